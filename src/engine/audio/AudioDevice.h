@@ -1,0 +1,34 @@
+// The loudspeaker: a fixed number of voices for effects and one stream of music. It decides nothing; Audio tells it
+// what to play, on which voice and how loud.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class AudioDevice {
+public:
+    static constexpr int voiceCount = 32;
+
+    virtual ~AudioDevice() = default;
+
+    // Brings an effect into memory and answers the number to play it by. One that cannot be read is reported and
+    // plays as silence.
+    virtual int LoadEffect(std::string_view name) = 0;
+    // Replaces whatever the voice was playing. Volumes run from 0 to 1; `startTime` is seconds into the effect.
+    virtual void PlayEffect(int voice, int effect, float volume, float startTime) = 0;
+    virtual void StopEffect(int voice) = 0;
+    virtual void SetEffectsPaused(bool paused) = 0;
+
+    virtual void PlayTrack(std::string_view name, bool loop) = 0;
+    virtual bool TrackEnded() const = 0;
+    virtual void SetMusicVolume(float volume) = 0;
+    virtual void SetMusicPaused(bool paused) = 0;
+};
+
+// The machine's default output, playing NAME.wav from `soundFolder`; null when there is no sound device.
+std::unique_ptr<AudioDevice> OpenAudioDevice(const std::filesystem::path& soundFolder);
+
+}  // namespace engine

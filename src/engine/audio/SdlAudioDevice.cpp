@@ -1,0 +1,102 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int channelCount = 2;
+constexpr Uint32 bytesPerFrame = channelCount * sizeof(Sint16);
+// 23 ms: a tap still feels immediate, and a busy machine does not crackle.
+constexpr int bufferFrames = 1024;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+class SdlAudioDevice final : public AudioDevice {
+public:
+    // Takes over a mixer that is already open.
+    explicit SdlAudioDevice(std::filesystem::path soundFolder) : folder(std::move(soundFolder)) {
+        Mix_AllocateChannels(voiceCount);
+        Mix_VolumeMusic(0);
+    }
+
+    ~SdlAudioDevice() override {
+        Mix_HaltChannel(-1);
+        music.reset();
+        effects.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    int LoadEffect(std::string_view name) override {
+        effects.emplace_back(Mix_LoadWAV(PathOf(name).c_str()), &Mix_FreeChunk);
+        if (!effects.back()) ReportUnreadable(name);
+        return static_cast<int>(effects.size()) - 1;
+    }
+
+    void PlayEffect(int voice, int effect, float volume, float startTime) override {
+        // The mixer's thread reads the voice's excerpt for as long as the voice plays.
+        Mix_HaltChannel(voice);
+        const Mix_Chunk* whole = effects.at(effect).get();
+        const Uint32 skipped = static_cast<Uint32>(startTime * sampleRate) * bytesPerFrame;
+        if (!whole || skipped >= whole->alen) return;
+        Mix_Chunk& excerpt = excerpts.at(voice);
+        excerpt = {0, whole->abuf + skipped, whole->alen - skipped, static_cast<Uint8>(MixerVolume(volume))};
+        Mix_PlayChannel(voice, &excerpt, 0);
+    }
+
+    void StopEffect(int voice) override { Mix_HaltChannel(voice); }
+    void SetEffectsPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+
+    void PlayTrack(std::string_view name, bool loop) override {
+        music.reset(Mix_LoadMUS(PathOf(name).c_str()));
+        if (music && Mix_PlayMusic(music.get(), loop ? -1 : 1) == 0) return;
+        ReportUnreadable(name);
+        music.reset();
+    }
+
+    // A track that could not be read never ends, or it would be tried and reported again every frame.
+    bool TrackEnded() const override { return music && !Mix_PlayingMusic(); }
+    void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
+    void SetMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+
+private:
+    std::filesystem::path PathOf(std::string_view name) const { return folder / fmt::format("{}.wav", name); }
+
+    void ReportUnreadable(std::string_view name) const {
+        Log::Error(fmt::format("Cannot play {}: {}", PathOf(name).string(), Mix_GetError()));
+    }
+
+    std::filesystem::path folder;
+    std::vector<std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> effects;
+    // What each voice plays: a window on an effect's samples, which it does not own.
+    std::array<Mix_Chunk, voiceCount> excerpts{};
+    // Streamed from its file.
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, &Mix_FreeMusic};
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenAudioDevice(const std::filesystem::path& soundFolder) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    // No change of format is allowed: SDL converts for the hardware, so an offset in seconds is a known byte count.
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, channelCount, bufferFrames, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    return std::make_unique<SdlAudioDevice>(soundFolder);
+}
+
+}  // namespace engine
