@@ -1,0 +1,287 @@
+#pragma once
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "engine/content/ContentNode.h"
+#include "engine/content/Type.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/events/Event.h"
+#include "engine/math/Curve.h"
+#include "engine/time/DateTime.h"
+
+// A class describes itself once, in `static void Describe(auto& d)`, starting with its base's:
+//
+//     static void Describe(auto& d) {
+//         InfoPopup::Describe(d);
+//         FIELDS(d, closeDelay, onClosed);
+//         REQUIRED_FIELDS(d, title, acceptButton);
+//         OPERATIONS(d, Accept, Decline);
+//     }
+#define FIELDS(d, ...) ENGINE_FOR_EACH(d, Field, __VA_ARGS__)
+// Content has to give these; a reference among them has to name something.
+#define REQUIRED_FIELDS(d, ...) ENGINE_FOR_EACH(d, Required, __VA_ARGS__)
+#define OPERATIONS(d, ...) ENGINE_FOR_EACH(d, Operation, __VA_ARGS__)
+
+// Makes a component, or a subclass held through a shared pointer, known to content and saves by
+// its name. Goes in the class's source file, inside its namespace.
+#define REGISTER(...)                                                                  \
+    [[maybe_unused]] static const bool ENGINE_JOIN(registered, __COUNTER__) = ::engine::RegisterType( \
+        ::engine::TypeName<__VA_ARGS__>(), typeid(__VA_ARGS__), &::engine::TypeOf<__VA_ARGS__>)
+
+#define ENGINE_JOIN(a, b) ENGINE_JOIN_NOW(a, b)
+#define ENGINE_JOIN_NOW(a, b) a##b
+#define ENGINE_PARENS ()
+#define ENGINE_RESCAN(...) ENGINE_RESCAN2(ENGINE_RESCAN2(ENGINE_RESCAN2(ENGINE_RESCAN2(__VA_ARGS__))))
+#define ENGINE_RESCAN2(...) ENGINE_RESCAN1(ENGINE_RESCAN1(ENGINE_RESCAN1(ENGINE_RESCAN1(__VA_ARGS__))))
+#define ENGINE_RESCAN1(...) ENGINE_RESCAN0(ENGINE_RESCAN0(ENGINE_RESCAN0(__VA_ARGS__)))
+#define ENGINE_RESCAN0(...) __VA_ARGS__
+#define ENGINE_FOR_EACH(d, verb, ...) ENGINE_RESCAN(ENGINE_EACH(d, verb, __VA_ARGS__))
+#define ENGINE_EACH(d, verb, name, ...)                                   \
+    d.verb(#name, &std::remove_reference_t<decltype(d)>::Described::name) \
+        __VA_OPT__(, ENGINE_EACH_AGAIN ENGINE_PARENS(d, verb, __VA_ARGS__))
+#define ENGINE_EACH_AGAIN() ENGINE_EACH
+
+namespace engine {
+
+// A type gets a content form of its own through an overload like these, in its own namespace.
+void ReadContent(const ContentNode& node, Vec2& value);
+void ReadContent(const ContentNode& node, Vec3& value);
+void ReadContent(const ContentNode& node, Rect& value);
+void ReadContent(const ContentNode& node, Color& value);
+void ReadContent(const ContentNode& node, Curve& value);
+void ReadContent(const ContentNode& node, Gradient& value);
+void ReadContent(const ContentNode& node, DateTime& value);
+
+// Collects what `T::Describe` says into a Type.
+template <class T>
+class Describer {
+public:
+    using Described = T;
+
+    explicit Describer(Type& type) : type(type) {}
+
+    // Replaces the class name in the saved form.
+    void Name(std::string_view name) { type.name = name; }
+
+    void Field(std::string_view name, auto member) { Add(name, FieldInfo::Role::Plain, member); }
+    void Attribute(std::string_view name, auto member) { Add(name, FieldInfo::Role::Attribute, member); }
+    void Required(std::string_view name, auto member) { Add(name, FieldInfo::Role::Required, member); }
+
+    // Several operations may share a name; a binding takes the first whose parameters fit.
+    template <class Class, class Result, class... Params>
+    void Operation(std::string_view name, Result (Class::*method)(Params...)) {
+        AddOperation<Class, std::remove_cvref_t<Params>...>(name, method);
+    }
+    template <class Class, class Result, class... Params>
+    void Operation(std::string_view name, Result (Class::*method)(Params...) const) {
+        AddOperation<Class, std::remove_cvref_t<Params>...>(name, method);
+    }
+
+private:
+    template <class Pointer>
+    static MemberBytes Pack(Pointer pointer) {
+        MemberBytes bytes{};
+        std::memcpy(bytes.data(), &pointer, sizeof pointer);
+        return bytes;
+    }
+
+    template <class Pointer>
+    static Pointer Unpack(const MemberBytes& bytes) {
+        Pointer pointer;
+        std::memcpy(&pointer, bytes.data(), sizeof pointer);
+        return pointer;
+    }
+
+    template <class Member, class Class>
+    void Add(std::string_view name, FieldInfo::Role role, Member Class::*member) {
+        const auto access = [](void* record, const MemberBytes& bytes) -> void* {
+            return &(static_cast<T*>(record)->*Unpack<Member Class::*>(bytes));
+        };
+        type.fields.push_back({name, role, &TypeOf<Member>, access, Pack(member)});
+    }
+
+    template <class Class, class... Params, class Method>
+    void AddOperation(std::string_view name, Method method) {
+        const auto call = [](Tracked* target, const MemberBytes& bytes, [[maybe_unused]] const void* const* arguments) {
+            [&]<std::size_t... I>(std::index_sequence<I...>) {
+                (static_cast<T*>(target)->*Unpack<Method>(bytes))(*static_cast<const Params*>(arguments[I])...);
+            }
+            (std::index_sequence_for<Params...>());
+        };
+        type.operations.push_back({name, {typeid(Params)...}, ConstantType<Params...>(), call, Pack(method)});
+    }
+
+    template <class... Params>
+    static TypeGetter ConstantType() {
+        if constexpr (sizeof...(Params) == 1 && ((std::is_arithmetic_v<Params> || NamedEnum<Params> ||
+                                                  std::is_same_v<Params, std::string> || std::is_same_v<Params, Color>)&&...))
+            return &TypeOf<Params...>;
+        else
+            return nullptr;
+    }
+
+    Type& type;
+};
+
+namespace describing {
+
+using Visitor = std::function<void(const void*, Value)>;
+
+template <class T>
+constexpr Type::Kind NumberKind() {
+    using enum Type::Kind;
+    if (std::is_same_v<T, bool>) return Bool;
+    if (std::is_floating_point_v<T>) return sizeof(T) == 4 ? Float : Double;
+    if (std::is_signed_v<T>) return sizeof(T) == 2 ? Int16 : sizeof(T) == 4 ? Int32 : Int64;
+    return sizeof(T) == 1 ? UInt8 : sizeof(T) == 2 ? UInt16 : sizeof(T) == 4 ? UInt32 : UInt64;
+}
+
+// Each Fill takes a null pointer that picks the overload; T is the described type itself.
+template <class T, class E>
+void Fill(Type& type, std::vector<E>*) {
+    type.kind = Type::Kind::List;
+    type.element = &TypeOf<E>;
+    type.clear = [](void* list) { static_cast<T*>(list)->clear(); };
+    type.add = [](void* list, const void*) -> void* { return &static_cast<T*>(list)->emplace_back(); };
+    type.visit = [](void* list, const Visitor& each) {
+        for (E& element : *static_cast<T*>(list)) each(nullptr, {&element, &TypeOf<E>()});
+    };
+}
+
+template <class T, class K, class V>
+void Fill(Type& type, OrderedMap<K, V>*) {
+    type.kind = Type::Kind::Map;
+    type.key = &TypeOf<K>;
+    type.element = &TypeOf<V>;
+    type.clear = [](void* map) { static_cast<T*>(map)->clear(); };
+    type.add = [](void* map, const void* key) -> void* { return &(*static_cast<T*>(map))[*static_cast<const K*>(key)]; };
+    type.visit = [](void* map, const Visitor& each) {
+        for (auto& entry : *static_cast<T*>(map)) each(&entry.first, {&entry.second, &TypeOf<V>()});
+    };
+}
+
+template <class T, class E>
+void Fill(Type& type, std::optional<E>*) {
+    type.kind = Type::Kind::Optional;
+    type.element = &TypeOf<E>;
+    type.clear = [](void* optional) { static_cast<T*>(optional)->reset(); };
+    type.add = [](void* optional, const void*) -> void* {
+        T& value = *static_cast<T*>(optional);
+        if (!value) value = E{};
+        return &*value;
+    };
+    type.visit = [](void* optional, const Visitor& each) {
+        if (T& value = *static_cast<T*>(optional)) each(nullptr, {&*value, &TypeOf<E>()});
+    };
+}
+
+template <class E>
+Value Dynamic(E& object) {
+    if constexpr (std::is_polymorphic_v<E>)
+        if (const Type* exact = FindType(typeid(object))) return {dynamic_cast<void*>(&object), exact};
+    return {&object, &TypeOf<E>()};
+}
+
+template <class T, class E>
+void Fill(Type& type, std::shared_ptr<E>*) {
+    type.kind = Type::Kind::Shared;
+    type.element = &TypeOf<E>;
+    type.clear = [](void* pointer) { static_cast<T*>(pointer)->reset(); };
+    type.visit = [](void* pointer, const Visitor& each) {
+        if (T& value = *static_cast<T*>(pointer)) each(nullptr, Dynamic(*value));
+    };
+    type.share = [](void* pointer, const std::shared_ptr<void>& object, const Type& exact) {
+        try {
+            exact.throwPointer(object.get());
+        } catch (E* base) {
+            *static_cast<T*>(pointer) = T(object, base);
+            return true;
+        } catch (void*) {
+        }
+        return false;
+    };
+}
+
+template <class T, class Target>
+void Fill(Type& type, Ref<Target>*) {
+    type.kind = Type::Kind::Reference;
+    type.name = TypeName<Target>();
+    type.target = [](const void* reference) { return static_cast<const T*>(reference)->GetLife().Get(); };
+    // An "incomplete type" error here means that the registering source file must include the target's header.
+    type.point = [](void* reference, Tracked* target) {
+        Target* typed = dynamic_cast<Target*>(target);
+        *static_cast<T*>(reference) = typed;
+        return typed || !target;
+    };
+}
+
+template <class T, class... Args>
+void Fill(Type& type, Event<Args...>*) {
+    type.kind = Type::Kind::Event;
+    type.arguments = {typeid(Args)...};
+    type.bound = [](void* event) -> BoundEvent& { return *static_cast<T*>(event); };
+}
+
+template <class T>
+void FillRecord(Type& type) {
+    if (type.kind != Type::Kind::Map) type.kind = Type::Kind::Record;
+    Describer<T> describer(type);
+    T::Describe(describer);
+    type.throwPointer = [](void* object) { throw static_cast<T*>(object); };
+    if constexpr (requires(const T& record) { record.Check(); })
+        type.check = [](const void* record) { static_cast<const T*>(record)->Check(); };
+    if constexpr (requires(T & record) { record.OnLoaded(); })
+        type.loaded = [](void* record) { static_cast<T*>(record)->OnLoaded(); };
+    if constexpr (std::is_base_of_v<Component, T>) {
+        type.includes = [](const Tracked* object) { return dynamic_cast<const T*>(object) != nullptr; };
+        if constexpr (!std::is_abstract_v<T>) type.makeComponent = []() -> Component* { return new T; };
+    }
+}
+
+template <class T>
+Type Make() {
+    constexpr bool isRecord = requires(Describer<T> & d) { T::Describe(d); };
+    constexpr bool isContainer = requires(Type & type, T * pick) { Fill<T>(type, pick); };
+    constexpr bool hasOwnForm = requires(const ContentNode& node, T& value) { ReadContent(node, value); };
+    static_assert(isRecord || isContainer || hasOwnForm || NamedEnum<T> || std::is_arithmetic_v<T> ||
+                      std::is_same_v<T, std::string>,
+                  "a described field needs a Describe, a ReadContent or NAMED_ENUM, and a complete type");
+
+    Type type;
+    type.name = TypeName<T>();
+    type.id = typeid(T);
+    if constexpr (!std::is_base_of_v<Component, T>) {
+        if constexpr (!std::is_abstract_v<T>) type.make = [] { return std::shared_ptr<void>(new T{}); };
+        if constexpr (std::is_copy_assignable_v<T>)
+            type.copy = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
+    }
+    if constexpr (std::is_arithmetic_v<T>) type.kind = NumberKind<T>();
+    if constexpr (std::is_same_v<T, std::string>) type.kind = Type::Kind::String;
+    if constexpr (NamedEnum<T>) {
+        type.kind = Type::Kind::Enum;
+        type.names = &TableOf(T{});
+    }
+    if constexpr (hasOwnForm)
+        type.read = [](const ContentNode& node, void* value) { ReadContent(node, *static_cast<T*>(value)); };
+    if constexpr (isContainer) Fill<T>(type, static_cast<T*>(nullptr));
+    if constexpr (isRecord) FillRecord<T>(type);
+    return type;
+}
+
+}  // namespace describing
+
+template <class T>
+const Type& TypeOf() {
+    static const Type type = describing::Make<T>();
+    return type;
+}
+
+// The object under its run-time type when that is registered, else under T.
+template <class T>
+Value ValueOf(const T& object) {
+    return describing::Dynamic(const_cast<T&>(object));
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/NamedEnum.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class BoundEvent;
+class Component;
+class ContentNode;
+struct Type;
+
+// Types are named through a function so that a record can hold others of its own kind.
+using TypeGetter = const Type& (*)();
+using MemberBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
+struct FieldInfo {
+    enum class Role { Plain, Attribute, Required };
+
+    void* In(void* record) const { return access(record, member); }
+    const void* In(const void* record) const { return access(const_cast<void*>(record), member); }
+
+    std::string_view name;
+    Role role;
+    TypeGetter type;
+    void* (*access)(void* record, const MemberBytes& member);
+    MemberBytes member;
+};
+
+// An operation that content may bind to an event, a button or an animation clip.
+struct OperationInfo {
+    std::string_view name;
+    std::vector<std::type_index> parameters;
+    // Set when the operation has one parameter, of a type that content can write.
+    TypeGetter constantType;
+    void (*call)(Tracked* target, const MemberBytes& method, const void* const* arguments);
+    MemberBytes method;
+};
+
+// A value together with its run-time type.
+struct Value {
+    void* address = nullptr;
+    const Type* type = nullptr;
+};
+
+// What the content loader, template copies and the save format know about a C++ type. TypeOf<T>()
+// makes one from T's description; each kind fills only the members listed under it.
+struct Type {
+    enum class Kind {
+        Bool, Int16, Int32, Int64, UInt8, UInt16, UInt32, UInt64, Float, Double, String,
+        Enum, Record, List, Map, Optional, Shared, Reference, Event,
+        Custom,  // read by a ReadContent overload; `id` tells which type it is
+    };
+
+    Kind kind = Kind::Custom;
+    std::string_view name;
+    std::type_index id = typeid(void);
+    std::shared_ptr<void> (*make)() = nullptr;
+    void (*copy)(void* to, const void* from) = nullptr;
+    // Custom, and any record with a short form: a node that is not a map goes here.
+    void (*read)(const ContentNode& node, void* value) = nullptr;
+
+    // Enum (always stored as int)
+    const EnumTable* names = nullptr;
+
+    // Record
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+    void (*check)(const void* record) = nullptr;
+    void (*loaded)(void* record) = nullptr;
+
+    // List, Map, Optional and Shared. `visit` gives a null key except for a map, and gives a Shared's
+    // target under its run-time type when that is registered.
+    TypeGetter key = nullptr;
+    TypeGetter element = nullptr;
+    void (*clear)(void* container) = nullptr;
+    void* (*add)(void* container, const void* key) = nullptr;
+    void (*visit)(void* container, const std::function<void(const void* key, Value element)>& each) = nullptr;
+
+    // Shared: stores an object of `exact` type, or answers false when that is no subclass of the element.
+    bool (*share)(void* pointer, const std::shared_ptr<void>& object, const Type& exact) = nullptr;
+
+    // Reference. `point` answers false when the target is of the wrong class.
+    Tracked* (*target)(const void* reference) = nullptr;
+    bool (*point)(void* reference, Tracked* target) = nullptr;
+
+    // Event
+    std::vector<std::type_index> arguments;
+    BoundEvent& (*bound)(void* event) = nullptr;
+
+    // Registered classes. Throwing a pointer is how an unknown subclass is converted to a known base.
+    void (*throwPointer)(void* object) = nullptr;
+    Component* (*makeComponent)() = nullptr;
+    bool (*includes)(const Tracked* object) = nullptr;
+
+    const FieldInfo* FindField(std::string_view fieldName) const;
+};
+
+// The classes that REGISTER has made known; null for any other.
+const Type* FindType(std::string_view name);
+const Type* FindType(std::type_index id);
+bool RegisterType(std::string_view name, std::type_index id, TypeGetter type);
+
+}  // namespace engine

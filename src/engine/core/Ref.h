@@ -1,0 +1,98 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/TypeName.h"
+
+namespace engine {
+
+class Tracked;
+
+// A share in the knowledge of whether a Tracked still exists.
+class Life {
+public:
+    Life() = default;
+    Life(const Life& other) : cell(other.cell) {
+        if (cell) ++cell->users;
+    }
+    Life(Life&& other) noexcept : cell(std::exchange(other.cell, nullptr)) {}
+    Life& operator=(Life other) noexcept {
+        std::swap(cell, other.cell);
+        return *this;
+    }
+    ~Life() {
+        if (cell) Release();
+    }
+
+    Tracked* Get() const { return cell ? cell->target : nullptr; }
+
+private:
+    friend class Tracked;
+    struct Cell {
+        Tracked* target;
+        int users;
+    };
+
+    void Release();
+
+    Cell* cell = nullptr;
+};
+
+// Base of whatever can be the target of a Ref or the owner of an Action. A copy is a new identity.
+class Tracked {
+public:
+    Tracked();
+    Tracked(const Tracked&) : Tracked() {}
+    Tracked& operator=(const Tracked&) { return *this; }
+    virtual ~Tracked();
+
+    const Life& GetLife() const { return life; }
+    bool IsDestroyed() const { return !life.Get(); }
+
+protected:
+    // Empties every reference ahead of the destructor.
+    void EndLife() { life.cell->target = nullptr; }
+
+private:
+    Life life;
+};
+
+[[noreturn]] void ThrowEmptyReference(std::string_view typeName);
+
+// A reference that reads as empty once its target is destroyed, and throws when used while empty.
+// It converts to and from a plain pointer, so it tests and compares like one.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : pointer(target), life(target ? target->GetLife() : Life()) {}
+    template <class U>
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : pointer(other.Get()), life(other.GetLife()) {}
+
+    T* Get() const { return life.Get() ? pointer : nullptr; }
+    operator T*() const { return Get(); }
+    T& operator*() const { return *operator->(); }
+    T* operator->() const {
+        if (!life.Get()) ThrowEmptyReference(TypeName<T>());
+        return pointer;
+    }
+
+    // The same target as a derived class; empty when it is not one.
+    template <class U>
+    Ref<U> As() const {
+        return dynamic_cast<U*>(Get());
+    }
+
+    const Life& GetLife() const { return life; }
+
+private:
+    T* pointer = nullptr;
+    Life life;
+};
+
+}  // namespace engine
