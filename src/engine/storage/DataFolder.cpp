@@ -1,0 +1,41 @@
+#include "engine/storage/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path PathFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr ? value : "";
+}
+
+fs::path Created(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw StorageError("create the data folder", folder, error.value());
+    return folder;
+}
+
+}  // namespace
+
+fs::path DataFolder::DefaultPath(std::string_view name) {
+    if (const fs::path data = PathFromEnvironment("XDG_DATA_HOME"); data.is_absolute()) return data / name;
+    if (const fs::path home = PathFromEnvironment("HOME"); !home.empty()) return home / ".local/share" / name;
+    throw StorageError("cannot find a data folder: neither XDG_DATA_HOME nor HOME is set");
+}
+
+DataFolder::DataFolder(const fs::path& folder) : path(Created(folder)), lock(path / "lock", O_RDWR | O_CREAT) {
+    if (!lock.IsValid()) throw StorageError("write to the data folder", path, errno);
+    if (flock(lock.Get(), LOCK_EX | LOCK_NB) == 0) return;
+    if (errno == EWOULDBLOCK) throw StorageError("another copy of the game is already using " + path.string());
+    throw StorageError("lock the data folder", path, errno);
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Whole-file reading and writing for the player's data.
+namespace engine {
+
+// Its message names the file and the reason, and is fit to show to the player.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    // "cannot <action> <path>: <the system's words for errorNumber>"
+    StorageError(std::string_view action, const std::filesystem::path& path, int errorNumber);
+};
+
+// Either way a write survives the death of the process. Only a synced one also survives a power cut;
+// simulated play, which saves hundreds of times a second, does without that.
+enum class Durability { Synced, Unsynced };
+
+// Empty when the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// Replaces the file in one step. Throws StorageError, and the old file is then untouched.
+// With `keepOldAs`, the old file lives on under that name.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         Durability durability = Durability::Synced, const std::filesystem::path& keepOldAs = {});
+
+// An open file, closed when this goes out of scope. It is invalid when opening failed, and errno says why.
+class FileDescriptor {
+public:
+    FileDescriptor(const std::filesystem::path& path, int openFlags);
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    bool IsValid() const { return number >= 0; }
+    int Get() const { return number; }
+
+private:
+    int number;
+};
+
+}  // namespace engine

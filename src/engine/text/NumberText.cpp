@@ -1,0 +1,391 @@
+#include "engine/text/NumberText.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+namespace engine {
+namespace {
+
+template <class T>
+constexpr int kShownDigits = std::same_as<T, float> ? 7 : 15;
+template <class T>
+constexpr int kExactDigits = std::numeric_limits<T>::max_digits10;
+constexpr int kIntegerDigits = 20;
+constexpr int kDefaultDecimals = 2;
+constexpr int kDefaultExponentDecimals = 6;
+constexpr int kSmallestPlainExponent = -4;
+
+bool IsDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+// A number as decimal digits, so that rounding sees the digits that a reader would: 2.675 is a half here,
+// although the nearest double lies just below it.
+class Decimal {
+public:
+    template <std::integral T>
+    explicit Decimal(T value) {
+        std::array<char, 24> text{};
+        const char* end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+        TakeDigits({text.data(), end});
+        point = count;
+        DropTrailingZeros();
+    }
+
+    template <std::floating_point T>
+    Decimal(T value, int significant) {
+        // Spare digits, because the library would round an exact half to even.
+        constexpr int kPrintedDecimals = 24;
+        std::array<char, 40> buffer{};
+        const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(value),
+                                        std::chars_format::scientific, kPrintedDecimals)
+                              .ptr;
+        const std::string_view text(buffer.data(), end);
+        const std::size_t exponentAt = text.find('e');
+        TakeDigits(text.substr(0, exponentAt));
+        point = ParseInt(text.substr(exponentAt + 1)).value_or(0) + 1;
+        RoundToSignificant(significant);
+    }
+
+    bool IsZero() const { return count == 0; }
+    bool IsNegative() const { return negative && !IsZero(); }
+    int Significant() const { return count; }
+    int Exponent() const { return IsZero() ? 0 : point - 1; }
+    int WholeDigits() const { return std::max(point, 0); }
+    int Decimals() const { return std::max(count - point, 0); }
+
+    // The digit worth 10 to the power of `place`.
+    char At(int place) const {
+        const int index = point - 1 - place;
+        return index >= 0 && index < count ? digits[index] : '0';
+    }
+
+    void Shift(int places) {
+        if (!IsZero()) point += places;
+    }
+
+    void RoundToDecimals(int decimals) { RoundToSignificant(point + decimals); }
+
+    void RoundToSignificant(int kept) {
+        const bool up = kept >= 0 && kept < count && digits[kept] >= '5';
+        count = std::clamp(kept, 0, count);
+        if (up) Increment();
+        DropTrailingZeros();
+    }
+
+private:
+    void TakeDigits(std::string_view text) {
+        negative = text.starts_with('-');
+        for (const char character : text) {
+            if (IsDigit(character)) digits[count++] = character;
+        }
+    }
+
+    void Increment() {
+        while (count > 0 && digits[count - 1] == '9') --count;
+        if (count > 0) {
+            ++digits[count - 1];
+            return;
+        }
+        digits[count++] = '1';
+        ++point;
+    }
+
+    void DropTrailingZeros() {
+        while (count > 0 && digits[count - 1] == '0') --count;
+        if (count == 0) point = 0;
+    }
+
+    std::array<char, 32> digits{};
+    int count = 0;
+    // How many of the digits stand before the decimal point; it may lie outside them on either side.
+    int point = 0;
+    bool negative = false;
+};
+
+void AppendWholeDigit(std::string& out, const Decimal& number, int place, bool groups) {
+    out += number.At(place);
+    if (groups && place > 0 && place % 3 == 0) out += ',';
+}
+
+void AppendFixed(std::string& out, Decimal number, int decimals, bool groups = false, int wholeDigits = 1) {
+    number.RoundToDecimals(decimals);
+    if (number.IsNegative()) out += '-';
+    for (int place = std::max(number.WholeDigits(), wholeDigits) - 1; place >= 0; --place) {
+        AppendWholeDigit(out, number, place, groups);
+    }
+    if (decimals > 0) out += '.';
+    for (int place = -1; place >= -decimals; --place) out += number.At(place);
+}
+
+void AppendScientific(std::string& out, Decimal number, int decimals, char letter, int exponentDigits) {
+    number.RoundToSignificant(decimals + 1);
+    const int exponent = number.Exponent();
+    number.Shift(-exponent);
+    AppendFixed(out, number, decimals);
+    fmt::format_to(std::back_inserter(out), "{}{:+0{}}", letter, exponent, exponentDigits + 1);
+}
+
+void AppendGeneral(std::string& out, Decimal number, int significant, char exponentLetter = 'E') {
+    number.RoundToSignificant(significant);
+    if (number.Exponent() >= significant || number.Exponent() < kSmallestPlainExponent) {
+        AppendScientific(out, number, number.Significant() - 1, exponentLetter, 2);
+    } else {
+        AppendFixed(out, number, number.Decimals());
+    }
+}
+
+// A custom spec such as "#,##0.0#".
+class Picture {
+public:
+    explicit Picture(std::string_view text) : text(text) {
+        bool afterPoint = false;
+        bool commaSeen = false;
+        const auto measure = [&](char symbol) {
+            if (symbol == '%') {
+                shift += 2;
+            } else if (symbol == '.') {
+                afterPoint = true;
+            } else if (symbol == ',') {
+                commaSeen = wholePlaces > 0;
+            } else if (afterPoint) {
+                ++decimalPlaces;
+                if (symbol == '0') forcedDecimals = decimalPlaces;
+            } else {
+                ++wholePlaces;
+                groups = commaSeen;
+                if (symbol == '0' || forcedWhole > 0) ++forcedWhole;
+            }
+        };
+        Walk(measure, [](char) {});
+    }
+
+    Decimal Rounded(Decimal number) const {
+        number.Shift(shift);
+        number.RoundToDecimals(decimalPlaces);
+        return number;
+    }
+
+    // Draws a number that has been through Rounded(), without its sign.
+    void Draw(std::string& out, const Decimal& number) const {
+        const int decimals = std::max(number.Decimals(), forcedDecimals);
+        int nextPlace = std::max(number.WholeDigits(), forcedWhole) - 1;
+        int symbolPlace = wholePlaces - 1;
+        bool afterPoint = false;
+        const auto drawWholeDownTo = [&](int place) {
+            for (; nextPlace >= place; --nextPlace) AppendWholeDigit(out, number, nextPlace, groups);
+        };
+        const auto draw = [&](char symbol) {
+            if (symbol == '%') {
+                out += symbol;
+            } else if (symbol == '.') {
+                drawWholeDownTo(0);
+                if (!afterPoint && decimals > 0) out += '.';
+                afterPoint = true;
+            } else if (symbol != ',') {
+                if (!afterPoint) drawWholeDownTo(symbolPlace);
+                if (afterPoint && symbolPlace >= -decimals) out += number.At(symbolPlace);
+                --symbolPlace;
+            }
+        };
+        Walk(draw, [&](char literal) { out += literal; });
+    }
+
+private:
+    void Walk(const auto& onSymbol, const auto& onLiteral) const {
+        bool quoted = false;
+        bool escaped = false;
+        for (const char character : text) {
+            if (escaped) {
+                onLiteral(character);
+                escaped = false;
+            } else if (character == '\'') {
+                quoted = !quoted;
+            } else if (!quoted && character == '\\') {
+                escaped = true;
+            } else if (!quoted && std::string_view("0#.,%").find(character) != std::string_view::npos) {
+                onSymbol(character);
+            } else {
+                onLiteral(character);
+            }
+        }
+    }
+
+    std::string_view text;
+    int wholePlaces = 0;
+    int forcedWhole = 0;
+    int decimalPlaces = 0;
+    int forcedDecimals = 0;
+    int shift = 0;
+    bool groups = false;
+};
+
+std::string_view Section(std::string_view spec, int index) {
+    for (; index > 0; --index) {
+        const std::size_t end = spec.find(';');
+        if (end == std::string_view::npos) return {};
+        spec.remove_prefix(end + 1);
+    }
+    return spec.substr(0, spec.find(';'));
+}
+
+void AppendPicture(std::string& out, const Decimal& number, std::string_view spec) {
+    const std::string_view forNegative = Section(spec, 1);
+    const std::string_view forZero = Section(spec, 2);
+    const bool pictureHasSign = number.IsNegative() && !forNegative.empty();
+    Picture picture(pictureHasSign ? forNegative : Section(spec, 0));
+    const Decimal rounded = picture.Rounded(number);
+    if (rounded.IsZero()) picture = Picture(forZero.empty() ? Section(spec, 0) : forZero);
+    if (rounded.IsNegative() && !pictureHasSign) out += '-';
+    picture.Draw(out, rounded);
+}
+
+struct StandardSpec {
+    char upperLetter = 'G';
+    bool lowerCase = false;
+    std::optional<int> precision;
+};
+
+std::optional<StandardSpec> ReadStandardSpec(std::string_view spec) {
+    if (spec.empty()) return StandardSpec{};
+    const bool lowerCase = spec.front() >= 'a';
+    const char letter = lowerCase ? static_cast<char>(spec.front() - 'a' + 'A') : spec.front();
+    const std::string_view precision = spec.substr(1);
+    if (letter < 'A' || letter > 'Z' || precision.size() > 2) return std::nullopt;
+    if (!std::all_of(precision.begin(), precision.end(), IsDigit)) return std::nullopt;
+    return StandardSpec{letter, lowerCase, ParseInt(precision)};
+}
+
+bool AppendStandard(std::string& out, Decimal number, const StandardSpec& spec, int generalDigits) {
+    const char exponentLetter = spec.lowerCase ? 'e' : 'E';
+    const int decimals = spec.precision.value_or(kDefaultDecimals);
+    switch (spec.upperLetter) {
+        case 'G': AppendGeneral(out, number, spec.precision > 0 ? decimals : generalDigits, exponentLetter); break;
+        case 'F': AppendFixed(out, number, decimals); break;
+        case 'N': AppendFixed(out, number, decimals, true); break;
+        case 'E':
+            AppendScientific(out, number, spec.precision.value_or(kDefaultExponentDecimals), exponentLetter, 3);
+            break;
+        case 'P':
+            number.Shift(2);
+            AppendFixed(out, number, decimals, true);
+            out += " %";
+            break;
+        default: return false;
+    }
+    return true;
+}
+
+template <std::integral T>
+bool AppendValue(std::string& out, T value, std::string_view specText) {
+    const auto spec = ReadStandardSpec(specText);
+    if (!spec) {
+        AppendPicture(out, Decimal(value), specText);
+        return true;
+    }
+    const int width = std::max(spec->precision.value_or(1), 1);
+    if (spec->upperLetter == 'D') {
+        AppendFixed(out, Decimal(value), 0, false, width);
+        return true;
+    }
+    if (spec->upperLetter == 'X') {
+        const auto pattern = fmt::runtime(spec->lowerCase ? "{:0{}x}" : "{:0{}X}");
+        fmt::format_to(std::back_inserter(out), pattern, static_cast<std::uint64_t>(value), width);
+        return true;
+    }
+    return AppendStandard(out, Decimal(value), *spec, kIntegerDigits);
+}
+
+template <class T>
+std::optional<T> Parse(std::string_view text) {
+    if constexpr (std::floating_point<T>) {
+        if (text == "INF") return std::numeric_limits<T>::infinity();
+        if (text == "-INF") return -std::numeric_limits<T>::infinity();
+        if (text == "NaN") return std::numeric_limits<T>::quiet_NaN();
+    }
+    const std::size_t signLength = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
+    if (text.size() == signLength || !(IsDigit(text[signLength]) || text[signLength] == '.')) return std::nullopt;
+    if (text.starts_with('+')) text.remove_prefix(1);
+
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+template <std::floating_point T>
+void AppendRoundTrip(std::string& out, T value) {
+    const std::size_t start = out.size();
+    AppendGeneral(out, Decimal(value, kShownDigits<T>), kShownDigits<T>);
+    if (Parse<T>(std::string_view(out).substr(start)) == value) return;
+    out.resize(start);
+    AppendGeneral(out, Decimal(value, kExactDigits<T>), kExactDigits<T>);
+}
+
+template <std::floating_point T>
+bool AppendValue(std::string& out, T value, std::string_view specText) {
+    if (!std::isfinite(value)) {
+        out += std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
+        return true;
+    }
+    const auto spec = ReadStandardSpec(specText);
+    if (!spec) {
+        AppendPicture(out, Decimal(value, kShownDigits<T>), specText);
+        return true;
+    }
+    if (spec->upperLetter == 'R') {
+        AppendRoundTrip(out, value);
+        return true;
+    }
+    const bool wantsAllDigits = (spec->upperLetter == 'G' && spec->precision > kShownDigits<T>) ||
+                                (spec->upperLetter == 'E' && spec->precision >= kShownDigits<T>);
+    const int significant = wantsAllDigits ? kExactDigits<T> : kShownDigits<T>;
+    return AppendStandard(out, Decimal(value, significant), *spec, kShownDigits<T>);
+}
+
+template <std::floating_point T>
+std::string SavedText(T value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    std::string out;
+    AppendRoundTrip(out, value);
+    return out;
+}
+
+}  // namespace
+
+bool AppendNumber(std::string& out, Number number, std::string_view spec) {
+    return std::visit([&](auto value) { return AppendValue(out, value, spec); }, number.value);
+}
+
+std::string RoundTripText(float value) {
+    return SavedText(value);
+}
+
+std::string RoundTripText(double value) {
+    return SavedText(value);
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    return Parse<int>(text);
+}
+
+std::optional<std::int64_t> ParseLong(std::string_view text) {
+    return Parse<std::int64_t>(text);
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    return Parse<float>(text);
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+    return Parse<double>(text);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/time/DateTime.h"
+
+namespace engine {
+
+// The device's date and time, which the player can set at will, and its time since boot, which they cannot.
+// It is handed to the engine so that simulated play can run on a calendar of its own.
+class WallClock {
+public:
+    virtual ~WallClock() = default;
+
+    virtual DateTime UtcNow() const = 0;
+    // How far the local clock is ahead of UTC.
+    virtual TimeSpan UtcOffset() const = 0;
+    // Includes the time that the device spent asleep.
+    virtual TimeSpan SinceBoot() const = 0;
+
+    DateTime LocalNow() const { return UtcNow().ToLocal(UtcOffset()); }
+};
+
+// The clocks of the machine.
+class SystemClock final : public WallClock {
+public:
+    DateTime UtcNow() const override;
+    TimeSpan UtcOffset() const override;
+    TimeSpan SinceBoot() const override;
+};
+
+// A clock that moves only when told to.
+class ManualClock final : public WallClock {
+public:
+    explicit ManualClock(DateTime now = DateTime::UnixEpoch(), TimeSpan utcOffset = {})
+        : utcNow(now.ToUtc()), utcOffset(utcOffset) {}
+
+    DateTime UtcNow() const override { return utcNow; }
+    TimeSpan UtcOffset() const override { return utcOffset; }
+    TimeSpan SinceBoot() const override { return sinceBoot; }
+
+    // Lets time pass.
+    void Advance(TimeSpan span) {
+        utcNow += span;
+        sinceBoot += span;
+    }
+    // Changes the date as a player would in the device's settings: no time passes.
+    void SetUtcNow(DateTime now) { utcNow = now.ToUtc(); }
+    void SetUtcOffset(TimeSpan offset) { utcOffset = offset; }
+    void SetSinceBoot(TimeSpan span) { sinceBoot = span; }
+
+private:
+    DateTime utcNow;
+    TimeSpan utcOffset;
+    TimeSpan sinceBoot;
+};
+
+}  // namespace engine
