@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <cstdio>
+#include <utility>
 
 namespace engine::Log {
 namespace {

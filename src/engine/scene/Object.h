@@ -10,7 +10,9 @@
 
 namespace engine {
 
+class CanvasGroup;
 class Graphic;
+class Mask;
 class SortingGroup;
 
 // A node of the scene: a name, an active flag, a place and components. Every object also has a
@@ -148,9 +150,13 @@ public:
     }
 
 private:
+    friend class CanvasGroup;
     friend class Copier;
     friend class DrawOrder;
-    friend class Graphic;
+    friend class CanvasGroup;
+class Graphic;
+class Mask;
+    friend class Mask;
     friend class SceneBuilder;
     friend class SortingGroup;
     friend class World;
@@ -172,8 +178,11 @@ private:
     // Owned; only the world deletes objects.
     std::vector<Object*> children;
     std::vector<std::unique_ptr<Component>> components;
+    // The components that drawing asks for, so that it need not search.
     std::vector<Graphic*> graphics;
     SortingGroup* group = nullptr;
+    CanvasGroup* fade = nullptr;
+    Mask* mask = nullptr;
     int layer = 0;
     bool active = true;
     bool activeInHierarchy = false;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+struct AnimationGraph;
+
+// A state machine of clips, read from a file under content/animations or written in place. It can be empty.
+struct AnimatorController {
+    explicit operator bool() const { return graph != nullptr; }
+    bool operator==(const AnimatorController&) const = default;
+
+    std::shared_ptr<const AnimationGraph> graph;
+};
+void ReadContent(const ContentNode& node, AnimatorController& value);
+
+// Plays a controller on its object's tree, after the frame's updates and tasks. Triggers stay set
+// until a transition takes them, events that a frame jumps over still fire, and hiding the object
+// returns it to the first state and the default parameters. Unknown parameters are ignored.
+class Animator : public Component {
+public:
+    Animator();
+    ~Animator() override;
+
+    void SetTrigger(std::string_view name) { SetFloat(name, 1); }
+    void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
+    void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
+    void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+    void SetFloat(std::string_view name, float value);
+    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+    int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
+    float GetFloat(std::string_view name) const;
+    bool HasParameter(std::string_view name) const;
+
+    // Starts a state from its beginning. An unknown one is an error.
+    void Play(std::string_view stateName);
+    std::string_view CurrentState() const;
+    // Time in the current state, in lengths of its clip.
+    float NormalizedTime() const;
+
+    const AnimatorController& Controller() const { return controller; }
+    void SetController(const AnimatorController& value);
+    // Looks the animated objects up again and starts over.
+    void Rebind();
+
+    void Check() const;
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        FIELDS(d, controller, speed, unscaledTime);
+        d.Operation("SetTrigger", &Animator::TriggerFromEvent);
+        d.Operation("Play", &Animator::PlayFromEvent);
+    }
+
+    float speed = 1;
+    bool unscaledTime = false;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Playback;
+
+    void OnAnimate() override;
+    void TriggerFromEvent(const std::string& name) { SetTrigger(name); }
+    void PlayFromEvent(const std::string& name) { Play(name); }
+    Playback* Bound() const;
+
+    AnimatorController controller;
+    mutable std::unique_ptr<Playback> playback;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/render/Graphic.h"
+
+namespace engine {
+
+NAMED_ENUM(SimulationSpace, Local, World, Custom);
+
+// A value drawn evenly between two ends. Content writes one number or `[min, max]`.
+struct Spread {
+    float min = 0;
+    float max = 0;
+};
+void ReadContent(const ContentNode& node, Spread& value);
+
+struct Particle {
+    // In the system's simulation space.
+    Vec2 position{0};
+    Vec2 velocity{0};
+    // At 0 or below the particle dies.
+    float remainingLifetime = 0;
+    float startLifetime = 0;
+    float size = 0;
+    float rotation = 0;
+    float spin = 0;
+    Color color;
+};
+
+// Emits, moves and draws small sprites. Sizes and speeds are world units, on a canvas too, and no
+// object's scale changes them. Play, Stop and Clear include the systems below this one.
+class ParticleSystem : public Graphic {
+public:
+    // Emits the burst at once, from where the object is now, then `rate` a second for `duration`.
+    void Play();
+    // Live particles finish their lives.
+    void Stop();
+    void Clear();
+    void Emit(int count);
+    bool IsEmitting() const { return emitting; }
+    // Emitting, or with particles alive.
+    bool IsPlaying() const { return emitting || !particles.empty(); }
+    std::span<Particle> Particles() { return particles; }
+    void SetStartColor(Color value) { startColor = value; }
+
+    void Draw(Painter& painter) override;
+
+    static void Describe(auto& d) {
+        Graphic::Describe(d);
+        FIELDS(d, sprite, playOnEnable, loop, duration, burst, rate, maxParticles, space, customSpace);
+        FIELDS(d, radius, box, direction, arc, lifetime, speed, size, rotation, spin, startColor, colorChoices);
+        FIELDS(d, gravity, drag, sizeOverLife, colorOverLife, faceVelocity);
+        OPERATIONS(d, Play, Stop, Clear, Emit, SetStartColor);
+    }
+
+    Sprite sprite;
+    bool playOnEnable = false;
+    bool loop = false;
+    float duration = 0;
+    int burst = 0;
+    float rate = 0;
+    int maxParticles = 200;
+    SimulationSpace space = SimulationSpace::World;
+    Ref<Object> customSpace;
+
+    // Particles start within `radius` of a point in a box of this size, heading within half of `arc`
+    // degrees of `direction`.
+    float radius = 0;
+    Vec2 box{0};
+    float direction = 90;
+    float arc = 360;
+    Spread lifetime{0.5f, 0.5f};
+    Spread speed{4, 4};
+    Spread size{0.5f, 0.5f};
+    Spread rotation;
+    Spread spin;
+    Color startColor;
+    // When given, each particle takes one of these, times `startColor`.
+    std::vector<Color> colorChoices;
+
+    float gravity = 0;
+    // How fast speed is lost, per second.
+    float drag = 0;
+    // Over 0..1 of a particle's life. Without keys the size stays and the particle fades at the end.
+    Curve sizeOverLife;
+    Gradient colorOverLife;
+    bool faceVelocity = false;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnAnimate() override;
+    void PlayAlone();
+    Affine SpaceToWorld() const;
+
+    std::vector<Particle> particles;
+    bool emitting = false;
+    float elapsed = 0;
+    float owed = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// How glyphs are drawn. Sizes are in the local units of the text's object.
+struct GlyphStyle {
+    float size = 0;
+    float outline = 0;
+};
+
+// What a Graphic draws with. Coordinates are local to the graphic's object until SetTransform says
+// otherwise, and colours are multiplied by the alpha of the groups above it.
+class Painter {
+public:
+    struct Corner {
+        Vec2 position;
+        // 0..1 from the sprite's bottom left.
+        Vec2 uv;
+        Color color;
+    };
+
+    virtual ~Painter() = default;
+
+    virtual void SetTransform(const Affine& localToWorld) = 0;
+    // `part` is the piece of the sprite to show. No sprite draws plain colour.
+    virtual void DrawSprite(Sprite sprite, const Rect& rect, Color color, const Rect& part = {{0, 0}, {1, 1}}) = 0;
+    // Keeps the sprite's border at `borderScale` local units per design unit.
+    virtual void DrawSliced(Sprite sprite, const Rect& rect, Color color, float borderScale) = 0;
+    // A convex polygon. `extent` is about how large the whole sprite would be, in local units.
+    virtual void DrawPolygon(Sprite sprite, std::span<const Corner> corners, Vec2 extent) = 0;
+    // `pen` is on the baseline. With an outline width it draws the glyph grown by that much.
+    virtual void DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color color) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/time/DateTime.h"
+
+// The running engine's clocks. Frame time stands still while the app is paused.
+namespace engine::Time {
+
+constexpr float kFixedStep = 0.02f;
+
+// This frame's duration in seconds; inside a fixed step, that step's.
+float Delta();
+float UnscaledDelta();
+// Seconds since the app started. Keep instants as double: a float is too coarse after some hours.
+double Now();
+double UnscaledNow();
+double SinceSceneLoad();
+std::int64_t FrameCount();
+
+float Scale();
+void SetScale(float scale);
+
+// The device's clock, which the player can change.
+DateTime UtcNow();
+DateTime LocalNow();
+TimeSpan UtcOffset();
+
+}  // namespace engine::Time

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
+
+namespace engine {
+
+// The root of a user interface. An outermost canvas sizes its object to the screen, in design units
+// and never smaller than the design size, and lays it over the camera's view, so interface and world
+// share one space. A nested canvas only groups, and may override the sorting.
+class Canvas : public SortingGroup {
+public:
+    Canvas();
+
+    bool IsOutermost() const;
+    // Follows the screen and the camera now, not at the end of the frame.
+    void Fit();
+
+    static void Describe(auto& d) {
+        SortingGroup::Describe(d);
+        FIELDS(d, camera);
+    }
+    int Order() const override { return -1000; }
+
+    // The camera in use when empty.
+    Ref<Camera> camera;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine
