@@ -1,6 +1,7 @@
 #include "engine/time/WallClock.h"
 
 #include <ctime>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -28,6 +29,12 @@ TimeSpan SystemClock::UtcOffset() const {
 
 TimeSpan SystemClock::SinceBoot() const {
     return ReadClock(CLOCK_BOOTTIME);
+}
+
+std::string SystemClock::BootId() const {
+    std::string id;
+    std::ifstream("/proc/sys/kernel/random/boot_id") >> id;
+    return id;
 }
 
 }  // namespace engine

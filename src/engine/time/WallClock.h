@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/time/DateTime.h"
 
 namespace engine {
@@ -15,6 +17,8 @@ public:
     virtual TimeSpan UtcOffset() const = 0;
     // Includes the time that the device spent asleep.
     virtual TimeSpan SinceBoot() const = 0;
+    // Differs from one boot to the next. Empty when the system does not tell.
+    virtual std::string BootId() const = 0;
 
     DateTime LocalNow() const { return UtcNow().ToLocal(UtcOffset()); }
 };
@@ -25,17 +29,19 @@ public:
     DateTime UtcNow() const override;
     TimeSpan UtcOffset() const override;
     TimeSpan SinceBoot() const override;
+    std::string BootId() const override;
 };
 
-// A clock that moves only when told to.
+// A clock that moves only when told to. Its device boots at the moment it is given.
 class ManualClock final : public WallClock {
 public:
     explicit ManualClock(DateTime now = DateTime::UnixEpoch(), TimeSpan utcOffset = {})
-        : utcNow(now.ToUtc()), utcOffset(utcOffset) {}
+        : utcNow(now.ToUtc()), utcOffset(utcOffset), bootedAt(utcNow) {}
 
     DateTime UtcNow() const override { return utcNow; }
     TimeSpan UtcOffset() const override { return utcOffset; }
     TimeSpan SinceBoot() const override { return sinceBoot; }
+    std::string BootId() const override { return bootedAt.ToXml(); }
 
     // Lets time pass.
     void Advance(TimeSpan span) {
@@ -51,6 +57,7 @@ private:
     DateTime utcNow;
     TimeSpan utcOffset;
     TimeSpan sinceBoot;
+    DateTime bootedAt;
 };
 
 }  // namespace engine

@@ -1,0 +1,51 @@
+#include "platform/local/LocalTrustedClock.h"
+
+#include "engine/text/NumberText.h"
+
+namespace platform {
+namespace {
+
+using engine::DateTime;
+using engine::TimeSpan;
+
+constexpr std::string_view kOffsetKey = "TrustedClock_Offset";
+constexpr std::string_view kBootIdKey = "TrustedClock_BootId";
+constexpr std::string_view kBootDateKey = "TrustedClock_BootDate";
+
+// Smaller steps are the system keeping its own clock right.
+constexpr TimeSpan kTolerance = TimeSpan::FromSeconds(5);
+
+}  // namespace
+
+LocalTrustedClock::LocalTrustedClock(const engine::WallClock& device, engine::Preferences& preferences)
+    : device(device),
+      preferences(preferences),
+      bootId(device.BootId()),
+      bootDate(device.UtcNow() - device.SinceBoot()),
+      offset(TimeSpan::FromTicks(engine::ParseLong(preferences.GetString(kOffsetKey)).value_or(0))) {
+    const bool sameBoot = !bootId.empty() && bootId == preferences.GetString(kBootIdKey);
+    if (sameBoot) bootDate = DateTime::FromXml(preferences.GetString(kBootDateKey)).value_or(bootDate);
+    Remember();
+}
+
+DateTime LocalTrustedClock::UtcNow() {
+    const DateTime now = device.UtcNow();
+    const TimeSpan change = (now - device.SinceBoot()) - bootDate;
+    const bool clockWasSet = change.Abs() > kTolerance;
+    if (clockWasSet) {
+        offset -= change;
+        bootDate += change;
+    }
+    // A full reset of the game deletes every preference, but the timestamps written after it still hold the offset.
+    if (clockWasSet || !preferences.HasKey(kOffsetKey)) Remember();
+    return now + offset;
+}
+
+// No flush is needed: these reach the file together with the first timestamp that depends on them.
+void LocalTrustedClock::Remember() {
+    preferences.SetString(kOffsetKey, std::to_string(offset.Ticks()));
+    preferences.SetString(kBootIdKey, bootId);
+    preferences.SetString(kBootDateKey, bootDate.ToXml());
+}
+
+}  // namespace platform
