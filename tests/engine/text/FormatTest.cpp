@@ -1,0 +1,121 @@
+#include "engine/text/Format.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <random>
+
+#include "engine/text/Utf8.h"
+#include "engine/time/TimeSpan.h"
+
+namespace engine {
+namespace {
+
+enum class Named { Gold };
+enum class Unnamed { Seven = 7 };
+
+std::string_view ToString(Named) {
+    return "Gold";
+}
+
+TEST(Format, FillsPadsAndEscapes) {
+    EXPECT_EQ(Format("{1}{{{0}}}{1}", 7, "x"), "x{7}x");
+    EXPECT_EQ(Format("[{0,5:0.0}][{1,-3}]", 2.25f, "é"), "[  2.3][é  ]");
+    EXPECT_EQ(Format("{0} {1} {2} {3}{4}", true, Named::Gold, Unnamed::Seven, TimeSpan::FromMinutes(1), nullptr),
+              "True Gold 7 00:01:00");
+    EXPECT_EQ(Format("no value", 1), "no value");
+}
+
+TEST(Format, AFaultyPatternFailsAndAppendsNothing) {
+    for (const char* pattern : {"a{1}", "a{0", "a}", "{}", "{-0}", "{x}", "{0,}", "{0,99999999}", "a{0:D}", "{0:Q}"}) {
+        std::string out = "kept";
+        EXPECT_THROW(FormatTo(out, pattern, 1.5), FormatError) << pattern;
+        EXPECT_EQ(out, "kept");
+    }
+}
+
+TEST(Format, ShapesNumbers) {
+    const struct {
+        Number number;
+        const char* spec;
+        const char* text;
+    } cases[] = {
+        {INT64_MIN, "", "-9223372036854775808"},
+        {1200, "", "1200"},
+        {0.1f, "", "0.1"},
+        {1234567.f, "", "1234567"},
+        {12345678.f, "", "1.234568E+07"},
+        {0.1 + 0.2, "", "0.3"},
+        {1e15, "", "1E+15"},
+        {0.0001, "", "0.0001"},
+        {0.00001, "", "1E-05"},
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {0.5, "0", "1"},
+        {-0.04, "0.0", "0.0"},
+        {7, "00", "07"},
+        {123, "00", "123"},
+        {2.675, "0.00", "2.68"},
+        {999.996, "0.##", "1000"},
+        {1.5, "0.##", "1.5"},
+        {0.5, "#.#", ".5"},
+        {1234567, "#,##0", "1,234,567"},
+        {0.256f, "x0.0%", "x25.6%"},
+        {-5, "+0;(0);none", "(5)"},
+        {0, "+0;(0);none", "none"},
+        {0.125, "F2", "0.13"},
+        {0.004, "F2", "0.00"},
+        {999999.5, "N0", "1,000,000"},
+        {-5, "D2", "-05"},
+        {255, "X4", "00FF"},
+        {0.125f, "P0", "13 %"},
+        {1234.5, "G3", "1.23E+03"},
+        {1234.5, "E2", "1.23E+003"},
+        {-INFINITY, "0.0", "-Infinity"},
+    };
+    for (const auto& [number, spec, text] : cases) EXPECT_EQ(FormatNumber(number, spec), text) << spec;
+}
+
+TEST(NumberText, SavedTextIsShortWhereItCanBeAndAlwaysExact) {
+    EXPECT_EQ(RoundTripText(0.1f), "0.1");
+    EXPECT_EQ(RoundTripText(1.f / 3), "0.333333343");
+    EXPECT_EQ(RoundTripText(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(RoundTripText(-INFINITY), "-INF");
+    EXPECT_TRUE(std::isnan(ParseDouble(RoundTripText(NAN)).value()));
+
+    std::mt19937_64 random(1);
+    for (int i = 0; i < 20'000; ++i) {
+        const auto wide = std::bit_cast<double>(random());
+        const auto narrow = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (std::isnan(wide) || std::isnan(narrow)) continue;
+        ASSERT_EQ(ParseDouble(RoundTripText(wide)), wide);
+        ASSERT_EQ(ParseFloat(RoundTripText(narrow)), narrow);
+    }
+}
+
+TEST(NumberText, ParsingTakesAllOrNothing) {
+    EXPECT_EQ(ParseInt("+12"), 12);
+    EXPECT_EQ(ParseLong("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(ParseFloat("-.5e1"), -5.f);
+    for (const char* text : {"", "-", "+-1", " 1", "1 ", "1.0", "2147483648"}) EXPECT_FALSE(ParseInt(text)) << text;
+    for (const char* text : {".", "1,5", "1e", "1e99", "inf", "0x10"}) EXPECT_FALSE(ParseFloat(text)) << text;
+}
+
+TEST(Utf8, StepsByCodePointsAndSurvivesMalformedBytes) {
+    std::string text;
+    for (const char32_t codePoint : std::u32string_view(U"aé€😀")) utf8::Append(text, codePoint);
+    EXPECT_EQ(text, "aé€😀");
+    EXPECT_EQ(utf8::Utf16Length(text), 5U);
+    std::size_t position = 3;
+    EXPECT_EQ(utf8::Next(text, position), U'€');
+    EXPECT_EQ(position, 6U);
+    utf8::DropLast(text);
+    EXPECT_EQ(text, "aé€");
+
+    EXPECT_TRUE(utf8::IsValid("\uFFFD"));
+    for (const char* bad : {"\x80", "\xE2\x82", "\xC0\x80", "\xED\xA0\x80", "\xFF"}) EXPECT_FALSE(utf8::IsValid(bad));
+}
+
+}  // namespace
+}  // namespace engine
