@@ -1,9 +1,9 @@
 #include "game/ui/text/SetTextCore.h"
 
 #include "game/DevLog.h"
-#include "game/SetTextEvent.h"
-#include "game/SetTextLocalized.h"
-#include "game/SetTextUI.h"
+#include "game/ui/text/SetTextEvent.h"
+#include "game/ui/text/SetTextLocalized.h"
+#include "game/ui/text/SetTextUI.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/SetTextStyled.h"
+#include "game/ui/text/SetTextStyled.h"
 
 namespace game {
 
