@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/BoonDefinition.h"
+#include "game/CardSetup.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+// The definition of an ally card: a portrait, its colours and the boons it grants. Allies never fight.
+class AllySetup : public CardSetup {
+public:
+    struct AllyColors {
+        static void Describe(auto& d) { FIELDS(d, name, border, background, type, typeText); }
+
+        Color name;
+        Color border;
+        Color background;
+        Color type;
+        Color typeText;
+    };
+
+    CardType GetCardType() const override { return CardType::ALLY; }
+    // The translated name of the ally's tower family.
+    std::string Type() const { return Translate(EnumName(type)); }
+
+    static void Describe(auto& d) {
+        CardSetup::Describe(d);
+        FIELDS(d, type, profileOffset, colors, skillDefinition);
+    }
+
+    TowerType type = TowerType::NONE;
+    // x and y shift the portrait on its tile, z scales it.
+    Vec3 profileOffset{0, 0, 1};
+    AllyColors colors;
+    std::vector<BoonDefinition> skillDefinition;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/MinMaxFloat.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+NAMED_ENUM(BoonType, None, DamageBoost_STC, DamageBoost_Poison, DamageBoost_Freeze, DamageBoost_Splash);
+
+// One gift of an ally: extra damage for a tower family, growing with the ally's level.
+struct BoonDefinition {
+    // In percent.
+    float CalcBoonValue(int level) const;
+
+    void Check() const { Require(levels >= 2, "a boon needs at least 2 levels"); }
+    static void Describe(auto& d) { FIELDS(d, levels, boon, value); }
+
+    // The ally level at which `value.max` is reached.
+    std::uint32_t levels = 10;
+    BoonType boon = BoonType::None;
+    MinMaxFloat value{1, 10};
+};
+
+}  // namespace game

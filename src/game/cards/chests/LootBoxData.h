@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/LootboxDefinition.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+class PlayerController;
+
+// The catalogue of all chests, with the drop tables they share and the rules of the opening screen.
+class LootBoxData {
+public:
+    using Box = std::shared_ptr<LootboxDefinition>;
+
+    // Rebuilds the index that FindBox reads. Loading does it too.
+    void UpdateList();
+    Box FindBox(std::string_view name) const;
+    // What to open in place of `box` when the player has never opened one of its kind.
+    Box FirstBox(const Box& box);
+    // The early table is kinder or plainer, and serves the first chests in all and the first of each kind.
+    const LootDropTable& GetDefaultDroptable(const PlayerController& player, LootBoxType type) const;
+    BigValue CalculateRerollPrice(const LootboxDefinition& chestToOpen, bool includePremium) const;
+
+    void OnLoaded() { UpdateList(); }
+    void Check() const;
+    static void Describe(auto& d) {
+        FIELDS(d, rerollCostPerCard, earlyCount, earlyCountPerType, fallbackDuplicateTower, fallbackNewTower);
+        REQUIRED_FIELDS(d, earlyDropTable, defaultDropTable, generic, firstCommonBox, stageGoalComplete, giftBox,
+                        bossDefeatedBox);
+        FIELDS(d, premium, levelUpDefault, bossGems50, bossGems100, groupDuplicates, sortCards, replacerNoGemsCohort);
+    }
+
+    int rerollCostPerCard = 5;
+    int earlyCount = 5;
+    int earlyCountPerType = 5;
+    CardID fallbackDuplicateTower = CardID::C_Money;
+    CardID fallbackNewTower = CardID::C_Gems;
+    LootDropTable earlyDropTable;
+    LootDropTable defaultDropTable;
+    // The shop sells the first of each kind.
+    std::vector<Box> generic;
+    // Granted by name.
+    std::vector<Box> premium;
+    Box firstCommonBox;
+    Box levelUpDefault;
+    Box stageGoalComplete;
+    Box giftBox;
+    Box bossDefeatedBox;
+    Box bossGems50;
+    Box bossGems100;
+    // Equal drops are revealed once, with their count.
+    bool groupDuplicates = false;
+    // The reveal goes from common to legendary instead of at random.
+    bool sortCards = false;
+    std::vector<DropReplacer> replacerNoGemsCohort{{CardID::C_Gems, CardID::C_MediumCurrency, 100},
+                                                   {CardID::R_Gems, CardID::R_MediumCurrency, 200},
+                                                   {CardID::E_Gems, CardID::E_MediumCurrency, 300}};
+
+private:
+    void Index(const Box& box, std::string_view source);
+
+    OrderedMap<std::string, Box> lootboxes;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/CardRarity.h"
+#include "game/Percentage.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+// The odds of each rarity. Whatever the three higher ones leave is common.
+struct LootDropTable {
+    CardRarity GetRandomRarity() const;
+    // Rolls the rarity of the two requests that ask for a table; any other comes back as it is.
+    CardRarity Resolve(CardRarity request) const;
+    bool IsInvalid() const;
+
+    static void Describe(auto& d) { FIELDS(d, common, rare, epic, legendary); }
+
+    Percentage common{60};
+    Percentage rare{30};
+    Percentage epic{10};
+    Percentage legendary{0};
+};
+
+}  // namespace game

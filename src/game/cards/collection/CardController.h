@@ -1,0 +1,138 @@
+#pragma once
+
+#include "game/AddCardCurrencyResult.h"
+#include "game/AllySetup.h"
+#include "game/CardSet.h"
+#include "game/CardState.h"
+#include "game/DropResult.h"
+#include "game/GameBehaviour.h"
+#include "game/LootDropTable.h"
+#include "game/Prelude.h"
+#include "game/TowerCardState.h"
+#include "game/TowerData.h"
+#include "game/TowerMaxStats.h"
+
+namespace game {
+
+// Owns the player's cards: the collection, and the four active slots that decide which tower cards fight. It also
+// holds every card definition and draws random cards from them for chests, deals and rewards.
+class CardController : public GameBehaviour {
+public:
+    static constexpr int kSlotCount = 4;
+
+    // Writes whichever of the collection and the slots has changed.
+    void Save();
+    void SetCollectionDirty() { save_dirtyCollection = true; }
+
+    bool HasCard(CardID id) const { return GetCard(id) != nullptr; }
+    std::shared_ptr<CardData> GetCard(CardID id) const;
+    std::shared_ptr<CardSetup> GetDefinition(CardID id) const;
+    // A new state each time. Null only for a tower id of no family.
+    std::shared_ptr<CardState> GetCardState(CardID id) const;
+    // Null unless the id is a tower's.
+    std::shared_ptr<TowerCardState> GetTowerCardSetup(CardID id) const;
+    // Null unless the card is also owned and defined.
+    std::shared_ptr<TowerCardState> GetAvailableTowerCardSetup(CardID id) const;
+    // As if the card had just been found; the collection does not change.
+    std::shared_ptr<TowerCardState> GetPlaceholderTowerCardSetup(CardID id) const;
+    bool IsCardValid(CardID id) const { return GetDefinition(id) != nullptr; }
+    bool IsCardVisible(CardID id) const;
+    // Of the tower cards of a rarity: how many are owned, and how many copies were ever received.
+    int CalculateRarityCount(CardRarity rarity) const;
+    std::uint64_t CalculateTotalCount(CardRarity rarity) const;
+
+    void AddCard(CardID id);
+    // Grants the cards and pays money items. Gems and medium currency are left for the caller to grant.
+    AddCardCurrencyResult AddCards(std::span<const DropResult> drops);
+    void AddRandomCard();
+    void AddTestCard() { AddCard(testCard); }
+
+    std::vector<std::shared_ptr<TowerCardState>> filledSlots() const;
+    bool HasActiveCard(TowerType type) const { return GetActiveIndexFor(type) >= 0; }
+    // -1 when the family has no slot.
+    int GetActiveIndexFor(TowerType type) const;
+    std::shared_ptr<TowerCardState> GetActiveSlot(TowerType type) const;
+    std::shared_ptr<TowerCardState> GetActiveSlot(const TowerData& tower) const;
+    void SetActiveCard(std::shared_ptr<TowerCardState> card);
+    // Gives the slot of `swap`, and every tower built from it, to a card of another family.
+    void SwitchActiveTypes(const CardState& swap, const std::shared_ptr<CardState>& newCard);
+
+    bool HasLevelUpAvailable() const { return hasLevelUpAvailable; }
+    bool CheckForLevelUpAvailability();
+    // The level at which bought towers arrive.
+    int GetRouletteLevel() const;
+    int GetStashLevel() const;
+    std::int64_t GetCardsNeeded(const CardState& card) const;
+    BigValue GetHighestTowerDPS() const;
+    const MaxStats& GetMaxStats(TowerType type) const;
+    float multiplierStatisticCard() const { return towerMaxStats.multiplierStatisticCard; }
+
+    // What draws yield when they find nothing.
+    void SetFallbackCards(CardID random, CardID newCard, CardID duplicate);
+    // Without a table, DropTable rolls on the default one.
+    CardID GetRandomCard(CardRarity request, const LootDropTable* table = nullptr,
+                         std::span<const CardID> ignoreIDs = {}) const;
+    CardID GetRandomAllyID() const;
+    // Draws again, a few times, in place of a card that could not use another copy.
+    CardID ReplaceIfMaxLevel(CardID id, std::span<const CardID> ignoreIDs = {}, int recursionProtection = 3) const;
+    // An item card's payout, which may be random; 0 for other cards.
+    BigValue GetCardValue(CardID id) const;
+    int StagesVisited() const;
+    // Null for a type that is no card family.
+    const CardSet* GetTypeSet(TowerType type) const { return familyCards.Find(type); }
+    CardSet GetCardSet(CardType type, CardRarity rarity) const;
+
+    void Check() const;
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        REQUIRED_FIELDS(d, availableCards);
+        FIELDS(d, testCard);
+        OPERATIONS(d, AddRandomCard, AddTestCard);
+    }
+
+    std::vector<std::shared_ptr<CardSetup>> availableCards;
+    // These three are sorted out of `availableCards`.
+    std::vector<std::shared_ptr<TowerSetup>> availableTowerCards;
+    std::vector<std::shared_ptr<AllySetup>> availableAllies;
+    CardSet allyCards;
+    // At most one slot to a family. Saved towers name their card by its index here.
+    std::array<std::shared_ptr<TowerCardState>, kSlotCount> activeSlots;
+
+protected:
+    void OnInitialize() override;
+
+private:
+    void FillCardLists();
+    void CalculateMaxStats();
+    int LevelCap(CardID id) const;
+
+    void LoadCollection();
+    void LoadActiveSlots();
+    void SaveCollection();
+    void SaveActiveSlots();
+
+    void AddDuplicate(CardData& card);
+    void AddNewCard(CardID id);
+    void RedeemItem(const DropResult& drop, AddCardCurrencyResult& owed);
+    void RetryAnalyticsRecount();
+
+    CardID DrawByRarity(CardRarity rarity, std::span<const CardID> ignoreIDs) const;
+    CardID DrawTowerCard(CardRarity request) const;
+    bool CheckIfNew(const CardSetup& definition) const;
+    bool CheckIfUseful(const CardSetup& definition) const;
+
+    OrderedMap<CardID, std::shared_ptr<CardData>> collection;
+    bool save_dirtyCollection = false;
+    bool save_dirtyActive = false;
+    bool hasLevelUpAvailable = false;
+
+    OrderedMap<CardRarity, CardSet> rarityCards;
+    OrderedMap<TowerType, CardSet> familyCards;
+    TowerMaxStats towerMaxStats;
+    CardID fallbackCardRandom = CardID::INVALID;
+    CardID fallbackCardNew = CardID::INVALID;
+    CardID fallbackCardDuplicate = CardID::INVALID;
+    CardID testCard = CardID::INVALID;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/CardRarity.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+// The art that all cards of one rarity share.
+struct CardVisual {
+    static void Describe(auto& d) {
+        FIELDS(d, rarity, colour, background, bannerOutline, banner, levelBanner, progressIndicator, backgroundMask,
+               flairIntensity);
+    }
+
+    CardRarity rarity = CardRarity::Common;
+    Color colour;
+    Sprite background;
+    Sprite bannerOutline;
+    Sprite banner;
+    Sprite levelBanner;
+    Sprite progressIndicator;
+    // Laid over a card at its highest level, with a flair of this opacity.
+    Sprite backgroundMask;
+    float flairIntensity = 0;
+};
+
+}  // namespace game
