@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+class ArtSettings;
+class AudioController;
+class GameController;
+class GameSettings;
+class IAdController;
+class ISaveController;
+class RemoteController;
+class TutorialController;
+class UIResourced;
+struct AdSettings;
+
+// Base of every component of the battle scene. It is inert until the hub, or an owner that has the hub,
+// calls Initialize, which happens again on every restart and works on hidden objects too.
+class GameBehaviour : public Component {
+public:
+    void Initialize(GameController& controller);
+    // A class that overrides this needs `using GameBehaviour::Initialize;` to keep the other form.
+    virtual void Initialize(GameBehaviour& parent);
+
+    // The step that an owner gives; the engine never calls it.
+    virtual void HandleUpdate() {}
+
+    virtual bool IsRunning() const;
+    virtual bool IsNotRunning() const;
+
+    virtual Vec2 Position() const { return GetObject().Position(); }
+    virtual void SetPosition(Vec2 position) { GetObject().SetPosition(position); }
+
+    virtual void PlayButtonSound();
+    // Ignores further taps for half a second.
+    void BlockInteractionGenericButton();
+
+    // These need the hub.
+    GameSettings& gameSettings() const;
+    ArtSettings& artSettings() const;
+    AdSettings& adSettings() const;
+    TutorialController& Tutorial() const;
+    virtual UIResourced& ResourcedUI() const;
+
+    // These need only the application controller.
+    static ISaveController& saveGame();
+    static ISaveController& preferences();
+    static IAdController& adController();
+    static Ref<RemoteController> RemoteSettings();
+    // Empty before Initialize.
+    Ref<AudioController> audioController() const;
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        d.Operation("PlayButtonSound", &GameBehaviour::PlayButtonSound);
+        d.Operation("BlockInteractionGenericButton", &GameBehaviour::BlockInteractionGenericButton);
+    }
+
+    Ref<GameController> gameController;
+
+protected:
+    virtual void OnInitialize() {}
+};
+
+}  // namespace game

@@ -1,0 +1,238 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/core/BaseGameController.h"
+
+namespace game {
+
+class AchievementController;
+class AdRewardsController;
+class AudioController;
+class BoonController;
+class CheckForGDPR;
+class EffectsController;
+class GetBuildInfo;
+class GotoScene;
+class HapticController;
+class IAdController;
+class InGameMenu;
+class InteractionBlocker;
+class LocalizationChange;
+class MediumCurrencyController;
+class NotificationController;
+class OfferController;
+class PremiumCurrencyController;
+class Purchaser;
+class QuorbleModule;
+class ReimbursementController;
+class RemoteController;
+class StageScript;
+class TournamentController;
+class TowerLocationScript;
+class WorldMapSetup;
+enum class HapticFeedback;
+enum class LootBoxType;
+struct TowerSetup;
+
+// Declared for the tower operations.
+
+// Declared for the interface operations.
+
+// Declared for the economy and advertising operations.
+
+// Declared for the card operations.
+
+// Declared for the stage and service operations.
+
+// The hub of the battle scene. It holds every controller, starts and restarts them in a fixed order, steps
+// them each frame and saves them. It also hosts operations of the other areas, which are defined in those
+// areas' folders.
+class GameController : public BaseGameController {
+public:
+    GameController();
+    ~GameController() override;
+
+    // Start and saving.
+    void Restart(bool resetState);
+    void Save();
+    // The boost timers and the time last seen online.
+    void SaveTimers();
+    void SaveCurrentLanguage(std::string_view language);
+    void UpdateInput();
+
+    // The stage.
+    void UpdateStageID();
+    void UpdateRouletteLevel();
+    int LevelRoulette() const;
+    int invasionCurrent() const;
+    int CurrentNormalStageNumber() const;
+    void RestartInvasion();
+    void ForceWave();
+
+    // Leaving the battle.
+    void OpenWorldMap();
+    void MoveToEventStage();
+
+    // Towers and spots.
+    void UnlockFirstTower();
+    bool DidUnlockFirstTower() const;
+    std::vector<std::shared_ptr<TowerSetup>> GetUnlockedTowers() const;
+    const std::vector<Ref<TowerLocationScript>>& GetUnlockedTowerSpots() const;
+    std::vector<Ref<TowerLocationScript>> GetPremiumSpots() const;
+    std::vector<Ref<TowerLocationScript>> GetAvailableStashSpots() const;
+    void SaveTowerSetup();
+    void ResetMergeInfoTimer();
+    void ShownMergeInfo();
+
+    // Card upgrades made in the collection, which reach the field when it closes.
+    void SetCalculationsDirty(bool dirty) { gameState.value().isCalculationsDirty = dirty; }
+    void SetStashDirty(bool dirty) { gameState.value().isStashDirty = dirty; }
+    void SetRouletteDirty(bool dirty) { gameState.value().isRouletteDirty = dirty; }
+    bool IsStashDirty() const { return gameState.value().isStashDirty; }
+    bool IsRouletteDirty() const { return gameState.value().isRouletteDirty; }
+    void AddGachaUpgradedTower(CardID cardID);
+    void ClearGachaUpgradedTowers() { gameState.value().gachaUpgradedTowers.clear(); }
+    std::vector<CardID> GachaUpgradedTowers() const { return gameState.value().gachaUpgradedTowers; }
+    void HandleCollectionUpdates();
+    void ClaimUnlockedResults();
+
+    // Queues a bought pack's chest once the shop has shown the gems.
+    void OnIapLootboxPurchase(LootBoxType type);
+    void OnIapLootboxPurchase(std::string name);
+
+    // What holds the battle.
+    void OpenInfoBox() { isInfoView = true; }
+    void CloseInfoBox() { isInfoView = false; }
+    bool IsInfoView() const { return isInfoView; }
+    bool GameOnHold() const;
+    bool GameOnHoldOrTutorial() const;
+    bool IsFoldOutOpened() const;
+    bool CanPushInfo() const;
+    TutorialStage CurrentTutorial() const;
+
+    bool HasHapticFeedback() const;
+    void HapticFeedback(game::HapticFeedback setting);
+    void HapticToggled(bool state);
+
+    // The application's services.
+    static Ref<RemoteController> RemoteSettings();
+    static AudioController& audioController();
+    static IAdController& adController();
+    static Ref<Purchaser> purchaserIAP();
+    static bool HasInternet();
+
+    DateTime LastSeenOnline() const { return lastTimeOnlineTimestamp; }
+    bool HasLootboxToOpen() const;
+
+    static void Describe(auto& d) {
+        BaseGameController::Describe(d);
+        REQUIRED_FIELDS(d, inputModule, mediumCurrency, premium, worldSetup, achievements, effects, notifications,
+                        checkForGDPR, mainCamera, localizationChange, offerController, tournament, boonController,
+                        reimbursement, goToScene);
+        FIELDS(d, buildInfo);
+        OPERATIONS(d, OpenWorldMap, MoveToEventStage, UpdateStageID, HandleCollectionUpdates, HapticToggled);
+    }
+
+    static constexpr std::string_view kLastTimeOnline = "lastTimeOnline";
+
+    Ref<QuorbleModule> inputModule;
+    Ref<MediumCurrencyController> mediumCurrency;
+    Ref<PremiumCurrencyController> premium;
+    Ref<WorldMapSetup> worldSetup;
+    Ref<AchievementController> achievements;
+    Ref<EffectsController> effects;
+    Ref<NotificationController> notifications;
+    Ref<CheckForGDPR> checkForGDPR;
+    Ref<Camera> mainCamera;
+    Ref<LocalizationChange> localizationChange;
+    Ref<OfferController> offerController;
+    Ref<TournamentController> tournament;
+    Ref<BoonController> boonController;
+    Ref<GetBuildInfo> buildInfo;
+    Ref<ReimbursementController> reimbursement;
+    Ref<GotoScene> goToScene;
+    // These two put themselves here when they are created.
+    Ref<AdRewardsController> adRewards;
+    Ref<HapticController> hapticController;
+
+    Ref<StageScript> stageActive;
+    Ref<InGameMenu> inGameMenu;
+    const std::unique_ptr<InteractionBlocker> interactionBlocker;
+
+    // Nothing is saved before the start has completed, or while saving is blocked.
+    bool initialized = false;
+    bool blockSavegame = false;
+    bool isFirstTimePlaying = false;
+    DateTime lastTimeOnlineTimestamp;
+
+    bool didShowMergeInfo = false;
+    float timeLeftBeforePushingMergeInfo = 0;
+    bool didShowTowerPickupInfo = false;
+    bool IsCanShowTuto = true;
+
+    static constexpr int layerTowers = 8;
+    static constexpr int layerEnemies = 9;
+    static constexpr int layerProjectiles = 10;
+    static constexpr int layerPremium = 11;
+    static constexpr int layerPickup = 13;
+
+    // ---- Towers: dragging and automatic merging (game/battle/towers) ----
+public:
+    void HandlePress();
+    void CancelDragging();
+    void StartAutoMerging();
+
+    // ---- Interface: the back key (game/ui) ----
+public:
+    void HandleBackButton();
+
+    // ---- Economy: money, gems and offline earnings (game/economy) ----
+public:
+    void GainMoney(BigValue amount);
+    BigValue GetRoulettePrice() const;
+    void OnPremiumCurrencyChange();
+    void CalculateOfflineEarnings(DateTime lastTimeOnline);
+    void HandlePlayerEntryPopUps();
+
+    // ---- Advertising and boosts (game/services/ads) ----
+public:
+    void UpdateWaitForAd();
+    void UpdateRV();
+    void HideWaitForAdScreen(bool unpause);
+    bool IsWaitingForAd() const;
+    void LoadBonusTimers();
+    void RecalculateBonusTimers();
+    void RecalculateMoneyBonusTimer();
+    void RecalculateTowerBonusTimer();
+
+    // Seconds left.
+    float timerBonusMoney = 0;
+    float timerBonusTowerSpeed = 0;
+    float timerBonusEnemyHealth = 0;
+    float timerLimitBonusMoney = 0;
+    float timerLimitBonusTowerSpeed = 0;
+    int countExtensionBonusMoney = 0;
+    int countExtensionBonusTowerSpeed = 0;
+    bool didShowBonusMoney = false;
+    bool didShowBonusTowerSpeed = false;
+    float delayInteractionRV = 0;
+
+    // ---- Cards (game/cards) ----
+public:
+
+    // ---- Stage and services: difficulty and notifications (game/battle/stage, game/services) ----
+public:
+    void RescheduleNotifications();
+
+    // ---- The hub's own life ----
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+    void OnDestroy() override;
+
+    bool isInfoView = false;
+};
+
+}  // namespace game
