@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BonusPickup.h"
+
+namespace game {
+
+// The bag of crystals. It vanishes after a few seconds of play.
+class MediumCurrencyBag : public BonusPickup {
+public:
+    void HandleUpdate() override;
+
+private:
+    void OnShown() override;
+    void OnTapped() override;
+
+    double hideTime = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BonusPickupUI.h"
+#include "game/SetTextStyled.h"
+
+namespace game {
+
+// The crystal bag's screen.
+class MediumCurrencyBagUI : public BonusPickupUI {
+public:
+    void OpenPage() override;
+    void AcceptMediumCurrencyBag();
+
+    static void Describe(auto& d) {
+        BonusPickupUI::Describe(d);
+        REQUIRED_FIELDS(d, rewardText);
+        OPERATIONS(d, AcceptMediumCurrencyBag);
+    }
+
+private:
+    Ref<SetTextStyled> rewardText;
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BonusPickup.h"
+
+namespace game {
+
+// The bag of money. It stays until it is paid or the player moves on to the boss.
+class MoneyBag : public BonusPickup {
+private:
+    void OnShown() override;
+    void OnTapped() override;
+};
+
+}  // namespace game

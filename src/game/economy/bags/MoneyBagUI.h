@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BonusPickupUI.h"
+
+namespace game {
+
+// The money bag's screen. The reward is a multiple of the next tower's price.
+class MoneyBagUI : public BonusPickupUI {
+public:
+    void OpenPage() override;
+    void AcceptMoneyBag();
+
+    static void Describe(auto& d) {
+        BonusPickupUI::Describe(d);
+        OPERATIONS(d, AcceptMoneyBag);
+    }
+
+private:
+    void CalculateMoneyReward();
+};
+
+}  // namespace game

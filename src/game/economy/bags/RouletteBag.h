@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BonusPickup.h"
+
+namespace game {
+
+// The bag that levels up a tower of the stash. It vanishes after a few seconds of play.
+class RouletteBag : public BonusPickup {
+public:
+    void HandleUpdate() override;
+
+private:
+    void OnShown() override;
+    void OnTapped() override;
+
+    double hideTime = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BonusPickupUI.h"
+#include "game/SetTextLocalized.h"
+
+namespace game {
+
+// The tower bag's screen. The reward is a number of levels for one tower of the stash.
+class RouletteBagUI : public BonusPickupUI {
+public:
+    void OpenPage() override;
+    void AcceptRouletteBag();
+
+    static void Describe(auto& d) {
+        BonusPickupUI::Describe(d);
+        REQUIRED_FIELDS(d, rewardText);
+        OPERATIONS(d, AcceptRouletteBag);
+    }
+
+private:
+    Ref<SetTextLocalized> rewardText;
+};
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BonusButtonType.h"
+#include "game/BoosterSectionReward.h"
+#include "game/ICurrencyParticleTargets.h"
+#include "game/IUseInfoTopUI.h"
+#include "game/UI_InfoTop.h"
+
+namespace game {
+
+// The screen of one boost: its battery, its reward track and the video button that starts or extends
+// it. It works nothing out itself; every value comes from the hub through BonusUIController.
+class BonusOverviewScript : public ICurrencyParticleTargets, public IUseInfoTopUI {
+public:
+    void OnInitialize() override;
+    void RequestPage() override;
+    void MarkRequested() override;
+    void OpenPage() override;
+    void Close() override;
+    void HandleUpdate() override;
+    void PlayCurrencyParticles(CurrencyType currencyType, Vec2 position, int amount) override;
+
+    bool NotAllowedToAccept() const { return timerCurrent > GetLimit(); }
+    float GetLimit() const;
+
+    void SetTimer(const std::string& text);
+    void SetCurrentTimer(float seconds);
+    void SetBatteryFill(float seconds) { onBatteryFillChange.Invoke(seconds); }
+    void SetBatteryVisual(int stage);
+    void SetCombo(int extensions) { onChangeCombo.Invoke(extensions); }
+    void SetNextBonusAmount(const std::string& text) { onTimerBonusChange.Invoke(text); }
+    void StartVisualizingBoost();
+    void PlayChargedBatterySound();
+
+    void FTUEPointToAccept();
+    virtual void FTUEPointToClose();
+    void FTUEPointToClose(float delay);
+    void FTUEPointerHide();
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, sectionReward, topUI, exit, type, batteryTimer, titleParticles, buttonRV, buttonOffline,
+                        bonusAmountText, timerText);
+        FIELDS(d, batteryEnergy, buttonDiamond, boostVisual, ftuePointDelay);
+        FIELDS(d, onTimerChange, onBatteryTimerChange, onBatteryFillChange, onTimerBonusChange, onChangeCombo, onSetMultiplier);
+        OPERATIONS(d, PlayChargedBatterySound);
+    }
+
+protected:
+    void OnStart() override;
+    void HideTexts();
+
+    Ref<Button> exit;
+    Ref<Object> batteryTimer;
+    Ref<Object> bonusAmountText;
+    Ref<Object> timerText;
+
+private:
+    void ShowTimerState();
+    void StopVisualizingBoost();
+    void EnableButtons();
+    void PointAt(Button& target);
+
+    Ref<BoosterSectionReward> sectionReward;
+    Ref<UI_InfoTop> topUI;
+    BonusButtonType type = BonusButtonType::NONE;
+    Ref<Object> batteryEnergy;
+    Ref<Object> titleParticles;
+    Ref<Button> buttonRV;
+    Ref<Object> buttonOffline;
+    Ref<Object> buttonDiamond;
+    Ref<ParticleSystem> boostVisual;
+    float ftuePointDelay = 0.5f;
+    Event<std::string> onTimerChange;
+    Event<std::string> onBatteryTimerChange;
+    Event<float> onBatteryFillChange;
+    Event<std::string> onTimerBonusChange;
+    Event<int> onChangeCombo;
+    Event<int> onSetMultiplier;
+
+    Ref<Image> buttonRVImage;
+    // While the battery charges, the screen holds its old values.
+    bool addingBoost = false;
+    float timerCurrent = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/InfoPopup.h"
+#include "game/CurrencyType.h"
+
+namespace game {
+
+// A screen that shows a reward track, and can fly its payment to the screen's own counters.
+class ICurrencyParticleTargets : public InfoPopup {
+public:
+    virtual void PlayCurrencyParticles(CurrencyType currencyType, Vec2 position, int amount) = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BonusOverviewScript.h"
+
+namespace game {
+
+// The money boost's screen.
+class MoneyBonusOverview : public BonusOverviewScript {
+public:
+    void AcceptMoneyBonus();
+
+    static void Describe(auto& d) {
+        BonusOverviewScript::Describe(d);
+        OPERATIONS(d, AcceptMoneyBonus);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BigValue.h"
+#include "game/GameBehaviour.h"
+#include "game/WorldMapSetup.h"
+
+namespace game {
+
+// Knows how much money lies on all islands together, and can pay from the ones the player has left.
+// The sum is cached and follows every gain and spend of the hub.
+class GlobalMoneyController : public GameBehaviour {
+public:
+    inline static Ref<GlobalMoneyController> globalMoney;
+
+    void OnInitialize() override;
+
+    const BigValue& GetGlobalMoney(bool forceRecalculation = false);
+    const BigValue& CalculateGlobalMoney();
+    bool CanAffordWithGlobalMoney(const BigValue& amount);
+    // Finished islands pay first, then unfinished ones, and the island in play last.
+    bool SpendGlobalMoney(const BigValue& amount);
+    std::vector<IslandSetup> CreatePriorityList() const;
+
+    void AddStageMoney(const BigValue& amount) { globalMoneyCache = globalMoneyCache + amount; }
+    void SubtractStageMoney(const BigValue& amount) { globalMoneyCache = globalMoneyCache - amount; }
+    void SetDirty() { needsRecalculation = true; }
+
+private:
+    BigValue globalMoneyCache;
+    bool needsRecalculation = true;
+};
+
+}  // namespace game

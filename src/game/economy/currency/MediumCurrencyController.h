@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BigValue.h"
+#include "game/PersistedGameBehaviour.h"
+#include "game/MediumCurrencySink.h"
+#include "game/MediumCurrencySource.h"
+
+namespace game {
+
+struct MediumCurrencyState {
+    static void Describe(auto& d) { FIELDS(d, mediumCurrency); }
+
+    BigValue mediumCurrency;
+};
+
+// Keeps the player's crystals, which pay for card levels and the daily deal. Screens that show the
+// balance listen to its events while they are open.
+class MediumCurrencyController : public PersistedGameBehaviour<MediumCurrencyState> {
+public:
+    const BigValue& MediumCurrency() const { return State().mediumCurrency; }
+    const std::string& MediumCurrencyString() const { return mediumCurrencyString; }
+
+    void GainCurrency(const BigValue& amount, MediumCurrencySource source);
+    // Compares whole numbers, as the player sees them.
+    bool CanAfford(const BigValue& amount) const;
+    bool SpendCurrency(const BigValue& amount, MediumCurrencySink sink, std::string_view id);
+
+    void OnInitialize() override;
+    bool LoadData() override;
+    std::string_view PersistedFieldName() const override { return "MediumCurrency"; }
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        FIELDS(d, onCurrencyChanged, onCurrencyChangedSimple);
+    }
+
+    // The old balance, then the new one.
+    Event<BigValue, BigValue> onCurrencyChanged;
+    Event<std::string> onCurrencyChangedSimple;
+
+private:
+    void SetMediumCurrency(const BigValue& value);
+    void Announce(const BigValue& oldBalance);
+
+    std::string mediumCurrencyString;
+};
+
+}  // namespace game

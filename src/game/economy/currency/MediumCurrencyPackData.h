@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BigValue.h"
+#include "game/MediumCurrencyPackType.h"
+
+namespace game {
+
+// One pack of crystals and its price in gems.
+struct MediumCurrencyPackData {
+    static void Describe(auto& d) { FIELDS(d, type, hardCurrencyPrice, mediumCurrencyGain, purchaseParticleSpawnCount); }
+
+    MediumCurrencyPackType type = MediumCurrencyPackType::INVALID;
+    BigValue hardCurrencyPrice{888};
+    BigValue mediumCurrencyGain{888};
+    int purchaseParticleSpawnCount = 10;
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/GameBehaviour.h"
+#include "game/OfferState.h"
+#include "game/PackOfferAvailability.h"
+
+namespace game {
+
+struct IAPOfferPackData;
+
+// Runs the ladder of time-limited packs: first the starter pack, then packs of growing size, at most
+// one for each new island. Screens only read it; the Purchaser reports what was bought.
+class OfferController : public GameBehaviour {
+public:
+    void OnInitialize() override { LoadState(); }
+    void HandleUpdate() override;
+    void Save();
+    void SaveState(bool force);
+
+    // This visit's offer check has run.
+    bool IsInitialized() const { return state && checkedOfferState; }
+    bool IsOfferActive() const { return isOfferActive; }
+    bool IsStarterPackAvailable() const;
+    bool ShouldEventOfferDeactivate() const;
+    IAP_OfferID CurrentOffer() const { return state ? state->ActiveOffer() : IAP_OfferID::None; }
+    const IAPOfferPackData* CurrentOfferData() const;
+    PackOfferAvailability GetOfferState(IAP_OfferID offer);
+    std::string GetRemainingOfferTimer() const;
+
+    int NextOfferTrigger() const { return state ? state->nextOfferTrigger : 0; }
+    void SetOfferTrigger(int stage);
+    void CheckOfferState();
+    void BoughtOffer(bool boughtStarterPack);
+
+    void TimeOutNow();
+    void RestartFromStartingPack();
+    void ShowAlternativeOffer();
+
+    DateTime offerEnd;
+    PackOfferAvailability currentAvailability = PackOfferAvailability::NotYet;
+
+private:
+    void LoadState();
+    Task UpdateStartingOffer();
+    Task CheckOfferStateWhenReady();
+    bool IsShopReady() const;
+    void CheckOnEventStage();
+    void CheckOnIsland();
+    void HandleStarterPackStart();
+    IAP_OfferID SetNextOffer(bool canUpgradeCategory);
+    void WaitForNewIsland();
+    void StartOffer();
+    void ContinueOffer();
+    void OpenWindow();
+    void CalculateOfferEnd();
+
+    std::optional<OfferState> state;
+    bool isOfferActive = false;
+    bool checkedOfferState = false;
+    bool hasStepped = false;
+};
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/AppBehaviour.h"
+#include "game/IAPOfferPackData.h"
+
+namespace game {
+
+class GameController;
+class IAP_Pack;
+class ISaveController;
+struct IAPProduct;
+struct IAPSettings;
+
+// Takes a pack through the store and grants what it holds. It lasts for the whole run of the app, so
+// a purchase that completes away from the battle waits here until there is one again.
+class Purchaser : public AppBehaviour {
+public:
+    // Event boosts that were bought and that the event stage has not used yet.
+    struct IAPEventStats {
+        bool IsEmpty() const { return spawnSpeed == 0 && spawnLevels == 0; }
+
+        static void Describe(auto& d) { FIELDS(d, spawnSpeed, spawnLevels); }
+
+        bool save_dirty = false;
+        int spawnSpeed = 0;
+        int spawnLevels = 0;
+    };
+
+    void OnInitialize() override;
+    void SaveEventStats();
+    // Null when there are none.
+    IAPEventStats* ConsumableEventStats() { return iapEventStats ? &*iapEventStats : nullptr; }
+    IAPEventStats& ConsumableEventStatsHandler();
+
+    void ConnectStore(const IAPSettings& settings);
+    bool IsStoreReady() const;
+    // Does nothing while another purchase is under way.
+    void Buy(IAP_Pack& button);
+
+    void HandlePack(std::string_view id, int amount);
+    // Only the starter pack has no size.
+    void HandleOfferPack(std::string_view id, std::optional<std::string_view> size, const IAPOfferPackData& data);
+    void HandleStarterPack();
+
+    bool boughtStarterPack = false;
+
+private:
+    struct CurrencyAmounts {
+        int gems = 0;
+        int medium = 0;
+    };
+
+    void SelfAssign(BaseAppController& app) override;
+    Task GrantWhenInBattle(IAPProduct product);
+    void HandleOfferPart(CurrencyAmounts& amount, IAPOfferPackData::PackType valueType, int valueAmount,
+                         const std::string& lootbox);
+    void InformIAP_PackTracking();
+
+    std::optional<IAPEventStats> iapEventStats;
+    Ref<IAP_Pack> packTrack;
+    TaskHandle granting;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BigValue.h"
+#include "game/IHandleIAP_Pack.h"
+#include "game/particleAttractorMove.h"
+
+namespace game {
+
+class OfferPackSection;
+
+// The pop-up that presents the running offer. It closes itself when the offer ends, changes or is bought.
+class QuickPackOffer : public IHandleIAP_Pack {
+public:
+    using IHandleIAP_Pack::OnPurchase;
+    using InfoPopup::ShowModal;
+
+    void ShowModal(bool withBackground);
+    void OnInitialize() override;
+    void OpenPage() override;
+    void OnPurchase(IAP_Pack& pack) override;
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, offerPackSection, background);
+        FIELDS(d, hugePackParticle, boughtParticles);
+    }
+
+private:
+    Task UpdateCountdown();
+
+    Ref<OfferPackSection> offerPackSection;
+    Ref<Object> background;
+    Ref<ParticleSystem> hugePackParticle;
+    Ref<particleAttractorMove> boughtParticles;
+};
+
+}  // namespace game

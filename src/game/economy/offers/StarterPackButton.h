@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/GameBehaviour.h"
+
+namespace game {
+
+// The button on the battle screen that counts the running offer down and opens it. The hub shows it,
+// and it hides itself.
+class StarterPackButton : public GameBehaviour {
+public:
+    bool IsVisible() const { return isVisible; }
+    void ShowButton();
+    void OpenStarterPack();
+    void HandleUpdate() override;
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        FIELDS(d, onChangeStarterPackTimer);
+        OPERATIONS(d, OpenStarterPack);
+    }
+
+private:
+    void OnUpdate() override;
+
+    Event<std::string> onChangeStarterPackTimer;
+    bool isVisible = false;
+};
+
+}  // namespace game

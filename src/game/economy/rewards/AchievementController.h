@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/GameBehaviour.h"
+#include "game/WaveReward.h"
+
+namespace game {
+
+class PlayerController;
+
+// Pays the rewards of progress: chests for bosses, crystals for goal waves and the first stage's new
+// tower spots. It remembers how far it has paid, which is also the record of the highest wave reached.
+class AchievementController : public GameBehaviour {
+public:
+    struct AchieveState {
+        static void Describe(auto& d) { FIELDS(d, rewardedUpToLevel, rewardedUpToBoss, rewardedUpToWave); }
+
+        int rewardedUpToLevel = 1;
+        int rewardedUpToBoss = 0;
+        int rewardedUpToWave = -1;
+    };
+
+    void OnInitialize() override;
+    void Save();
+
+    int CountBossesDefeated() const { return state.rewardedUpToBoss; }
+    void SetCountBossesDefeated(int count);
+    // The highest zero-based wave that was handled; -1 before the first.
+    int CountWavesCleared() const { return state.rewardedUpToWave; }
+    void SetCountWavesCleared(int wave);
+
+    void HandleBossCounter(bool givebox);
+    void DropBossBox(PlayerController& playerController, int bossesDefeated);
+    // True when something was paid.
+    bool HandleWaveCounter(int stageNumber, int waveZeroBased);
+    void RewardMediumCurrency(const WaveReward& reward);
+
+    int GetNextRewardWave(int waveZeroBased) const;
+    int GetPreviousRewardWave(int waveZeroBased) const;
+    std::optional<WaveReward> GetNextReward(int waveZeroBased) const;
+
+private:
+    AchieveState state;
+    bool isDirty = false;
+};
+
+}  // namespace game

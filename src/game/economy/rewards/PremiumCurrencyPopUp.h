@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/InfoPopup.h"
+#include "game/particleAttractorMove.h"
+
+namespace game {
+
+// Introduces gems on the first stage. It pays the first ones, opens the card collection and hands over
+// to the tutorial's chest purchase.
+class PremiumCurrencyPopUp : public InfoPopup {
+public:
+    void ReceivePremiumUnlock();
+
+    void OnInitialize() override;
+    void OpenPage() override;
+    void SetClosed() override;
+    void HandleBackButton() override { ReceivePremiumUnlock(); }
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, particleAttractor, okButton);
+        FIELDS(d, delayClose, onChangePremiumCurrency, onVisualizePremiumCurrency);
+        OPERATIONS(d, ReceivePremiumUnlock);
+    }
+
+private:
+    Task ShowInfoPopup() override;
+    void CloseAndStartTutorial();
+    void StartLootboxTutorial();
+
+    float delayClose = 0.5f;
+    Ref<particleAttractorMove> particleAttractor;
+    Ref<Button> okButton;
+    Event<int> onChangePremiumCurrency;
+    Event<> onVisualizePremiumCurrency;
+    bool startsTutorialOnClose = false;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/InfoPopup.h"
+
+namespace game {
+
+// Introduces crystals, as the first step of the tutorial's card upgrade.
+class UI_MediumCurrency : public InfoPopup {
+public:
+    void OpenPage() override;
+    void Close() override;
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, continueButton);
+    }
+
+private:
+    Task PointAtContinue();
+
+    Ref<Button> continueButton;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BaseRewardTrack.h"
+#include "game/CurrencyType.h"
+#include "game/GameBehaviour.h"
+#include "game/ResourceItemType.h"
+
+namespace game {
+
+// Hears of every watched video and passes it on to the two reward tracks, which it loads, saves and
+// pays for.
+class AdRewardsController : public GameBehaviour {
+public:
+    void OnInitialize() override;
+    void Save();
+
+    void OnReward(AdPlacement placement) { onReward.Invoke(placement); }
+    void HandleReward(CurrencyType currencyType, int reward, ResourceItemType type, std::string_view trackingName);
+    // The track that a boost's screen shows; null for any other placement.
+    BaseRewardTrack* GetReward(AdPlacement placement);
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        FIELDS(d, onReward, onSave);
+    }
+
+    Event<AdPlacement> onReward;
+
+private:
+    void OnCreate() override;
+
+    Event<> onSave;
+    TowerSpeedRewardTrack towerSpeedTrack;
+    MoneyRewardTrack moneyTrack;
+};
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BoosterSectionReward.h"
+#include "game/ICurrencyParticleTargets.h"
+#include "game/IUseInfoTopUI.h"
+#include "game/KickstartType.h"
+#include "game/UI_InfoTop.h"
+
+namespace game {
+
+class KickstartOfferUIController;
+
+// The pop-up after a lost wave that offers two rewards for one video. The first is fixed; the second
+// is drawn to suit the situation. The hub grants them and restarts the invasion.
+class KickstartUIController : public ICurrencyParticleTargets, public IUseInfoTopUI {
+public:
+    void AcceptKickstart();
+    void UseDiamond();
+    void DeclineKickstart();
+    void VisualizeKickstart();
+    void ClosePopUp();
+
+    void OnInitialize() override;
+    void OpenPage() override;
+    void HandleUpdate() override;
+    void HandleBackButton() override { DeclineKickstart(); }
+    void PlayCurrencyParticles(CurrencyType currencyType, Vec2 position, int amount) override;
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, offerController, button, OfflineButton, topUI, boosterSectionReward);
+        FIELDS(d, DiamondButton, onReceiveKickstartBoosts);
+        OPERATIONS(d, AcceptKickstart, UseDiamond, DeclineKickstart, ClosePopUp);
+    }
+
+private:
+    Task ShowInfoPopup() override;
+    bool IsUndecided() const { return isRequested && !granted; }
+    void SelectRandomKickstartOffers();
+    void ShowValues();
+
+    Ref<KickstartOfferUIController> offerController;
+    Ref<Button> button;
+    Ref<Object> OfflineButton;
+    Ref<Button> DiamondButton;
+    Event<> onReceiveKickstartBoosts;
+    Ref<UI_InfoTop> topUI;
+    Ref<BoosterSectionReward> boosterSectionReward;
+
+    KickstartType currentOffer2 = KickstartType::NONE;
+    bool granted = false;
+};
+
+}  // namespace game
