@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BonusPickup.h"
+#include "game/economy/bags/BonusPickup.h"
 
 namespace game {
 

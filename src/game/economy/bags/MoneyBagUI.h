@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BonusPickupUI.h"
+#include "game/economy/bags/BonusPickupUI.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/AdRewardTracker.h"
+#include "game/services/ads/AdRewardTracker.h"
 
 namespace game {
 

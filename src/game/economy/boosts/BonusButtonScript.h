@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/BonusButtonType.h"
+#include "game/core/GameBehaviour.h"
+#include "game/economy/boosts/BonusButtonType.h"
 
 namespace game {
 

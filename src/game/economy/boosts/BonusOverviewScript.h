@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BonusButtonType.h"
-#include "game/BoosterSectionReward.h"
-#include "game/ICurrencyParticleTargets.h"
+#include "game/economy/boosts/BonusButtonType.h"
+#include "game/economy/boosts/BoosterSectionReward.h"
+#include "game/economy/boosts/ICurrencyParticleTargets.h"
 #include "game/IUseInfoTopUI.h"
 #include "game/UI_InfoTop.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BonusButtonScript.h"
+#include "game/economy/boosts/BonusButtonScript.h"
 
 namespace game {
 

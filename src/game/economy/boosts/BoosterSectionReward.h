@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/AdPlacement.h"
-#include "game/GameBehaviour.h"
-#include "game/SetTextLocalized.h"
+#include "game/services/ads/AdPlacement.h"
+#include "game/core/GameBehaviour.h"
+#include "game/ui/text/SetTextLocalized.h"
 #include "game/UIFillbar.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BonusOverviewScript.h"
+#include "game/economy/boosts/BonusOverviewScript.h"
 
 namespace game {
 

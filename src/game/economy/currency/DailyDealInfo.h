@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/CardDropper.h"
+#include "game/cards/collection/CardDropper.h"
 
 namespace game {
 

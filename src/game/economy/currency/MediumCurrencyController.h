@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BigValue.h"
-#include "game/PersistedGameBehaviour.h"
-#include "game/MediumCurrencySink.h"
-#include "game/MediumCurrencySource.h"
+#include "game/core/values/BigValue.h"
+#include "game/core/PersistedGameBehaviour.h"
+#include "game/economy/currency/MediumCurrencySink.h"
+#include "game/economy/currency/MediumCurrencySource.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BigValue.h"
-#include "game/MediumCurrencyPackType.h"
+#include "game/core/values/BigValue.h"
+#include "game/economy/currency/MediumCurrencyPackType.h"
 
 namespace game {
 

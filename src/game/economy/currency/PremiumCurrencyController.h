@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/GiftLootboxState.h"
-#include "game/PremiumCurrencyState.h"
-#include "game/ResourceItemType.h"
-#include "game/CardRarity.h"
+#include "game/core/GameBehaviour.h"
+#include "game/economy/currency/GiftLootboxState.h"
+#include "game/economy/currency/PremiumCurrencyState.h"
+#include "game/economy/currency/ResourceItemType.h"
+#include "game/cards/CardRarity.h"
 #include "game/PremiumShopLevels.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BigValue.h"
-#include "game/DailyDealInfo.h"
+#include "game/core/values/BigValue.h"
+#include "game/economy/currency/DailyDealInfo.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/CardDropper.h"
-#include "game/IAPOfferPackData.h"
-#include "game/IAP_GemPackID.h"
-#include "game/IAP_OfferID.h"
-#include "game/LootDropTable.h"
+#include "game/cards/collection/CardDropper.h"
+#include "game/economy/offers/IAPOfferPackData.h"
+#include "game/economy/offers/IAP_GemPackID.h"
+#include "game/economy/offers/IAP_OfferID.h"
+#include "game/cards/chests/LootDropTable.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/OfferState.h"
-#include "game/PackOfferAvailability.h"
+#include "game/core/GameBehaviour.h"
+#include "game/economy/offers/OfferState.h"
+#include "game/economy/offers/PackOfferAvailability.h"
 
 namespace game {
 

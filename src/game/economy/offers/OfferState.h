@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/IAP_OfferID.h"
+#include "game/economy/offers/IAP_OfferID.h"
 
 namespace game {
 

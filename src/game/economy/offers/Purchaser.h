@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/AppBehaviour.h"
-#include "game/IAPOfferPackData.h"
+#include "game/core/AppBehaviour.h"
+#include "game/economy/offers/IAPOfferPackData.h"
 
 namespace game {
 

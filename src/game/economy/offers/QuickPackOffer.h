@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BigValue.h"
-#include "game/IHandleIAP_Pack.h"
+#include "game/core/values/BigValue.h"
+#include "game/economy/shop/IHandleIAP_Pack.h"
 #include "game/particleAttractorMove.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BigValue.h"
-#include "game/InfoPopup.h"
-#include "game/SetTextCore.h"
+#include "game/core/values/BigValue.h"
+#include "game/ui/screens/InfoPopup.h"
+#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

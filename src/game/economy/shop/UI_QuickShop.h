@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BigValue.h"
-#include "game/IAP_GemPackID.h"
-#include "game/IHandleIAP_Pack.h"
+#include "game/core/values/BigValue.h"
+#include "game/economy/offers/IAP_GemPackID.h"
+#include "game/economy/shop/IHandleIAP_Pack.h"
 #include "game/IUseInfoTopUI.h"
-#include "game/SetTextCore.h"
+#include "game/ui/text/SetTextCore.h"
 #include "game/UI_InfoTop.h"
 
 namespace game {

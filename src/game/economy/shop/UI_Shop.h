@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/IHandleIAP_Pack.h"
+#include "game/economy/shop/IHandleIAP_Pack.h"
 #include "game/IUseInfoTopUI.h"
-#include "game/Timer.h"
+#include "game/core/values/Timer.h"
 #include "game/UIDragHandler.h"
 #include "game/UI_InfoTop.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/IAdController.h"
+#include "game/services/ads/IAdController.h"
 #include "platform/Ads.h"
 
 namespace game {

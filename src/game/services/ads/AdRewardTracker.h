@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/AdPlacement.h"
+#include "game/services/ads/AdPlacement.h"
 
 namespace game {
 

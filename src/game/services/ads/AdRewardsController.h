@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BaseRewardTrack.h"
-#include "game/CurrencyType.h"
-#include "game/GameBehaviour.h"
-#include "game/ResourceItemType.h"
+#include "game/economy/boosts/BaseRewardTrack.h"
+#include "game/economy/currency/CurrencyType.h"
+#include "game/core/GameBehaviour.h"
+#include "game/economy/currency/ResourceItemType.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/AdPlacement.h"
-#include "game/WaitForAd.h"
+#include "game/services/ads/AdPlacement.h"
+#include "game/services/ads/WaitForAd.h"
 
 namespace game {
 

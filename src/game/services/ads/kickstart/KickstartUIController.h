@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BoosterSectionReward.h"
-#include "game/ICurrencyParticleTargets.h"
+#include "game/economy/boosts/BoosterSectionReward.h"
+#include "game/economy/boosts/ICurrencyParticleTargets.h"
 #include "game/IUseInfoTopUI.h"
-#include "game/KickstartType.h"
+#include "game/services/ads/kickstart/KickstartType.h"
 #include "game/UI_InfoTop.h"
 
 namespace game {
