@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/CardRarity.h"
-#include "game/CardType.h"
 #include "game/Prelude.h"
 #include "game/TowerType.h"
+#include "game/cards/CardRarity.h"
+#include "game/cards/CardType.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/CardID.h"
 #include "game/Prelude.h"
+#include "game/cards/CardID.h"
 
 namespace game {
 

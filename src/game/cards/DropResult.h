@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/BigValue.h"
-#include "game/CardID.h"
 #include "game/Prelude.h"
+#include "game/cards/CardID.h"
+#include "game/core/values/BigValue.h"
 
 namespace game {
 

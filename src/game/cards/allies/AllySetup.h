@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/BoonDefinition.h"
-#include "game/CardSetup.h"
 #include "game/Prelude.h"
+#include "game/cards/CardSetup.h"
+#include "game/cards/allies/BoonDefinition.h"
 
 namespace game {
 

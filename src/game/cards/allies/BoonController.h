@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/BoonDefinition.h"
-#include "game/GameBehaviour.h"
 #include "game/Prelude.h"
 #include "game/TowerType.h"
+#include "game/cards/allies/BoonDefinition.h"
+#include "game/core/GameBehaviour.h"
 
 namespace game {
 

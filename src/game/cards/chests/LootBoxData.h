@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/LootboxDefinition.h"
 #include "game/Prelude.h"
+#include "game/cards/chests/LootboxDefinition.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/DropResult.h"
 #include "game/Prelude.h"
+#include "game/cards/DropResult.h"
 
 namespace game {
 

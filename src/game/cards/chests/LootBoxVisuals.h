@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/LootBoxType.h"
 #include "game/Prelude.h"
+#include "game/cards/chests/LootBoxType.h"
 
 namespace game {
 

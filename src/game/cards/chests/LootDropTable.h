@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/CardRarity.h"
-#include "game/Percentage.h"
 #include "game/Prelude.h"
+#include "game/cards/CardRarity.h"
+#include "game/core/values/Percentage.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/BigValue.h"
-#include "game/LootBoxType.h"
 #include "game/Prelude.h"
+#include "game/cards/chests/LootBoxType.h"
+#include "game/core/values/BigValue.h"
 
 namespace game {
 

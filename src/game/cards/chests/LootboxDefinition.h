@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/LootBoxResult.h"
-#include "game/LootBoxType.h"
-#include "game/LootDropTable.h"
 #include "game/MinMaxInt.h"
 #include "game/Prelude.h"
+#include "game/cards/chests/LootBoxResult.h"
+#include "game/cards/chests/LootBoxType.h"
+#include "game/cards/chests/LootDropTable.h"
 
 namespace game {
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "game/AddCardCurrencyResult.h"
-#include "game/AllySetup.h"
-#include "game/CardSet.h"
-#include "game/CardState.h"
-#include "game/DropResult.h"
-#include "game/GameBehaviour.h"
-#include "game/LootDropTable.h"
 #include "game/Prelude.h"
 #include "game/TowerCardState.h"
 #include "game/TowerData.h"
 #include "game/TowerMaxStats.h"
+#include "game/cards/DropResult.h"
+#include "game/cards/allies/AllySetup.h"
+#include "game/cards/chests/LootDropTable.h"
+#include "game/cards/collection/CardSet.h"
+#include "game/cards/collection/CardState.h"
+#include "game/core/GameBehaviour.h"
+#include "game/economy/currency/AddCardCurrencyResult.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/DropResult.h"
-#include "game/LootDropTable.h"
 #include "game/Prelude.h"
+#include "game/cards/DropResult.h"
+#include "game/cards/chests/LootDropTable.h"
 
 namespace game {
 

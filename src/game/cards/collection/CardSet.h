@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/CardSetup.h"
 #include "game/Prelude.h"
+#include "game/cards/CardSetup.h"
 
 namespace game {
 

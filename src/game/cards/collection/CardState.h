@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/CardData.h"
-#include "game/CardLevelUpRequirement.h"
-#include "game/CardSetup.h"
 #include "game/Prelude.h"
+#include "game/cards/CardSetup.h"
+#include "game/cards/collection/CardData.h"
+#include "game/cards/collection/CardLevelUpRequirement.h"
 
 namespace game {
 

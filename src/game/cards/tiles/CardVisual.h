@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/CardRarity.h"
 #include "game/Prelude.h"
+#include "game/cards/CardRarity.h"
 
 namespace game {
 

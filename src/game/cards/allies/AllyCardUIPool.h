@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/cards/allies/AllyCardUI.h"
+#include "game/core/pools/PrefabPool.h"
+
+namespace game {
+
+// A pool of ally tiles that hands them out already showing an ally.
+class AllyCardUIPool : public PrefabPool<AllyCardUI> {
+public:
+    // Empty for a card without a definition.
+    Ref<AllyCardUI> Spawn(CardID id);
+    Ref<AllyCardUI> Spawn(CardID id, Object& parent, float scale);
+
+protected:
+    void OnInitialize() override {}
+};
+
+}  // namespace game

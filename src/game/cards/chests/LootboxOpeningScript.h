@@ -1,0 +1,174 @@
+#pragma once
+
+#include "game/CameraShakeArray.h"
+#include "game/Prelude.h"
+#include "game/cards/chests/CardLootboxScript.h"
+#include "game/cards/chests/LootboxDefinition.h"
+#include "game/cards/tiles/CardUIScript.h"
+#include "game/ui/screens/InfoPopup.h"
+
+namespace game {
+
+// The screen on which the first queued chest is opened. A tap opens it, its cards are revealed one by one, and an
+// overview offers a reroll and extra drops. Nothing is granted before the claim, and until then the roll stays in the
+// profile, so an opening that is cut short resumes with the same cards.
+class LootboxOpeningScript : public InfoPopup {
+public:
+    // How one kind of chest looks.
+    struct ChestRaritySetting {
+        static void Describe(auto& d) {
+            REQUIRED_FIELDS(d, chestTop, chestTopOpen, chestBottom);
+            FIELDS(d, coinBasic, coinFlat, coinPos, chestTopWidth, title, glow);
+        }
+
+        Sprite chestTop;
+        Sprite chestTopOpen;
+        Sprite chestBottom;
+        // The token that leaps out of the chest, and the one that floats above it until it is opened.
+        Sprite coinBasic;
+        Sprite coinFlat;
+        Vec2 coinPos{0};
+        float chestTopWidth = 464;
+        Term title;
+        Color glow;
+    };
+
+    void OpenPage() override;
+    void Close() override;
+    bool AllowedToClose() const override;
+    void HandleUpdate() override;
+    void UnhideFromUnder(InfoPopup& closed) override;
+    void TriggerShow() override;
+    void TriggerHide() override;
+
+    // The animation calls this once the chest stands open, and again after a reroll or extra drops.
+    void StartCardReveal();
+    void StartScreenShake(CardRarity rarity);
+    void UpdateOverview();
+
+    void ClaimLootbox();
+    void RerollLootbox();
+    void OnExtraCardAwardedByUseDiamond();
+    void ShowExtraCardRV();
+    void TestTheBox();
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, setChestTop, setChestTopOpen, setChestBottom, setCoinBasic, setCoinFlat, setCoinTransform,
+                        chestTitle, lootCard);
+        REQUIRED_FIELDS(d, chestGift, chestLevelUp, chestBossDefeated, chestBeginner, chestIntermidiate, chestMaster,
+                        chestStageCompleted, chestStage2, chestStage3);
+        FIELDS(d, defaultFallback, onChestGlow, clickEnableAfter, particleScale, claimDelay, showLootboxCounter,
+               setLootboxCounter, screenshakes, TestBoxNamed);
+        REQUIRED_FIELDS(d, claimButton, overviewTile, overviewContent, overviewGrid, setGemsAmount);
+        FIELDS(d, claimButtonRVDelay, overviewMax, overviewCardScale, cardOverviewScale3x4, cardOverviewScale2x3,
+               cardOverviewScale3x4_iPad, mergeRVDropsWithNormal);
+        FIELDS(d, onRerollAllowed, onRerollAffordable, onRerollPrice, onRerollCantAfford, onModalState);
+        FIELDS(d, onRVTopAllowed, onRVTopAllowedNoInternet, onRVTopAllowedDiamond, onRVSideAllowed,
+               onRVSideAllowedNoInternet, onRVSideAllowedDiamond);
+        OPERATIONS(d, StartCardReveal, FireHapticFeedback, ClaimLootbox, RerollLootbox, OnExtraCardAwardedByUseDiamond,
+                   ShowExtraCardRV, TestTheBox);
+    }
+
+protected:
+    void OnCreate() override;
+
+private:
+    // How many there are of each distinct drop, in the order they were first counted.
+    using CardCounter = OrderedMap<DropResult, std::uint32_t>;
+    // Waiting for the first tap; the chest or its cards are moving; the overview takes presses; claimed.
+    enum class Phase { Closed, Revealing, Overview, Claimed };
+
+    void RollLootbox();
+    // False when the chest cannot be rolled; it is then given up and the screen closes.
+    bool PrepReveal();
+    void EnableClick();
+    Task RevealCards();
+    void GrantDrops();
+    void SetRarity(LootBoxType type);
+    const ChestRaritySetting* FindLook(LootBoxType type) const;
+    void UpdateLootboxCounters(int offset);
+    void FireHapticFeedback();
+
+    void ShowOverview();
+    void FitOverview();
+    std::size_t FillTiles(const CardCounter& amounts, std::size_t firstTile);
+    void UpdateButtonStates();
+    void UpdateGemCounter();
+    void UpdateRerollAffordability();
+    void EnableClaimButton() { claimButton->SetInteractable(true); }
+    void OnExtraCardRVAwarded();
+    void PrepExtraCardReveal();
+    BigValue CalculateRerollPrice() const;
+    bool IsRerollAllowed() const;
+    bool IsExtraCardRVAllowed() const;
+    bool UsesWideLayout() const;
+
+    Ref<Image> setChestTop;
+    Ref<Image> setChestTopOpen;
+    Ref<Image> setChestBottom;
+    Ref<Image> setCoinBasic;
+    Ref<Image> setCoinFlat;
+    Ref<Object> setCoinTransform;
+    Ref<Text> chestTitle;
+    Event<Color> onChestGlow;
+    LootBoxType defaultFallback = LootBoxType::Beginner;
+    ChestRaritySetting chestGift;
+    ChestRaritySetting chestLevelUp;
+    ChestRaritySetting chestBossDefeated;
+    ChestRaritySetting chestBeginner;
+    ChestRaritySetting chestIntermidiate;
+    ChestRaritySetting chestMaster;
+    ChestRaritySetting chestStageCompleted;
+    ChestRaritySetting chestStage2;
+    ChestRaritySetting chestStage3;
+
+    Ref<CardLootboxScript> lootCard;
+    Vec2 particleScale{1};
+    float clickEnableAfter = 0.25f;
+    // Keeps the tap that sent the last card away from also claiming.
+    float claimDelay = 0.3f;
+    Event<bool> showLootboxCounter;
+    Event<int> setLootboxCounter;
+    CameraShakeArray screenshakes;
+    std::string TestBoxNamed = "Beginner_Box";
+
+    Ref<Button> claimButton;
+    // Time to notice the offer of extra drops.
+    float claimButtonRVDelay = 1;
+    int overviewMax = 12;
+    Ref<CardUIScript> overviewTile;
+    Ref<Object> overviewContent;
+    Ref<GridLayout> overviewGrid;
+    float overviewCardScale = 0.8f;
+    Vec2 cardOverviewScale3x4{1};
+    Vec2 cardOverviewScale2x3{1};
+    Vec2 cardOverviewScale3x4_iPad{1};
+    bool mergeRVDropsWithNormal = true;
+    Ref<Text> setGemsAmount;
+    Event<bool> onRerollAllowed;
+    Event<bool> onRerollAffordable;
+    Event<std::string> onRerollPrice;
+    Event<> onRerollCantAfford;
+    Event<bool> onRVTopAllowed;
+    Event<bool> onRVTopAllowedNoInternet;
+    Event<bool> onRVTopAllowedDiamond;
+    Event<bool> onRVSideAllowed;
+    Event<bool> onRVSideAllowedNoInternet;
+    Event<bool> onRVSideAllowedDiamond;
+    Event<bool> onModalState;
+
+    std::shared_ptr<LootboxDefinition> chestToOpen;
+    Phase phase = Phase::Closed;
+    std::vector<DropResult> revealOrder;
+    CardCounter cardAmounts;
+    CardCounter cardAmountsRV;
+    std::vector<Ref<CardUIScript>> overviewCards;
+    Vec2 overviewGridSize{0};
+    double claimTimer = 0;
+    // The overview has shown this roll once, so its bars do not fill again.
+    bool skipFillbar = false;
+    bool extraCardRVAwarded = false;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/cards/screens/UI_CardDetails.h"
+#include "game/ui/screens/InfoPopup.h"
+
+namespace game {
+
+// Sets a family's active card, on the left, beside another card of that family which can take its place.
+class CardComparisonUIController : public InfoPopup {
+public:
+    using InfoPopup::ShowModal;
+    void ShowModal(std::shared_ptr<CardState> cardActive, std::shared_ptr<CardState> cardComparison);
+    void OpenPage() override;
+    void Close() override;
+    bool AllowedToClose() const override;
+    bool WaitForConditions() const override;
+
+    Ref<Object> TutorialSelectButtonTarget() const { return cardDetailsRight->TutorialSelectButtonTarget(); }
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, contentView, mediumCurrencyText, cardDetailsLeft, cardDetailsRight);
+    }
+
+protected:
+    void OnInitialize() override;
+
+private:
+    void SelectRightCard(const std::shared_ptr<CardState>& cardState);
+    void UpdateMediumCurrency(const std::string& text);
+
+    Ref<Object> contentView;
+    Ref<SetTextCore> mediumCurrencyText;
+    Ref<UI_CardDetails> cardDetailsLeft;
+    Ref<UI_CardDetails> cardDetailsRight;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/cards/tiles/CardUIScript.h"
+#include "game/ui/screens/InfoPopup.h"
+
+namespace game {
+
+// Shows the four active cards and asks which one gives up its slot to `newCard`, of another family.
+class SwitchCardUI : public InfoPopup {
+public:
+    void OpenPage() override;
+    bool AllowedToClose() const override;
+    void Swapout(const CardUIScript& switchOut);
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, closeButton, cards);
+        FIELDS(d, newCardTile);
+    }
+
+    std::shared_ptr<CardState> newCard;
+    // One tile to a slot.
+    std::vector<Ref<CardUIScript>> cards;
+
+private:
+    Ref<Object> closeButton;
+    Ref<CardUIScript> newCardTile;
+    bool hasSelectedCard = false;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/cards/screens/CardStatistic.h"
+#include "game/ui/text/SetTextLocalized.h"
+
+namespace game {
+
+// One row of the statistics screen: an icon, a title and a number.
+class UI_Statistic : public Component {
+public:
+    void Initialize(StatisticType type, int value);
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        REQUIRED_FIELDS(d, titleText, numberText, icon, icons);
+    }
+
+private:
+    Ref<SetTextLocalized> titleText;
+    Ref<SetTextCore> numberText;
+    Ref<Image> icon;
+    OrderedMap<StatisticType, Sprite> icons;
+};
+
+}  // namespace game

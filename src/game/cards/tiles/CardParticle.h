@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/cards/CardID.h"
+#include "game/core/GameBehaviour.h"
+
+namespace game {
+
+// The sparkle that belongs to one particular card. There is one object to a card, and it moves to whichever tile
+// asked for it last.
+class CardParticle : public GameBehaviour {
+public:
+    void SetParticleScale(Vec2 scale);
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        FIELDS(d, cardID, particles, fromOverview, InOverview, InInspectionScreen);
+    }
+
+    CardID cardID = CardID::INVALID;
+    std::vector<Ref<Object>> particles;
+    // Shown in the collection's grid, rather than on a card looked at closely.
+    bool fromOverview = false;
+    Event<bool> InOverview;
+    Event<bool> InInspectionScreen;
+
+protected:
+    void OnInitialize() override {}
+    void OnEnable() override;
+};
+
+}  // namespace game
