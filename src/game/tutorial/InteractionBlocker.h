@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+class GameController;
+
+NAMED_ENUM(InteractionBlockReason, NotBlocked, MilestoneUnlockSequence, FieldTowerUpgradeSequence, GenericButtonPress);
+using InteractionBlockEvent = Event<InteractionBlockReason>;
+
+// Switches presses off for a while: during a sequence that must not be interrupted, or just after a
+// button, so that one tap cannot do two things. It goes by the trusted clock, not by game time.
+class InteractionBlocker {
+public:
+    void Initialize(GameController& controller);
+    bool Blocked() const;
+    InteractionBlockReason BlockReason() const { return blockReason; }
+    void SetBlockReason(InteractionBlockReason reason) { blockReason = reason; }
+
+    // Replaces the current block, even with a shorter one.
+    void Block(InteractionBlockReason reason, float duration);
+    void Unblock();
+    void HandleUpdate();
+
+    InteractionBlockEvent onBlock;
+    InteractionBlockEvent onUnblock;
+    InteractionBlockEvent onTimeOut;
+
+private:
+    Ref<GameController> gameController;
+    InteractionBlockReason blockReason = InteractionBlockReason::NotBlocked;
+    DateTime blockTimeOut;
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+struct Theme;
+
+// Darkened borders that fade in around one place. It works with or without a battle.
+class FocusScript : public Component {
+public:
+    void ShowFocus();
+    void HideFocus();
+    void ApplyTheme(const Theme& theme);
+    bool IsVisible() const { return isVisible; }
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        FIELDS(d, speedAnimation, maxAlpha, test, borderList);
+        OPERATIONS(d, ShowFocus, HideFocus);
+    }
+
+protected:
+    void OnStart() override;
+
+private:
+    void OnUpdate() override;
+    const std::vector<Ref<Image>>& Borders();
+    void SetAlpha(float alpha);
+
+    // Alpha a second.
+    float speedAnimation = 1;
+    float maxAlpha = 1;
+    // Keeps the borders shown, for laying them out.
+    bool test = false;
+    // Every image below the object when left empty.
+    std::vector<Ref<Image>> borderList;
+    bool isVisible = false;
+    float visibilityCurrent = 0;
+};
+
+}  // namespace game

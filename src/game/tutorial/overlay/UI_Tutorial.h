@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/GameBehaviour.h"
+
+namespace game {
+
+class SetTextLocalized;
+class TutorialFocusCircle;
+class TutorialFocusRoundedRect;
+class TutorialHandPress;
+
+// Draws the eye to one control, above every screen: a mask with a hole, a pressing hand and a line of text.
+// Sizes are design units.
+class UI_Tutorial : public GameBehaviour {
+public:
+    void BeginPressingHand(Object* target);
+    void BeginFocusCircle(Object* target, float size, bool showPointer);
+    void BeginFocusRounded(Object* target, Vec2 size, bool showPointer);
+    // Only fills the text; ShowText shows it.
+    void SetText(const Term& text);
+    void ShowText();
+    void EndAll();
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        REQUIRED_FIELDS(d, focusCircle, focusRect, pressingHand, setText, gameControl);
+    }
+
+    Ref<TutorialFocusCircle> focusCircle;
+    Ref<TutorialFocusRoundedRect> focusRect;
+    Ref<TutorialHandPress> pressingHand;
+    Ref<SetTextLocalized> setText;
+
+protected:
+    void OnInitialize() override;
+
+private:
+    bool CanShow(const Object* target) const;
+
+    Ref<GameController> gameControl;
+};
+
+}  // namespace game

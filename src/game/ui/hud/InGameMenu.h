@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/GameBehaviour.h"
+
+namespace game {
+
+class BonusUIController;
+class BottomGUIController;
+class DebugMenu;
+class FoldOutMenuUIController;
+class InfoPagesScript;
+class InfoScript;
+class StarterPackButton;
+class TopUI;
+class UI_BossFX;
+class UI_Overlay;
+class WaveUIController;
+
+// The root of the battle's HUD. It holds and initialises the panels, and announces a reached stage goal.
+class InGameMenu : public GameBehaviour {
+public:
+    void OnCollectionOpened();
+    void PauseGame();
+    void RestartGame();
+    void ReachedGoal();
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        REQUIRED_FIELDS(d, info, infoPages, bonusUI, waveUI, bottomGUI, debugMenu, foldOutMenu, starterPackButton,
+                        topUI, bossFX, overlay, levelSpace, tutorialMergeInfo);
+        OPERATIONS(d, PauseGame, RestartGame);
+    }
+
+    Ref<InfoScript> info;
+    Ref<InfoPagesScript> infoPages;
+    Ref<BonusUIController> bonusUI;
+    Ref<WaveUIController> waveUI;
+    Ref<BottomGUIController> bottomGUI;
+    Ref<DebugMenu> debugMenu;
+    Ref<FoldOutMenuUIController> foldOutMenu;
+    Ref<StarterPackButton> starterPackButton;
+    Ref<TopUI> topUI;
+    Ref<UI_BossFX> bossFX;
+    Ref<UI_Overlay> overlay;
+    // The part of the screen that the battlefield has to itself.
+    Ref<Object> levelSpace;
+    Ref<Object> tutorialMergeInfo;
+
+protected:
+    void OnInitialize() override;
+
+private:
+    Task AnnounceGoal();
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/GameBehaviour.h"
+
+namespace game {
+
+// Darkens the HUD while a sequence plays on the battlefield.
+class UI_Overlay : public GameBehaviour {
+public:
+    void SetVisible(bool visible) { mainAnimator->SetBool("Show", visible); }
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        REQUIRED_FIELDS(d, mainAnimator);
+    }
+
+protected:
+    void OnInitialize() override {}
+
+private:
+    Ref<Animator> mainAnimator;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+class GameController;
+
+// The battle's pointer module. While the interaction blocker is blocked, no press or release reaches a control.
+class QuorbleModule : public PointerModule {
+public:
+    void Initialize(GameController& controller);
+
+protected:
+    bool IsGateClosed() const override;
+
+private:
+    Ref<GameController> gameController;
+};
+
+}  // namespace game

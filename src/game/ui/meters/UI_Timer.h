@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/GameBehaviour.h"
+#include "game/SetTextCore.h"
+
+namespace game {
+
+// A caption and the time that is left.
+class UI_Timer : public GameBehaviour {
+public:
+    using GameBehaviour::HandleUpdate;
+    void HandleUpdate(TimeSpan timeLeft);
+    void HandleState(bool show) { SetActive(show); }
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        REQUIRED_FIELDS(d, txtTimer);
+        FIELDS(d, txtTitle);
+    }
+
+    Ref<SetTextCore> txtTitle;
+    Ref<SetTextCore> txtTimer;
+
+protected:
+    void OnInitialize() override {}
+};
+
+}  // namespace game

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/GameBehaviour.h"
+
+namespace game {
+
+class AllyCardView;
+class AllyOverviewUI;
+class AllyUnlockUI;
+class CardComparisonUIController;
+class CardInspectAnimScript;
+class CardOverviewUIController;
+class CardState;
+class CardUIController;
+class CardUpgradeScreen;
+class CollectionUIController;
+class InfoPagesScript;
+class InfoPopup;
+class LootBoxDefinition;
+class LootboxOpeningScript;
+class QuitConfirmationUI;
+class SwitchCardUI;
+class TowerCardState;
+class UIResourced;
+class UI_QuickShop;
+class UI_Shop;
+class UI_Tutorial;
+class BigValue;
+struct WaveInfo;
+enum class CardID;
+enum class UnlockType;
+
+// The screen hub of the battle: every screen is opened through one of its push operations. It keeps the
+// top of the screen stack and the dimmed background, and tells the game when a screen is up.
+class InfoScript : public GameBehaviour {
+public:
+    // The dimmed background is shown.
+    bool IsVisible() const { return isVisible; }
+    // Requested screens wait while this holds.
+    bool IsShowingInfoPage() const;
+    bool ShouldHoldLevelUp() const;
+    bool AreIndicatorsVisible() const;
+    int GetModalCount() const;
+    bool IsShowingMoneyBonusOverview() const;
+    bool IsShowingTowerSpeedBonusOverview() const;
+    bool IsAddingBoost() const;
+
+    Ref<UIResourced> ResourcedUI() const override;
+    Ref<CollectionUIController> collectionUI() const;
+    Ref<CardComparisonUIController> cardComparisonUI() const;
+    Ref<CardOverviewUIController> cardOverview() const;
+    Ref<CardInspectAnimScript> cardInspect() const;
+    Ref<CardUpgradeScreen> cardUpgrade() const;
+    Ref<SwitchCardUI> switchTowers() const;
+    Ref<AllyOverviewUI> allyOverview() const;
+    Ref<AllyUnlockUI> allyUnlock() const;
+    Ref<UI_Shop> shopUI() const;
+    Ref<LootboxOpeningScript> lootboxOpen() const;
+    Ref<UI_QuickShop> getGems() const;
+    Ref<QuitConfirmationUI> quitConfirmation() const;
+
+    void OpenInfoBox(bool withFlair, InfoPopup* showPage);
+    void CloseInfoBox(bool withFlair);
+    void ShowModal(InfoPopup& incoming, bool shouldHide);
+
+    // Cards and chests.
+    void PushCollection();
+    void PushCardOverview(CardUIController& selectedCard);
+    void PushCardComparison(TowerCardState& cardActive, TowerCardState& cardComparison, CardUIController& selectedCard);
+    void PushCardSwitch(CardUIController& selectedCard);
+    void SwitchCards(CardState& card);
+    void PushAllyOverview(AllyCardView& allyCard);
+    void PushAllyUnlock(CardID allyCardID);
+    void PushCardUpgrade(CardState& card);
+    void PushStatDetails(TowerCardState& state);
+    void PushInstantBuy(CardID cardID, int cardCount, int mediumCurrencyCount, Action<> onSuccessCallback);
+    void PushLootboxOpen();
+    void PushLootboxInfo(std::shared_ptr<LootBoxDefinition> definition);
+    void CloseCardInspection();
+    void AbortCardInspection();
+    void OnCloseCardOverview();
+    void OnCloseAllyOverview();
+
+    // The battle.
+    void PushCreepInfo(const WaveInfo& wave);
+    void PushCreepInfo(Color color, const std::string& name, const std::string& info);
+    void PushUnlockInfo(UnlockType unlockType);
+    void PushMergeInfo();
+    void PushTowerPickupInfo();
+    void PushGoalCompleted();
+    // Put off for as long as a pack offer is waiting or showing.
+    void PushRetryBossInfo(std::string bossHealth);
+    void HideRetryBossInfo();
+    void PushKickstart();
+    void HideKickstart();
+
+    // The economy.
+    void PushPremiumCurrencyShop();
+    void PushMediumCurrency();
+    void PushFirstGems();
+    void PushReimbursement();
+    void PushPackOffer();
+    void PushMoneyBonusOverview();
+    void PushTowerSpeedBonusOverview();
+    void PushMoneyBag();
+    void PushRouletteBag();
+    void PushMediumCurrencyBag();
+    void HideOfflineEarningsInfo();
+    void RewardOfflineEarningsDouble();
+    // The tower-upgrade offer has no screen to disable.
+    void DisableTowerUpgradeButtons() {}
+
+    // Events and tournaments.
+    void PushAskName();
+    void PushLeaderboard();
+    void CloseLeaderboard();
+    void PushEventsUnlocked();
+    void PushEventAnnouncement();
+    void PushTournamentReward();
+
+    // Services.
+    void PushGDPR();
+    void PushRateUs();
+    void RequestPermission(Action<> accept, Action<> reject);
+    void PushTermsAndConditions();
+    void HideTermsAndConditions();
+
+    void HandleUpdate() override;
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        FIELDS(d, animator, onSetGemTarget, backgroundFlair, ui_tutorial, termsAndConditionsAnimator, onStartEnable,
+               onStartDisable);
+        OPERATIONS(d, PushTermsAndConditions, HideTermsAndConditions);
+    }
+
+    // The top of the screen stack; empty when no screen is open.
+    Ref<InfoPopup> infoStack;
+    Ref<UI_Tutorial> ui_tutorial;
+    Event<Ref<Object>> onSetGemTarget;
+
+protected:
+    void OnInitialize() override;
+    void OnCreate() override;
+
+private:
+    void OnUpdate() override { HandleUpdate(); }
+    InfoPagesScript& Pages() const;
+    void SetBackground(bool visible, bool withFlair);
+    Task RequestRetryBossAfterOffer(std::string bossHealth);
+    Task ShowGDPR();
+    Task ShowTermsAndConditions();
+
+    Ref<Animator> animator;
+    Ref<Object> backgroundFlair;
+    Ref<Animator> termsAndConditionsAnimator;
+    std::vector<Ref<Object>> onStartEnable;
+    std::vector<Ref<Object>> onStartDisable;
+    bool isVisible = false;
+    bool showingTermsAndConditions = false;
+    TaskHandle termsWait;
+    TaskHandle retryBossWait;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/AudioController.h"
+#include "game/InfoPopup.h"
+
+namespace game {
+
+// A screen that is all content, with a sound when it opens.
+class SimplePopupUI : public InfoPopup {
+public:
+    void OpenPage() override;
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        FIELDS(d, soundtype);
+    }
+
+private:
+    AudioController::PopUpSoundType soundtype = AudioController::PopUpSoundType::Default;
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/InfoPopup.h"
+
+namespace game {
+
+// Introduces a new tower, or the tower that answers a new kind of creep, and remembers that it was read.
+class TowerPickupUI : public InfoPopup {
+public:
+    void OpenPage() override;
+    void ClickClose() override;
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/SmartCore.h"
+
+namespace game {
+
+// A button that a double tap cannot press twice.
+class SmartButton : public SmartControl<Button> {};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/UI_TargetedParticles.h"
+
+namespace game {
+
+// The two currency emitters that draw over every screen.
+class UI_Particles : public GameBehaviour {
+public:
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        REQUIRED_FIELDS(d, gemsParticle, mediumCurrency);
+    }
+
+    Ref<UI_TargetedParticles> gemsParticle;
+    Ref<UI_TargetedParticles> mediumCurrency;
+
+protected:
+    void OnInitialize() override;
+};
+
+}  // namespace game
