@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/TutorialState.h"
+#include "game/core/GameBehaviour.h"
+#include "game/tutorial/TutorialState.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/TutorialStage.h"
+#include "game/tutorial/TutorialStage.h"
 
 namespace game {
 

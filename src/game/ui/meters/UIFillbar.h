@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/MinMaxFloat.h"
-#include "game/SetTextCore.h"
+#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/InfoPopup.h"
+#include "game/ui/screens/InfoPopup.h"
 #include "game/LazyInstance.h"
-#include "game/LazyScreens.h"
+#include "game/ui/screens/LazyScreens.h"
 
 namespace game {
 

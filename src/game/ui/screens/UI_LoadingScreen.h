@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/SetTextCore.h"
+#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/MutatingFloat.h"
+#include "game/core/values/MutatingFloat.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/CameraShake.h"
+#include "game/ui/widgets/animation/CameraShake.h"
 
 namespace game {
 

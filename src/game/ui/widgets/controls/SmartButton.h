@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/SmartCore.h"
+#include "game/ui/widgets/controls/SmartCore.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/particleAttractorMove.h"
+#include "game/core/GameBehaviour.h"
+#include "game/ui/widgets/particles/particleAttractorMove.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ScaledCurve.h"
+#include "game/core/values/ScaledCurve.h"
 
 namespace game {
 
