@@ -2,6 +2,10 @@
 
 #include "game/Prelude.h"
 #include "game/core/BaseGameController.h"
+#include "game/economy/rewards/WaitingGrants.h"
+#include "game/services/ads/AdPlacement.h"
+#include "game/services/ads/IAdTracker.h"
+#include "game/services/ads/kickstart/KickstartType.h"
 
 namespace game {
 
@@ -39,6 +43,9 @@ struct TowerSetup;
 // Declared for the interface operations.
 
 // Declared for the economy and advertising operations.
+class TowerBonusOverview;
+enum class CurrencyType;
+enum class ResourceItemType;
 
 // Declared for the card operations.
 
@@ -47,7 +54,7 @@ struct TowerSetup;
 // The hub of the battle scene. It holds every controller, starts and restarts them in a fixed order, steps
 // them each frame and saves them. It also hosts operations of the other areas, which are defined in those
 // areas' folders.
-class GameController : public BaseGameController {
+class GameController : public BaseGameController, public IAdTracker {
 public:
     GameController();
     ~GameController() override;
@@ -188,19 +195,99 @@ public:
 
     // ---- Economy: money, gems and offline earnings (game/economy) ----
 public:
-    void GainMoney(BigValue amount);
+    void GainMoney(const BigValue& amount);
+    // All or nothing, from the island in play.
+    bool SpendMoney(const BigValue& amount);
+    bool CanAfford(const BigValue& amount) const;
+    // The price of the next tower.
     BigValue GetRoulettePrice() const;
+    BigValue GetRoulettePrice(float multiplier) const;
+    bool CanAffordTowers(float multiplier) const;
+    bool CanAffordTower() const { return CanAffordTowers(1); }
+    // Crystals cannot be paid this way.
+    void HandleReward(CurrencyType currencyType, int reward, ResourceItemType placement, std::string_view source);
+
+    std::string PremiumCurrencyString() const;
     void OnPremiumCurrencyChange();
+    void OnPremiumCurrencyGained(const BigValue& amount);
+    void HandlePlayerEntryPopUps() { HandleActiveIapOffers(); }
+    void HandleActiveIapOffers();
+
+    // Runs the grant after the wait, or earlier if the player leaves first.
+    void GrantAfter(float seconds, Action<> grant) { waitingGrants.Add(*this, seconds, std::move(grant)); }
+    void DeliverWaitingGrants() { waitingGrants.DeliverAll(); }
+
     void CalculateOfflineEarnings(DateTime lastTimeOnline);
-    void HandlePlayerEntryPopUps();
+    BigValue CalculateBoostedOfflineEarnings(float timePassed, bool useMoneyBoost, bool useTowerBoost) const;
+    BigValue GetTotalCurrencyPerMinute() const;
+    void ReceiveOfflineEarnings();
+    void ReceiveOfflineEarningsDouble();
+
+    Event<std::string> onPremiumCurrencyChange;
+    Event<std::string> onPremiumCurrencyGained;
+    // Earned while away, and not claimed yet.
+    BigValue offlineEarnings;
+
+private:
+    bool LoadOfflineEarnings();
+    void SaveOfflineEarnings();
+    void HideOfflineEarnings();
+    void ConsumedOfflineEarnings();
+    void RewardOfflineEarningsDouble();
+    void HideOfflineEarningsDouble();
+
+    WaitingGrants waitingGrants;
 
     // ---- Advertising and boosts (game/services/ads) ----
 public:
+    // Asks for a video. A second request within a second is dropped.
+    void HandleAdRewardType(AdPlacement placement, Action<> reward, Action<> failed = {});
+    bool WatchRV(AdPlacement placement, Action<> reward, Action<> failed = {});
     void UpdateWaitForAd();
-    void UpdateRV();
     void HideWaitForAdScreen(bool unpause);
     bool IsWaitingForAd() const;
+    // Whether a video button should be shown in its working look.
+    bool CanOfferVideo() const;
+
+    bool ShowInterstitial(AdPlacement placement);
+    bool ShouldInterstitial() override;
+    void DidInterstitial() override;
+    // An interstitial has ended.
+    void OnAdReturn();
+
+    void AcceptLootboxRV();
+    void ReceiveExtraLootboxCard(Action<> onSuccess);
+
+    void PushRetryBossBonus(const std::string& bossHealth);
+    void AcceptRetryBossWave();
+    void RewardRetryBossWaveByUseDiamond();
+    void DeclineRetryBossWave();
+
+    bool CanPushKickstartRV() const { return Time::Now() > cooldownKickstart; }
+    void AcceptKickstart(KickstartType reward2);
+    void RewardKickStartByUseDiamond(KickstartType reward2);
+    void DeclineKickstart();
+
+    void AcceptMoneyBag();
+    void AcceptRouletteBag();
+    void AcceptMediumCurrencyBag();
+    void RewardMoneyBagByUseDiamond();
+    void RewardRouletteBagByUseDiamond();
+    void RewardMediumCurrencyBagByUseDiamond();
+
+    bool IsBonusMoneyActive() const { return timerBonusMoney > 0; }
+    bool IsBonusTowerSpeedActive() const { return timerBonusTowerSpeed > 0; }
+    bool IsBonusEnemyHealthActive() const { return timerBonusEnemyHealth > 0; }
+    bool IsBonusMoneyMaxed() const { return timerBonusMoney > timerLimitBonusMoney; }
+    bool IsBonusTowerSpeedMaxed() const { return timerBonusTowerSpeed > timerLimitBonusTowerSpeed; }
+    void AcceptMoneyBonus();
+    void AcceptTowerSpeedBonus();
+    void RewardMoneyBonusBySpendDiamond();
+    void RewardTowerSpeedBonusByUseDiamond();
+    void GrantFTUETowerSpeedBonus(TowerBonusOverview& page);
+    void UpdateRV();
     void LoadBonusTimers();
+    // Takes the time since the game last ran off the timers.
     void RecalculateBonusTimers();
     void RecalculateMoneyBonusTimer();
     void RecalculateTowerBonusTimer();
@@ -216,6 +303,58 @@ public:
     bool didShowBonusMoney = false;
     bool didShowBonusTowerSpeed = false;
     float delayInteractionRV = 0;
+    bool SkipNextIntersitial = false;
+
+private:
+    bool RequestVideo(AdPlacement placement, Action<> reward, Action<> failed);
+    void IncentivizedReward(bool success, const Action<>& reward, const Action<>& failed, AdPlacement placement);
+    void IncentivizedFailed(AdPlacement placement);
+    Action<> RewardFor(AdPlacement placement);
+    void FinishWatchingAd();
+    void ContinueGame();
+
+    void RewardLootboxRV();
+    void RewardExtraLootboxCard();
+    void RewardRetryBossWave();
+    void RewardMoneyBag();
+    void RewardRouletteBag();
+    void RewardMediumCurrencyBag();
+
+    void RewardKickstart();
+    void GrantKickstart();
+    void FinishKickstart();
+    void StartKickstartCooldown();
+    void HandleReward(KickstartType reward);
+    void RewardKickstartMoney();
+    void RewardKickstartTowers();
+    void RewardKickstartTowerBoost();
+    void DelayKickstartMoney();
+    void DelayKickstartTowers();
+
+    void RewardMoneyBonus();
+    void RewardExtendMoneyBonus();
+    void StartMoneyBoost();
+    void ExtendMoneyBoost();
+    void UpdateBonusMoneyTimer(bool canShowBonus);
+    void ResetMoneyBonusButton(bool canShowBonus);
+
+    void RewardTowerSpeedBonus();
+    void RewardExtendTowerSpeedBonus();
+    void CalculateToweSpeedBonus();
+    void CalculateToweSpeedBonusExtension();
+    void UpdateTowerBonusSpeedTimer(bool canShowBonus);
+    void ResetTowerSpeedBonusButton(bool canShowBonus);
+
+    AdPlacement adWaitingFor = AdPlacement::INVALID;
+    AdPlacement lastFSShown = AdPlacement::INVALID;
+    bool succeededToGetAd = false;
+    Action<> OnLootboxExtraRVSuccessCallback;
+    KickstartType kickstartReward2 = KickstartType::NONE;
+    // The engine time before which no kick-start is offered.
+    double cooldownKickstart = 0;
+    // The extension has been offered to the player.
+    bool shownExtendBonusMoney = false;
+    bool shownExtendBonusTowerSpeed = false;
 
     // ---- Cards (game/cards) ----
 public:

@@ -4,8 +4,8 @@
 #include "game/economy/boosts/BonusButtonType.h"
 #include "game/economy/boosts/BoosterSectionReward.h"
 #include "game/economy/boosts/ICurrencyParticleTargets.h"
-#include "game/IUseInfoTopUI.h"
-#include "game/UI_InfoTop.h"
+#include "game/ui/screens/IUseInfoTopUI.h"
+#include "game/ui/screens/UI_InfoTop.h"
 
 namespace game {
 

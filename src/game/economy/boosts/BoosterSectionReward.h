@@ -4,7 +4,7 @@
 #include "game/services/ads/AdPlacement.h"
 #include "game/core/GameBehaviour.h"
 #include "game/ui/text/SetTextLocalized.h"
-#include "game/UIFillbar.h"
+#include "game/ui/meters/UIFillbar.h"
 
 namespace game {
 

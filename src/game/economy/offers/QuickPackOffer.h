@@ -3,7 +3,7 @@
 #include "game/Prelude.h"
 #include "game/core/values/BigValue.h"
 #include "game/economy/shop/IHandleIAP_Pack.h"
-#include "game/particleAttractorMove.h"
+#include "game/ui/widgets/particles/particleAttractorMove.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/ui/screens/InfoPopup.h"
-#include "game/particleAttractorMove.h"
+#include "game/ui/widgets/particles/particleAttractorMove.h"
 
 namespace game {
 

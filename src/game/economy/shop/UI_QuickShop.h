@@ -4,9 +4,9 @@
 #include "game/core/values/BigValue.h"
 #include "game/economy/offers/IAP_GemPackID.h"
 #include "game/economy/shop/IHandleIAP_Pack.h"
-#include "game/IUseInfoTopUI.h"
+#include "game/ui/screens/IUseInfoTopUI.h"
 #include "game/ui/text/SetTextCore.h"
-#include "game/UI_InfoTop.h"
+#include "game/ui/screens/UI_InfoTop.h"
 
 namespace game {
 

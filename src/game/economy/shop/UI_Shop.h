@@ -2,10 +2,10 @@
 
 #include "game/Prelude.h"
 #include "game/economy/shop/IHandleIAP_Pack.h"
-#include "game/IUseInfoTopUI.h"
+#include "game/ui/screens/IUseInfoTopUI.h"
 #include "game/core/values/Timer.h"
-#include "game/UIDragHandler.h"
-#include "game/UI_InfoTop.h"
+#include "game/ui/input/UIDragHandler.h"
+#include "game/ui/screens/UI_InfoTop.h"
 
 namespace game {
 

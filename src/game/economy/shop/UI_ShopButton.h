@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/core/GameBehaviour.h"
-#include "game/ExclamationMarker.h"
+#include "game/ui/meters/ExclamationMarker.h"
 #include "game/ui/text/SetTextCore.h"
 
 namespace game {
