@@ -162,9 +162,6 @@ public:
     // The tower that the drag hint starts from.
     Ref<TowerBase> targetTowerPlacement;
 
-protected:
-    void OnInitialize() override {}
-
 private:
     struct SwitchLesson;
     static const SwitchLesson kArmorBreaking;

@@ -15,9 +15,6 @@ public:
         REQUIRED_FIELDS(d, mainAnimator);
     }
 
-protected:
-    void OnInitialize() override {}
-
 private:
     Ref<Animator> mainAnimator;
 };

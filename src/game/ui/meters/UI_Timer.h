@@ -21,9 +21,6 @@ public:
 
     Ref<SetTextCore> txtTitle;
     Ref<SetTextCore> txtTimer;
-
-protected:
-    void OnInitialize() override {}
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/core/GameBehaviour.h"
-#include "game/ILazyInstance.h"
+#include "game/core/pools/LazyPrefab.h"
 
 namespace game {
 
@@ -85,7 +85,6 @@ public:
     Ref<InfoPopup> under;
 
 protected:
-    void OnInitialize() override {}
     void OnCreate() override { OwnAnimator(); }
     void OnUpdate() override { HandleUpdate(); }
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class AllyCardView;
+class AllyCardUI;
 class AllyOverviewUI;
 class AllyUnlockUI;
 class CardComparisonUIController;
@@ -17,7 +17,7 @@ class CardUpgradeScreen;
 class CollectionUIController;
 class InfoPagesScript;
 class InfoPopup;
-class LootBoxDefinition;
+class LootboxDefinition;
 class LootboxOpeningScript;
 class QuitConfirmationUI;
 class SwitchCardUI;
@@ -46,7 +46,7 @@ public:
     bool IsShowingTowerSpeedBonusOverview() const;
     bool IsAddingBoost() const;
 
-    Ref<UIResourced> ResourcedUI() const override;
+    UIResourced& ResourcedUI() const override;
     Ref<CollectionUIController> collectionUI() const;
     Ref<CardComparisonUIController> cardComparisonUI() const;
     Ref<CardOverviewUIController> cardOverview() const;
@@ -70,13 +70,13 @@ public:
     void PushCardComparison(TowerCardState& cardActive, TowerCardState& cardComparison, CardUIController& selectedCard);
     void PushCardSwitch(CardUIController& selectedCard);
     void SwitchCards(CardState& card);
-    void PushAllyOverview(AllyCardView& allyCard);
+    void PushAllyOverview(AllyCardUI& allyCard);
     void PushAllyUnlock(CardID allyCardID);
     void PushCardUpgrade(CardState& card);
     void PushStatDetails(TowerCardState& state);
     void PushInstantBuy(CardID cardID, int cardCount, int mediumCurrencyCount, Action<> onSuccessCallback);
     void PushLootboxOpen();
-    void PushLootboxInfo(std::shared_ptr<LootBoxDefinition> definition);
+    void PushLootboxInfo(std::shared_ptr<LootboxDefinition> definition);
     void CloseCardInspection();
     void AbortCardInspection();
     void OnCloseCardOverview();

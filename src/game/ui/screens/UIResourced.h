@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/ui/screens/InfoPopup.h"
-#include "game/LazyInstance.h"
+#include "game/core/pools/LazyPrefab.h"
 #include "game/ui/screens/LazyScreens.h"
 
 namespace game {

@@ -15,6 +15,7 @@ class BigValue;
 class UI_InfoTop : public GameBehaviour {
 public:
     // The page has to be an InfoPopup and an IUseInfoTopUI.
+    using GameBehaviour::Initialize;
     void Initialize(GameBehaviour& page) override;
     void HandleUpdate() override;
 
@@ -38,7 +39,6 @@ public:
     }
 
 protected:
-    void OnInitialize() override {}
     void OnEnable() override;
     void OnDisable() override;
 

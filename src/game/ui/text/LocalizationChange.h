@@ -24,7 +24,6 @@ public:
     Event<> onLanguageChange;
 
 protected:
-    void OnInitialize() override {}
     void OnCreate() override;
 };
 

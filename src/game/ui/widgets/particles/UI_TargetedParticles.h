@@ -22,9 +22,6 @@ public:
 
     Ref<ParticleSystem> particles;
     Ref<particleAttractorMove> seeker;
-
-protected:
-    void OnInitialize() override {}
 };
 
 }  // namespace game
