@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+// Moves on from the launch scene after a delay.
+class LoadNextSceneAfter : public Component {
+public:
+    // Starts the delay, unless it is running already.
+    void GoNow();
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        FIELDS(d, delay, useName, sceneIndex, sceneName);
+        OPERATIONS(d, GoNow);
+    }
+
+private:
+    void OnStart() override { GoNow(); }
+    Task LoadAfterDelay();
+
+    float delay = 3;
+    bool useName = true;
+    int sceneIndex = 1;
+    std::string sceneName = "MainGame";
+    TaskHandle pending;
+};
+
+}  // namespace game

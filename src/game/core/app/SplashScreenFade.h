@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+// The logo that covers the screen from the launch until the first battle has started, then fades.
+// Being the first thing alive, it also starts the publisher's services.
+class SplashScreenFade : public Component {
+public:
+    static bool HasInstance() { return instance; }
+    static Ref<SplashScreenFade> Instance() { return instance; }
+    static void FadeOutScreen();
+
+    void FadeOut();
+    void UpdateAlpha(float alpha);
+
+    void Check() const { Require(fadeLength > 0, "fadeLength must be above 0"); }
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        REQUIRED_FIELDS(d, logo);
+        FIELDS(d, fadeLength, splashSegments, destroyWhenDone);
+    }
+
+private:
+    void OnCreate() override;
+    Task Fade();
+
+    inline static Ref<SplashScreenFade> instance;
+
+    float fadeLength = 1;
+    Ref<Image> logo;
+    // Whatever else fades with the logo.
+    std::vector<Ref<Graphic>> splashSegments;
+    bool destroyWhenDone = true;
+    bool didFadeOut = false;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/core/PersistedGameBehaviour.h"
+#include "game/core/values/BigValue.h"
+
+namespace game {
+
+struct ReimbursmentState {
+    static void Describe(auto& d) { FIELDS(d, reimburseTowerLoss); }
+
+    // Only saves of older versions have this set.
+    bool reimburseTowerLoss = false;
+};
+
+// Pays back, in money, a tower layout that an update once lost.
+class ReimbursementController : public PersistedGameBehaviour<ReimbursmentState> {
+public:
+    BigValue TowerLossReimbursement() const { return towerLossReimbursement; }
+    void SetReimburseTowerLoss(bool value);
+    void RewardReimbursement();
+
+private:
+    std::string_view PersistedFieldName() const override { return "Reimbursement"; }
+    void OnInitialize() override;
+
+    BigValue towerLossReimbursement;
+};
+
+}  // namespace game

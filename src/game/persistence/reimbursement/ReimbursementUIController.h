@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/InfoPopup.h"
+#include "game/Prelude.h"
+#include "game/core/Events.h"
+
+namespace game {
+
+class SetTextCore;
+
+// The screen that pays back what older versions sold or lost: gems for retired upgrades, money for towers.
+class ReimbursementUIController : public InfoPopup {
+public:
+    void OpenPage() override;
+    void RedeemReimbursement();
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, buttonAccept, moneyText);
+        FIELDS(d, onChangeRewardValue);
+        OPERATIONS(d, RedeemReimbursement);
+    }
+
+private:
+    Task ShowInfoPopup() override;
+    void UpdateReimbursementValue();
+
+    Ref<Button> buttonAccept;
+    Ref<SetTextCore> moneyText;
+    StringEvent onChangeRewardValue;
+    BigValue totalValue;
+};
+
+}  // namespace game

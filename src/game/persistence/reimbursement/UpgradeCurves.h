@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+// The formulas by which an upgrade's cost and effect grow with its level.
+namespace game {
+
+struct IUpgradable {
+    virtual ~IUpgradable() = default;
+
+    virtual double GetCost(int level) const = 0;
+    virtual double GetFactor(int level) const = 0;
+    double GetExtras(int level) const { return extraPer > 0 ? extra * (level / extraPer) : 0; }
+
+    static void Describe(auto& d) { FIELDS(d, extra, extraPer); }
+
+    double extra = 0.01;
+    int extraPer = 10;
+};
+
+// base * (1 + interestRate) ^ level
+struct BasicCompoundInterestData {
+    virtual ~BasicCompoundInterestData() = default;
+
+    virtual double Body() const { return 1 + interestRate; }
+    virtual double Calculate(double level) const { return base * std::pow(Body(), level); }
+
+    static void Describe(auto& d) { FIELDS(d, base, interestRate); }
+
+    double base = 1;
+    double interestRate = 1;
+};
+
+struct IncrementalCost : BasicCompoundInterestData {
+    double GetCost(int level) const { return Calculate(level); }
+    double GetCostRound(int level) const { return std::nearbyint(Calculate(level)); }
+    double GetCostCeilTo5(int level) const { return std::ceil(Calculate(level) * 0.2) * 5; }
+};
+
+// base * (1 + interestRate / timesPerThing) ^ (timesPerThing * level)
+struct CompoundInterestData : BasicCompoundInterestData {
+    double Body() const override { return 1 + interestRate / timesPerThing; }
+    double Calculate(double level) const override { return base * std::pow(Body(), timesPerThing * level); }
+
+    static void Describe(auto& d) { FIELDS(d, base, interestRate, timesPerThing); }
+
+    int timesPerThing = 1;
+};
+
+// The same with `interestFloor` in place of the 1.
+struct AdvCompoundInterestData : CompoundInterestData {
+    double Body() const override { return interestFloor + interestRate / timesPerThing; }
+
+    static void Describe(auto& d) { FIELDS(d, base, interestRate, timesPerThing, interestFloor); }
+
+    double interestFloor = 1;
+};
+
+// Approaches base + extra, and is halfway there at `halfwayPoint`.
+struct InfinityUpgrade {
+    static double GetDiminishedReturn(double input, double startValue, double diminish) {
+        return input * startValue / (input + diminish);
+    }
+    double GetFactor(double input) const { return base + GetDiminishedReturn(input, extra, halfwayPoint); }
+
+    static void Describe(auto& d) { FIELDS(d, base, extra, halfwayPoint); }
+
+    double base = 1;
+    double extra = 2;
+    double halfwayPoint = 100;
+};
+
+}  // namespace game
