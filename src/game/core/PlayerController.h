@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/CardID.h"
+#include "game/cards/CardID.h"
 #include "game/ITournamentPlayer.h"
-#include "game/LootBoxResult.h"
-#include "game/LootBoxType.h"
+#include "game/cards/chests/LootBoxResult.h"
+#include "game/cards/chests/LootBoxType.h"
 #include "game/Prelude.h"
 #include "game/core/GameBehaviour.h"
 #include "game/persistence/SerializableDictionary.h"

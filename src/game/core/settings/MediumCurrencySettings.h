@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/MediumCurrencyPackData.h"
+#include "game/economy/currency/MediumCurrencyPackData.h"
 #include "game/Prelude.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/InfoPopup.h"
+#include "game/ui/screens/InfoPopup.h"
 #include "game/Prelude.h"
 #include "game/core/Events.h"
 
