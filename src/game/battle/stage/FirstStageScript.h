@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/StageScript.h"
+
+namespace game {
+
+class FocusScript;
+
+// The first island, where the tutorial runs. Its early invasions have fixed health, it opens its tower spots one
+// by one, and it watches the player's towers to start the tutorial's hints.
+class FirstStageScript : public StageScript {
+public:
+    using StageScript::GetBossHealth;
+    using StageScript::GetEnemyHealth;
+
+    bool IsFirstStage() const override { return true; }
+    bool CanAutoMerge() const override;
+    void HandleTutorial() override;
+    int GetNextBossWave(int waveZeroBased) const override;
+    int GetPreviousBossWave() const override;
+    BigValue GetEnemyHealth(TowerType resistance, bool isBoss) const override;
+    BigValue GetBossHealth(const BigValue& enemyHealth, int enemyCount) const override;
+    void HandleAchievementUnlocks() override;
+    void HandleWaveRewards() override;
+    bool CanGetBossLootbox() const override;
+    int GetStageGoalWave() const override;
+    float GetStageProgress() const override;
+    GoalType GetStageGoalType() const override;
+
+    void ShowBuyTutorial() { tutorialBuy->Show(); }
+    void HideBuyTutorial() { tutorialBuy->Hide(); }
+    void ShowTowerPickupInfo();
+    void UnlockEvents();
+
+    void Check() const;
+    static void Describe(auto& d) {
+        StageScript::Describe(d);
+        REQUIRED_FIELDS(d, tutorialBuy);
+        FIELDS(d, waveActivateWorldMap, towerSetup, focusGreenTower);
+    }
+
+    // The global wave at which the world map and the events open.
+    int waveActivateWorldMap = 10;
+    // The spots in the order that the earliest saves numbered them.
+    Spots towerSetup;
+    Ref<Animator> tutorialBuy;
+    Ref<FocusScript> focusGreenTower;
+    // Towers that are being merged away do not count.
+    int level1TowerCount = 0;
+    int level2TowerCount = 0;
+    int level3TowerCount = 0;
+
+protected:
+    void OnInitialize() override;
+    void LoadState(std::string_view stageName) override;
+    void WorstFunctionNameEver() override;
+    void CreateDynamicHealthState() override;
+
+private:
+    BigValue GetMoney() const;
+    void CreateDynamicHealthStateFromStartHealth();
+    bool IsDynamicHealthInUse() const { return Invasion() + 1 >= dynamicHealth->roundStart; }
+    int BossesWithoutChest() const;
+    bool AreEventsTheGoal() const;
+    Task AnnounceEvents();
+
+    void CountTowers();
+    void UpdateTutorial();
+    void UpdateNotInTutorial();
+    void UpdateMergeReminder();
+    void StartBuyOrMergeHint();
+    bool IsRouletteUpgradeDue() const;
+
+    Ref<TowerLocationScript> towerLocation1;
+    Ref<TowerLocationScript> towerLocation2;
+};
+
+}  // namespace game

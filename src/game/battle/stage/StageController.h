@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/StageScript.h"
+
+namespace game {
+
+enum class TournamentType;
+
+// Knows the template of every island and event stage by its id, and makes the active stage from one. It also
+// hands out the records of the islands that the player has reached.
+class StageController : public GameBehaviour {
+public:
+    static constexpr std::string_view kFirstStageID = "Stage_1";
+
+    static bool IsEventStageID(std::string_view stageID) { return stageID.starts_with("Event"); }
+    // The template; empty for an unknown id.
+    Ref<StageScript> GetStage(std::string_view id) const;
+    // Replaces the stage that was made before.
+    Ref<StageScript> ActivateLevel(std::string_view id);
+
+    int StagesVisited() const { return stagesVisited; }
+    void UpdateStagesVisited();
+    // The live record for the active island and a saved copy for another; null for one not reached yet.
+    std::shared_ptr<StageState> GetStageState(const IslandSetup& island, bool skipCurrent) const;
+    static std::shared_ptr<StageState> LoadStageState(const IslandSetup& island, ISaveController& secureSave);
+    static std::shared_ptr<StageState> LoadEventStageState(TournamentType type, std::string_view stageName,
+                                                           ISaveController& secureSave);
+    // Makes the saved towers of every island name their card by slot instead of by family.
+    static void ConvertAllStageSpots(GameController& gameController,
+                                     std::span<const std::shared_ptr<TowerCardState>> activeSlots);
+
+    void Check() const;
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        REQUIRED_FIELDS(d, directedPlacement, stages);
+        FIELDS(d, eventStages);
+    }
+
+    Ref<DirectedPlacementScript> directedPlacement;
+    std::vector<Ref<StageScript>> stages;
+    std::vector<Ref<StageScript>> eventStages;
+
+protected:
+    void OnInitialize() override {}
+
+private:
+    Ref<StageScript> activated;
+    int stagesVisited = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/EnemyInfo.h"
+#include "game/ParticleEffectStarter.h"
+
+namespace game {
+
+// Plays the bursts of dying creeps on one shared particle system, each in its creep's colour.
+class EnemyDeathParticleController : public ParticleEffectStarter<EnemyInfo> {
+protected:
+    void HandleBurst(const EnemyInfo& info) override;
+};
+
+// The same for the shards of broken armour.
+class EnemyArmorBreakParticleController : public EnemyDeathParticleController {};
+
+}  // namespace game

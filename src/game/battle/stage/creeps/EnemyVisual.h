@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/TowerType.h"
+
+namespace game {
+
+// The colour of one kind of creep.
+struct EnemyVisual {
+    TowerType type = TowerType::NONE;
+    Color colourBase;
+
+    static void Describe(auto& d) { FIELDS(d, type, colourBase); }
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+class PathListScript;
+
+enum class PathPointType { None, Teleporter };
+
+// One point of a path. Its settings belong to the segment that starts here.
+class PathPointScript : public Component {
+public:
+    virtual PathPointType Type() const { return PathPointType::None; }
+    Vec2 Position() const { return GetObject().Position(); }
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        FIELDS(d, controlPoint, protectedPath, enemyLayer);
+    }
+
+    // Bends the segment into a quadratic Bezier curve. In the space of the point's parent, like its position.
+    std::optional<Vec2> controlPoint;
+    // Towers cannot target the creeps on this segment.
+    bool protectedPath = false;
+    // Without one, creeps keep the sorting layer of their template.
+    std::optional<SortingLayer> enemyLayer;
+};
+
+// The last point of a path that sends creeps on along another, picked at random.
+class PathTeleporterScript : public PathPointScript {
+public:
+    PathPointType Type() const override { return PathPointType::Teleporter; }
+    Ref<PathListScript> GetRandomDestination() const;
+
+    void Check() const { Require(!destinations.empty(), "a teleporter needs a destination"); }
+    static void Describe(auto& d) {
+        PathPointScript::Describe(d);
+        FIELDS(d, destinations);
+    }
+
+    std::vector<Ref<PathListScript>> destinations;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/GameBehaviour.h"
+
+namespace game {
+
+// Shows the consent screen to players whose time zone lies around Europe, until they accept. Everywhere else
+// the ad controller is told at once that consent may be assumed.
+class CheckForGDPR : public GameBehaviour {
+public:
+    static constexpr std::string_view SAVE_Gdpr = "GdprAccepted";
+
+    static bool IsCountryWithinGdprTimezone();
+    bool Consent() const;
+    void ConsentToGDPR();
+
+protected:
+    void OnInitialize() override;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/InfoPopup.h"
+#include "game/Requests.h"
+#include "game/SetTextCore.h"
+
+namespace game {
+
+// The game's own question ahead of a platform's permission prompt. Any way out but yes counts as a refusal.
+class RequestPermissionScript : public InfoPopup {
+public:
+    // Ignored while the screen is in use.
+    void Setup(const RequestData& data, Action<> accept, Action<> reject);
+    void OpenPage() override;
+    void OnClickYes();
+    void OnClickNo() { Close(); }
+    void Close() override;
+    void TestNotification();
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, icon, setTitle, setQuestion);
+        OPERATIONS(d, OnClickYes, OnClickNo, TestNotification);
+    }
+
+private:
+    Ref<Image> icon;
+    Ref<SetTextCore> setTitle;
+    Ref<SetTextCore> setQuestion;
+    Action<> onAccept;
+    Action<> onReject;
+};
+
+}  // namespace game

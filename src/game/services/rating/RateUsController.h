@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/GameBehaviour.h"
+#include "game/RateUsData.h"
+
+namespace game {
+
+// Asks for a store review every so many cleared waves, through the platform's own prompt. It also runs the
+// game's own rating dialog, for a platform without such a prompt. The pace is kept in the preferences.
+class RateUsController : public GameBehaviour {
+public:
+    // Counts one cleared wave.
+    void HandleRateUs(Action<> finish = nullptr);
+    void DebugForcedRateUs();
+    Task RequestRatingAndroid();
+    // 1 for yes, 0 for no, -1 for later.
+    void OnRequestAnswer(int answer);
+
+protected:
+    void OnCreate() override;
+    void OnInitialize() override;
+
+private:
+    void CountDown();
+    void SetRequestCount(int value);
+    void SetRequestEnabled(bool value);
+
+    RateUsData data;
+    int requestCount = 0;
+    bool requestEnabled = true;
+    int tries = 0;
+    bool answeredRateUs = false;
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/CohortType.h"
+#include "game/Percentage.h"
+
+namespace game {
+
+struct ABTestSettings;
+
+// One running test.
+struct Cohort {
+    CohortType type = CohortType::Control;
+
+    std::string_view Name() const { return EnumName(type); }
+
+    static void Describe(auto& d) { FIELDS(d, type); }
+};
+
+// How a developer build picks its cohort.
+struct DebugCohort {
+    NESTED_ENUM(ForceCohort, Previous, None, Randomized, UseIndex);
+
+    int index = -1;
+    ForceCohort cohortSelection = ForceCohort::UseIndex;
+
+    CohortType GetCohort(const ABTestSettings& settings) const;
+
+    static void Describe(auto& d) { FIELDS(d, index, cohortSelection); }
+};
+
+// The tests that are running, and the draw that puts a new player into one of them or into the control group.
+struct ABTestSettings {
+    Percentage percentageToTest{1.0f};
+    std::vector<Cohort> runningABTests;
+    DebugCohort debugCohort;
+
+    // The percentage of tested players that each group gets.
+    float CohortChance() const;
+    CohortType GetCohort() const;
+    std::vector<CohortType> GetCohorts(bool runningOnly) const;
+
+    static void Describe(auto& d) { FIELDS(d, percentageToTest, runningABTests, debugCohort); }
+};
+
+}  // namespace game
