@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/StageScript.h"
+#include "game/battle/stage/StageScript.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/DynamicHealth.h"
-#include "game/GoalType.h"
-#include "game/ISaveController.h"
-#include "game/PathListScript.h"
-#include "game/StageBalanceController.h"
-#include "game/StageState.h"
-#include "game/WaveReward.h"
+#include "game/core/GameBehaviour.h"
+#include "game/battle/stage/balance/DynamicHealth.h"
+#include "game/battle/stage/GoalType.h"
+#include "game/persistence/ISaveController.h"
+#include "game/battle/stage/paths/PathListScript.h"
+#include "game/battle/stage/balance/StageBalanceController.h"
+#include "game/battle/stage/StageState.h"
+#include "game/battle/stage/balance/WaveReward.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BigValue.h"
-#include "game/SerializableDictionary.h"
+#include "game/core/values/BigValue.h"
+#include "game/persistence/SerializableDictionary.h"
 #include "game/TowerData.h"
 #include "game/TowerType.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/HapticFeedback.h"
+#include "game/core/GameBehaviour.h"
+#include "game/services/device/HapticFeedback.h"
 
 namespace game {
 

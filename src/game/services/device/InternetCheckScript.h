@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/AppBehaviour.h"
+#include "game/core/AppBehaviour.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/CustomNotificationID.h"
+#include "game/services/notifications/CustomNotificationID.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/CustomNotificationID.h"
-#include "game/INotificationHandler.h"
+#include "game/core/GameBehaviour.h"
+#include "game/services/notifications/CustomNotificationID.h"
+#include "game/services/notifications/INotificationHandler.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/InfoPopup.h"
-#include "game/Requests.h"
-#include "game/SetTextCore.h"
+#include "game/ui/screens/InfoPopup.h"
+#include "game/services/notifications/Requests.h"
+#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

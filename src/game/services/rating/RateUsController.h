@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/RateUsData.h"
+#include "game/core/GameBehaviour.h"
+#include "game/services/rating/RateUsData.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/CohortType.h"
-#include "game/Percentage.h"
+#include "game/core/values/Percentage.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/AppBehaviour.h"
-#include "game/RemotelySet.h"
+#include "game/core/AppBehaviour.h"
+#include "game/services/remote/RemotelySet.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BigValue.h"
-#include "game/MinMax.h"
-#include "game/Percentage.h"
+#include "game/core/values/BigValue.h"
+#include "game/core/values/MinMax.h"
+#include "game/core/values/Percentage.h"
 
 namespace game {
 

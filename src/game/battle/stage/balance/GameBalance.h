@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/DynamicHealth.h"
-#include "game/WaveRewards.h"
+#include "game/battle/stage/balance/DynamicHealth.h"
+#include "game/battle/stage/balance/WaveRewards.h"
 
 namespace game {
 

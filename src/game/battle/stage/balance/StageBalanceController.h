@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/CohortType.h"
-#include "game/StageBalance.h"
+#include "game/battle/stage/balance/StageBalance.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/BigValue.h"
-#include "game/EnemyInfo.h"
-#include "game/EnemyType.h"
-#include "game/PathListScript.h"
+#include "game/core/GameBehaviour.h"
+#include "game/core/values/BigValue.h"
+#include "game/battle/stage/creeps/EnemyInfo.h"
+#include "game/battle/stage/creeps/EnemyType.h"
+#include "game/battle/stage/paths/PathListScript.h"
 #include "game/TowerType.h"
 
 namespace game {

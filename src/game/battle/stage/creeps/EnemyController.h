@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/EnemyPool.h"
+#include "game/battle/stage/creeps/EnemyPool.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/EnemyInfo.h"
-#include "game/ParticleEffectStarter.h"
+#include "game/battle/stage/creeps/EnemyInfo.h"
+#include "game/core/pools/ParticleEffectStarter.h"
 
 namespace game {
 

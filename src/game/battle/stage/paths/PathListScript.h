@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/AnimatedGradient.h"
-#include "game/PathPointScript.h"
+#include "game/core/GameBehaviour.h"
+#include "game/ui/widgets/color/AnimatedGradient.h"
+#include "game/battle/stage/paths/PathPointScript.h"
 
 namespace game {
 
