@@ -12,7 +12,7 @@ class CardComparisonUIController;
 class CardInspectAnimScript;
 class CardOverviewUIController;
 class CardState;
-class CardUIController;
+class CardUIScript;
 class CardUpgradeScreen;
 class CollectionUIController;
 class InfoPagesScript;
@@ -66,14 +66,15 @@ public:
 
     // Cards and chests.
     void PushCollection();
-    void PushCardOverview(CardUIController& selectedCard);
-    void PushCardComparison(TowerCardState& cardActive, TowerCardState& cardComparison, CardUIController& selectedCard);
-    void PushCardSwitch(CardUIController& selectedCard);
-    void SwitchCards(CardState& card);
+    void PushCardOverview(CardUIScript& selectedCard);
+    void PushCardComparison(std::shared_ptr<CardState> cardActive, std::shared_ptr<CardState> cardComparison,
+                            CardUIScript& selectedCard);
+    void PushCardSwitch(CardUIScript& selectedCard);
+    void SwitchCards(const std::shared_ptr<CardState>& card);
     void PushAllyOverview(AllyCardUI& allyCard);
     void PushAllyUnlock(CardID allyCardID);
-    void PushCardUpgrade(CardState& card);
-    void PushStatDetails(TowerCardState& state);
+    void PushCardUpgrade(const std::shared_ptr<CardState>& card);
+    void PushStatDetails(const std::shared_ptr<TowerCardState>& state);
     void PushInstantBuy(CardID cardID, int cardCount, int mediumCurrencyCount, Action<> onSuccessCallback);
     void PushLootboxOpen();
     void PushLootboxInfo(std::shared_ptr<LootboxDefinition> definition);
