@@ -78,7 +78,6 @@ protected:
 
 private:
     static void Play(std::string_view sound, float volume = 1);
-    Task ApplySwitches();
 };
 
 }  // namespace game

@@ -1,0 +1,40 @@
+#include "game/ui/input/PointerAdapters.h"
+
+#include "game/UIDragHandler.h"
+#include "platform/Platform.h"
+
+namespace game {
+
+REGISTER(CursorHandScript);
+REGISTER(DPIDragThreshold);
+REGISTER(EventingButton);
+REGISTER(OpenHyperlinks);
+REGISTER(UIDragHandler);
+
+void DPIDragThreshold::UpdateNow() {
+    constexpr float kBaseDpi = 160;
+    const float dpiScalar = Screen::Dpi() / kBaseDpi;
+    eventSystem->dragThreshold =
+        std::max(baseDragThreshold, TruncateToInt(static_cast<float>(baseDragThreshold) * dpiScalar));
+}
+
+void EventingButton::DoStateTransition(ControlState newState, bool instant) {
+    if (newState == ControlState::Disabled) onDisabled.Invoke();
+    if (newState == ControlState::Normal) onNormal.Invoke();
+    Button::DoStateTransition(newState, instant);
+}
+
+void CursorHandScript::OnUpdate() {
+    if (animator) animator->SetBool("IsPressing", Input::PointerHeld());
+}
+
+void CursorHandScript::OnLateUpdate() {
+    GetObject().SetPosition(ScreenToWorld(Input::PointerPosition()));
+}
+
+void OpenHyperlinks::OnPointerClick(const Pointer& pointer) {
+    const std::string link = GetComponent<Text>()->LinkAt(ScreenToWorld(pointer.position));
+    if (!link.empty()) platform::Get().links.OpenUrl(link);
+}
+
+}  // namespace game

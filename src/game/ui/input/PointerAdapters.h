@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+
+// Scales the drag threshold with the screen's density, so that a drag takes the same distance everywhere.
+class DPIDragThreshold : public Component {
+public:
+    void UpdateNow();
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        REQUIRED_FIELDS(d, eventSystem);
+        FIELDS(d, baseDragThreshold);
+        OPERATIONS(d, UpdateNow);
+    }
+
+protected:
+    void OnStart() override { UpdateNow(); }
+
+private:
+    Ref<PointerModule> eventSystem;
+    // Pixels at 160 dots an inch.
+    int baseDragThreshold = 5;
+};
+
+// A button that tells when it comes to rest and when it is disabled.
+class EventingButton : public Button {
+public:
+    static void Describe(auto& d) {
+        Button::Describe(d);
+        FIELDS(d, onNormal, onDisabled);
+    }
+
+    Event<> onNormal;
+    Event<> onDisabled;
+
+protected:
+    void DoStateTransition(ControlState newState, bool instant) override;
+};
+
+// A hand that follows the mouse and shows its presses, for recordings.
+class CursorHandScript : public Component {
+protected:
+    void OnStart() override { animator = GetComponent<Animator>(); }
+
+private:
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+    Ref<Animator> animator;
+};
+
+// Opens the address of a link in the text on its object when that link is tapped.
+class OpenHyperlinks : public Component, public PressHandler {
+public:
+    void OnPointerClick(const Pointer& pointer) override;
+
+protected:
+    void OnCreate() override { GetComponent<Text>()->catchesTouches = true; }
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/ui/meters/MoneyVisualScript.h"
+
+namespace game {
+
+REGISTER(MoneyVisualScript);
+
+void MoneyVisualScript::OnUpdate() {
+    GetObject().SetAnchoredPosition(upgradeButton && upgradeButton->IsActiveSelf() ? displacement : origin);
+}
+
+}  // namespace game

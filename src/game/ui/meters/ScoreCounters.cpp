@@ -1,0 +1,64 @@
+#include "game/ui/meters/ScoreCounters.h"
+
+#include "game/ISaveController.h"
+
+namespace game {
+
+REGISTER(HighScore);
+REGISTER(ScoreBuffer);
+
+void HighScore::SetSaveController(ISaveController& store) {
+    saveController = &store;
+    Reload();
+}
+
+void HighScore::Reload() {
+    lastValue = saveController->GetInt(storedValue);
+    if (lastValue == 0) {
+        Hide();
+    } else {
+        SetValue(lastValue);
+        UpdateText();
+    }
+    onValueChanged.AddLazyListener(this, &HighScore::SetHighscore);
+}
+
+void HighScore::SetHighscore(int score) {
+    if (score <= lastValue) return;
+    lastValue = score;
+    saveController->SetInt(storedValue, score);
+}
+
+void HighScore::ResetStoredValue() {
+    lastValue = 0;
+    saveController->SetInt(storedValue, 0);
+}
+
+bool HighScore::OnValue(int value, bool higher) {
+    if (!higher) {
+        onValueDown.Invoke(value);
+        return false;
+    }
+    SetHighscore(value);
+    onValueChanged.Invoke(value);
+    onValueUp.Invoke(value);
+    return true;
+}
+
+void ScoreBuffer::Reset() {
+    lastValue = 0;
+    restsAt.reset();
+}
+
+bool ScoreBuffer::OnValue(int value, bool higher) {
+    restsAt = Time::Now() + timeToRest;
+    return Counter::OnValue(value, higher);
+}
+
+void ScoreBuffer::OnUpdate() {
+    if (!restsAt || Time::Now() <= *restsAt) return;
+    onRest.Invoke(lastValue);
+    Reset();
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/Counter.h"
+
+namespace game {
+
+class ISaveController;
+
+// A counter that keeps its best value in a store. It hides itself while there is none.
+class HighScore : public Counter {
+public:
+    void SetSaveController(ISaveController& store);
+    void Reload();
+    void SetHighscore(int score);
+    void ResetStoredValue();
+    void UpdateText() { onValueChanged.Invoke(lastValue); }
+
+    static void Describe(auto& d) {
+        Counter::Describe(d);
+        FIELDS(d, storedValue);
+        OPERATIONS(d, Reload, SetHighscore, ResetStoredValue, UpdateText);
+    }
+
+protected:
+    bool OnValue(int value, bool higher) override;
+
+private:
+    Ref<ISaveController> saveController;
+    std::string storedValue = "Highscore";
+};
+
+// A counter that reports a burst of changes once, when it has come to rest, and then starts from zero.
+class ScoreBuffer : public Counter {
+public:
+    void Reset();
+
+    static void Describe(auto& d) {
+        Counter::Describe(d);
+        FIELDS(d, timeToRest, onRest);
+        OPERATIONS(d, Reset);
+    }
+
+    Event<int> onRest;
+
+protected:
+    void OnCreate() override { Reset(); }
+    bool OnValue(int value, bool higher) override;
+
+private:
+    void OnUpdate() override;
+
+    float timeToRest = 2.6f;
+    std::optional<double> restsAt;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/ui/screens/TowerPickupUI.h"
+
+#include "game/AudioController.h"
+#include "game/ISaveController.h"
+
+namespace game {
+
+REGISTER(TowerPickupUI);
+
+void TowerPickupUI::OpenPage() {
+    InfoPopup::OpenPage();
+    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+}
+
+void TowerPickupUI::ClickClose() {
+    preferences().SetInt("ShownTowerPickupInfo", 1);
+    InfoPopup::ClickClose();
+}
+
+}  // namespace game

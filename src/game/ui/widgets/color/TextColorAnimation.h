@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/SetTextEvent.h"
+
+namespace game {
+
+// A text setter whose every new text runs through a gradient of colours, usually to fade away.
+class TextColorAnimation : public SetTextEvent {
+public:
+    void SetTextNoFormat(const std::string& text) override;
+    // Makes the text transparent.
+    void HideNow();
+    void Restart();
+
+    static void Describe(auto& d) {
+        SetTextEvent::Describe(d);
+        FIELDS(d, colorOverTime, fadeTime, hideOnAwake, hideWhenDone, whenDone);
+        OPERATIONS(d, HideNow, Restart);
+    }
+
+    Event<> whenDone;
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+
+private:
+    Task Fade();
+
+    Gradient colorOverTime;
+    float fadeTime = 1;
+    bool hideOnAwake = false;
+    bool hideWhenDone = false;
+    TaskHandle animation;
+};
+
+}  // namespace game
