@@ -11,6 +11,8 @@ public:
     static bool HasInstance() { return instance; }
     static Ref<SplashScreenFade> Instance() { return instance; }
     static void FadeOutScreen();
+    // How analytics events name this launch: "new" for the first on the device, else "regular".
+    static std::string_view LaunchLabel();
 
     void FadeOut();
     void UpdateAlpha(float alpha);

@@ -79,6 +79,9 @@ public:
 
 private:
     static bool IsLess(BigValue a, BigValue b);
+    // Moves 1 or 3 digits from the mantissa to the exponent, or back when negative.
+    void Shift(int digits);
+    void AlignTo(std::int64_t exponent);
 
     double coreValue = 0;
     std::int64_t coreExponent = 0;

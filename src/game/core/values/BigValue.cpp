@@ -1,0 +1,179 @@
+#include "game/core/values/BigValue.h"
+
+#include "game/Exponent.h"
+
+namespace game {
+
+namespace {
+
+// No loop over an exponent takes more steps than this, however far apart two amounts are.
+constexpr int kStepBudget = 100;
+constexpr std::int64_t kMaxExponent = std::numeric_limits<std::int64_t>::max();
+// A multiple of 3, so that lowering an exponent to one always ends.
+constexpr std::int64_t kMinExponent = 1 - kMaxExponent;
+
+std::int64_t Sum(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? kMaxExponent : kMinExponent;
+    return std::max(sum, kMinExponent);
+}
+
+}  // namespace
+
+BigValue BigValue::FromRaw(double mantissa, std::int64_t exponent) {
+    BigValue value;
+    value.coreValue = mantissa;
+    value.coreExponent = exponent;
+    return value;
+}
+
+BigValue BigValue::MaxValue() {
+    return FromRaw(1, kMaxExponent);
+}
+
+double BigValue::Value() const {
+    BigValue copy = *this;
+    copy.Regenerate();
+    return copy.coreValue;
+}
+
+void BigValue::Shift(int digits) {
+    const double factor = std::abs(digits) == 3 ? 1000 : 10;
+    coreValue = digits > 0 ? coreValue / factor : coreValue * factor;
+    coreExponent = Sum(coreExponent, digits);
+}
+
+void BigValue::SetMantissa(double mantissa) {
+    coreValue = mantissa;
+    if (mantissa == 0) coreExponent = 0;
+    int steps = 0;
+    for (; coreValue >= 1000 && steps < kStepBudget; ++steps) Shift(3);
+    for (; coreValue < 1 && coreExponent >= 3 && steps < kStepBudget; ++steps) Shift(-3);
+    for (; coreExponent % 3 != 0 && steps < kStepBudget; ++steps) Shift(-1);
+    for (; coreExponent < 0 && steps < kStepBudget; ++steps) Shift(1);
+}
+
+void BigValue::SetValue(BigValue other) {
+    *this = other;
+    Regenerate();
+}
+
+void BigValue::Regenerate() {
+    while (coreExponent % 3 != 0) Shift(-1);
+}
+
+void BigValue::MakeSafe() {
+    Regenerate();
+    SetMantissa(coreValue);
+}
+
+void BigValue::AlignTo(std::int64_t exponent) {
+    for (int steps = 0; coreExponent != exponent && steps < kStepBudget; ++steps) Shift(coreExponent < exponent ? 1 : -1);
+}
+
+void BigValue::AddValue(BigValue other) {
+    if (other.coreExponent > coreExponent) std::swap(*this, other);
+    AlignTo(other.coreExponent);
+    SetMantissa(other.coreValue + coreValue);
+    Regenerate();
+}
+
+void BigValue::SubtractValue(BigValue other) {
+    other.AlignTo(coreExponent);
+    coreValue -= other.coreValue;
+    MakeSafe();
+}
+
+void BigValue::MultiplyValue(BigValue other) {
+    coreValue *= other.coreValue;
+    coreExponent = Sum(coreExponent, other.coreExponent);
+    MakeSafe();
+}
+
+void BigValue::DivideValue(BigValue other) {
+    if (other.coreValue != 0) {
+        coreValue /= other.coreValue;
+        coreExponent = Sum(coreExponent, -std::max(other.coreExponent, kMinExponent));
+    }
+    MakeSafe();
+}
+
+bool BigValue::IsLess(BigValue a, BigValue b) {
+    if (a.coreExponent != b.coreExponent)
+        for (BigValue* each : {&a, &b})
+            for (int steps = 0; each->coreValue >= 10 && steps < kStepBudget; ++steps) each->Shift(1);
+    return a.coreExponent == b.coreExponent ? a.coreValue < b.coreValue : a.coreExponent < b.coreExponent;
+}
+
+BigValue BigValue::Pow(BigValue base, int power) {
+    // Prices are multiplied up factor by factor. Only a damaged save asks for more factors than this.
+    constexpr int kLongestRun = 1 << 16;
+    if (power == 0) return 1;
+    const std::int64_t count = std::abs(static_cast<std::int64_t>(power));
+    BigValue result = base;
+    if (count > kLongestRun)
+        result = Pow(Pow(base, kLongestRun), static_cast<int>(count / kLongestRun)) *
+                 Pow(base, static_cast<int>(count % kLongestRun));
+    else
+        for (int i = 1; i < count; ++i) result *= base;
+    return power < 0 ? 1 / result : result;
+}
+
+BigValue BigValue::Lerp(BigValue a, BigValue b, float t) {
+    if (t <= 0) return a;
+    if (t >= 1) return b;
+    return a + (b - a) * t;
+}
+
+BigValue BigValue::Ceiled() const {
+    return coreExponent == 0 ? FromRaw(CeilToInt(static_cast<float>(coreValue)), 0) : *this;
+}
+
+BigValue BigValue::Floored() const {
+    return coreExponent == 0 ? FromRaw(FloorToInt(static_cast<float>(coreValue)), 0) : *this;
+}
+
+float BigValue::ToFloat() const {
+    return static_cast<float>(coreValue) * static_cast<float>(std::pow(10.0, static_cast<double>(coreExponent)));
+}
+
+double BigValue::ToDouble() const {
+    return coreValue * std::pow(10.0, static_cast<double>(coreExponent));
+}
+
+int BigValue::ToInt() const {
+    return TruncateToInt(ToDouble());
+}
+
+std::int64_t BigValue::ToLong() const {
+    const double amount = ToDouble();
+    if (std::isnan(amount)) return 0;
+    if (amount >= 0x1p63) return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(std::max(amount, -0x1p63));
+}
+
+void BigValue::AppendTo(std::string& out) const {
+    const auto exponent = static_cast<std::int32_t>(coreExponent);
+    if (exponent <= 0) {
+        AppendNumber(out, coreValue, "N0");
+        return;
+    }
+    AppendNumber(out, std::trunc(coreValue * 100) / 100, "F2");
+    out += Exponent::GetExponent(exponent).abbr;
+}
+
+std::string BigValue::ValueString() const {
+    std::string text;
+    AppendTo(text);
+    return text;
+}
+
+std::string BigValue::ValueStringDecimal() const {
+    return coreValue < 100 && coreExponent == 0 ? FormatNumber(coreValue, "F2") : ValueString();
+}
+
+void ReadContent(const ContentNode& node, BigValue& value) {
+    value = node.As<double>();
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include "game/persistence/CustomSaveHandler.h"
+
+#include "engine/storage/Preferences.h"
+#include "game/DevLog.h"
+#include "game/XmlValues.h"
+
+namespace game {
+
+REGISTER(CustomSaveHandler);
+
+void CustomSaveHandler::Initialize() {
+    layers = settings->GetLayers();
+    Load();
+}
+
+void CustomSaveHandler::Load() {
+    using XmlUtility::ReadResult;
+    data.emplace();
+    std::string text = Engine::Current().GetPreferences().GetString(settings->SaveStats);
+    if (text.empty()) return;
+    const ReadResult result = SerializationExtensions::DeserializeFromBase64(text, ValueOf(*data), layers);
+    if (result == ReadResult::Complete) return;
+
+    DevLog::LogError(this, "Savegame error: the stored text is damaged or was written with another key");
+    damagedText = std::move(text);
+    SetDamagedTextAside();
+}
+
+bool CustomSaveHandler::SetDamagedTextAside() {
+    if (!damagedText.empty() && Engine::Current().GetPreferences().SetAside(settings->SaveStats, damagedText))
+        damagedText.clear();
+    return damagedText.empty();
+}
+
+void CustomSaveHandler::Save() {
+    if (!change || !SetDamagedTextAside()) return;
+    const std::string text = SerializationExtensions::SerializeToBase64(ValueOf(data.value()), layers);
+    if (text.empty()) return;
+    Engine::Current().GetPreferences().SetString(settings->SaveStats, text);
+    change = false;
+}
+
+void CustomSaveHandler::DeleteAll() {
+    Initialize();
+    data->clear();
+    change = true;
+    Save();
+}
+
+void CustomSaveHandler::DeleteKey(std::string_view key) {
+    if (!data.value().Remove(key)) return;
+    change = true;
+    Save();
+}
+
+void CustomSaveHandler::DeleteCompletely() {
+    Engine::Current().GetPreferences().DeleteKey(settings->SaveStats);
+}
+
+void CustomSaveHandler::OnDestroy() {
+    if (saveOnQuit) Save();
+}
+
+std::string_view CustomSaveHandler::NumberText(std::string_view key) const {
+    const std::string* text = data.value().Find(key);
+    return text ? XmlValues::Trimmed(*text) : std::string_view();
+}
+
+float CustomSaveHandler::GetFloat(std::string_view key, float defaultValue) const {
+    return ParseFloat(NumberText(key)).value_or(defaultValue);
+}
+
+int CustomSaveHandler::GetInt(std::string_view key, int defaultValue) const {
+    return ParseInt(NumberText(key)).value_or(defaultValue);
+}
+
+std::string CustomSaveHandler::GetString(std::string_view key, std::string_view defaultValue) const {
+    const std::string* text = data.value().Find(key);
+    return text ? *text : std::string(defaultValue);
+}
+
+std::string& CustomSaveHandler::Change(std::string_view key) {
+    std::string* text = data.value().Find(key);
+    change = true;
+    return text ? *text : (*data)[std::string(key)];
+}
+
+void CustomSaveHandler::SetNumber(std::string_view key, Number number) {
+    std::string& text = Change(key);
+    text.clear();
+    AppendNumber(text, number);
+}
+
+}  // namespace game

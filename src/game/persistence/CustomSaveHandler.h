@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/persistence/ISaveController.h"
+#include "game/persistence/SaveSettings.h"
+#include "game/persistence/SerializableDictionary.h"
+
+namespace game {
+
+// The store of the player's progress: one dictionary of texts, kept in memory and packed whole into one
+// preference by Save. Save does not flush the preferences; the application controller's Save does.
+class CustomSaveHandler : public ISaveController {
+public:
+    using Entries = SerializableDictionary<std::string, std::string>;
+
+    void Initialize() override;
+    // Writes only when something was set since the last write.
+    void Save() override;
+    // These two save at once.
+    void DeleteAll() override;
+    void DeleteKey(std::string_view key) override;
+    bool HasKey(std::string_view key) const override { return data && data->Contains(key); }
+
+    float GetFloat(std::string_view key, float defaultValue) const override;
+    int GetInt(std::string_view key, int defaultValue) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+    void SetFloat(std::string_view key, float value) override { SetNumber(key, value); }
+    void SetInt(std::string_view key, int value) override { SetNumber(key, value); }
+    void SetString(std::string_view key, std::string_view value) override { Change(key) = value; }
+
+    void ResetChangeFlag() { change = false; }
+    void DeleteCompletely();
+
+    static void Describe(auto& d) {
+        ISaveController::Describe(d);
+        REQUIRED_FIELDS(d, settings);
+        FIELDS(d, saveOnQuit);
+    }
+
+private:
+    void OnDestroy() override;
+    void Load();
+    // False while a damaged text could not be put in a file of its own.
+    bool SetDamagedTextAside();
+    // The entry's text, which is about to be replaced.
+    std::string& Change(std::string_view key);
+    void SetNumber(std::string_view key, Number number);
+    std::string_view NumberText(std::string_view key) const;
+
+    std::shared_ptr<SaveSettings> settings;
+    bool saveOnQuit = true;
+
+    SerializationExtensions::Layers layers;
+    // Empty until Initialize.
+    std::optional<Entries> data;
+    std::string damagedText;
+    bool change = false;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/persistence/format/AESEncryptor.h"
+#include "game/persistence/format/XmlUtility.h"
+
+// Turns a described record into bytes or text and back: XML, then gzip and AES where asked for, then Base64.
+// Writing reports a failure in the log and gives an empty result; reading says nothing.
+namespace game::SerializationExtensions {
+
+struct Layers {
+    bool compressed = false;
+    std::optional<SymmetricKey> encryption = std::nullopt;
+};
+
+std::string SerializeToByteArray(Value record, const Layers& layers = {});
+std::string SerializeToBase64(Value record, const Layers& layers = {});
+
+XmlUtility::ReadResult DeserializeFromByteArray(std::string_view bytes, Value record, const Layers& layers = {});
+XmlUtility::ReadResult DeserializeFromBase64(std::string_view text, Value record, const Layers& layers = {});
+
+}  // namespace game::SerializationExtensions
