@@ -1,6 +1,6 @@
 #include "game/persistence/ISaveController.h"
 
-#include "game/SerializationExtensions.h"
+#include "game/persistence/format/SerializationExtensions.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/core/app/GotoScene.h"
 
-#include "game/AppController.h"
+#include "game/core/app/AppController.h"
 
 namespace game {
 

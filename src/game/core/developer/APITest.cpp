@@ -1,6 +1,6 @@
 #include "game/core/developer/APITest.h"
 
-#include "game/DevLog.h"
+#include "game/core/DevLog.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/HapticFeedback.h"
+#include "game/services/device/HapticFeedback.h"
 #include "game/Prelude.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/core/settings/ResourceConversionSettings.h"
 
-#include "game/CardRarity.h"
+#include "game/cards/CardRarity.h"
 
 namespace game {
 

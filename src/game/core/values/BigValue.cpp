@@ -1,6 +1,6 @@
 #include "game/core/values/BigValue.h"
 
-#include "game/Exponent.h"
+#include "game/core/values/Exponent.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/core/values/TimeFormatter.h"
 
-#include "game/AppController.h"
+#include "game/core/app/AppController.h"
 
 namespace game {
 

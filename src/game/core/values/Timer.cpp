@@ -1,6 +1,6 @@
 #include "game/core/values/Timer.h"
 
-#include "game/GameController.h"
+#include "game/core/GameController.h"
 
 namespace game {
 

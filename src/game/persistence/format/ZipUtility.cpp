@@ -2,7 +2,7 @@
 
 #include <openssl/evp.h>
 #include <zlib.h>
-#include "game/Base64.h"
+#include "game/persistence/format/Base64.h"
 
 namespace game {
 
