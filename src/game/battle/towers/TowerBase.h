@@ -1,0 +1,220 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BigValue.h"
+#include "game/GameBehaviour.h"
+#include "game/TowerData.h"
+#include "game/TowerFireState.h"
+
+namespace game {
+
+class BulletController;
+class CreepScript;
+class SetTextCore;
+class TowerCardState;
+class TowerLocationScript;
+class TowerModuleCore;
+class TowerSetup;
+class TowerVisuals;
+enum class CardID;
+
+// One tower on one spot. It joins a card to a saved record, locks on creeps and fires at them, and carries the
+// states of being dragged, swapped, merged and levelled up. Towers are pooled by the TowerController.
+class TowerBase : public GameBehaviour {
+public:
+    using TowerData = game::TowerData;
+
+    // Life in the pool.
+    void Setup(const TowerData& record, bool isLoaded);
+    void OnTypeChange();
+    void Despawn();
+    void HandleUpdate() override;
+
+    const std::shared_ptr<TowerCardState>& card() const { return boundCard; }
+    void SetCard(std::shared_ptr<TowerCardState> value);
+    // -1 without a card.
+    CardID GetCardID() const;
+    TowerType type() const;
+    int Level() const { return data.level; }
+    int ID() const { return data.id; }
+
+    // The card's statistics; the two damages grow with the tower's level and the player's boons.
+    BigValue Damage() const;
+    BigValue DotDamage() const;
+    float AttackInterval() const;
+    float Range() const;
+    float Splash() const;
+    int DotSteps() const;
+    float DotInterval() const;
+    float Stun() const;
+    float Slow() const;
+    float Money() const;
+    int Bounce() const;
+
+    // Merging. Of the two towers, the one that stays `IsMerging` and the one that goes `IsMergingInto`.
+    bool IsMerging() const { return isMerging; }
+    bool IsMergingInto() const { return isMergingInto; }
+    bool IsNotMerging() const { return !isMerging && !isMergingInto; }
+    bool CanAutoMerge() const { return IsNotMerging() && !dragged; }
+    // Another tower of the same family and level.
+    bool Matches(const TowerBase& other) const;
+    void Merge();
+    void MergeInto(TowerBase* other);
+    void DebugLevelUp() { Merge(); }
+
+    // The other ways to gain levels.
+    void PushLevelUp(int add);
+    void LevelUpByRoulette(int rouletteLevel);
+    void RouletteBagLevelUp();
+
+    // Moving.
+    bool Dragged() const { return dragged; }
+    bool MovingToNewPosition() const { return movingToNewPosition; }
+    void StartDragging();
+    void StopDragging();
+    void SetState(bool inStash);
+    // Slides to the spot that `parent` names.
+    void MoveToOtherLocation();
+
+    // Fighting.
+    TowerFireState FireState() const { return fireState; }
+    std::span<const Ref<CreepScript>> TargetsLockedOn() const { return targetsLockedOn; }
+    void AddTarget(CreepScript* creep);
+    // Also drops every candidate that has died.
+    void RemoveTarget(CreepScript* creep);
+
+    // Looks.
+    bool Upgrading() const { return rouletteUpgrading; }
+    int SortingPos() const { return FloorToInt(Position().y * -10); }
+    void SetVisuals();
+    // Lifts the tower above the dimmed field, and puts it back.
+    void SetUpgradeLayer();
+    void UnsetUpgradeLayer();
+    void UpdateLevelNumber() { UpdateText(false); }
+    void VisualizeGachaUpgrade();
+    void ChangeGachaUpgradeNumber();
+    void FireSwitchActiveParticles();
+    void FireUpgradedByRoulette() { FireSwitchActiveParticles(); }
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        REQUIRED_FIELDS(d, trigger, socketNozzle, sortingGroup, animator, turretAnimator, baseAnimator, towerTurret, towerBase);
+        FIELDS(d, towerTurning, fallbackTurretAnimatorController, fallbackBaseAnimatorController);
+        FIELDS(d, spriteTop, spriteBase, spriteBaseTopGate, spriteBaseBottomGate, spriteExtension, spriteIdle);
+        FIELDS(d, spriteBackground, spriteHead, spriteWingLeft, spriteWingRight, spriteLevelUpgrade, spriteExtensionLevelUpgrade);
+        FIELDS(d, textLevel, textLevelIdle, textLevelPush, textLevelIdlePush, canvasLevel, canvasLevelIdle, canvasLevelUpgrade);
+        FIELDS(d, particlesHyperMode, particlesSwitchActive, particlesBarage, particlesEpic, particlesLegendary);
+        FIELDS(d, gachaUpgradeParticle, gachaUpgradeNumberText, gachaUpgradeNumberAnimator, mergeHint, rangeRing, familyTinted);
+        FIELDS(d, onMerge, onMergeInto, onPlaced, onLevelUp, onStartRouletteLevelUp, onEndRouletteLevelUp);
+        FIELDS(d, onChangeState, onFire, onReadyToFire);
+        OPERATIONS(d, UpdateLevelNumber, ChangeGachaUpgradeNumber, DebugLevelUp);
+    }
+
+    TowerData data;
+    // The spot that the tower stands on.
+    Ref<TowerLocationScript> parent;
+    // Its card was switched, and the switch has not been shown yet.
+    bool wasTypeSwapped = false;
+
+protected:
+    void OnInitialize() override;
+    void OnDestroy() override { SetCard(nullptr); }
+    void OnTriggerEnter(CircleCollider& other) override;
+    void OnTriggerExit(CircleCollider& other) override;
+
+private:
+    void OnUpdate() override { HandleUpdate(); }
+    void OnLateUpdate() override;
+
+    bool HasCard() const;
+    TowerSetup& Definition() const;
+    BigValue ScaledDamage(float cardDamage) const;
+    void ResetData();
+    void ForgetActivity();
+    void RestartFireState();
+    void SetFireState(TowerFireState value);
+    void LevelUp();
+    Task RouletteSequence();
+    void Slide();
+
+    void UpdateTargetingAmount();
+    void UpdateTargeting(bool canFire);
+    void UpdateTargetsLockedOn();
+    int CleanupTargetsLockedUp();
+    void SmartTargeting(int need);
+    bool CanLock(const CreepScript& creep) const;
+    bool LacksEffect(const CreepScript& creep) const;
+    float TargetOrder(const CreepScript& creep) const;
+    void LookAtTarget();
+
+    void ResetAttackTimer();
+    void Attack();
+    bool AttackTargets();
+    Ref<BulletController> GetBulletController() const;
+
+    void ResetVisual();
+    void UpdateText(bool shouldHide);
+    void UpdateVisual(bool canFire);
+    void UpdateHyperModeVisuals(bool canFire);
+    void UpdateDragHints();
+    void UpdateBaseBackground();
+    void SetTurretAnimation();
+    void UpdateHasChargingTurret();
+    void UpdateSortingLayers();
+    void SetLayers(std::string_view sortingLayer);
+    void SetCanvasLevels(int orderGroup, int orderCanvas);
+    void SetUpgradeLayers(std::string_view sortingLayer, int order);
+    void UpdateTurretModules();
+    void SpawnModule(Ref<TowerModuleCore>& slot, Object& mount, const TowerModuleCore* original);
+    void ShowMultiplier(int cardLevel);
+
+    std::shared_ptr<TowerCardState> boundCard;
+    Ref<TowerVisuals> lazyVisuals;
+
+    TowerFireState fireState = TowerFireState::Spawning;
+    bool dragged = false;
+    bool rouletteUpgrading = false;
+    bool movingToNewPosition = false;
+    bool isMerging = false;
+    bool isMergingInto = false;
+    bool isInStash = false;
+    bool updateScale = false;
+    // Of the slide.
+    double timeStart = 0;
+    Vec2 positionStart{0};
+
+    // The creeps inside the trigger, in the order they entered.
+    std::vector<Ref<CreepScript>> listTarget;
+    std::vector<Ref<CreepScript>> targetsLockedOn;
+    std::vector<CreepScript*> targetBuffer;
+    float sqrRange = 0;
+    // The game time after which it may fire again.
+    float timeAttackCurrent = 1;
+    float turretRotationSpeed = 0;
+    bool HasAnimatedTurretCharge = false;
+
+    Ref<CircleCollider> trigger;
+    Ref<Object> towerTurning, towerTurret, towerBase, socketNozzle;
+    Ref<TowerModuleCore> moduleTurret, moduleBase;
+    Ref<SortingGroup> sortingGroup, canvasLevel, canvasLevelIdle, canvasLevelUpgrade;
+    Ref<Animator> animator, turretAnimator, baseAnimator, gachaUpgradeNumberAnimator;
+    AnimatorController fallbackTurretAnimatorController, fallbackBaseAnimatorController;
+    Ref<SpriteRenderer> spriteTop, spriteBase, spriteBaseTopGate, spriteBaseBottomGate, spriteExtension, spriteIdle;
+    Ref<SpriteRenderer> spriteBackground, spriteHead, spriteWingLeft, spriteWingRight;
+    Ref<SpriteRenderer> spriteLevelUpgrade, spriteExtensionLevelUpgrade;
+    Ref<Text> textLevel, textLevelIdle, textLevelPush, textLevelIdlePush;
+    Ref<ParticleSystem> particlesHyperMode, particlesSwitchActive, particlesBarage, particlesEpic, particlesLegendary;
+    Ref<ParticleSystem> gachaUpgradeParticle;
+    Ref<SetTextCore> gachaUpgradeNumberText;
+    // Shown while a tower that would merge with this one is being dragged.
+    Ref<Object> mergeHint;
+    // Shown while the tower is held over the field. At scale 1 its radius is one unit.
+    Ref<Object> rangeRing;
+    // These take the card's colour.
+    std::vector<Ref<Graphic>> familyTinted;
+
+    Event<> onMerge, onMergeInto, onPlaced, onLevelUp, onStartRouletteLevelUp, onEndRouletteLevelUp;
+    Event<> onChangeState, onFire, onReadyToFire;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/TowerType.h"
+
+namespace game {
+
+// The saved record of one tower. It names its card by the active slot, so a tower follows a card switch.
+struct TowerData {
+    static void Describe(auto& d) {
+        d.Attribute("type", &TowerData::typeOld);
+        d.Attribute("typeIndex", &TowerData::typeIndex);
+        d.Attribute("level", &TowerData::level);
+        d.Attribute("id", &TowerData::id);
+    }
+
+    // How older versions named the card.
+    TowerType typeOld = TowerType::NONE;
+    int typeIndex = -1;
+    int level = 0;
+    // The number of towers bought before this one.
+    int id = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/GameBehaviour.h"
+#include "game/TowerType.h"
+
+namespace game {
+
+// One flag per tower family, never saved. The waves wait until the hub has unlocked the first.
+class TowerStateController : public GameBehaviour {
+public:
+    struct TowerState {
+        void Unlock() { isUnlocked = true; }
+        static void Describe(auto& d) { FIELDS(d, type, isUnlocked); }
+
+        TowerType type = TowerType::NONE;
+        bool isUnlocked = false;
+    };
+
+    void Unlock(TowerType type);
+
+    void Check() const { Require(!towerStates.empty(), "no wave starts without a tower state"); }
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        FIELDS(d, towerStates);
+    }
+
+    std::vector<TowerState> towerStates;
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/AttacherScript.h"
+#include "game/PrefabPool.h"
+
+namespace game {
+
+// The pool of one effect template.
+class AttacherController : public PrefabPool<AttacherScript> {
+public:
+    // Still hidden; Initialize shows it.
+    Ref<AttacherScript> Spawn() { return Activate(); }
+
+protected:
+    void OnInitialize() override;
+};
+
+// Holds a pool for every effect template that has been used.
+class AttacherManager : public GameBehaviour {
+public:
+    // Starts an effect on the creep, or on the ground when there is none.
+    AttacherScript& Attach(AttacherScript& original, CreepScript* creep, Vec2 position, const EffectValues& values);
+    AttacherController& GetPrefabPool(AttacherScript& original);
+    // Destroys the effects that are not in use.
+    void CleanUp();
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        REQUIRED_FIELDS(d, poolPrefab);
+    }
+
+private:
+    AttacherController& CreatePool(AttacherScript& original);
+
+    Ref<AttacherController> poolPrefab;
+    std::vector<Ref<AttacherController>> listPool;
+};
+
+}  // namespace game

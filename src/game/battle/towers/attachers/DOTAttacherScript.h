@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/AttacherScript.h"
+
+namespace game {
+
+// Damage over time: it deals its total to one creep in equal ticks.
+class DOTAttacherScript : public AttacherScript {
+public:
+    AttacherType attacherType() const override { return AttacherType::DOT; }
+    void Initialize(AttacherController& pool) override;
+
+protected:
+    using AttacherScript::Initialize;
+
+    void HandleUpdateTime() override;
+    // Counts the frame down and ticks when it is time. True after the last tick.
+    bool Tick();
+
+private:
+    int dotCurrentStep = 6;
+};
+
+// Damage over time that jumps to the healthy creeps nearby when it runs out or its creep dies.
+class DOTInfestationAttacherScript : public DOTAttacherScript {
+public:
+    AttacherType attacherType() const override { return AttacherType::DOTInfest; }
+    void Initialize(AttacherController& pool) override;
+    void HandleUpdate() override;
+
+    void Check() const;
+    static void Describe(auto& d) {
+        AttacherScript::Describe(d);
+        FIELDS(d, attacherInfector, instantInfest);
+    }
+
+private:
+    using AttacherScript::Initialize;
+
+    void UpdateInstant();
+    void InfestSurrounding();
+    void AttachSticky(CreepScript& creep);
+
+    // What it spreads; itself when left empty.
+    Ref<AttacherScript> attacherInfector;
+    // Spreads at once, and does not tick.
+    bool instantInfest = false;
+    bool didInfest = false;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BulletScript.h"
+#include "game/PrefabPool.h"
+#include "game/TowerSetup.h"
+
+namespace game {
+
+// The pool of one bullet template.
+class BulletController : public PrefabPool<BulletScript> {
+public:
+    Ref<BulletScript> Spawn();
+    // Spawns a bullet and sends it off.
+    BulletScript& Fire(const Shot& shot, Vec2 from, float scale, CreepScript& target);
+
+protected:
+    void OnInitialize() override;
+};
+
+// All the bullet pools, and which of them a card fires from.
+class BulletManager : public GameBehaviour {
+public:
+    Ref<BulletController> GetBulletController(TowerType towerType, AttackType attackType) const;
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        REQUIRED_FIELDS(d, stcBullets, dotBullets, slowBullets, splashBullets, barageBullets, dotPoolBullets, dotInfestationBullets);
+        REQUIRED_FIELDS(d, splashMortarBullets, slowDotBullets, abBullets, abSplashBullet, aaBullets, aaLightning);
+    }
+
+protected:
+    void OnInitialize() override;
+
+private:
+    Ref<BulletController> stcBullets, dotBullets, slowBullets, splashBullets, barageBullets, dotPoolBullets;
+    Ref<BulletController> dotInfestationBullets, splashMortarBullets, slowDotBullets, abBullets, abSplashBullet;
+    Ref<BulletController> aaBullets, aaLightning;
+};
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/Events.h"
+#include "game/GameBehaviour.h"
+#include "game/TowerFireState.h"
+
+namespace game {
+
+class TowerBase;
+
+// An extra piece that a card mounts on its towers' turret or base. It hears of the tower's fire state, and on the
+// turret it is where the shots start.
+class TowerModuleCore : public GameBehaviour {
+public:
+    void Initialize(TowerBase& tower);
+    // Throws: only a tower can carry a module.
+    void Initialize(GameBehaviour& parent) override;
+
+    Object& Nozzle() const { return nozzle ? *nozzle : GetObject(); }
+    void SetSortingLayer(SortingLayer layer);
+    virtual void MovedTo(bool canShoot) { SetActive(canShoot); }
+    virtual void OnTowerFireStateChange(TowerFireState state);
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        FIELDS(d, nozzle, hasMovedToStash, sprites);
+    }
+
+protected:
+    void OnInitialize() override;
+
+private:
+    Ref<TowerBase> parent;
+    Ref<Object> nozzle;
+    BoolEvent hasMovedToStash;
+    std::vector<Ref<SpriteRenderer>> sprites;
+};
+
+// The coil of a lightning tower, which crackles while it waits with a full charge.
+class ModuleLightningTop : public TowerModuleCore {
+public:
+    void OnTowerFireStateChange(TowerFireState state) override;
+
+    static void Describe(auto& d) {
+        TowerModuleCore::Describe(d);
+        FIELDS(d, isFullyCharged);
+    }
+
+private:
+    BoolEvent isFullyCharged;
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+// The pace of the stash's automatic merging.
+struct AutoMergeData {
+    static void Describe(auto& d) { FIELDS(d, autoMergeDelay); }
+
+    // Seconds between two attempts.
+    float autoMergeDelay = 0.3f;
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/InfoPopup.h"
+#include "game/SetTextCore.h"
+#include "game/UnlockType.h"
+
+namespace game {
+
+// Announces the spot that is about to open. Closing it lets the tutorial point there.
+class UI_UnlockPopup : public InfoPopup {
+public:
+    void SetData(UnlockType type);
+
+    bool WaitForConditions() const override;
+    void OpenPage() override;
+    void Close() override;
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, starParticles, icon, titleText, infoText);
+        FIELDS(d, locationTitleText, locationInfoText);
+    }
+
+    UnlockType unlockType = UnlockType::NONE;
+
+private:
+    Ref<ParticleSystem> starParticles;
+    Ref<Image> icon;
+    Ref<SetTextCore> titleText;
+    Ref<SetTextCore> infoText;
+    Term locationTitleText{"levelUpSpotTitle"};
+    Term locationInfoText{"levelUpSpotInfo"};
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/GameBehaviour.h"
+
+namespace game {
+
+// One piece of the stash's frame, and the area that it encloses.
+class StashBorderSegmentScript : public Component {
+public:
+    bool Contains(Vec2 point) const { return segmentCollider.Contains(GetObject().ToLocal(point)); }
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        REQUIRED_FIELDS(d, spriteRenderers, segmentCollider);
+    }
+
+    std::vector<Ref<SpriteRenderer>> spriteRenderers;
+    // Around the segment's object.
+    Rect segmentCollider;
+};
+
+// The frame around the stash. It flashes when a purchase finds no room, knows whether a dragged tower is over the
+// stash, and keeps the automatic-merging badge on the buy button.
+class StashBorderScript : public GameBehaviour {
+public:
+    void HandleUpdate() override;
+    void Bump() { timeStart = Time::Now(); }
+    void VisualizeStashFull() { onStashFull.Invoke(); }
+    bool IsInsideCollider(Vec2 point) const;
+    void SetColour(Color colour);
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        REQUIRED_FIELDS(d, segments);
+        FIELDS(d, onStashFull);
+        OPERATIONS(d, Bump);
+    }
+
+protected:
+    void OnInitialize() override;
+    void OnDestroy() override;
+
+private:
+    enum class Badge { None, Timed, Permanent };
+    static constexpr double kNeverBumped = -100;
+
+    void SpawnAutoMergeTimer(Badge kind, const Object* original);
+
+    std::vector<Ref<StashBorderSegmentScript>> segments;
+    Event<> onStashFull;
+    double timeStart = kNeverBumped;
+    Ref<Object> autoMergeVisual;
+    Badge autoMergeSpawned = Badge::None;
+};
+
+}  // namespace game

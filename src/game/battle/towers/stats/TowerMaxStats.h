@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/MaxStats.h"
+
+namespace game {
+
+// The best statistics of each tower family, which the card screens measure their bars against.
+struct TowerMaxStats {
+    float multiplierStatisticCard = 10;
+    MaxStats stcStats;
+    MaxStats dotStats;
+    MaxStats freezeStats;
+    MaxStats splashStats;
+    MaxStats aBStats;
+    MaxStats antiAirStats;
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/FocusScript.h"
+#include "game/GameBehaviour.h"
+#include "game/SetTextLocalized.h"
+
+namespace game {
+
+// The top bar's way to the world map. It appears some way into the first island, shows which island or event this
+// is, and calls for attention when a new island is waiting.
+class WorldMapButton : public GameBehaviour {
+public:
+    void SetLevel(int level);
+    void SetEventLevel(int level);
+    void ShowNewlyUnlocked() { ShowHint(true); }
+    void GotoWorldMap();
+
+    // Whether the player may leave the battle for the map yet.
+    static bool IsMapOpen(const GameController& hub);
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        REQUIRED_FIELDS(d, levelText, worldMap, exclamationMark, flair, tutorialHand, focusCircle);
+        FIELDS(d, termLevelNormal, termLevelEvent);
+        OPERATIONS(d, GotoWorldMap);
+    }
+
+    Ref<Object> worldMap;
+    Ref<Object> tutorialHand;
+    Ref<FocusScript> focusCircle;
+
+private:
+    void OnUpdate() override;
+    void ShowHint(bool shown);
+
+    Ref<SetTextLocalized> levelText;
+    Ref<Object> exclamationMark;
+    Ref<Object> flair;
+    Term termLevelNormal{"worldStageName"};
+    Term termLevelEvent{"eventCounter"};
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/DynamicHealth.h"
+#include "game/StageBalanceController.h"
+
+namespace game {
+
+// What an event stage needs on top of a stage's balance.
+struct EventStageBalance {
+    static void Describe(auto& d) { REQUIRED_FIELDS(d, dynamicHealth); }
+
+    std::shared_ptr<DynamicHealth> dynamicHealth;
+};
+
+struct BossAutoSpawnBalance : EventStageBalance {
+    static void Describe(auto& d) {
+        EventStageBalance::Describe(d);
+        FIELDS(d, spawnTowerInterval, spawnTowerClickReduction);
+    }
+
+    // Seconds between free towers, and how many of them a press of the button takes off.
+    float spawnTowerInterval = 10;
+    float spawnTowerClickReduction = 0.5f;
+};
+
+// Hands an event stage both of its balances.
+template <class Balance>
+class EventStageBalanceController : public StageBalanceController {
+public:
+    const Balance& EventBalance() const { return eventBalanceA; }
+
+    static void Describe(auto& d) {
+        StageBalanceController::Describe(d);
+        REQUIRED_FIELDS(d, eventBalanceA);
+    }
+
+    Balance eventBalanceA;
+};
+
+class BossAutoSpawnBalanceController : public EventStageBalanceController<BossAutoSpawnBalance> {};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/Events.h"
+#include "game/InfoPopup.h"
+
+namespace game {
+
+// Shows the running event from an ordinary island, with its time left and the way into its stage.
+class EventAnnouncementScreen : public InfoPopup {
+public:
+    void OpenPage() override;
+    void ClosePage();
+    void OpenEventStage();
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, buttonMoveToEventStage);
+        FIELDS(d, onSetEventCount, onSetObjective, onSetTimer, onSetRunning);
+        OPERATIONS(d, ClosePage, OpenEventStage);
+    }
+
+private:
+    bool IsEventRunning() const;
+    Task CountDown();
+
+    Ref<Button> buttonMoveToEventStage;
+    IntEvent onSetEventCount;
+    StringEvent onSetObjective;
+    StringEvent onSetTimer;
+    BoolEvent onSetRunning;
+};
+
+}  // namespace game

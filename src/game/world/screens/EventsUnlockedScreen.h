@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/InfoPopup.h"
+
+namespace game {
+
+// Tells the player that events have opened, and starts the first tournament.
+class EventsUnlockedScreen : public InfoPopup {
+public:
+    void OpenPage() override;
+    void ClosePage();
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, buttonAccept);
+        OPERATIONS(d, ClosePage);
+    }
+
+private:
+    Ref<Button> buttonAccept;
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/Events.h"
+#include "game/InfoPopup.h"
+#include "game/SetTextCore.h"
+#include "engine/ui/TextField.h"
+
+namespace game {
+
+// Asks for the name that the leaderboard shows. It proposes one, and stays open until the name is acceptable.
+class UI_AskName : public InfoPopup {
+public:
+    enum class UsernameError { NoError, TooShort, TooLong, NotAllowed };
+
+    void SetRandomName();
+    void UpdateName(const std::string& name);
+    UsernameError CheckValidity() const;
+    // Shows what is wrong with the name, and answers whether nothing is.
+    bool ValidateName();
+    void Close() override;
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, inputName, txtError);
+        FIELDS(d, onError);
+        OPERATIONS(d, UpdateName, SetRandomName);
+    }
+
+protected:
+    void OnInitialize() override;
+
+private:
+    Ref<TextField> inputName;
+    Ref<SetTextCore> txtError;
+    BoolEvent onError;
+    std::string userName;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/Contestant.h"
+#include "game/Events.h"
+#include "game/InfoPopup.h"
+#include "game/UI_Contestant.h"
+#include "game/UI_MilestoneBox.h"
+
+namespace game {
+
+// The tournament's screen: everybody's rank, the time left and the strip of milestones. The player's own row floats
+// over the list so that it is always in view, and replays a change of rank.
+class UI_Leaderboard : public InfoPopup {
+public:
+    void OpenPage() override;
+    void HandleUpdate() override;
+    bool AllowedToClose() const override;
+    void Close() override;
+
+    bool IsBusyAnimating() const { return isBusyAnimating; }
+    Object& PremiumCurrencyParticleTarget() const { return premiumCurrencyText->GetObject(); }
+    Object& MediumCurrencyParticleTarget() const { return mediumCurrencyText->GetObject(); }
+    void UpdatePremiumCurrency();
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, premiumCurrencyText, mediumCurrencyText, scrollRect, contentLayout, txtTimeRemaining);
+        REQUIRED_FIELDS(d, playerTracker, playerAlwaysVisible, contestantTemplate, playerPoof);
+        REQUIRED_FIELDS(d, milestoneTemplate, milestoneLayout, milestoneScrollRect);
+        FIELDS(d, txtProgressType, onSetWaveProgression);
+    }
+
+protected:
+    void OnInitialize() override;
+
+private:
+    using Scores = std::vector<ContestantScore>;
+
+    void GenerateLeaderboard();
+    void GenerateMilestones();
+    void UpdateLeaderboard();
+    void UpdateLeaderboardContestants(const Scores& scores);
+    void ShowOldLeaderboard(Scores scores, int oldPlayerPosition);
+    Task AnimateRankChange(int playerRank, int oldRank, Scores scores);
+    void UpdatePlayerTrackerPosition(Vec2 target);
+    void UpdateWaveProgression();
+    void OnMediumCurrencyChanged(const std::string& text) { mediumCurrencyText->SetText(text); }
+    void ScrollListTo(float height);
+    float EntryHeight() const { return contestantTemplate->GetObject().Size().y + contentLayout->spacing; }
+    float MilestoneEntryWidth() const { return milestoneTemplate->GetObject().Size().x + milestoneLayout->spacing; }
+
+    Ref<SetTextCore> premiumCurrencyText, mediumCurrencyText, txtTimeRemaining, txtProgressType;
+    Ref<ScrollView> scrollRect, milestoneScrollRect;
+    Ref<VerticalLayout> contentLayout;
+    Ref<HorizontalLayout> milestoneLayout;
+    Ref<Object> playerTracker;
+    Ref<UI_Contestant> playerAlwaysVisible, contestantTemplate;
+    Ref<UI_MilestoneBox> milestoneTemplate;
+    Ref<ParticleSystem> playerPoof;
+    FloatEvent onSetWaveProgression;
+
+    std::vector<Ref<UI_Contestant>> contestants;
+    std::vector<Ref<UI_MilestoneBox>> milestones;
+    // The row that keeps the player's place in the list, empty under the tracker.
+    Ref<UI_Contestant> playerInContent;
+    bool isBusyAnimating = false;
+    bool isBusyMoving = false;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/NameGenerator.h"
+
+namespace game {
+
+// The rules for the name that a player chooses. Lengths count UTF-16 units.
+struct UserInteractions {
+    void TestPlayerName() const;
+
+    static void Describe(auto& d) {
+        FIELDS(d, userNameMinimumLength, userNameMaximumLength, txtTooShort, txtTooLong, playerNameGenerator);
+    }
+
+    int userNameMinimumLength = 10;
+    int userNameMaximumLength = 50;
+    Term txtTooShort{"username is too short."};
+    Term txtTooLong{"username is too long."};
+    NameGenerator::NameType playerNameGenerator = NameGenerator::NameType::DefaultPlayer;
+};
+
+}  // namespace game
