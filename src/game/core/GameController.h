@@ -39,6 +39,7 @@ enum class LootBoxType;
 struct TowerSetup;
 
 // Declared for the tower operations.
+class TowerBase;
 
 // Declared for the interface operations.
 
@@ -186,8 +187,41 @@ public:
     // ---- Towers: dragging and automatic merging (game/battle/towers) ----
 public:
     void HandlePress();
+    void StartDragging(Vec2 screenPosition);
+    void UpdateDragging(Vec2 screenPosition);
+    // Drops the tower where it is.
+    void StopDragging();
+    // Sends the tower back to its spot.
     void CancelDragging();
+    bool IsDraggingTower() const { return isDragging; }
+    bool AreTowersMerging() const;
+    // The open spot or the trash can that is nearest to the dragged tower, if one is within reach.
+    Ref<TowerLocationScript> GetClosestDestination() const;
+
+    // Every stage but an event merges by itself for good; an event only while granted time lasts.
+    bool HasAutoMerge() const { return HasAutoMergePermanent() || HasAutoMergeTime(); }
+    bool HasAutoMergePermanent() const;
+    bool HasAutoMergeTime() const;
+    bool NeverAutoMerged() const;
+    std::string GetAutoMergeTimeString() const;
+    void AddAutoMergeTime(TimeSpan add, bool fromRV);
     void StartAutoMerging();
+    void OnTowerChanges() { StartAutoMerging(); }
+
+    // Both are empty unless a tower is being dragged. The second is where it would land.
+    Ref<TowerBase> objectBeingDragged;
+    Ref<TowerLocationScript> dropTarget;
+
+private:
+    bool IsDraggingBlocked() const;
+    void HandlePressDownTower(TowerBase& tower);
+    bool MayPickUp(const TowerBase& tower) const;
+    bool MayDropOn(const TowerLocationScript& spot) const;
+    Task AutoMerge();
+
+    bool isDragging = false;
+    std::vector<Ref<CircleCollider>> hitArray;
+    TaskHandle isAutoMerging;
 
     // ---- Interface: the back key (game/ui) ----
 public:

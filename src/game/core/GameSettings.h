@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/core/CohortType.h"
+#include "game/battle/towers/spots/AutoMergeData.h"
 #include "game/core/settings/SettingsRecords.h"
 #include "game/core/values/BigValue.h"
 #include "game/core/values/MinMax.h"
@@ -71,7 +72,7 @@ public:
 
         // Towers and world.
         REQUIRED_FIELDS(d, tournaments, userInteractions, levelUpStashTitle, levelUpStashInfo);
-        FIELDS(d, towerMinimumRange, distanceTouchSnap, offsetDragging, percentageMoneyDestroy);
+        FIELDS(d, towerMinimumRange, distanceTouchSnap, offsetDragging, percentageMoneyDestroy, autoMerge);
 
         // Economy and advertising.
         REQUIRED_FIELDS(d, adSettings, adsController, iapSettings, achievements, intervalTimerGift);
@@ -121,6 +122,7 @@ public:
     float distanceTouchSnap = 1.75f;
     Vec2 offsetDragging{0};
     Percentage percentageMoneyDestroy;
+    AutoMergeData autoMerge;
     Term levelUpStashTitle;
     Term levelUpStashInfo;
 

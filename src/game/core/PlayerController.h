@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/cards/CardID.h"
-#include "game/ITournamentPlayer.h"
+#include "game/world/tournament/ITournamentPlayer.h"
 #include "game/cards/chests/LootBoxResult.h"
 #include "game/cards/chests/LootBoxType.h"
 #include "game/Prelude.h"

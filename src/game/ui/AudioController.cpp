@@ -1,12 +1,12 @@
 #include "game/ui/AudioController.h"
 
-#include "game/AppController.h"
-#include "game/CardRarity.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/HapticSettings.h"
-#include "game/ISaveController.h"
-#include "game/TowerType.h"
+#include "game/core/app/AppController.h"
+#include "game/cards/CardRarity.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/settings/HapticSettings.h"
+#include "game/persistence/ISaveController.h"
+#include "game/battle/towers/TowerType.h"
 #include "engine/audio/Audio.h"
 
 namespace game {

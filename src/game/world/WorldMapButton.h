@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/FocusScript.h"
-#include "game/GameBehaviour.h"
-#include "game/SetTextLocalized.h"
+#include "game/tutorial/overlay/FocusScript.h"
+#include "game/core/GameBehaviour.h"
+#include "game/ui/text/SetTextLocalized.h"
 
 namespace game {
 

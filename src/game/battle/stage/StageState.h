@@ -3,8 +3,8 @@
 #include "game/Prelude.h"
 #include "game/core/values/BigValue.h"
 #include "game/persistence/SerializableDictionary.h"
-#include "game/TowerData.h"
-#include "game/TowerType.h"
+#include "game/battle/towers/TowerData.h"
+#include "game/battle/towers/TowerType.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BigValue.h"
-#include "game/GameBehaviour.h"
-#include "game/TowerData.h"
-#include "game/TowerFireState.h"
+#include "game/core/values/BigValue.h"
+#include "game/core/GameBehaviour.h"
+#include "game/battle/towers/TowerData.h"
+#include "game/battle/towers/TowerFireState.h"
 
 namespace game {
 

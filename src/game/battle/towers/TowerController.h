@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/PrefabPool.h"
-#include "game/TowerBase.h"
+#include "game/core/pools/PrefabPool.h"
+#include "game/battle/towers/TowerBase.h"
 
 namespace game {
 

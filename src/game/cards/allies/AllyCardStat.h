@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/UIFillbar.h"
+#include "game/ui/meters/UIFillbar.h"
 #include "game/cards/allies/BoonDefinition.h"
 
 namespace game {

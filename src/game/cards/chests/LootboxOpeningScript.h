@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/CameraShakeArray.h"
+#include "game/ui/widgets/animation/CameraShakeArray.h"
 #include "game/Prelude.h"
 #include "game/cards/chests/CardLootboxScript.h"
 #include "game/cards/chests/LootboxDefinition.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/TowerCardState.h"
-#include "game/TowerData.h"
-#include "game/TowerMaxStats.h"
+#include "game/battle/towers/stats/TowerCardState.h"
+#include "game/battle/towers/TowerData.h"
+#include "game/battle/towers/stats/TowerMaxStats.h"
 #include "game/cards/DropResult.h"
 #include "game/cards/allies/AllySetup.h"
 #include "game/cards/chests/LootDropTable.h"

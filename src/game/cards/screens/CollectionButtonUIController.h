@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ExclamationMarker.h"
+#include "game/ui/meters/ExclamationMarker.h"
 #include "game/Prelude.h"
 #include "game/core/GameBehaviour.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/FocusScript.h"
-#include "game/IUseInfoTopUI.h"
+#include "game/tutorial/overlay/FocusScript.h"
+#include "game/ui/screens/IUseInfoTopUI.h"
 #include "game/Prelude.h"
-#include "game/UI_InfoTop.h"
+#include "game/ui/screens/UI_InfoTop.h"
 #include "game/cards/allies/AllyCardUIPool.h"
 #include "game/cards/screens/CollectionTab.h"
 #include "game/cards/tiles/CardEffectsController.h"

@@ -3,7 +3,7 @@
 #include "game/Prelude.h"
 #include "game/core/values/BigValue.h"
 #include "game/core/GameBehaviour.h"
-#include "game/WorldMapSetup.h"
+#include "game/world/WorldMapSetup.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/core/GameBehaviour.h"
-#include "game/WaveReward.h"
+#include "game/battle/stage/balance/WaveReward.h"
 
 namespace game {
 

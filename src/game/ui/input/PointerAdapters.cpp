@@ -1,6 +1,6 @@
 #include "game/ui/input/PointerAdapters.h"
 
-#include "game/UIDragHandler.h"
+#include "game/ui/input/UIDragHandler.h"
 #include "platform/Platform.h"
 
 namespace game {

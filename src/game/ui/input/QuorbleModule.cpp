@@ -1,7 +1,7 @@
 #include "game/ui/input/QuorbleModule.h"
 
-#include "game/GameController.h"
-#include "game/InteractionBlocker.h"
+#include "game/core/GameController.h"
+#include "game/tutorial/InteractionBlocker.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/PrefabPool.h"
-#include "game/Stalker.h"
+#include "game/core/pools/PrefabPool.h"
+#include "game/ui/widgets/followers/Stalker.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/ui/screens/UIResourced.h"
 
-#include "game/DevLog.h"
-#include "game/GameController.h"
-#include "game/InGameMenu.h"
-#include "game/InfoPagesScript.h"
-#include "game/UIController.h"
+#include "game/core/DevLog.h"
+#include "game/core/GameController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/screens/InfoPagesScript.h"
+#include "game/core/UIController.h"
 
 namespace game {
 

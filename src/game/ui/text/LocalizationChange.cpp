@@ -1,6 +1,6 @@
 #include "game/ui/text/LocalizationChange.h"
 
-#include "game/GameController.h"
+#include "game/core/GameController.h"
 
 namespace game {
 

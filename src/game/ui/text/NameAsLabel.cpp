@@ -1,6 +1,6 @@
 #include "game/ui/text/NameAsLabel.h"
 
-#include "game/OnLocalizationCall.h"
+#include "game/ui/text/OnLocalizationCall.h"
 
 namespace game {
 

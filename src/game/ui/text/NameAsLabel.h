@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/StringCaseUtility.h"
+#include "game/core/utility/StringCaseUtility.h"
 
 namespace game {
 

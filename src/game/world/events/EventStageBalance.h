@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/DynamicHealth.h"
-#include "game/StageBalanceController.h"
+#include "game/battle/stage/balance/DynamicHealth.h"
+#include "game/battle/stage/balance/StageBalanceController.h"
 
 namespace game {
 

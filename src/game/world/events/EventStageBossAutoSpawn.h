@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/EventStageCore.h"
+#include "game/world/events/EventStageCore.h"
 
 namespace game {
 

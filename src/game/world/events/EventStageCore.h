@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/EventStageBalance.h"
-#include "game/StageScript.h"
-#include "game/TournamentType.h"
+#include "game/world/events/EventStageBalance.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/world/tournament/TournamentType.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/Events.h"
-#include "game/InfoPopup.h"
+#include "game/core/Events.h"
+#include "game/ui/screens/InfoPopup.h"
 
 namespace game {
 

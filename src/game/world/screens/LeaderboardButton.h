@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/Events.h"
-#include "game/GameBehaviour.h"
-#include "game/SetTextCore.h"
-#include "game/Timer.h"
+#include "game/core/Events.h"
+#include "game/core/GameBehaviour.h"
+#include "game/ui/text/SetTextCore.h"
+#include "game/core/values/Timer.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/Events.h"
-#include "game/InfoPopup.h"
-#include "game/SetTextCore.h"
+#include "game/core/Events.h"
+#include "game/ui/screens/InfoPopup.h"
+#include "game/ui/text/SetTextCore.h"
 #include "engine/ui/TextField.h"
 
 namespace game {

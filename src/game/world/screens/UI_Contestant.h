@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/SetTextCore.h"
+#include "game/core/GameBehaviour.h"
+#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/SetTextCore.h"
-#include "game/TournamentSettings.h"
+#include "game/core/GameBehaviour.h"
+#include "game/ui/text/SetTextCore.h"
+#include "game/world/tournament/TournamentSettings.h"
 
 namespace game {
 

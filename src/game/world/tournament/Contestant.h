@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/TournamentSettings.h"
+#include "game/world/tournament/TournamentSettings.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ITournamentPlayer.h"
-#include "game/PersistedGameBehaviour.h"
-#include "game/TournamentState.h"
+#include "game/world/tournament/ITournamentPlayer.h"
+#include "game/core/PersistedGameBehaviour.h"
+#include "game/world/tournament/TournamentState.h"
 
 namespace game {
 

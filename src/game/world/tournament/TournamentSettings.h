@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BigValue.h"
-#include "game/LootBoxType.h"
-#include "game/MinMax.h"
-#include "game/TimeSpanSerializable.h"
-#include "game/TournamentType.h"
+#include "game/core/values/BigValue.h"
+#include "game/cards/chests/LootBoxType.h"
+#include "game/core/values/MinMax.h"
+#include "game/core/values/TimeSpanSerializable.h"
+#include "game/world/tournament/TournamentType.h"
 
 namespace game {
 

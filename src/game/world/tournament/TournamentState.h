@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/Contestant.h"
-#include "game/PackOfferAvailability.h"
+#include "game/world/tournament/Contestant.h"
+#include "game/economy/offers/PackOfferAvailability.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/NameGenerator.h"
+#include "game/world/tournament/NameGenerator.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/battle/stage/creeps/EnemyInfo.h"
 #include "game/battle/stage/creeps/EnemyType.h"
 #include "game/battle/stage/paths/PathListScript.h"
-#include "game/TowerType.h"
+#include "game/battle/towers/TowerType.h"
 
 namespace game {
 

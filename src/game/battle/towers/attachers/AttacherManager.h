@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/AttacherScript.h"
-#include "game/PrefabPool.h"
+#include "game/battle/towers/attachers/AttacherScript.h"
+#include "game/core/pools/PrefabPool.h"
 
 namespace game {
 

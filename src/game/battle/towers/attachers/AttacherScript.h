@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BigValue.h"
-#include "game/GameBehaviour.h"
-#include "game/TowerType.h"
+#include "game/core/values/BigValue.h"
+#include "game/core/GameBehaviour.h"
+#include "game/battle/towers/TowerType.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/AttacherScript.h"
+#include "game/battle/towers/attachers/AttacherScript.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/DOTAttacherScript.h"
+#include "game/battle/towers/attachers/DOTAttacherScript.h"
 
 namespace game {
 

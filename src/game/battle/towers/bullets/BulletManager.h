@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BulletScript.h"
-#include "game/PrefabPool.h"
-#include "game/TowerSetup.h"
+#include "game/battle/towers/bullets/BulletScript.h"
+#include "game/core/pools/PrefabPool.h"
+#include "game/battle/towers/stats/TowerSetup.h"
 
 namespace game {
 

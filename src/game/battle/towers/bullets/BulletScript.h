@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/AttacherScript.h"
-#include "game/Events.h"
+#include "game/battle/towers/attachers/AttacherScript.h"
+#include "game/core/Events.h"
 
 namespace game {
 

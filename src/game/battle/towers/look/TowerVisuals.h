@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/LazyPrefab.h"
+#include "game/core/pools/LazyPrefab.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/TowerData.h"
-#include "game/TrashScript.h"
+#include "game/battle/towers/TowerData.h"
+#include "game/battle/towers/spots/TrashScript.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BigValue.h"
-#include "game/CardState.h"
-#include "game/TowerSetup.h"
+#include "game/core/values/BigValue.h"
+#include "game/cards/collection/CardState.h"
+#include "game/battle/towers/stats/TowerSetup.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/TowerType.h"
+#include "game/battle/towers/TowerType.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/MaxStats.h"
+#include "game/cards/collection/MaxStats.h"
 
 namespace game {
 

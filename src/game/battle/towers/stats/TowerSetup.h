@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/CardSetup.h"
-#include "game/AttacherScript.h"
-#include "game/TowerModuleCore.h"
-#include "game/TowerStatistics.h"
-#include "game/TowerType.h"
-#include "game/TowerVisuals.h"
+#include "game/cards/CardSetup.h"
+#include "game/battle/towers/attachers/AttacherScript.h"
+#include "game/battle/towers/look/TowerModuleCore.h"
+#include "game/battle/towers/stats/TowerStatistics.h"
+#include "game/battle/towers/TowerType.h"
+#include "game/battle/towers/look/TowerVisuals.h"
 
 namespace game {
 

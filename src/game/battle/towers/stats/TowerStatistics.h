@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/DamageStatistic.h"
+#include "game/battle/towers/stats/DamageStatistic.h"
 
 namespace game {
 

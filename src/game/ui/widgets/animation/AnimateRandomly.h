@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/MinMax.h"
+#include "game/core/values/MinMax.h"
 
 namespace game {
 

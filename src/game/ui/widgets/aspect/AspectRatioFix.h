@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ScreenInfo.h"
+#include "game/ui/widgets/aspect/ScreenInfo.h"
 
 namespace game {
 

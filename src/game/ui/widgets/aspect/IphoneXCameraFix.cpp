@@ -1,6 +1,6 @@
 #include "game/ui/widgets/aspect/IphoneXCameraFix.h"
 
-#include "game/ScreenInfo.h"
+#include "game/ui/widgets/aspect/ScreenInfo.h"
 
 namespace game {
 

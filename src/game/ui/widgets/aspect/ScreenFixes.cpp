@@ -1,6 +1,6 @@
 #include "game/ui/widgets/aspect/ScreenFixes.h"
 
-#include "game/ScreenInfo.h"
+#include "game/ui/widgets/aspect/ScreenInfo.h"
 #include "platform/Platform.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/SetTextEvent.h"
+#include "game/ui/text/SetTextEvent.h"
 
 namespace game {
 

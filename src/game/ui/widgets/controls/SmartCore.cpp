@@ -1,7 +1,7 @@
 #include "game/ui/widgets/controls/SmartCore.h"
 
-#include "game/SmartButton.h"
-#include "game/SmartToggle.h"
+#include "game/ui/widgets/controls/SmartButton.h"
+#include "game/ui/widgets/controls/SmartToggle.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ScorePosition.h"
+#include "game/ui/meters/ScorePosition.h"
 
 namespace game {
 
