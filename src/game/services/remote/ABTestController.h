@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/core/GameBehaviour.h"
-#include "game/CohortType.h"
+#include "game/core/CohortType.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/CohortType.h"
+#include "game/core/CohortType.h"
 #include "game/core/values/Percentage.h"
 
 namespace game {
