@@ -20,9 +20,6 @@ void ReadContent(const ContentNode& node, AnimatorController& value);
 // returns it to the first state and the default parameters. Unknown parameters are ignored.
 class Animator : public Component {
 public:
-    Animator();
-    ~Animator() override;
-
     void SetTrigger(std::string_view name) { SetFloat(name, 1); }
     void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
@@ -68,7 +65,7 @@ private:
     Playback* Bound() const;
 
     AnimatorController controller;
-    mutable std::unique_ptr<Playback> playback;
+    mutable std::shared_ptr<Playback> playback;
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ Ref<T> LoadTemplate(std::string_view path) {
     return root ? root->GetComponent<T>() : nullptr;
 }
 
-// Drops the templates that were loaded by path only. They are built again when next asked for.
+// Drops the templates whose root nothing refers to. They are built again when next asked for.
 void UnloadUnusedTemplates();
 
 void ReadFile(std::string_view path, Value into);

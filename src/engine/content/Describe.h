@@ -54,6 +54,9 @@ void ReadContent(const ContentNode& node, Curve& value);
 void ReadContent(const ContentNode& node, Gradient& value);
 void ReadContent(const ContentNode& node, DateTime& value);
 
+// "#rrggbb", "#rrggbbaa" or a name from the palette.
+std::optional<Color> ParseColor(std::string_view text);
+
 // Collects what `T::Describe` says into a Type.
 template <class T>
 class Describer {

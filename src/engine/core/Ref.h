@@ -50,6 +50,7 @@ public:
     virtual ~Tracked();
 
     const Life& GetLife() const { return life; }
+    int ReferenceCount() const { return life.cell->users - 1; }
     bool IsDestroyed() const { return !life.Get(); }
 
 protected:

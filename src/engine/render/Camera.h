@@ -18,6 +18,7 @@ public:
     Vec2 WorldToScreen(Vec2 worldPoint) const;
     Vec2 WorldToViewport(Vec2 worldPoint) const;
 
+    int Order() const override { return -1100; }
     static void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, orthographicSize, minimumHalfWidth, background);

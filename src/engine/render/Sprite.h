@@ -16,7 +16,12 @@ struct SpriteInfo {
     // The nine-slice border: left and bottom, right and top.
     Vec2 borderMin{0};
     Vec2 borderMax{0};
+
+    bool HasBorder() const { return borderMin + borderMax != Vec2(0); }
 };
+
+// Empty when there is no such file.
+std::optional<SpriteInfo> ReadSpriteInfo(std::string_view name, const std::string& file);
 
 // A handle to a picture, or to none. Content names it by its path under art/: "icons/coin".
 class Sprite {

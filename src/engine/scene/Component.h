@@ -83,8 +83,10 @@ protected:
     virtual void OnTriggerExit(CircleCollider& /*other*/) {}
 
 private:
+    friend class Copier;
     friend class Object;
     friend class Physics;
+    friend class SceneBuilder;
     friend class World;
 
     enum Phase { kFixed, kUpdate, kAnimate, kLate, kPhaseCount };
@@ -116,6 +118,7 @@ private:
     bool created = false;
     bool started = false;
     bool live = false;
+    bool hostsTasks = false;
     bool unused[kPhaseCount] = {};
     bool listed[kPhaseCount] = {};
 };

@@ -170,6 +170,7 @@ class Mask;
     void Resized();
     void ChildrenChanged();
     void RefreshActive();
+    static void RefreshActive(std::span<Object* const> trees);
     void MarkActive(std::vector<Ref<Component>>& affected);
 
     std::string name;

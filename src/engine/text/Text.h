@@ -2,11 +2,9 @@
 
 #include "engine/render/Graphic.h"
 #include "engine/text/Localization.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
-
-NAMED_ENUM(TextAlign, Left, Center, Right);
-NAMED_ENUM(TextVerticalAlign, Top, Middle, Bottom);
 
 // Styled text inside its object's rectangle, which it never leaves: it wraps if asked to and shrinks
 // as far as it must. A side of length zero sets no limit. In the world, give the object scale 0.02.
@@ -34,6 +32,7 @@ public:
     std::string LinkAt(Vec2 worldPoint) const;
 
     void Draw(Painter& painter) override;
+    void OnLoaded() { Localize(); }
 
     static void Describe(auto& d) {
         Graphic::Describe(d);
@@ -52,22 +51,10 @@ protected:
     void OnRectChanged() override { layoutIsStale = true; }
 
 private:
-    friend class TextLayout;
-
-    struct Piece {
-        char32_t codePoint = 0;
-        Sprite icon;
-        Vec2 pen{0};
-        float size = 0;
-        float advance = 0;
-        std::optional<Color> color;
-        // Where the link's id stands in `text`.
-        std::string_view link;
-    };
-
     void SetTextFromEvent(const std::string& value) { SetText(value); }
+    void Changed();
     void Assign(std::string_view value);
-    const std::vector<Piece>& Pieces() const;
+    const TextLayout& Arranged() const;
 
     std::string text;
     Term term;
@@ -78,7 +65,7 @@ private:
     float lineSpacing = 1.2f;
 
     OrderedMap<std::string, std::string> parameters;
-    mutable std::vector<Piece> pieces;
+    mutable TextLayout layout;
     mutable bool layoutIsStale = true;
 };
 

@@ -10,11 +10,10 @@ namespace engine {
 // share one space. A nested canvas only groups, and may override the sorting.
 class Canvas : public SortingGroup {
 public:
-    Canvas();
-
     bool IsOutermost() const;
     // Follows the screen and the camera now, not at the end of the frame.
     void Fit();
+    static void FitAll();
 
     static void Describe(auto& d) {
         SortingGroup::Describe(d);

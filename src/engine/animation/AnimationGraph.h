@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/animation/Easing.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+NAMED_ENUM(AnimatedProperty, position, x, y, offset, offsetX, offsetY, scale, scaleX, scaleY, rotation, size, width,
+           height, active, alpha, color, sprite, fill, blocksTouches, interactable);
+
+// A controller as read from content: parameters, states with their clips, and transitions. It names
+// objects by path, so any number of animators can share it. Members refer to one another by index.
+struct AnimationGraph {
+    static constexpr int kNone = -1;
+
+    struct Parameter {
+        std::string name;
+        bool isTrigger = false;
+        float initial = 0;
+    };
+    struct Target {
+        // Empty for the animator's own object.
+        std::string path;
+        bool isOptional = false;
+        const ContentNode* place = nullptr;
+    };
+    struct Key {
+        float time = 0;
+        glm::vec4 value{0};
+        Sprite sprite;
+        Ease ease = Ease::Linear;
+    };
+    struct Track {
+        Key Sample(float time) const;
+
+        int target = 0;
+        AnimatedProperty property{};
+        std::vector<Key> keys;
+    };
+    struct Cue {
+        float time = 0;
+        // Into `bindings`.
+        int binding = 0;
+    };
+    struct State {
+        std::string name;
+        float length = 0;
+        bool loop = false;
+        float speed = 1;
+        int speedParameter = kNone;
+        int next = kNone;
+        std::vector<Track> tracks;
+        std::vector<Cue> cues;
+    };
+    struct Condition {
+        enum class Test { Equal, NotEqual, Less, Greater };
+
+        bool Holds(float actual) const;
+
+        int parameter = 0;
+        Test test = Test::NotEqual;
+        float value = 0;
+    };
+    struct Transition {
+        // Empty for any state.
+        std::vector<int> from;
+        int to = 0;
+        std::vector<Condition> conditions;
+        bool atEnd = false;
+        bool takesTrigger = false;
+    };
+
+    static AnimationGraph Read(const ContentNode& node);
+    int FindParameter(std::string_view name) const;
+    int FindState(std::string_view name) const;
+
+    std::vector<Parameter> parameters;
+    std::vector<Target> targets;
+    std::vector<const ContentNode*> bindings;
+    std::vector<State> states;
+    std::vector<Transition> transitions;
+};
+
+}  // namespace engine

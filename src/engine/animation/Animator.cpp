@@ -1,0 +1,251 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimationGraph.h"
+#include "engine/content/Wiring.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+namespace {
+
+using Graph = AnimationGraph;
+
+// An animated object, with the components that its properties live in.
+struct Puppet {
+    explicit Puppet(const Ref<Object>& object) : object(object) {
+        if (!object) return;
+        group = object->GetComponent<CanvasGroup>();
+        graphic = object->GetComponent<Graphic>();
+        image = graphic.As<Image>();
+        renderer = graphic.As<SpriteRenderer>();
+    }
+
+    bool Has(AnimatedProperty property) const {
+        using enum AnimatedProperty;
+        switch (property) {
+            case alpha: return group || graphic;
+            case color: return graphic;
+            case sprite:
+            case fill: return image || renderer;
+            case blocksTouches:
+            case interactable: return group;
+            default: return true;
+        }
+    }
+
+    // Offsets ride on top of wherever code or a layout puts the object.
+    void Shift(Vec2 value) {
+        const Vec2 now = object->AnchoredPosition();
+        if (now != shiftedTo) rest = now;
+        shift = value;
+        shiftedTo = rest + shift;
+        object->SetAnchoredPosition(shiftedTo);
+    }
+
+    void Set(AnimatedProperty property, const Graph::Key& key) {
+        using enum AnimatedProperty;
+        const float number = key.value.x;
+        switch (property) {
+            case position: return object->SetAnchoredPosition(key.value);
+            case x: return object->SetAnchoredPosition({number, object->AnchoredPosition().y});
+            case y: return object->SetAnchoredPosition({object->AnchoredPosition().x, number});
+            case offset: return Shift(key.value);
+            case offsetX: return Shift({number, shift.y});
+            case offsetY: return Shift({shift.x, number});
+            case scale: return object->SetLocalScale(Vec2(key.value));
+            case scaleX: return object->SetLocalScale({number, object->LocalScale().y});
+            case scaleY: return object->SetLocalScale({object->LocalScale().x, number});
+            case rotation: return object->SetLocalRotation(number);
+            case size: return object->SetSizeDelta(key.value);
+            case width: return object->SetSizeDelta({number, object->SizeDelta().y});
+            case height: return object->SetSizeDelta({object->SizeDelta().x, number});
+            case active: return object->SetActive(number != 0);
+            case alpha: return group ? group->SetAlpha(number) : graphic->SetAlpha(number);
+            case color: return graphic->SetColor({key.value.r, key.value.g, key.value.b, key.value.a});
+            case sprite: (image ? image->sprite : renderer->sprite) = key.sprite; return;
+            case fill: return image ? image->SetFillAmount(number) : renderer->SetFill(number);
+            case blocksTouches: group->blocksTouches = number != 0; return;
+            case interactable: group->interactable = number != 0; return;
+        }
+    }
+
+    Ref<Object> object;
+    Ref<CanvasGroup> group;
+    Ref<Graphic> graphic;
+    Ref<Image> image;
+    Ref<SpriteRenderer> renderer;
+    Vec2 rest{0};
+    Vec2 shift{0};
+    Vec2 shiftedTo{0};
+};
+
+}  // namespace
+
+// A controller bound to one tree, and how far it has got. Tracks and events can hide the animator or
+// give it another controller in mid-step; `epoch` changes then, and the step gives up.
+struct Animator::Playback {
+    Playback(std::shared_ptr<const Graph> controller, Object& root) : graph(std::move(controller)) {
+        for (const Graph::Target& target : graph->targets) {
+            puppets.emplace_back(target.path.empty() ? Ref<Object>(&root) : root.Find(target.path));
+            if (!puppets.back().object && !target.isOptional)
+                target.place->Fail(fmt::format("{} has no \"{}\" to animate", root.Path(), target.path));
+        }
+        for (const Graph::State& each : graph->states) {
+            for (const Graph::Track& track : each.tracks) {
+                const Puppet& puppet = puppets[track.target];
+                if (puppet.object && !puppet.Has(track.property))
+                    graph->targets[track.target].place->Fail(fmt::format("{} has no component with \"{}\"", puppet.object->Path(), EnumName(track.property)));
+            }
+        }
+        for (const ContentNode* binding : graph->bindings) bindings.push_back(ResolveBinding(*binding, root, {}));
+        Reset();
+    }
+
+    void Reset() {
+        values.clear();
+        for (const Graph::Parameter& parameter : graph->parameters) values.push_back(parameter.initial);
+        Enter(0);
+    }
+
+    void Enter(int index) {
+        state = index;
+        time = 0;
+        nextCue = 0;
+        lapped = false;
+        settled = false;
+        ++epoch;
+    }
+
+    const Graph::State& Current() const { return graph->states[state]; }
+    bool AtEnd() const { return lapped || time >= Current().length; }
+
+    bool Applies(const Graph::Transition& transition) const {
+        const bool leavesHere = transition.from.empty() ? transition.to != state || transition.takesTrigger
+                                                        : std::ranges::find(transition.from, state) != transition.from.end();
+        return leavesHere && (!transition.atEnd || AtEnd()) &&
+               std::ranges::all_of(transition.conditions, [&](const auto& each) { return each.Holds(values[each.parameter]); });
+    }
+
+
+    void TakeTransition() {
+        for (const Graph::Transition& transition : graph->transitions) {
+            if (!Applies(transition)) continue;
+            for (const Graph::Condition& condition : transition.conditions)
+                if (graph->parameters[condition.parameter].isTrigger) values[condition.parameter] = 0;
+            return Enter(transition.to);
+        }
+        if (settled && Current().next != Graph::kNone) Enter(Current().next);
+    }
+
+    // False when the step has to give up.
+    bool Pose() {
+        const int began = epoch;
+        for (const Graph::Track& track : Current().tracks) {
+            if (puppets[track.target].object) puppets[track.target].Set(track.property, track.Sample(time));
+            if (epoch != began) return false;
+        }
+        return true;
+    }
+
+    bool FireCues() {
+        const int began = epoch;
+        const std::vector<Graph::Cue>& cues = Current().cues;
+        while (epoch == began && nextCue < cues.size() && cues[nextCue].time <= time) bindings[cues[nextCue++].binding].Call(nullptr);
+        return epoch == began;
+    }
+
+    void Advance(float seconds) {
+        const Graph::State& clip = Current();
+        time += std::max(0.0f, seconds * (clip.speedParameter == Graph::kNone ? clip.speed : values[clip.speedParameter]));
+        if (clip.loop && time >= clip.length) {
+            if (!FireCues()) return;
+            time = std::fmod(time, clip.length);
+            nextCue = 0;
+            lapped = true;
+        }
+        // Events come first at the end of a clip, where a track may hide the animator itself.
+        if (settled || !FireCues() || !Pose()) return;
+        settled = !clip.loop && time >= clip.length;
+    }
+
+    std::shared_ptr<const Graph> graph;
+    std::vector<Puppet> puppets;
+    std::vector<Binding> bindings;
+    std::vector<float> values;
+    int state = 0;
+    float time = 0;
+    std::size_t nextCue = 0;
+    bool lapped = false;
+    // The last pose has been written, and nothing is left to do in this state.
+    bool settled = false;
+    int epoch = 0;
+};
+
+REGISTER(Animator);
+
+Animator::Playback* Animator::Bound() const {
+    if (!playback && controller) playback = std::make_shared<Playback>(controller.graph, GetObject());
+    return playback.get();
+}
+
+void Animator::Check() const {
+    if (controller) Playback(controller.graph, GetObject());
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (HasParameter(name)) Bound()->values[controller.graph->FindParameter(name)] = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    return HasParameter(name) ? Bound()->values[controller.graph->FindParameter(name)] : 0;
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+    return controller && controller.graph->FindParameter(name) != Graph::kNone;
+}
+
+void Animator::Play(std::string_view stateName) {
+    const int index = controller ? controller.graph->FindState(stateName) : Graph::kNone;
+    if (index == Graph::kNone) return Log::Error(fmt::format("{} has no animation state \"{}\"", GetObject().Path(), stateName));
+    Bound()->Enter(index);
+}
+
+std::string_view Animator::CurrentState() const {
+    return controller ? std::string_view(Bound()->Current().name) : std::string_view();
+}
+
+float Animator::NormalizedTime() const {
+    return controller && Bound()->Current().length > 0 ? playback->time / playback->Current().length : 1;
+}
+
+void Animator::SetController(const AnimatorController& value) {
+    if (std::exchange(controller, value) != value) return Rebind();
+    if (playback) playback->Reset();
+}
+
+void Animator::Rebind() {
+    if (!playback) return;
+    ++playback->epoch;
+    for (Puppet& puppet : playback->puppets)
+        if (puppet.object && puppet.shift != Vec2(0)) puppet.Shift(Vec2(0));
+    playback.reset();
+}
+
+void Animator::OnEnable() {
+    // Otherwise an object shown late in a frame would be drawn once in its old pose.
+    if (Bound()) std::shared_ptr(playback)->Pose();
+}
+
+void Animator::OnDisable() {
+    if (playback && !IsActiveInHierarchy()) playback->Reset();
+}
+
+void Animator::OnAnimate() {
+    if (!Bound()) return;
+    const std::shared_ptr<Playback> running = playback;
+    running->TakeTransition();
+    running->Advance(speed * (unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/content/ContentFiles.h"
+
+#include <yaml-cpp/yaml.h>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+// An alias can make a node contain itself.
+constexpr int kDeepestNesting = 100;
+
+ContentNode Convert(const YAML::Node& source, std::string_view file, int line, int depth) {
+    ContentNode node;
+    node.file = file;
+    node.line = line;
+    if (depth > kDeepestNesting) node.Fail("the nesting is too deep");
+    if (source.IsScalar()) {
+        node.kind = ContentNode::Kind::Scalar;
+        node.text = source.Scalar();
+        node.isInclude = source.Tag() == "!include";
+        if (source.Tag().size() > 1 && !node.isInclude) node.Fail("unknown tag " + source.Tag());
+    } else if (source.IsSequence()) {
+        node.kind = ContentNode::Kind::List;
+        node.children.reserve(source.size());
+        for (const YAML::Node& item : source) node.children.push_back(Convert(item, file, item.Mark().line + 1, depth + 1));
+    } else if (source.IsMap()) {
+        node.kind = ContentNode::Kind::Map;
+        node.children.reserve(source.size());
+        for (const auto& member : source) {
+            ContentNode child = Convert(member.second, file, member.first.Mark().line + 1, depth + 1);
+            child.key = member.first.IsNull() ? "null" : member.first.Scalar();
+            if (node.Find(child.key)) child.Fail(fmt::format("\"{}\" is given twice", child.key));
+            node.children.push_back(std::move(child));
+        }
+    }
+    return node;
+}
+
+}  // namespace
+
+ContentNode ParseText(const std::string& yaml, std::string_view shownName) {
+    try {
+        return Convert(YAML::Load(yaml), shownName, 1, 0);
+    } catch (const YAML::Exception& error) {
+        throw ContentError(fmt::format("{}:{}: {}", shownName, error.mark.line + 1, error.msg));
+    }
+}
+
+const ContentNode& ParsedFile(const std::string& file, const std::string& shownName) {
+    struct Parsed {
+        std::string shownName;
+        std::optional<ContentNode> root;
+    };
+    static std::unordered_map<std::string, Parsed> cache;
+
+    Parsed& parsed = cache[file];
+    if (parsed.root) return *parsed.root;
+    const std::ifstream stream(file);
+    if (!stream) throw ContentError(shownName + ":1: the file cannot be read");
+    std::ostringstream text;
+    text << stream.rdbuf();
+    parsed.shownName = shownName;
+    return parsed.root.emplace(ParseText(text.str(), parsed.shownName));
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <set>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+// One app's view of the content folder: the templates it has built, and its shared assets and sprites.
+class ContentLibrary {
+public:
+    // Marks a file as being read through `extends` or `!include`, to catch one that leads back to itself.
+    class Nesting {
+    public:
+        Nesting(ContentLibrary& library, const ContentNode& path);
+        ~Nesting();
+        Nesting(const Nesting&) = delete;
+
+    private:
+        ContentLibrary& library;
+    };
+
+    explicit ContentLibrary(std::string folder) : folder(std::move(folder)) {}
+
+    bool Exists(std::string_view path) const;
+    const ContentNode& File(std::string_view path);
+    // Fails at the node when its text names no file.
+    const ContentNode& FileNamedBy(const ContentNode& path);
+    // The paths of the YAML files in a folder and below it, sorted.
+    std::vector<std::string> List(std::string_view subfolder) const;
+
+    // A new hidden tree among the templates.
+    Object& Build(std::string_view path);
+    // The same from YAML text.
+    Object& BuildFromText(const std::string& yaml);
+    // A pinned template is referred to by other content, and is never unloaded.
+    Object& Template(std::string_view path, bool pin);
+    // Notes a template that content names for later, so that LoadEverything checks it.
+    void NoteTemplate(std::string path) { named.insert(std::move(path)); }
+    void UnloadUnusedTemplates();
+    void ReadAsset(std::string_view path, Value sharedPointer, const ContentNode& place);
+    const SpriteInfo* FindSprite(std::string_view name);
+
+    // Loads every scene, and every file that none of them reads as a template of its own.
+    void LoadEverything();
+
+    // Runs one small piece of a load. With `onProblem` set, its error goes there and the load goes on.
+    void Attempt(auto&& piece) {
+        if (!onProblem) return piece();
+        try {
+            piece();
+        } catch (const ContentError& error) {
+            onProblem(error);
+        }
+    }
+
+    std::function<void(const ContentError&)> onProblem;
+
+private:
+    struct LoadedTemplate {
+        Ref<Object> root;
+        bool pinned = false;
+    };
+    struct Asset {
+        std::shared_ptr<void> object;
+        const Type* type = nullptr;
+    };
+
+    Object& Build(std::string name, const ContentNode& node, Ref<Object>& root);
+    void CollectBases(const ContentNode& node, std::set<std::string>& bases) const;
+
+    std::string folder;
+    std::map<std::string, const ContentNode*, std::less<>> files;
+    std::list<ContentNode> texts;
+    std::map<std::string, LoadedTemplate, std::less<>> templates;
+    std::map<std::string, Asset, std::less<>> assets;
+    std::map<std::string, std::optional<SpriteInfo>, std::less<>> sprites;
+    std::set<std::string> named;
+    int nesting = 0;
+};
+
+}  // namespace engine

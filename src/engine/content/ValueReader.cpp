@@ -1,0 +1,194 @@
+#include "engine/content/ValueReader.h"
+
+#include <charconv>
+
+#include "engine/Engine.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Wiring.h"
+
+namespace engine {
+namespace {
+
+using Kind = Type::Kind;
+
+ContentLibrary& Library() {
+    return Engine::Current().GetContent();
+}
+
+template <class Number>
+void ReadNumber(const ContentNode& node, void* address) {
+    const std::string& text = node.Scalar();
+    const char* const end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, *static_cast<Number*>(address));
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(static_cast<double>(*static_cast<Number*>(address))))
+        node.Fail(fmt::format("\"{}\" is not a {} in range", text, std::is_integral_v<Number> ? "whole number" : "number"));
+}
+
+void ReadEnum(const ContentNode& node, Value value) {
+    const EnumTable& table = *value.type->names;
+    const std::optional<int> member = table.ValueOf(node.Scalar());
+    if (!member) node.Fail(fmt::format("\"{}\" is not a {}", node.text, table.Name()));
+    std::memcpy(value.address, &*member, sizeof(int));
+}
+
+void ReadPlain(const ContentNode& node, Value value) {
+    switch (value.type->kind) {
+        case Kind::Bool:
+            if (node.Scalar() != "true" && node.text != "false") node.Fail("true or false is expected");
+            *static_cast<bool*>(value.address) = node.text == "true";
+            return;
+        case Kind::Int16: return ReadNumber<std::int16_t>(node, value.address);
+        case Kind::Int32: return ReadNumber<std::int32_t>(node, value.address);
+        case Kind::Int64: return ReadNumber<std::int64_t>(node, value.address);
+        case Kind::UInt8: return ReadNumber<std::uint8_t>(node, value.address);
+        case Kind::UInt16: return ReadNumber<std::uint16_t>(node, value.address);
+        case Kind::UInt32: return ReadNumber<std::uint32_t>(node, value.address);
+        case Kind::UInt64: return ReadNumber<std::uint64_t>(node, value.address);
+        case Kind::Float: return ReadNumber<float>(node, value.address);
+        case Kind::Double: return ReadNumber<double>(node, value.address);
+        case Kind::Enum: return ReadEnum(node, value);
+        default: *static_cast<std::string*>(value.address) = node.IsNull() ? "" : node.Scalar();
+    }
+}
+
+void ReadEvent(const ContentNode& node, Value value, Object* holder) {
+    std::vector<Binding>& bindings = value.type->bound(value.address).bindings;
+    bindings.clear();
+    if (node.IsNull()) return;
+    if (!holder) node.Fail("only a component's event can be bound");
+    for (const ContentNode& item : node.IsList() ? std::span(node.children) : std::span(&node, 1))
+        bindings.push_back(ResolveBinding(item, *holder, value.type->arguments));
+}
+
+bool IsEmptyLink(Value value) {
+    if (value.type->kind == Kind::Reference) return !value.type->target(value.address);
+    if (value.type->kind != Kind::Shared) return false;
+    bool empty = true;
+    value.type->visit(value.address, [&](const void*, Value) { empty = false; });
+    return empty;
+}
+
+}  // namespace
+
+const Type& SharedTypeFor(const ContentNode& node, const Type& pointer) {
+    const ContentNode* named = node.Find("class");
+    if (const ContentNode* base = node.Find("extends"); base && !named)
+        return SharedTypeFor(Library().FileNamedBy(*base), pointer);
+    const Type* type = named ? FindType(named->Scalar()) : &pointer.element();
+    if (!type) named->Fail(fmt::format("there is no class \"{}\"", named->text));
+    if (!type->make) node.Fail(fmt::format("`class` has to name a subclass of {}", type->name));
+    return *type;
+}
+
+void ValueReader::Read(const ContentNode& node, Value value, Object* holder) {
+    if (node.isInclude) {
+        const ContentLibrary::Nesting nesting(Library(), node);
+        return Read(Library().FileNamedBy(node), value, holder);
+    }
+    const Type& type = *value.type;
+    places[{value.address, &type}] = &node;
+    if (type.read && (type.kind == Kind::Custom || !node.IsMap())) return type.read(node, value.address);
+
+    switch (type.kind) {
+        case Kind::Record: return ReadRecord(node, value, holder);
+        case Kind::List:
+        case Kind::Map:
+        case Kind::Optional: return ReadContainer(node, value, holder);
+        case Kind::Shared: return ReadShared(node, value, holder);
+        case Kind::Reference: return ResolveReference(node, value, holder);
+        case Kind::Event: return ReadEvent(node, value, holder);
+        default: return ReadPlain(node, value);
+    }
+}
+
+void ValueReader::ReadRecord(const ContentNode& node, Value value, Object* holder) {
+    if (const ContentNode* base = node.Find("extends")) {
+        const ContentLibrary::Nesting nesting(Library(), *base);
+        ReadRecord(Library().FileNamedBy(*base), value, holder);
+    }
+    for (const ContentNode& member : node.Map()) {
+        if (member.key == "extends" || member.key == "class" || member.key == "replaces") continue;
+        Library().Attempt([&] {
+            const FieldInfo* field = value.type->FindField(member.key);
+            if (!field) member.Fail(fmt::format("{} has no field \"{}\"", value.type->name, member.key));
+            Read(member, {field->In(value.address), &field->type()}, holder);
+        });
+    }
+}
+
+void ValueReader::ReadContainer(const ContentNode& node, Value value, Object* holder) {
+    const Type& type = *value.type;
+    if (type.kind == Kind::Optional && !node.IsNull())
+        return Read(node, {type.add(value.address, nullptr), &type.element()}, holder);
+
+    Forget(value);
+    type.clear(value.address);
+    // Adding moves the elements, so all are added before the first is read.
+    const auto& items = type.kind == Kind::Map ? node.Map() : node.List();
+    for (const ContentNode& item : items) {
+        const std::shared_ptr<void> key = type.key ? type.key().make() : nullptr;
+        if (key) item.WithText(item.key).Read({key.get(), &type.key()});
+        type.add(value.address, key.get());
+    }
+    auto item = items.begin();
+    type.visit(value.address, [&](const void*, Value element) {
+        Library().Attempt([&] { Read(*item++, element, holder); });
+    });
+}
+
+void ValueReader::Forget(Value value) {
+    value.type->visit(value.address, [this](const void*, Value element) {
+        if (element.type->kind == Kind::Record)
+            for (const FieldInfo& field : element.type->fields) places.erase({field.In(element.address), &field.type()});
+    });
+}
+
+void ValueReader::ReadShared(const ContentNode& node, Value value, Object* holder) {
+    if (node.IsNull()) return value.type->clear(value.address);
+    if (node.IsScalar()) {
+        Library().FileNamedBy(node);
+        return Library().ReadAsset(node.text, value, node);
+    }
+    const Type& exact = SharedTypeFor(node, *value.type);
+    const std::shared_ptr<void> object = exact.make();
+    if (!value.type->share(value.address, object, exact))
+        node.Fail(fmt::format("{} is not a {}", exact.name, value.type->element().name));
+    ValueReader own;
+    own.Read(node, {object.get(), &exact}, holder);
+    own.Finish({object.get(), &exact}, node);
+}
+
+const ContentNode* ValueReader::PlaceOf(Value value) const {
+    const auto found = places.find({value.address, value.type});
+    return found == places.end() ? nullptr : found->second;
+}
+
+void ValueReader::Finish(Value value, const ContentNode& outerPlace) {
+    const Type& type = *value.type;
+    const ContentNode* const written = PlaceOf(value);
+    const ContentNode& place = written ? *written : outerPlace;
+    if (type.kind == Kind::List || type.kind == Kind::Map || type.kind == Kind::Optional)
+        return type.visit(value.address, [&](const void*, Value element) { Finish(element, place); });
+    if (type.kind != Kind::Record) return;
+
+    // A record left at its defaults, or given in its short form, has no fields to answer for.
+    const bool spelledOut = written && (written->IsMap() || !type.read);
+    for (const FieldInfo& field : type.fields) {
+        const Value member{field.In(value.address), &field.type()};
+        if (spelledOut && field.role == FieldInfo::Role::Required && (!PlaceOf(member) || IsEmptyLink(member)))
+            Library().Attempt([&] { place.Fail(fmt::format("{} needs \"{}\"", type.name, field.name)); });
+        Finish(member, place);
+    }
+    Library().Attempt([&] {
+        try {
+            if (type.check && written) type.check(value.address);
+            if (type.loaded) type.loaded(value.address);
+        } catch (const ContentError&) {
+            throw;
+        } catch (const std::exception& problem) {
+            place.Fail(fmt::format("{}: {}", type.name, problem.what()));
+        }
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/content/Wiring.h"
+
+#include "engine/Engine.h"
+#include "engine/content/ContentLibrary.h"
+
+namespace engine {
+namespace {
+
+// Answers whether an object is the one wanted, and if so takes it.
+using Taker = std::function<bool(Object&)>;
+
+// The first level of `root`'s tree, leaving out `searched`, that holds a match.
+std::vector<Object*> NearestIn(Object& root, const Object* searched, const Taker& matches) {
+    std::vector<Object*> level{&root};
+    std::vector<Object*> next;
+    std::vector<Object*> found;
+    while (!level.empty() && found.empty()) {
+        for (Object* object : level) {
+            if (matches(*object)) found.push_back(object);
+            for (Object* child : object->Children())
+                if (child != searched) next.push_back(child);
+        }
+        level = std::exchange(next, {});
+    }
+    return found;
+}
+
+// Gives `take` the object that `name` means. An object may go by its path or by a component's class.
+void Locate(const ContentNode& node, std::string_view name, Object& holder, std::string_view wanted, const Taker& take) {
+    if (name == "." || name == "..") {
+        Object* const object = name == "." ? &holder : holder.Parent().Get();
+        if (!object || !take(*object)) node.Fail(fmt::format("\"{}\" has no {}", name, wanted));
+        return;
+    }
+    const Type* const named = FindType(name);
+    const Taker matches = [&](Object& object) {
+        const auto isNamedClass = [&](const auto& component) { return named->includes(component.get()); };
+        const bool called = name == "auto" || object.PathEndsWith(name) ||
+                            (named && named->includes && std::ranges::any_of(object.Components(), isNamedClass));
+        return called && take(object);
+    };
+    const Object* searched = nullptr;
+    for (Object* scope = &holder; scope; searched = scope, scope = scope->Parent()) {
+        const std::vector<Object*> found = NearestIn(*scope, searched, matches);
+        if (found.size() == 1) return;
+        if (found.size() > 1)
+            node.Fail(fmt::format("\"{}\" could be {} or {}", name, found[0]->Path(), found[1]->Path()));
+    }
+    node.Fail(fmt::format("found no \"{}\" with {} (looking from {})", name, wanted, holder.Path()));
+}
+
+bool PointAt(Value reference, Object& object, const Type* preferred) {
+    const auto point = [&](Tracked* target) {
+        Tracked* const before = reference.type->target(reference.address);
+        if (reference.type->point(reference.address, target)) return true;
+        reference.type->point(reference.address, before);
+        return false;
+    };
+    if (preferred && preferred->includes)
+        for (const auto& component : object.Components())
+            if (preferred->includes(component.get()) && point(component.get())) return true;
+    return point(&object) ||
+           std::ranges::any_of(object.Components(), [&](const auto& component) { return point(component.get()); });
+}
+
+struct BindingText {
+    std::string_view target = ".";
+    std::string_view operation;
+    std::optional<std::string_view> constant;
+};
+
+BindingText Split(const ContentNode& node) {
+    BindingText parts;
+    std::string_view text = node.Scalar();
+    if (const auto open = text.find('('); open != std::string_view::npos) {
+        if (!text.ends_with(')')) node.Fail("the binding lacks its closing bracket");
+        if (open + 2 < text.size()) parts.constant = text.substr(open + 1, text.size() - open - 2);
+        text = text.substr(0, open);
+    }
+    const auto dot = text.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) parts.target = text.substr(0, dot);
+    parts.operation = dot == std::string_view::npos ? text : text.substr(dot + 1);
+    return parts;
+}
+
+// Prefers an operation that takes the event's arguments to one that takes none.
+const OperationInfo* FindOperation(const Type& type, const BindingText& parts, std::span<const std::type_index> arguments) {
+    const OperationInfo* best = nullptr;
+    for (const OperationInfo& operation : type.operations) {
+        if (operation.name != parts.operation) continue;
+        const auto& parameters = operation.parameters;
+        const bool fits = parts.constant ? operation.constantType != nullptr
+                                         : parameters.size() <= arguments.size() &&
+                                               std::equal(parameters.begin(), parameters.end(), arguments.begin());
+        if (fits && (!best || parameters.size() > best->parameters.size())) best = &operation;
+    }
+    return best;
+}
+
+}  // namespace
+
+void ResolveReference(const ContentNode& node, Value reference, Object* holder) {
+    reference.type->point(reference.address, nullptr);
+    if (node.IsNull()) return;
+    const std::string_view name = node.Scalar();
+    const std::string_view wanted = reference.type->name;
+    if (name.starts_with('@')) {
+        ContentLibrary& library = Engine::Current().GetContent();
+        const ContentNode path = node.WithText(name.substr(1));
+        library.FileNamedBy(path);
+        if (!PointAt(reference, library.Template(path.text, true), nullptr))
+            node.Fail(fmt::format("the root of {} has no {}", path.text, wanted));
+        return;
+    }
+    if (!holder) node.Fail("only a template (\"@path\") can be named here");
+    const Type* const preferred = FindType(name);
+    Locate(node, name, *holder, wanted, [&](Object& object) { return PointAt(reference, object, preferred); });
+}
+
+Binding ResolveBinding(const ContentNode& node, Object& holder, std::span<const std::type_index> arguments) {
+    const BindingText parts = Split(node);
+    const Type* const preferred = FindType(parts.target);
+    Binding binding;
+    const auto bindTo = [&](Tracked& target, const Type& type) {
+        const OperationInfo* operation = FindOperation(type, parts, arguments);
+        if (operation) binding = {&target, operation};
+        return operation != nullptr;
+    };
+    const std::string wanted = fmt::format("an operation {} that fits these arguments", parts.operation);
+    Locate(node, parts.target, holder, wanted, [&](Object& object) {
+        for (const bool onlyPreferred : {true, false}) {
+            for (const auto& component : object.Components()) {
+                const bool isPreferred = preferred && preferred->includes && preferred->includes(component.get());
+                if ((isPreferred || !onlyPreferred) && bindTo(*component, *ValueOf(*component).type)) return true;
+            }
+        }
+        return bindTo(object, TypeOf<Object>());
+    });
+
+    if (parts.constant) {
+        const Type& type = binding.operation->constantType();
+        binding.constant = type.make();
+        node.WithText(*parts.constant).Read({binding.constant.get(), &type});
+    }
+    return binding;
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Painter.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+// Without a gradient, a particle fades over this last share of its life.
+constexpr float kFadeShare = 0.3f;
+
+void ForEachSystem(const Object& object, auto&& act) {
+    for (const auto& component : object.Components())
+        if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) act(*system);
+    for (const Object* child : object.Children()) ForEachSystem(*child, act);
+}
+
+}  // namespace
+
+REGISTER(ParticleSystem);
+
+void ReadContent(const ContentNode& node, Spread& value) {
+    const auto ends = node.As<Vec2>();
+    value = {ends.x, ends.y};
+}
+
+void ParticleSystem::Play() {
+    ForEachSystem(GetObject(), [](ParticleSystem& system) { system.PlayAlone(); });
+}
+
+void ParticleSystem::Stop() {
+    ForEachSystem(GetObject(), [](ParticleSystem& system) { system.emitting = false; });
+}
+
+void ParticleSystem::Clear() {
+    ForEachSystem(GetObject(), [](ParticleSystem& system) { system.particles.clear(); });
+}
+
+void ParticleSystem::PlayAlone() {
+    if (!IsActiveAndEnabled()) return;
+    emitting = loop || duration > 0;
+    elapsed = 0;
+    Emit(burst);
+}
+
+void ParticleSystem::OnEnable() {
+    if (playOnEnable) PlayAlone();
+}
+
+void ParticleSystem::OnDisable() {
+    emitting = false;
+    particles.clear();
+}
+
+Affine ParticleSystem::SpaceToWorld() const {
+    if (space == SimulationSpace::World) return {};
+    const Object& frame = space == SimulationSpace::Custom && customSpace ? *customSpace : GetObject();
+    return Affine::From(frame.Position(), frame.Rotation(), Vec2(1));
+}
+
+void ParticleSystem::Emit(int count) {
+    if (!IsActiveAndEnabled()) return;
+    RandomSource& random = Engine::Current().GetCosmeticRandom();
+    const auto draw = [&](Spread spread) { return random.Range(spread.min, spread.max); };
+    const Affine emitter = SpaceToWorld().Inverse() * Affine::From(GetObject().Position(), GetObject().Rotation(), Vec2(1));
+
+    count = std::min(count, maxParticles - static_cast<int>(particles.size()));
+    for (int i = 0; i < count; ++i) {
+        Particle& particle = particles.emplace_back();
+        const Vec2 inBox{draw({-box.x, box.x}) / 2, draw({-box.y, box.y}) / 2};
+        particle.position = emitter.Point(inBox + random.InsideUnitCircle() * radius);
+        const float heading = direction + draw({-arc, arc}) / 2;
+        particle.velocity = emitter.Vector(Rotated({draw(speed), 0}, heading));
+        particle.remainingLifetime = particle.startLifetime = draw(lifetime);
+        particle.size = draw(size);
+        particle.rotation = draw(rotation);
+        particle.spin = draw(spin);
+        particle.color = startColor;
+        if (!colorChoices.empty()) particle.color = startColor * colorChoices[random.Range(0, static_cast<int>(colorChoices.size()))];
+    }
+}
+
+void ParticleSystem::OnAnimate() {
+    if (!IsPlaying()) return;
+    const float seconds = Time::Delta();
+    const float keptSpeed = std::exp(-drag * seconds);
+    for (Particle& particle : particles) {
+        particle.remainingLifetime -= seconds;
+        particle.velocity = particle.velocity * keptSpeed - Vec2(0, gravity * seconds);
+        particle.position += particle.velocity * seconds;
+        particle.rotation += particle.spin * seconds;
+    }
+    std::erase_if(particles, [](const Particle& particle) { return particle.remainingLifetime <= 0; });
+    if (!emitting) return;
+
+    owed += rate * seconds;
+    Emit(TruncateToInt(owed));
+    owed -= std::trunc(owed);
+    elapsed += seconds;
+    if (duration <= 0 || elapsed < duration) return;
+    if (loop)
+        PlayAlone();
+    else
+        emitting = false;
+}
+
+void ParticleSystem::Draw(Painter& painter) {
+    if (particles.empty()) return;
+    const Affine toWorld = SpaceToWorld();
+    const Vec2 shape = sprite ? sprite.Size() / std::max(sprite.Size().x, sprite.Size().y) : Vec2(1);
+    for (const Particle& particle : particles) {
+        const float age = InverseLerp(particle.startLifetime, 0, particle.remainingLifetime);
+        const float growth = sizeOverLife.keys.empty() ? 1 : sizeOverLife.Evaluate(age);
+        const Color fade = colorOverLife.keys.empty() ? Color().WithAlpha(Clamp01((1 - age) / kFadeShare)) : colorOverLife.Evaluate(age);
+        const float turn = particle.rotation + (faceVelocity ? AngleOf(particle.velocity) : 0);
+        painter.SetTransform(toWorld * Affine::From(particle.position, turn, Vec2(1)));
+        painter.DrawSprite(sprite, Rect::Around(Vec2(0), shape * (particle.size * growth)), particle.color * fade * color);
+    }
+}
+
+}  // namespace engine

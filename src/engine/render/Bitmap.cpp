@@ -1,0 +1,47 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+// Parts of the window outside the source repeat its edge.
+Bitmap Cut(const Bitmap& source, int left, int top, int width, int height) {
+    Bitmap cut{width, height};
+    cut.pixels.reserve(static_cast<std::size_t>(width) * height);
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            cut.pixels.push_back(source.At(std::clamp(x, 0, source.width - 1), std::clamp(y, 0, source.height - 1)));
+    return cut;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Adopt(SDL_Surface* surface) {
+    if (!surface) return {};
+    Bitmap bitmap{surface->w, surface->h};
+    bitmap.pixels.resize(static_cast<std::size_t>(surface->w) * surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), surface->w * 4);
+    SDL_FreeSurface(surface);
+    return bitmap;
+}
+
+Bitmap Bitmap::Trimmed() const {
+    glm::ivec2 low{width, height};
+    glm::ivec2 high{-1};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (At(x, y) >> 24 == 0) continue;
+            low = glm::min(low, {x, y});
+            high = glm::max(high, {x, y});
+        }
+    }
+    return high.x < 0 ? Bitmap() : Cut(*this, low.x, low.y, high.x - low.x + 1, high.y - low.y + 1);
+}
+
+Bitmap Bitmap::Padded() const {
+    return Cut(*this, -1, -1, width + 2, height + 2);
+}
+
+}  // namespace engine

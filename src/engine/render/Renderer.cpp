@@ -1,0 +1,148 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Engine.h"
+#include "engine/EngineSettings.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+namespace {
+
+constexpr float kInvisible = 0.004f;
+constexpr Rect kWholeSprite{{0, 0}, {1, 1}};
+
+SDL_Color ToBytes(Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+float Longer(Vec2 size) {
+    return std::max(std::abs(size.x), std::abs(size.y));
+}
+
+}  // namespace
+
+void Renderer::Draw(Vec2 origin) {
+    const Vec2 screen = Screen::Size();
+    const Vec2 fit = screen / Engine::Current().Settings().designSize;
+    atlas.BeginFrame(std::min(fit.x, fit.y));
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+
+    const Ref<Camera> camera = Camera::Main();
+    const Rect view = Camera::MainView();
+    const float zoom = screen.y / view.Size().y;
+    const Affine steady = Affine::From(origin + Vec2(-view.min.x, view.max.y) * zoom, 0, {zoom, -zoom});
+    const Affine shaken = steady * Affine::From(camera ? -camera->viewOffset : Vec2(0), 0, Vec2(1));
+
+    for (const DrawOrder::Item& item : order.Collect()) {
+        alpha = item.alpha;
+        const Rect shown = item.clip.Intersection(view);
+        if (alpha * item.graphic->color.a < kInvisible || shown.Size().x <= 0 || shown.Size().y <= 0) continue;
+        clip = steady.Bounds(shown);
+        worldToPixels = item.onCanvas ? steady : shaken;
+        SetTransform(item.graphic->GetObject().WorldMatrix());
+        Log::Guarded([&] { item.graphic->Draw(*this); });
+    }
+
+    const SDL_Color background = ToBytes(camera ? camera->background : Color::Black());
+    const SDL_FRect area{origin.x, origin.y, screen.x, screen.y};
+    SDL_SetRenderDrawColor(target, background.r, background.g, background.b, 255);
+    SDL_RenderFillRectF(target, &area);
+    Submit();
+}
+
+void Renderer::Submit() const {
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        const int end = i + 1 < batches.size() ? batches[i + 1].firstIndex : static_cast<int>(indices.size());
+        SDL_RenderGeometry(target, batch.texture, &vertices[batch.firstVertex], indices[end - 1] + 1, &indices[batch.firstIndex], end - batch.firstIndex);
+    }
+}
+
+void Renderer::SetTransform(const Affine& localToWorld) {
+    toPixels = worldToPixels * localToWorld;
+    pixelsPerUnit = std::sqrt(std::max(glm::dot(toPixels.x, toPixels.x), glm::dot(toPixels.y, toPixels.y)));
+}
+
+void Renderer::DrawSprite(Sprite sprite, const Rect& rect, Color color, const Rect& part) {
+    if (!toPixels.Bounds(rect).Overlaps(clip)) return;
+    AddQuad(atlas.For(sprite, Longer(rect.Size() / part.Size()) * pixelsPerUnit), rect, part, color);
+}
+
+void Renderer::DrawSliced(Sprite sprite, const Rect& rect, Color color, float borderScale) {
+    if (!toPixels.Bounds(rect).Overlaps(clip)) return;
+    const SpriteInfo& info = *sprite.Info();
+    const Atlas::Region& region = atlas.For(sprite, Longer(info.size) * borderScale * pixelsPerUnit);
+    // Borders that do not fit shrink together, so that corners keep their shape.
+    const Vec2 room = rect.Size() / glm::max(info.borderMin + info.borderMax, Vec2(1e-3f));
+    const float scale = std::min({borderScale, room.x, room.y});
+    const std::array edges{rect.min, rect.min + info.borderMin * scale, rect.max - info.borderMax * scale, rect.max};
+    const std::array cuts{Vec2(0), info.borderMin / info.size, 1.0f - info.borderMax / info.size, Vec2(1)};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const auto& lines) { return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}}; };
+            AddQuad(region, cell(edges), cell(cuts), color);
+        }
+    }
+}
+
+void Renderer::DrawPolygon(Sprite sprite, std::span<const Corner> corners, Vec2 extent) {
+    AddPolygon(atlas.For(sprite, Longer(extent) * pixelsPerUnit), corners);
+}
+
+void Renderer::DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color color) {
+    if (style.size <= 0 || !toPixels.Bounds(Rect::Around(pen, Vec2(3 * style.size))).Overlaps(clip)) return;
+    const Atlas::Region& region = atlas.ForGlyph(codePoint, style.size * pixelsPerUnit, style.outline / style.size);
+    AddQuad(region, {pen + region.box.min * style.size, pen + region.box.max * style.size}, kWholeSprite, color);
+}
+
+void Renderer::AddQuad(const Atlas::Region& region, const Rect& rect, const Rect& part, Color color) {
+    if (rect.min.x == rect.max.x || rect.min.y == rect.max.y) return;
+    const std::array<Corner, 4> corners{{{rect.min, part.min, color},
+                                         {{rect.max.x, rect.min.y}, {part.max.x, part.min.y}, color},
+                                         {rect.max, part.max, color},
+                                         {{rect.min.x, rect.max.y}, {part.min.x, part.max.y}, color}}};
+    AddPolygon(region, corners);
+}
+
+void Renderer::AddPolygon(const Atlas::Region& region, std::span<const Corner> corners) {
+    if (!region.texture) return;
+    polygon.clear();
+    bool inside = true;
+    for (const Corner& corner : corners) {
+        polygon.push_back({toPixels.Point(corner.position), corner.uv, corner.color});
+        inside &= clip.Contains(polygon.back().position);
+    }
+    if (!inside) Clip();
+    if (polygon.size() < 3) return;
+
+    if (batches.empty() || batches.back().texture != region.texture)
+        batches.push_back({region.texture, static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
+    const int first = static_cast<int>(vertices.size()) - batches.back().firstVertex;
+    for (const Corner& corner : polygon) {
+        const Vec2 uv = glm::mix(region.from, region.to, corner.uv);
+        vertices.push_back({{corner.position.x, corner.position.y}, ToBytes(corner.color.WithAlpha(corner.color.a * alpha)), {uv.x, uv.y}});
+    }
+    for (int i = 2; i < std::ssize(polygon); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+}
+
+// Cuts the polygon by each side of the clip rectangle in turn.
+void Renderer::Clip() {
+    for (int side = 0; side < 4; ++side) {
+        const int axis = side % 2;
+        const auto depth = [&](const Corner& c) { return side < 2 ? c.position[axis] - clip.min[axis] : clip.max[axis] - c.position[axis]; };
+        clipped.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Corner& a = polygon[i];
+            const Corner& b = polygon[(i + 1) % polygon.size()];
+            if (depth(a) >= 0) clipped.push_back(a);
+            if (!(depth(a) * depth(b) < 0)) continue;
+            const float t = depth(a) / (depth(a) - depth(b));
+            clipped.push_back({Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)});
+        }
+        polygon.swap(clipped);
+    }
+}
+
+}  // namespace engine

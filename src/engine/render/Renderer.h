@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+// Draws the running engine's scenes as triangles, in one batch for each run of graphics that share
+// an atlas page. Masks clip the triangles themselves, so they never break a batch.
+class Renderer final : private Painter {
+public:
+    struct Batch {
+        SDL_Texture* texture;
+        int firstVertex;
+        int firstIndex;
+    };
+
+    explicit Renderer(SDL_Renderer* target) : target(target), atlas(target) {}
+
+    // The game is drawn at the engine's screen size, with its top left corner at `origin`.
+    void Draw(Vec2 origin);
+    // Sends the last frame's triangles again.
+    void Submit() const;
+    int DrawCalls() const { return static_cast<int>(batches.size()); }
+
+private:
+    void SetTransform(const Affine& localToWorld) override;
+    void DrawSprite(Sprite sprite, const Rect& rect, Color color, const Rect& part) override;
+    void DrawSliced(Sprite sprite, const Rect& rect, Color color, float borderScale) override;
+    void DrawPolygon(Sprite sprite, std::span<const Corner> corners, Vec2 extent) override;
+    void DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color color) override;
+
+    void AddQuad(const Atlas::Region& region, const Rect& rect, const Rect& part, Color color);
+    void AddPolygon(const Atlas::Region& region, std::span<const Corner> corners);
+    void Clip();
+
+    SDL_Renderer* target;
+    Atlas atlas;
+    DrawOrder order;
+
+    Affine worldToPixels;
+    Affine toPixels;
+    float pixelsPerUnit = 1;
+    float alpha = 1;
+    Rect clip;
+
+    std::vector<Corner> polygon;
+    std::vector<Corner> clipped;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+};
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/Engine.h"
+#include "engine/EngineSettings.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr float kWidestShape = 3.0f / 4;
+constexpr float kTallestShape = 9.0f / 21;
+// Leaves room for the title bar.
+constexpr float kShareOfDesktop = 0.92f;
+constexpr int kMouseTouch = 0;
+constexpr int kIconSide = 128;
+
+template <auto Destroy>
+struct Deleter {
+    void operator()(auto* handle) const { Destroy(handle); }
+};
+using Surface = std::unique_ptr<SDL_Surface, Deleter<SDL_FreeSurface>>;
+
+Vec2 LargestFit() {
+    const Vec2 design = Engine::Current().Settings().designSize;
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return design / 2.0f;
+    const Vec2 fit = Vec2(desktop.w, desktop.h) * kShareOfDesktop / design;
+    return design * std::min(fit.x, fit.y);
+}
+
+std::optional<Key> KeyFor(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Submit;
+        case SDLK_BACKSPACE: return Key::Erase;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+struct Window::Handles {
+    struct Video {
+        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    };
+
+    Video video;
+    std::unique_ptr<SDL_Window, Deleter<SDL_DestroyWindow>> window;
+    std::unique_ptr<SDL_Renderer, Deleter<SDL_DestroyRenderer>> target;
+    std::optional<Renderer> renderer;
+};
+
+Window::Window(const Options& options) : handles(std::make_unique<Handles>()) {
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // Left to itself SDL falls back on a driver that shows nothing.
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    const bool blind = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!started || blind) throw DisplayError("there is no display to open a window on");
+
+    const glm::ivec2 size = options.size == Vec2(0) ? LargestFit() : options.size;
+    const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    handles->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    if (handles->window)
+        handles->target.reset(SDL_CreateRenderer(handles->window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
+    if (!handles->target) throw DisplayError(fmt::format("the window cannot be opened: {}", SDL_GetError()));
+    handles->renderer.emplace(handles->target.get());
+    if (!options.offscreen) FitScreen();
+}
+
+Window::~Window() = default;
+
+Renderer& Window::GetRenderer() const {
+    return *handles->renderer;
+}
+
+void Window::SetIcon(Sprite icon) {
+    SDL_RWops* const file = icon ? SDL_RWFromFile(icon.Info()->file.c_str(), "rb") : nullptr;
+    if (!file) return;
+    const Surface picture(IMG_LoadSizedSVG_RW(file, kIconSide, kIconSide));
+    SDL_RWclose(file);
+    if (picture) SDL_SetWindowIcon(handles->window.get(), picture.get());
+}
+
+void Window::FitScreen() {
+    glm::ivec2 size;
+    SDL_GetRendererOutputSize(handles->target.get(), &size.x, &size.y);
+    pixels = glm::max(size, glm::ivec2(2));
+    const Vec2 screen = glm::floor(Vec2(std::min(pixels.x, pixels.y * kWidestShape), std::min(pixels.y, pixels.x / kTallestShape)));
+    Engine::Current().screenSize = screen;
+    origin = glm::floor((pixels - screen) / 2.0f);
+}
+
+Vec2 Window::ToScreen(Vec2 shareOfWindow) const {
+    const Vec2 point = shareOfWindow * pixels - origin;
+    return {point.x, Screen::Size().y - point.y};
+}
+
+void Window::PumpEvents() {
+    Engine& engine = Engine::Current();
+    SDL_Event event;
+    if (engine.IsPaused() && SDL_WaitEvent(&event)) Handle(event);
+    while (SDL_PollEvent(&event)) Handle(event);
+    FitScreen();
+    if (engine.keepScreenAwake == (SDL_IsScreenSaverEnabled() == SDL_TRUE))
+        engine.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void Window::Handle(const SDL_Event& event) {
+    Engine& engine = Engine::Current();
+    InputState& input = engine.GetInput();
+    switch (event.type) {
+        case SDL_QUIT: return engine.RequestQuit();
+        case SDL_APP_LOWMEMORY: return engine.onLowMemory.Invoke();
+        case SDL_TEXTINPUT: return input.Type(event.text.text);
+        case SDL_KEYDOWN:
+            if (const auto key = KeyFor(event.key.keysym.sym); key && (!event.key.repeat || key == Key::Erase)) input.KeyDown(*key);
+            return;
+        case SDL_KEYUP:
+            if (const auto key = KeyFor(event.key.keysym.sym)) input.KeyUp(*key);
+            return;
+        case SDL_WINDOWEVENT: break;
+        default: return HandlePointer(event);
+    }
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: return engine.SetPaused(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: return engine.SetPaused(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return engine.SetFocused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return engine.SetFocused(false);
+        case SDL_WINDOWEVENT_LEAVE: return input.MoveMouse(std::nullopt);
+        default: return;
+    }
+}
+
+void Window::HandlePointer(const SDL_Event& event) {
+    InputState& input = Engine::Current().GetInput();
+    glm::ivec2 windowSize;
+    SDL_GetWindowSize(handles->window.get(), &windowSize.x, &windowSize.y);
+    const auto mouseAt = [&](const auto& mouse) { return ToScreen(Vec2(mouse.x, mouse.y) / Vec2(windowSize)); };
+    const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & 0xffff) + 1; };
+    const auto fingerAt = [&] { return ToScreen({event.tfinger.x, event.tfinger.y}); };
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            input.MoveMouse(mouseAt(event.motion));
+            if (event.motion.state & SDL_BUTTON_LMASK) input.TouchMove(kMouseTouch, mouseAt(event.motion));
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) input.TouchDown(kMouseTouch, mouseAt(event.button));
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input.TouchUp(kMouseTouch, mouseAt(event.button));
+            return;
+        case SDL_MOUSEWHEEL: return input.TurnWheel(event.wheel.preciseY);
+        case SDL_FINGERDOWN: return input.TouchDown(finger(), fingerAt());
+        case SDL_FINGERMOTION: return input.TouchMove(finger(), fingerAt());
+        case SDL_FINGERUP: return input.TouchUp(finger(), fingerAt());
+        default: return;
+    }
+}
+
+void Window::Draw() {
+    constexpr SDL_Color kBars{0x11, 0x16, 0x2b, 0xff};
+    SDL_SetRenderDrawColor(handles->target.get(), kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(handles->target.get());
+    handles->renderer->Draw(origin);
+}
+
+void Window::Present() {
+    SDL_RenderPresent(handles->target.get());
+}
+
+void Window::SaveScreenshot(const std::string& file) {
+    Draw();
+    glm::ivec2 size;
+    SDL_GetRendererOutputSize(handles->target.get(), &size.x, &size.y);
+    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+    if (!picture || SDL_RenderReadPixels(handles->target.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+        IMG_SavePNG(picture.get(), file.c_str()) != 0)
+        throw DisplayError(fmt::format("{} cannot be written: {}", file, SDL_GetError()));
+}
+
+}  // namespace engine

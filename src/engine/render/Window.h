@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Renderer;
+
+class DisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where the running engine is seen and touched. It keeps the picture between 3:4 and 9:21, with bars
+// around it, and turns the desktop's events into input, pause, resume and quit. It must not outlive
+// the engine it draws.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        // As large as fits the desktop when zero.
+        Vec2 size{0};
+        // Needs no display and shows nothing; for screenshots and benchmarks.
+        bool offscreen = false;
+    };
+
+    // Throws DisplayError.
+    explicit Window(const Options& options);
+    ~Window();
+
+    void SetIcon(Sprite icon);
+    // While the engine is paused this sleeps until something happens.
+    void PumpEvents();
+    void Draw();
+    void Present();
+    // Draws the frame into a PNG file; throws DisplayError when that cannot be written.
+    void SaveScreenshot(const std::string& file);
+    Renderer& GetRenderer() const;
+
+private:
+    struct Handles;
+
+    void Handle(const SDL_Event& event);
+    void HandlePointer(const SDL_Event& event);
+    void FitScreen();
+    Vec2 ToScreen(Vec2 shareOfWindow) const;
+
+    std::unique_ptr<Handles> handles;
+    Vec2 pixels{0};
+    Vec2 origin{0};
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/Engine.h"
+#include "engine/EngineSettings.h"
+#include "engine/scene/World.h"
+
+namespace engine::Scenes {
+namespace {
+
+// Building a scene takes one frame. These come first, so that a loading screen gets to be seen.
+constexpr int kAsyncFrames = 12;
+
+World& TheWorld() {
+    return Engine::Current().GetWorld();
+}
+
+}  // namespace
+
+void Load(std::string_view name) { TheWorld().RequestScene(name, false, 0); }
+std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name) { return TheWorld().RequestScene(name, false, kAsyncFrames); }
+void LoadAdditive(std::string_view name) { TheWorld().RequestScene(name, true, 0); }
+bool IsLoaded(std::string_view name) { return TheWorld().IsLoaded(name); }
+const std::string& ActiveName() { return TheWorld().ActiveScene(); }
+
+int ActiveIndex() {
+    const auto& scenes = Engine::Current().Settings().scenes;
+    const auto found = std::ranges::find(scenes, ActiveName());
+    return found == scenes.end() ? -1 : static_cast<int>(found - scenes.begin());
+}
+
+const std::string& NameAt(int buildIndex) { return Engine::Current().Settings().scenes.at(buildIndex); }
+Event<std::string>& Loaded() { return TheWorld().onSceneLoaded; }
+
+}  // namespace engine::Scenes

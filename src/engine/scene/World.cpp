@@ -1,0 +1,187 @@
+#include "engine/scene/World.h"
+
+#include "engine/Engine.h"
+#include "engine/EngineSettings.h"
+#include "engine/content/ContentLibrary.h"
+
+namespace engine {
+namespace {
+
+std::size_t CountBelow(const Object& object) {
+    std::size_t count = object.Children().size();
+    for (const Object* child : object.Children()) count += CountBelow(*child);
+    return count;
+}
+
+}  // namespace
+
+World::World()
+    : sceneRoot(new Object("", nullptr)), keptRoot(new Object("", nullptr)), templateRoot(new Object("", nullptr)) {
+    sceneRoot->activeInHierarchy = true;
+    keptRoot->activeInHierarchy = true;
+}
+
+World::~World() = default;
+
+void World::VisitComponents(const std::function<void(Component&)>& each) const {
+    sceneRoot->VisitComponents(each);
+    keptRoot->VisitComponents(each);
+}
+
+std::size_t World::ObjectCount() const {
+    return CountBelow(*sceneRoot) + CountBelow(*keptRoot) + CountBelow(*templateRoot);
+}
+
+void World::Enlist(Component& component) {
+    if (!component.started) unstarted.emplace_back(&component);
+    for (int phase = 0; phase < Component::kPhaseCount; ++phase) {
+        if (component.unused[phase] || std::exchange(component.listed[phase], true)) continue;
+        steps[phase].newcomers.push_back({&component, component.Order()});
+    }
+}
+
+void World::StartNewcomers() {
+    // Start handlers add to the list.
+    for (std::size_t i = 0; i < unstarted.size(); ++i) {
+        Component* component = unstarted[i];
+        if (!component || !component->live || std::exchange(component->started, true)) continue;
+        Log::Guarded([&] { component->OnStart(); });
+    }
+    unstarted.clear();
+}
+
+void World::Run(Component::Phase phase, void (Component::*step)()) {
+    StartNewcomers();
+    auto& [members, newcomers] = steps[phase];
+    for (Stepped& newcomer : newcomers) {
+        const auto place = std::ranges::upper_bound(members, newcomer.order, {}, &Stepped::order);
+        members.insert(place, std::move(newcomer));
+    }
+    newcomers.clear();
+
+    for (const Stepped& member : members) {
+        Component* component = member.component;
+        if (component && component->live && component->started) Log::Guarded([&] { (component->*step)(); });
+    }
+    std::erase_if(members, [phase](const Stepped& member) {
+        Component* component = member.component;
+        if (component && component->live && !component->unused[phase]) return false;
+        if (component) component->listed[phase] = false;
+        return true;
+    });
+}
+
+void World::Broadcast(const std::function<void(Component&)>& send) const {
+    std::vector<Ref<Component>> receivers;
+    VisitComponents([&](Component& component) {
+        if (component.created && component.IsActiveInHierarchy()) receivers.emplace_back(&component);
+    });
+    std::ranges::stable_sort(receivers, {}, [](const Ref<Component>& each) { return each->Order(); });
+    for (Component* receiver : receivers)
+        if (receiver) Log::Guarded([&] { send(*receiver); });
+}
+
+void World::SendPause(bool paused) const {
+    Broadcast([paused](Component& component) { component.OnAppPause(paused); });
+}
+
+void World::SendFocus(bool focused) const {
+    Broadcast([focused](Component& component) { component.OnAppFocus(focused); });
+}
+
+void World::SendQuit() const {
+    Broadcast([](Component& component) { component.OnAppQuit(); });
+}
+
+void World::Destroy(Object& object) {
+    if (object.IsDestroyed() || std::exchange(object.dying, true)) return;
+    object.RefreshActive();
+    for (const Ref<Component>& component : object.GetComponentsInChildren<Component>())
+        if (component && std::exchange(component->created, false)) Log::Guarded([&] { component->OnDestroy(); });
+    // One of those handlers may have destroyed an ancestor, which then took this tree with it.
+    if (object.IsDestroyed()) return;
+    object.Unlink();
+    EndLives(object);
+    graveyard.emplace_back(&object);
+}
+
+void World::EndLives(Object& object) {
+    for (const auto& component : object.components) component->EndLife();
+    for (Object* child : object.children) EndLives(*child);
+    object.EndLife();
+}
+
+void World::FinishFrame() {
+    for (std::size_t i = 0; i < doomed.size(); ++i)
+        if (Object* object = doomed[i]) Destroy(*object);
+    doomed.clear();
+    graveyard.clear();
+}
+
+void World::DestroyChildren(Object& root) {
+    // As one tree, so that every destroy handler still finds the rest of its scene.
+    while (!root.children.empty()) {
+        Object& bundle = *new Object("", nullptr);
+        bundle.children = std::exchange(root.children, {&bundle});
+        bundle.parent = &root;
+        bundle.activeInHierarchy = root.activeInHierarchy;
+        for (Object* child : bundle.children) child->parent = &bundle;
+        Destroy(bundle);
+    }
+}
+
+void World::DestroyScenes() {
+    DestroyChildren(*sceneRoot);
+    DestroyChildren(*keptRoot);
+    requests.clear();
+    FinishFrame();
+}
+
+std::shared_ptr<const SceneLoad> World::RequestScene(std::string_view name, bool additive, int framesToWait) {
+    const auto& scenes = Engine::Current().Settings().scenes;
+    if (std::ranges::find(scenes, name) == scenes.end())
+        throw std::invalid_argument(fmt::format("there is no scene \"{}\"", name));
+    requests.push_back({std::string(name), additive, framesToWait, std::make_shared<SceneLoad>()});
+    return requests.back().status;
+}
+
+void World::AdvanceSceneLoads() {
+    if (requests.empty()) return;
+    SceneRequest& next = requests.front();
+    if (next.framesToWait > 0) {
+        next.status->progress += (1 - next.status->progress) / static_cast<float>(1 + next.framesToWait--);
+        return;
+    }
+    const SceneRequest request = std::move(next);
+    requests.pop_front();
+    OpenScene(request);
+}
+
+void World::OpenScene(const SceneRequest& request) {
+    if (!request.additive) {
+        DestroyChildren(*sceneRoot);
+        FinishFrame();
+        loadedScenes.clear();
+        activeScene = request.name;
+        Engine::Current().clock.sceneLoadedAt = Engine::Current().clock.now;
+    }
+    loadedScenes.push_back(request.name);
+
+    Object& built = Engine::Current().GetContent().Build("scenes/" + request.name);
+    for (Object* child : std::exchange(built.children, {})) {
+        child->parent = sceneRoot.get();
+        sceneRoot->children.push_back(child);
+    }
+    Destroy(built);
+    Object::RefreshActive(sceneRoot->children);
+
+    *request.status = {1, true};
+    onSceneLoaded.Invoke(request.name);
+}
+
+bool World::IsLoaded(std::string_view name) const {
+    return std::ranges::find(loadedScenes, name) != loadedScenes.end() ||
+           std::ranges::any_of(requests, [&](const SceneRequest& each) { return each.additive && each.name == name; });
+}
+
+}  // namespace engine
