@@ -256,7 +256,7 @@ Type Make() {
     type.name = TypeName<T>();
     type.id = typeid(T);
     if constexpr (!std::is_base_of_v<Component, T>) {
-        if constexpr (!std::is_abstract_v<T>) type.make = [] { return std::shared_ptr<void>(new T{}); };
+        if constexpr (std::is_default_constructible_v<T>) type.make = [] { return std::shared_ptr<void>(new T{}); };
         if constexpr (std::is_copy_assignable_v<T>)
             type.copy = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
     }

@@ -23,6 +23,7 @@ public:
     // A new, active object; at the top level of the active scene when there is no parent.
     static Object& Create(std::string name, Object* parent = nullptr);
     Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
     ~Object() override;
 
     const std::string& Name() const { return name; }
@@ -153,9 +154,7 @@ private:
     friend class CanvasGroup;
     friend class Copier;
     friend class DrawOrder;
-    friend class CanvasGroup;
-class Graphic;
-class Mask;
+    friend class Graphic;
     friend class Mask;
     friend class SceneBuilder;
     friend class SortingGroup;

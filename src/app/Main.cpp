@@ -1,0 +1,56 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/App.h"
+#include "engine/render/Window.h"
+#include "engine/time/WallClock.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Keeps the loop from spinning where the display does not pace it.
+constexpr std::chrono::microseconds kShortestFrame{8000};
+
+void RunFrames(app::App& game, engine::Window& window) {
+    Clock::time_point previous = Clock::now();
+    while (true) {
+        window.PumpEvents();
+        if (game.GetEngine().IsQuitRequested()) return;
+        if (game.GetEngine().IsPaused()) continue;
+        const Clock::time_point now = Clock::now();
+        game.Frame(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+        window.Draw();
+        window.Present();
+        std::this_thread::sleep_until(now + kShortestFrame);
+    }
+}
+
+void Play(const app::AppOptions& options) {
+    engine::SystemClock clock;
+    app::App game(options, {clock, std::random_device()()});
+    engine::Window window({"Islekeep", options.size});
+    window.SetIcon(engine::Sprite::Find("logo/app_icon"));
+    game.Start();
+    RunFrames(game, window);
+    game.Quit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    app::AppOptions options;
+    CLI::App parser("Islekeep: merge towers and hold the islands.");
+    options.AddTo(parser);
+    if (const auto status = app::ParseCommandLine(parser, argc, argv)) return *status;
+    Play(options);
+    return 0;
+} catch (const engine::ContentError& error) {
+    engine::Log::Error(error.what());
+    return app::kExitBadInput;
+} catch (const std::exception& error) {
+    engine::Log::Error(std::string("Islekeep cannot run: ") + error.what());
+    return app::kExitFailure;
+}

@@ -1,0 +1,76 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "engine/content/ContentLibrary.h"
+#include "playtest/Script.h"
+
+namespace {
+
+using namespace playtest;
+
+std::string ReadScript(const std::string& file) {
+    std::ifstream stream(file);
+    if (file != "-" && !stream) throw ScriptError(file + ": the script cannot be read");
+    std::ostringstream text;
+    text << (file == "-" ? std::cin.rdbuf() : stream.rdbuf());
+    return text.str();
+}
+
+int CheckContent(SimulationOptions options) {
+    options.keepGoing = true;
+    Simulation simulation(std::move(options));
+    simulation.Open();
+    simulation.GetApp().GetEngine().GetContent().LoadEverything();
+    const std::vector<std::string> problems = simulation.TakeErrors();
+    for (const std::string& problem : problems) std::cerr << problem << '\n';
+    return problems.empty() ? 0 : app::kExitBadInput;
+}
+
+int Play(SimulationOptions options, const std::string& file) {
+    const Script script(file, ReadScript(file));
+    Simulation simulation(std::move(options));
+    try {
+        simulation.Launch();
+        script.Run(simulation);
+        simulation.Quit();
+        RequireNoErrors(simulation);
+        return 0;
+    } catch (const Failure& failure) {
+        std::cerr << failure.what() << '\n';
+        for (const std::string& line : simulation.TakeErrors()) std::cerr << line << '\n';
+        return app::kExitFailure;
+    }
+}
+
+engine::DateTime ParseNow(const std::string& text) {
+    const auto time = engine::DateTime::FromXml(text);
+    if (!time) throw CLI::ValidationError("--now", "a time such as 2026-01-05T09:00:00Z is expected");
+    return *time;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    SimulationOptions options;
+    std::string file;
+    bool checkContent = false;
+
+    CLI::App parser("Plays Islekeep by script, without a window. See docs/playtest.md.");
+    options.app.AddTo(parser);
+    parser.add_option("--seed", options.seed, "The random seed");
+    parser.add_option_function<std::string>("--now", [&](const std::string& text) { options.now = ParseNow(text); }, "When play begins");
+    parser.add_option("--utc-offset", options.utcOffsetHours, "The device's time zone, in hours")->check(CLI::Range(-14.0, 14.0));
+    parser.add_flag("--keep-going", options.keepGoing, "Play on past content problems and error lines, and list them at the end");
+    parser.add_flag("--check-content", checkContent, "Load and check every content file, then exit");
+    parser.add_option("SCRIPT", file, "The script; - is standard input");
+    if (const auto status = app::ParseCommandLine(parser, argc, argv)) return *status;
+
+    if (checkContent) return CheckContent(options);
+    if (file.empty()) throw ScriptError("a script is needed (see --help)");
+    return Play(options, file);
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    const bool badInput = dynamic_cast<const ScriptError*>(&error) || dynamic_cast<const engine::ContentError*>(&error);
+    return badInput ? app::kExitBadInput : app::kExitFailure;
+}
