@@ -37,6 +37,8 @@ bool IsTowerCard(CardID id);
 TowerType GetTowerType(CardID id);
 // By the first letter of the id's name; Common for an id without one.
 CardRarity GetCardRarity(CardID id);
+// By the id's number; empty outside the four rarities.
+std::optional<CardRarity> RarityDigit(CardID id);
 // By the id's number. An id outside the four rarities is an error, and Common.
 CardRarity GetRarity(CardID id);
 

@@ -36,7 +36,7 @@ class TowerLocationScript;
 class WorldMapSetup;
 enum class HapticFeedback;
 enum class LootBoxType;
-struct TowerSetup;
+class TowerSetup;
 
 // Declared for the tower operations.
 class TowerBase;
@@ -49,6 +49,7 @@ enum class CurrencyType;
 enum class ResourceItemType;
 
 // Declared for the card operations.
+class CardEffectsController;
 
 // Declared for the stage and service operations.
 
@@ -392,6 +393,7 @@ private:
 
     // ---- Cards (game/cards) ----
 public:
+    Ref<CardEffectsController> cardEffects() const;
 
     // ---- Stage and services: difficulty and notifications (game/battle/stage, game/services) ----
 public:

@@ -35,9 +35,10 @@ struct IAPSettings;
 
 // Cards.
 struct CardLevelUpRequirement;
-struct LootBoxData;
+class CardSetup;
+class LootBoxData;
 struct LootboxCost;
-struct LootboxDefinition;
+class LootboxDefinition;
 
 // The tuning that every area reads, filled from content/settings/game.yaml. The battle and the world map each
 // hold one. Nothing here is saved.
@@ -57,6 +58,8 @@ public:
     // Null when there is none of that type.
     const LootboxCost* GetLootboxCost(LootBoxType type) const;
     std::shared_ptr<LootboxDefinition> GetGenericLootbox(LootBoxType type) const;
+    // The price of reaching a one-based level; null for a card that has none.
+    const CardLevelUpRequirement* GetCardLevelUpRequirement(const CardSetup& definition, int level) const;
 
     void Check() const;
     void OnLoaded() { gameBalanceUsed = gameBalanceControl; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/MinMaxFloat.h"
 #include "game/Prelude.h"
+#include "game/core/values/MinMax.h"
 
 namespace game {
 

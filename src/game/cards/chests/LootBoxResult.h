@@ -27,7 +27,6 @@ struct LootBoxResult {
     bool CheckSizes(const LootboxDefinition& box) const;
     void HandleCohort(GameController& hub);
     void Replace(std::span<const DropReplacer> replacers);
-    void Print() const;
 
     static void Describe(auto& d) { FIELDS(d, resultRegular, resultPremium, resultRV); }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/MinMaxInt.h"
 #include "game/Prelude.h"
 #include "game/cards/chests/LootBoxResult.h"
 #include "game/cards/chests/LootBoxType.h"
 #include "game/cards/chests/LootDropTable.h"
+#include "game/core/values/MinMax.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/ui/widgets/animation/CameraShakeArray.h"
 #include "game/Prelude.h"
 #include "game/cards/chests/CardLootboxScript.h"
 #include "game/cards/chests/LootboxDefinition.h"
 #include "game/cards/tiles/CardUIScript.h"
 #include "game/ui/screens/InfoPopup.h"
+#include "game/ui/widgets/animation/CameraShakeArray.h"
 
 namespace game {
 
@@ -35,6 +35,7 @@ public:
 
     void OpenPage() override;
     void Close() override;
+    void SetClosed() override;
     bool AllowedToClose() const override;
     void HandleUpdate() override;
     void UnhideFromUnder(InfoPopup& closed) override;
@@ -79,10 +80,19 @@ private:
     // Waiting for the first tap; the chest or its cards are moving; the overview takes presses; claimed.
     enum class Phase { Closed, Revealing, Overview, Claimed };
 
+    static constexpr std::string_view kOpenChestTrigger = "OpenChest";
+    static constexpr std::string_view kOverviewTrigger = "Overview";
+    static constexpr std::string_view kRerollTrigger = "Reroll";
+    static constexpr std::string_view kExtraCardTrigger = "ThirdCard";
+
     void RollLootbox();
     // False when the chest cannot be rolled; it is then given up and the screen closes.
     bool PrepReveal();
+    // False for a stored roll that the definitions have outgrown.
+    bool IsRollUsable() const;
+    void Abandon();
     void EnableClick();
+    void HandleTap();
     Task RevealCards();
     void GrantDrops();
     void SetRarity(LootBoxType type);
@@ -130,7 +140,7 @@ private:
     float claimDelay = 0.3f;
     Event<bool> showLootboxCounter;
     Event<int> setLootboxCounter;
-    CameraShakeArray screenshakes;
+    Ref<CameraShakeArray> screenshakes;
     std::string TestBoxNamed = "Beginner_Box";
 
     Ref<Button> claimButton;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/battle/towers/TowerData.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/battle/towers/stats/TowerMaxStats.h"
 #include "game/cards/DropResult.h"
 #include "game/cards/allies/AllySetup.h"
@@ -82,6 +82,7 @@ public:
     const CardSet* GetTypeSet(TowerType type) const { return familyCards.Find(type); }
     CardSet GetCardSet(CardType type, CardRarity rarity) const;
 
+    void OnLoaded() { FillCardLists(); }
     void Check() const;
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
@@ -102,6 +103,8 @@ protected:
     void OnInitialize() override;
 
 private:
+    using Collection = OrderedMap<CardID, std::shared_ptr<CardData>>;
+
     void FillCardLists();
     void CalculateMaxStats();
     int LevelCap(CardID id) const;
@@ -121,7 +124,7 @@ private:
     bool CheckIfNew(const CardSetup& definition) const;
     bool CheckIfUseful(const CardSetup& definition) const;
 
-    OrderedMap<CardID, std::shared_ptr<CardData>> collection;
+    Collection collection;
     bool save_dirtyCollection = false;
     bool save_dirtyActive = false;
     bool hasLevelUpAvailable = false;

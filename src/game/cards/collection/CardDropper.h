@@ -46,7 +46,7 @@ struct CardDropper {
                                                  const DropCount& counts, const LootDropTable& table,
                                                  std::span<const CardID> ignoreIDs);
     static CardDropResult DropByCardID(GameController& hub, const DropData& request, const DropCount& counts,
-                                       const LootDropTable& table, std::span<const CardID> ignoreIDs);
+                                       std::span<const CardID> ignoreIDs);
     static CardDropResult DropByRarity(GameController& hub, const DropData& request, const DropCount& counts,
                                        const LootDropTable& table, std::span<const CardID> ignoreIDs);
 };

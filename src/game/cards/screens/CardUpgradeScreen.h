@@ -42,6 +42,7 @@ private:
     float endDelay = 0;
     float hurrySpeedUp = 10;
     bool hurry = false;
+    std::int64_t startFrame = 0;
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/ui/meters/ExclamationMarker.h"
 #include "game/Prelude.h"
 #include "game/core/GameBehaviour.h"
+#include "game/ui/meters/ExclamationMarker.h"
 
 namespace game {
 

@@ -13,6 +13,8 @@ NAMED_ENUM(CollectionTabs, Cards, Allies);
 class CollectionTab : public GameBehaviour {
 public:
     void Initialize(CollectionUIController& parent);
+    // Refused: a tab has to know its page.
+    void Initialize(GameBehaviour& parent) override;
     bool IsOn() const { return isOn; }
     void SetIsOn(bool value);
     // The scroll position is 1 at the top.

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/tutorial/overlay/FocusScript.h"
-#include "game/ui/screens/IUseInfoTopUI.h"
 #include "game/Prelude.h"
-#include "game/ui/screens/UI_InfoTop.h"
 #include "game/cards/allies/AllyCardUIPool.h"
 #include "game/cards/screens/CollectionTab.h"
 #include "game/cards/tiles/CardEffectsController.h"
 #include "game/cards/tiles/CardUIController.h"
+#include "game/tutorial/overlay/FocusScript.h"
+#include "game/ui/screens/IUseInfoTopUI.h"
 #include "game/ui/screens/InfoPopup.h"
+#include "game/ui/screens/UI_InfoTop.h"
 
 namespace game {
 
@@ -96,6 +96,7 @@ private:
     float allyScale = 0.75f;
     float forcedScrollingOffset = 0;
 
+    TaskHandle fitting;
     Ref<Object> tutorialHandTarget;
     CardID selectedTutorialCard = CardID::INVALID;
 };

@@ -24,6 +24,8 @@ public:
     std::vector<Ref<CardUIScript>> cards;
 
 private:
+    void ShowCard(CardUIScript& tile, const std::shared_ptr<CardState>& card, CardUIScript::ClickEventAction action);
+
     Ref<Object> closeButton;
     Ref<CardUIScript> newCardTile;
     bool hasSelectedCard = false;

@@ -28,7 +28,7 @@ public:
         REQUIRED_FIELDS(d, cardUI, upgradeButton, upgradeCardsText, upgradeMaxed, upgradeCostText,
                         tutorialUpgradeButtonTarget, selectButton);
         REQUIRED_FIELDS(d, stats, multiplierTextCurrent, multiplierTextNext, dpsText, infoText, upgradeParticles);
-        FIELDS(d, onCardUpgraded, particleScale, delayParticle);
+        FIELDS(d, onCardUpgraded, onHasNextLevel, particleScale, delayParticle);
         OPERATIONS(d, UpgradeCard, OnSelectPressed, OnStatDetailsPressed);
     }
 
@@ -36,7 +36,7 @@ protected:
     void OnInitialize() override { cardUI->Initialize(*this); }
 
 private:
-    void UpdateCardUI();
+    void Refresh();
     void UpdateUpgradeButtons();
     void UpdateStatistics();
     void PerformCardUpgrade();
@@ -60,6 +60,7 @@ private:
     // For the stash and buy-button cards; a tower card has the upgrade screen.
     Ref<ParticleSystem> upgradeParticles;
     Event<> onCardUpgraded;
+    Event<bool> onHasNextLevel;
     Vec2 particleScale{1};
     float delayParticle = 0.5f;
 

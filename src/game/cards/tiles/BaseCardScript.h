@@ -47,7 +47,8 @@ protected:
 
     void SetupBase(std::shared_ptr<CardState> state, bool nonLootcard);
     // For a chest's drop of `amount` copies, `counted` of which the bar shows from the start.
-    void LootCardSetup(std::uint32_t amount, std::uint32_t counted);
+    void SetupDrop(std::shared_ptr<CardState> state, const DropResult& drop, std::uint32_t amount,
+                   std::uint32_t counted);
     void SetProgress(std::uint64_t begin, std::uint64_t required);
     void UpdateLockedStageIndicator();
     void SetParticlesHidden(bool hidden);
@@ -63,8 +64,7 @@ private:
     void ShowRarity();
     void ShowIdentity();
     void ShowUpgradeReady(std::uint64_t duplicates);
-    void ShowUpgradeIndicator(bool show);
-    void MarkAsNew();
+    void LootCardSetup(std::uint32_t amount, std::uint32_t counted);
     void SetProgressAnimated(std::uint64_t begin, std::uint64_t add, std::uint64_t required);
     void AnimateFillBar();
     Task FillBar(float fill);

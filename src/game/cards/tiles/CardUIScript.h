@@ -53,7 +53,6 @@ private:
     void TryOpenComparison();
     void TryOpenStashOverview();
     void TryOpenRouletteOverview();
-    void TryOpenInspection();
     void OpenOverview();
     void AcknowledgePress();
 

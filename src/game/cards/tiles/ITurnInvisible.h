@@ -16,4 +16,11 @@ public:
     virtual void SetInvisible(bool invisible) = 0;
 };
 
+// A pooled tile comes back under the parent it last had.
+inline void PlaceTile(Object& tile, Object& parent, float scale) {
+    tile.SetParent(&parent, false);
+    tile.SetAsLastSibling();
+    tile.SetLocalScale(scale);
+}
+
 }  // namespace game

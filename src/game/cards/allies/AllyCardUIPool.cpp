@@ -1,0 +1,26 @@
+#include "game/cards/allies/AllyCardUIPool.h"
+
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+
+namespace game {
+
+REGISTER(AllyCardUIPool);
+
+Ref<AllyCardUI> AllyCardUIPool::Spawn(CardID id) {
+    const auto state = gameController->cardController->GetCardState(id);
+    if (!state || !state->definition) return nullptr;
+    const Ref<AllyCardUI> view = Activate();
+    view->Initialize(*this);
+    view->Setup(state, true, 0);
+    return view;
+}
+
+Ref<AllyCardUI> AllyCardUIPool::Spawn(CardID id, Object& parent, float scale) {
+    spawnNode = &parent;
+    const Ref<AllyCardUI> view = Spawn(id);
+    if (view) PlaceTile(view->GetObject(), parent, scale);
+    return view;
+}
+
+}  // namespace game

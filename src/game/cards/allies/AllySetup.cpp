@@ -1,0 +1,7 @@
+#include "game/cards/allies/AllySetup.h"
+
+namespace game {
+
+REGISTER(AllySetup);
+
+}  // namespace game

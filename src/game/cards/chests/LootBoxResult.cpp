@@ -1,0 +1,36 @@
+#include "game/cards/chests/LootBoxResult.h"
+
+#include "game/cards/chests/LootBoxData.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+
+namespace game {
+
+void DropReplacer::Replace(std::vector<DropResult>& drops) const {
+    for (DropResult& drop : drops)
+        if (drop.id == replace) drop = {with, value};
+}
+
+std::vector<DropResult> LootBoxResult::AllResults() const {
+    std::vector<DropResult> all;
+    for (const auto* drops : {&resultRegular, &resultPremium, &resultRV})
+        all.insert(all.end(), drops->begin(), drops->end());
+    return all;
+}
+
+bool LootBoxResult::CheckSizes(const LootboxDefinition& box) const {
+    return std::ssize(resultRegular) == box.BaseCount() && std::ssize(resultPremium) == box.PremiumCount() &&
+           std::ssize(resultRV) == box.RVCount();
+}
+
+void LootBoxResult::HandleCohort(GameController& hub) {
+    if (hub.IsCohort({CohortType::GemsLow, CohortType::GemsHigh}))
+        Replace(hub.gameSettings->lootboxes->replacerNoGemsCohort);
+}
+
+void LootBoxResult::Replace(std::span<const DropReplacer> replacers) {
+    for (const DropReplacer& replacer : replacers)
+        for (auto* drops : {&resultRegular, &resultPremium, &resultRV}) replacer.Replace(*drops);
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#include "game/cards/chests/LootboxDefinition.h"
+
+#include "game/cards/ItemCardSetup.h"
+#include "game/cards/chests/LootBoxData.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+
+namespace game {
+
+namespace {
+
+using Drops = std::vector<DropResult>;
+
+int SumOfAmounts(const auto& entries) {
+    int sum = 0;
+    for (const auto& entry : entries) sum += entry.amount;
+    return sum;
+}
+
+DropResult DropOf(const CardController& cards, CardID id) {
+    return {id, cards.GetCardValue(id)};
+}
+
+Drops DropCards(const CardController& cards, std::span<const LootboxDefinition::DropCard> entries, bool replaceMaxed) {
+    Drops drops;
+    for (const auto& entry : entries)
+        for (int i = 0; i < entry.amount; ++i)
+            drops.push_back(DropOf(cards, replaceMaxed ? cards.ReplaceIfMaxLevel(entry.card) : entry.card));
+    return drops;
+}
+
+void DropRarities(const CardController& cards, std::span<const LootboxDefinition::DropRarity> entries,
+                  const LootDropTable& table, Drops& drops) {
+    for (const auto& entry : entries)
+        for (int i = 0; i < entry.amount; ++i)
+            drops.push_back(DropOf(cards, cards.GetRandomCard(table.Resolve(entry.rarity), &table)));
+}
+
+MinMaxInt GetMCDropBounds(const CardController& cards, CardID id) {
+    const auto item = std::dynamic_pointer_cast<ItemRandomMinMaxCardSetup>(cards.GetDefinition(id));
+    return item && item->itemType == ItemType::MediumCurrency ? MinMaxInt(item->min, item->max) : MinMaxInt();
+}
+
+}  // namespace
+
+bool LootboxDefinition::ValidateName(std::string_view name) {
+    return name.size() >= 3 && name.size() <= 16 && !name.ends_with(TimedBoxSuffix);
+}
+
+void LootboxDefinition::Check() const {
+    Require(name.empty() || ValidateName(name), "a chest's name has 3 to 16 characters and does not end in _Timed");
+    for (const auto* entries : {&addCards, &addCardsPremium, &addCardsRV})
+        for (const DropCard& entry : *entries)
+            Require(entry.amount > 0 && RarityDigit(entry.card), "a fixed drop needs a card and an amount above 0");
+    for (const auto* entries : {&addRarities, &addRaritiesPremium, &addRaritiesRV})
+        for (const DropRarity& entry : *entries) Require(entry.amount > 0, "a drop by rarity needs an amount above 0");
+    Require(name.empty() || BaseCount() > 0, "the chest is empty");
+    Require(!useCardDropAmount || SumOfAmounts(addCards) <= cardAmount, "the fixed cards exceed cardAmount");
+    Require(dropRange.min >= 1 && dropRange.max >= dropRange.min, "dropRange must run upwards from 1 or more");
+    Require(!RVAllowed || RVCount() > 0, "the chest offers extra drops but has none");
+    Require(!dropTable.IsInvalid(), "the drop table does not add up to 100");
+}
+
+int LootboxDefinition::BaseCount() const {
+    return useCardDropAmount ? cardAmount : SumOfAmounts(addCards) + SumOfAmounts(addRarities);
+}
+
+int LootboxDefinition::PremiumCount() const {
+    return SumOfAmounts(addCardsPremium) + SumOfAmounts(addRaritiesPremium);
+}
+
+int LootboxDefinition::RVCount() const {
+    return SumOfAmounts(addCardsRV) + SumOfAmounts(addRaritiesRV);
+}
+
+int LootboxDefinition::GetCardsNeededForRarity(CardRarity rarity) const {
+    for (const DropRarity& entry : addRarities)
+        if (entry.rarity == rarity) return entry.amount;
+    return 0;
+}
+
+BigValue LootboxDefinition::CalculateRerollPrice(const GameSettings& settings, bool includePremium) const {
+    return settings.lootboxes->CalculateRerollPrice(*this, includePremium);
+}
+
+MinMaxInt LootboxDefinition::GetPotentialMediumCurrencyDrop(const CardController& cards) const {
+    MinMaxInt range;
+    for (const DropCard& entry : addCards) {
+        const MinMaxInt bounds = GetMCDropBounds(cards, entry.card);
+        range = {range.min + bounds.min, range.max + bounds.max};
+    }
+    return range;
+}
+
+LootBoxResult LootboxDefinition::OpenUsing(GameController& hub, const LootDropTable& defaultTable) const {
+    CardController& cards = *hub.cardController;
+    const LootBoxData& catalogue = *hub.gameSettings->lootboxes;
+    cards.SetFallbackCards(CardID::C_Gems, catalogue.fallbackNewTower, catalogue.fallbackDuplicateTower);
+    const LootDropTable& table = useDefaultDropTable ? defaultTable : dropTable;
+
+    LootBoxResult result;
+    result.resultRegular = DropCards(cards, addCards, true);
+    if (useCardDropAmount)
+        DropRaritySets(cards, table, result.resultRegular);
+    else
+        DropRarities(cards, addRarities, table, result.resultRegular);
+    result.resultPremium = DropCards(cards, addCardsPremium, false);
+    DropRarities(cards, addRaritiesPremium, table, result.resultPremium);
+    result.resultRV = DropCards(cards, addCardsRV, false);
+    DropRarities(cards, addRaritiesRV, table, result.resultRV);
+    result.HandleCohort(hub);
+    return result;
+}
+
+void LootboxDefinition::DropRaritySets(const CardController& cards, const LootDropTable& table, Drops& drops) const {
+    int epicsOwed = GetCardsNeededForRarity(CardRarity::Epic);
+    int raresOwed = GetCardsNeededForRarity(CardRarity::Rare);
+    while (std::ssize(drops) < cardAmount) {
+        const CardRarity request = epicsOwed > 0   ? CardRarity::Epic
+                                   : raresOwed > 0 ? CardRarity::Rare
+                                                   : CardRarity::DropTable;
+        const CardID id = cards.GetRandomCard(request, &table);
+        const int size = std::clamp(dropRange.GetRandom(), 1, cardAmount - static_cast<int>(drops.size()));
+        drops.insert(drops.end(), size, DropOf(cards, id));
+        (epicsOwed > 0 ? epicsOwed : raresOwed) -= size;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,252 @@
+#include "game/cards/chests/LootboxOpeningScript.h"
+
+#include "game/cards/chests/LootBoxData.h"
+#include "game/cards/collection/CardController.h"
+#include "game/cards/tiles/CardEffectsController.h"
+#include "game/core/DevLog.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
+#include "game/core/settings/HapticSettings.h"
+#include "game/core/utility/RandomExtensions.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/services/ads/IAdController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/ui/screens/UIResourced.h"
+
+namespace game {
+
+REGISTER(LootboxOpeningScript);
+
+void LootboxOpeningScript::OpenPage() {
+    phase = Phase::Closed;
+    extraCardRVAwarded = false;
+    for (std::string_view trigger : {std::string_view("Hide"), kOpenChestTrigger, kOverviewTrigger})
+        animator->ResetTrigger(trigger);
+    chestToOpen = gameController->playerController->GrabLootbox();
+    if (!chestToOpen) return Abandon();
+    UpdateLootboxCounters(0);
+    if (!gameController->playerController->OpeningResult()) RollLootbox();
+    if (!PrepReveal()) return;
+
+    SetRarity(chestToOpen->boxType);
+    UpdateRerollAffordability();
+    InfoPopup::OpenPage();
+    // The tap that bought the chest must not also open it.
+    isVisible = false;
+    CallAfter(clickEnableAfter, &LootboxOpeningScript::EnableClick);
+    audioController()->SetMusicPaused(true);
+}
+
+void LootboxOpeningScript::EnableClick() {
+    if (isRequested) isVisible = true;
+}
+
+void LootboxOpeningScript::RollLootbox() {
+    PlayerController& player = *gameController->playerController;
+    const LootBoxData& catalogue = *gameSettings().lootboxes;
+    if (gameController->IsCohort({CohortType::NoLootboxRV}) && chestToOpen == catalogue.giftBox) {
+        chestToOpen->RVAllowed = true;
+        chestToOpen->rerollAllowed = false;
+    }
+    player.SetOpeningResult(
+        chestToOpen->OpenUsing(*gameController, catalogue.GetDefaultDroptable(player, chestToOpen->boxType)));
+    // Saved before the first card is seen, or killing the app would be a free reroll.
+    gameController->Save();
+}
+
+bool LootboxOpeningScript::PrepReveal() {
+    PlayerController& player = *gameController->playerController;
+    if (!IsRollUsable()) RollLootbox();
+    if (!IsRollUsable()) {
+        DevLog::LogError(this, "Broken lootbox could not be fixed: {0}", chestToOpen->name);
+        player.MarkCorruptedBox(*chestToOpen);
+        player.SetOpeningResult(std::nullopt);
+        gameController->Save();
+        Abandon();
+        return false;
+    }
+
+    revealOrder = player.OpeningResult()->resultRegular;
+    skipFillbar = false;
+    cardAmounts.clear();
+    cardAmountsRV.clear();
+    for (const DropResult& drop : revealOrder) ++cardAmounts[drop];
+    if (gameSettings().lootboxes->sortCards)
+        std::stable_sort(revealOrder.begin(), revealOrder.end(), [](const DropResult& a, const DropResult& b) {
+            return GetCardRarity(a.id) < GetCardRarity(b.id);
+        });
+    else
+        RandomExtensions::Shuffle(revealOrder);
+    return true;
+}
+
+bool LootboxOpeningScript::IsRollUsable() const {
+    const auto& roll = gameController->playerController->OpeningResult();
+    if (!roll || !roll->CheckSizes(*chestToOpen)) return false;
+    const std::vector<DropResult> drops = roll->AllResults();
+    return std::all_of(drops.begin(), drops.end(),
+                       [&](const DropResult& drop) { return gameController->cardController->IsCardValid(drop.id); });
+}
+
+void LootboxOpeningScript::Abandon() {
+    phase = Phase::Claimed;
+    isRequested = false;
+    SetClosed();
+    audioController()->SetMusicPaused(false);
+}
+
+void LootboxOpeningScript::HandleUpdate() {
+    if (IsNotRunning() || under) return;
+    if (isVisible && Input::PointerReleased()) HandleTap();
+    if (phase == Phase::Overview) UpdateButtonStates();
+}
+
+void LootboxOpeningScript::HandleTap() {
+    if (phase == Phase::Closed) {
+        phase = Phase::Revealing;
+        audioController()->PlayLootboxOpenSound();
+        animator->SetTrigger(kOpenChestTrigger);
+    } else if (lootCard->IsActiveSelf()) {
+        lootCard->OnClick();
+    }
+}
+
+void LootboxOpeningScript::StartCardReveal() {
+    StartTask(RevealCards());
+}
+
+Task LootboxOpeningScript::RevealCards() {
+    const bool grouped = gameSettings().lootboxes->groupDuplicates;
+    const std::vector<DropResult> order = revealOrder;
+    for (auto drop = order.begin(); drop != order.end(); ++drop) {
+        if (grouped && std::find(order.begin(), drop, *drop) != drop) continue;
+        const auto count = static_cast<std::uint32_t>(grouped ? std::count(drop, order.end(), *drop) : 0);
+        lootCard->Show();
+        lootCard->Initialize(*this);
+        lootCard->Setup(gameController->cardController->GetCardState(drop->id), *drop, count);
+        lootCard->parent = this;
+        lootCard->SetCardParticles(gameController->cardEffects()->GetParticleSet(drop->id, false), particleScale);
+        while (lootCard->IsSpawning()) co_await NextFrame{};
+        lootCard->Hide();
+    }
+    claimTimer = Time::UnscaledNow() + claimDelay;
+    ShowOverview();
+}
+
+void LootboxOpeningScript::ClaimLootbox() {
+    if (phase != Phase::Overview || under || Time::UnscaledNow() < claimTimer) return;
+    phase = Phase::Claimed;
+    BlockInteractionGenericButton();
+    PlayButtonSound();
+    try {
+        GrantDrops();
+    } catch (const std::exception& error) {
+        DevLog::LogError(this, "Lootbox Claiming: {0}", error.what());
+    }
+    extraCardRVAwarded = false;
+    Close();
+    if (gameController->CurrentTutorial() == TutorialStage::OPENINGLOOTBOX1) Tutorial().StartBuyLootbox3();
+}
+
+void LootboxOpeningScript::GrantDrops() {
+    PlayerController& player = *gameController->playerController;
+    const std::optional<LootBoxResult> roll = player.OpeningResult();
+    if (!roll) return;
+    // Cleared first, so that a failure below cannot leave this roll for the next chest.
+    player.SetOpeningResult(std::nullopt);
+    if (player.ConsumeLootbox(*chestToOpen)) {
+        std::vector<DropResult> drops = roll->resultRegular;
+        if (extraCardRVAwarded) drops.insert(drops.end(), roll->resultRV.begin(), roll->resultRV.end());
+        const AddCardCurrencyResult won = gameController->cardController->AddCards(drops);
+        gameController->premium->GainPremiumCurrency(won.premiumCurrency, ResourceItemType::Lootbox,
+                                                     EnumName(chestToOpen->boxType));
+        gameController->mediumCurrency->GainCurrency(won.mediumCurrency, MediumCurrencySource::Lootbox);
+    }
+    gameController->Save();
+    if (chestToOpen->interstitialAllowed) gameController->ShowInterstitial(AdPlacement::FreeLootbox);
+}
+
+bool LootboxOpeningScript::AllowedToClose() const {
+    // Claiming the gift chest can put the notification question on top, which must not keep this screen open.
+    if (IsRequestedOrVisible() && ResourcedUI().requestPermission.IsLoaded()) return true;
+    if (under) return false;
+    const InfoPopup* top = InfoUI()->infoStack;
+    return !top || top == this || !top->IsRequestedOrVisible();
+}
+
+void LootboxOpeningScript::Close() {
+    if (!AllowedToClose() || IsClosing()) return;
+    phase = Phase::Claimed;
+    animator->ResetTrigger("Show");
+    if (chestToOpen && chestToOpen->boxType == LootBoxType::Level_up) adController().DelayedInterstitial();
+    InfoPopup::Close();
+    audioController()->SetMusicPaused(false);
+}
+
+void LootboxOpeningScript::SetClosed() {
+    lootCard->Hide();
+    InfoPopup::SetClosed();
+}
+
+void LootboxOpeningScript::UpdateLootboxCounters(int offset) {
+    const int queued = gameController->playerController->LootboxQueueCount();
+    showLootboxCounter.Invoke(queued >= 2);
+    if (queued >= 2) setLootboxCounter.Invoke(queued - offset);
+}
+
+const LootboxOpeningScript::ChestRaritySetting* LootboxOpeningScript::FindLook(LootBoxType type) const {
+    switch (type) {
+        case LootBoxType::Beginner: return &chestBeginner;
+        case LootBoxType::Intermediate: return &chestIntermidiate;
+        case LootBoxType::Master: return &chestMaster;
+        case LootBoxType::Gift:
+        case LootBoxType::Reimbursement: return &chestGift;
+        case LootBoxType::Level_up: return &chestLevelUp;
+        case LootBoxType::Boss_Defeated: return &chestBossDefeated;
+        case LootBoxType::Stage_Completed: return &chestStageCompleted;
+        case LootBoxType::Stage_2: return &chestStage2;
+        case LootBoxType::Stage_3: return &chestStage3;
+    }
+    return type == defaultFallback ? &chestBeginner : FindLook(defaultFallback);
+}
+
+void LootboxOpeningScript::SetRarity(LootBoxType type) {
+    const ChestRaritySetting& look = *FindLook(type);
+    setChestTop->sprite = look.chestTop;
+    setChestTop->GetObject().SetSize({look.chestTopWidth, setChestTop->GetObject().Size().y});
+    setChestTopOpen->sprite = look.chestTopOpen;
+    setChestBottom->sprite = look.chestBottom;
+    setCoinBasic->sprite = look.coinBasic;
+    setCoinFlat->sprite = look.coinFlat;
+    setCoinTransform->SetAnchoredPosition(look.coinPos);
+    chestTitle->SetTerm(look.title.key);
+    onChestGlow.Invoke(look.glow);
+}
+
+void LootboxOpeningScript::StartScreenShake(CardRarity rarity) {
+    if (!screenshakes) return;
+    for (const CameraShake::ShakeData& shake : screenshakes->array)
+        if (shake.name.find(EnumName(rarity)) != std::string::npos) return screenshakes->cameraShake->Shake(shake);
+}
+
+void LootboxOpeningScript::FireHapticFeedback() {
+    const HapticSettings& haptics = *gameSettings().hapticSettings;
+    switch (chestToOpen->boxType) {
+        case LootBoxType::Intermediate: return gameController->HapticFeedback(haptics.lootboxIntermediate);
+        case LootBoxType::Master: return gameController->HapticFeedback(haptics.lootboxMaster);
+        case LootBoxType::Stage_Completed:
+        case LootBoxType::Stage_2:
+        case LootBoxType::Stage_3: return;
+        default: return gameController->HapticFeedback(haptics.lootboxBeginner);
+    }
+}
+
+void LootboxOpeningScript::TestTheBox() {
+    gameController->playerController->AddLootboxName(TestBoxNamed);
+}
+
+}  // namespace game

@@ -1,0 +1,196 @@
+#include "game/cards/chests/LootboxOpeningScript.h"
+#include "game/cards/tiles/CardEffectsController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/shop/UI_QuickShop.h"
+#include "game/services/ads/IAdController.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/ui/widgets/aspect/ScreenInfo.h"
+#include "platform/Services.h"
+
+namespace game {
+
+// The end of a chest opening: the overview of everything won, the reroll and the extra drops.
+
+namespace {
+
+constexpr int kExtraDropsPrice = 4;
+// From these numbers of tiles on, squat screens shrink the overview.
+constexpr std::size_t kCrowdedOnTablet = 5;
+constexpr std::size_t kCrowded = 10;
+
+using Aspect = ScreenInfo::AspectRatioType;
+
+}  // namespace
+
+void LootboxOpeningScript::OnCreate() {
+    InfoPopup::OnCreate();
+    overviewGridSize = overviewGrid->cellSize;
+    for (int i = 0; i < overviewMax; ++i) overviewCards.push_back(Instantiate(overviewTile, overviewContent));
+}
+
+void LootboxOpeningScript::ShowOverview() {
+    phase = Phase::Overview;
+    // The tiles start their bars with delayed calls, by which time the animation has shown them.
+    UpdateOverview();
+    if (IsExtraCardRVAllowed()) {
+        claimButton->SetInteractable(false);
+        CallAfter(claimButtonRVDelay, &LootboxOpeningScript::EnableClaimButton);
+    }
+    animator->SetTrigger(kOverviewTrigger);
+    FitOverview();
+}
+
+void LootboxOpeningScript::FitOverview() {
+    const std::size_t count = cardAmounts.size();
+    const Aspect aspect = ScreenInfo::AspectRatio();
+    Vec2 scale(1);
+    if (count >= kCrowded && aspect == Aspect::Port_3x4) scale = cardOverviewScale3x4;
+    if (count >= kCrowded && aspect == Aspect::Port_2x3) scale = cardOverviewScale2x3;
+    if (count >= kCrowdedOnTablet && count < kCrowded && platform::Get().device.IsIPad())
+        scale = cardOverviewScale3x4_iPad;
+    overviewContent->SetLocalScale(scale);
+}
+
+void LootboxOpeningScript::UpdateOverview() {
+    if (phase != Phase::Overview) return;
+    UpdateGemCounter();
+    overviewGrid->SetCellSize(overviewGridSize * overviewCardScale);
+    const std::size_t used = FillTiles(cardAmountsRV, FillTiles(cardAmounts, 0));
+    for (std::size_t i = used; i < overviewCards.size(); ++i) {
+        overviewCards[i]->action = CardUIScript::ClickEventAction::None;
+        overviewCards[i]->Hide();
+    }
+    onRerollAllowed.Invoke(IsRerollAllowed());
+    onRerollPrice.Invoke(CalculateRerollPrice().ValueString());
+    UpdateRerollAffordability();
+    UpdateButtonStates();
+    StartTask(UpdateLayout(overviewContent));
+    UpdateLootboxCounters(1);
+    skipFillbar = true;
+}
+
+std::size_t LootboxOpeningScript::FillTiles(const CardCounter& amounts, std::size_t firstTile) {
+    std::vector<CardCounter::Entry> order(amounts.begin(), amounts.end());
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first.id < b.first.id; });
+    std::size_t next = firstTile;
+    for (const auto& [drop, amount] : order) {
+        if (next == overviewCards.size()) break;
+        CardUIScript& tile = *overviewCards[next++];
+        tile.GetObject().SetLocalScale(overviewCardScale);
+        tile.SetCardParticles(gameController->cardEffects()->GetParticleSet(drop.id, false));
+        tile.Show();
+        tile.shouldAnimateFillbar = !skipFillbar;
+        tile.Initialize(*this, drop, amount);
+    }
+    return next;
+}
+
+bool LootboxOpeningScript::IsRerollAllowed() const {
+    return phase == Phase::Overview && chestToOpen->rerollAllowed;
+}
+
+bool LootboxOpeningScript::IsExtraCardRVAllowed() const {
+    return phase == Phase::Overview && chestToOpen->RVAllowed && !extraCardRVAwarded;
+}
+
+bool LootboxOpeningScript::UsesWideLayout() const {
+    const Aspect aspect = ScreenInfo::AspectRatio();
+    if (!chestToOpen || aspect == Aspect::Port_3x4 || aspect == Aspect::Port_2x3) return false;
+    return chestToOpen->boxType == LootBoxType::Level_up || chestToOpen->boxType == LootBoxType::Boss_Defeated;
+}
+
+// The extra drops are sold for gems only, and only while a video could be shown.
+void LootboxOpeningScript::UpdateButtonStates() {
+    const bool offered =
+        IsExtraCardRVAllowed() && GameController::HasInternet() && adController().IsIncentivizedAvailable();
+    const bool wide = UsesWideLayout();
+    onRVTopAllowedDiamond.Invoke(offered && wide);
+    onRVSideAllowedDiamond.Invoke(offered && !wide);
+    for (Event<bool>* unused :
+         {&onRVTopAllowed, &onRVTopAllowedNoInternet, &onRVSideAllowed, &onRVSideAllowedNoInternet})
+        unused->Invoke(false);
+}
+
+void LootboxOpeningScript::UpdateGemCounter() {
+    setGemsAmount->SetText(gameController->premium->PremiumValueString());
+}
+
+BigValue LootboxOpeningScript::CalculateRerollPrice() const {
+    return chestToOpen->CalculateRerollPrice(gameSettings(), false);
+}
+
+void LootboxOpeningScript::UpdateRerollAffordability() {
+    onRerollAffordable.Invoke(chestToOpen && gameController->premium->CanAffordPremium(CalculateRerollPrice()));
+}
+
+void LootboxOpeningScript::RerollLootbox() {
+    if (!IsRerollAllowed()) return;
+    BlockInteractionGenericButton();
+    PlayButtonSound();
+    const BigValue price = CalculateRerollPrice();
+    if (!gameController->premium->SpendPremiumCurrency(price, ResourceItemType::Reroll,
+                                                       EnumName(chestToOpen->boxType))) {
+        onRerollCantAfford.Invoke();
+        InfoUI()->getGems()->ShowModal(CurrencyType::Hard, price, nullptr, true);
+        return;
+    }
+    phase = Phase::Revealing;
+    UpdateGemCounter();
+    RollLootbox();
+    if (!PrepReveal()) return;
+    audioController()->PlayLootboxOpenSound();
+    animator->SetTrigger(kRerollTrigger);
+}
+
+void LootboxOpeningScript::OnExtraCardAwardedByUseDiamond() {
+    if (!IsExtraCardRVAllowed()) return;
+    if (!gameController->premium->SpendPremiumCurrency(kExtraDropsPrice, ResourceItemType::ExtraCard)) return;
+    BlockInteractionGenericButton();
+    PlayButtonSound();
+    UpdateGemCounter();
+    OnExtraCardRVAwarded();
+}
+
+void LootboxOpeningScript::ShowExtraCardRV() {
+    if (!IsExtraCardRVAllowed()) return;
+    BlockInteractionGenericButton();
+    PlayButtonSound();
+    gameController->ReceiveExtraLootboxCard({this, &LootboxOpeningScript::OnExtraCardRVAwarded});
+}
+
+void LootboxOpeningScript::OnExtraCardRVAwarded() {
+    if (!IsExtraCardRVAllowed()) return;
+    extraCardRVAwarded = true;
+    phase = Phase::Revealing;
+    PrepExtraCardReveal();
+    animator->SetTrigger(kExtraCardTrigger);
+}
+
+void LootboxOpeningScript::PrepExtraCardReveal() {
+    revealOrder.clear();
+    if (IsRollUsable()) revealOrder = gameController->playerController->OpeningResult()->resultRV;
+    for (const DropResult& drop : revealOrder) ++(mergeRVDropsWithNormal ? cardAmounts : cardAmountsRV)[drop];
+}
+
+void LootboxOpeningScript::TriggerHide() {
+    onModalState.Invoke(false);
+    for (Event<bool>* button : {&onRerollAllowed, &onRVSideAllowed, &onRVTopAllowed}) button->Invoke(false);
+}
+
+void LootboxOpeningScript::TriggerShow() {
+    onModalState.Invoke(true);
+}
+
+void LootboxOpeningScript::UnhideFromUnder(InfoPopup& closed) {
+    InfoPopup::UnhideFromUnder(closed);
+    onRerollAllowed.Invoke(IsRerollAllowed());
+    UpdateRerollAffordability();
+    UpdateButtonStates();
+    UpdateGemCounter();
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "game/cards/chests/UI_LootboxInfo.h"
+
+#include "game/cards/chests/LootboxCost.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/shop/LootboxShopSection.h"
+#include "game/economy/shop/UI_Shop.h"
+#include "game/services/ads/IAdController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/ui/screens/InfoScript.h"
+
+namespace game {
+
+REGISTER(UI_LootboxInfo);
+
+namespace {
+
+// What the shop promises; the chests' quotas have to keep to it.
+constexpr int kGuaranteedRares = 2;
+constexpr int kGuaranteedEpics = 3;
+
+std::string Title(LootBoxType type) {
+    switch (type) {
+        case LootBoxType::Beginner: return Translate("basicBoxTitle");
+        case LootBoxType::Intermediate: return Translate("powerBoxTitle");
+        case LootBoxType::Master: return Translate("ultraBoxTitle");
+        case LootBoxType::Gift: return Translate("free");
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void UI_LootboxInfo::Initialize(GameBehaviour& parent, std::shared_ptr<LootboxDefinition> chest) {
+    if (!chest) throw std::invalid_argument("Lootbox definition must not be null");
+    Initialize(parent);
+    definition = std::move(chest);
+    ShowContents();
+    UpdateButtonsUI();
+}
+
+void UI_LootboxInfo::ShowContents() {
+    const LootBoxType type = definition->boxType;
+    titleText->SetText(Title(type));
+    boxBasic->SetActive(type == LootBoxType::Beginner);
+    boxPower->SetActive(type == LootBoxType::Intermediate);
+    boxUltra->SetActive(type == LootBoxType::Master);
+    boxFree->SetActive(type == LootBoxType::Gift);
+
+    const MinMaxInt brushes = definition->GetPotentialMediumCurrencyDrop(*gameController->cardController);
+    brushAmountText->SetText(Format("{0}-{1}", brushes.min, brushes.max));
+    brushAmountContainer->SetActive(brushes.min != 0 || brushes.max != 0);
+    cardAmountText->SetText(definition->cardAmount);
+
+    guaranteedRareText->SetText(kGuaranteedRares);
+    guaranteedEpicText->SetText(kGuaranteedEpics);
+    guaranteedRareContainer->SetActive(type == LootBoxType::Intermediate);
+    guaranteedEpicContainer->SetActive(type == LootBoxType::Master);
+    guaranteedCardsContainer->SetActive(type == LootBoxType::Intermediate || type == LootBoxType::Master);
+    if (const LootboxCost* price = gameSettings().GetLootboxCost(type)) costText->SetText(price->cost);
+}
+
+void UI_LootboxInfo::UpdateButtonsUI() {
+    if (!definition) return;
+    const bool isGift = definition->boxType == LootBoxType::Gift;
+    const GiftLootboxState gift = gameController->premium->GetGiftLootboxState();
+    const bool videoReady = GameController::HasInternet() && adController().IsIncentivizedAvailable();
+    buyButton->SetActive(!isGift);
+    giftClaimButton->SetActive(isGift && gift == GiftLootboxState::Free);
+    giftRVButton->SetActive(isGift && gift == GiftLootboxState::RV && videoReady);
+    giftRVOfflineImage->SetActive(isGift && gift == GiftLootboxState::RV && !videoReady);
+    giftUnavailableImage->SetActive(isGift && gift == GiftLootboxState::Unavailable);
+    if (giftUnavailableImage->IsActiveSelf())
+        giftUnavailableTimerText->SetText(gameController->premium->GetGiftCountdownTime());
+}
+
+void UI_LootboxInfo::BuyLootbox() {
+    const LootBoxType type = definition->boxType;
+    const LootboxCost* price = gameSettings().GetLootboxCost(type);
+    if (!price || IsClosing()) return;
+    PlayButtonSound();
+    if (gameController->premium->SpendPremiumCurrency(price->cost, ResourceItemType::Lootbox, EnumName(type))) {
+        gameController->playerController->AddLootbox(type);
+        Analytics::LogLootbox(type, true);
+    } else {
+        InfoUI()->shopUI()->CantAfford(CurrencyType::Hard);
+    }
+    Close();
+}
+
+void UI_LootboxInfo::OpenFreeGiftLootbox() {
+    if (IsClosing()) return;
+    Close();
+    InfoUI()->shopUI()->shopSectionLootbox->OpenFreeGiftLootbox();
+}
+
+void UI_LootboxInfo::StartGiftLootboxRV() {
+    if (IsClosing()) return;
+    Close();
+    InfoUI()->shopUI()->shopSectionLootbox->StartGiftLootboxRV();
+}
+
+}  // namespace game

@@ -1,0 +1,328 @@
+#include "game/cards/collection/CardController.h"
+
+#include <charconv>
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/cards/chests/LootBoxData.h"
+#include "game/cards/collection/CardReports.h"
+#include "game/core/DevLog.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/UIController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/tutorial/TutorialController.h"
+
+namespace game {
+
+REGISTER(CardController);
+
+namespace {
+
+constexpr std::string_view kCollectionKey = "CardCollection";
+constexpr std::string_view kActiveSlotsKey = "CardActiveSlots";
+constexpr float kRecountRetryDelay = 0.1f;
+
+// The collection is counted for analytics once in a run of the app.
+struct AnalyticsRecount {
+    bool requested = true;
+};
+
+std::shared_ptr<CardData> FirstCopy(CardID id) {
+    auto card = std::make_shared<CardData>();
+    card->cardID = id;
+    card->available = 1;
+    card->total = 1;
+    card->newToDeck = true;
+    return card;
+}
+
+CardID ParseCardNumber(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? static_cast<CardID>(number) : CardID::INVALID;
+}
+
+}  // namespace
+
+void CardController::OnInitialize() {
+    gameSettings().lootboxes->UpdateList();
+    CalculateMaxStats();
+    LoadCollection();
+    LoadActiveSlots();
+    if (filledSlots().empty()) {
+        for (CardID id : {CardID::C_TowerSTC, CardID::C_Stash, CardID::C_Roulette}) AddCard(id);
+        SetActiveCard(GetTowerCardSetup(CardID::C_TowerSTC));
+    }
+    // A damaged collection may have lost these, and nothing works without them.
+    for (CardID id : {CardID::C_Stash, CardID::C_Roulette})
+        if (!HasCard(id)) AddCard(id);
+    RetryAnalyticsRecount();
+}
+
+void CardController::LoadCollection() {
+    collection.clear();
+    for (const auto& [id, card] : saveGame().GetObject<Collection>(kCollectionKey).value_or(Collection{})) {
+        if (!card) continue;
+        card->cardID = id;
+        card->level = std::max(card->level, 0);
+        collection[id] = card;
+    }
+}
+
+void CardController::LoadActiveSlots() {
+    activeSlots = {};
+    const std::string saved = saveGame().GetString(kActiveSlotsKey);
+    std::string_view rest = saved;
+    for (auto& slot : activeSlots) {
+        const std::string_view entry = rest.substr(0, rest.find(';'));
+        rest.remove_prefix(std::min(entry.size() + 1, rest.size()));
+        const CardID id = ParseCardNumber(entry);
+        if (!IsTowerCard(id) || !IsCardValid(id) || HasActiveCard(GetTowerType(id))) continue;
+        // A card in a slot was owned once, whatever has happened to the collection since.
+        if (!HasCard(id)) {
+            collection[id] = FirstCopy(id);
+            SetCollectionDirty();
+        }
+        slot = GetTowerCardSetup(id);
+    }
+}
+
+void CardController::Save() {
+    SaveCollection();
+    SaveActiveSlots();
+}
+
+void CardController::SaveCollection() {
+    if (!std::exchange(save_dirtyCollection, false)) return;
+    saveGame().SetObject(kCollectionKey, collection);
+    gameController->CallNextFrame({this, &CardController::CheckForLevelUpAvailability});
+}
+
+void CardController::SaveActiveSlots() {
+    if (!std::exchange(save_dirtyActive, false)) return;
+    std::vector<CardID> ids;
+    std::string text;
+    // An empty slot keeps its place, because saved towers refer to slots by index.
+    for (const auto& slot : activeSlots) {
+        if (slot) {
+            ids.push_back(slot->CardIDeither());
+            text += std::to_string(static_cast<int>(ids.back()));
+        }
+        text += ';';
+    }
+    text.erase(text.find_last_not_of(';') + 1);
+    saveGame().SetString(kActiveSlotsKey, text);
+    Analytics::LogActiveCardsChanged(ids);
+}
+
+void CardController::RetryAnalyticsRecount() {
+    bool& requested = AppLocal<AnalyticsRecount>().requested;
+    if (!requested) return;
+    if (!IsRunning()) return CallAfter(kRecountRetryDelay, &CardController::RetryAnalyticsRecount);
+    requested = false;
+    for (CardRarity rarity : kRarities) Analytics::LogCardCount(rarity, CalculateRarityCount(rarity));
+    for (CardRarity rarity : kRarities) Analytics::LogCardTotal(rarity, CalculateTotalCount(rarity));
+}
+
+std::shared_ptr<CardData> CardController::GetCard(CardID id) const {
+    const auto* card = collection.Find(id);
+    return card ? *card : nullptr;
+}
+
+int CardController::LevelCap(CardID id) const {
+    const CardType type = GetCardType(id);
+    if (type == CardType::ROULETTE) return std::numeric_limits<int>::max();
+    if (type == CardType::STASH) return gameSettings().maxLevelStash;
+    return GetCardRarity(id) == CardRarity::Legendary ? gameSettings().maxLevelLegendaryCards
+                                                      : gameSettings().maxLevelCards;
+}
+
+std::shared_ptr<CardState> CardController::GetCardState(CardID id) const {
+    if (IsTowerCard(id)) return GetTowerCardSetup(id);
+    return std::make_shared<CardState>(GetCardType(id), GetCard(id), GetDefinition(id), LevelCap(id));
+}
+
+std::shared_ptr<TowerCardState> CardController::GetTowerCardSetup(CardID id) const {
+    const TowerType family = GetTowerType(id);
+    if (family == TowerType::NONE) return nullptr;
+    return std::make_shared<TowerCardState>(family, GetCard(id),
+                                            std::dynamic_pointer_cast<TowerSetup>(GetDefinition(id)), LevelCap(id));
+}
+
+std::shared_ptr<TowerCardState> CardController::GetAvailableTowerCardSetup(CardID id) const {
+    return HasCard(id) && IsCardValid(id) ? GetTowerCardSetup(id) : nullptr;
+}
+
+std::shared_ptr<TowerCardState> CardController::GetPlaceholderTowerCardSetup(CardID id) const {
+    auto card = GetTowerCardSetup(id);
+    if (card) card->data = FirstCopy(id);
+    return card;
+}
+
+bool CardController::IsCardVisible(CardID id) const {
+    const auto definition = GetDefinition(id);
+    return definition && (!definition->defaultHidden || HasCard(id));
+}
+
+int CardController::CalculateRarityCount(CardRarity rarity) const {
+    return static_cast<int>(
+        std::count_if(availableTowerCards.begin(), availableTowerCards.end(),
+                      [&](const auto& tower) { return tower->Rarity() == rarity && HasCard(tower->cardID); }));
+}
+
+std::uint64_t CardController::CalculateTotalCount(CardRarity rarity) const {
+    std::uint64_t total = 0;
+    for (const auto& tower : availableTowerCards)
+        if (const auto card = GetCard(tower->cardID); card && tower->Rarity() == rarity) total += card->total;
+    return total;
+}
+
+void CardController::AddCard(CardID id) {
+    SetCollectionDirty();
+    if (const auto card = GetCard(id)) return AddDuplicate(*card);
+    AddNewCard(id);
+}
+
+void CardController::AddDuplicate(CardData& card) {
+    ++card.available;
+    ++card.total;
+    if (card.type == CardType::ALLY) {
+        ++card.level;
+        return;
+    }
+    const CardRarity rarity = GetCardRarity(card.cardID);
+    Analytics::LogCardTotal(rarity, CalculateTotalCount(rarity));
+    const auto state = GetCardState(card.cardID);
+    if (!state) return;
+    if (card.available == GetCardsNeeded(*state)) ReportUpgradeAvailable(card.cardID, card.level + 2);
+    if (card.cardID == CardID::C_TowerSTC && IsRunning() && state->CanLevelUp()) Tutorial().StartSTCUpgrade1();
+}
+
+void CardController::AddNewCard(CardID id) {
+    const auto card = FirstCopy(id);
+    if (GetCardType(id) == CardType::ALLY) {
+        card->level = 1;
+        card->type = CardType::ALLY;
+    }
+    card->unlockedOnLevel = GetRouletteLevel() - 1;
+    collection[id] = card;
+
+    const CardRarity rarity = GetCardRarity(id);
+    Analytics::LogCardCount(rarity, CalculateRarityCount(rarity));
+    Analytics::LogCardTotal(rarity, CalculateTotalCount(rarity));
+    ReportUpgradeBought(id, 1);
+    ReportUpgradeAvailable(id, 1);
+    if (!IsTowerCard(id)) return;
+
+    const TowerType family = GetTowerType(id);
+    gameController->uiController->NewTowerUnlocked();
+    gameController->levelManager->PushNextTowerType(family);
+    if (filledSlots().size() < kSlotCount && !HasActiveCard(family)) SetActiveCard(GetTowerCardSetup(id));
+}
+
+AddCardCurrencyResult CardController::AddCards(std::span<const DropResult> drops) {
+    AddCardCurrencyResult owed;
+    for (const DropResult& drop : drops) {
+        if (IsTowerCard(drop.id)) Tutorial().OnCardAdded(drop.id);
+        if (GetCardType(drop.id) == CardType::ITEM)
+            RedeemItem(drop, owed);
+        else
+            AddCard(drop.id);
+    }
+    Save();
+    return owed;
+}
+
+void CardController::RedeemItem(const DropResult& drop, AddCardCurrencyResult& owed) {
+    const auto definition = GetDefinition(drop.id);
+    if (!definition) return DevLog::LogError(this, "Card with ID {0} is missing a definition.", EnumText(drop.id));
+    switch (definition->GetItemType()) {
+        case ItemType::MediumCurrency: owed.mediumCurrency += drop.value; break;
+        case ItemType::Gems: owed.premiumCurrency += drop.value; break;
+        case ItemType::Money: gameController->GainMoney(drop.value); break;
+        case ItemType::None: break;
+    }
+}
+
+void CardController::AddRandomCard() {
+    const std::vector<CardID> ids = EnumValues<CardID>();
+    AddCard(ids[Random::Range(0, static_cast<int>(ids.size()))]);
+}
+
+std::vector<std::shared_ptr<TowerCardState>> CardController::filledSlots() const {
+    std::vector<std::shared_ptr<TowerCardState>> filled;
+    for (const auto& slot : activeSlots)
+        if (slot) filled.push_back(slot);
+    return filled;
+}
+
+int CardController::GetActiveIndexFor(TowerType type) const {
+    for (int index = 0; index < kSlotCount; ++index)
+        if (activeSlots[index] && activeSlots[index]->towerType == type) return index;
+    return -1;
+}
+
+std::shared_ptr<TowerCardState> CardController::GetActiveSlot(TowerType type) const {
+    const int index = GetActiveIndexFor(type);
+    return index >= 0 ? activeSlots[index] : nullptr;
+}
+
+std::shared_ptr<TowerCardState> CardController::GetActiveSlot(const TowerData& tower) const {
+    const int index = tower.typeIndex >= 0 ? tower.typeIndex : std::max(GetActiveIndexFor(tower.typeOld), 0);
+    return index < kSlotCount ? activeSlots[index] : nullptr;
+}
+
+void CardController::SetActiveCard(std::shared_ptr<TowerCardState> card) {
+    if (!card || !card->definition || !HasCard(card->CardIDdata())) return;
+    save_dirtyActive = true;
+    const int ofFamily = GetActiveIndexFor(card->towerType);
+    auto slot =
+        ofFamily >= 0 ? activeSlots.begin() + ofFamily : std::find(activeSlots.begin(), activeSlots.end(), nullptr);
+    if (slot == activeSlots.end()) slot = activeSlots.begin();
+    *slot = std::move(card);
+}
+
+void CardController::SwitchActiveTypes(const CardState& swap, const std::shared_ptr<CardState>& newCard) {
+    const auto newTower = std::dynamic_pointer_cast<TowerCardState>(newCard);
+    const auto slot = std::find_if(activeSlots.begin(), activeSlots.end(), [&](const auto& active) {
+        return active && active->CardIDdefinition() == swap.CardIDdefinition();
+    });
+    if (!newTower || slot == activeSlots.end()) return;
+    const auto oldTower = std::exchange(*slot, newTower);
+    gameController->levelManager->towers->SwapActiveTypes(*oldTower, newTower);
+    gameController->SaveTowerSetup();
+    save_dirtyActive = true;
+}
+
+bool CardController::CheckForLevelUpAvailability() {
+    hasLevelUpAvailable = std::any_of(availableCards.begin(), availableCards.end(), [&](const auto& definition) {
+        const auto card = GetCardState(definition->cardID);
+        return !card->IsMaxLevel() && card->CanLevelUp();
+    });
+    return hasLevelUpAvailable;
+}
+
+int CardController::GetRouletteLevel() const {
+    const auto* card = collection.Find(CardID::C_Roulette);
+    return card ? (*card)->level + 1 : 1;
+}
+
+int CardController::GetStashLevel() const {
+    const auto* card = collection.Find(CardID::C_Stash);
+    return card ? (*card)->level : 0;
+}
+
+std::int64_t CardController::GetCardsNeeded(const CardState& card) const {
+    constexpr std::int64_t kUnreachable = 9'999'999'999;
+    const CardLevelUpRequirement* requirement = card.GetLevelUpRequirement();
+    return requirement ? requirement->duplicatesNeeded : kUnreachable;
+}
+
+BigValue CardController::GetHighestTowerDPS() const {
+    BigValue highest;
+    for (const auto& slot : filledSlots()) highest = BigValue::Max(highest, slot->DPS());
+    return highest;
+}
+
+}  // namespace game

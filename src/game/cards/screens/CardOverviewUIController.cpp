@@ -1,0 +1,56 @@
+#include "game/cards/screens/CardOverviewUIController.h"
+
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/screens/InfoScript.h"
+
+namespace game {
+
+REGISTER(CardOverviewUIController);
+
+using enum TutorialStage;
+
+void CardOverviewUIController::ShowModal(const CardUIScript& cardUI, UI_CardDetails::SelectCallback onSelectCallback) {
+    cardDetailsLeft->SetData(cardUI.GetCardState(), cardUI.Added(), std::move(onSelectCallback));
+    ShowModal();
+}
+
+void CardOverviewUIController::OpenPage() {
+    InfoPopup::OpenPage();
+    MediumCurrencyController& currency = *gameController->mediumCurrency;
+    currency.onCurrencyChangedSimple.AddLazyListener(this, &CardOverviewUIController::UpdateMediumCurrency);
+    UpdateMediumCurrency(currency.MediumCurrencyString());
+    cardDetailsLeft->ApplyData();
+    StartTask(UpdateLayout(contentView));
+}
+
+void CardOverviewUIController::UpdateMediumCurrency(const std::string& text) {
+    mediumCurrencyText->SetText(text);
+    cardDetailsLeft->UpdateUpgradeButtonAffordability();
+}
+
+void CardOverviewUIController::HandleUpdate() {
+    if (gameController->IsInTutorial({ROULETTEUPGRADE3}) && gameController->cardController->GetRouletteLevel() > 1)
+        Tutorial().EndRouletteUpgrade3();
+}
+
+bool CardOverviewUIController::AllowedToClose() const {
+    return InfoPopup::AllowedToClose() && !gameController->IsInTutorial({ROULETTEUPGRADE3, STCUPGRADE3, STCUPGRADE4,
+                                                                         ARMORBREAKING_SWITCH4, AA_TOWER_SWITCH4});
+}
+
+void CardOverviewUIController::Close() {
+    if (!AllowedToClose() || IsClosing()) return;
+    BlockInteractionGenericButton();
+    PlayButtonSound();
+    if (gameController->IsInTutorial({ROULETTEUPGRADE4})) Tutorial().EndRouletteUpgrade4();
+    if (gameController->IsInTutorial({STCUPGRADE5})) Tutorial().EndSTCUpgrade5();
+    InfoPopup::Close();
+    InfoUI()->OnCloseCardOverview();
+    gameController->mediumCurrency->onCurrencyChangedSimple.RemoveListener(
+        this, &CardOverviewUIController::UpdateMediumCurrency);
+}
+
+}  // namespace game

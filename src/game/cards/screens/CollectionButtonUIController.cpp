@@ -1,0 +1,22 @@
+#include "game/cards/screens/CollectionButtonUIController.h"
+
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+
+namespace game {
+
+REGISTER(CollectionButtonUIController);
+
+void CollectionButtonUIController::OnInitialize() {
+    hasNewCardInCollections = false;
+    marker->ResetToFalse();
+}
+
+void CollectionButtonUIController::OnUpdate() {
+    if (!IsRunning()) return;
+    const bool lit = hasNewCardInCollections || gameController->cardController->HasLevelUpAvailable();
+    marker->SetState(lit);
+    if (flair) flair->SetActive(lit);
+}
+
+}  // namespace game

@@ -1,0 +1,216 @@
+#include "game/cards/screens/CollectionUIController.h"
+
+#include "game/battle/stage/FirstStageScript.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+#include "game/core/PlayerController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/hud/InGameMenu.h"
+
+namespace game {
+
+REGISTER(CollectionUIController);
+
+using enum TutorialStage;
+
+void CollectionUIController::OnInitialize() {
+    cardController->Initialize(*this);
+    allyCards->Initialize(*this);
+    cardEffects->Initialize(*this);
+    tabCards->Initialize(*this);
+    tabAlly->Initialize(*this);
+    ShowDefaultTAB();
+    topUI->Initialize(*this);
+    tabs->Hide();
+}
+
+void CollectionUIController::OpenPage() {
+    InfoPopup::OpenPage();
+    gameController->inGameMenu->OnCollectionOpened();
+    ShowDefaultTAB();
+    UpdateCollections();
+    UpdateTabVisibility();
+    Analytics::LogOpenCollection();
+}
+
+void CollectionUIController::UpdateTabVisibility() {
+    const auto firstStage = gameController->stageActive.As<FirstStageScript>();
+    const bool tooEarly =
+        firstStage && gameController->playerController->WaveOneBased() < firstStage->waveActivateWorldMap;
+    tabs->SetActive(gameController->IsCohort({CohortType::StageTournament}) && !tooEarly);
+}
+
+void CollectionUIController::SwitchToTab(CollectionTabs tab) {
+    tabAlly->SetIsOn(tab == CollectionTabs::Allies);
+    contentAlly->SetActive(tab == CollectionTabs::Allies);
+    tabCards->SetIsOn(tab == CollectionTabs::Cards);
+    contentCards->SetActive(tab == CollectionTabs::Cards);
+    RefreshLayout();
+}
+
+void CollectionUIController::RefreshLayout() {
+    fitting.Stop();
+    fitting = StartTask(FitContent(tabAlly->IsOn() ? contentAlly : contentCards));
+}
+
+Task CollectionUIController::FitContent(Ref<Object> tabContent) {
+    co_await UpdateLayout(tabContent);
+    content->SetSize({content->Size().x, tabContent->Size().y});
+    HandleForcedScrollingToTutorialCard(selectedTutorialCard, true);
+}
+
+void CollectionUIController::ClearCards() {
+    cardController->ClearActive();
+    allyCards->ClearActive();
+}
+
+void CollectionUIController::UpdateCollections() {
+    ClearCards();
+    for (CardID id : {CardID::C_Roulette, CardID::C_Stash}) {
+        const Ref<CardUIScript> tile = cardController->Spawn(id, *utilitiesCollection, cardScale);
+        if (!tile) continue;
+        tile->SetNewStickerVisibility(false);
+        if (id == CardID::C_Roulette) cardTargetRoulette = &tile->GetObject();
+    }
+    for (const CollectionType& grid : collections) FillGrid(grid);
+    for (CardID id : gameController->cardController->allyCards.cards)
+        if (const Ref<AllyCardUI> tile = allyCards->Spawn(id, *generalsCollection, allyScale))
+            tile->action = AllyCardUI::ClickEventAction::Inspect;
+    if (gameController->IsInTutorial({ROULETTEUPGRADE2}) && tutorialHandTarget) tutorialHandTarget = cardTargetRoulette;
+    RefreshLayout();
+}
+
+void CollectionUIController::FillGrid(const CollectionType& grid) {
+    const CardController& cards = *gameController->cardController;
+    const CardSet* family = cards.GetTypeSet(grid.contains);
+    if (!family) return;
+    const auto active = cards.GetActiveSlot(grid.contains);
+    for (CardID id : family->cards) {
+        if (!cards.IsCardVisible(id)) continue;
+        const Ref<CardUIScript> tile = cardController->Spawn(id, grid.collection->GetObject(), cardScale);
+        if (const auto owned = cards.GetCard(id)) {
+            owned->newToDeck = false;
+            tile->SetCardParticles(cardEffects->GetParticleSet(id, true));
+        }
+        tile->SetSelected(active && active->CardIDeither() == id);
+        if (Image* overlay = tile->lockedOverlay) overlay->color = grid.collection->color.WithAlpha(overlay->color.a);
+    }
+}
+
+void CollectionUIController::HideCardEffects() {
+    for (const Ref<CardUIScript>& tile : cardController->active)
+        if (const Ref<CardParticle> set = tile->CardParticles()) set->Hide();
+}
+
+bool CollectionUIController::AllowedToClose() const {
+    return InfoPopup::AllowedToClose() && !Tutorial().BlockCollectionClose();
+}
+
+bool CollectionUIController::WaitForConditions() const {
+    return isVisible || InfoPopup::WaitForConditions();
+}
+
+void CollectionUIController::Close() {
+    if (!AllowedToClose() || IsClosing()) return;
+    switch (gameController->CurrentTutorial()) {
+        case ARMORBREAKING_SWITCH6: Tutorial().EndABSwitch6(); break;
+        case AA_TOWER_SWITCH6: Tutorial().EndAASwitch6(); break;
+        case STCUPGRADE6: Tutorial().EndSTCUpgrade6(); break;
+        case SWITCHTOWER5: Tutorial().EndSwitchTower5(); break;
+        default: break;
+    }
+    InfoPopup::Close();
+    gameController->CallAfter(delayHandleUnlocks, &GameController::HandleCollectionUpdates);
+}
+
+void CollectionUIController::SetClosed() {
+    ClearCards();
+    InfoPopup::SetClosed();
+}
+
+void CollectionUIController::UnhideFromUnder(InfoPopup& closed) {
+    InfoPopup::UnhideFromUnder(closed);
+    if (isVisible) UpdateCollections();
+}
+
+void CollectionUIController::HandleUpdate() {
+    if (IsRunning()) topUI->HandleUpdate();
+}
+
+void CollectionUIController::HandleScroll(Vec2 scroll) {
+    tabCards->HandleScroll(scroll.y);
+    tabAlly->HandleScroll(scroll.y);
+}
+
+void CollectionUIController::OnLateUpdate() {
+    if (!IsRunning()) return;
+    const Vec2 exit = topUI->TargetExit()->Position();
+    tutorialHandExit->SetPosition(exit);
+    if (!tutorialHandTarget) return focus->GetObject().SetPosition(exit);
+    HandleForcedScrollingToTutorialCard(selectedTutorialCard, false);
+    tutorialHand->SetPosition(tutorialHandTarget->Position());
+    focus->GetObject().SetPosition(tutorialHandTarget->Position());
+}
+
+void CollectionUIController::HandleForcedScrollingToTutorialCard(CardID target, bool show) {
+    if (target == CardID::INVALID) return;
+    selectedTutorialCard = target;
+    for (const Ref<CardUIScript>& tile : cardController->active) {
+        if (tile->card->CardIDeither() != target) continue;
+        tutorialHandTarget = &tile->GetObject();
+        SetForcedScrollingTo(*tutorialHandTarget->Parent());
+        break;
+    }
+    if (show) tutorialHand->Show();
+}
+
+void CollectionUIController::SetForcedScrollingTo(const Object& target) {
+    const float height = content->Size().y;
+    if (height <= 0) return;
+    const float y = content->ToLocal(target.Position()).y;
+    float position = y >= 0 ? y / height : 1 + y / height;
+    if (position > 0.75f)
+        position += forcedScrollingOffset;
+    else if (position < 0.25f)
+        position -= forcedScrollingOffset;
+    scrollRect->SetVerticalPosition(Clamp01(position));
+}
+
+void CollectionUIController::SetTutorialHardTarget(Ref<Object> target) {
+    tutorialHand->Show();
+    focus->Show();
+    focus->ShowFocus();
+    tutorialHandTarget = target;
+    switch (gameController->CurrentTutorial()) {
+        case ROULETTEUPGRADE2:
+            tutorialHandTarget = cardTargetRoulette;
+            // The utility row is the first.
+            scrollRect->SetVerticalPosition(1);
+            return DisableScrolling();
+        case ARMORBREAKING_SWITCH3: return HandleForcedScrollingToTutorialCard(CardID::C_TowerArmorBreaking, true);
+        case AA_TOWER_SWITCH3: return HandleForcedScrollingToTutorialCard(CardID::C_TowerAntiAir, true);
+        case STCUPGRADE3: return HandleForcedScrollingToTutorialCard(CardID::C_TowerSTC, true);
+        default: return;
+    }
+}
+
+void CollectionUIController::SetTutorialHandTarget(CardID cardId) {
+    SwitchToTab(GetCardType(cardId) == CardType::ALLY ? CollectionTabs::Allies : CollectionTabs::Cards);
+    DisableScrolling();
+    HandleForcedScrollingToTutorialCard(cardId, true);
+}
+
+void CollectionUIController::ResetTutorialHandTarget(bool hide) {
+    tutorialHandTarget = nullptr;
+    selectedTutorialCard = CardID::INVALID;
+    if (hide) HideTutorialHand();
+}
+
+void CollectionUIController::HideTutorialHand() {
+    tutorialHand->Hide();
+    focus->HideFocus();
+    EnableScrolling();
+}
+
+}  // namespace game

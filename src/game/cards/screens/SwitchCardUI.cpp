@@ -1,0 +1,47 @@
+#include "game/cards/screens/SwitchCardUI.h"
+
+#include "game/cards/collection/CardController.h"
+#include "game/cards/screens/CardOverviewUIController.h"
+#include "game/core/GameController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/screens/InfoScript.h"
+
+namespace game {
+
+REGISTER(SwitchCardUI);
+
+void SwitchCardUI::OpenPage() {
+    InfoPopup::OpenPage();
+    Tutorial().OnSwitchCardUIOpen();
+    closeButton->SetActive(!Tutorial().IsCardSwitchTutorialBlocking());
+    hasSelectedCard = false;
+    const auto& slots = gameController->cardController->activeSlots;
+    for (std::size_t i = 0; i < std::min(slots.size(), cards.size()); ++i)
+        ShowCard(*cards[i], slots[i], CardUIScript::ClickEventAction::Deactivate);
+    if (newCardTile) ShowCard(*newCardTile, newCard, CardUIScript::ClickEventAction::None);
+}
+
+void SwitchCardUI::ShowCard(CardUIScript& tile, const std::shared_ptr<CardState>& card,
+                            CardUIScript::ClickEventAction action) {
+    tile.SetActive(card != nullptr);
+    if (!card) return;
+    tile.Initialize(*this);
+    tile.Setup(card, true, 0);
+    tile.action = action;
+}
+
+bool SwitchCardUI::AllowedToClose() const {
+    return !Tutorial().IsCardSwitchTutorialBlocking() && InfoPopup::AllowedToClose();
+}
+
+void SwitchCardUI::Swapout(const CardUIScript& switchOut) {
+    if (!isRequested || std::exchange(hasSelectedCard, true)) return;
+    gameController->cardController->SwitchActiveTypes(*switchOut.GetCardState(), newCard);
+    Tutorial().OnSwitchCardUISwapped();
+    // With no hide animation: the overview can only close once it is on top again.
+    isRequested = false;
+    SetClosed();
+    InfoUI()->cardOverview()->Close();
+}
+
+}  // namespace game

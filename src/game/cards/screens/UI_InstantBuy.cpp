@@ -1,0 +1,59 @@
+#include "game/cards/screens/UI_InstantBuy.h"
+
+#include "game/cards/collection/CardController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/settings/ResourceConversionSettings.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/shop/UI_QuickShop.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/screens/InfoScript.h"
+
+namespace game {
+
+REGISTER(UI_InstantBuy);
+
+void UI_InstantBuy::Initialize(GameBehaviour& parent, CardID cardID, int requiredCards, int requiredBrushes,
+                               Action<> onSuccessCallback) {
+    Initialize(parent);
+    cardIDToGive = cardID;
+    cardsToGive = requiredCards;
+    brushesToGive = requiredBrushes;
+    onResourcesBought = std::move(onSuccessCallback);
+    RefreshUI();
+}
+
+void UI_InstantBuy::RefreshUI() {
+    const auto card = gameController->cardController->GetCardState(cardIDToGive);
+    const PremiumCurrencyController& gems = *gameController->premium;
+    gemsCost = gameSettings().ResourceConversion->GetConversionCost(cardsToGive, card->GetRarity(), brushesToGive);
+    gemsText->SetText(gems.PremiumValueString());
+    towerImage->sprite = card->definition->cardVisual;
+    oldLevelText->SetText(card->Level() + 1);
+    newLevelText->SetText(card->Level() + 2);
+    cardsRemainingText->SetText(cardsToGive);
+    brushRemainingText->SetText(brushesToGive);
+    gemsCostText->SetText(gemsCost);
+    const auto& colors = artSettings().cardOverview;
+    gemsCostText->SetColor(gems.CanAffordPremium(gemsCost) ? colors.colorNormal : colors.colorInsufficientCurrency);
+}
+
+void UI_InstantBuy::TryBuyWithGems() {
+    if (IsClosing()) return;
+    PlayButtonSound();
+    if (!Tutorial().HasUnlockedFreeGems()) return;
+    PremiumCurrencyController& gems = *gameController->premium;
+    if (!gems.SpendPremiumCurrency(gemsCost, ResourceItemType::InstantBuy, "N/A")) {
+        const int missing = gemsCost - RoundToInt(gems.Balance().ToDouble());
+        return InfoUI()->getGems()->ShowModal(CurrencyType::Hard, missing, {this, &UI_InstantBuy::RefreshUI}, true);
+    }
+    for (int i = 0; i < cardsToGive; ++i) gameController->cardController->AddCard(cardIDToGive);
+    gameController->mediumCurrency->GainCurrency(brushesToGive, MediumCurrencySource::InstantBuy);
+    const Action<> proceed = std::exchange(onResourcesBought, nullptr);
+    Close();
+    proceed();
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/cards/tiles/CardEffectsController.h"
+
+#include "game/cards/screens/CollectionUIController.h"
+#include "game/core/GameController.h"
+#include "game/ui/screens/InfoScript.h"
+
+namespace game {
+
+REGISTER(CardEffectsController);
+
+Ref<CardEffectsController> GameController::cardEffects() const {
+    return infoBox->collectionUI()->cardEffects;
+}
+
+void CardEffectsController::OnInitialize() {
+    for (const Ref<CardParticle>& set : particleSets) {
+        if (!set) continue;
+        set->Initialize(*this);
+        set->Hide();
+    }
+}
+
+Ref<CardParticle> CardEffectsController::Find(CardID cardID) const {
+    for (const Ref<CardParticle>& set : particleSets)
+        if (set && set->cardID == cardID) return set;
+    return nullptr;
+}
+
+Ref<CardParticle> CardEffectsController::GetParticleSet(CardID cardID, bool fromOverview) const {
+    const Ref<CardParticle> set = Find(cardID);
+    if (set) set->fromOverview = fromOverview;
+    return set;
+}
+
+}  // namespace game

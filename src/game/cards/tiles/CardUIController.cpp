@@ -1,0 +1,30 @@
+#include "game/cards/tiles/CardUIController.h"
+
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+
+namespace game {
+
+REGISTER(CardUIController);
+
+Ref<CardUIScript> CardUIController::Spawn(CardID id) {
+    const auto state = gameController->cardController->GetCardState(id);
+    if (!state || !state->definition) return nullptr;
+    const Ref<CardUIScript> tile = Activate();
+    tile->GetObject().SetName(EnumText(id));
+    tile->Initialize(*this);
+    tile->Setup(state, true, 0);
+    tile->SetSelected(false);
+    tile->SetCardParticles(nullptr);
+    tile->Show();
+    return tile;
+}
+
+Ref<CardUIScript> CardUIController::Spawn(CardID id, Object& parent, float scale) {
+    spawnNode = &parent;
+    const Ref<CardUIScript> tile = Spawn(id);
+    if (tile) PlaceTile(tile->GetObject(), parent, scale);
+    return tile;
+}
+
+}  // namespace game
