@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/CohortType.h"
+#include "game/core/CohortType.h"
 #include "game/battle/stage/balance/StageBalance.h"
 
 namespace game {
