@@ -18,6 +18,8 @@ struct AppInfo {
     bool isEditor = false;
     // The test cohort to force for this run, or empty. The cohort picker may change it.
     std::string cohortOverride;
+    // The English name of the language that the player's system is set to.
+    std::string systemLanguage = "English";
     std::filesystem::path dataFolder;
 };
 

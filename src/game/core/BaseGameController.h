@@ -41,7 +41,7 @@ public:
         // Tower cards upgraded in the collection, still to be shown on the placed towers.
         std::vector<CardID> gachaUpgradedTowers;
         // Seconds of play. It stands still under screens and tutorial steps.
-        float gameTime = 0;
+        double gameTime = 0;
         CohortType cohort = CohortType::Control;
     };
 
@@ -54,7 +54,7 @@ public:
 
     static int RunsPlayed();
     static void SetRunsPlayed(int runs);
-    static void AddOnePlay() { SetRunsPlayed(RunsPlayed() + 1); }
+    static void AddOnePlay();
     static void ResetRuns() { SetRunsPlayed(0); }
     static int GameCount();
     static int LaunchCount();
@@ -68,7 +68,7 @@ public:
     bool IsRunning() const { return !IsNotRunning(); }
     bool IsGameOver() const { return gameState && gameState->isGameOver; }
     bool IsPaused() const { return gameState && gameState->isPaused; }
-    float GameTime() const { return gameState ? gameState->gameTime : 0; }
+    float GameTime() const { return gameState ? static_cast<float>(gameState->gameTime) : 0; }
     void SetGameTime(float seconds) { gameState.value().gameTime = seconds; }
     CohortType Cohort() const { return gameState ? gameState->cohort : CohortType::None; }
     bool IsCohort(std::initializer_list<CohortType> tests) const;

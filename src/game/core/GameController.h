@@ -143,6 +143,7 @@ public:
     }
 
     static constexpr std::string_view kLastTimeOnline = "lastTimeOnline";
+    static constexpr std::string_view kShownMergeInfo = "ShownMergeInfo";
 
     Ref<QuorbleModule> inputModule;
     Ref<MediumCurrencyController> mediumCurrency;
@@ -407,7 +408,34 @@ private:
     void OnAppQuit() override;
     void OnDestroy() override;
 
+    Task WaitForAppController();
+    void RestoreLanguage();
+    void ManualStart();
+    void ShowUnlockedBoostButtons();
+    void HandleApplaunchAnalytics(bool forceNewSession);
+    void HandleOldSaveGameConversions(std::string_view lastVersion);
+    void DetermineFirstTimePlaying();
+    void LoadStage();
+    void Load();
+    void LoadBoostsAndOfflineEarnings();
+    void CheckForReimbursement();
+    void ReimburseIsland2();
+
+    // Goes on under a modal screen, unlike the battle.
+    void UpdateWhileRunning();
+    void UpdateBattle();
+    void UpdateLootUnboxing();
+
+    Task PeriodicalSaveGame();
+    Task Resume();
+    // Everything that has to be on the disk if the game never runs another frame.
+    void SaveBeforeLeaving();
+    void LeaveFor(std::string scene);
+    void UpdateContestantsOffline();
+
     bool isInfoView = false;
+    // Between a pause of the app and its resume.
+    bool isInBackground = false;
 };
 
 }  // namespace game

@@ -53,7 +53,6 @@ public:
     // The balance in use: wave counts, speeds, prices, offline limits and bonus bags.
     GameBalance& Balance() const { return *gameBalanceUsed; }
     int GetInvasionWaveCount(int count, bool clamp) const;
-    BigValue GetTotalExperienceNeeded(int level) const;
 
     // Null when there is none of that type.
     const LootboxCost* GetLootboxCost(LootBoxType type) const;

@@ -68,7 +68,7 @@ public:
     int BossesDefeated() const { return state.bossCounter; }
     void SetBossesDefeated(int count) { Change().bossCounter = count; }
     unsigned TournamentsPlayed() const override { return state.eventsPlayed; }
-    void CompleteTournament() override { ++Change().eventsPlayed; }
+    void CompleteTournament() override;
     int LossPercentageCount() const { return state.lossPercentageCount; }
     void SetLossPercentageCount(int count) { Change().lossPercentageCount = count; }
     int LossPercentageCountEvent() const { return state.lossPercentageCountEvent; }
@@ -105,7 +105,8 @@ private:
     void OnInitialize() override;
     // The record, marked as needing a save.
     PlayerState& Change() { return dirty = true, state; }
-    bool RemoveFromQueue(const LootboxDefinition& chest);
+    bool CountAsOpened(const LootboxDefinition& chest);
+    void Dequeue(const std::string& name);
 
     PlayerState state;
     bool loaded = false;

@@ -9,20 +9,24 @@ namespace game {
 template <class T>
 class LazyPrefab : public Tracked {
 public:
-    bool IsLoaded() const { return assetMemory.GetLife().Get() != nullptr; }
+    // True while somebody uses the template.
+    bool IsLoaded() const { return isLoaded; }
     bool IsValid() const { return !resourcePath.path.empty(); }
 
     // Each call counts as one use. The user may be null.
     Ref<T> GetPrefab(const Object* user) {
         if (!assetMemory && IsValid()) assetMemory = Content::LoadTemplate<T>(resourcePath.path);
         usedBy.push_back(user);
+        isLoaded = assetMemory;
         return assetMemory;
     }
 
     void ReleasePrefab(const Object* user) {
         const auto found = std::find(usedBy.begin(), usedBy.end(), user);
         if (found != usedBy.end()) usedBy.erase(found);
-        if (usedBy.empty()) assetMemory = nullptr;
+        if (!usedBy.empty()) return;
+        assetMemory = nullptr;
+        isLoaded = false;
     }
 
     static void Describe(auto& d) { FIELDS(d, resourcePath); }
@@ -32,7 +36,9 @@ public:
 private:
     // Only compared, never followed.
     std::vector<const Object*> usedBy;
+    // A purge may empty this at any time; the next use loads the template again.
     Ref<T> assetMemory;
+    bool isLoaded = false;
 };
 
 template <class T>

@@ -1,0 +1,294 @@
+#include "game/core/GameController.h"
+
+#include "game/ABTestController.h"
+#include "game/AchievementController.h"
+#include "game/AdRewardsController.h"
+#include "game/AdSettings.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/AnalyticsSettings.h"
+#include "game/AppController.h"
+#include "game/AppVersion.h"
+#include "game/ArtSettings.h"
+#include "game/AudioController.h"
+#include "game/BonusButtonScript.h"
+#include "game/BonusUIController.h"
+#include "game/BoonController.h"
+#include "game/BoosterSettings.h"
+#include "game/CardController.h"
+#include "game/CheckForGDPR.h"
+#include "game/DevLog.h"
+#include "game/EffectsController.h"
+#include "game/GameSettings.h"
+#include "game/BuildInfo.h"
+#include "game/GlobalMoneyController.h"
+#include "game/GotoScene.h"
+#include "game/IAdController.h"
+#include "game/ISaveController.h"
+#include "game/InGameMenu.h"
+#include "game/InfoScript.h"
+#include "game/InteractionBlocker.h"
+#include "game/LevelManagerScript.h"
+#include "game/LocalizationChange.h"
+#include "game/MediumCurrencyController.h"
+#include "game/NotificationController.h"
+#include "game/OfferController.h"
+#include "game/OldSaveGameUpgrade.h"
+#include "game/PlayerController.h"
+#include "game/PremiumCurrencyController.h"
+#include "game/QuorbleModule.h"
+#include "game/ReimbursementController.h"
+#include "game/SplashScreenFade.h"
+#include "game/StageCamera.h"
+#include "game/StageController.h"
+#include "game/StageScript.h"
+#include "game/StashUIController.h"
+#include "game/TopUI.h"
+#include "game/TournamentController.h"
+#include "game/TowerStateController.h"
+#include "game/TutorialController.h"
+#include "game/UIController.h"
+#include "game/WaveInfo.h"
+#include "game/WorldMapButton.h"
+#include "game/WorldMapSetup.h"
+#include "platform/Services.h"
+
+namespace game {
+
+REGISTER(GameController);
+
+namespace {
+
+constexpr std::string_view kCurrentLanguage = "currentLanguage";
+
+}  // namespace
+
+GameController::GameController() : interactionBlocker(std::make_unique<InteractionBlocker>()) {}
+
+GameController::~GameController() = default;
+
+void GameController::OnCreate() {
+    BaseAppController::LoadAppController();
+    Analytics::LogContext();
+    gameController = this;
+    StartTask(WaitForAppController());
+}
+
+void GameController::OnDestroy() {
+    if (BaseAppController::HasInstance() && AppController()->adController) adController().OnSceneExit();
+}
+
+Task GameController::WaitForAppController() {
+    // Never less than a frame: other controllers register with the hub when they are created, which is after it.
+    co_await Until{[] { return BaseAppController::HasInstance() && AppController()->Initialized(); }};
+    TrackFirstLaunch();
+    inGameMenu = uiController->inGameMenu;
+    RestoreLanguage();
+    abTestController->Initialize(*this);
+    gameSettings->Init(abTestController->chosenCohort);
+    ManualStart();
+}
+
+void GameController::RestoreLanguage() {
+    localizationChange->Initialize(*this);
+    if (preferences().HasKey(kCurrentLanguage))
+        localizationChange->ChangeLanguage(preferences().GetString(kCurrentLanguage, "English"));
+    else
+        SaveCurrentLanguage(platform::Get().app.systemLanguage);
+}
+
+void GameController::SaveCurrentLanguage(std::string_view language) {
+    preferences().SetString(kCurrentLanguage, language);
+}
+
+void GameController::ManualStart() {
+    const BoosterSettings& boosts = *gameSettings->adSettings->boostTimersUsed;
+    timerLimitBonusMoney = BoosterSettings::Limit(boosts.lengthBonusMoney);
+    timerLimitBonusTowerSpeed = BoosterSettings::Limit(boosts.lengthBonusTowerSpeed);
+
+    gameState = GameState{};
+    gameState->isGameOver = true;
+    gameState->cohort = abTestController->chosenCohort;
+    Analytics::Initialize();
+    AppController()->AttachGameController(*this);
+    adController().Initialize(*this);
+    infoBox->Show();
+    UnlockFirstTower();
+    Engine::Current().keepScreenAwake = true;
+
+    Analytics::LogLastSeen(CurrentTime());
+    lastTimeOnlineTimestamp = saveGame().ReadTimestamp(kLastTimeOnline, CurrentTime());
+    HandleApplaunchAnalytics(true);
+    Restart(false);
+
+    for (WaveInfo& info : gameSettings->listWaveInfo) info.shownInfo = info.isUnlocked = false;
+    didShowMergeInfo = preferences().GetBool(kShownMergeInfo);
+    if (!didShowMergeInfo) ResetMergeInfoTimer();
+    Load();
+
+    ShowUnlockedBoostButtons();
+    HideWaitForAdScreen(true);
+    didShowTowerPickupInfo = preferences().GetBool("ShownTowerPickupInfo");
+    Analytics::LogGemCount();
+    if (worldSetup->HasNewlyUnlockedStage()) inGameMenu->topUI->worldMapButton->ShowNewlyUnlocked();
+    StartTask(PeriodicalSaveGame());
+    gameCamera->Initialize(*this);
+    initialized = true;
+}
+
+void GameController::ShowUnlockedBoostButtons() {
+    const bool unlocked = !stageActive->IsFirstStage() ||
+                          (tutorialController->CompletedFirstSteps() &&
+                           achievements->CountWavesCleared() >= gameSettings->adSettings->waveUnlockBoosters);
+    didShowBonusMoney = didShowBonusTowerSpeed = unlocked;
+    if (unlocked) return;
+    uiController->bonusUI().bonusMoney->Hide();
+    uiController->bonusUI().bonusTowerSpeed->Hide();
+}
+
+void GameController::HandleApplaunchAnalytics(bool forceNewSession) {
+    const DateTime now = CurrentTime();
+    if (!forceNewSession && (now - lastTimeOnlineTimestamp).TotalMinutes() <= gameSettings->analytics->sessionTimeout)
+        return;
+    Analytics::HandleApplaunch(preferences().IncrementCounter(kLaunchCount), now, lastTimeOnlineTimestamp);
+}
+
+void GameController::Restart(bool resetState) {
+    // Every controller is about to read its record again.
+    Save();
+    onGameInit.RemoveAllListeners();
+    AppController()->SetCurrentScene();
+    inputModule->Initialize(*this);
+    interactionBlocker->Initialize(*this);
+    AddOnePlay();
+    if (resetState) gameState = GameState{};
+
+    tutorialController->Initialize(*this);
+    HandleOldSaveGameConversions(preferences().GetString(kLatestAppVersion));
+    DetermineFirstTimePlaying();
+
+    cardController->Initialize(*this);
+    boonController->Initialize(*this);
+    tournament->Initialize(*this, *playerController);
+    towerStateController->Initialize(*this);
+    playerController->Initialize(*this);
+    stageController->Initialize(*this);
+    levelManager->Initialize(*this);
+    globalMoneyController->Initialize(*this);
+    tutorialController->LoadTutorialState();
+    achievements->Initialize(*this);
+    LoadStage();
+
+    notifications->Initialize(*this);
+    Analytics::LogNotificationsStatus(notifications->NotificationsEnabled());
+    checkForGDPR->Initialize(*this);
+    offerController->Initialize(*this);
+    uiController->Initialize(*this);
+    ResetPlugins(*this);
+    adController().HandleSmartTimerLoad();
+    infoBox->Initialize(*this);
+    stageActive->stashUI->Initialize(*this);
+    mediumCurrency->Initialize(*this);
+    premium->Initialize(*this);
+    reimbursement->Initialize(*this);
+    effects->Initialize(*this);
+    cardController->Save();
+
+    gameState->isGameOver = false;
+    if (!audioController().MusicPlaying()) audioController().StartMusic();
+    SplashScreenFade::FadeOutScreen();
+    UpdateContestantsOffline();
+    onGameInit.Invoke();
+    AppController()->LogSessionAction(SessionAction::Start, stageActive);
+}
+
+void GameController::HandleOldSaveGameConversions(std::string_view lastVersion) {
+    if (lastVersion.empty()) return;
+    const AppVersion version = AppVersion::FromVersionString(lastVersion);
+    if (version.Major < 2 && version.Minor <= 11) OldSaveGameUpgrade::Upgrade_1_12_0(*stageController, saveGame());
+    saveGame().Save();
+}
+
+void GameController::DetermineFirstTimePlaying() {
+    constexpr std::string_view kKey = "FirstTimePlaying";
+    if (saveGame().GetBool(kKey, true) && saveGame().ReadTimestamp(kLastTimeOnline, DateTime::Min()) == DateTime::Min())
+        isFirstTimePlaying = true;
+    saveGame().SetBool(kKey, false);
+}
+
+void GameController::LoadStage() {
+    constexpr int kStageEventMask = 16;
+    const std::string choices[] = {playerController->LoadStage(), playerController->CurrentStage(),
+                                   std::string(StageController::kFirstStageID)};
+    const std::string* id = std::find_if(std::begin(choices), std::end(choices) - 1,
+                                         [&](const std::string& each) { return stageController->GetStage(each); });
+    if (id != choices) DevLog::LogError(this, "There is no stage '{0}'; playing '{1}' instead", choices[0], *id);
+
+    stageActive = stageController->ActivateLevel(*id);
+    stageActive->Initialize(*this);
+    platform::Get().publisherAnalytics.LogFirstEvent(
+        kStageEventMask, fmt::format("{}_enter_{}", stageActive->StageName(), SplashScreenFade::LaunchLabel()));
+}
+
+void GameController::Load() {
+    // The restart may have paid a wave's reward, which reading the record again would drop.
+    mediumCurrency->SaveData();
+    mediumCurrency->LoadData();
+    premium->Load();
+    if (premium->ShouldReimburse()) infoBox->PushReimbursement();
+
+    int infosShown = preferences().GetInt("EnemyInfoShown");
+    for (WaveInfo& info : gameSettings->listWaveInfo) {
+        if (infosShown <= 0) break;
+        info.Unlock(true);
+        --infosShown;
+    }
+
+    isInfoView = false;
+    stageActive->stashUI->UpdateMoney(stageActive->Money());
+    OnPremiumCurrencyChange();
+    UpdateRouletteLevel();
+
+    tutorialController->LoadTutorial();
+    if (tutorialController->CompletedFirstSteps() && CurrentTutorial() == TutorialStage::PLAYING2 &&
+        levelManager->DidEndWave())
+        tutorialController->CheckPlacement2();
+
+    CheckForReimbursement();
+    reimbursement->LoadData();
+    LoadBoostsAndOfflineEarnings();
+}
+
+void GameController::LoadBoostsAndOfflineEarnings() {
+    BonusUIController& boostButtons = uiController->bonusUI();
+    boostButtons.HandleLoad();
+    LoadBonusTimers();
+    CalculateOfflineEarnings(lastTimeOnlineTimestamp);
+    RecalculateBonusTimers();
+    HandlePlayerEntryPopUps();
+    RecalculateMoneyBonusTimer();
+    RecalculateTowerBonusTimer();
+    if (timerBonusMoney > 0) boostButtons.StartMoneyBonusOnLoad(timerBonusMoney);
+    if (timerBonusTowerSpeed > 0) boostButtons.StartTowerSpeedBonusOnLoad(timerBonusTowerSpeed);
+}
+
+void GameController::CheckForReimbursement() {
+    constexpr std::string_view kChecked = "ReimbursementIsland2";
+    constexpr int kUnaffectedIslands = 5;
+    if (!isFirstTimePlaying && !saveGame().HasKey(kChecked) && stageController->StagesVisited() > kUnaffectedIslands)
+        ReimburseIsland2();
+    saveGame().SetInt(kChecked, 1);
+    // The chests that this start has queued must be stored together with the marks that they were given.
+    playerController->Save();
+    saveGame().Save();
+}
+
+void GameController::ReimburseIsland2() {
+    playerController->AddLootboxName("Island2Recover");
+}
+
+void GameController::UpdateContestantsOffline() {
+    if (tournament->CurrentTournamentState() != TournamentController::ActivityState::NotStarted)
+        tournament->UpdateContestants(CalculationType::Offline);
+}
+
+}  // namespace game

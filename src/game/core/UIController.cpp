@@ -1,0 +1,56 @@
+#include "game/core/UIController.h"
+
+#include "game/BottomGUIController.h"
+#include "game/CollectionButtonUIController.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/InGameMenu.h"
+#include "game/UI_Particles.h"
+#include "game/UI_Tutorial.h"
+
+namespace game {
+
+REGISTER(UIController);
+
+void UIController::OnInitialize() {
+    inGameMenu->Initialize(*gameController);
+    gameController->StartGame();
+}
+
+BonusUIController& UIController::bonusUI() const {
+    return *inGameMenu->bonusUI;
+}
+
+void UIController::PauseGame() {
+    if (gameController->IsGameOver()) return;
+    gameController->PauseGame();
+    HideInGameMenu();
+}
+
+void UIController::ResumeGame() {
+    ShowInGameMenu();
+    gameController->UnpauseGame();
+}
+
+void UIController::RestartGame() {
+    ShowInGameMenu();
+    gameController->Restart(true);
+}
+
+void UIController::GameOver() {
+    CallAfter(gameSettings().resetDelay, &UIController::RestartGame);
+}
+
+void UIController::ShowInGameMenu() {
+    inGameMenu->Show();
+}
+
+void UIController::HideInGameMenu() {
+    inGameMenu->Hide();
+}
+
+void UIController::NewTowerUnlocked() {
+    inGameMenu->bottomGUI->collectionButton->MarkNewCard();
+}
+
+}  // namespace game

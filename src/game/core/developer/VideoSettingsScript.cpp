@@ -1,0 +1,59 @@
+#include "game/core/developer/VideoSettingsScript.h"
+
+#include "game/DebugMenu.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/ISaveController.h"
+#include "game/InGameMenu.h"
+#include "game/StageController.h"
+#include "game/StageState.h"
+#include "game/TutorialController.h"
+
+namespace game {
+
+REGISTER(VideoSettingsScript);
+
+void VideoSettingsScript::OnCreate() {
+    GameController::gameController->AddRestartListener(*this);
+}
+
+void VideoSettingsScript::OnInitialize() {
+    HideDebug();
+    if (overrideStage) SetupRound();
+    if (overrideCamera) SetupCamera();
+    DisableObjects();
+    if (skipTutorials) Tutorial().SkipAll();
+    saveGame().Save();
+}
+
+void VideoSettingsScript::HideDebug() {
+    gameController->inGameMenu->debugMenu->Hide();
+}
+
+void VideoSettingsScript::SetupRound() {
+    round = std::max(round, 1);
+    wave = std::min(std::max(wave, 1), gameSettings().GetInvasionWaveCount(round - 1, true));
+    int earlierWaves = 0;
+    for (int invasion = 0; invasion < round - 1; ++invasion)
+        earlierWaves += gameSettings().GetInvasionWaveCount(invasion, true);
+
+    const std::optional<StageState> stored = saveGame().GetObject<StageState>(StageController::kFirstStageID);
+    StageState state = stored.value_or(StageState{});
+    state.invasion = round - 1;
+    state.wave = wave - 1;
+    state.waveTotal = stored ? earlierWaves - 1 : earlierWaves;
+    state.money = stored ? money - 1 : money;
+    saveGame().SetObject(StageController::kFirstStageID, state);
+}
+
+void VideoSettingsScript::SetupCamera() {
+    if (overrideCameraPosition) camera->GetObject().SetPosition(cameraPosition);
+    if (overrideCameraOrthographicSize) camera->orthographicSize = orthographicSize;
+}
+
+void VideoSettingsScript::DisableObjects() {
+    for (const Ref<Object>& object : disabledObjectsList)
+        if (object) object->Hide();
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/GameController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/AppController.h"
+#include "game/GameSettings.h"
+#include "game/GotoScene.h"
+#include "game/PlayerController.h"
+#include "game/TournamentController.h"
+#include "game/TournamentSettings.h"
+
+namespace game {
+
+void GameController::OpenWorldMap() {
+    if (IsNotRunning() || !BaseAppController::HasInstance() || IsWaitingForAd() || goToScene->IsLoading()) return;
+    SaveBeforeLeaving();
+    Analytics::LogOpenWorldmap();
+    LeaveFor("WorldMap");
+}
+
+void GameController::MoveToEventStage() {
+    const DateTime now = CurrentTime();
+    if (Cohort() != CohortType::StageTournament || now < tournament->TimeStart() || now > tournament->TimeEnd() ||
+        goToScene->IsLoading())
+        return;
+    playerController->SetEventStage(gameSettings->tournaments->GetEventStageName(tournament->CurrentTournament().stage));
+    SaveBeforeLeaving();
+    initialized = false;
+    LeaveFor("MainGame");
+}
+
+void GameController::LeaveFor(std::string scene) {
+    if (gameSettings->useLoadingScreen) AppController()->ShowLoadingScreen();
+    goToScene->GotoAsync(std::move(scene));
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/core/pools/EffectsController.h"
+
+#include "game/EnemyDeathParticleController.h"
+
+namespace game {
+
+REGISTER(EffectsController);
+
+}  // namespace game

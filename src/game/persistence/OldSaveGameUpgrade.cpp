@@ -1,0 +1,56 @@
+#include "game/persistence/OldSaveGameUpgrade.h"
+
+#include "game/Base64.h"
+#include "game/DevLog.h"
+#include "game/EventStageBossAutoSpawn.h"
+#include "game/ISaveController.h"
+#include "game/OfferState.h"
+#include "game/PremiumCurrencyController.h"
+#include "game/StageController.h"
+#include "game/StageScript.h"
+#include "game/XmlUtility.h"
+#include "game/XmlValues.h"
+
+namespace game {
+
+namespace {
+
+template <class State>
+void UpgradeStages(const std::vector<Ref<StageScript>>& stages, ISaveController& saveGame) {
+    for (const Ref<StageScript>& stage : stages) {
+        std::optional<State> state = saveGame.GetObject<State>(stage->Name());
+        if (!state) continue;
+        state->dynamicHealth = {};
+        saveGame.SetObject(stage->Name(), *state);
+    }
+}
+
+// The minimum date when the offer never started.
+DateTime LoadOfferTime(const ISaveController& saveGame) {
+    const std::optional<std::string> xml = Base64::Decode(saveGame.GetString(PremiumCurrencyController::kSaveKey));
+    if (!xml || xml->empty()) {
+        DevLog::LogError(nullptr, "[Save Upgrade] issue with loading StarterPack\n{0}", "the gems have no readable record");
+        return {};
+    }
+    const std::vector<std::string> found = XmlUtility::FindElementTexts(*xml, "starterPackOfferStarted");
+    return found.size() == 1 ? DateTime::FromXml(XmlValues::Trimmed(found.front())).value_or(DateTime()) : DateTime();
+}
+
+void SaveOfferTime(ISaveController& saveGame, DateTime started) {
+    OfferState state = saveGame.GetObject<OfferState>(OfferState::kSaveKey).value_or(OfferState{});
+    if (state.currentOffer != IAP_OfferID::None) return;
+    state.eventOffer = IAP_OfferID::StarterPack;
+    state.offerStarted = started;
+    state.startedOffer = true;
+    saveGame.SetObject(OfferState::kSaveKey, state);
+}
+
+}  // namespace
+
+void OldSaveGameUpgrade::Upgrade_1_12_0(const StageController& stages, ISaveController& saveGame) {
+    UpgradeStages<StageState>(stages.stages, saveGame);
+    UpgradeStages<EventStageBossAutoSpawn::BossAutoSpawnState>(stages.eventStages, saveGame);
+    if (const DateTime started = LoadOfferTime(saveGame); started > DateTime::Min()) SaveOfferTime(saveGame, started);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "game/persistence/reimbursement/ReimbursementController.h"
+
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/InfoScript.h"
+
+namespace game {
+
+REGISTER(ReimbursementController);
+
+void ReimbursementController::OnInitialize() {
+    PersistedGameBehaviour::OnInitialize();
+    if (!state.reimburseTowerLoss) return;
+    towerLossReimbursement = gameSettings().reimbursement.towerReimbursementCount * gameController->GetRoulettePrice();
+    gameController->infoBox->PushReimbursement();
+}
+
+void ReimbursementController::SetReimburseTowerLoss(bool value) {
+    state.reimburseTowerLoss = value;
+    SetDirty();
+}
+
+void ReimbursementController::RewardReimbursement() {
+    if (state.reimburseTowerLoss && towerLossReimbursement > 0) gameController->GainMoney(towerLossReimbursement);
+    SetReimburseTowerLoss(false);
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "game/persistence/reimbursement/ReimbursementUIController.h"
+
+#include "game/AudioController.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/PremiumCurrencyController.h"
+#include "game/PremiumShopData.h"
+#include "game/ReimbursementController.h"
+#include "game/SetTextCore.h"
+
+namespace game {
+
+REGISTER(ReimbursementUIController);
+
+Task ReimbursementUIController::ShowInfoPopup() {
+    co_await Seconds{0.1};
+    co_await InfoPopup::ShowInfoPopup();
+}
+
+void ReimbursementUIController::OpenPage() {
+    InfoPopup::OpenPage();
+    UpdateReimbursementValue();
+    buttonAccept->SetInteractable(true);
+    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+}
+
+void ReimbursementUIController::UpdateReimbursementValue() {
+    const std::optional<PremiumShopLevels>& levels = gameController->premium->levels;
+    totalValue = levels ? gameSettings().premiumShop->ValueOf(*levels) : BigValue();
+    onChangeRewardValue.Invoke(totalValue.ValueString());
+
+    const BigValue money = gameController->reimbursement->TowerLossReimbursement();
+    moneyText->SetActive(money > 0);
+    if (money > 0) moneyText->SetText(money.ValueString());
+}
+
+void ReimbursementUIController::RedeemReimbursement() {
+    buttonAccept->SetInteractable(false);
+    gameController->premium->FinalizeReimbursement(totalValue);
+    gameController->reimbursement->RewardReimbursement();
+    Close();
+}
+
+}  // namespace game

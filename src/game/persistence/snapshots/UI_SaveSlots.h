@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/ui/TextField.h"
+#include "game/Prelude.h"
+#include "game/persistence/snapshots/SaveSlots.h"
+
+namespace game {
+
+class UI_SaveSlots;
+
+// One snapshot in the panel, with its note open for editing.
+class UI_SaveSlot : public Component {
+public:
+    void Set(int slotID, const SaveSlots::SaveSlotInspector& listed, UI_SaveSlots& panel);
+    void Save();
+    void Load();
+    void Delete();
+    void UpdateInfo();
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        REQUIRED_FIELDS(d, filename, textInput);
+        OPERATIONS(d, Save, Load, Delete, UpdateInfo);
+    }
+
+private:
+    Ref<Text> filename;
+    Ref<TextField> textInput;
+    int slot = 0;
+    Ref<UI_SaveSlots> controller;
+};
+
+// The developer's panel that lists the snapshots.
+class UI_SaveSlots : public Component {
+public:
+    void RefreshSlots();
+    void NewSave() { SaveSlot(slots->NextOpenSlot()); }
+    void SaveSlot(int slotID);
+    void LoadSlot(int slotID) { slots->LoadSlotData(slotID, true); }
+    void DeleteSlot(int slotID);
+    void ReplaceNoteInfo(int slotID, const std::string& text) { slots->ReplaceNoteInfo(slotID, text); }
+    void OpenFolder() { slots->OpenStorageLocation(); }
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        REQUIRED_FIELDS(d, slotTemplate, slotList);
+        OPERATIONS(d, NewSave, OpenFolder);
+    }
+
+private:
+    void OnEnable() override;
+
+    Ref<UI_SaveSlot> slotTemplate;
+    Ref<Object> slotList;
+    Ref<SaveSlots> slots;
+    std::vector<Ref<UI_SaveSlot>> uiSlots;
+};
+
+}  // namespace game
