@@ -1,7 +1,7 @@
 #include "game/core/AppBehaviour.h"
 
-#include "game/AppController.h"
-#include "game/GameController.h"
+#include "game/core/app/AppController.h"
+#include "game/core/GameController.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/core/BaseGameController.h"
 
 #include "game/services/analytics/Analytics.h"
-#include "game/AppController.h"
-#include "game/DevLog.h"
-#include "game/GameController.h"
-#include "game/ISaveController.h"
-#include "game/TutorialController.h"
-#include "game/UIController.h"
+#include "game/core/app/AppController.h"
+#include "game/core/DevLog.h"
+#include "game/core/GameController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/core/UIController.h"
 #include "platform/Services.h"
 
 namespace game {

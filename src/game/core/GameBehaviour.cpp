@@ -1,11 +1,11 @@
 #include "game/core/GameBehaviour.h"
 
-#include "game/AppController.h"
-#include "game/AudioController.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/InfoScript.h"
-#include "game/InteractionBlocker.h"
+#include "game/core/app/AppController.h"
+#include "game/ui/AudioController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/tutorial/InteractionBlocker.h"
 
 namespace game {
 

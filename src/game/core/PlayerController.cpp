@@ -1,11 +1,11 @@
 #include "game/core/PlayerController.h"
 
 #include "game/services/analytics/Analytics.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/ISaveController.h"
-#include "game/LootBoxData.h"
-#include "game/NameGenerator.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/persistence/ISaveController.h"
+#include "game/cards/chests/LootBoxData.h"
+#include "game/world/tournament/NameGenerator.h"
 
 namespace game {
 

@@ -1,15 +1,15 @@
 #include "game/persistence/OldSaveGameUpgrade.h"
 
-#include "game/Base64.h"
-#include "game/DevLog.h"
-#include "game/EventStageBossAutoSpawn.h"
-#include "game/ISaveController.h"
-#include "game/OfferState.h"
-#include "game/PremiumCurrencyController.h"
-#include "game/StageController.h"
-#include "game/StageScript.h"
-#include "game/XmlUtility.h"
-#include "game/XmlValues.h"
+#include "game/persistence/format/Base64.h"
+#include "game/core/DevLog.h"
+#include "game/world/events/EventStageBossAutoSpawn.h"
+#include "game/persistence/ISaveController.h"
+#include "game/economy/offers/OfferState.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/battle/stage/StageController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/persistence/format/XmlUtility.h"
+#include "game/persistence/format/XmlValues.h"
 
 namespace game {
 

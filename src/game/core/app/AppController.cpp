@@ -1,12 +1,12 @@
 #include "game/core/app/AppController.h"
 
 #include "game/services/analytics/Analytics.h"
-#include "game/AppBehaviour.h"
-#include "game/GameController.h"
-#include "game/IAdController.h"
-#include "game/ISaveController.h"
-#include "game/LocationFilter.h"
-#include "game/UI_LoadingScreen.h"
+#include "game/core/AppBehaviour.h"
+#include "game/core/GameController.h"
+#include "game/services/ads/IAdController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/services/device/LocationFilter.h"
+#include "game/ui/screens/UI_LoadingScreen.h"
 
 namespace game {
 

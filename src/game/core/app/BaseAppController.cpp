@@ -1,9 +1,9 @@
 #include "game/core/app/BaseAppController.h"
 
-#include "game/AppBehaviour.h"
-#include "game/AppController.h"
-#include "game/GameController.h"
-#include "game/ISaveController.h"
+#include "game/core/AppBehaviour.h"
+#include "game/core/app/AppController.h"
+#include "game/core/GameController.h"
+#include "game/persistence/ISaveController.h"
 
 namespace game {
 

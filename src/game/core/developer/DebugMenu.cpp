@@ -1,11 +1,11 @@
 #include "game/core/developer/DebugMenu.h"
 
-#include "game/GameController.h"
-#include "game/HapticController.h"
-#include "game/InfoScript.h"
-#include "game/RateUsController.h"
-#include "game/TournamentController.h"
-#include "game/UIController.h"
+#include "game/core/GameController.h"
+#include "game/services/device/HapticController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/services/rating/RateUsController.h"
+#include "game/world/tournament/TournamentController.h"
+#include "game/core/UIController.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <thread>
-#include "game/DevLog.h"
+#include "game/core/DevLog.h"
 
 namespace game {
 

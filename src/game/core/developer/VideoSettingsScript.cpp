@@ -1,13 +1,13 @@
 #include "game/core/developer/VideoSettingsScript.h"
 
-#include "game/DebugMenu.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/ISaveController.h"
-#include "game/InGameMenu.h"
-#include "game/StageController.h"
-#include "game/StageState.h"
-#include "game/TutorialController.h"
+#include "game/core/developer/DebugMenu.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/persistence/ISaveController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/battle/stage/StageController.h"
+#include "game/battle/stage/StageState.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 

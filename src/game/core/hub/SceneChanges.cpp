@@ -1,11 +1,11 @@
-#include "game/GameController.h"
+#include "game/core/GameController.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/AppController.h"
-#include "game/GameSettings.h"
-#include "game/GotoScene.h"
-#include "game/PlayerController.h"
-#include "game/TournamentController.h"
-#include "game/TournamentSettings.h"
+#include "game/core/app/AppController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/app/GotoScene.h"
+#include "game/core/PlayerController.h"
+#include "game/world/tournament/TournamentController.h"
+#include "game/world/tournament/TournamentSettings.h"
 
 namespace game {
 

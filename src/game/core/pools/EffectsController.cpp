@@ -1,6 +1,6 @@
 #include "game/core/pools/EffectsController.h"
 
-#include "game/EnemyDeathParticleController.h"
+#include "game/battle/stage/creeps/EnemyDeathParticleController.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/core/pools/LazyUnloader.h"
 
-#include "game/APITest.h"
+#include "game/core/developer/APITest.h"
 
 namespace game {
 

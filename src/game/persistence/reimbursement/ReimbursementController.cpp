@@ -1,8 +1,8 @@
 #include "game/persistence/reimbursement/ReimbursementController.h"
 
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/InfoScript.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/persistence/reimbursement/ReimbursementUIController.h"
 
-#include "game/AudioController.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/PremiumCurrencyController.h"
-#include "game/PremiumShopData.h"
-#include "game/ReimbursementController.h"
-#include "game/SetTextCore.h"
+#include "game/ui/AudioController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/persistence/reimbursement/PremiumShopData.h"
+#include "game/persistence/reimbursement/ReimbursementController.h"
+#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 
 #include <set>
 #include "engine/storage/Files.h"
-#include "game/AppController.h"
-#include "game/CardController.h"
-#include "game/CustomSaveHandler.h"
-#include "game/FileSystem.h"
-#include "game/GameController.h"
-#include "game/StageScript.h"
+#include "game/core/app/AppController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/persistence/CustomSaveHandler.h"
+#include "game/core/developer/FileSystem.h"
+#include "game/core/GameController.h"
+#include "game/battle/stage/StageScript.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/persistence/snapshots/UI_SaveSlots.h"
 
-#include "game/AppController.h"
-#include "game/ArrayExtensions.h"
+#include "game/core/app/AppController.h"
+#include "game/core/utility/ArrayExtensions.h"
 
 namespace game {
 
