@@ -9,7 +9,7 @@ void ResetTransform(Object& object, Vec2 localPosition, float localRotation, Vec
     object.SetLocalScale(localScale);
 }
 
-void SetParent(Object& object, Object* parent, int layer, Vec2 localPosition) {
+void Reparent(Object& object, Object* parent, int layer, Vec2 localPosition) {
     object.SetParent(parent);
     object.SetLayer(layer);
     ResetTransform(object, localPosition);
@@ -17,7 +17,7 @@ void SetParent(Object& object, Object* parent, int layer, Vec2 localPosition) {
 
 Ref<Object> InstantiateSmart(const Object& original, Object& parent, Vec2 localPosition) {
     const Ref<Object> copy = Instantiate(original, &parent);
-    SetParent(*copy, &parent, parent.Layer(), localPosition);
+    Reparent(*copy, &parent, parent.Layer(), localPosition);
     return copy;
 }
 

@@ -7,7 +7,7 @@ namespace game {
 
 void ResetTransform(Object& object, Vec2 localPosition = Vec2(0), float localRotation = 0, Vec2 localScale = Vec2(1));
 // Resets the object under its new parent. Its children keep their layers.
-void SetParent(Object& object, Object* parent, int layer, Vec2 localPosition = Vec2(0));
+void Reparent(Object& object, Object* parent, int layer, Vec2 localPosition = Vec2(0));
 // A copy under the parent, on the parent's layer.
 Ref<Object> InstantiateSmart(const Object& original, Object& parent, Vec2 localPosition = Vec2(0));
 // The children are hidden at once either way.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+// The little of a physical body that the game has: it falls, unless it is kinematic.
+class Rigidbody : public Component {
+public:
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        FIELDS(d, isKinematic, useGravity);
+    }
+
+    bool isKinematic = false;
+    bool useGravity = false;
+
+private:
+    void OnFixedUpdate() override;
+
+    float fallSpeed = 0;
+};
+
+// Takes hold of a body, slides it down a box, and lets it fall at the bottom.
+class SlideAlongCollider : public Component {
+public:
+    void Slide(const Ref<CircleCollider>& collider);
+    void Restart() { StopAllTasks(); }
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        REQUIRED_FIELDS(d, boxCollider, slideSpeedOverTime);
+        FIELDS(d, gravity);
+        OPERATIONS(d, Slide, Restart);
+    }
+
+private:
+    Task SlideDown(Ref<Rigidbody> body);
+
+    // The box is this object's rectangle.
+    Ref<Object> boxCollider;
+    // In local space.
+    Vec2 gravity{0, -3};
+    Curve slideSpeedOverTime;
+};
+
+}  // namespace game
