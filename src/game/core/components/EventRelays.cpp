@@ -1,7 +1,7 @@
 #include "game/core/components/EventRelays.h"
 
-#include "game/RandomExtensions.h"
-#include "game/ScorePosition.h"
+#include "game/core/utility/RandomExtensions.h"
+#include "game/ui/meters/ScorePosition.h"
 
 namespace game {
 

@@ -21,7 +21,10 @@ void GameController::MoveToEventStage() {
     if (Cohort() != CohortType::StageTournament || now < tournament->TimeStart() || now > tournament->TimeEnd() ||
         goToScene->IsLoading())
         return;
-    playerController->SetEventStage(gameSettings->tournaments->GetEventStageName(tournament->CurrentTournament().stage));
+    const auto& running = tournament->CurrentTournament();
+    const std::string* stage = running ? gameSettings->tournaments->GetEventStageName(running->StageType()) : nullptr;
+    if (!stage) return;
+    playerController->SetEventStage(*stage);
     SaveBeforeLeaving();
     initialized = false;
     LeaveFor("MainGame");
