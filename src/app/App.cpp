@@ -15,9 +15,11 @@ fs::path Shipped(const char* name, const fs::path& fallback) {
     return fs::is_directory(installed, ignored) ? installed : programFolder / fallback;
 }
 
-engine::EngineSetup SetupFor(const AppOptions& options, const App::Surroundings& surroundings, engine::Preferences& preferences) {
+engine::EngineSetup SetupFor(const AppOptions& options, const App::Surroundings& surroundings,
+                             engine::Preferences& preferences) {
     engine::EngineSetup setup;
-    setup.contentFolder = options.contentFolder.empty() ? Shipped("content", ISLEKEEP_SOURCE_CONTENT).string() : options.contentFolder;
+    setup.contentFolder =
+        options.contentFolder.empty() ? Shipped("content", ISLEKEEP_SOURCE_CONTENT).string() : options.contentFolder;
     if (!surroundings.simulated) setup.soundFolder = Shipped("sounds", "sounds");
     setup.fontFile = ISLEKEEP_FONT;
     setup.preferences = &preferences;

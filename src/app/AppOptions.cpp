@@ -24,8 +24,13 @@ engine::Vec2 ParseSize(std::string_view text) {
 void AppOptions::AddTo(CLI::App& parser) {
     parser.set_version_flag("--version", "Islekeep " ISLEKEEP_VERSION);
     parser.add_option("--data-dir", dataFolder, "Where the save is kept")->type_name("DIR");
-    parser.add_option("--content", contentFolder, "Another content folder")->check(CLI::ExistingDirectory.description(""))->type_name("DIR");
-    parser.add_option_function<std::string>("--size", [this](const std::string& text) { size = ParseSize(text); }, "The window's size")->type_name("WxH");
+    parser.add_option("--content", contentFolder, "Another content folder")
+        ->check(CLI::ExistingDirectory.description(""))
+        ->type_name("DIR");
+    parser
+        .add_option_function<std::string>(
+            "--size", [this](const std::string& text) { size = ParseSize(text); }, "The window's size")
+        ->type_name("WxH");
     parser.add_flag("--developer", developer, "Open the debug menu, cohort picker and save snapshots");
     parser.add_option("--cohort", cohort, "Play in this test cohort")->type_name("NAME");
 }

@@ -16,7 +16,9 @@ protected:
 
     void Frame() { simulation.Frame(); }
     void Wait(double seconds) { simulation.Wait(seconds); }
-    bool WaitUntil(const std::function<bool()>& condition, double seconds) { return simulation.WaitUntil(condition, seconds); }
+    bool WaitUntil(const std::function<bool()>& condition, double seconds) {
+        return simulation.WaitUntil(condition, seconds);
+    }
     // Runs playtest commands; a failure ends the test.
     void Play(std::string_view script) { playtest::Script("script", script).Run(simulation); }
     void Allow(std::string text) { simulation.Allow(std::move(text)); }

@@ -16,7 +16,8 @@ void GameTest::Launch() {
     constexpr double kLongestLaunch = 10;
     constexpr double kLogoFade = 1.2;
     simulation.Launch();
-    if (!WaitUntil([] { return Scenes::ActiveName() == "MainGame"; }, kLongestLaunch)) throw playtest::Failure("the battle never loaded");
+    if (!WaitUntil([] { return Scenes::ActiveName() == "MainGame"; }, kLongestLaunch))
+        throw playtest::Failure("the battle never loaded");
     Wait(kLogoFade);
 }
 

@@ -59,9 +59,12 @@ int main(int argc, char** argv) try {
     CLI::App parser("Plays Islekeep by script, without a window. See docs/playtest.md.");
     options.app.AddTo(parser);
     parser.add_option("--seed", options.seed, "The random seed");
-    parser.add_option_function<std::string>("--now", [&](const std::string& text) { options.now = ParseNow(text); }, "When play begins");
-    parser.add_option("--utc-offset", options.utcOffsetHours, "The device's time zone, in hours")->check(CLI::Range(-14.0, 14.0));
-    parser.add_flag("--keep-going", options.keepGoing, "Play on past content problems and error lines, and list them at the end");
+    parser.add_option_function<std::string>(
+        "--now", [&](const std::string& text) { options.now = ParseNow(text); }, "When play begins");
+    parser.add_option("--utc-offset", options.utcOffsetHours, "The device's time zone, in hours")
+        ->check(CLI::Range(-14.0, 14.0));
+    parser.add_flag("--keep-going", options.keepGoing,
+                    "Play on past content problems and error lines, and list them at the end");
     parser.add_flag("--check-content", checkContent, "Load and check every content file, then exit");
     parser.add_option("SCRIPT", file, "The script; - is standard input");
     if (const auto status = app::ParseCommandLine(parser, argc, argv)) return *status;

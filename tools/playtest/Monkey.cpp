@@ -14,7 +14,8 @@ using namespace engine;
 class Monkey {
 public:
     explicit Monkey(Simulation& simulation)
-        : simulation(simulation), random(simulation.Options().seed + static_cast<std::uint32_t>(simulation.PlayedSeconds())) {}
+        : simulation(simulation),
+          random(simulation.Options().seed + static_cast<std::uint32_t>(simulation.PlayedSeconds())) {}
 
     void Act() {
         const int roll = random.Range(0, 1000);
@@ -23,7 +24,8 @@ public:
         if (roll < 760) return Drag();
         if (roll < 810) return simulation.PressKey(Key::Back);
         if (roll < 820) return simulation.Type("Añ<b");
-        if (roll < 830) return simulation.SetVideoAnswer(static_cast<platform::VideoAnswer>(std::max(0, random.Range(-3, 4))));
+        if (roll < 830)
+            return simulation.SetVideoAnswer(static_cast<platform::VideoAnswer>(std::max(0, random.Range(-3, 4))));
         if (roll < 836) return simulation.Away(SomeAbsence());
         if (roll < 838) return Restart(roll % 2 == 0);
         simulation.Wait(random.Range(0.0f, 1.0f) * random.Range(0.0f, 6.0f));
@@ -53,7 +55,9 @@ private:
 
     void TapControl() {
         const auto controls = Sight::Tappables();
-        simulation.Tap(controls.empty() ? Anywhere() : Sight::PointOf(*controls[random.Range(0, static_cast<int>(controls.size()))]));
+        simulation.Tap(controls.empty()
+                           ? Anywhere()
+                           : Sight::PointOf(*controls[random.Range(0, static_cast<int>(controls.size()))]));
     }
 
     void Restart(bool politely) {

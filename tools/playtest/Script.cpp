@@ -35,7 +35,8 @@ public:
     double Number(std::string_view what) {
         const std::string word = Next(what);
         const std::optional<double> number = ParseDouble(word);
-        if (!number || !(*number >= 0 && *number < 1e10)) throw ScriptError(fmt::format("\"{}\" is not {}", word, what));
+        if (!number || !(*number >= 0 && *number < 1e10))
+            throw ScriptError(fmt::format("\"{}\" is not {}", word, what));
         return *number;
     }
 
@@ -118,7 +119,9 @@ Step ParseExpectation(std::string_view command, Words& words) {
         };
     }
     if (command == "expect-log")
-        return [text = words.Text()](Simulation& s) { Expect(s.LogHolds(text), fmt::format("the log lacks \"{}\"", text)); };
+        return [text = words.Text()](Simulation& s) {
+            Expect(s.LogHolds(text), fmt::format("the log lacks \"{}\"", text));
+        };
     if (command == "allow") return [text = words.Text()](Simulation& s) { s.Allow(text); };
     return nullptr;
 }

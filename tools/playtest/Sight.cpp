@@ -43,7 +43,8 @@ std::string TextOn(const Object& object) {
 
 bool IsVisible(const Object& object) {
     const Vec2 middle = object.WorldRect().Center();
-    if (!object.IsActiveInHierarchy() || !Camera::MainView().Contains(middle) || object.WorldScale().x < 1e-4f) return false;
+    if (!object.IsActiveInHierarchy() || !Camera::MainView().Contains(middle) || object.WorldScale().x < 1e-4f)
+        return false;
     float alpha = 1;
     for (const Object* at = &object; at; at = at->Parent()) {
         if (const auto group = at->GetComponent<CanvasGroup>()) alpha *= group->alpha;
@@ -64,16 +65,21 @@ bool IsReachable(const Object& object) {
 Ref<Object> Find(std::string_view target) {
     const bool quoted = target.size() > 1 && target.starts_with('"') && target.ends_with('"');
     const std::string_view words = quoted ? target.substr(1, target.size() - 2) : target;
-    auto found = Shown([&](Object& object) { return quoted ? TextOn(object).find(words) != std::string::npos : object.PathEndsWith(target); });
+    auto found = Shown([&](Object& object) {
+        return quoted ? TextOn(object).find(words) != std::string::npos : object.PathEndsWith(target);
+    });
     if (found.size() > 1)
-        std::ranges::stable_sort(found, std::greater(), [&](const Ref<Object>& each) { return 2 * IsReachable(*each) + (TextOn(*each) == words); });
+        std::ranges::stable_sort(found, std::greater(), [&](const Ref<Object>& each) {
+            return 2 * IsReachable(*each) + (TextOn(*each) == words);
+        });
     return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Ref<Object>> Tappables() {
     return Shown([](Object& object) {
         const Ref<Control> control = object.GetComponent<Control>();
-        return control && control->IsEnabled() && control->IsInteractable() && PointerModule::PressTarget(PointOf(object)) == &object;
+        return control && control->IsEnabled() && control->IsInteractable() &&
+               PointerModule::PressTarget(PointOf(object)) == &object;
     });
 }
 

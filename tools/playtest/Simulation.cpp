@@ -30,11 +30,13 @@ Simulation::~Simulation() = default;
 
 void Simulation::Open() {
     if (game) return;
-    game = std::make_unique<app::App>(options.app, app::App::Surroundings{clock, options.seed + 7919 * launches++, true});
+    game =
+        std::make_unique<app::App>(options.app, app::App::Surroundings{clock, options.seed + 7919 * launches++, true});
     game->GetServices().SetVideoAnswer(videoAnswer);
     game->GetServices().SetTrace([this](std::string_view line) { Trace("platform", line); });
     game->GetEngine().GetAudio().onPlayed = [this](std::string_view name) { Trace("sound", name); };
-    if (options.keepGoing) game->GetEngine().GetContent().onProblem = [](const ContentError& error) { Log::Error(error.what()); };
+    if (options.keepGoing)
+        game->GetEngine().GetContent().onProblem = [](const ContentError& error) { Log::Error(error.what()); };
 }
 
 void Simulation::Launch() {
@@ -125,7 +127,8 @@ void Simulation::SetVideoAnswer(platform::VideoAnswer answer) {
 
 std::vector<std::string> Simulation::TakeErrors() {
     std::erase_if(errors, [this](const std::string& line) {
-        return std::ranges::any_of(allowed, [&](const std::string& text) { return line.find(text) != std::string::npos; });
+        return std::ranges::any_of(allowed,
+                                   [&](const std::string& text) { return line.find(text) != std::string::npos; });
     });
     return std::exchange(errors, {});
 }

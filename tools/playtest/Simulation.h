@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "engine/render/Window.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "engine/time/WallClock.h"
 
 namespace playtest {

@@ -24,7 +24,8 @@ int IndexOf(const auto& list, std::string_view name) {
 
 void AllowOnly(const ContentNode& node, std::initializer_list<std::string_view> keys) {
     for (const ContentNode& member : node.Map())
-        if (std::ranges::find(keys, member.key) == keys.end()) member.Fail(fmt::format("unknown key \"{}\"", member.key));
+        if (std::ranges::find(keys, member.key) == keys.end())
+            member.Fail(fmt::format("unknown key \"{}\"", member.key));
 }
 
 std::span<const ContentNode> OneOrMany(const ContentNode* node) {
@@ -79,7 +80,8 @@ private:
         std::ranges::stable_sort(state.cues, {}, &Graph::Cue::time);
 
         if (const ContentNode* length = node.Find("length")) state.length = length->As<float>();
-        if (!state.cues.empty() && state.cues.back().time > state.length) node.Fail("an event lies beyond the clip's length");
+        if (!state.cues.empty() && state.cues.back().time > state.length)
+            node.Fail("an event lies beyond the clip's length");
         if (const ContentNode* loop = node.Find("loop")) state.loop = loop->As<bool>() && state.length > 0;
         if (const ContentNode* next = node.Find("next")) state.next = StateNamedBy(*next);
         if (const ContentNode* speed = node.Find("speed")) {
@@ -146,7 +148,8 @@ private:
             name = relation;
             condition.test = Test::Equal;
         } else if (!relation.empty()) {
-            const OrderedMap<std::string_view, Test> tests{{"==", Test::Equal}, {"!=", Test::NotEqual}, {"<", Test::Less}, {">", Test::Greater}};
+            const OrderedMap<std::string_view, Test> tests{
+                {"==", Test::Equal}, {"!=", Test::NotEqual}, {"<", Test::Less}, {">", Test::Greater}};
             if (!tests.Contains(relation)) node.Fail(fmt::format("\"{}\" is not a comparison", relation));
             condition.test = tests.At(relation);
             condition.value = ReadNumberOrFlag(node.WithText(operand));
@@ -174,15 +177,22 @@ private:
 
 }  // namespace
 
-Graph AnimationGraph::Read(const ContentNode& node) { return GraphReader().Read(node); }
-int AnimationGraph::FindParameter(std::string_view name) const { return IndexOf(parameters, name); }
-int AnimationGraph::FindState(std::string_view name) const { return IndexOf(states, name); }
+Graph AnimationGraph::Read(const ContentNode& node) {
+    return GraphReader().Read(node);
+}
+int AnimationGraph::FindParameter(std::string_view name) const {
+    return IndexOf(parameters, name);
+}
+int AnimationGraph::FindState(std::string_view name) const {
+    return IndexOf(states, name);
+}
 
 Graph::Key AnimationGraph::Track::Sample(float time) const {
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     if (next == keys.begin()) return *next;
     Key key = next[-1];
-    if (next != keys.end()) key.value = glm::mix(key.value, next->value, Eased(next->ease, InverseLerp(key.time, next->time, time)));
+    if (next != keys.end())
+        key.value = glm::mix(key.value, next->value, Eased(next->ease, InverseLerp(key.time, next->time, time)));
     return key;
 }
 

@@ -95,7 +95,8 @@ struct Animator::Playback {
             for (const Graph::Track& track : each.tracks) {
                 const Puppet& puppet = puppets[track.target];
                 if (puppet.object && !puppet.Has(track.property))
-                    graph->targets[track.target].place->Fail(fmt::format("{} has no component with \"{}\"", puppet.object->Path(), EnumName(track.property)));
+                    graph->targets[track.target].place->Fail(fmt::format(
+                        "{} has no component with \"{}\"", puppet.object->Path(), EnumName(track.property)));
             }
         }
         for (const ContentNode* binding : graph->bindings) bindings.push_back(ResolveBinding(*binding, root, {}));
@@ -121,12 +122,13 @@ struct Animator::Playback {
     bool AtEnd() const { return lapped || time >= Current().length; }
 
     bool Applies(const Graph::Transition& transition) const {
-        const bool leavesHere = transition.from.empty() ? transition.to != state || transition.takesTrigger
-                                                        : std::ranges::find(transition.from, state) != transition.from.end();
+        const bool leavesHere = transition.from.empty()
+                                    ? transition.to != state || transition.takesTrigger
+                                    : std::ranges::find(transition.from, state) != transition.from.end();
         return leavesHere && (!transition.atEnd || AtEnd()) &&
-               std::ranges::all_of(transition.conditions, [&](const auto& each) { return each.Holds(values[each.parameter]); });
+               std::ranges::all_of(transition.conditions,
+                                   [&](const auto& each) { return each.Holds(values[each.parameter]); });
     }
-
 
     void TakeTransition() {
         for (const Graph::Transition& transition : graph->transitions) {
@@ -151,13 +153,15 @@ struct Animator::Playback {
     bool FireCues() {
         const int began = epoch;
         const std::vector<Graph::Cue>& cues = Current().cues;
-        while (epoch == began && nextCue < cues.size() && cues[nextCue].time <= time) bindings[cues[nextCue++].binding].Call(nullptr);
+        while (epoch == began && nextCue < cues.size() && cues[nextCue].time <= time)
+            bindings[cues[nextCue++].binding].Call(nullptr);
         return epoch == began;
     }
 
     void Advance(float seconds) {
         const Graph::State& clip = Current();
-        time += std::max(0.0f, seconds * (clip.speedParameter == Graph::kNone ? clip.speed : values[clip.speedParameter]));
+        time +=
+            std::max(0.0f, seconds * (clip.speedParameter == Graph::kNone ? clip.speed : values[clip.speedParameter]));
         if (clip.loop && time >= clip.length) {
             if (!FireCues()) return;
             time = std::fmod(time, clip.length);
@@ -207,7 +211,8 @@ bool Animator::HasParameter(std::string_view name) const {
 
 void Animator::Play(std::string_view stateName) {
     const int index = controller ? controller.graph->FindState(stateName) : Graph::kNone;
-    if (index == Graph::kNone) return Log::Error(fmt::format("{} has no animation state \"{}\"", GetObject().Path(), stateName));
+    if (index == Graph::kNone)
+        return Log::Error(fmt::format("{} has no animation state \"{}\"", GetObject().Path(), stateName));
     Bound()->Enter(index);
 }
 

@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-Task Glide(Ref<Object> object, Vec2 (Object::*get)() const, void (Object::*set)(Vec2), Vec2 to, float seconds, Ease ease) {
+Task Glide(Ref<Object> object, Vec2 (Object::*get)() const, void (Object::*set)(Vec2), Vec2 to, float seconds,
+           Ease ease) {
     if (!object) co_return;
     const Vec2 from = (*object.*get)();
     for (float elapsed = 0; elapsed < seconds && object; elapsed += Time::Delta()) {
@@ -31,7 +32,8 @@ Task Tweens::Move(Ref<Object> object, Vec2 worldPosition, float seconds, Ease ea
 }
 
 Task Tweens::MoveAnchored(Ref<Object> object, Vec2 anchoredPosition, float seconds, Ease ease) {
-    return Glide(std::move(object), &Object::AnchoredPosition, &Object::SetAnchoredPosition, anchoredPosition, seconds, ease);
+    return Glide(std::move(object), &Object::AnchoredPosition, &Object::SetAnchoredPosition, anchoredPosition, seconds,
+                 ease);
 }
 
 Task Tweens::Scale(Ref<Object> object, Vec2 scale, float seconds, Ease ease) {
@@ -45,7 +47,8 @@ void Tween::Restart(const Object& object, std::string_view id) {
         auto* const wanted = dynamic_cast<Tween*>(component.get());
         if (!wanted || wanted->id != id) continue;
         for (const auto& sibling : object.Components())
-            if (auto* other = dynamic_cast<Tween*>(sibling.get()); other && other->property == wanted->property) other->Stop();
+            if (auto* other = dynamic_cast<Tween*>(sibling.get()); other && other->property == wanted->property)
+                other->Stop();
         wanted->Play();
     }
 }
@@ -79,7 +82,8 @@ void Tween::Apply(float t) {
     switch (property) {
         case TweenProperty::Scale: return target.SetLocalScale(value);
         case TweenProperty::Rotation: return target.SetLocalRotation(value.x);
-        case TweenProperty::Position: return target.SetAnchoredPosition(target.AnchoredPosition() + value - std::exchange(offset, value));
+        case TweenProperty::Position:
+            return target.SetAnchoredPosition(target.AnchoredPosition() + value - std::exchange(offset, value));
         case TweenProperty::Alpha:
             if (const auto group = GetComponent<CanvasGroup>()) return group->SetAlpha(value.x);
             return GetComponent<Graphic>()->SetAlpha(value.x);

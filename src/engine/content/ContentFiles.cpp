@@ -23,7 +23,8 @@ ContentNode Convert(const YAML::Node& source, std::string_view file, int line, i
     } else if (source.IsSequence()) {
         node.kind = ContentNode::Kind::List;
         node.children.reserve(source.size());
-        for (const YAML::Node& item : source) node.children.push_back(Convert(item, file, item.Mark().line + 1, depth + 1));
+        for (const YAML::Node& item : source)
+            node.children.push_back(Convert(item, file, item.Mark().line + 1, depth + 1));
     } else if (source.IsMap()) {
         node.kind = ContentNode::Kind::Map;
         node.children.reserve(source.size());

@@ -39,7 +39,8 @@ ContentLibrary::Nesting::~Nesting() {
 
 bool ContentLibrary::Exists(std::string_view path) const {
     std::error_code ignored;
-    return files.contains(path) || (StaysInside(path) && fs::is_regular_file(fmt::format("{}/{}.yaml", folder, path), ignored));
+    return files.contains(path) ||
+           (StaysInside(path) && fs::is_regular_file(fmt::format("{}/{}.yaml", folder, path), ignored));
 }
 
 const ContentNode& ContentLibrary::File(std::string_view path) {
@@ -58,7 +59,8 @@ std::vector<std::string> ContentLibrary::List(std::string_view subfolder) const 
     std::vector<std::string> paths;
     std::error_code ignored;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(folder) / subfolder, ignored))
-        if (entry.path().extension() == ".yaml") paths.push_back(entry.path().lexically_relative(folder).replace_extension());
+        if (entry.path().extension() == ".yaml")
+            paths.push_back(entry.path().lexically_relative(folder).replace_extension());
     std::ranges::sort(paths);
     return paths;
 }
@@ -98,8 +100,9 @@ void ContentLibrary::UnloadUnusedTemplates() {
     for (auto& [path, loaded] : templates) {
         if (!loaded.root || loaded.pinned) continue;
         // A reference from inside the tree counts too, so this errs towards keeping.
-        const bool held = loaded.root->ReferenceCount() > 1 ||
-                          std::ranges::any_of(loaded.root->Components(), [](const auto& each) { return each->ReferenceCount() > 0; });
+        const bool held =
+            loaded.root->ReferenceCount() > 1 ||
+            std::ranges::any_of(loaded.root->Components(), [](const auto& each) { return each->ReferenceCount() > 0; });
         if (!held) loaded.root->Destroy();
     }
 }
@@ -138,7 +141,8 @@ void ContentLibrary::CollectBases(const ContentNode& node, std::set<std::string>
 
 void ContentLibrary::LoadEverything() {
     Attempt([] { Localization::Get().CheckComplete(); });
-    for (const std::string& scene : Engine::Current().Settings().scenes) Attempt([&] { Build("scenes/" + scene).Destroy(); });
+    for (const std::string& scene : Engine::Current().Settings().scenes)
+        Attempt([&] { Build("scenes/" + scene).Destroy(); });
 
     // A file that others start from may be incomplete on its own; it is checked through them.
     std::set<std::string> bases;
@@ -146,7 +150,9 @@ void ContentLibrary::LoadEverything() {
     for (std::string& path : List("")) {
         if (path.starts_with("sounds/") || path.starts_with("text/")) continue;
         const bool isRead = files.contains(path);
-        Attempt([&] { CollectBases(ParsedFile(fmt::format("{}/{}.yaml", folder, path), "content/" + path + ".yaml"), bases); });
+        Attempt([&] {
+            CollectBases(ParsedFile(fmt::format("{}/{}.yaml", folder, path), "content/" + path + ".yaml"), bases);
+        });
         if (!isRead) rest.push_back(std::move(path));
     }
     const auto isTree = [](const std::string& path) {

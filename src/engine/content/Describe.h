@@ -26,9 +26,9 @@
 
 // Makes a component, or a subclass held through a shared pointer, known to content and saves by
 // its name. Goes in the class's source file, inside its namespace.
-#define REGISTER(...)                                                                  \
-    [[maybe_unused]] static const bool ENGINE_JOIN(registered, __COUNTER__) = ::engine::RegisterType( \
-        ::engine::TypeName<__VA_ARGS__>(), typeid(__VA_ARGS__), &::engine::TypeOf<__VA_ARGS__>)
+#define REGISTER(...)                                                         \
+    [[maybe_unused]] static const bool ENGINE_JOIN(registered, __COUNTER__) = \
+        ::engine::RegisterType(::engine::TypeName<__VA_ARGS__>(), typeid(__VA_ARGS__), &::engine::TypeOf<__VA_ARGS__>)
 
 #define ENGINE_JOIN(a, b) ENGINE_JOIN_NOW(a, b)
 #define ENGINE_JOIN_NOW(a, b) a##b
@@ -118,8 +118,9 @@ private:
 
     template <class... Params>
     static TypeGetter ConstantType() {
-        if constexpr (sizeof...(Params) == 1 && ((std::is_arithmetic_v<Params> || NamedEnum<Params> ||
-                                                  std::is_same_v<Params, std::string> || std::is_same_v<Params, Color>)&&...))
+        if constexpr (sizeof...(Params) == 1 &&
+                      ((std::is_arithmetic_v<Params> || NamedEnum<Params> || std::is_same_v<Params, std::string> ||
+                        std::is_same_v<Params, Color>)&&...))
             return &TypeOf<Params...>;
         else
             return nullptr;
@@ -159,7 +160,9 @@ void Fill(Type& type, OrderedMap<K, V>*) {
     type.key = &TypeOf<K>;
     type.element = &TypeOf<V>;
     type.clear = [](void* map) { static_cast<T*>(map)->clear(); };
-    type.add = [](void* map, const void* key) -> void* { return &(*static_cast<T*>(map))[*static_cast<const K*>(key)]; };
+    type.add = [](void* map, const void* key) -> void* {
+        return &(*static_cast<T*>(map))[*static_cast<const K*>(key)];
+    };
     type.visit = [](void* map, const Visitor& each) {
         for (auto& entry : *static_cast<T*>(map)) each(&entry.first, {&entry.second, &TypeOf<V>()});
     };
@@ -245,9 +248,15 @@ void FillRecord(Type& type) {
 
 template <class T>
 Type Make() {
-    constexpr bool isRecord = requires(Describer<T> & d) { T::Describe(d); };
-    constexpr bool isContainer = requires(Type & type, T * pick) { Fill<T>(type, pick); };
-    constexpr bool hasOwnForm = requires(const ContentNode& node, T& value) { ReadContent(node, value); };
+    constexpr bool isRecord = requires(Describer<T> & d) {
+        T::Describe(d);
+    };
+    constexpr bool isContainer = requires(Type & type, T * pick) {
+        Fill<T>(type, pick);
+    };
+    constexpr bool hasOwnForm = requires(const ContentNode& node, T& value) {
+        ReadContent(node, value);
+    };
     static_assert(isRecord || isContainer || hasOwnForm || NamedEnum<T> || std::is_arithmetic_v<T> ||
                       std::is_same_v<T, std::string>,
                   "a described field needs a Describe, a ReadContent or NAMED_ENUM, and a complete type");

@@ -16,12 +16,14 @@ ContentLibrary& Library() {
 
 Rect ReadAnchors(const ContentNode& node) {
     static constexpr std::pair<std::string_view, Rect> kPresets[] = {
-        {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"top", {{0.5f, 1}, {0.5f, 1}}},   {"bottom", {{0.5f, 0}, {0.5f, 0}}},
-        {"left", {{0, 0.5f}, {0, 0.5f}}},         {"right", {{1, 0.5f}, {1, 0.5f}}}, {"top-left", {{0, 1}, {0, 1}}},
-        {"top-right", {{1, 1}, {1, 1}}},          {"bottom-left", {{0, 0}, {0, 0}}}, {"bottom-right", {{1, 0}, {1, 0}}},
-        {"fill", {{0, 0}, {1, 1}}},               {"fill-top", {{0, 1}, {1, 1}}},    {"fill-bottom", {{0, 0}, {1, 0}}},
-        {"fill-left", {{0, 0}, {0, 1}}},          {"fill-right", {{1, 0}, {1, 1}}},  {"fill-x", {{0, 0.5f}, {1, 0.5f}}},
-        {"fill-y", {{0.5f, 0}, {0.5f, 1}}}};
+        {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"top", {{0.5f, 1}, {0.5f, 1}}},
+        {"bottom", {{0.5f, 0}, {0.5f, 0}}},       {"left", {{0, 0.5f}, {0, 0.5f}}},
+        {"right", {{1, 0.5f}, {1, 0.5f}}},        {"top-left", {{0, 1}, {0, 1}}},
+        {"top-right", {{1, 1}, {1, 1}}},          {"bottom-left", {{0, 0}, {0, 0}}},
+        {"bottom-right", {{1, 0}, {1, 0}}},       {"fill", {{0, 0}, {1, 1}}},
+        {"fill-top", {{0, 1}, {1, 1}}},           {"fill-bottom", {{0, 0}, {1, 0}}},
+        {"fill-left", {{0, 0}, {0, 1}}},          {"fill-right", {{1, 0}, {1, 1}}},
+        {"fill-x", {{0, 0.5f}, {1, 0.5f}}},       {"fill-y", {{0.5f, 0}, {0.5f, 1}}}};
     if (node.IsList()) return node.As<Rect>();
     for (const auto& [name, anchors] : kPresets)
         if (name == node.Scalar()) return anchors;
@@ -51,7 +53,8 @@ Object* FindInherited(const ContentNode& place, std::string_view pathEnd, std::s
 // Nearest first.
 std::vector<Object*> Descendants(const Object& object) {
     std::vector<Object*> all(object.Children().begin(), object.Children().end());
-    for (std::size_t i = 0; i < all.size(); ++i) all.insert(all.end(), all[i]->Children().begin(), all[i]->Children().end());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all.insert(all.end(), all[i]->Children().begin(), all[i]->Children().end());
     return all;
 }
 
@@ -94,7 +97,8 @@ void SceneBuilder::Apply(const ContentNode& node, Object& object) {
     }
     if (const ContentNode* children = node.Find("children")) {
         const std::vector<Object*> inherited = Descendants(object);
-        for (const ContentNode& member : children->Map()) Library().Attempt([&] { ApplyChild(member, object, inherited); });
+        for (const ContentNode& member : children->Map())
+            Library().Attempt([&] { ApplyChild(member, object, inherited); });
     }
 }
 

@@ -54,8 +54,25 @@ struct Value {
 // makes one from T's description; each kind fills only the members listed under it.
 struct Type {
     enum class Kind {
-        Bool, Int16, Int32, Int64, UInt8, UInt16, UInt32, UInt64, Float, Double, String,
-        Enum, Record, List, Map, Optional, Shared, Reference, Event,
+        Bool,
+        Int16,
+        Int32,
+        Int64,
+        UInt8,
+        UInt16,
+        UInt32,
+        UInt64,
+        Float,
+        Double,
+        String,
+        Enum,
+        Record,
+        List,
+        Map,
+        Optional,
+        Shared,
+        Reference,
+        Event,
         Custom,  // read by a ReadContent overload; `id` tells which type it is
     };
 

@@ -20,8 +20,10 @@ void ReadNumber(const ContentNode& node, void* address) {
     const std::string& text = node.Scalar();
     const char* const end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, *static_cast<Number*>(address));
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(static_cast<double>(*static_cast<Number*>(address))))
-        node.Fail(fmt::format("\"{}\" is not a {} in range", text, std::is_integral_v<Number> ? "whole number" : "number"));
+    if (result.ec != std::errc() || result.ptr != end ||
+        !std::isfinite(static_cast<double>(*static_cast<Number*>(address))))
+        node.Fail(
+            fmt::format("\"{}\" is not a {} in range", text, std::is_integral_v<Number> ? "whole number" : "number"));
 }
 
 void ReadEnum(const ContentNode& node, Value value) {
@@ -131,15 +133,15 @@ void ValueReader::ReadContainer(const ContentNode& node, Value value, Object* ho
         type.add(value.address, key.get());
     }
     auto item = items.begin();
-    type.visit(value.address, [&](const void*, Value element) {
-        Library().Attempt([&] { Read(*item++, element, holder); });
-    });
+    type.visit(value.address,
+               [&](const void*, Value element) { Library().Attempt([&] { Read(*item++, element, holder); }); });
 }
 
 void ValueReader::Forget(Value value) {
     value.type->visit(value.address, [this](const void*, Value element) {
         if (element.type->kind == Kind::Record)
-            for (const FieldInfo& field : element.type->fields) places.erase({field.In(element.address), &field.type()});
+            for (const FieldInfo& field : element.type->fields)
+                places.erase({field.In(element.address), &field.type()});
     });
 }
 

@@ -26,7 +26,8 @@ std::vector<Object*> NearestIn(Object& root, const Object* searched, const Taker
 }
 
 // Gives `take` the object that `name` means. An object may go by its path or by a component's class.
-void Locate(const ContentNode& node, std::string_view name, Object& holder, std::string_view wanted, const Taker& take) {
+void Locate(const ContentNode& node, std::string_view name, Object& holder, std::string_view wanted,
+            const Taker& take) {
     if (name == "." || name == "..") {
         Object* const object = name == "." ? &holder : holder.Parent().Get();
         if (!object || !take(*object)) node.Fail(fmt::format("\"{}\" has no {}", name, wanted));
@@ -84,7 +85,8 @@ BindingText Split(const ContentNode& node) {
 }
 
 // Prefers an operation that takes the event's arguments to one that takes none.
-const OperationInfo* FindOperation(const Type& type, const BindingText& parts, std::span<const std::type_index> arguments) {
+const OperationInfo* FindOperation(const Type& type, const BindingText& parts,
+                                   std::span<const std::type_index> arguments) {
     const OperationInfo* best = nullptr;
     for (const OperationInfo& operation : type.operations) {
         if (operation.name != parts.operation) continue;

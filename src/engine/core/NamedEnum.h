@@ -11,12 +11,12 @@
 #define NAMED_ENUM(Name, ...) ENGINE_ENUM(inline, Name, __VA_ARGS__)
 #define NESTED_ENUM(Name, ...) ENGINE_ENUM(friend, Name, __VA_ARGS__)
 
-#define ENGINE_ENUM(linkage, Name, ...)                                   \
-    enum class Name { __VA_ARGS__ };                                      \
-    [[maybe_unused]] linkage const ::engine::EnumTable& TableOf(Name) {   \
-        static const ::engine::EnumTable table(#Name, #__VA_ARGS__);      \
-        return table;                                                     \
-    }                                                                     \
+#define ENGINE_ENUM(linkage, Name, ...)                                 \
+    enum class Name { __VA_ARGS__ };                                    \
+    [[maybe_unused]] linkage const ::engine::EnumTable& TableOf(Name) { \
+        static const ::engine::EnumTable table(#Name, #__VA_ARGS__);    \
+        return table;                                                   \
+    }                                                                   \
     static_assert(true)
 
 namespace engine {

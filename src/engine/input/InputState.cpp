@@ -54,15 +54,35 @@ bool InputState::Apply(const Touch& event) {
     return true;
 }
 
-std::span<const Touch> Input::Touches() { return State().touches; }
-bool Input::PointerPressed() { return !Touches().empty() && Touches().front().phase == TouchPhase::Began; }
-bool Input::PointerHeld() { return !Touches().empty() && !IsOver(Touches().front()); }
-bool Input::PointerReleased() { return !Touches().empty() && IsOver(Touches().front()); }
-Vec2 Input::PointerPosition() { return State().lastPosition; }
-bool Input::HasMouse() { return State().mouse.has_value(); }
-float Input::Wheel() { return State().now.wheel; }
-bool Input::KeyPressed(Key key) { return State().now.pressed.test(static_cast<std::size_t>(key)); }
-bool Input::KeyHeld(Key key) { return State().held.test(static_cast<std::size_t>(key)); }
-std::string_view Input::TypedText() { return State().now.typed; }
+std::span<const Touch> Input::Touches() {
+    return State().touches;
+}
+bool Input::PointerPressed() {
+    return !Touches().empty() && Touches().front().phase == TouchPhase::Began;
+}
+bool Input::PointerHeld() {
+    return !Touches().empty() && !IsOver(Touches().front());
+}
+bool Input::PointerReleased() {
+    return !Touches().empty() && IsOver(Touches().front());
+}
+Vec2 Input::PointerPosition() {
+    return State().lastPosition;
+}
+bool Input::HasMouse() {
+    return State().mouse.has_value();
+}
+float Input::Wheel() {
+    return State().now.wheel;
+}
+bool Input::KeyPressed(Key key) {
+    return State().now.pressed.test(static_cast<std::size_t>(key));
+}
+bool Input::KeyHeld(Key key) {
+    return State().held.test(static_cast<std::size_t>(key));
+}
+std::string_view Input::TypedText() {
+    return State().now.typed;
+}
 
 }  // namespace engine

@@ -31,7 +31,8 @@ Ref<Object> NearestWith(Ref<Object> object) {
 template <class Handler, class... Params>
 void Send(Ref<Object> object, void (Handler::*event)(Params...), const auto&... arguments) {
     for (std::size_t i = 0; object && i < object->Components().size(); ++i)
-        if (Handler* handler = AsHandler<Handler>(object->Components()[i])) Log::Guarded([&] { (handler->*event)(arguments...); });
+        if (Handler* handler = AsHandler<Handler>(object->Components()[i]))
+            Log::Guarded([&] { (handler->*event)(arguments...); });
 }
 
 void Hover(Pointer& pointer, const Ref<Object>& target) {
@@ -62,7 +63,8 @@ Ref<Object> PointerModule::HitTest(Vec2 screenPoint) {
     const Vec2 point = ScreenToWorld(screenPoint);
     const auto items = AppLocal<DrawOrder>().Collect();
     for (auto item = items.rbegin(); item != items.rend(); ++item)
-        if (item->blocksTouches && item->clip.Contains(point) && item->graphic->CatchesPointer(point)) return &item->graphic->GetObject();
+        if (item->blocksTouches && item->clip.Contains(point) && item->graphic->CatchesPointer(point))
+            return &item->graphic->GetObject();
     return nullptr;
 }
 
@@ -146,12 +148,14 @@ void PointerModule::ProcessMouse() {
     Hover(mouse, mouse.over);
     mouse.wheel = Input::Wheel();
     if (mouse.wheel == 0) return;
-    if (const Ref<Object> target = NearestWith<WheelHandler>(mouse.over)) return Send(target, &WheelHandler::OnWheel, mouse);
+    if (const Ref<Object> target = NearestWith<WheelHandler>(mouse.over))
+        return Send(target, &WheelHandler::OnWheel, mouse);
 
     Pointer swipe = mouse;
     swipe.delta = {0, -mouse.wheel * kWheelTravel * Screen::Size().y};
     const Ref<Object> target = NearestWith<DragHandler>(mouse.over);
-    for (const auto event : {&DragHandler::OnBeginDrag, &DragHandler::OnDrag, &DragHandler::OnEndDrag}) Send(target, event, swipe);
+    for (const auto event : {&DragHandler::OnBeginDrag, &DragHandler::OnDrag, &DragHandler::OnEndDrag})
+        Send(target, event, swipe);
 }
 
 void PointerModule::Press(Pointer& pointer) {

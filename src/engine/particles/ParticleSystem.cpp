@@ -63,7 +63,8 @@ void ParticleSystem::Emit(int count) {
     if (!IsActiveAndEnabled()) return;
     RandomSource& random = Engine::Current().GetCosmeticRandom();
     const auto draw = [&](Spread spread) { return random.Range(spread.min, spread.max); };
-    const Affine emitter = SpaceToWorld().Inverse() * Affine::From(GetObject().Position(), GetObject().Rotation(), Vec2(1));
+    const Affine emitter =
+        SpaceToWorld().Inverse() * Affine::From(GetObject().Position(), GetObject().Rotation(), Vec2(1));
 
     count = std::min(count, maxParticles - static_cast<int>(particles.size()));
     for (int i = 0; i < count; ++i) {
@@ -77,7 +78,8 @@ void ParticleSystem::Emit(int count) {
         particle.rotation = draw(rotation);
         particle.spin = draw(spin);
         particle.color = startColor;
-        if (!colorChoices.empty()) particle.color = startColor * colorChoices[random.Range(0, static_cast<int>(colorChoices.size()))];
+        if (!colorChoices.empty())
+            particle.color = startColor * colorChoices[random.Range(0, static_cast<int>(colorChoices.size()))];
     }
 }
 
@@ -112,10 +114,12 @@ void ParticleSystem::Draw(Painter& painter) {
     for (const Particle& particle : particles) {
         const float age = InverseLerp(particle.startLifetime, 0, particle.remainingLifetime);
         const float growth = sizeOverLife.keys.empty() ? 1 : sizeOverLife.Evaluate(age);
-        const Color fade = colorOverLife.keys.empty() ? Color().WithAlpha(Clamp01((1 - age) / kFadeShare)) : colorOverLife.Evaluate(age);
+        const Color fade = colorOverLife.keys.empty() ? Color().WithAlpha(Clamp01((1 - age) / kFadeShare))
+                                                      : colorOverLife.Evaluate(age);
         const float turn = particle.rotation + (faceVelocity ? AngleOf(particle.velocity) : 0);
         painter.SetTransform(toWorld * Affine::From(particle.position, turn, Vec2(1)));
-        painter.DrawSprite(sprite, Rect::Around(Vec2(0), shape * (particle.size * growth)), particle.color * fade * color);
+        painter.DrawSprite(sprite, Rect::Around(Vec2(0), shape * (particle.size * growth)),
+                           particle.color * fade * color);
     }
 }
 

@@ -33,18 +33,21 @@ void CircleCollider::OnDisable() {
     touching.clear();
 }
 
-void Physics::OverlapCircle(Vec2 center, float radius, unsigned layers, std::vector<Ref<CircleCollider>>& hits, std::size_t limit) {
+void Physics::OverlapCircle(Vec2 center, float radius, unsigned layers, std::vector<Ref<CircleCollider>>& hits,
+                            std::size_t limit) {
     hits.clear();
     for (CircleCollider* collider : Engine::Current().GetPhysics().colliders) {
         if (hits.size() == limit) return;
-        if ((layers & LayerBit(collider->GetObject().Layer())) && Overlap(center, collider->Center(), radius + collider->WorldRadius()))
+        if ((layers & LayerBit(collider->GetObject().Layer())) &&
+            Overlap(center, collider->Center(), radius + collider->WorldRadius()))
             hits.emplace_back(collider);
     }
 }
 
 void Physics::OverlapPoint(Vec2 point, unsigned layers, std::vector<Ref<CircleCollider>>& hits, std::size_t limit) {
     OverlapCircle(point, 0, layers, hits);
-    std::ranges::stable_sort(hits, {}, [&](const Ref<CircleCollider>& hit) { return glm::distance(point, hit->Center()); });
+    std::ranges::stable_sort(hits, {},
+                             [&](const Ref<CircleCollider>& hit) { return glm::distance(point, hit->Center()); });
     if (hits.size() > limit) hits.resize(limit);
 }
 
@@ -55,7 +58,8 @@ int Physics::LayerNamed(std::string_view name) {
 void Physics::Step() {
     bodies.clear();
     for (CircleCollider* collider : colliders)
-        bodies.push_back({collider, collider->Center(), collider->WorldRadius(), LayerBit(collider->GetObject().Layer())});
+        bodies.push_back(
+            {collider, collider->Center(), collider->WorldRadius(), LayerBit(collider->GetObject().Layer())});
     for (const Body& body : bodies)
         if (!body.collider->triggerLayers.empty()) FindContacts(body);
 
@@ -64,7 +68,9 @@ void Physics::Step() {
         for (std::size_t i = 0; contact.trigger && i < contact.trigger->GetObject().Components().size(); ++i) {
             if (!contact.other || !contact.trigger->IsActiveAndEnabled()) break;
             Component& listener = *contact.trigger->GetObject().Components()[i];
-            Log::Guarded([&] { contact.entered ? listener.OnTriggerEnter(*contact.other) : listener.OnTriggerExit(*contact.other); });
+            Log::Guarded([&] {
+                contact.entered ? listener.OnTriggerEnter(*contact.other) : listener.OnTriggerExit(*contact.other);
+            });
         }
     }
     contacts.clear();
@@ -75,7 +81,8 @@ void Physics::FindContacts(const Body& trigger) {
     for (const int layer : trigger.collider->triggerLayers) layers |= LayerBit(layer);
     overlapping.clear();
     for (const Body& body : bodies)
-        if ((body.layer & layers) && &body != &trigger && Overlap(trigger.center, body.center, trigger.radius + body.radius))
+        if ((body.layer & layers) && &body != &trigger &&
+            Overlap(trigger.center, body.center, trigger.radius + body.radius))
             overlapping.emplace_back(body.collider);
 
     std::vector<Ref<CircleCollider>>& touching = trigger.collider->touching;

@@ -39,9 +39,12 @@ const Atlas::Region& Atlas::For(Sprite sprite, float pixels) {
     const float side = std::max(sprite.Size().x, sprite.Size().y);
     int level = kSmallestLevel;
     const int largest = !sprite ? kSmallestLevel : side > kLargeSprite ? 0 : kLargestLevel;
-    for (float reach = side * windowScale * kStretchAllowed / (1 << -kSmallestLevel); level < largest && reach < pixels; reach *= 2) ++level;
+    for (float reach = side * windowScale * kStretchAllowed / (1 << -kSmallestLevel); level < largest && reach < pixels;
+         reach *= 2)
+        ++level;
 
-    const auto key = reinterpret_cast<std::uintptr_t>(sprite.Info()) << 3 | static_cast<unsigned>(level - kSmallestLevel);
+    const auto key =
+        reinterpret_cast<std::uintptr_t>(sprite.Info()) << 3 | static_cast<unsigned>(level - kSmallestLevel);
     if (const auto found = sprites.find(key); found != sprites.end()) return found->second;
     if (!sprite) return sprites[key] = Add({1, 1, {0xffffffff}});
 
@@ -50,7 +53,8 @@ const Atlas::Region& Atlas::For(Sprite sprite, float pixels) {
     SDL_RWops* const file = SDL_RWFromFile(sprite.Info()->file.c_str(), "rb");
     const Bitmap bitmap = Bitmap::Adopt(file ? IMG_LoadSizedSVG_RW(file, size.x, size.y) : nullptr);
     if (file) SDL_RWclose(file);
-    if (bitmap.pixels.empty()) Log::Error(fmt::format("The sprite {} cannot be drawn: {}", sprite.Info()->name, SDL_GetError()));
+    if (bitmap.pixels.empty())
+        Log::Error(fmt::format("The sprite {} cannot be drawn: {}", sprite.Info()->name, SDL_GetError()));
     return sprites[key] = Add(bitmap);
 }
 
@@ -82,11 +86,13 @@ Atlas::Region Atlas::Add(const Bitmap& bitmap) {
     const SDL_Rect area{corner->x, corner->y, size.x, size.y};
     SDL_UpdateTexture(page->texture.get(), &area, padded.pixels.data(), padded.width * 4);
     const Vec2 pageSize = page->size;
-    return {page->texture.get(), Vec2(area.x + 1, area.y + area.h - 1) / pageSize, Vec2(area.x + area.w - 1, area.y + 1) / pageSize};
+    return {page->texture.get(), Vec2(area.x + 1, area.y + area.h - 1) / pageSize,
+            Vec2(area.x + area.w - 1, area.y + 1) / pageSize};
 }
 
 Atlas::Page& Atlas::AddPage(glm::ivec2 size) {
-    SDL_Texture* const texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    SDL_Texture* const texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     pixelsHeld += static_cast<std::size_t>(size.x) * size.y;
@@ -96,7 +102,8 @@ Atlas::Page& Atlas::AddPage(glm::ivec2 size) {
 std::optional<glm::ivec2> Atlas::Reserve(Page& page, glm::ivec2 size) {
     for (Shelf& shelf : page.shelves) {
         const bool snug = size.y <= shelf.height && size.y * 3 >= shelf.height * 2;
-        if (snug && shelf.used + size.x <= page.size.x) return glm::ivec2(std::exchange(shelf.used, shelf.used + size.x), shelf.top);
+        if (snug && shelf.used + size.x <= page.size.x)
+            return glm::ivec2(std::exchange(shelf.used, shelf.used + size.x), shelf.top);
     }
     const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
     if (top + size.y > page.size.y || size.x > page.size.x) return std::nullopt;

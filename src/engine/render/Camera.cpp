@@ -39,13 +39,29 @@ Rect Camera::MainView() {
     return ViewAround(Vec2(0), settings.designSize / (2 * settings.unitSize));
 }
 
-Rect Camera::View() const { return ViewAround(GetObject().Position(), {minimumHalfWidth, orthographicSize}); }
-Vec2 Camera::ScreenToWorld(Vec2 screenPoint) const { return PointIn(View(), screenPoint); }
-Vec2 Camera::WorldToScreen(Vec2 worldPoint) const { return WorldToViewport(worldPoint) * Screen::Size(); }
-Vec2 Camera::WorldToViewport(Vec2 worldPoint) const { return ShareOf(View(), worldPoint); }
-void Camera::OnEnable() { AppLocal<EnabledCameras>().list.push_back(this); }
-void Camera::OnDisable() { std::erase(AppLocal<EnabledCameras>().list, this); }
-Vec2 ScreenToWorld(Vec2 screenPoint) { return PointIn(Camera::MainView(), screenPoint); }
-Vec2 WorldToScreen(Vec2 worldPoint) { return ShareOf(Camera::MainView(), worldPoint) * Screen::Size(); }
+Rect Camera::View() const {
+    return ViewAround(GetObject().Position(), {minimumHalfWidth, orthographicSize});
+}
+Vec2 Camera::ScreenToWorld(Vec2 screenPoint) const {
+    return PointIn(View(), screenPoint);
+}
+Vec2 Camera::WorldToScreen(Vec2 worldPoint) const {
+    return WorldToViewport(worldPoint) * Screen::Size();
+}
+Vec2 Camera::WorldToViewport(Vec2 worldPoint) const {
+    return ShareOf(View(), worldPoint);
+}
+void Camera::OnEnable() {
+    AppLocal<EnabledCameras>().list.push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(AppLocal<EnabledCameras>().list, this);
+}
+Vec2 ScreenToWorld(Vec2 screenPoint) {
+    return PointIn(Camera::MainView(), screenPoint);
+}
+Vec2 WorldToScreen(Vec2 worldPoint) {
+    return ShareOf(Camera::MainView(), worldPoint) * Screen::Size();
+}
 
 }  // namespace engine

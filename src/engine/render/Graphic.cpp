@@ -9,12 +9,21 @@ REGISTER(Mask);
 
 bool Graphic::CatchesPointer(Vec2 worldPoint) const {
     const Object& owner = GetObject();
-    return catchesTouches && owner.WorldRect().Contains(worldPoint) && owner.LocalRect().Contains(owner.ToLocal(worldPoint));
+    return catchesTouches && owner.WorldRect().Contains(worldPoint) &&
+           owner.LocalRect().Contains(owner.ToLocal(worldPoint));
 }
 
-void Graphic::OnCreate() { GetObject().graphics.push_back(this); }
-void SortingGroup::OnCreate() { GetObject().group = this; }
-void CanvasGroup::OnCreate() { GetObject().fade = this; }
-void Mask::OnCreate() { GetObject().mask = this; }
+void Graphic::OnCreate() {
+    GetObject().graphics.push_back(this);
+}
+void SortingGroup::OnCreate() {
+    GetObject().group = this;
+}
+void CanvasGroup::OnCreate() {
+    GetObject().fade = this;
+}
+void Mask::OnCreate() {
+    GetObject().mask = this;
+}
 
 }  // namespace engine

@@ -56,7 +56,8 @@ void Renderer::Submit() const {
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const Batch& batch = batches[i];
         const int end = i + 1 < batches.size() ? batches[i + 1].firstIndex : static_cast<int>(indices.size());
-        SDL_RenderGeometry(target, batch.texture, &vertices[batch.firstVertex], indices[end - 1] + 1, &indices[batch.firstIndex], end - batch.firstIndex);
+        SDL_RenderGeometry(target, batch.texture, &vertices[batch.firstVertex], indices[end - 1] + 1,
+                           &indices[batch.firstIndex], end - batch.firstIndex);
     }
 }
 
@@ -81,7 +82,9 @@ void Renderer::DrawSliced(Sprite sprite, const Rect& rect, Color color, float bo
     const std::array cuts{Vec2(0), info.borderMin / info.size, 1.0f - info.borderMax / info.size, Vec2(1)};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const auto cell = [&](const auto& lines) { return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}}; };
+            const auto cell = [&](const auto& lines) {
+                return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+            };
             AddQuad(region, cell(edges), cell(cuts), color);
         }
     }
@@ -122,7 +125,9 @@ void Renderer::AddPolygon(const Atlas::Region& region, std::span<const Corner> c
     const int first = static_cast<int>(vertices.size()) - batches.back().firstVertex;
     for (const Corner& corner : polygon) {
         const Vec2 uv = glm::mix(region.from, region.to, corner.uv);
-        vertices.push_back({{corner.position.x, corner.position.y}, ToBytes(corner.color.WithAlpha(corner.color.a * alpha)), {uv.x, uv.y}});
+        vertices.push_back({{corner.position.x, corner.position.y},
+                            ToBytes(corner.color.WithAlpha(corner.color.a * alpha)),
+                            {uv.x, uv.y}});
     }
     for (int i = 2; i < std::ssize(polygon); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
 }
@@ -131,7 +136,9 @@ void Renderer::AddPolygon(const Atlas::Region& region, std::span<const Corner> c
 void Renderer::Clip() {
     for (int side = 0; side < 4; ++side) {
         const int axis = side % 2;
-        const auto depth = [&](const Corner& c) { return side < 2 ? c.position[axis] - clip.min[axis] : clip.max[axis] - c.position[axis]; };
+        const auto depth = [&](const Corner& c) {
+            return side < 2 ? c.position[axis] - clip.min[axis] : clip.max[axis] - c.position[axis];
+        };
         clipped.clear();
         for (std::size_t i = 0; i < polygon.size(); ++i) {
             const Corner& a = polygon[i];

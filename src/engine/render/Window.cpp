@@ -75,9 +75,11 @@ Window::Window(const Options& options) : handles(std::make_unique<Handles>()) {
 
     const glm::ivec2 size = options.size == Vec2(0) ? LargestFit() : options.size;
     const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    handles->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    handles->window.reset(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (handles->window)
-        handles->target.reset(SDL_CreateRenderer(handles->window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
+        handles->target.reset(
+            SDL_CreateRenderer(handles->window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
     if (!handles->target) throw DisplayError(fmt::format("the window cannot be opened: {}", SDL_GetError()));
     handles->renderer.emplace(handles->target.get());
     if (!options.offscreen) FitScreen();
@@ -101,7 +103,8 @@ void Window::FitScreen() {
     glm::ivec2 size;
     SDL_GetRendererOutputSize(handles->target.get(), &size.x, &size.y);
     pixels = glm::max(size, glm::ivec2(2));
-    const Vec2 screen = glm::floor(Vec2(std::min(pixels.x, pixels.y * kWidestShape), std::min(pixels.y, pixels.x / kTallestShape)));
+    const Vec2 screen =
+        glm::floor(Vec2(std::min(pixels.x, pixels.y * kWidestShape), std::min(pixels.y, pixels.x / kTallestShape)));
     Engine::Current().screenSize = screen;
     origin = glm::floor((pixels - screen) / 2.0f);
 }
@@ -129,7 +132,8 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_APP_LOWMEMORY: return engine.onLowMemory.Invoke();
         case SDL_TEXTINPUT: return input.Type(event.text.text);
         case SDL_KEYDOWN:
-            if (const auto key = KeyFor(event.key.keysym.sym); key && (!event.key.repeat || key == Key::Erase)) input.KeyDown(*key);
+            if (const auto key = KeyFor(event.key.keysym.sym); key && (!event.key.repeat || key == Key::Erase))
+                input.KeyDown(*key);
             return;
         case SDL_KEYUP:
             if (const auto key = KeyFor(event.key.keysym.sym)) input.KeyUp(*key);
@@ -191,7 +195,9 @@ void Window::SaveScreenshot(const std::string& file) {
     glm::ivec2 size;
     SDL_GetRendererOutputSize(handles->target.get(), &size.x, &size.y);
     const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
-    if (!picture || SDL_RenderReadPixels(handles->target.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+    if (!picture ||
+        SDL_RenderReadPixels(handles->target.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) !=
+            0 ||
         IMG_SavePNG(picture.get(), file.c_str()) != 0)
         throw DisplayError(fmt::format("{} cannot be written: {}", file, SDL_GetError()));
 }

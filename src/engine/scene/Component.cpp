@@ -8,12 +8,24 @@ namespace engine {
 
 REGISTER(Component);
 
-const std::string& Component::Name() const { return object->Name(); }
-void Component::Show() { object->SetActive(true); }
-void Component::Hide() { object->SetActive(false); }
-void Component::SetActive(bool active) { object->SetActive(active); }
-bool Component::IsActiveSelf() const { return object->IsActiveSelf(); }
-bool Component::IsActiveInHierarchy() const { return object->IsActiveInHierarchy(); }
+const std::string& Component::Name() const {
+    return object->Name();
+}
+void Component::Show() {
+    object->SetActive(true);
+}
+void Component::Hide() {
+    object->SetActive(false);
+}
+void Component::SetActive(bool active) {
+    object->SetActive(active);
+}
+bool Component::IsActiveSelf() const {
+    return object->IsActiveSelf();
+}
+bool Component::IsActiveInHierarchy() const {
+    return object->IsActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool value) {
     enabled = value;

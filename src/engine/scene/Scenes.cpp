@@ -16,11 +16,21 @@ World& TheWorld() {
 
 }  // namespace
 
-void Load(std::string_view name) { TheWorld().RequestScene(name, false, 0); }
-std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name) { return TheWorld().RequestScene(name, false, kAsyncFrames); }
-void LoadAdditive(std::string_view name) { TheWorld().RequestScene(name, true, 0); }
-bool IsLoaded(std::string_view name) { return TheWorld().IsLoaded(name); }
-const std::string& ActiveName() { return TheWorld().ActiveScene(); }
+void Load(std::string_view name) {
+    TheWorld().RequestScene(name, false, 0);
+}
+std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name) {
+    return TheWorld().RequestScene(name, false, kAsyncFrames);
+}
+void LoadAdditive(std::string_view name) {
+    TheWorld().RequestScene(name, true, 0);
+}
+bool IsLoaded(std::string_view name) {
+    return TheWorld().IsLoaded(name);
+}
+const std::string& ActiveName() {
+    return TheWorld().ActiveScene();
+}
 
 int ActiveIndex() {
     const auto& scenes = Engine::Current().Settings().scenes;
@@ -28,7 +38,11 @@ int ActiveIndex() {
     return found == scenes.end() ? -1 : static_cast<int>(found - scenes.begin());
 }
 
-const std::string& NameAt(int buildIndex) { return Engine::Current().Settings().scenes.at(buildIndex); }
-Event<std::string>& Loaded() { return TheWorld().onSceneLoaded; }
+const std::string& NameAt(int buildIndex) {
+    return Engine::Current().Settings().scenes.at(buildIndex);
+}
+Event<std::string>& Loaded() {
+    return TheWorld().onSceneLoaded;
+}
 
 }  // namespace engine::Scenes

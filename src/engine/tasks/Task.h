@@ -128,7 +128,8 @@ struct EndOfFrame : Awaiter {
 // does, write `while (!condition) co_await NextFrame{};`.
 template <class Condition>
 class Until : public Awaiter {
-    static_assert(std::is_trivially_destructible_v<Condition>, "capture by reference: the task's frame outlives the wait");
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "capture by reference: the task's frame outlives the wait");
 
 public:
     explicit Until(Condition condition) : Awaiter({Wait::Kind::Condition}), condition(condition) {}

@@ -25,7 +25,8 @@ const std::string& Term::Text() const {
 
 void ReadContent(const ContentNode& node, Term& value) {
     value.key = node.IsNull() ? "" : node.Scalar();
-    if (!value.key.empty() && !Localization::Get().Find(value.key)) node.Fail(fmt::format("there is no term \"{}\"", value.key));
+    if (!value.key.empty() && !Localization::Get().Find(value.key))
+        node.Fail(fmt::format("there is no term \"{}\"", value.key));
 }
 
 Localization& Localization::Get() {
@@ -34,7 +35,8 @@ Localization& Localization::Get() {
 
 void Localization::Load() {
     languages = Content::Read<std::vector<Language>>("text/languages");
-    if (languages.empty()) Engine::Current().GetContent().File("text/languages").Fail("one language at least is needed");
+    if (languages.empty())
+        Engine::Current().GetContent().File("text/languages").Fail("one language at least is needed");
     for (Language& language : languages) {
         ForEachTerm(language, [&](const ContentNode& term) {
             if (!language.terms.emplace(term.key, term.Scalar()).second)
@@ -47,7 +49,8 @@ void Localization::CheckComplete() const {
     for (const Language& language : languages) {
         ForEachTerm(language, [&](const ContentNode& term) {
             for (const Language& other : languages)
-                if (!other.terms.contains(term.key)) term.Fail(fmt::format("{} lacks the term \"{}\"", other.name, term.key));
+                if (!other.terms.contains(term.key))
+                    term.Fail(fmt::format("{} lacks the term \"{}\"", other.name, term.key));
         });
     }
 }

@@ -60,7 +60,8 @@ void Text::Localize() {
     text.clear();
     for (std::string_view rest = *translation; !rest.empty();) {
         const auto close = rest.front() == '[' ? rest.find(']') : std::string_view::npos;
-        const std::string* value = close == std::string_view::npos ? nullptr : parameters.Find(rest.substr(1, close - 1));
+        const std::string* value =
+            close == std::string_view::npos ? nullptr : parameters.Find(rest.substr(1, close - 1));
         text += value ? std::string_view(*value) : rest.substr(0, 1);
         rest.remove_prefix(value ? close + 1 : 1);
     }
@@ -107,7 +108,8 @@ void Text::Draw(Painter& painter) {
     };
     // The rim fades faster than the fill, or it would show through as a dark smudge.
     const float rimAlpha = fill.a * fill.a;
-    if (shadow != 0) drawGlyphs(shadow, outline, [&](auto&) { return shadowColor.WithAlpha(shadowColor.a * rimAlpha); });
+    if (shadow != 0)
+        drawGlyphs(shadow, outline, [&](auto&) { return shadowColor.WithAlpha(shadowColor.a * rimAlpha); });
     if (outline > 0) drawGlyphs(0, outline, [&](auto&) { return outlineColor.WithAlpha(outlineColor.a * rimAlpha); });
     drawGlyphs(0, 0, [&](auto& piece) { return piece.color ? piece.color->WithAlpha(piece.color->a * fill.a) : fill; });
     for (const TextLayout::Piece& piece : pieces)

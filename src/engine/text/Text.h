@@ -36,7 +36,8 @@ public:
 
     static void Describe(auto& d) {
         Graphic::Describe(d);
-        FIELDS(d, text, term, size, align, verticalAlign, wrap, lineSpacing, outline, outlineColor, shadow, shadowColor);
+        FIELDS(d, text, term, size, align, verticalAlign, wrap, lineSpacing, outline, outlineColor, shadow,
+               shadowColor);
         d.Operation("SetText", &Text::SetTextFromEvent);
     }
 

@@ -39,7 +39,8 @@ void TextLayout::Parse(std::string_view text) {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         Piece& piece = pieces[i];
         if (piece.icon || piece.codePoint == '\n') continue;
-        piece.advance = piece.scale * font.Advance(piece.codePoint, i + 1 < pieces.size() ? pieces[i + 1].codePoint : 0);
+        piece.advance =
+            piece.scale * font.Advance(piece.codePoint, i + 1 < pieces.size() ? pieces[i + 1].codePoint : 0);
     }
 }
 

@@ -77,7 +77,8 @@ void Control::OnMove(Vec2 direction) {
         const auto* other = dynamic_cast<const Control*>(&component);
         if (!other || !other->IsActiveAndEnabled() || !other->IsInteractable()) return;
         const Vec2 there = other->GetObject().WorldRect().Center();
-        const float score = there == here ? 0 : glm::dot(there - here, direction) / glm::dot(there - here, there - here);
+        const float score =
+            there == here ? 0 : glm::dot(there - here, direction) / glm::dot(there - here, there - here);
         if (score <= bestScore || PointerModule::PressTarget(WorldToScreen(there)) != &other->GetObject()) return;
         best = &other->GetObject();
         bestScore = score;
@@ -96,8 +97,10 @@ void Control::DoStateTransition(ControlState newState, bool /*instant*/) {
         if (const auto animator = GetComponent<Animator>()) animator->SetTrigger(EnumName(newState));
     if (!targetGraphic) return;
 
-    const bool swaps = transition == ControlTransition::SpriteSwap || (newState == ControlState::Disabled && disabledSprite);
-    if (const auto image = targetGraphic.As<Image>(); image && (transition == ControlTransition::SpriteSwap || disabledSprite)) {
+    const bool swaps =
+        transition == ControlTransition::SpriteSwap || (newState == ControlState::Disabled && disabledSprite);
+    if (const auto image = targetGraphic.As<Image>();
+        image && (transition == ControlTransition::SpriteSwap || disabledSprite)) {
         const std::array sprites{Sprite(), highlightedSprite, pressedSprite, disabledSprite};
         image->overrideSprite = swaps ? sprites[static_cast<std::size_t>(newState)] : nullptr;
     }

@@ -50,7 +50,8 @@ void Layout::RebuildStale() {
     auto& queue = AppLocal<StaleLayouts>().queue;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         Layout* const layout = queue[i];
-        if (layout && std::exchange(layout->stale, false) && layout->IsActiveAndEnabled() && i < kMostArrangements) layout->Run();
+        if (layout && std::exchange(layout->stale, false) && layout->IsActiveAndEnabled() && i < kMostArrangements)
+            layout->Run();
     }
     queue.clear();
 }
@@ -67,8 +68,10 @@ Vec2 LayoutGroup::AlignmentFactors() const {
 Rect LayoutGroup::PlaceContent(Vec2 contentSize) {
     Object& owner = GetObject();
     const Vec2 padded = contentSize + Vec2(padding.left + padding.right, padding.top + padding.bottom);
-    if (fitWidth || fitHeight) owner.SetSize({fitWidth ? padded.x : owner.Size().x, fitHeight ? padded.y : owner.Size().y});
-    const Vec2 corner = owner.LocalRect().min + Vec2(padding.left, padding.bottom) + (owner.Size() - padded) * AlignmentFactors();
+    if (fitWidth || fitHeight)
+        owner.SetSize({fitWidth ? padded.x : owner.Size().x, fitHeight ? padded.y : owner.Size().y});
+    const Vec2 corner =
+        owner.LocalRect().min + Vec2(padding.left, padding.bottom) + (owner.Size() - padded) * AlignmentFactors();
     return {corner, corner + contentSize};
 }
 
@@ -105,7 +108,8 @@ void GridLayout::SetCellSize(Vec2 value) {
 
 void GridLayout::Arrange() {
     const auto children = GetObject().Children();
-    const auto count = static_cast<int>(std::ranges::count_if(children, [](const Object* each) { return TakesPart(*each); }));
+    const auto count =
+        static_cast<int>(std::ranges::count_if(children, [](const Object* each) { return TakesPart(*each); }));
     const Vec2 pitch = cellSize + spacing;
     const float room = GetObject().Size().x - padding.left - padding.right;
     const int perRow = std::max(1, columns > 0 ? columns : FloorToInt((room + spacing.x) / pitch.x + 1e-3f));

@@ -24,7 +24,8 @@ Rect ScrollView::Limits() const {
     const Vec2 corner = content->LocalPosition() - size * content->Pivot();
     const Vec2 slack = glm::max(size - view.Size(), Vec2(0));
     // Content smaller than the view rests where its pivot says.
-    const Vec2 highest = content->AnchoredPosition() + view.min - corner + glm::max(view.Size() - size, Vec2(0)) * content->Pivot();
+    const Vec2 highest =
+        content->AnchoredPosition() + view.min - corner + glm::max(view.Size() - size, Vec2(0)) * content->Pivot();
     return {highest - slack, highest};
 }
 
@@ -85,7 +86,8 @@ void ScrollView::OnLateUpdate() {
         const Vec2 excess = (at - glm::clamp(at, limits.min, limits.max)) * Axes();
         velocity *= std::exp(-seconds * (excess == Vec2(0) ? kFriction : 2 * kSpringBack));
         if (glm::length(velocity) < kRestingSpeed) StopMovement();
-        at += velocity * Axes() * seconds - (glm::length(excess) < 0.5f ? excess : excess * Clamp01(kSpringBack * seconds));
+        at += velocity * Axes() * seconds -
+              (glm::length(excess) < 0.5f ? excess : excess * Clamp01(kSpringBack * seconds));
         content->SetAnchoredPosition(at);
     }
     const Vec2 normalized = NormalizedPosition();

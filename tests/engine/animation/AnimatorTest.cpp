@@ -1,0 +1,49 @@
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+
+class AnimatorTest : public EngineTest {
+protected:
+    Ref<Object> root = Build(R"(
+Animator:
+  controller:
+    parameters: {Go: trigger, Leave: trigger, Speed: 1}
+    states:
+      Idle: {tracks: {Arm.x: 0}}
+      Swing: {speed: Speed, tracks: {Arm.x: [[0, 0], [1, 10]]}, events: [[0.5, Lamp.Show]], next: Rest}
+      Rest: {}
+      Gone: {tracks: {active: [[0, true], [0.1, false]]}, events: [[0.1, Lamp.Hide]]}
+    transitions:
+      - {from: Idle, to: Swing, when: Go}
+      - {from: Rest, to: Gone, when: Leave}
+children: {Arm: {}, Lamp: {active: false}})");
+    Ref<Animator> animator = root->GetComponent<Animator>();
+};
+
+TEST_F(AnimatorTest, EventsThatAFrameJumpsOverStillFire) {
+    animator->SetFloat("Speed", 100);
+    animator->SetTrigger("Go");
+    Frame();
+    EXPECT_TRUE(root->Find("Lamp")->IsActiveSelf());
+    EXPECT_EQ(root->Find("Arm")->LocalPosition().x, 10);
+}
+
+TEST_F(AnimatorTest, TriggersWaitForTheirTransitionAndHidingStartsOver) {
+    animator->SetTrigger("Leave");
+    animator->SetTrigger("Go");
+    Wait(0.25);
+    EXPECT_NEAR(root->Find("Arm")->LocalPosition().x, 2.5, 1e-3);
+    animator->SetFloat("Speed", 2);
+    Wait(1);
+    EXPECT_FALSE(root->IsActiveSelf());
+    EXPECT_FALSE(root->Find("Lamp")->IsActiveSelf());
+
+    root->Show();
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+    EXPECT_EQ(animator->GetFloat("Speed"), 1);
+    EXPECT_EQ(root->Find("Arm")->LocalPosition().x, 0);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+
+NAMED_ENUM(Flavour, Sweet, Sour = 7, Bitter);
+
+struct Portion {
+    void Check() const { Require(grams > 0, "grams must be positive"); }
+    static void Describe(auto& d) { FIELDS(d, grams, flavour); }
+
+    int grams = 1;
+    Flavour flavour = Flavour::Sweet;
+};
+
+class Larder : public Component {
+public:
+    void Stock(int amount) { stocked += amount; }
+
+    static void Describe(auto& d) {
+        FIELDS(d, portions, curve, label, onCount);
+        REQUIRED_FIELDS(d, shelves);
+        OPERATIONS(d, Stock);
+    }
+
+    int shelves = 0;
+    std::vector<Portion> portions;
+    Curve curve;
+    Ref<Text> label;
+    Event<int> onCount;
+    int stocked = 0;
+};
+REGISTER(Larder);
+
+using ContentTest = EngineTest;
+
+TEST_F(ContentTest, ReadsValuesAndBindings) {
+    const auto larder = Build(R"(
+Larder:
+  shelves: 2
+  portions: [{grams: 5}, {flavour: Bitter}]
+  curve: [[0, 0], [2, 10], [4, 10]]
+  onCount: [Stock, Larder.Stock(100)])")
+                            ->GetComponent<Larder>();
+    EXPECT_EQ(static_cast<int>(larder->portions.at(1).flavour), 8);
+    EXPECT_FLOAT_EQ(larder->curve.Evaluate(0.5f), 2.5f);
+    larder->onCount.Invoke(3);
+    EXPECT_EQ(larder->stocked, 103);
+}
+
+TEST_F(ContentTest, ExtendingOverridesAddsAndRemoves) {
+    const Ref<Object> tile = Build(R"(
+extends: kit/tile
+Larder: {shelves: 1, label: Bar/Label}
+children:
+  Bar/Label: {Text: {text: 3/4}}
+  Level: null
+  Bar/Extra: {before: Fill})");
+    const Ref<Text> label = tile->GetComponent<Larder>()->label;
+    EXPECT_EQ(label->GetText(), "3/4");
+    EXPECT_EQ(label->FontSize(), 28);
+    EXPECT_FALSE(tile->Find("Level"));
+    EXPECT_EQ(tile->Find("Bar")->Children().front()->Name(), "Extra");
+}
+
+TEST_F(ContentTest, EveryMistakeNamesItsLine) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"Lardre: {}", "neither a property nor a registered component"},
+        {"Larder: {}", "needs \"shelves\""},
+        {"Larder: {shelves: 1, shelfs: 2}", "has no field \"shelfs\""},
+        {"Larder: {shelves: 1.5}", "not a whole number"},
+        {"Larder: {shelves: 1, portions: [{flavour: Salty}]}", "not a Flavour"},
+        {"Larder: {shelves: 1, portions: [{grams: 0}]}", "grams must be positive"},
+        {"Larder: {shelves: 1, label: Nobody}", "found no \"Nobody\""},
+        {"Larder: {shelves: 1, onCount: Larder.Sell}", "operation Sell"},
+        {"Larder: {shelves: 1, label: auto}\nchildren: {A: {Text: {}}, B: {Text: {}}}", "could be Root/A or Root/B"},
+        {"Image: {sprite: no/such}", "no sprite"},
+        {"Text: {term: noSuchTerm}", "no term"},
+        {"extends: ../CMakeLists", "no file"},
+        {"Animator: {controller: {states: {A: {tracks: {Ghost.x: 1}}}}}", "no \"Ghost\" to animate"},
+        {"size: [1, 2}", "flow"},
+    };
+    for (const auto& [yaml, problem] : mistakes) {
+        EXPECT_THAT([text = yaml] { Build(std::string("active: true\n") + text); },
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(testing::StartsWith("text:2: "), testing::HasSubstr(problem))));
+    }
+}
+
+}  // namespace

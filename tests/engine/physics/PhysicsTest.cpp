@@ -1,0 +1,43 @@
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+class Sentry : public Component {
+public:
+    std::vector<std::string> seen;
+
+private:
+    void OnTriggerEnter(CircleCollider& other) override { seen.push_back("+" + other.Name()); }
+    void OnTriggerExit(CircleCollider& other) override { seen.push_back("-" + other.Name()); }
+};
+REGISTER(Sentry);
+
+using PhysicsTest = EngineTest;
+
+TEST_F(PhysicsTest, TriggersSeeGrowthTeleportsAndHidingAndQueriesSeeMovesAtOnce) {
+    const Ref<Object> root = Build(R"(
+children:
+  Post: {CircleCollider: {radius: 1, triggerLayers: [9]}, Sentry: {}}
+  A: {layer: 9, position: [3, 0], CircleCollider: {}}
+  B: {layer: 9, position: [2, 0], CircleCollider: {}}
+  Bystander: {CircleCollider: {}})");
+    const auto seen = [&] {
+        Wait(0.05);
+        return std::exchange(Find<Sentry>()->seen, {});
+    };
+    EXPECT_THAT(seen(), ElementsAre());
+    root->Find("Post")->SetLocalScale(2.6f);
+    EXPECT_THAT(seen(), ElementsAre("+A", "+B"));
+
+    root->Find("A")->SetPosition({50, 0});
+    std::vector<Ref<CircleCollider>> hits;
+    Physics::OverlapCircle({51, 0}, 0.6f, LayerBit(9), hits);
+    EXPECT_EQ(hits.size(), 1u);
+    root->Find("B")->Hide();
+    EXPECT_THAT(seen(), ElementsAre("-A", "-B"));
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+using Diary = std::vector<std::string>;
+
+class Diarist : public Component {
+public:
+    void Note(const std::string& what) { AppLocal<Diary>().push_back(Name() + " " + what); }
+    void Ping() { Note("ping"); }
+    int Order() const override { return order; }
+
+    Task NoteAfter(float seconds, std::string what) {
+        co_await Seconds{seconds};
+        Note(what);
+    }
+    Task Nest() {
+        Note("began");
+        co_await NoteAfter(0.1f, "inner");
+        Note("outer");
+    }
+    Task Sabotage(std::function<void(Diarist&)> harm) {
+        co_await NextFrame{};
+        harm(*this);
+        Note("went on");
+        co_await NextFrame{};
+        Note("outlived its owner");
+    }
+    Task UseEmptyReference() {
+        co_await NextFrame{};
+        other->Ping();
+    }
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        FIELDS(d, order, hideOnCreate, other, onPoke);
+        OPERATIONS(d, Ping);
+    }
+
+    int order = 0;
+    bool hideOnCreate = false;
+    Ref<Diarist> other;
+    Event<> onPoke;
+
+private:
+    void OnCreate() override {
+        Note("create");
+        if (hideOnCreate) Hide();
+    }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+REGISTER(Diarist);
+
+class SceneTest : public EngineTest {
+protected:
+    static Diary Taken() { return std::exchange(AppLocal<Diary>(), {}); }
+    Ref<Diarist> Settled() {
+        const Ref<Diarist> diarist = Build("{name: A, Diarist: {}}")->GetComponent<Diarist>();
+        Frame();
+        Taken();
+        return diarist;
+    }
+};
+
+TEST_F(SceneTest, HandlersRunInOrderAndOnlyForWhatIsActive) {
+    const Ref<Object> root = Build(R"(
+children:
+  Late: {Diarist: {}}
+  Shy: {Diarist: {hideOnCreate: true}}
+  Hidden: {active: false, Diarist: {}}
+  Early: {Diarist: {order: -1}})");
+    EXPECT_THAT(Taken(), ElementsAre("Early create", "Early enable", "Late create", "Late enable", "Shy create"));
+    Frame();
+    EXPECT_THAT(Taken(), ElementsAre("Early start", "Late start"));
+
+    root->Destroy();
+    EXPECT_TRUE(root);
+    Frame();
+    EXPECT_FALSE(root);
+    EXPECT_THAT(Taken(), ElementsAre("Early disable", "Late disable", "Late destroy", "Shy destroy", "Early destroy"));
+}
+
+TEST_F(SceneTest, ACopyIsWiredToItself) {
+    const Ref<Object> first = Build("{Diarist: {other: Child, onPoke: Child.Ping}, children: {Child: {Diarist: {}}}}");
+    const Ref<Diarist> copy = Instantiate(first->GetComponent<Diarist>());
+    copy->other->GetObject().SetName("Copied");
+    first->DestroyImmediate();
+    Taken();
+    copy->onPoke.Invoke();
+    EXPECT_THAT(Taken(), ElementsAre("Copied ping"));
+}
+
+TEST_F(SceneTest, TasksNestAndResumeInTheOrderTheyBeganToWait) {
+    const Ref<Diarist> a = Settled();
+    const TaskHandle nested = a->StartTask(a->Nest());
+    a->StartTask(a->NoteAfter(0.1f, "second"));
+    a->StartTask(a->NoteAfter(0.1f, "stopped")).Stop();
+    Wait(5.0 / 60);
+    EXPECT_THAT(Taken(), ElementsAre("A began"));
+    Frame();
+    EXPECT_THAT(Taken(), ElementsAre("A inner", "A outer", "A second"));
+    EXPECT_FALSE(nested);
+}
+
+TEST_F(SceneTest, ATaskMayHideDestroyOrStopItsOwnOwner) {
+    const std::function<void(Diarist&)> harms[] = {
+        [](Diarist& d) { d.Hide(); },
+        [](Diarist& d) { d.StopAllTasks(); },
+        [](Diarist& d) { d.GetObject().Destroy(); },
+        [](Diarist& d) { d.GetObject().DestroyImmediate(); },
+    };
+    for (const auto& harm : harms) {
+        const Ref<Diarist> a = Settled();
+        a->StartTask(a->Sabotage(harm));
+        Wait(0.1);
+        EXPECT_THAT(Taken(), testing::AllOf(testing::Contains("A went on"),
+                                            testing::Not(testing::Contains("A outlived its owner"))));
+    }
+}
+
+TEST_F(SceneTest, DelayedCallsSurviveHidingKeepTheirOrderAndDieWithTheirOwner) {
+    const Ref<Diarist> a = Settled();
+    a->Hide();
+    Taken();
+    a->CallAfter(0, [a] { a->Note("first"); });
+    a->CallAfter(0, &Diarist::Ping);
+    a->CallAfter(0, [a] { a->GetObject().DestroyImmediate(); });
+    a->CallAfter(0, &Diarist::Ping);
+    EXPECT_FALSE(a->StartTask(a->Nest()));
+    Frame();
+    EXPECT_THAT(Taken(), ElementsAre("A first", "A ping", "A destroy"));
+}
+
+TEST_F(SceneTest, ListenersMayChangeTheEventOrDestroyItsOwner) {
+    const Ref<Diarist> a = Settled();
+    const Ref<Diarist> b = Settled();
+    a->onPoke.AddListener(a, [&] {
+        a->onPoke.RemoveListener(a, &Diarist::Ping);
+        a->onPoke.AddListener(b, &Diarist::Ping);
+        a->GetObject().DestroyImmediate();
+    });
+    a->onPoke.AddListener(a, &Diarist::Ping);
+    a->onPoke.AddLazyListener(b, &Diarist::Hide);
+    a->onPoke.Invoke();
+    EXPECT_THAT(Taken(), ElementsAre("A disable", "A destroy", "A disable"));
+}
+
+TEST_F(SceneTest, AnErrorCostsOnlyTheTaskThatMadeIt) {
+    const Ref<Diarist> a = Settled();
+    a->StartTask(a->UseEmptyReference());
+    a->StartTask(a->NoteAfter(0, "fine"));
+    Frame();
+    EXPECT_THAT(simulation.TakeErrors(), ElementsAre("Unhandled error: an empty reference to Diarist was used"));
+    EXPECT_THAT(Taken(), ElementsAre("A fine"));
+}
+
+}  // namespace

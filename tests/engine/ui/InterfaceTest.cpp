@@ -1,0 +1,114 @@
+#include "engine/input/InputState.h"
+#include "engine/ui/TextField.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+
+class InterfaceTest : public EngineTest {
+protected:
+    void Show(const std::string& children) {
+        canvas = Build("Canvas: {}\nPointerModule: {}\nchildren:\n" + children);
+        Frame();
+    }
+    Object& Part(std::string_view name) const { return *canvas->Find(name); }
+    void CountClicks(std::string_view name) {
+        Part(name).GetComponent<Button>()->onClick.AddListener(canvas, [this] { ++clicks; });
+    }
+
+    Ref<Object> canvas;
+    int clicks = 0;
+};
+
+TEST_F(InterfaceTest, OnlyAnUncoveredInteractableButtonIsClicked) {
+    Show(R"(
+  Go: {extends: kit/button, anchor: top-left, position: [200, -100]}
+  Cover: {active: false, anchor: fill, CanvasGroup: {}, Image: {color: clear, catchesTouches: true}})");
+    CountClicks("Go");
+    Play("tap 100,50");
+    EXPECT_EQ(clicks, 1);
+    Play("drag Go 400,400");
+    Part("Cover").Show();
+    Play("tap Go");
+    EXPECT_EQ(clicks, 1);
+    Part("Cover").GetComponent<CanvasGroup>()->blocksTouches = false;
+    Play("tap Go");
+    EXPECT_EQ(clicks, 2);
+    Part("Go").GetComponent<Button>()->SetInteractable(false);
+    Play("tap Go");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(InterfaceTest, AListScrollsByDragAndWheelAndClipsItsRows) {
+    Show(R"(
+  List:
+    extends: kit/scroll
+    anchor: center
+    size: [600, 400]
+    children:
+      Content/First: {extends: kit/button}
+      Content/Gap: {size: 800}
+      Content/Last: {extends: kit/button})");
+    CountClicks("First");
+    CountClicks("Last");
+    const auto view = Part("List").GetComponent<ScrollView>();
+    EXPECT_FLOAT_EQ(view->NormalizedPosition().y, 1);
+    simulation.Tap(playtest::Sight::PointOf(Part("Last")));
+    Play("drag First 270,0\nwait 2");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NEAR(view->NormalizedPosition().y, 0, 1e-3);
+    Play("tap Last");
+    EXPECT_EQ(clicks, 1);
+
+    Engine::Current().GetInput().MoveMouse(Screen::Size() / 2.0f);
+    Engine::Current().GetInput().TurnWheel(20);
+    Wait(0.1);
+    EXPECT_NEAR(view->NormalizedPosition().y, 1, 1e-3);
+}
+
+TEST_F(InterfaceTest, NestedLayoutsFollowTheirChildrenWithinTheFrame) {
+    Show(R"(
+  Column:
+    VerticalLayout: {spacing: 10, fitHeight: true}
+    children:
+      Grid:
+        size: [210, 0]
+        GridLayout: {cellSize: 100, spacing: 10, fitHeight: true}
+        children: {A: {}, B: {}, C: {}}
+      Footer: {size: 50})");
+    EXPECT_EQ(Part("Column").Size().y, 270);
+    EXPECT_EQ(Part("C").LocalPosition(), Vec2(-55, -55));
+    Part("B").Hide();
+    Frame();
+    EXPECT_EQ(Part("Column").Size().y, 160);
+    EXPECT_EQ(Part("C").LocalPosition(), Vec2(55, 0));
+}
+
+TEST_F(InterfaceTest, TextStaysInItsBoxAndFollowsTheLanguage) {
+    Show("  Note: {size: [200, 90], Text: {term: videoCardNotice, wrap: true}}");
+    const auto note = Part("Note").GetComponent<Text>();
+    Localization::Get().SetLanguage("Spanish (Mexico)");
+    EXPECT_THAT(note->GetText(), testing::StartsWith("Esto"));
+
+    TextLayout layout;
+    layout.Parse(note->GetText());
+    layout.Place({40, 1.2f, true, TextAlign::Center, TextVerticalAlign::Middle}, Part("Note").LocalRect());
+    for (const TextLayout::Piece& piece : layout.Pieces())
+        EXPECT_TRUE(Part("Note").LocalRect().Contains(layout.BoxOf(piece).Center()));
+
+    Part("Note").SetSize({400, 90});
+    note->SetText("<link=terms><color=gold>Terms</color></link> a < b");
+    EXPECT_EQ(note->PlainText(), "Terms a < b");
+    EXPECT_EQ(note->LinkAt(Part("Note").ToWorld({-60, 0})), "terms");
+    EXPECT_EQ(note->LinkAt(Part("Note").ToWorld({80, 0})), "");
+}
+
+TEST_F(InterfaceTest, ATextFieldTakesTypingOnlyWhileSelected) {
+    Show("  Name: {size: 300, Image: {}, TextField: {label: Label, characterLimit: 4}, children: {Label: {Text: {}}}}");
+    Play("type no\ntap Name\ntype <Ññúes");
+    simulation.PressKey(Key::Erase);
+    EXPECT_EQ(Part("Name").GetComponent<TextField>()->GetText(), "Ññú");
+}
+
+}  // namespace
