@@ -25,6 +25,7 @@ public:
     // Sends the last frame's triangles again.
     void Submit() const;
     int DrawCalls() const { return static_cast<int>(batches.size()); }
+    SDL_Renderer* Target() const { return target; }
 
 private:
     void SetTransform(const Affine& localToWorld) override;

@@ -1,0 +1,37 @@
+#include "Measures.h"
+#include "engine/content/ContentLibrary.h"
+#include "game/Prelude.h"
+
+namespace {
+
+using namespace engine;
+
+std::vector<Ref<Object>> Copies(const std::string& yaml, int count) {
+    const Object& original = Engine::Current().GetContent().BuildFromText(yaml);
+    std::vector<Ref<Object>> copies;
+    for (int i = 0; i < count; ++i) {
+        copies.push_back(Instantiate(original));
+        copies.back()->SetPosition(Random::InsideUnitCircle() * Vec2(10, 18));
+    }
+    return copies;
+}
+
+void MovingSpritesAndChangingTexts(benchmark::State& state) {
+    playtest::Simulation simulation;
+    simulation.Open();
+    const auto sprites = Copies("SpriteRenderer: {sprite: icons/coin}", 600);
+    const auto labels = Copies("{scale: 0.02, Text: {}}", 60);
+    std::string digits;
+    bench::MeasureDrawnFrames(state, simulation, [&] {
+        for (const Ref<Object>& sprite : sprites) sprite->SetPosition(Rotated(sprite->Position(), 1));
+        for (const Ref<Object>& label : labels) {
+            digits.clear();
+            FormatTo(digits, "{0:N0}", Random::Range(10'000, 99'999));
+            label->GetComponent<Text>()->SetText(digits);
+        }
+        simulation.Frame();
+    });
+}
+BENCHMARK(MovingSpritesAndChangingTexts)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <functional>
+
+#include "playtest/Simulation.h"
+
+namespace bench {
+
+// How many times this thread has called operator new.
+std::size_t Allocations();
+
+// Runs `step` and draws, then sends the same triangles through SDL alone, turn and turn about. The
+// iteration's time is the full frame's; the counters hold it against the bare one.
+void MeasureDrawnFrames(benchmark::State& state, playtest::Simulation& simulation, const std::function<void()>& step);
+
+}  // namespace bench
