@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# What the two programs say and return when they are misused. Usage: command_line.sh BUILD_FOLDER CONTENT_FOLDER
+set -u
+build=$1 content=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+# expect STATUS TEXT COMMAND...: the command ends with that status and one line holding the text.
+expect() {
+    local status=$1 text=$2 output
+    output=$("${@:3}" 2>&1)
+    if [[ $? != "$status" || $output != *"$text"* || $output == *$'\n'* ]]; then
+        echo "FAILED: ${*:3}: wanted status $status and one line with \"$text\", got: $output"
+        failures=$((failures + 1))
+    fi
+}
+
+expect 0 "Islekeep 1." "$build/islekeep" --version
+expect 2 "--frobnicate" "$build/islekeep" --frobnicate
+expect 2 "540x960" "$build/islekeep" --size big
+expect 1 "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$build/islekeep" --data-dir "$scratch/data"
+
+printf 'wait 1\njump 3\n' >"$scratch/bad.play"
+expect 2 'bad.play:2: there is no command "jump"' "$build/playtest" "$scratch/bad.play"
+
+cp -r "$content" "$scratch/content"
+echo 'Imago: {}' >>"$scratch/content/kit/banner.yaml"
+line=$(wc -l <"$scratch/content/kit/banner.yaml")
+expect 2 "content/kit/banner.yaml:$line: " "$build/playtest" --content "$scratch/content" --check-content
+
+echo 'expect Unicorn' | "$build/playtest" - >/dev/null 2>&1
+[[ $? == 1 ]] || { echo "FAILED: a failed expectation must end with status 1"; failures=$((failures + 1)); }
+
+exit $((failures > 0))

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The real program in a real window, under xvfb-run: it answers the mouse after a resize, keeps a second
+# copy out, and saves when it is told to go. Usage: window.sh BUILD_FOLDER
+set -u
+build=$1
+data=$(mktemp -d)
+export SDL_AUDIODRIVER=none
+"$build/islekeep" --data-dir "$data" --size 450x800 >"$data/output" 2>&1 &
+game=$!
+trap 'kill -9 $game 2>/dev/null; rm -rf "$data"' EXIT
+
+fail() {
+    echo "FAILED: $1"
+    cat "$data/output"
+    exit 1
+}
+
+# Tries a command until it succeeds, for two minutes at most.
+eventually() {
+    for _ in $(seq 240); do
+        "$@" && return
+        sleep 0.5
+    done
+    return 1
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Islekeep$'); }
+# The buy button, in a 540x960 picture between two bars.
+buy() { xdotool mousemove --window "$window" "$((BUY_X + 130))" "$BUY_Y" click 1 && grep -qs '"TowersBought">[1-9]' "$data/preferences.xml"; }
+BUY_X=440 BUY_Y=800
+
+eventually find_window || fail "no window opened"
+xdotool windowsize "$window" 800 960 windowfocus "$window"
+"$build/islekeep" --data-dir "$data" 2>"$data/second" && fail "a second copy ran on the same data folder"
+eventually buy || fail "the buy button did not answer"
+
+kill -TERM $game
+wait $game || fail "the game did not quit cleanly"
+grep -q '"Secrets"' "$data/preferences.xml" || fail "nothing was saved"
+! grep 'Unhandled error' "$data/output"
