@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "engine/render/Window.h"
+#include "engine/text/Localization.h"
 #include "engine/time/WallClock.h"
 
 namespace {
@@ -28,11 +29,23 @@ void RunFrames(app::App& game, engine::Window& window) {
     }
 }
 
+// Tells the game the desktop's language, if it is one that the game speaks.
+void DetectSystemLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (!locale || !*locale) continue;
+        for (const auto& language : engine::Localization::Get().Languages())
+            if (std::string_view(locale).starts_with(language.code)) platform::Get().app.systemLanguage = language.name;
+        return;
+    }
+}
+
 void Play(const app::AppOptions& options) {
     engine::SystemClock clock;
     app::App game(options, {clock, std::random_device()()});
     engine::Window window({"Islekeep", options.size});
     window.SetIcon(engine::Sprite::Find("logo/app_icon"));
+    DetectSystemLanguage();
     game.Start();
     RunFrames(game, window);
     game.Quit();

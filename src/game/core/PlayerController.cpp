@@ -35,7 +35,7 @@ void PlayerController::LoadState() {
     saveGame().GetObject(SAVE_PlayerID, state, PlayerState{});
     loaded = true;
     dirty = false;
-    if (Username().empty()) Change().username = NameGenerator::GetRandomPlayerName(NameType::DefaultPlayer, true);
+    if (Username().empty()) Change().username = NameGenerator::GetRandomPlayerName(NameGenerator::NameType::DefaultPlayer, true);
 }
 
 void PlayerController::SaveState(bool force) {

@@ -15,6 +15,7 @@
 #include "game/ui/hud/TopUI.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/stats/TowerSetup.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/TowerStateController.h"
 #include "game/tutorial/TutorialController.h"
@@ -102,7 +103,9 @@ const std::vector<Ref<TowerLocationScript>>& GameController::GetUnlockedTowerSpo
 }
 
 std::vector<Ref<TowerLocationScript>> GameController::GetPremiumSpots() const {
-    return stageActive->spots->spotsPremiumAll;
+    std::vector<Ref<TowerLocationScript>> spots = stageActive->spots->spotsTowerAll;
+    std::erase_if(spots, [](const Ref<TowerLocationScript>& spot) { return !spot->isPremium; });
+    return spots;
 }
 
 std::vector<Ref<TowerLocationScript>> GameController::GetAvailableStashSpots() const {

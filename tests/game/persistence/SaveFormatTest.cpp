@@ -1,0 +1,227 @@
+#include "engine/storage/Preferences.h"
+#include "game/Base64.h"
+#include "game/BigValue.h"
+#include "game/CohortType.h"
+#include "game/CustomSaveHandler.h"
+#include "game/ZipUtility.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+using XmlUtility::ReadResult;
+
+struct Spot {
+    static void Describe(auto& d) { d.Attribute("level", &Spot::level); }
+    int level = 0;
+};
+
+struct Sample {
+    static void Describe(auto& d) { FIELDS(d, name, absent, cohort, money, ratio, when, marks, spots); }
+
+    std::string name = "unnamed";
+    std::optional<std::string> absent;
+    CohortType cohort = CohortType::None;
+    BigValue money;
+    float ratio = 0;
+    DateTime when;
+    std::vector<std::uint32_t> marks;
+    SerializableDictionary<std::string, Spot> spots;
+};
+
+class SaveFormat : public EngineTest {
+protected:
+    // A store that has just read the preferences, as after a launch.
+    static Ref<ISaveController> OpenStore() {
+        const auto store = Build("CustomSaveHandler: {settings: settings/save, saveOnQuit: false}")->GetComponent<ISaveController>();
+        store->Initialize();
+        return store;
+    }
+    static Preferences& Stored() { return Engine::Current().GetPreferences(); }
+    static SerializationExtensions::Layers Layers() { return Content::LoadAsset<SaveSettings>("settings/save")->GetLayers(); }
+    static std::string Packed(std::string_view xml) {
+        return Base64::Encode(AESEncryptor::Encrypt(ZipUtility::Zip(xml), *Layers().encryption));
+    }
+
+    // Pipes a text through shell commands, in which $AES stands for the key's options.
+    static std::string Pipe(std::string_view input, std::string_view commands) {
+        const auto hex = [](const std::string& bytes) {
+            return fmt::format("{:02x}", fmt::join(std::vector<unsigned char>(bytes.begin(), bytes.end()), ""));
+        };
+        const SymmetricKey key = *Layers().encryption;
+        const std::filesystem::path folder = Stored().Folder();
+        WriteFileAtomically(folder / "in", input);
+        const std::string line = fmt::format("cd '{}' && AES='-aes-256-cbc -K {} -iv {}' && cat in | {} > out",
+                                             folder.string(), hex(key.key), hex(key.iv), commands);
+        EXPECT_EQ(std::system(line.c_str()), 0);
+        return engine::ReadFile(folder / "out").value_or("");
+    }
+
+    static bool IsSetAside(const std::string& text) {
+        for (const auto& file : std::filesystem::directory_iterator(Stored().Folder()))
+            if (engine::ReadFile(file) == text) return true;
+        return false;
+    }
+};
+
+TEST_F(SaveFormat, RecordsHaveAFixedXmlForm) {
+    Sample sample;
+    sample.name = "a < b";
+    sample.cohort = CohortType::GemsLow;
+    sample.money = 1500;
+    sample.ratio = 0.1f;
+    sample.when = DateTime(2026, 1, 5, 9, 0, 0, DateTimeKind::Utc);
+    sample.marks = {7};
+    sample.spots["Stash1"].level = 3;
+    const std::string xml = XmlUtility::Write(ValueOf(sample));
+    EXPECT_EQ(xml, "\xEF\xBB\xBF" R"(<Sample>
+	<name>a &lt; b</name>
+	<cohort>GemsLow</cohort>
+	<money>
+		<coreValue>1.5</coreValue>
+		<coreExponent>3</coreExponent>
+	</money>
+	<ratio>0.1</ratio>
+	<when>2026-01-05T09:00:00Z</when>
+	<marks>
+		<unsignedInt>7</unsignedInt>
+	</marks>
+	<spots>
+		<item>
+			<key>
+				<string>Stash1</string>
+			</key>
+			<value>
+				<Spot
+					level="3" />
+			</value>
+		</item>
+	</spots>
+</Sample>
+)");
+    Sample read;
+    ASSERT_EQ(XmlUtility::Read(xml, ValueOf(read)), ReadResult::Complete);
+    EXPECT_EQ(XmlUtility::Write(ValueOf(read)), xml);
+}
+
+TEST_F(SaveFormat, ReadingToleratesOtherVersionsButNotWrongValues) {
+    Sample read;
+    EXPECT_EQ(XmlUtility::Read("<Sample><retired>1</retired><ratio> 2 </ratio></Sample>", ValueOf(read)), ReadResult::Complete);
+    EXPECT_EQ(read.ratio, 2);
+    EXPECT_EQ(read.name, "unnamed");
+    for (const char* xml : {"", "<Other/>", "<Sample>", "<Sample><cohort>99</cohort></Sample>",
+                            "<Sample><marks><unsignedInt>-1</unsignedInt></marks></Sample>"})
+        EXPECT_EQ(XmlUtility::Read(xml, ValueOf(read)), ReadResult::Unreadable) << xml;
+}
+
+TEST_F(SaveFormat, EveryKindOfValueComesBackAfterASave) {
+    const DateTime now = Time::UtcNow();
+    const Ref<ISaveController> store = OpenStore();
+    store->SetFloat("float", 1.25f);
+    store->SetBool("bool", false);
+    store->IncrementCounter("counter", 4);
+    store->WriteTimestamp("time", now);
+    store->SetObject("record", BigValue(2e9));
+    const std::string texts[] = {"", " ", "a\r\nb", "<&>\"é"};
+    for (const std::string& text : texts) store->SetString("text" + text, text);
+    store->Save();
+
+    const Ref<ISaveController> loaded = OpenStore();
+    EXPECT_EQ(loaded->GetFloat("float"), 1.25f);
+    EXPECT_EQ(loaded->GetInt("float", -1), -1);
+    EXPECT_FALSE(loaded->GetBool("bool", true));
+    EXPECT_EQ(loaded->GetInt("counter"), 5);
+    EXPECT_EQ(loaded->ReadTimestamp("time", {}), now);
+    EXPECT_EQ(loaded->ReadTimestamp("record", now), now);
+    EXPECT_EQ(loaded->GetObject<BigValue>("record"), BigValue(2e9));
+    EXPECT_FALSE(loaded->GetObject<Sample>("record") || loaded->GetObject<Sample>("counter"));
+    for (const std::string& text : texts) EXPECT_EQ(loaded->GetString("text" + text, "missing"), text);
+}
+
+TEST_F(SaveFormat, ARecordThatCannotBeWrittenLeavesTheOldOne) {
+    const Ref<ISaveController> store = OpenStore();
+    Sample sample;
+    sample.name = "good";
+    store->SetObject("record", sample);
+    sample.name = "bad";
+    sample.cohort = CohortType{99};
+    Allow("Error on Serialization: ");
+    store->SetObject("record", sample);
+    EXPECT_EQ(store->GetObject<Sample>("record")->name, "good");
+}
+
+TEST_F(SaveFormat, StandardToolsOpenTheSaveAndMakeOneThatLoads) {
+    const Ref<ISaveController> store = OpenStore();
+    store->SetInt("Answer", 42);
+    store->Save();
+    std::string xml = Pipe(Stored().GetString("Secrets"), "base64 -d | openssl enc -d $AES | gunzip");
+    EXPECT_THAT(xml, testing::StartsWith("\xEF\xBB\xBF<dictionary>"));
+    ASSERT_THAT(xml, HasSubstr("<string>42</string>"));
+
+    xml.replace(xml.find("42"), 2, "43");
+    Stored().SetString("Secrets", Pipe(xml, "gzip | openssl enc $AES | base64"));
+    EXPECT_EQ(OpenStore()->GetInt("Answer"), 43);
+}
+
+TEST_F(SaveFormat, DamagedTextStartsAnEmptyStoreAndIsKept) {
+    const Ref<ISaveController> store = OpenStore();
+    store->SetObject("record", Sample{});
+    store->Save();
+    const std::string good = Stored().GetString("Secrets");
+    const std::string bytes = *Base64::Decode(good);
+
+    std::string deep;
+    for (int i = 0; i < 200000; ++i) deep += "<item>";
+    std::vector<std::string> damaged{"not base64!", Base64::Encode("plain"), Packed("<dictionary>" + deep),
+                                     Packed("<dictionary><item><key/></item></dictionary>")};
+    for (std::size_t length = 1; length < good.size(); length += 37) damaged.push_back(good.substr(0, length));
+    for (std::size_t at = 0; at < bytes.size(); at += 23) {
+        std::string flipped = bytes;
+        flipped[at] ^= 0x10;
+        damaged.push_back(Base64::Encode(flipped));
+    }
+
+    for (const std::string& text : damaged) {
+        Stored().SetString("Secrets", text);
+        const Ref<ISaveController> opened = OpenStore();
+        // A flip that lands in the gzip header's comment harms nothing.
+        if (opened->GetString("record") == store->GetString("record")) continue;
+        EXPECT_FALSE(opened->HasKey("record"));
+        EXPECT_THAT(simulation.TakeErrors(), testing::Contains(HasSubstr("Savegame error: ")));
+        EXPECT_TRUE(IsSetAside(text));
+    }
+}
+
+TEST_F(SaveFormat, HostileTextIsNotExpanded) {
+    const std::string bomb = Pipe("", "head -c 100000000 /dev/zero | gzip -1");
+    EXPECT_FALSE(ZipUtility::Unzip(bomb));
+
+    Sample read;
+    XmlUtility::Read(R"(<!DOCTYPE x [<!ENTITY e SYSTEM "file:///etc/passwd">]><Sample><name>&e;</name></Sample>)", ValueOf(read));
+    EXPECT_EQ(read.name, "&e;");
+}
+
+TEST_F(SaveFormat, ADictionaryKeepsTheEntriesBeforeAFault) {
+    const auto item = [](const char* key) {
+        return fmt::format("<item><key><string>{}</string></key><value><int>1</int></value></item>", key);
+    };
+    SerializableDictionary<std::string, int> read;
+    Allow("[SDIC] Read Exception ");
+    EXPECT_EQ(XmlUtility::Read("<dictionary>" + item("a") + item("b") + item("a") + item("c") + "</dictionary>", ValueOf(read)),
+              ReadResult::Partial);
+    EXPECT_EQ(read.size(), 2u);
+}
+
+TEST_F(SaveFormat, KeysAreCheckedWhenContentLoads) {
+    EXPECT_THROW(Build("CustomSaveHandler: {settings: {extends: settings/save, SaveKey: ''}}"), ContentError);
+    EXPECT_THROW(Build("CustomSaveHandler: {settings: {extends: settings/save, AppKey: '%%'}}"), ContentError);
+
+    const SymmetricKey key = AESEncryptor::GenerateSymmetricKey();
+    const std::string appKey = Base64::Encode(DeviceStorage::Reset(AESEncryptor::GetRijndaelBytes(key), "tenletters"));
+    EXPECT_EQ(DeviceStorage::LoadData(appKey, "tenletters")->key, key.key);
+    EXPECT_FALSE(DeviceStorage::LoadData(appKey, "otherwords"));
+}
+
+}  // namespace
+}  // namespace game
