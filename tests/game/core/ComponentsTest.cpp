@@ -1,8 +1,8 @@
-#include "game/Counter.h"
-#include "game/EffectPool.h"
-#include "game/InfoPopup.h"
-#include "game/ParticleEffectStarter.h"
-#include "game/TimedComboCounter.h"
+#include "game/core/components/Counter.h"
+#include "game/core/pools/EffectPool.h"
+#include "game/ui/screens/InfoPopup.h"
+#include "game/core/pools/ParticleEffectStarter.h"
+#include "game/core/components/TimedComboCounter.h"
 #include "support/EngineTest.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "engine/storage/Preferences.h"
-#include "game/Base64.h"
-#include "game/BigValue.h"
-#include "game/CohortType.h"
-#include "game/CustomSaveHandler.h"
-#include "game/ZipUtility.h"
+#include "game/persistence/format/Base64.h"
+#include "game/core/values/BigValue.h"
+#include "game/core/CohortType.h"
+#include "game/persistence/CustomSaveHandler.h"
+#include "game/persistence/format/ZipUtility.h"
 #include "support/EngineTest.h"
 
 namespace game {
