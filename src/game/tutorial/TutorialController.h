@@ -78,7 +78,7 @@ public:
     void StartBuy2();
     void EndBuy2();
     void StartMerge1();
-    void StartMerge2();
+    void StartMerge2() { StartMerge(NEWMERGE2); }
     void StartMerge3() { StartMerge(NEWMERGE3); }
     void StartMerge4() { StartMerge(NEWMERGE4); }
     void StartMerge5() { StartMerge(NEWMERGE5); }
@@ -163,6 +163,10 @@ public:
     Ref<TowerBase> targetTowerPlacement;
 
 private:
+    static constexpr float kFocusSize = 300;
+    // The collection needs this long to open before it can point at a card.
+    static constexpr float kCollectionOpenSeconds = 0.5f;
+
     struct SwitchLesson;
     static const SwitchLesson kArmorBreaking;
     static const SwitchLesson kAntiAir;
@@ -170,10 +174,11 @@ private:
     bool At(TutorialStage step) const { return state.currentTutorial == step; }
     bool IsInjected() const { return state.currentTutorial >= ABORT_INJECTED; }
     void SaveStep(TutorialStage step);
+    // Injects a step that holds the battle.
+    bool ShowInjected(TutorialStage step);
     // Ends an injected step if it is the current one.
     bool LeaveInjected(TutorialStage step);
     void Resume();
-    void ResumeMerge(TutorialStage step);
 
     // Empty on any other stage.
     Ref<FirstStageScript> FirstStage() const;
@@ -185,10 +190,12 @@ private:
     void StopPointingBottomBar();
     // Points at the shop's close button; false when the shop is not up.
     bool PointAtShopExit();
+    void PointCollectionAtTarget();
     void RetryNextFrame(Action<> start);
     static void SendGuideEvent(int number);
 
     void StartBuy(TutorialStage step);
+    // Answers how many towers of level 1 there are.
     int EndBuy();
     void StartMerge(TutorialStage step);
     void AfterMerge(TutorialStage step);
@@ -216,6 +223,7 @@ private:
     TutorialStage currentInjectedTutorial = NONE;
     CardID selectedSwitchCard = static_cast<CardID>(-1);
     TaskHandle stcUpgradeStart;
+    TaskHandle retry;
 };
 
 }  // namespace game

@@ -21,10 +21,12 @@ public:
     void SetText(const Term& text);
     void ShowText();
     void EndAll();
+    // What the player is asked to press; empty while there is nothing, or another screen covers it.
+    Ref<Object> ReachableTarget() const;
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
-        REQUIRED_FIELDS(d, focusCircle, focusRect, pressingHand, setText, gameControl);
+        REQUIRED_FIELDS(d, focusCircle, focusRect, pressingHand, setText, gameControl, group);
     }
 
     Ref<TutorialFocusCircle> focusCircle;
@@ -36,9 +38,14 @@ protected:
     void OnInitialize() override;
 
 private:
-    bool CanShow(const Object* target) const;
+    void OnLateUpdate() override;
+    // False when nothing may be shown now.
+    bool PointAt(Object* target);
 
     Ref<GameController> gameControl;
+    Ref<CanvasGroup> group;
+    Ref<Object> pointedAt;
+    bool isPointing = false;
 };
 
 }  // namespace game

@@ -40,7 +40,7 @@ public:
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, animator, languageAnimator, notificationsButtonImage, hapticFeedbackButtonImage,
-                        audioButtonImage, musicButtonImage, redPotForSelfGames, blocker);
+                        hapticButton, audioButtonImage, musicButtonImage, redPotForSelfGames, blocker);
         FIELDS(d, logo, logo_andoird, setVersionNumber, languages);
         OPERATIONS(d, ToggleState, Open, Close, ToggleNotifications, ToggleHapticFeedback, ToggleAudio, ToggleMusic,
                    ToggleLanguages, SetLanguage, OpenPrivacy, Review, OpenSelfGames);
@@ -54,10 +54,8 @@ protected:
 private:
     void OnUpdate() override;
     Task SetUpHapticButton();
-    void ShowNotificationsIcon(bool enabled);
-    void ShowHapticIcon(bool enabled);
-    void ShowAudioIcon(bool enabled);
-    void ShowMusicIcon(bool enabled);
+    void SetOpen(bool open);
+    void ShowIcons();
 
     Ref<Animator> animator;
     Ref<Animator> languageAnimator;
@@ -65,6 +63,7 @@ private:
     Ref<Object> logo_andoird;
     Ref<Image> notificationsButtonImage;
     Ref<Image> hapticFeedbackButtonImage;
+    Ref<Object> hapticButton;
     Ref<Image> audioButtonImage;
     Ref<Image> musicButtonImage;
     Ref<Object> redPotForSelfGames;

@@ -1,7 +1,7 @@
 #include "game/ui/input/PointerAdapters.h"
 
 #include "game/ui/input/UIDragHandler.h"
-#include "platform/Platform.h"
+#include "platform/Services.h"
 
 namespace game {
 
@@ -33,8 +33,7 @@ void CursorHandScript::OnLateUpdate() {
 }
 
 void OpenHyperlinks::OnPointerClick(const Pointer& pointer) {
-    const std::string link = GetComponent<Text>()->LinkAt(ScreenToWorld(pointer.position));
-    if (!link.empty()) platform::Get().links.OpenUrl(link);
+    if (!GetComponent<Text>()->LinkAt(ScreenToWorld(pointer.position)).empty()) platform::Get().pages.OpenPrivacyPage();
 }
 
 }  // namespace game

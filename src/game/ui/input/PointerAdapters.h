@@ -53,7 +53,7 @@ private:
     Ref<Animator> animator;
 };
 
-// Opens the address of a link in the text on its object when that link is tapped.
+// Opens the privacy page when a link in the text on its object is tapped. The game links nowhere else.
 class OpenHyperlinks : public Component, public PressHandler {
 public:
     void OnPointerClick(const Pointer& pointer) override;

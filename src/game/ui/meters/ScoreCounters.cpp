@@ -34,7 +34,7 @@ void HighScore::ResetStoredValue() {
     saveController->SetInt(storedValue, 0);
 }
 
-bool HighScore::OnValue(int value, bool higher) {
+bool HighScore::HandleValue(int value, bool higher) {
     if (!higher) {
         onValueDown.Invoke(value);
         return false;
@@ -50,9 +50,9 @@ void ScoreBuffer::Reset() {
     restsAt.reset();
 }
 
-bool ScoreBuffer::OnValue(int value, bool higher) {
+bool ScoreBuffer::HandleValue(int value, bool higher) {
     restsAt = Time::Now() + timeToRest;
-    return Counter::OnValue(value, higher);
+    return Counter::HandleValue(value, higher);
 }
 
 void ScoreBuffer::OnUpdate() {

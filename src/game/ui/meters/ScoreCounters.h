@@ -23,7 +23,7 @@ public:
     }
 
 protected:
-    bool OnValue(int value, bool higher) override;
+    bool HandleValue(int value, bool higher) override;
 
 private:
     Ref<ISaveController> saveController;
@@ -45,7 +45,7 @@ public:
 
 protected:
     void OnCreate() override { Reset(); }
-    bool OnValue(int value, bool higher) override;
+    bool HandleValue(int value, bool higher) override;
 
 private:
     void OnUpdate() override;

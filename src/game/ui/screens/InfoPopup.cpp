@@ -28,7 +28,9 @@ REGISTER(InfoPopup);
 void InfoPopup::RequestPage() {
     MarkRequested();
     Show();
-    StartTask(ShowInfoPopup());
+    if (isVisible) return;
+    waiting.Stop();
+    waiting = StartTask(ShowInfoPopup());
 }
 
 Task InfoPopup::ShowInfoPopup() {
@@ -106,7 +108,7 @@ void InfoPopup::SetClosed() {
     ResetTriggers();
     Hide();
     if (under)
-        Unlink();
+        PopOutOfInfoStack();
     else if (wasOpen || over || InfoUI()->infoStack == this)
         HandleModalClosing();
     onClosed.Invoke();
@@ -123,10 +125,10 @@ void InfoPopup::HideFor(InfoPopup& modal, bool shouldHide) {
     if (&modal == this || under) return;
     if (modal.under) {
         // The incoming screen is further down the stack. It leaves that place, or the links would form a ring.
-        modal.Unlink();
+        modal.PopOutOfInfoStack();
     } else if (modal.over) {
         DevLog::LogWarning(this, "Cannot show the same modal twice, popping it out of the stack");
-        PopOutOfInfoStack(*modal.over);
+        modal.over->SetClosed();
     }
     isModalHidden = shouldHide;
     SetOverrideRenderSorting(false);
@@ -155,11 +157,7 @@ void InfoPopup::HandleModalClosing() {
     if (!hub.infoStack) hub.CloseInfoBox(withFlair);
 }
 
-void InfoPopup::PopOutOfInfoStack(InfoPopup& popOut) {
-    popOut.SetClosed();
-}
-
-void InfoPopup::Unlink() {
+void InfoPopup::PopOutOfInfoStack() {
     const Ref<InfoPopup> above = std::exchange(under, nullptr);
     const Ref<InfoPopup> below = std::exchange(over, nullptr);
     if (below) {

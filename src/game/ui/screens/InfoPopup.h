@@ -98,14 +98,15 @@ protected:
     virtual void SetOverrideRenderSorting(bool value);
 
 private:
-    static void PopOutOfInfoStack(InfoPopup& popOut);
-    void Unlink();
+    // Takes the screen out of the middle of the stack, joining its neighbours.
+    void PopOutOfInfoStack();
     void HandleModalClosing();
     void FinishClosing();
     Ref<Animator> OwnAnimator();
 
     Ref<Canvas> canvas;
     std::optional<int> originalSortingLayer;
+    TaskHandle waiting;
     bool isModalHidden = false;
     bool isClosing = false;
 };

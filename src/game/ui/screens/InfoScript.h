@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/core/GameBehaviour.h"
+#include "game/ui/screens/LazyScreens.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ class CardUpgradeScreen;
 class CollectionUIController;
 class InfoPagesScript;
 class InfoPopup;
+class LazyPopup;
 class LootboxDefinition;
 class LootboxOpeningScript;
 class QuitConfirmationUI;
@@ -26,7 +28,6 @@ class UIResourced;
 class UI_QuickShop;
 class UI_Shop;
 class UI_Tutorial;
-class BigValue;
 struct WaveInfo;
 enum class CardID;
 enum class UnlockType;
@@ -85,44 +86,44 @@ public:
 
     // The battle.
     void PushCreepInfo(const WaveInfo& wave);
-    void PushCreepInfo(Color color, const std::string& name, const std::string& info);
+    void PushCreepInfo(Color color, const std::string& name, const std::string& info, Sprite icon = {});
     void PushUnlockInfo(UnlockType unlockType);
-    void PushMergeInfo();
-    void PushTowerPickupInfo();
-    void PushGoalCompleted();
+    void PushMergeInfo() { Request(LazyScreens::MergeReminder); }
+    void PushTowerPickupInfo() { Request(LazyScreens::NewTower); }
+    void PushGoalCompleted() { Request(LazyScreens::GoalCompleted); }
     // Put off for as long as a pack offer is waiting or showing.
     void PushRetryBossInfo(std::string bossHealth);
     void HideRetryBossInfo();
-    void PushKickstart();
+    void PushKickstart() { Request(LazyScreens::Kickstart); }
     void HideKickstart();
 
     // The economy.
     void PushPremiumCurrencyShop();
     void PushMediumCurrency();
     void PushFirstGems();
-    void PushReimbursement();
+    void PushReimbursement() { Request(LazyScreens::Reimbursement); }
     void PushPackOffer();
-    void PushMoneyBonusOverview();
-    void PushTowerSpeedBonusOverview();
-    void PushMoneyBag();
-    void PushRouletteBag();
-    void PushMediumCurrencyBag();
+    void PushMoneyBonusOverview() { Request(LazyScreens::MoneyBoost); }
+    void PushTowerSpeedBonusOverview() { Request(LazyScreens::TowerBoost); }
+    void PushMoneyBag() { Request(LazyScreens::MoneyBagUI); }
+    void PushRouletteBag() { Request(LazyScreens::RouletteBagUI); }
+    void PushMediumCurrencyBag() { Request(LazyScreens::MediumCurrencyBagUI); }
     void HideOfflineEarningsInfo();
     void RewardOfflineEarningsDouble();
     // The tower-upgrade offer has no screen to disable.
     void DisableTowerUpgradeButtons() {}
 
     // Events and tournaments.
-    void PushAskName();
-    void PushLeaderboard();
+    void PushAskName() { Request(LazyScreens::AskUsername); }
+    void PushLeaderboard() { Request(LazyScreens::Leaderboard); }
     void CloseLeaderboard();
-    void PushEventsUnlocked();
-    void PushEventAnnouncement();
-    void PushTournamentReward();
+    void PushEventsUnlocked() { Request(LazyScreens::EventsUnlocked); }
+    void PushEventAnnouncement() { Request(LazyScreens::EventAnnouncement); }
+    void PushTournamentReward() { Request(LazyScreens::TournamentReward); }
 
     // Services.
     void PushGDPR();
-    void PushRateUs();
+    void PushRateUs() { Request(LazyScreens::RateUs); }
     void RequestPermission(Action<> accept, Action<> reject);
     void PushTermsAndConditions();
     void HideTermsAndConditions();
@@ -148,6 +149,11 @@ protected:
 private:
     void OnUpdate() override { HandleUpdate(); }
     InfoPagesScript& Pages() const;
+    void Request(LazyScreens screen);
+    // Loads a screen that takes its subject when it is initialised, and shows it modally.
+    template <class T, class... Args>
+    void ShowWith(LazyPopup& loader, Args&&... args);
+    void ShowCardOverview(CardUIScript& selectedCard, Action<std::shared_ptr<CardState>> onSelect);
     void SetBackground(bool visible, bool withFlair);
     Task RequestRetryBossAfterOffer(std::string bossHealth);
     Task ShowGDPR();

@@ -31,7 +31,7 @@ void UI_InfoTop::OnEnable() {
     gameController->mediumCurrency->onCurrencyChanged.AddLazyListener(this, &UI_InfoTop::UpdateMediumCurrency);
     gameController->onPremiumCurrencyChange.AddLazyListener(this, &UI_InfoTop::UpdateHardCurrency);
     setCurrencyMedium->SetText(gameController->mediumCurrency->MediumCurrencyString());
-    setCurrencyHard->SetText(gameController->premium->PremiumCurrencyString());
+    setCurrencyHard->SetText(gameController->PremiumCurrencyString());
 }
 
 void UI_InfoTop::OnDisable() {

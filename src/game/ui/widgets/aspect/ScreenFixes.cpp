@@ -1,7 +1,7 @@
 #include "game/ui/widgets/aspect/ScreenFixes.h"
 
 #include "game/ui/widgets/aspect/ScreenInfo.h"
-#include "platform/Platform.h"
+#include "platform/Services.h"
 
 namespace game {
 

@@ -1,0 +1,200 @@
+#include "game/services/analytics/Analytics.h"
+#include "game/core/ArtSettings.h"
+#include "game/battle/stage/FirstStageScript.h"
+#include "game/tutorial/overlay/FocusScript.h"
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/core/PlayerController.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/tutorial/TutorialController.h"
+
+namespace game {
+
+// The tutorial's opening: buying, merging and placing towers on the first island.
+
+namespace {
+
+using enum TutorialStage;
+
+int LevelMergedAt(TutorialStage step) {
+    if (step == NEWMERGE7) return 3;
+    return step == NEWMERGE3 || step == NEWMERGE6 ? 2 : 1;
+}
+
+int CountTowers(const GameController& hub, auto test) {
+    const auto& towers = hub.levelManager->towers->active;
+    return static_cast<int>(std::count_if(towers.begin(), towers.end(), test));
+}
+
+}  // namespace
+
+void TutorialController::StartFirstBuy() {
+    StartBuy(BUY);
+}
+
+void TutorialController::StartBuy2() {
+    StartBuy(BUY2);
+}
+
+void TutorialController::StartBuy(TutorialStage step) {
+    if (!IsFirstStage()) return;
+    isTutorial = true;
+    SaveStep(step);
+    FirstStage()->ShowBuyTutorial();
+}
+
+int TutorialController::EndBuy() {
+    isTutorial = false;
+    FirstStage()->HideBuyTutorial();
+    return CountTowers(*gameController, [](const TowerBase* tower) { return tower->Level() == 1; });
+}
+
+void TutorialController::EndFirstBuy() {
+    if (!At(BUY)) return;
+    if (EndBuy() == 4)
+        StartMerge1();
+    else
+        StartMerge2();
+}
+
+void TutorialController::EndBuy2() {
+    if (!At(BUY2)) return;
+    const int fresh = EndBuy();
+    if (fresh == 4) StartMerge4();
+    if (fresh == 2) StartMerge5();
+}
+
+void TutorialController::StartMerge1() {
+    if (CurrentTutorial() <= MERGE) StartMerge(NEWMERGE1);
+}
+
+void TutorialController::StartMerge(TutorialStage step) {
+    if (step == NEWMERGE2) SendGuideEvent(2);
+    if (!IsFirstStage()) return;
+    const TowerController& towers = *gameController->levelManager->towers;
+    if (towers.active.empty() || CountTowers(*gameController, [](const TowerBase* each) { return each->isMerging; }))
+        return RetryNextFrame({this, [this, step] { StartMerge(step); }});
+
+    const int level = LevelMergedAt(step);
+    Ref<TowerBase> from = towers.FindTower(level);
+    Ref<TowerBase> to = from ? towers.FindTower(level, from->ID()) : nullptr;
+    if (!to) {
+        // The layout is saved with the merge and the step a little later, so a resumed step may be done already.
+        if (CountTowers(*gameController, [&](const TowerBase* each) { return each->Level() > level; }))
+            return AfterMerge(step);
+        // There is nothing to merge: let the battle earn more towers.
+        isTutorial = false;
+        return;
+    }
+
+    // The older tower of the last pair stands on the field, and should stay there.
+    if (step == NEWMERGE7) std::swap(from, to);
+    if (step == NEWMERGE5) SendGuideEvent(7);
+    ShowPlacement(step, *from, to->GetObject());
+    gameController->inGameMenu->tutorialMergeInfo->Show();
+}
+
+void TutorialController::OnTowerMerged() {
+    if (!IsBetweenTutorial(NEWMERGE1, NEWMERGE3) && !IsBetweenTutorial(NEWMERGE4, NEWMERGE7)) return;
+    const TutorialStage step = CurrentTutorial();
+    gameController->stageActive->HideTutorialHand();
+    if (step == NEWMERGE7) return AfterMerge(step);
+    if (step == NEWMERGE3) {
+        gameController->inGameMenu->tutorialMergeInfo->Hide();
+        Analytics::LogFtueMergeFirst(true);
+    }
+    CallAfter(artSettings().timeMergeAnimation, [this, step] { AfterMerge(step); });
+}
+
+void TutorialController::AfterMerge(TutorialStage step) {
+    if (step == NEWMERGE3) return StartPlacement1();
+    if (step != NEWMERGE7) return StartMerge(static_cast<TutorialStage>(static_cast<int>(step) + 1));
+    isTutorial = false;
+    gameController->inGameMenu->tutorialMergeInfo->Hide();
+    state.completedFirstSteps = true;
+    Analytics::LogFtueMergeSecond(true);
+    SaveStep(PLAYING2);
+}
+
+void TutorialController::ShowPlacement(TutorialStage step, TowerBase& tower, Object& spot) {
+    targetTowerPlacement = &tower;
+    isTutorial = true;
+    SaveStep(step);
+    gameController->stageActive->ShowTutorialHand(tower.GetObject(), spot);
+}
+
+void TutorialController::FinishPlacement(TutorialStage next) {
+    isTutorial = false;
+    gameController->stageActive->HideTutorialHand();
+    SaveStep(next);
+}
+
+void TutorialController::StartPlacement1() {
+    if (!IsFirstStage()) return;
+    const Ref<TowerBase> tower = gameController->levelManager->towers->FindTower(3);
+    if (!tower) return RetryNextFrame({this, &TutorialController::StartPlacement1});
+    TowerSpotController& spots = *gameController->stageActive->spots;
+    if (spots.unlockedSpotsTower.empty()) spots.UnlockNextLocation();
+    gameController->inGameMenu->tutorialMergeInfo->Hide();
+    ShowPlacement(NEWPLACEMENT1, *tower, FirstStage()->towerLocation2->GetObject());
+}
+
+void TutorialController::EndPlacement1() {
+    SendGuideEvent(3);
+    if (At(NEWPLACEMENT1)) FinishPlacement(PLAYING1);
+}
+
+bool TutorialController::CheckPlacement2() {
+    if (!At(PLAYING2)) return false;
+    const int nextWave = gameController->playerController->WaveOneBased();
+    if (gameSettings().Balance().waves.GetUnlock(gameController->CurrentNormalStageNumber(), nextWave) !=
+        UnlockType::LOCATION)
+        return false;
+    gameController->infoBox->PushUnlockInfo(UnlockType::LOCATION);
+    SendGuideEvent(8);
+    gameController->levelManager->ChangeState(LevelManagerScript::LevelState::SucceededWave);
+    return true;
+}
+
+void TutorialController::StartPlacement2() {
+    if (!IsBetweenTutorial(PLAYING2, PLACEMENT2) || !IsFirstStage()) return;
+    const Ref<TowerBase> tower = gameController->levelManager->towers->GetHighestLevelTower();
+    const Ref<TowerLocationScript> spot = FirstStage()->towerLocation1;
+    if (!tower || !spot) return RetryNextFrame({this, &TutorialController::StartPlacement2});
+    ShowPlacement(PLACEMENT2, *tower, spot->GetObject());
+}
+
+void TutorialController::EndPlacement2() {
+    if (!At(PLACEMENT2)) return;
+    state.completedDotTutorial = true;
+    FinishPlacement(PLAYING3);
+    SendGuideEvent(10);
+}
+
+void TutorialController::StartDOTPlacement() {
+    if (!IsFirstStage() || state.completedDotTutorial) return;
+    const Ref<TowerBase> tower = gameController->levelManager->towers->GetLatestTower();
+    if (!tower) return;
+    ShowPlacement(PLACEMENT3, *tower, FirstStage()->towerLocation1->GetObject());
+    FirstStage()->focusGreenTower->ShowFocus();
+}
+
+void TutorialController::EndDOTPlacement() {
+    if (!At(PLACEMENT3)) return;
+    state.completedDotTutorial = true;
+    FinishPlacement(PLAYING4);
+    CallAfter(1, &TutorialController::HideGreenTowerFocus);
+}
+
+void TutorialController::HideGreenTowerFocus() {
+    if (IsFirstStage()) FirstStage()->focusGreenTower->HideFocus();
+}
+
+}  // namespace game

@@ -1,0 +1,284 @@
+#include "game/services/analytics/Analytics.h"
+#include "game/ui/hud/BottomGUIController.h"
+#include "game/cards/screens/CardComparisonUIController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/cards/screens/CardOverviewUIController.h"
+#include "game/cards/screens/CollectionUIController.h"
+#include "game/tutorial/overlay/FocusScript.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/economy/boosts/TowerBonusOverview.h"
+#include "game/battle/towers/stats/TowerCardState.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/battle/towers/spots/TrashScript.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/overlay/UI_Tutorial.h"
+#include "game/world/WorldMapButton.h"
+
+namespace game {
+
+// The short lessons that interrupt whatever step the player is at, and return to it.
+
+bool TutorialController::TutorialInjectStep(TutorialStage step) {
+    if (IsInjected()) return false;
+    state.prevTutorial = CurrentTutorial();
+    currentInjectedTutorial = step;
+    OverrideTutorial(step);
+    return true;
+}
+
+void TutorialController::TutorialToPrevious() {
+    if (state.prevTutorial != NONE) OverrideTutorial(std::exchange(state.prevTutorial, NONE));
+}
+
+bool TutorialController::ShowInjected(TutorialStage step) {
+    if (!TutorialInjectStep(step)) return false;
+    isTutorial = true;
+    return true;
+}
+
+bool TutorialController::LeaveInjected(TutorialStage step) {
+    if (!At(step)) return false;
+    isTutorial = false;
+    TutorialToPrevious();
+    return true;
+}
+
+void TutorialController::StartTrashcanTutorial() {
+    if (isTutorial || !ShowInjected(TRASHCAN)) return;
+    StageScript& stage = *gameController->stageActive;
+    const Ref<TowerBase> lowest = gameController->levelManager->towers->GetLowestLevelStashTower();
+    targetTowerPlacement = gameController->levelManager->lastNewTower;
+    if (!targetTowerPlacement || !targetTowerPlacement->IsActiveInHierarchy() ||
+        (lowest && lowest->Level() < targetTowerPlacement->Level()))
+        targetTowerPlacement = lowest;
+    if (targetTowerPlacement && stage.spots->spotTrash)
+        stage.ShowTutorialHand(targetTowerPlacement->GetObject(), stage.spots->spotTrash->GetObject());
+    if (TrashInfo) TrashInfo->Show();
+}
+
+void TutorialController::EndTrashcanTutorial() {
+    if (!LeaveInjected(TRASHCAN)) return;
+    gameController->stageActive->HideTutorialHand();
+    if (TrashInfo) TrashInfo->Hide();
+}
+
+void TutorialController::CheckBossRetry() {
+    const TutorialSettings& settings = gameSettings().tutorials;
+    if (state.hasRetriedBoss >= settings.bossRetryRemindCount || !gameController->stageActive->RepeatCurrentWave())
+        return;
+    const TopUI& topBar = *gameController->inGameMenu->topUI;
+    if (topBar.IsBossFightEasy()) ++EditState().retryBossWaveCounter;
+    if (state.hasRetriedBoss > 0 && state.retryBossWaveCounter < settings.bossRetryRemindInterval) return;
+    EditState().retryBossWaveCounter = 0;
+    // The button is gone once the player has asked for the boss, and only its press ends this step.
+    if (!topBar.tutorialBossRetry->IsActiveInHierarchy() || !ShowInjected(BOSS_RETRY)) return;
+    Overlay().SetText(settings.textBossRetry);
+    Overlay().ShowText();
+    Overlay().BeginFocusCircle(topBar.tutorialBossRetry, kFocusSize, true);
+}
+
+void TutorialController::EndBossRetry() {
+    if (currentInjectedTutorial != BOSS_RETRY) return;
+    ++EditState().hasRetriedBoss;
+    state.retryBossWaveCounter = 0;
+    isTutorial = false;
+    TutorialToPrevious();
+    Overlay().EndAll();
+}
+
+void TutorialController::StartSTCUpgrade1() {
+    if (IsFirstStage() && !state.completededSTCUpgrade && !stcUpgradeStart)
+        stcUpgradeStart = StartTask(RunSTCUpgrade1());
+}
+
+Task TutorialController::RunSTCUpgrade1() {
+    // Never in this frame: the chest that brought the card has its own step to end first.
+    co_await Until{[this] { return !isTutorial && !IsInjected(); }};
+    TutorialInjectStep(STCUPGRADE1);
+    co_await Until{[this] { return !IsScreenOpen(); }};
+    EditState().completededSTCUpgrade = true;
+    gameController->infoBox->PushMediumCurrency();
+}
+
+void TutorialController::EndSTCUpgrade1() {
+    if (!LeaveInjected(STCUPGRADE1)) return;
+    Overlay().EndAll();
+    if (!ShowInjected(STCUPGRADE2)) return;
+    BottomBar().EnableCardCollection();
+    PointBottomBarAt(BottomBar().tutorialCollection);
+}
+
+void TutorialController::EndSTCUpgrade2() {
+    if (!LeaveInjected(STCUPGRADE2)) return;
+    StopPointingBottomBar();
+    SendGuideEvent(14);
+    CallAfter(kCollectionOpenSeconds, &TutorialController::StartSTCUpgrade3);
+}
+
+void TutorialController::StartSTCUpgrade3() {
+    if (IsFirstStage() && Collection().isRequested && TutorialInjectStep(STCUPGRADE3)) PointCollectionAtTarget();
+}
+
+void TutorialController::EndSTCUpgrade3() {
+    if (!LeaveInjected(STCUPGRADE3)) return;
+    Collection().ResetTutorialHandTarget(true);
+    SendGuideEvent(15);
+    if (IsFirstStage() && TutorialInjectStep(STCUPGRADE4))
+        Overlay().BeginPressingHand(gameController->infoBox->cardOverview()->TutorialUpgradeButtonTarget());
+}
+
+void TutorialController::EndSTCUpgrade4() {
+    if (!LeaveInjected(STCUPGRADE4)) return;
+    Analytics::LogFtueUpgradeSTC(true);
+    Collection().ResetTutorialHandTarget(true);
+    SendGuideEvent(16);
+    if (IsFirstStage() && ShowInjected(STCUPGRADE5))
+        Overlay().BeginPressingHand(gameController->infoBox->cardOverview()->TutorialExitButtonTarget());
+}
+
+void TutorialController::EndSTCUpgrade5() {
+    if (!LeaveInjected(STCUPGRADE5)) return;
+    Overlay().EndAll();
+    if (IsFirstStage() && TutorialInjectStep(STCUPGRADE6)) Collection().tutorialHandExit->Show();
+    SendGuideEvent(17);
+}
+
+void TutorialController::EndSTCUpgrade6() {
+    if (!LeaveInjected(STCUPGRADE6)) return;
+    Collection().tutorialHandExit->Hide();
+    SaveStep(PLAYING6);
+    SendGuideEvent(18);
+}
+
+void TutorialController::StartSwitchTowerEntry(CardID card) {
+    if (isTutorial || state.completedSwitchTower || !IsFirstStage() || selectedSwitchCard != CardID::INVALID) return;
+    for (const auto& slot : gameController->cardController->filledSlots())
+        if (slot->CardIDeither() == card) return;
+    selectedSwitchCard = card;
+    // When it cannot start now, the first island starts it at the next step of free play.
+    if (!IsBetweenTutorial(BUYLOOTBOX1, BUYLOOTBOX3)) StartSwitchTower1();
+}
+
+void TutorialController::StartSwitchTower1() {
+    if (state.loadedOldTutorial || !ShowInjected(SWITCHTOWER1)) return;
+    state.completedSwitchTower = true;
+    BottomBar().EnableCardCollection();
+    if (!PointAtShopExit()) EndSwitchTower1();
+}
+
+void TutorialController::EndSwitchTower1() {
+    if (!LeaveInjected(SWITCHTOWER1)) return;
+    Overlay().EndAll();
+    StartSwitchTower2();
+}
+
+void TutorialController::StartSwitchTower2() {
+    if (!IsFirstStage()) return;
+    // The player may have switched unprompted while the lesson waited for its turn.
+    const auto slotted = gameController->cardController->GetActiveSlot(GetTowerType(selectedSwitchCard));
+    if (!slotted || slotted->CardIDeither() == selectedSwitchCard) {
+        EditState().completedSwitchTower = true;
+        return;
+    }
+    if (!ShowInjected(SWITCHTOWER2)) return;
+    state.completedSwitchTower = true;
+    BottomBar().EnableCardCollection();
+    PointBottomBarAt(BottomBar().tutorialCollection);
+}
+
+void TutorialController::EndSwitchTower2() {
+    if (!LeaveInjected(SWITCHTOWER2)) return;
+    StopPointingBottomBar();
+    if (!IsFirstStage() || !TutorialInjectStep(SWITCHTOWER3)) return;
+    Collection().SetTutorialHandTarget(selectedSwitchCard);
+    Collection().focus->ShowFocus();
+}
+
+void TutorialController::EndSwitchTower3() {
+    if (!LeaveInjected(SWITCHTOWER3)) return;
+    Collection().ResetTutorialHandTarget(true);
+    if (IsFirstStage() && TutorialInjectStep(SWITCHTOWER4))
+        Overlay().BeginPressingHand(gameController->infoBox->cardComparisonUI()->TutorialSelectButtonTarget());
+}
+
+void TutorialController::EndSwitchTower4() {
+    if (!LeaveInjected(SWITCHTOWER4)) return;
+    Analytics::LogRaritySwitch(true);
+    Overlay().EndAll();
+    if (IsFirstStage() && TutorialInjectStep(SWITCHTOWER5)) Collection().tutorialHandExit->Show();
+}
+
+void TutorialController::EndSwitchTower5() {
+    if (LeaveInjected(SWITCHTOWER5)) Collection().tutorialHandExit->Hide();
+}
+
+void TutorialController::StartTowerBoost1() {
+    if (!IsFirstStage() || !ShowInjected(TOWERBOOST1)) return;
+    SendGuideEvent(13);
+    StartTask(RunTowerBoost1());
+}
+
+Task TutorialController::RunTowerBoost1() {
+    co_await Until{[this] { return !IsScreenOpen(); }};
+    if (!At(TOWERBOOST1)) co_return;
+    Analytics::LogFtueRVTutorialLaunched();
+    PointBottomBarAt(BottomBar().tutorialTowerSpeed);
+}
+
+void TutorialController::EndTowerBoost1(TowerBonusOverview* towerBoost) {
+    if (!LeaveInjected(TOWERBOOST1)) return;
+    StopPointingBottomBar();
+    if (IsFirstStage() && TutorialInjectStep(TOWERBOOST2) && towerBoost) towerBoost->FTUEPointToAccept();
+}
+
+void TutorialController::EndTowerBoost2(TowerBonusOverview* towerBonusOverview) {
+    constexpr float kChargeSeconds = 0.75f;
+    if (!LeaveInjected(TOWERBOOST2)) return;
+    SetTowerSpeedTutorialCompleted();
+    if (!towerBonusOverview) return;
+    towerBonusOverview->FTUEPointerHide();
+    CallAfter(kChargeSeconds, [this, page = Ref<TowerBonusOverview>(towerBonusOverview)] {
+        // Only closing the page ends this step, so the page must still be open.
+        if (IsFirstStage() && page && page->isRequested) TutorialInjectStep(TOWERBOOST3);
+    });
+    towerBonusOverview->FTUEPointToClose(kChargeSeconds);
+}
+
+void TutorialController::EndTowerBoost3() {
+    if (At(TOWERBOOST3)) TutorialToPrevious();
+}
+
+void TutorialController::StartEventsUnlocked() {
+    if (!ShowInjected(EVENTSUNLOCKED)) return;
+    const WorldMapButton& button = *gameController->inGameMenu->topUI->worldMapButton;
+    button.focusCircle->ShowFocus();
+    button.tutorialHand->Show();
+}
+
+void TutorialController::EndEventsUnlocked() {
+    if (!LeaveInjected(EVENTSUNLOCKED)) return;
+    const WorldMapButton& button = *gameController->inGameMenu->topUI->worldMapButton;
+    button.focusCircle->HideFocus();
+    button.tutorialHand->Hide();
+    EditState().hasUnlockedEvents = true;
+}
+
+void TutorialController::StartMilestones(Object& milestoneBox) {
+    if (ShowInjected(MILESTONE)) Overlay().BeginFocusRounded(&milestoneBox, {250, 300}, true);
+}
+
+void TutorialController::EndMilestones() {
+    if (!LeaveInjected(MILESTONE)) return;
+    Overlay().EndAll();
+    EditState().completedMilestoneTutorial = true;
+}
+
+}  // namespace game

@@ -1,0 +1,211 @@
+#include "game/tutorial/TutorialController.h"
+
+#include "game/services/analytics/Analytics.h"
+#include "game/ui/hud/BottomGUIController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/cards/collection/CardState.h"
+#include "game/battle/stage/FirstStageScript.h"
+#include "game/tutorial/overlay/FocusScript.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/persistence/ISaveController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/core/PlayerController.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/core/UIController.h"
+#include "game/economy/shop/UI_Shop.h"
+#include "game/tutorial/overlay/UI_Tutorial.h"
+
+namespace game {
+
+REGISTER(TutorialController);
+
+bool TutorialController::LoadTutorialState(ISaveController& saveGame, ISaveController& secureSave,
+                                           TutorialState& state) {
+    if (secureSave.HasKey(TutorialState::kSaveKey)) {
+        const auto saved = secureSave.GetObject<TutorialState>(TutorialState::kSaveKey);
+        state = saved.value_or(TutorialState{});
+        return !saved;
+    }
+    state = {};
+    if (state.ImportOldData(secureSave)) return true;
+    if (!state.ImportOldData(saveGame)) {
+        state.currentTutorial = BUY;
+    } else if (state.hasUnlockedFreeGems) {
+        state.currentTutorial = PLAYING6;
+        state.completedSwitchTower = state.loadedOldTutorial = true;
+    } else if (state.currentTutorial > PLACEMENT2) {
+        state.currentTutorial = PLAYING3;
+    }
+    return true;
+}
+
+void TutorialController::LoadTutorialState() {
+    if (LoadTutorialState(preferences(), saveGame(), state)) SetDirty();
+    Save();
+}
+
+void TutorialController::Save() {
+    if (std::exchange(isStateDirty, false)) saveGame().SetObject(TutorialState::kSaveKey, state);
+}
+
+TutorialState& TutorialController::EditState() {
+    SetDirty();
+    return state;
+}
+
+void TutorialController::OverrideTutorial(TutorialStage stage) {
+    EditState().currentTutorial = stage;
+}
+
+void TutorialController::SaveStep(TutorialStage step) {
+    OverrideTutorial(step);
+    Save();
+}
+
+void TutorialController::GetPlayerBackOnTrack() {
+    const StageScript& stage = *gameController->stageActive;
+    const bool pastFirstInvasion = gameController->invasionCurrent() >= 1;
+    if (!state.completedFirstSteps && (pastFirstInvasion || (!stage.IsEventStage() && stage.StageNumber() >= 2)))
+        EditState().completedFirstSteps = true;
+    if (state.completedFirstSteps && CurrentTutorial() <= NEWMERGE7)
+        OverrideTutorial(pastFirstInvasion ? PLAYING3 : PLAYING2);
+    if (state.completedDotTutorial && CurrentTutorial() < PLAYING4) {
+        state.completedFirstSteps = true;
+        OverrideTutorial(PLAYING4);
+    }
+}
+
+void TutorialController::LoadTutorial() {
+    GetPlayerBackOnTrack();
+    if (CurrentTutorial() > PLAYING4 || state.completedDotTutorial || state.completedSwitchTower ||
+        state.completededSTCUpgrade)
+        BottomBar().EnableCardCollection();
+    if (IsInjected()) TutorialToPrevious();
+
+    if (!state.hasUnlockedFreeGems && !IsFirstStage()) {
+        SetUnlockedFreeGems();
+        BottomBar().EnableCardCollection();
+    }
+    if (!state.hasUnlockedFreeGems &&
+        gameController->playerController->WaveOneBased() >= gameSettings().waveUnlockShop) {
+        gameController->infoBox->PushFirstGems();
+        return SendGuideEvent(19);
+    }
+    Resume();
+}
+
+void TutorialController::Resume() {
+    if (IsBetweenTutorial(ROULETTEUPGRADE1, ROULETTEUPGRADE3)) return StartRouletteUpgrade1();
+    if (IsBetweenTutorial(ARMORBREAKING_SWITCH1, ARMORBREAKING_SWITCH5)) return CheckABSwitch();
+    if (IsBetweenTutorial(AA_TOWER_SWITCH1, AA_TOWER_SWITCH5)) return CheckAASwitch();
+    switch (CurrentTutorial()) {
+        case BUY: return StartFirstBuy();
+        case BUY2: return StartBuy2();
+        case NEWMERGE1:
+        case NEWMERGE2:
+        case NEWMERGE3:
+        case NEWMERGE4:
+        case NEWMERGE5:
+        case NEWMERGE6:
+        case NEWMERGE7: return StartMerge(CurrentTutorial());
+        case NEWPLACEMENT1: return StartPlacement1();
+        case PLACEMENT2: return RetryNextFrame({this, &TutorialController::StartPlacement2});
+        case PLACEMENT3: state.completedDotTutorial = true; return SaveStep(PLAYING4);
+        case ROULETTEUPGRADE4: return OverrideTutorial(PLAYING5);
+        case BUYLOOTBOX1:
+        case BUYLOOTBOX2: return StartBuyLootbox1();
+        case OPENINGLOOTBOX1:
+        case BUYLOOTBOX3:
+        case WORLDMAP_Deprecated: return OverrideTutorial(PLAYING6);
+        case ARMORBREAKING_SWITCH6: return CompleteSwitch(kArmorBreaking);
+        case AA_TOWER_SWITCH6: return CompleteSwitch(kAntiAir);
+        default: return;
+    }
+}
+
+bool TutorialController::IsFirstStage() const {
+    return gameController->stageActive->IsFirstStage();
+}
+
+bool TutorialController::IsBetweenTutorial(TutorialStage first, TutorialStage last) const {
+    return first <= CurrentTutorial() && CurrentTutorial() <= last;
+}
+
+bool TutorialController::IsInTutorial(std::initializer_list<TutorialStage> check) const {
+    return std::find(check.begin(), check.end(), CurrentTutorial()) != check.end();
+}
+
+bool TutorialController::IsPointingToCollection() const {
+    return IsInTutorial({ROULETTEUPGRADE1, ARMORBREAKING_SWITCH2, AA_TOWER_SWITCH2, STCUPGRADE2, SWITCHTOWER2});
+}
+
+bool TutorialController::BlockCollectionClose() const {
+    return IsInTutorial({ROULETTEUPGRADE2, STCUPGRADE3, SWITCHTOWER3, ARMORBREAKING_SWITCH3, AA_TOWER_SWITCH3});
+}
+
+bool TutorialController::BlockQuitDialog() const {
+    return IsInOverlayTutorial() || IsPointingToCollection() || IsPointingToShop() ||
+           IsBetweenTutorial(STCUPGRADE1, STCUPGRADE4);
+}
+
+bool TutorialController::CanUpgradeRoulette() const {
+    const auto card = gameController->cardController->GetCardState(CardID::C_Roulette);
+    return card && card->CanLevelUp(0) && card->Level() == 0;
+}
+
+Ref<FirstStageScript> TutorialController::FirstStage() const {
+    return gameController->stageActive.As<FirstStageScript>();
+}
+
+BottomGUIController& TutorialController::BottomBar() const {
+    return *gameController->uiController->inGameMenu->bottomGUI;
+}
+
+UI_Tutorial& TutorialController::Overlay() const {
+    return *gameController->uiController->tutorial;
+}
+
+CollectionUIController& TutorialController::Collection() const {
+    return *gameController->infoBox->collectionUI();
+}
+
+bool TutorialController::IsScreenOpen() const {
+    return gameController->infoBox->infoStack != nullptr;
+}
+
+void TutorialController::PointBottomBarAt(Object* button) {
+    BottomBar().SetTutorialTarget(button);
+    BottomBar().tutorialFocus->ShowFocus();
+    BottomBar().tutorialHand->Show();
+}
+
+void TutorialController::StopPointingBottomBar() {
+    BottomBar().RemoveTutorialTarget();
+    BottomBar().tutorialFocus->HideFocus();
+    BottomBar().tutorialHand->Hide();
+}
+
+bool TutorialController::PointAtShopExit() {
+    const UI_Shop& shop = *gameController->infoBox->shopUI();
+    if (!shop.IsRequestedOrVisible() || shop.IsClosing()) return false;
+    Overlay().BeginFocusCircle(shop.exitButtonTarget(), kFocusSize, true);
+    return true;
+}
+
+void TutorialController::RetryNextFrame(Action<> start) {
+    const auto wait = [](Action<> action) -> Task {
+        co_await NextFrame{};
+        action();
+    };
+    retry.Stop();
+    retry = StartTask(wait(std::move(start)));
+}
+
+void TutorialController::SendGuideEvent(int number) {
+    Analytics::LogGuide(fmt::format("guide{}", number));
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/tutorial/overlay/FocusScript.h"
+
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/ui/Theme.h"
+
+namespace game {
+
+REGISTER(FocusScript);
+
+void FocusScript::OnStart() {
+    if (const Ref<GameController> hub = BaseGameController::gameController) ApplyTheme(*hub->artSettings->darkTheme);
+}
+
+const std::vector<Ref<Image>>& FocusScript::Borders() {
+    if (borderList.empty()) borderList = GetObject().GetComponentsInChildren<Image>();
+    return borderList;
+}
+
+void FocusScript::ApplyTheme(const Theme& theme) {
+    for (const Ref<Image>& border : Borders()) border->color = theme.overlayColor.WithAlpha(0);
+}
+
+void FocusScript::ShowFocus() {
+    Show();
+    isVisible = true;
+    SetAlpha(0);
+}
+
+void FocusScript::HideFocus() {
+    isVisible = false;
+    Hide();
+}
+
+void FocusScript::SetAlpha(float alpha) {
+    visibilityCurrent = alpha;
+    for (const Ref<Image>& border : Borders()) border->SetAlpha(alpha);
+}
+
+void FocusScript::OnUpdate() {
+    if (test) isVisible = true;
+    const bool wasShowing = visibilityCurrent > 0;
+    SetAlpha(MoveTowards(visibilityCurrent, isVisible ? maxAlpha : 0, Time::Delta() * speedAnimation));
+    if (wasShowing && visibilityCurrent <= 0) Hide();
+}
+
+}  // namespace game

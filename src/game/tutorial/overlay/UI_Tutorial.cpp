@@ -1,0 +1,75 @@
+#include "game/tutorial/overlay/UI_Tutorial.h"
+
+#include "game/core/GameController.h"
+#include "game/ui/screens/InfoPopup.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/ui/text/SetTextLocalized.h"
+#include "game/tutorial/overlay/TutorialFocus.h"
+#include "game/tutorial/overlay/TutorialHand.h"
+
+namespace game {
+
+REGISTER(UI_Tutorial);
+
+void UI_Tutorial::OnInitialize() {
+    pressingHand->Initialize(*this);
+    setText->Hide();
+}
+
+bool UI_Tutorial::PointAt(Object* target) {
+    if (!target || !gameControl->IsCanShowTuto) return false;
+    pointedAt = target;
+    isPointing = true;
+    return true;
+}
+
+void UI_Tutorial::BeginPressingHand(Object* target) {
+    if (!PointAt(target)) return;
+    if (pressingHand->IsActiveSelf()) pressingHand->Clear();
+    pressingHand->SetPosition(*target);
+    pressingHand->Show();
+}
+
+void UI_Tutorial::BeginFocusCircle(Object* target, float size, bool showPointer) {
+    if (!PointAt(target)) return;
+    focusCircle->Show(*target, size);
+    if (showPointer) BeginPressingHand(target);
+}
+
+void UI_Tutorial::BeginFocusRounded(Object* target, Vec2 size, bool showPointer) {
+    if (!PointAt(target)) return;
+    focusRect->Show(*target, size);
+    if (showPointer) BeginPressingHand(target);
+}
+
+void UI_Tutorial::SetText(const Term& text) {
+    setText->SetTerm(text);
+}
+
+void UI_Tutorial::ShowText() {
+    setText->Show();
+}
+
+void UI_Tutorial::EndAll() {
+    isPointing = false;
+    if (pressingHand->IsActiveSelf()) pressingHand->Hide();
+    focusRect->Hide();
+    focusCircle->Hide();
+    setText->Hide();
+}
+
+Ref<Object> UI_Tutorial::ReachableTarget() const {
+    if (!isPointing || !pointedAt || !pointedAt->IsActiveInHierarchy()) return nullptr;
+    return pointedAt->GetComponentInParent<InfoPopup>() == gameControl->infoBox->infoStack ? pointedAt : nullptr;
+}
+
+void UI_Tutorial::OnLateUpdate() {
+    if (isPointing && !pointedAt) EndAll();
+    if (!isPointing) return;
+    // A mask whose target another screen has covered would leave the player nothing to press.
+    const bool reachable = ReachableTarget() != nullptr;
+    group->alpha = reachable ? 1 : 0;
+    group->blocksTouches = reachable;
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/ui/hud/FoldOutMenuUIController.h"
+#include "game/core/GameController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/ui/screens/QuitConfirmationUI.h"
+#include "game/tutorial/TutorialController.h"
+
+namespace game {
+
+void GameController::HandleBackButton() {
+    if (!Input::KeyPressed(Key::Back) || IsWaitingForAd()) return;
+    if (infoBox->infoStack && infoBox->infoStack->ProcessBackButtonPress()) return;
+    // The menu closes itself, later in the frame.
+    if (IsFoldOutOpened() || tutorialController->BlockQuitDialog()) return;
+    infoBox->quitConfirmation()->ShowModal();
+}
+
+}  // namespace game

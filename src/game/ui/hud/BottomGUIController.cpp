@@ -1,0 +1,94 @@
+#include "game/ui/hud/BottomGUIController.h"
+
+#include "game/economy/boosts/BonusUIController.h"
+#include "game/ui/hud/ClickEvent.h"
+#include "game/cards/screens/CollectionButtonUIController.h"
+#include "game/tutorial/overlay/FocusScript.h"
+#include "game/core/GameController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/world/screens/LeaderboardButton.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/world/tournament/TournamentController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/economy/shop/UI_ShopButton.h"
+
+namespace game {
+
+REGISTER(BottomGUIController);
+
+void BottomGUIController::OnInitialize() {
+    collectionButton->Hide();
+    shopButton->Initialize(*this);
+    collectionButton->Initialize(*this);
+    bonusUI->Initialize(*this);
+    SetCanUseCollection(saveGame().GetInt(SAVE_CanUseCollection) == 1);
+    leaderboardButton->Initialize(*this);
+    leaderboardButton->SetActive(gameController->IsCohort({CohortType::StageTournament}));
+}
+
+void BottomGUIController::OnUpdate() {
+    if (IsNotRunning()) return;
+    shopButton->SetActive(!gameController->stageActive->IsFirstStage() || Tutorial().HasUnlockedFreeGems());
+    FollowTutorialTarget();
+    leaderboardButton->HandleUpdate();
+}
+
+void BottomGUIController::SetTutorialTarget(Object* target) {
+    tutorialTarget = target;
+    FollowTutorialTarget();
+}
+
+void BottomGUIController::FollowTutorialTarget() {
+    if (!tutorialTarget) return;
+    tutorialFocus->GetObject().SetPosition(tutorialTarget->Position());
+    tutorialHand->SetPosition(tutorialTarget->Position());
+}
+
+void BottomGUIController::SetCanUseCollection(bool value) {
+    canUseCollection = value;
+    collectionButton->SetActive(value);
+}
+
+void BottomGUIController::EnableCardCollection() {
+    if (canUseCollection) return;
+    SetCanUseCollection(true);
+    saveGame().SetInt(SAVE_CanUseCollection, 1);
+}
+
+void BottomGUIController::OpenPremiumCurrencyShop() {
+    if (IsNotRunning()) return;
+    LogClickEvent("Shop_click");
+    if (Tutorial().BlockShopOpening()) return;
+    Tutorial().EndBuyLootbox1();
+    gameController->infoBox->PushPremiumCurrencyShop();
+}
+
+void BottomGUIController::OpenCardCollection() {
+    if (IsNotRunning()) return;
+    LogClickEvent("Card_click");
+    TutorialController& tutorial = Tutorial();
+    if (tutorial.IsBetweenTutorial(TutorialStage::TOWERBOOST1, TutorialStage::TOWERBOOST3)) return;
+    switch (tutorial.CurrentTutorial()) {
+        case TutorialStage::ROULETTEUPGRADE1: tutorial.EndRouletteUpgrade1(); break;
+        case TutorialStage::ARMORBREAKING_SWITCH2: tutorial.EndABSwitch2(); break;
+        case TutorialStage::AA_TOWER_SWITCH2: tutorial.EndAASwitch2(); break;
+        case TutorialStage::STCUPGRADE2: tutorial.EndSTCUpgrade2(); break;
+        case TutorialStage::SWITCHTOWER2: tutorial.EndSwitchTower2(); break;
+        default: break;
+    }
+    gameController->infoBox->PushCollection();
+}
+
+void BottomGUIController::OpenLeaderboard() {
+    if (IsNotRunning() || Tutorial().IsTutorial()) return;
+    InfoScript& screens = *gameController->infoBox;
+    if (gameController->tournament->CurrentState() == TournamentStatus::NotStarted || screens.IsShowingInfoPage())
+        return;
+    if (gameController->stageActive->IsEventStage())
+        screens.PushLeaderboard();
+    else
+        screens.PushEventAnnouncement();
+}
+
+}  // namespace game

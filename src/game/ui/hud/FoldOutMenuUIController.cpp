@@ -1,0 +1,139 @@
+#include "game/ui/hud/FoldOutMenuUIController.h"
+
+#include "game/services/analytics/Analytics.h"
+#include "game/core/ArtSettings.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/hud/ClickEvent.h"
+#include "game/core/GameController.h"
+#include "game/services/device/HapticController.h"
+#include "game/ui/text/LocalizationChange.h"
+#include "game/services/notifications/NotificationController.h"
+
+namespace game {
+
+REGISTER(FoldOutMenuUIController);
+
+void FoldOutMenuUIController::OnInitialize() {
+    Show();
+    hapticButton->Hide();
+
+    NotificationController& notifications = *gameController->notifications;
+    AudioController& audio = *audioController();
+    notifications.onNotificationsEnabledChanged.AddLazyListener(this, &FoldOutMenuUIController::ShowIcons);
+    audio.onAudioEnabledChanged.AddLazyListener(this, &FoldOutMenuUIController::ShowIcons);
+    audio.onMusicEnabledChanged.AddLazyListener(this, &FoldOutMenuUIController::ShowIcons);
+    gameController->hapticController->onSettingChange.AddLazyListener(this, &FoldOutMenuUIController::ShowIcons);
+    notificationOldState = notifications.NotificationsEnabled();
+    ShowIcons();
+    StartTask(SetUpHapticButton());
+
+    blocker->Hide();
+    HideLanguages();
+    if (setVersionNumber)
+        setVersionNumber->SetTextNoFormat(
+            fmt::format("{}.{}", platform::Get().app.version, static_cast<int>(gameController->Cohort())));
+}
+
+Task FoldOutMenuUIController::SetUpHapticButton() {
+    co_await Until{[this] { return gameController->hapticController->IsRunning(); }};
+    ShowIcons();
+    hapticButton->SetActive(gameController->hapticController->IsSupported());
+}
+
+void FoldOutMenuUIController::ShowIcons() {
+    const ArtSettings& art = artSettings();
+    notificationsButtonImage->sprite =
+        gameController->notifications->NotificationsEnabled() ? art.notificationsEnabled : art.notificationsDisabled;
+    hapticFeedbackButtonImage->sprite =
+        gameController->hapticController->HapticEnabled() ? art.hapticFeedbackEnabled : art.hapticFeedbackDisabled;
+    audioButtonImage->sprite = audioController()->AudioEnabled() ? art.audioEnabled : art.audioDisabled;
+    musicButtonImage->sprite = audioController()->MusicEnabled() ? art.musicEnabled : art.musicDisabled;
+}
+
+void FoldOutMenuUIController::OnUpdate() {
+    if (isVisible && Input::KeyPressed(Key::Back) && !gameController->IsWaitingForAd()) HandleBackButton();
+}
+
+void FoldOutMenuUIController::ToggleState() {
+    if (isVisible) return Close();
+    Open();
+    LogClickEvent("Menu_click");
+}
+
+void FoldOutMenuUIController::Open() {
+    if (IsNotRunning()) return;
+    SetOpen(true);
+    redPotForSelfGames->SetActive(platform::Get().pages.ShouldShowRedDot());
+    if (logo) logo->Hide();
+    if (logo_andoird) logo_andoird->Show();
+}
+
+void FoldOutMenuUIController::Close() {
+    SetOpen(false);
+    HideLanguages();
+    if (!gameController) return;
+    const bool enabled = gameController->notifications->NotificationsEnabled();
+    if (std::exchange(notificationOldState, enabled) != enabled) Analytics::LogNotificationsStatus(enabled);
+}
+
+void FoldOutMenuUIController::SetOpen(bool open) {
+    isVisible = open;
+    animator->SetBool("Show", open);
+    blocker->SetActive(open);
+}
+
+void FoldOutMenuUIController::ToggleNotifications() {
+    NotificationController& notifications = *gameController->notifications;
+    notifications.SetNotificationsEnabled(!notifications.NotificationsEnabled());
+}
+
+void FoldOutMenuUIController::ToggleHapticFeedback() {
+    gameController->HapticToggled(!gameController->hapticController->HapticEnabled());
+}
+
+void FoldOutMenuUIController::ToggleAudio() {
+    if (const Ref<AudioController> audio = audioController()) audio->SetAudioEnabled(!audio->AudioEnabled());
+}
+
+void FoldOutMenuUIController::ToggleMusic() {
+    if (const Ref<AudioController> audio = audioController()) audio->SetMusicEnabled(!audio->MusicEnabled());
+}
+
+void FoldOutMenuUIController::ToggleLanguages() {
+    if (!isVisible) return languageAnimator->SetBool("Show", false);
+    showLanguages = !showLanguages;
+    languageAnimator->SetBool("Show", showLanguages);
+    UpdateLanguageButtons();
+}
+
+void FoldOutMenuUIController::HideLanguages() {
+    showLanguages = false;
+    languageAnimator->SetBool("Show", false);
+}
+
+void FoldOutMenuUIController::SetLanguage(const std::string& language) {
+    gameController->localizationChange->ChangeLanguage(language);
+    UpdateLanguageButtons();
+}
+
+void FoldOutMenuUIController::UpdateLanguageButtons() {
+    for (const LanguageButton& entry : languages)
+        if (entry.button) entry.button->SetInteractable(!LocalizationChange::IsCurrentLanguage(entry.languageCode));
+}
+
+void FoldOutMenuUIController::OpenPrivacy() {
+    Close();
+    platform::Get().pages.OpenPrivacyPage();
+}
+
+void FoldOutMenuUIController::Review() {
+    Close();
+    platform::Get().pages.OpenReviewPage();
+}
+
+void FoldOutMenuUIController::OpenSelfGames() {
+    Close();
+    platform::Get().pages.OpenGameList(redPotForSelfGames->IsActiveSelf());
+}
+
+}  // namespace game

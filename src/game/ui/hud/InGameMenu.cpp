@@ -1,0 +1,56 @@
+#include "game/ui/hud/InGameMenu.h"
+
+#include "game/core/ArtSettings.h"
+#include "game/economy/boosts/BonusUIController.h"
+#include "game/ui/hud/BottomGUIController.h"
+#include "game/cards/screens/CollectionButtonUIController.h"
+#include "game/core/developer/DebugMenu.h"
+#include "game/ui/hud/FoldOutMenuUIController.h"
+#include "game/core/GameController.h"
+#include "game/ui/screens/InfoPagesScript.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/economy/offers/StarterPackButton.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/core/UIController.h"
+#include "game/ui/hud/UI_BossFX.h"
+#include "game/ui/hud/UI_Overlay.h"
+#include "game/battle/stage/display/WaveUIController.h"
+#include "game/world/WorldMapButton.h"
+#include "game/world/WorldMapSetup.h"
+
+namespace game {
+
+REGISTER(InGameMenu);
+REGISTER(UI_Overlay);
+
+void InGameMenu::OnInitialize() {
+    for (GameBehaviour* panel : std::initializer_list<GameBehaviour*>{bonusUI, waveUI, bottomGUI, debugMenu,
+                                                                      foldOutMenu, starterPackButton, topUI})
+        panel->Initialize(*this);
+    starterPackButton->Hide();
+    bossFX->Initialize(*this);
+}
+
+void InGameMenu::OnCollectionOpened() {
+    bottomGUI->collectionButton->UnMarkNewCard();
+}
+
+void InGameMenu::PauseGame() {
+    gameController->uiController->PauseGame();
+}
+
+void InGameMenu::RestartGame() {
+    gameController->uiController->RestartGame();
+}
+
+void InGameMenu::ReachedGoal() {
+    StartTask(AnnounceGoal());
+}
+
+Task InGameMenu::AnnounceGoal() {
+    co_await Seconds{artSettings().delayWaveOnRoundChange};
+    info->PushGoalCompleted();
+    if (gameController->worldSetup->HasNewUnlockedStage()) topUI->worldMapButton->ShowExclamationMark();
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/ui/hud/LevelUIController.h"
+
+namespace game {
+
+REGISTER(LevelUIController);
+
+}  // namespace game

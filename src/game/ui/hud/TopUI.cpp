@@ -1,0 +1,167 @@
+#include "game/ui/hud/TopUI.h"
+
+#include "game/core/values/BigValue.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/battle/stage/display/GoalUI.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/ui/text/LocalizationChange.h"
+#include "game/core/PlayerController.h"
+#include "game/ui/text/SetTextStyled.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/ui/hud/TopUIGroup.h"
+#include "game/ui/hud/TopUIGroupBar.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/ui/meters/UIFillbar.h"
+#include "game/world/WorldMapButton.h"
+
+namespace game {
+
+namespace {
+
+using Activeness = TopUIGroup::Activeness;
+using GroupType = TopUIGroup::GroupType;
+
+void UpdateWaveGroup(TopUIGroup& group, const StageScript& stage, int wave, TowerType resistance, bool isBoss) {
+    group.SetVisible(stage.ShouldProgressShowWave(wave));
+    if (!group.IsVisible()) return;
+    group.SetWaveNumber(wave);
+    group.SetResistance(isBoss ? TowerType::NONE : resistance);
+    group.SetGroupType(isBoss ? GroupType::Boss : GroupType::Regular);
+}
+
+// Puts the object over the middle of one of a row's equal cells.
+void AnchorToCell(Object& object, int cell, int rowLength) {
+    const float x = (static_cast<float>(cell) + 0.5f) / static_cast<float>(rowLength);
+    object.SetAnchors({x, object.AnchorMin().y}, {x, object.AnchorMax().y});
+    object.SetPivot({0.5f, object.Pivot().y});
+}
+
+}  // namespace
+
+REGISTER(TopUI);
+
+void TopUI::OnInitialize() {
+    groupBar->Initialize(*this);
+    worldMapButton->Initialize(*this);
+    goalUI->Initialize(*this);
+    CreateRows();
+    UpdateWaveGroupsAppearance();
+    UpdateFightBossButtonVisibility();
+    gameController->localizationChange->AddListener({this, &TopUI::UpdateFightBossDifficultyBadge});
+    InitializeStageProgressionBar();
+}
+
+void TopUI::CreateRows() {
+    for (auto* row : {&groups, &groupsNextRound})
+        for (const Ref<TopUIGroup>& group : std::exchange(*row, {})) group->GetObject().Destroy();
+    const int count = gameController->stageActive->InvasionWaveCount();
+    if (count <= 0) return;
+    for (int i = 0; i < count; ++i) groups.push_back(SpawnWaveGroup(i, count));
+    for (int i = 0; i < count; ++i) groupsNextRound.push_back(SpawnWaveGroup(count + i, count));
+    groupsNextRound.front()->SetActiveness(Activeness::Active);
+}
+
+Ref<TopUIGroup> TopUI::SpawnWaveGroup(int place, int rowLength) {
+    const Ref<TopUIGroup> group = Instantiate(groupTemplate, spawnNodeGroups);
+    Object& object = group->GetObject();
+    AnchorToCell(object, place, rowLength);
+    // Each marker draws over the link that the next one sends back to it.
+    object.SetAsFirstSibling();
+
+    // Long rows shrink their markers to fit.
+    const float cell = spawnNodeGroups->Size().x / static_cast<float>(rowLength);
+    const float scale = std::min(1.0f, cell / object.Size().x);
+    object.SetLocalScale(scale);
+    group->link->SetSize({cell / scale, group->link->Size().y});
+    group->link->SetActive(place % rowLength > 0);
+
+    group->Initialize(*this, (place + 1) % rowLength == 0 ? GroupType::Boss : GroupType::Regular);
+    return group;
+}
+
+void TopUI::UpdateWaveGroupsAppearance() {
+    const StageScript& stage = *gameController->stageActive;
+    baseWave = stage.InvasionStartWaveOneBased();
+    const std::vector<Wave> waves = gameController->levelManager->GenerateWavesForTopUI(stage);
+    const auto resistance = [&](int i) { return i < std::ssize(waves) ? waves[i].resistance : TowerType::NONE; };
+    const int count = static_cast<int>(groups.size());
+    for (int i = 0; i < count; ++i) {
+        const int wave = baseWave + i;
+        const bool isBoss = i == count - 1 || (!stage.IsEventStage() && stage.IsLastWave(wave));
+        UpdateWaveGroup(*groups[i], stage, wave, resistance(i), isBoss);
+        UpdateWaveGroup(*groupsNextRound[i], stage, wave + count, resistance(count + i), isBoss);
+    }
+    UpdateWaveGroupsActiveness();
+}
+
+void TopUI::UpdateWaveGroupsActiveness() {
+    const int current = gameController->stageActive->WaveAllOneBased() - baseWave;
+    for (int i = 0; i < std::ssize(groups); ++i)
+        groups[i]->SetActiveness(i < current ? Activeness::Completed
+                                             : (i == current ? Activeness::Active : Activeness::Faded));
+}
+
+void TopUI::AnimateBarAndUpdateWaveGroups() {
+    groupBar->AnimateWaveChange();
+    if (!groups.empty()) {
+        groups.front()->SetActiveness(Activeness::Active);
+        groups.back()->SetActiveness(Activeness::Faded);
+    }
+    UpdateProgression();
+}
+
+void TopUI::UpdateFightBossButtonVisibility() {
+    const bool offered = gameController->stageActive->RepeatCurrentWave() &&
+                         !gameController->levelManager->progressToNextWaveRequested;
+    fightBossButtonTransform->SetActive(offered);
+    isBossFightEasy = false;
+    if (!offered) return;
+    UpdateFightBossDifficultyBadge();
+    PositionBossButton();
+}
+
+void TopUI::UpdateFightBossDifficultyBadge() {
+    const BigValue damagePerHit = gameController->levelManager->towers->GetActiveTowersDPS(true, true) / BigValue(2);
+    const int hits = (gameController->stageActive->GetBossHealth() / damagePerHit).ToInt();
+    const TopUISettings& limits = gameSettings().topUI;
+    const bool impossible = hits >= limits.HitsImpossible;
+    isBossFightEasy = !impossible && hits < limits.HitsHard;
+    fightBossDifficultyBadge->SetActive(!isBossFightEasy);
+    if (!isBossFightEasy)
+        fightBossDifficultyText->SetText((impossible ? bossDifficultyImpossible : bossDifficultyHard).Text());
+    bossFightAnimator->SetBool("CanDefeat", isBossFightEasy);
+}
+
+void TopUI::PositionBossButton() {
+    if (groups.empty()) return;
+    const StageScript& stage = *gameController->stageActive;
+    const int count = static_cast<int>(groups.size());
+    const int bossCell = stage.IsInEndlessWave() ? count - 1 : stage.StageEndWaveOneBased() - baseWave;
+    AnchorToCell(*fightBossButtonTransform, std::clamp(bossCell, 0, count - 1), count);
+}
+
+void TopUI::OnFightBossButtonClick() {
+    if (gameController) gameController->levelManager->RequestProgressToNextWave();
+}
+
+void TopUI::InitializeStageProgressionBar() {
+    const StageScript& stage = *gameController->stageActive;
+    stageProgression->SetActive(stage.ShowProgession());
+    if (!stage.ShowProgession()) return;
+    stageProgression->SetBaseValue(static_cast<float>(stage.StageStartWave() + 1));
+    stageProgression->SetTargetValue(static_cast<float>(stage.StageEndWaveOneBased()));
+    // On a later island the bar would otherwise spend minutes climbing from wave 0.
+    stageProgression->SetFillNow(static_cast<float>(gameController->playerController->WaveOneBased()));
+}
+
+void TopUI::UpdateProgression() {
+    if (stageProgression->IsActiveSelf())
+        stageProgression->SetFill(static_cast<float>(gameController->playerController->WaveOneBased()));
+}
+
+void TopUI::TriggerBossChestAppear() {
+    bossChestAppearAnimator->SetTrigger("Appear");
+}
+
+}  // namespace game

@@ -1,0 +1,399 @@
+#include "game/ui/screens/InfoScript.h"
+
+#include "game/cards/allies/AllyOverviewUI.h"
+#include "game/cards/allies/AllyUnlockUI.h"
+#include "game/core/ArtSettings.h"
+#include "game/ui/AudioController.h"
+#include "game/economy/boosts/BonusOverviewScript.h"
+#include "game/cards/allies/BoonController.h"
+#include "game/ui/hud/BottomGUIController.h"
+#include "game/cards/screens/CardComparisonUIController.h"
+#include "game/cards/tiles/CardInspectAnimScript.h"
+#include "game/cards/screens/CardOverviewUIController.h"
+#include "game/cards/tiles/CardUIScript.h"
+#include "game/cards/screens/CardUpgradeScreen.h"
+#include "game/cards/screens/CollectionUIController.h"
+#include "game/battle/stage/screens/EnemyInfoScript.h"
+#include "game/battle/stage/creeps/EnemyVisual.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/screens/InfoPagesScript.h"
+#include "game/cards/chests/LootboxOpeningScript.h"
+#include "game/economy/rewards/OfflineEarningsUIScript.h"
+#include "game/ui/screens/QuitConfirmationUI.h"
+#include "game/services/notifications/RequestPermissionScript.h"
+#include "game/services/notifications/Requests.h"
+#include "game/battle/stage/screens/RetryBossScript.h"
+#include "game/cards/screens/SwitchCardUI.h"
+#include "game/world/tournament/TournamentController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/core/UIController.h"
+#include "game/ui/screens/UIResourced.h"
+#include "game/cards/screens/UI_InstantBuy.h"
+#include "game/cards/chests/UI_LootboxInfo.h"
+#include "game/economy/shop/UI_QuickShop.h"
+#include "game/economy/shop/UI_Shop.h"
+#include "game/cards/screens/UI_StatDetails.h"
+#include "game/tutorial/overlay/UI_Tutorial.h"
+#include "game/battle/towers/spots/UI_UnlockPopup.h"
+#include "game/battle/stage/balance/WaveInfo.h"
+#include "game/battle/stage/display/WaveUIController.h"
+
+namespace game {
+
+REGISTER(InfoScript);
+
+void InfoScript::OnCreate() {
+    for (const Ref<Object>& each : onStartEnable)
+        if (each) each->Show();
+    for (const Ref<Object>& each : onStartDisable)
+        if (each) each->Hide();
+}
+
+void InfoScript::OnInitialize() {
+    const auto initialize = [this](std::initializer_list<GameBehaviour*> parts) {
+        for (GameBehaviour* part : parts) part->Initialize(*this);
+    };
+    initialize({&Pages(), shopUI(), collectionUI(), cardComparisonUI(), lootboxOpen(), cardOverview(), allyOverview(),
+                allyUnlock(), getGems()});
+    onSetGemTarget.Invoke(gameController->uiController->inGameMenu->bottomGUI->currencyParticlesTarget);
+    initialize({cardInspect(), cardUpgrade(), switchTowers(), quitConfirmation()});
+}
+
+void InfoScript::HandleUpdate() {
+    if (IsRunning() && gameController->tournament->CurrentState() == TournamentStatus::Ended &&
+        !ResourcedUI().tournamentReward.IsLoaded() && !IsShowingInfoPage())
+        PushTournamentReward();
+}
+
+InfoPagesScript& InfoScript::Pages() const {
+    return *gameController->uiController->inGameMenu->infoPages;
+}
+
+void InfoScript::Request(LazyScreens screen) {
+    ResourcedUI().RequestPage(screen);
+}
+
+UIResourced& InfoScript::ResourcedUI() const {
+    return *Pages().uIResourced;
+}
+
+Ref<CollectionUIController> InfoScript::collectionUI() const {
+    return Pages().collectionUI;
+}
+
+Ref<CardComparisonUIController> InfoScript::cardComparisonUI() const {
+    return Pages().cardComparisonUI;
+}
+
+Ref<CardOverviewUIController> InfoScript::cardOverview() const {
+    return Pages().cardOverview;
+}
+
+Ref<CardInspectAnimScript> InfoScript::cardInspect() const {
+    return Pages().cardInspect;
+}
+
+Ref<CardUpgradeScreen> InfoScript::cardUpgrade() const {
+    return Pages().cardUpgrade;
+}
+
+Ref<SwitchCardUI> InfoScript::switchTowers() const {
+    return Pages().switchTowers;
+}
+
+Ref<AllyOverviewUI> InfoScript::allyOverview() const {
+    return Pages().allyOverview;
+}
+
+Ref<AllyUnlockUI> InfoScript::allyUnlock() const {
+    return Pages().allyUnlock;
+}
+
+Ref<UI_Shop> InfoScript::shopUI() const {
+    return Pages().premiumCurrencyShopUI;
+}
+
+Ref<LootboxOpeningScript> InfoScript::lootboxOpen() const {
+    return Pages().lootboxOpen;
+}
+
+Ref<UI_QuickShop> InfoScript::getGems() const {
+    return Pages().getGems;
+}
+
+Ref<QuitConfirmationUI> InfoScript::quitConfirmation() const {
+    return Pages().quitConfirmation;
+}
+
+bool InfoScript::IsShowingInfoPage() const {
+    return infoStack || AreIndicatorsVisible() || isVisible || !gameController->CanPushInfo() ||
+           gameController->IsInfoView();
+}
+
+bool InfoScript::ShouldHoldLevelUp() const {
+    return IsShowingInfoPage() || Tutorial().IsTutorial();
+}
+
+bool InfoScript::AreIndicatorsVisible() const {
+    return gameController->uiController->inGameMenu->waveUI->AreIndicatorsVisible();
+}
+
+int InfoScript::GetModalCount() const {
+    return infoStack ? infoStack->GetModalCount() : 0;
+}
+
+bool InfoScript::IsShowingMoneyBonusOverview() const {
+    return ResourcedUI().moneyBoost.IsLoaded();
+}
+
+bool InfoScript::IsShowingTowerSpeedBonusOverview() const {
+    return ResourcedUI().towerBoost.IsLoaded();
+}
+
+bool InfoScript::IsAddingBoost() const {
+    const auto isAdding = [this](LazyScreens screen) {
+        const auto page = ResourcedUI().GetInstance<BonusOverviewScript>(screen, false, false);
+        return page && page->IsAddingBoost();
+    };
+    return isAdding(LazyScreens::MoneyBoost) || isAdding(LazyScreens::TowerBoost);
+}
+
+void InfoScript::OpenInfoBox(bool withFlair, InfoPopup* showPage) {
+    if (showPage) infoStack = showPage;
+    gameController->OpenInfoBox();
+    SetBackground(true, withFlair);
+}
+
+void InfoScript::CloseInfoBox(bool withFlair) {
+    gameController->CloseInfoBox();
+    SetBackground(false, withFlair);
+}
+
+void InfoScript::SetBackground(bool visible, bool withFlair) {
+    isVisible = visible;
+    if (animator) {
+        animator->ResetTrigger(visible ? "Hide" : "Show");
+        animator->SetTrigger(visible ? "Show" : "Hide");
+    }
+    if (withFlair && backgroundFlair) backgroundFlair->SetActive(visible);
+}
+
+void InfoScript::ShowModal(InfoPopup& incoming, bool shouldHide) {
+    if (infoStack) infoStack->HideFor(incoming, shouldHide);
+    if (!infoStack) infoStack = &incoming;
+}
+
+void InfoScript::PushCollection() {
+    collectionUI()->RequestPage();
+}
+
+void InfoScript::PushCardOverview(CardUIScript& selectedCard) {
+    ShowCardOverview(selectedCard, nullptr);
+}
+
+void InfoScript::PushCardSwitch(CardUIScript& selectedCard) {
+    if (!Tutorial().CheckCardSwitchBlock(selectedCard.GetCardState()->CardIDeither()))
+        ShowCardOverview(selectedCard, {this, &InfoScript::SwitchCards});
+}
+
+void InfoScript::ShowCardOverview(CardUIScript& selectedCard, Action<std::shared_ptr<CardState>> onSelect) {
+    cardInspect()->PlayForward(selectedCard, {this, [this, tile = Ref<CardUIScript>(&selectedCard), onSelect] {
+                                                  if (tile) cardOverview()->ShowModal(*tile, onSelect);
+                                              }});
+}
+
+void InfoScript::PushCardComparison(std::shared_ptr<CardState> cardActive, std::shared_ptr<CardState> cardComparison,
+                                    CardUIScript& selectedCard) {
+    const auto compare = [this, cardActive, cardComparison] {
+        cardComparisonUI()->ShowModal(cardActive, cardComparison);
+    };
+    cardInspect()->PlayForward(selectedCard, {this, compare});
+}
+
+void InfoScript::SwitchCards(const std::shared_ptr<CardState>& card) {
+    switchTowers()->newCard = card;
+    switchTowers()->ShowModal();
+}
+
+void InfoScript::PushAllyOverview(AllyCardUI& allyCard) {
+    cardInspect()->PlayForward(allyCard, {this, [this, tile = Ref<AllyCardUI>(&allyCard)] {
+                                              if (tile) allyOverview()->ShowModal(*tile);
+                                          }});
+}
+
+void InfoScript::PushAllyUnlock(CardID allyCardID) {
+    gameController->boonController->CalculateBoons();
+    allyUnlock()->RequestPage(allyCardID);
+}
+
+void InfoScript::PushCardUpgrade(const std::shared_ptr<CardState>& card) {
+    cardUpgrade()->ShowModal(card);
+}
+
+template <class T, class... Args>
+void InfoScript::ShowWith(LazyPopup& loader, Args&&... args) {
+    const Ref<T> screen = ResourcedUI().GetInstance<T>(loader, true, false);
+    if (!screen) return;
+    screen->Initialize(*this, std::forward<Args>(args)...);
+    screen->ShowModal();
+}
+
+void InfoScript::PushStatDetails(const std::shared_ptr<TowerCardState>& state) {
+    ShowWith<UI_StatDetails>(ResourcedUI().statDetails, state);
+}
+
+void InfoScript::PushInstantBuy(CardID cardID, int cardCount, int mediumCurrencyCount, Action<> onSuccessCallback) {
+    ShowWith<UI_InstantBuy>(ResourcedUI().instantBuy, cardID, cardCount, mediumCurrencyCount,
+                            std::move(onSuccessCallback));
+}
+
+void InfoScript::PushLootboxInfo(std::shared_ptr<LootboxDefinition> definition) {
+    ShowWith<UI_LootboxInfo>(ResourcedUI().lootboxInfo, std::move(definition));
+}
+
+void InfoScript::PushLootboxOpen() {
+    if (lootboxOpen()->IsRequestedOrVisible()) return;
+    if (ResourcedUI().requestPermission.IsLoaded() || ResourcedUI().gdprConsent.IsLoaded()) return;
+    lootboxOpen()->ShowModal();
+}
+
+void InfoScript::CloseCardInspection() {
+    if (cardInspect()->IsShowing()) cardInspect()->PlayBackward();
+}
+
+void InfoScript::AbortCardInspection() {
+    if (cardInspect()->IsShowing()) cardInspect()->CloseAndCleanup();
+}
+
+void InfoScript::OnCloseCardOverview() {
+    if (collectionUI()->IsVisible()) collectionUI()->UpdateCollections();
+    if (lootboxOpen()->IsVisible()) lootboxOpen()->UpdateOverview();
+    CloseCardInspection();
+}
+
+void InfoScript::OnCloseAllyOverview() {
+    if (collectionUI()->IsVisible()) collectionUI()->UpdateCollections();
+    CloseCardInspection();
+}
+
+void InfoScript::PushCreepInfo(const WaveInfo& wave) {
+    if (wave.resistance == TowerType::AIR) return Request(LazyScreens::EnemyAA);
+    if (wave.resistance == TowerType::AB) return Request(LazyScreens::EnemyAB);
+    const EnemyVisual* visual = artSettings().GetEnemyVisual(wave.resistance);
+    PushCreepInfo(visual ? visual->colourBase : Color::White(), wave.LocalizedName(), wave.LocalizedInfo(),
+                  artSettings().enemyIcon);
+}
+
+void InfoScript::PushCreepInfo(Color color, const std::string& name, const std::string& info, Sprite icon) {
+    const auto screen = ResourcedUI().GetInstance<EnemyInfoScript>(LazyScreens::EnemyInfo);
+    if (!screen) return;
+    screen->SetCreepInfo(color, name, info, icon);
+    screen->RequestPage();
+}
+
+void InfoScript::PushUnlockInfo(UnlockType unlockType) {
+    const auto screen = ResourcedUI().GetInstance<UI_UnlockPopup>(LazyScreens::UnlockPopup);
+    if (!screen) return;
+    screen->SetUnlock(unlockType);
+    screen->RequestPage();
+}
+
+void InfoScript::PushRetryBossInfo(std::string bossHealth) {
+    retryBossWait.Stop();
+    retryBossWait = StartTask(RequestRetryBossAfterOffer(std::move(bossHealth)));
+}
+
+Task InfoScript::RequestRetryBossAfterOffer(std::string bossHealth) {
+    const Ref<InfoPopup> offer = ResourcedUI().GetInstance(LazyScreens::Offers, false, false);
+    while (offer && offer->IsRequestedOrVisible()) co_await NextFrame{};
+    if (const auto screen = ResourcedUI().GetInstance<RetryBossScript>(LazyScreens::RetryBoss))
+        screen->RequestPage(bossHealth);
+}
+
+void InfoScript::HideRetryBossInfo() {
+    retryBossWait.Stop();
+    if (const Ref<InfoPopup> screen = ResourcedUI().GetInstance(LazyScreens::RetryBoss, false, false))
+        screen->ForceClose();
+}
+
+void InfoScript::HideKickstart() {
+    const Ref<InfoPopup> screen = ResourcedUI().GetInstance(LazyScreens::Kickstart, false, false);
+    if (!screen) return;
+    screen->Close();
+    CloseInfoBox(true);
+}
+
+void InfoScript::PushPremiumCurrencyShop() {
+    shopUI()->RequestPage();
+}
+
+void InfoScript::PushMediumCurrency() {
+    if (const auto screen = ResourcedUI().GetInstance<InfoPopup>(ResourcedUI().mediumCurrency)) screen->RequestPage();
+}
+
+void InfoScript::PushFirstGems() {
+    if (!Tutorial().HasUnlockedFreeGems()) Request(LazyScreens::PremiumInfo);
+}
+
+void InfoScript::PushPackOffer() {
+    if (!ResourcedUI().offers.IsLoaded()) Request(LazyScreens::Offers);
+}
+
+void InfoScript::HideOfflineEarningsInfo() {
+    ResourcedUI().Close(LazyScreens::OfflineEarningsUI);
+}
+
+void InfoScript::RewardOfflineEarningsDouble() {
+    if (const auto screen =
+            ResourcedUI().GetInstance<OfflineEarningsUIScript>(LazyScreens::OfflineEarningsUI, false, false))
+        screen->OnRewardOfflineEarningsDouble();
+}
+
+void InfoScript::CloseLeaderboard() {
+    if (const Ref<InfoPopup> screen = ResourcedUI().GetInstance(LazyScreens::Leaderboard)) screen->Close();
+}
+
+void InfoScript::PushGDPR() {
+    StartTask(ShowGDPR());
+}
+
+Task InfoScript::ShowGDPR() {
+    // Never at once: the restart asks for this before it has initialised the screens.
+    co_await Until{[this] { return IsRunning(); }};
+    ResourcedUI().RequestModal(LazyScreens::GDPR);
+}
+
+void InfoScript::RequestPermission(Action<> accept, Action<> reject) {
+    const auto screen = ResourcedUI().GetInstance<RequestPermissionScript>(LazyScreens::RequestPermission);
+    if (!screen) return;
+    screen->Setup(gameSettings().requests->notification, std::move(accept), std::move(reject));
+    screen->ShowModal();
+    if (ui_tutorial) ui_tutorial->EndAll();
+}
+
+void InfoScript::PushTermsAndConditions() {
+    if (!std::exchange(showingTermsAndConditions, true)) termsWait = StartTask(ShowTermsAndConditions());
+}
+
+Task InfoScript::ShowTermsAndConditions() {
+    while (IsShowingInfoPage()) co_await Seconds{0.01};
+    OpenInfoBox(false, nullptr);
+    if (!termsAndConditionsAnimator) co_return;
+    termsAndConditionsAnimator->ResetTrigger("Hide");
+    termsAndConditionsAnimator->SetTrigger("Show");
+    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+}
+
+void InfoScript::HideTermsAndConditions() {
+    if (!std::exchange(showingTermsAndConditions, false)) return;
+    if (termsWait) return termsWait.Stop();
+    if (termsAndConditionsAnimator) {
+        termsAndConditionsAnimator->ResetTrigger("Show");
+        termsAndConditionsAnimator->SetTrigger("Hide");
+    }
+    CloseInfoBox(false);
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/ui/widgets/color/ColorSetters.h"
+
+#include "game/ui/widgets/color/SetColor.h"
+
+namespace game {
+
+REGISTER(SetColor);
+REGISTER(SetMaterialColors);
+REGISTER(VertexColorizer);
+
+}  // namespace game
