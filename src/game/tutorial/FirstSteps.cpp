@@ -23,6 +23,10 @@ namespace {
 
 using enum TutorialStage;
 
+// The first island's spots, in the order they are unlocked.
+constexpr std::string_view kFirstSpot = "TowerLocation2";
+constexpr std::string_view kSecondSpot = "TowerLocation1";
+
 int LevelMergedAt(TutorialStage step) {
     if (step == NEWMERGE7) return 3;
     return step == NEWMERGE3 || step == NEWMERGE6 ? 2 : 1;
@@ -79,7 +83,7 @@ void TutorialController::StartMerge(TutorialStage step) {
     if (step == NEWMERGE2) SendGuideEvent(2);
     if (!IsFirstStage()) return;
     const TowerController& towers = *gameController->levelManager->towers;
-    if (towers.active.empty() || CountTowers(*gameController, [](const TowerBase* each) { return each->isMerging; }))
+    if (towers.active.empty() || CountTowers(*gameController, [](const TowerBase* each) { return !each->IsNotMerging(); }))
         return RetryNextFrame({this, [this, step] { StartMerge(step); }});
 
     const int level = LevelMergedAt(step);
@@ -141,9 +145,9 @@ void TutorialController::StartPlacement1() {
     const Ref<TowerBase> tower = gameController->levelManager->towers->FindTower(3);
     if (!tower) return RetryNextFrame({this, &TutorialController::StartPlacement1});
     TowerSpotController& spots = *gameController->stageActive->spots;
-    if (spots.unlockedSpotsTower.empty()) spots.UnlockNextLocation();
+    if (spots.unlockedSpotsTowers.empty()) spots.UnlockNextLocation(false);
     gameController->inGameMenu->tutorialMergeInfo->Hide();
-    ShowPlacement(NEWPLACEMENT1, *tower, FirstStage()->towerLocation2->GetObject());
+    ShowPlacement(NEWPLACEMENT1, *tower, spots.GetSpot(kFirstSpot)->GetObject());
 }
 
 void TutorialController::EndPlacement1() {
@@ -166,7 +170,7 @@ bool TutorialController::CheckPlacement2() {
 void TutorialController::StartPlacement2() {
     if (!IsBetweenTutorial(PLAYING2, PLACEMENT2) || !IsFirstStage()) return;
     const Ref<TowerBase> tower = gameController->levelManager->towers->GetHighestLevelTower();
-    const Ref<TowerLocationScript> spot = FirstStage()->towerLocation1;
+    const Ref<TowerLocationScript> spot = gameController->stageActive->spots->GetSpot(kSecondSpot);
     if (!tower || !spot) return RetryNextFrame({this, &TutorialController::StartPlacement2});
     ShowPlacement(PLACEMENT2, *tower, spot->GetObject());
 }
@@ -182,7 +186,7 @@ void TutorialController::StartDOTPlacement() {
     if (!IsFirstStage() || state.completedDotTutorial) return;
     const Ref<TowerBase> tower = gameController->levelManager->towers->GetLatestTower();
     if (!tower) return;
-    ShowPlacement(PLACEMENT3, *tower, FirstStage()->towerLocation1->GetObject());
+    ShowPlacement(PLACEMENT3, *tower, gameController->stageActive->spots->GetSpot(kSecondSpot)->GetObject());
     FirstStage()->focusGreenTower->ShowFocus();
 }
 

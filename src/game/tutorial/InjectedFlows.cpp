@@ -54,7 +54,7 @@ bool TutorialController::LeaveInjected(TutorialStage step) {
 void TutorialController::StartTrashcanTutorial() {
     if (isTutorial || !ShowInjected(TRASHCAN)) return;
     StageScript& stage = *gameController->stageActive;
-    const Ref<TowerBase> lowest = gameController->levelManager->towers->GetLowestLevelStashTower();
+    const Ref<TowerBase> lowest = gameController->levelManager->towers->GetLowestLevelTower(true);
     targetTowerPlacement = gameController->levelManager->lastNewTower;
     if (!targetTowerPlacement || !targetTowerPlacement->IsActiveInHierarchy() ||
         (lowest && lowest->Level() < targetTowerPlacement->Level()))

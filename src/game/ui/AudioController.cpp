@@ -6,7 +6,7 @@
 #include "game/core/GameSettings.h"
 #include "game/core/settings/HapticSettings.h"
 #include "game/persistence/ISaveController.h"
-#include "game/TowerType.h"
+#include "game/battle/towers/TowerType.h"
 #include "engine/audio/Audio.h"
 
 namespace game {

@@ -83,7 +83,7 @@ void BottomGUIController::OpenCardCollection() {
 void BottomGUIController::OpenLeaderboard() {
     if (IsNotRunning() || Tutorial().IsTutorial()) return;
     InfoScript& screens = *gameController->infoBox;
-    if (gameController->tournament->CurrentState() == TournamentStatus::NotStarted || screens.IsShowingInfoPage())
+    if (gameController->tournament->CurrentTournamentState() == TournamentController::ActivityState::NotStarted || screens.IsShowingInfoPage())
         return;
     if (gameController->stageActive->IsEventStage())
         screens.PushLeaderboard();

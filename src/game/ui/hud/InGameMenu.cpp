@@ -50,7 +50,7 @@ void InGameMenu::ReachedGoal() {
 Task InGameMenu::AnnounceGoal() {
     co_await Seconds{artSettings().delayWaveOnRoundChange};
     info->PushGoalCompleted();
-    if (gameController->worldSetup->HasNewUnlockedStage()) topUI->worldMapButton->ShowExclamationMark();
+    if (gameController->worldSetup->HasNewlyUnlockedStage()) topUI->worldMapButton->ShowNewlyUnlocked();
 }
 
 }  // namespace game

@@ -122,7 +122,7 @@ void TopUI::UpdateFightBossButtonVisibility() {
 }
 
 void TopUI::UpdateFightBossDifficultyBadge() {
-    const BigValue damagePerHit = gameController->levelManager->towers->GetActiveTowersDPS(true, true) / BigValue(2);
+    const BigValue damagePerHit = gameController->levelManager->towers->GetActiveTowersDPS(TowerController::TowerDamageType::All) / BigValue(2);
     const int hits = (gameController->stageActive->GetBossHealth() / damagePerHit).ToInt();
     const TopUISettings& limits = gameSettings().topUI;
     const bool impossible = hits >= limits.HitsImpossible;

@@ -62,7 +62,7 @@ void InfoScript::OnInitialize() {
 }
 
 void InfoScript::HandleUpdate() {
-    if (IsRunning() && gameController->tournament->CurrentState() == TournamentStatus::Ended &&
+    if (IsRunning() && gameController->tournament->CurrentTournamentState() == TournamentController::ActivityState::Ended &&
         !ResourcedUI().tournamentReward.IsLoaded() && !IsShowingInfoPage())
         PushTournamentReward();
 }
@@ -296,7 +296,7 @@ void InfoScript::PushCreepInfo(Color color, const std::string& name, const std::
 void InfoScript::PushUnlockInfo(UnlockType unlockType) {
     const auto screen = ResourcedUI().GetInstance<UI_UnlockPopup>(LazyScreens::UnlockPopup);
     if (!screen) return;
-    screen->SetUnlock(unlockType);
+    screen->SetData(unlockType);
     screen->RequestPage();
 }
 
