@@ -70,7 +70,8 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) {
         Particle& particle = particles.emplace_back();
         const Vec2 inBox{draw({-box.x, box.x}) / 2, draw({-box.y, box.y}) / 2};
-        particle.position = emitter.Point(inBox + random.InsideUnitCircle() * radius);
+        const Vec2 inCircle = random.InsideUnitCircle();
+        particle.position = emitter.Point(inBox + Lerp(Normalized(inCircle), inCircle, radiusThickness) * radius);
         const float heading = direction + draw({-arc, arc}) / 2;
         particle.velocity = emitter.Vector(Rotated({draw(speed), 0}, heading));
         particle.remainingLifetime = particle.startLifetime = draw(lifetime);

@@ -47,7 +47,7 @@ public:
     static void Describe(auto& d) {
         Graphic::Describe(d);
         FIELDS(d, sprite, playOnEnable, loop, duration, burst, rate, maxParticles, space, customSpace);
-        FIELDS(d, radius, box, direction, arc, lifetime, speed, size, rotation, spin, startColor, colorChoices);
+        FIELDS(d, radius, radiusThickness, box, direction, arc, lifetime, speed, size, rotation, spin, startColor, colorChoices);
         FIELDS(d, gravity, drag, sizeOverLife, colorOverLife, faceVelocity);
         OPERATIONS(d, Play, Stop, Clear, Emit, SetStartColor);
     }
@@ -65,6 +65,8 @@ public:
     // Particles start within `radius` of a point in a box of this size, heading within half of `arc`
     // degrees of `direction`.
     float radius = 0;
+    // The share of the radius, from the rim inwards, that particles start in.
+    float radiusThickness = 1;
     Vec2 box{0};
     float direction = 90;
     float arc = 360;

@@ -125,7 +125,8 @@ public:
                premiumTowerLocationLocked, premiumTowerLocationUnlocked, TrashDoHide, TrashDoShow, milestone, ui);
 
         // Interface.
-        FIELDS(d, topUI);
+        FIELDS(d, topUI, notificationsEnabled, notificationsDisabled, hapticFeedbackEnabled, hapticFeedbackDisabled,
+               audioEnabled, audioDisabled, musicEnabled, musicDisabled);
 
         // Economy and advertising.
         REQUIRED_FIELDS(d, offers);
@@ -186,6 +187,8 @@ public:
 
     // ---- Interface ----
     TopUISettings topUI;
+    Sprite notificationsEnabled, notificationsDisabled, hapticFeedbackEnabled, hapticFeedbackDisabled;
+    Sprite audioEnabled, audioDisabled, musicEnabled, musicDisabled;
 
     // ---- Economy and advertising ----
     std::shared_ptr<OfferArtSettingsObject> offers;

@@ -54,11 +54,10 @@ bool TutorialController::LeaveInjected(TutorialStage step) {
 void TutorialController::StartTrashcanTutorial() {
     if (isTutorial || !ShowInjected(TRASHCAN)) return;
     StageScript& stage = *gameController->stageActive;
-    const Ref<TowerBase> lowest = gameController->levelManager->towers->GetLowestLevelTower(true);
-    targetTowerPlacement = gameController->levelManager->lastNewTower;
-    if (!targetTowerPlacement || !targetTowerPlacement->IsActiveInHierarchy() ||
-        (lowest && lowest->Level() < targetTowerPlacement->Level()))
-        targetTowerPlacement = lowest;
+    const TowerController& towers = *gameController->levelManager->towers;
+    const Ref<TowerBase> lowest = towers.GetLowestLevelTower(true);
+    targetTowerPlacement = towers.GetLatestTower();
+    if (lowest && lowest->Level() < targetTowerPlacement->Level()) targetTowerPlacement = lowest;
     if (targetTowerPlacement && stage.spots->spotTrash)
         stage.ShowTutorialHand(targetTowerPlacement->GetObject(), stage.spots->spotTrash->GetObject());
     if (TrashInfo) TrashInfo->Show();

@@ -22,6 +22,7 @@ public:
     void PlayCurrencyParticles(CurrencyType currencyType, Vec2 position, int amount) override;
 
     bool NotAllowedToAccept() const { return timerCurrent > GetLimit(); }
+    bool IsAddingBoost() const { return addingBoost; }
     float GetLimit() const;
 
     void SetTimer(const std::string& text);

@@ -2,6 +2,7 @@
 
 namespace game {
 
+REGISTER(MirrorAtScreenEdge);
 REGISTER(TutorialHand);
 REGISTER(TutorialHandPress);
 REGISTER(TutorialTest);
@@ -64,6 +65,12 @@ void TutorialHand::MoveTo(Vec2 position) {
 
 void TutorialHand::OnLateUpdate() {
     if (target) MoveTo(target->Position());
+}
+
+void MirrorAtScreenEdge::OnLateUpdate() {
+    const Rect view = Camera::MainView();
+    const Vec2 at = GetObject().Position();
+    GetObject().SetLocalScale(Vec2(at.x + reach > view.max.x ? -1 : 1, at.y - reach < view.min.y ? -1 : 1));
 }
 
 void TutorialHandPress::OnUpdate() {

@@ -63,6 +63,22 @@ private:
     float delayCurrent = 0;
 };
 
+// Mirrors its object where a picture reaching to the right and down would leave the screen.
+class MirrorAtScreenEdge : public Component {
+public:
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        FIELDS(d, reach);
+    }
+    int Order() const override { return 100; }
+
+private:
+    void OnLateUpdate() override;
+
+    // World units.
+    float reach = 3.6f;
+};
+
 // Shows a hand for as long as it is enabled, for laying one out.
 class TutorialTest : public Component {
 public:

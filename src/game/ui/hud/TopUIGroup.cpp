@@ -28,7 +28,7 @@ void TopUIGroup::SetGroupType(GroupType type) {
     if (backgroundMask) backgroundMask->sprite = overlay->sprite;
     enemyRegularShell->sprite = isBoss ? art.enemyShellRegularBoss : art.enemyShellRegular;
     enemyArmoredShell->sprite = isBoss ? art.enemyShellArmoredBoss : art.enemyShellArmored;
-    onBossChanged.Invoke(isBoss);
+    if (waveDetails) waveDetails->SetActive(!isBoss);
     UpdateFireParticleVisibility();
 }
 

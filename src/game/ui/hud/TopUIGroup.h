@@ -29,14 +29,13 @@ public:
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, animator, visibilityNode, enemyRegular, enemyArmored, enemyFlying, background, overlay,
                         enemyRegularShell, enemyArmoredShell, fireParticles, link);
-        FIELDS(d, backgroundMask, onWaveNumberChanged, onColorChanged, onBossChanged);
+        FIELDS(d, backgroundMask, onWaveNumberChanged, onColorChanged, waveDetails);
     }
 
     // The line from the marker before this one.
     Ref<Object> link;
     Event<int> onWaveNumberChanged;
     Event<Color> onColorChanged;
-    Event<bool> onBossChanged;
 
 protected:
     // An animator forgets its parameters while it is hidden.
@@ -48,6 +47,8 @@ private:
     Ref<Animator> animator;
     Ref<Object> visibilityNode, enemyRegular, enemyArmored, enemyFlying;
     Ref<Image> background, backgroundMask, overlay, enemyRegularShell, enemyArmoredShell;
+    // Hidden for a boss, whose background says it all.
+    Ref<Object> waveDetails;
     Ref<ParticleSystem> fireParticles;
     Activeness currentActiveness = Activeness::Faded;
     GroupType currentType = GroupType::Regular;

@@ -1,7 +1,5 @@
 #include "game/ui/input/WorldPosFromClick.h"
 
-#include "game/RotateMe.h"
-
 namespace game {
 
 REGISTER(WorldPosFromClick);
@@ -76,7 +74,7 @@ void WorldPosFromClick::Steer(Vec2 point) {
     const float length = glm::length(joystickDirection);
     if (length <= kDeadZone) return;
     joystickRotation->Show();
-    joystickRotation->SetLookdir(joystickDirection);
+    joystickRotation->SetRotation(AngleOf(joystickDirection));
     if (length <= joystickDistanceMax) return;
     const Vec2 step = Normalized(joystickDirection) * joystickDistanceMax * joystickMoveSpeed * Time::Delta();
     mousePointDown->SetPosition(mousePointDown->Position() + Rotated(step, mousePointDown->Rotation()));

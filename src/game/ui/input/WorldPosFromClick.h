@@ -5,8 +5,6 @@
 
 namespace game {
 
-class RotateMe;
-
 // Turns presses into points on a collider in the world. As a joystick, it keeps a base where the press
 // began and reports the direction from there to the pointer.
 class WorldPosFromClick : public GameBehaviour {
@@ -45,7 +43,7 @@ private:
     Ref<Object> mousePointDown;
     Ref<Object> mousePointUp;
     Ref<Object> joystickGoal;
-    Ref<RotateMe> joystickRotation;
+    Ref<Object> joystickRotation;
     bool isJoystick = false;
 };
 

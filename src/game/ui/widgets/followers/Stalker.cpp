@@ -41,12 +41,13 @@ void Stalker::Once() {
 
 void Stalker::SendMessageToTarget(const std::string& message) {
     if (!target) return;
-    for (const auto& component : target->Components()) {
-        const Type* type = FindType(typeid(*component.get()));
+    for (const auto& each : target->Components()) {
+        Component& component = *each;
+        const Type* type = FindType(typeid(component));
         if (!type) continue;
         for (const OperationInfo& operation : type->operations)
             if (operation.name == message && operation.parameters.empty())
-                Binding{component.get(), &operation, nullptr}.Call(nullptr);
+                Binding{&component, &operation, nullptr}.Call(nullptr);
     }
 }
 

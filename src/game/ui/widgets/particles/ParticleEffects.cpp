@@ -24,10 +24,10 @@ void Explode::OnStart() {
 
 void Explode::Explosion() {
     for (const Ref<Object>& effect : particles) effect->Show();
-    for (const Ref<Rigidbody>& body : rigidBodies) {
-        const Vec2 away = body->GetObject().Position() - explodeOrigin;
-        body->isKinematic = false;
-        body->velocity += Normalized(away) * explosionForce * (1 - InverseLerp(0, explosionRadius, glm::length(away)));
+    for (const Ref<Object>& body : rigidBodies) {
+        const Vec2 away = body->Position() - explodeOrigin;
+        const float reach = explosionForce * (1 - InverseLerp(0, explosionRadius, glm::length(away)));
+        StartTask(Tweens::Move(body, body->Position() + Normalized(away) * reach, 1));
     }
 }
 

@@ -39,7 +39,8 @@ private:
     Ref<ParticleSystem> system;
 };
 
-// A one-shot explosion: shows its effects and throws the bodies within its radius outwards.
+// A one-shot explosion: shows its effects and throws the pieces within its radius outwards, the
+// nearest furthest.
 class Explode : public Component {
 public:
     void Explosion();
@@ -56,7 +57,7 @@ protected:
 private:
     float explosionForce = 1;
     float explosionRadius = 1;
-    std::vector<Ref<Rigidbody>> rigidBodies;
+    std::vector<Ref<Object>> rigidBodies;
     std::vector<Ref<Object>> particles;
     Vec2 explodeOrigin{0};
     bool autoStart = false;
