@@ -136,7 +136,10 @@ const SpriteInfo* ContentLibrary::FindSprite(std::string_view name) {
 
 void ContentLibrary::CollectBases(const ContentNode& node, std::set<std::string>& bases) const {
     if (node.key == "extends" || node.isInclude) bases.insert(node.text);
-    for (const ContentNode& child : node.children) CollectBases(child, bases);
+    for (const ContentNode& child : node.children) {
+        if (node.key == "extends") bases.insert(child.text);
+        CollectBases(child, bases);
+    }
 }
 
 void ContentLibrary::LoadEverything() {

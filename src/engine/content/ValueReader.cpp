@@ -74,7 +74,7 @@ bool IsEmptyLink(Value value) {
 
 const Type& SharedTypeFor(const ContentNode& node, const Type& pointer) {
     const ContentNode* named = node.Find("class");
-    if (const ContentNode* base = node.Find("extends"); base && !named)
+    if (const ContentNode* base = node.Find("extends"); base && base->IsScalar() && !named)
         return SharedTypeFor(Library().FileNamedBy(*base), pointer);
     const Type* type = named ? FindType(named->Scalar()) : &pointer.element();
     if (!type) named->Fail(fmt::format("there is no class \"{}\"", named->text));
@@ -104,9 +104,11 @@ void ValueReader::Read(const ContentNode& node, Value value, Object* holder) {
 }
 
 void ValueReader::ReadRecord(const ContentNode& node, Value value, Object* holder) {
-    if (const ContentNode* base = node.Find("extends")) {
-        const ContentLibrary::Nesting nesting(Library(), *base);
-        ReadRecord(Library().FileNamedBy(*base), value, holder);
+    if (const ContentNode* bases = node.Find("extends")) {
+        for (const ContentNode& base : bases->IsList() ? std::span(bases->List()) : std::span(bases, 1)) {
+            const ContentLibrary::Nesting nesting(Library(), base);
+            ReadRecord(Library().FileNamedBy(base), value, holder);
+        }
     }
     for (const ContentNode& member : node.Map()) {
         if (member.key == "extends" || member.key == "class" || member.key == "replaces") continue;

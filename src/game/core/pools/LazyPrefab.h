@@ -9,24 +9,20 @@ namespace game {
 template <class T>
 class LazyPrefab : public Tracked {
 public:
-    // True while somebody uses the template.
-    bool IsLoaded() const { return isLoaded; }
+    bool IsLoaded() const { return assetMemory; }
     bool IsValid() const { return !resourcePath.path.empty(); }
 
     // Each call counts as one use. The user may be null.
     Ref<T> GetPrefab(const Object* user) {
         if (!assetMemory && IsValid()) assetMemory = Content::LoadTemplate<T>(resourcePath.path);
         usedBy.push_back(user);
-        isLoaded = assetMemory;
         return assetMemory;
     }
 
     void ReleasePrefab(const Object* user) {
         const auto found = std::find(usedBy.begin(), usedBy.end(), user);
         if (found != usedBy.end()) usedBy.erase(found);
-        if (!usedBy.empty()) return;
-        assetMemory = nullptr;
-        isLoaded = false;
+        if (usedBy.empty()) assetMemory = nullptr;
     }
 
     static void Describe(auto& d) { FIELDS(d, resourcePath); }
@@ -36,9 +32,7 @@ public:
 private:
     // Only compared, never followed.
     std::vector<const Object*> usedBy;
-    // A purge may empty this at any time; the next use loads the template again.
     Ref<T> assetMemory;
-    bool isLoaded = false;
 };
 
 template <class T>
