@@ -147,7 +147,7 @@ void BaseCardScript::SetProgressAnimated(std::uint64_t begin, std::uint64_t add,
     onCurrentFillAnimated.Invoke(0);
     if (begin >= required) return SetFillbarFinalState(newProgress);
     onChangeProgress.Invoke(ParseFormat(begin, add, required, formatOldDuplicates));
-    CallAfter(currentFillDelay, &BaseCardScript::AnimateFillBar);
+    if (currentFillDelay >= 0) CallAfter(currentFillDelay, &BaseCardScript::AnimateFillBar);
 }
 
 void BaseCardScript::AnimateFillBar() {

@@ -36,6 +36,7 @@ public:
         FIELDS(d, onChangeCurrentFill, onChangeCurrentFillNew, onCurrentFillAnimated, onNewCard, onHasDuplicates,
                setLockedStatus, onCurrentFillDoneAndFull);
         FIELDS(d, currentFillDelay, currentFillTime, formatAvailable, formatOldDuplicates, formatNewDuplicates);
+        OPERATIONS(d, AnimateFillBar);
     }
 
     std::shared_ptr<CardState> card;
@@ -107,6 +108,7 @@ private:
     Event<bool> setLockedStatus;
     Event<> onCurrentFillDoneAndFull;
 
+    // Below 0 the bar waits for an animation to call AnimateFillBar.
     float currentFillDelay = 0.1f;
     float currentFillTime = 0.2f;
     // {0} duplicates before, {1} needed, {2} added, {3} the new total.
