@@ -80,7 +80,7 @@ bool LootboxOpeningScript::PrepReveal() {
             return GetCardRarity(a.id) < GetCardRarity(b.id);
         });
     else
-        RandomExtensions::Shuffle(revealOrder);
+        Shuffle(revealOrder);
     return true;
 }
 

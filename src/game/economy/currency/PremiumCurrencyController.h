@@ -6,7 +6,7 @@
 #include "game/economy/currency/PremiumCurrencyState.h"
 #include "game/economy/currency/ResourceItemType.h"
 #include "game/cards/CardRarity.h"
-#include "game/PremiumShopLevels.h"
+#include "game/persistence/reimbursement/PremiumShopData.h"
 
 namespace game {
 
