@@ -1,0 +1,266 @@
+#include "game/FirstStageScript.h"
+
+#include "game/AchievementController.h"
+#include "game/AchievementSettings.h"
+#include "game/AdSettings.h"
+#include "game/Analytics.h"
+#include "game/CardController.h"
+#include "game/CollectionUIController.h"
+#include "game/FocusScript.h"
+#include "game/GameBalance.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/GoalUI.h"
+#include "game/InGameMenu.h"
+#include "game/InfoScript.h"
+#include "game/LevelManagerScript.h"
+#include "game/PlayerController.h"
+#include "game/RemoteController.h"
+#include "game/StashBorderScript.h"
+#include "game/StashUIController.h"
+#include "game/TopUI.h"
+#include "game/TowerBase.h"
+#include "game/TowerController.h"
+#include "game/TowerLocationScript.h"
+#include "game/TowerSpotController.h"
+#include "game/TrashScript.h"
+#include "game/TutorialController.h"
+
+namespace game {
+
+REGISTER(FirstStageScript);
+
+namespace {
+
+// The tutorial has the player fill the spot named "2" first.
+constexpr std::string_view kFirstPlacementSpot = "TowerLocation2";
+constexpr std::string_view kSecondPlacementSpot = "TowerLocation1";
+constexpr int kTutorialTowerCount = 8;
+constexpr float kPickupInfoDelay = 5;
+
+}  // namespace
+
+void FirstStageScript::Check() const {
+    StageScript::Check();
+    for (const std::string_view spot : {kFirstPlacementSpot, kSecondPlacementSpot})
+        Require(GetObject().Find(spot), Format("the first stage needs a spot named {0}", spot));
+}
+
+void FirstStageScript::OnInitialize() {
+    StageScript::OnInitialize();
+    towerLocation2 = spots->GetSpot(kFirstPlacementSpot);
+    towerLocation1 = spots->GetSpot(kSecondPlacementSpot);
+}
+
+void FirstStageScript::LoadState(std::string_view stageName) {
+    state = LoadStageState(saveGame(), stageName);
+    if (state) return;
+
+    state = std::make_shared<StageState>();
+    state->money = currentBalance->startMoneyPlayer;
+    // The earliest version of the game kept its progress in plain preferences.
+    if (!preferences().HasKey("PlayerLevel")) return;
+    state->money = GetMoney();
+    state->invasion = preferences().GetInt("LevelInvasion");
+    state->wave = preferences().GetInt("LevelWave");
+    state->waveTotal = preferences().GetInt("LevelWaveCurrent");
+}
+
+BigValue FirstStageScript::GetMoney() const {
+    const BigValue start = gameSettings().Balance().startMoneyPlayer;
+    std::string mantissa = preferences().GetString("PlayerCashValue");
+    // It was written in the device's number format.
+    std::replace(mantissa.begin(), mantissa.end(), ',', '.');
+    return BigValue::FromRaw(ParseDouble(mantissa).value_or(start.CoreValue()),
+                             ParseLong(preferences().GetString("PlayerCashExponent")).value_or(start.CoreExponent()));
+}
+
+void FirstStageScript::WorstFunctionNameEver() {
+    if (Tutorial().CurrentTutorial() < TutorialStage::PLACEMENT) return;
+    spots->UnlockNextLocation(true);
+    spots->RecalcUnlocked(true);
+}
+
+bool FirstStageScript::CanAutoMerge() const {
+    return !Tutorial().IsTutorial() && Tutorial().CompletedFirstSteps();
+}
+
+void FirstStageScript::CreateDynamicHealthState() {
+    IsDynamicHealthInUse() ? CreateDynamicHealthStateFromLevelDataStep1() : CreateDynamicHealthStateFromStartHealth();
+}
+
+void FirstStageScript::CreateDynamicHealthStateFromStartHealth() {
+    State().dynamicHealth.minimumHealth = dynamicHealth->startHealth;
+    State().dynamicHealth.percentageRef = 1;
+}
+
+BigValue FirstStageScript::GetEnemyHealth(TowerType resistance, bool isBoss) const {
+    if (IsDynamicHealthInUse()) return StageScript::GetEnemyHealth(resistance, isBoss);
+    const BigValue health = EstimateHealth();
+    if (!gameController->IsBonusEnemyHealthActive()) return health;
+    return health - health * adSettings().boostTimersUsed->enemyHealthReduction.chance;
+}
+
+BigValue FirstStageScript::GetBossHealth(const BigValue& enemyHealth, int enemyCount) const {
+    const BigValue wholeWave = enemyHealth * enemyCount;
+    if (Invasion() <= 0) return wholeWave;
+    return wholeWave * (IsDynamicHealthInUse() ? currentBalance->multiplierDynamicHealthBoss : currentBalance->exponentLifeBoss);
+}
+
+int FirstStageScript::BossesWithoutChest() const {
+    return gameSettings().achievements->noBoxesUntilXBosses;
+}
+
+bool FirstStageScript::CanGetBossLootbox() const {
+    return StageScript::CanGetBossLootbox() && gameController->playerController->BossesDefeated() > BossesWithoutChest();
+}
+
+// A boss that gives no chest is no goal.
+int FirstStageScript::GetNextBossWave(int waveZeroBased) const {
+    const int boss = StageScript::GetNextBossWave(waveZeroBased);
+    return boss > InvasionWaveCount() * BossesWithoutChest() ? boss : boss + InvasionWaveCount();
+}
+
+int FirstStageScript::GetPreviousBossWave() const {
+    const int boss = StageScript::GetPreviousBossWave();
+    return boss > InvasionWaveCount() * BossesWithoutChest() ? boss : 0;
+}
+
+void FirstStageScript::HandleAchievementUnlocks() {
+    StageScript::HandleAchievementUnlocks();
+    for (const WaveRewards::WaveUnlock& unlock : gameSettings().Balance().waves.stage1WaveUnlocks) {
+        if (unlock.wave > gameController->achievements->CountWavesCleared()) break;
+        if (unlock.unlocks == UnlockType::LOCATION) spots->UnlockNextLocation(true);
+    }
+}
+
+void FirstStageScript::HandleWaveRewards() {
+    const int wave = GlobalWave();
+    if (wave + 1 >= gameSettings().waveUnlockShop) gameController->infoBox->PushFirstGems();
+    if (gameController->IsCohort({CohortType::StageTournament}) && wave >= waveActivateWorldMap &&
+        !Tutorial().HasUnlockedEvents())
+        UnlockEvents();
+    if (gameController->achievements->CountWavesCleared() < wave) {
+        Analytics::LogWaveHealth(wave + 1, GetEnemyHealth());
+        RemoteSettings()->ForceUpdate({this, &StageScript::UpdateDynamicHealth});
+    }
+    StageScript::HandleWaveRewards();
+}
+
+bool FirstStageScript::AreEventsTheGoal() const {
+    return gameController->IsCohort({CohortType::StageTournament}) &&
+           StageScript::GetStageGoalWave() >= waveActivateWorldMap && GlobalWave() + 1 < waveActivateWorldMap;
+}
+
+int FirstStageScript::GetStageGoalWave() const {
+    return AreEventsTheGoal() ? waveActivateWorldMap : StageScript::GetStageGoalWave();
+}
+
+GoalType FirstStageScript::GetStageGoalType() const {
+    return AreEventsTheGoal() ? GoalType::Events : StageScript::GetStageGoalType();
+}
+
+float FirstStageScript::GetStageProgress() const {
+    if (!AreEventsTheGoal()) return StageScript::GetStageProgress();
+    return static_cast<float>(GlobalWave()) / static_cast<float>(waveActivateWorldMap - 1);
+}
+
+void FirstStageScript::UnlockEvents() {
+    onStageGoalWaveChanged.Invoke(GetStageGoalWave());
+    onStageGoalTypeChanged.Invoke(GetStageGoalType());
+    if (!announcingEvents) announcingEvents = StartTask(AnnounceEvents());
+}
+
+Task FirstStageScript::AnnounceEvents() {
+    co_await Seconds{1};
+    while (gameController->playerController->HasLootboxToOpen()) co_await NextFrame{};
+    while (Tutorial().IsTutorial() || gameController->infoBox->collectionUI()->IsVisible()) co_await NextFrame{};
+    co_await gameController->inGameMenu->topUI->goalUI->PlayEventUnlockedParticlesSequence();
+    gameController->infoBox->PushEventsUnlocked();
+}
+
+void FirstStageScript::HandleTutorial() {
+    StageScript::HandleTutorial();
+    CountTowers();
+    Tutorial().IsTutorial() ? UpdateTutorial() : UpdateNotInTutorial();
+}
+
+void FirstStageScript::CountTowers() {
+    level1TowerCount = level2TowerCount = level3TowerCount = 0;
+    for (const Ref<TowerBase>& tower : gameController->levelManager->towers->ActiveTowers()) {
+        if (tower->IsMerging()) continue;
+        level1TowerCount += tower->Level() == 1;
+        level2TowerCount += tower->Level() == 2;
+        level3TowerCount += tower->Level() == 3;
+    }
+}
+
+void FirstStageScript::UpdateTutorial() {
+    TutorialController& tutorial = Tutorial();
+    const TutorialStage step = tutorial.CurrentTutorial();
+    if (step == TutorialStage::TRASHCAN && stashUI->trashcan->ThrashCounter() > 0) tutorial.EndTrashcanTutorial();
+    if (step == TutorialStage::PLACEMENT2 && towerLocation1->tower) tutorial.EndPlacement2();
+    if (step == TutorialStage::NEWPLACEMENT1 && towerLocation2->tower) tutorial.EndPlacement1();
+}
+
+void FirstStageScript::UpdateNotInTutorial() {
+    using enum TutorialStage;
+    TutorialController& tutorial = Tutorial();
+    const TutorialStage step = tutorial.CurrentTutorial();
+
+    if (!tutorial.CompletedSwitchTower() && static_cast<int>(tutorial.SelectedSwitchCard()) != -1 &&
+        tutorial.IsInTutorial({PLAYING4, PLAYING5, PLAYING6, PLAYING7, PLAYING8}))
+        tutorial.StartSwitchTower2();
+    UpdateMergeReminder();
+    if (step == PLAYING1) StartBuyOrMergeHint();
+    if (IsRouletteUpgradeDue(step)) tutorial.StartRouletteUpgrade1();
+
+    if (!gameController->didShowTowerPickupInfo && Invasion() + 1 >= gameSettings().roundCountTowerPickupInfo) {
+        gameController->didShowTowerPickupInfo = true;
+        CallAfter(kPickupInfoDelay, &FirstStageScript::ShowTowerPickupInfo);
+    }
+}
+
+void FirstStageScript::UpdateMergeReminder() {
+    GameController& hub = *gameController;
+    if (hub.didShowMergeInfo || !Tutorial().CompletedFirstSteps()) return;
+    hub.timeLeftBeforePushingMergeInfo -= Time::Delta();
+    if (hub.timeLeftBeforePushingMergeInfo > 0 && !spots->IsStashFull()) return;
+    hub.ShownMergeInfo();
+    hub.infoBox->PushMergeInfo();
+    Analytics::LogGuide("guide11");
+}
+
+void FirstStageScript::StartBuyOrMergeHint() {
+    TutorialController& tutorial = Tutorial();
+    const int towersToBuy = kTutorialTowerCount - gameController->levelManager->countTowersBought;
+    if (towersToBuy > 0 && gameController->CanAffordTowers(static_cast<float>(towersToBuy)))
+        tutorial.StartBuy2();
+    else if (level1TowerCount == 0 && level2TowerCount == 2)
+        tutorial.StartMerge6();
+    else if (level1TowerCount == 2 && level2TowerCount == 1)
+        tutorial.StartMerge5();
+    else if (level1TowerCount == 4)
+        tutorial.StartMerge4();
+    else if (level3TowerCount == 2)
+        tutorial.StartMerge7();
+}
+
+bool FirstStageScript::IsRouletteUpgradeDue(TutorialStage step) const {
+    using enum TutorialStage;
+    const auto isIn = [step](TutorialStage first, TutorialStage last) { return first <= step && step <= last; };
+    if (isIn(BUY, NEWMERGE7) || isIn(ROULETTEUPGRADE1, ROULETTEUPGRADE4) || isIn(STCUPGRADE1, STCUPGRADE6) ||
+        isIn(SWITCHTOWER1, SWITCHTOWER5))
+        return false;
+
+    // Asked every frame, so the card's state is built only once its record looks promising.
+    const CardController& cards = *gameController->cardController;
+    const auto record = cards.GetCard(CardID::C_Roulette);
+    return record && record->level == 0 && cards.HasLevelUpAvailable() && cards.GetCardState(CardID::C_Roulette)->CanLevelUp();
+}
+
+void FirstStageScript::ShowTowerPickupInfo() {
+    gameController->infoBox->PushTowerPickupInfo();
+}
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include "game/StageController.h"
+
+#include "game/BossAutoSpawnState.h"
+#include "game/DevLog.h"
+#include "game/DirectedPlacementScript.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/IslandState.h"
+#include "game/TournamentType.h"
+#include "game/TowerCardState.h"
+#include "game/WorldMapSetup.h"
+
+namespace game {
+
+REGISTER(StageController);
+
+void StageController::Check() const {
+    for (const Ref<StageScript>& stage : stages) {
+        const std::string& id = stage->StageName();
+        const StageBalance& balance = *stage->balanceController->stageBalanceA;
+        Require(worldSetup->GetIslandSetupByStage(id), id + " has no island on the world map");
+        Require(stage->IsFirstStage() || worldSetup->GetPreviousIslandByStage(id), id + " has no island before it");
+        Require(0 <= balance.stageStartWave && balance.stageStartWave <= balance.stageEndWave,
+                id + " needs a stageStartWave and a stageEndWave, in that order");
+
+        const auto hasCome = [&](const Wave& kind) { return kind.minimumStage <= StageScript::GetStageNumber(id); };
+        Require(!balance.enemyTypes.empty() ||
+                    std::any_of(settings->listWaveEnemyType.begin(), settings->listWaveEnemyType.end(), hasCome),
+                id + " has no kind of enemy");
+    }
+}
+
+Ref<StageScript> StageController::GetStage(std::string_view id) const {
+    for (const Ref<StageScript>& stage : IsEventStageID(id) ? eventStages : stages)
+        if (stage->Name() == id) return stage;
+    return nullptr;
+}
+
+Ref<StageScript> StageController::ActivateLevel(std::string_view id) {
+    const Ref<StageScript> original = GetStage(id);
+    if (!original) return nullptr;
+    if (activated) activated->GetObject().DestroyImmediate();
+    activated = Instantiate(original, &GetObject());
+    activated->directedPlacement = directedPlacement;
+    return activated;
+}
+
+void StageController::UpdateStagesVisited() {
+    stagesVisited = 0;
+    for (const IslandSetup& island : worldSetup->islands) stagesVisited += GetStageState(island, false) != nullptr;
+}
+
+std::shared_ptr<StageState> StageController::GetStageState(const IslandSetup& island, bool skipCurrent) const {
+    if (activated && activated->Name() == island.stageID) return skipCurrent ? nullptr : activated->state;
+    return LoadStageState(island, saveGame());
+}
+
+std::shared_ptr<StageState> StageController::LoadStageState(const IslandSetup& island, ISaveController& secureSave) {
+    if (island.stageID != kFirstStageID) {
+        const auto reached = secureSave.GetObject<IslandState>(island.islandID);
+        if (!reached || !reached->isAvailable || !reached->isUnlocked || !reached->isVisited) return nullptr;
+    }
+    return StageScript::LoadStageState(secureSave, island.stageID);
+}
+
+std::shared_ptr<StageState> StageController::LoadEventStageState(TournamentType type, std::string_view stageName,
+                                                                 ISaveController& secureSave) {
+    if (type != TournamentType::BossAutoSpawn) return nullptr;
+    return StageScript::LoadStageState<BossAutoSpawnState>(secureSave, stageName);
+}
+
+void StageController::ConvertAllStageSpots(GameController& gameController,
+                                           std::span<const std::shared_ptr<TowerCardState>> activeSlots) {
+    for (const IslandSetup& island : gameController.worldSetup->islands) {
+        const auto record = LoadStageState(island, saveGame());
+        if (!record || !record->towers) continue;
+        for (auto& entry : *record->towers) {
+            TowerData& tower = entry.second;
+            if (tower.typeOld == TowerType::NONE) continue;
+            const auto slot = std::find_if(activeSlots.begin(), activeSlots.end(),
+                                           [&](const auto& card) { return card && card->towerType == tower.typeOld; });
+            tower.typeIndex = slot == activeSlots.end() ? -1 : static_cast<int>(slot - activeSlots.begin());
+            if (tower.typeIndex < 0) DevLog::LogError(nullptr, "Could not find index for {0}", EnumName(tower.typeOld));
+        }
+        saveGame().SetObject(island.stageID, *record);
+    }
+}
+
+}  // namespace game

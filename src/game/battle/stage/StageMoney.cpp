@@ -1,0 +1,106 @@
+#include "game/AudioController.h"
+#include "game/CardController.h"
+#include "game/GameController.h"
+#include "game/PlayerController.h"
+#include "game/RandomExtensions.h"
+#include "game/StageController.h"
+#include "game/StashUIController.h"
+#include "game/TowerBase.h"
+#include "game/TowerLocationScript.h"
+#include "game/TowerSpotController.h"
+
+namespace game {
+
+// StageScript's money, the price of towers, and where new ones land.
+
+namespace {
+
+// A newly found poison card gets its first tower in a known place.
+constexpr std::string_view kPoisonTowerSpot = "Stash7";
+
+}  // namespace
+
+void StageScript::GainMoney(const BigValue& amount) {
+    if (!State().EarnMoney(amount)) return;
+    stashUI->UpdateMoney(Money());
+    stashUI->ShowMoneyGained(amount);
+}
+
+bool StageScript::CanAfford(const BigValue& amount) const {
+    return amount >= 0 && Money() >= amount;
+}
+
+bool StageScript::SpendMoney(BigValue amount, bool crowdFunding) {
+    if (!State().SpendMoney(amount, crowdFunding)) return false;
+    stashUI->UpdateMoney(Money());
+    return true;
+}
+
+void StageScript::UpdateMoney() {
+    stashUI->UpdateMoney(Money());
+    stashUI->UpdateRouletteCost(GetRoulettePrice());
+}
+
+BigValue StageScript::GetRoulettePrice(int level) const {
+    if (!IsEventStage() || UsesMoney()) return currentBalance->GetRoulettePrice(level);
+
+    // Money won in an event goes to the player's island, so it is measured in that island's prices.
+    const std::string& island = gameController->playerController->CurrentStage();
+    const auto record = LoadStageState(saveGame(), island);
+    const auto balance =
+        gameController->stageController->GetStage(island)->balanceController->GetStageBalance(gameController->Cohort());
+    return balance->GetRoulettePrice(record ? record->invasion + 1 : 1);
+}
+
+int StageScript::LevelRoulette() const {
+    return gameController->cardController->GetRouletteLevel();
+}
+
+void StageScript::UpdateUI_RouletteLevel() {
+    stashUI->UpdateRouletteCost(GetRoulettePrice());
+    stashUI->UpdateRouletteLevel(LevelRoulette());
+}
+
+void StageScript::InitRouletteLevel() {
+    if (RouletteCanBeLeveled())
+        for (const Ref<TowerBase>& tower : spots->GetUpgradableTowers(LevelRoulette()))
+            tower->PushLevelUp(LevelRoulette() - tower->Level());
+    UpdateUI_RouletteLevel();
+}
+
+void StageScript::HandleRouletteLevel(RouletteUpgradeSource source) {
+    if (source != RouletteUpgradeSource::Event && !RouletteCanBeLeveled()) return;
+    for (const Ref<TowerBase>& tower : spots->GetUpgradableTowers(LevelRoulette()))
+        tower->LevelUpByRoulette(LevelRoulette());
+    stashUI->UpgradeRoulette();
+    audioController()->PlayMinimalTowerLevelUpSound();
+}
+
+std::shared_ptr<TowerCardState> StageScript::GetNextTower(std::span<const std::shared_ptr<TowerCardState>> activeTowers) {
+    if (NextTower() == TowerType::NONE) return nullptr;
+    for (const auto& card : activeTowers)
+        if (card->towerType == NextTower()) return card;
+    return GetRandom(activeTowers);
+}
+
+Ref<TowerLocationScript> StageScript::GetRandomSpawnLocation() {
+    return GetRandomSpawnLocation(spots->GetAvailableStashSpots());
+}
+
+Ref<TowerLocationScript> StageScript::GetRandomSpawnLocation(const Spots& stashSpots) {
+    if (stashSpots.empty()) return nullptr;
+    const Ref<TowerLocationScript> spot = NextTower() == TowerType::DOT ? spots->GetSpot(kPoisonTowerSpot) : nullptr;
+    if (!spot || !spot->IsUnlocked()) return GetRandom(stashSpots);
+
+    const Ref<TowerBase> occupant = spot->tower;
+    Log::Info("pushing to " + (occupant ? occupant->Name() : ""));
+    if (!occupant) return spot;
+    for (const Ref<TowerLocationScript>& other : stashSpots) {
+        if (other->tower) continue;
+        other->PlaceTower(*occupant);
+        return spot;
+    }
+    return nullptr;
+}
+
+}  // namespace game

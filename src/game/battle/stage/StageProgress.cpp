@@ -1,0 +1,283 @@
+#include "game/AchievementController.h"
+#include "game/Analytics.h"
+#include "game/ArtSettings.h"
+#include "game/BonusUIController.h"
+#include "game/CardController.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/InGameMenu.h"
+#include "game/IslandState.h"
+#include "game/LevelManagerScript.h"
+#include "game/LootBoxData.h"
+#include "game/PlayerController.h"
+#include "game/StageScript.h"
+#include "game/StashUIController.h"
+#include "game/TopUI.h"
+#include "game/TowerLocationScript.h"
+#include "game/TowerSpotController.h"
+#include "game/TutorialController.h"
+#include "game/WorldMapSetup.h"
+
+namespace game {
+
+// What StageScript makes of won and lost waves: its counters, the chests after a boss, and the island's goal.
+
+namespace {
+
+constexpr float kNextInvasionDelay = 0.3f;
+constexpr float kScreenPollInterval = 0.2f;
+constexpr float kWorldMapDelay = 5;
+constexpr int kFirstBossWaveTotal = 3;
+
+}  // namespace
+
+void StageScript::ClearWave() {
+    if (RepeatCurrentWave()) return Tutorial().CheckBossRetry();
+
+    State().HandleWaveMinutes();
+    Analytics::LogWaveStatus(WaveProgression::Completed);
+    if (IsBossWave())
+        ClearBossWave();
+    else
+        ++State().wave;
+    MoveGlobalWave(1);
+    ++State().waveTotal;
+
+    HandleWaveRewards();
+    UpdateRewardWaves();
+    gameController->inGameMenu->bonusUI->UpdateBoostIndicators();
+}
+
+void StageScript::ClearBossWave() {
+    StageState& record = State();
+    if (IsFirstStage() && record.waveTotal == kFirstBossWaveTotal) Analytics::LogFtueBossDefeated(true);
+    clearedInvasion = true;
+    isCompletingRound = !IsEventStage();
+
+    if (IsEventStage()) {
+        ProgressToNextInvasion(true);
+    } else {
+        PlayerController& player = *gameController->playerController;
+        player.SetBossesDefeated(player.BossesDefeated() + 1);
+        StartTask(IsBeforeGoalOrDone() ? GiveBossChest() : GiveStageCompleteChest());
+    }
+
+    record.ResetRoundTime();
+    record.wave = 0;
+    const bool isEndless = IsLastStage() && (IsEventStage() || GlobalWave() >= StageEndWave());
+    ++(isEndless ? record.endlessInvasions : record.invasion);
+    spots->EndKickstartPremiumSpot();
+}
+
+void StageScript::MoveGlobalWave(int by) {
+    if (EndlessInvasions() == 0 && !IsEventStage()) gameController->playerController->SetWave(GlobalWave() + by);
+}
+
+void StageScript::RestartInvasion() {
+    Analytics::LogWaveStatus(WaveProgression::Lost);
+    if (RepeatCurrentWave() || Wave() <= 0) return;
+
+    if (IsBossWave()) {
+        SetRepeatCurrentWave(true);
+        gameController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    }
+    --State().waveTotal;
+    --State().wave;
+    MoveGlobalWave(-1);
+    UpdateRewardWaves();
+}
+
+bool StageScript::IsBeforeGoalOrDone() const {
+    return GlobalWave() < StageEndWave() || State().reachedGoal;
+}
+
+bool StageScript::IsGoalDue() const {
+    return GlobalWave() > StageEndWave() && !State().reachedGoal;
+}
+
+bool StageScript::CanGetBossLootbox() const {
+    return IsBeforeGoalOrDone();
+}
+
+Task StageScript::GiveBossChest() {
+    co_await Seconds{artSettings().delayBossChestWarmup};
+    if (CanGetBossLootbox()) gameController->inGameMenu->topUI->TriggerBossChestAppear();
+    co_await Seconds{artSettings().delayChestOnRoundChange};
+    HandleBossRewards(true);
+    co_await Seconds{artSettings().delayRoundOnRoundChange};
+    isCompletingRound = false;
+    ProgressToNextInvasion(true);
+}
+
+Task StageScript::GiveStageCompleteChest() {
+    co_await Seconds{artSettings().delayChestOnRoundChange};
+    HandleBossRewards(true);
+    CompleteGoal();
+    if (IsGoalDue()) gameController->inGameMenu->ReachedGoal();
+    co_await Seconds{artSettings().delayRoundOnRoundChange};
+    ProgressToNextInvasion(false);
+    isCompletingRound = false;
+    State().reachedGoal = true;
+}
+
+void StageScript::HandleBossRewards(bool dropEndlessBoxes) {
+    AchievementController& achievements = *gameController->achievements;
+    if (EndlessInvasions() == 0)
+        achievements.HandleBossCounter(CanGetBossLootbox());
+    else if (dropEndlessBoxes)
+        achievements.DropBossBox(*gameController->playerController, Invasion());
+}
+
+void StageScript::ProgressToNextInvasion(bool shouldWait) {
+    PlacePathEndParticle();
+    delayInfo = artSettings().delayWaveOnRoundChange;
+    if (!clearedInvasion) return;
+    StartTask(ShowNextInvasion(shouldWait));
+    spots->UnlockNextLocation(false);
+}
+
+Task StageScript::ShowNextInvasion(bool shouldWait) {
+    if (shouldWait) co_await Seconds{kNextInvasionDelay};
+    isCompletingRound = false;
+    DelayProgress();
+    while (gameController->IsInfoView()) {
+        co_await Seconds{kScreenPollInterval};
+        DelayProgress();
+    }
+    stashUI->UpdateRouletteCost(GetRoulettePrice());
+    clearedInvasion = false;
+    if (IsGoalDue()) CompleteGoal();
+}
+
+void StageScript::DelayProgress() {
+    if (IsBeforeGoalOrDone()) delayInfo = artSettings().delayWaveOnRoundChange;
+    MoveToNextWave();
+}
+
+void StageScript::MoveToNextWave() {
+    gameController->levelManager->DelayWave();
+}
+
+void StageScript::ForceWave() {
+    gameController->levelManager->PrepareNewWave();
+}
+
+void StageScript::HandleAchievementUnlocks() {
+    HandleStashLevelUnlocks(true);
+    HandleBossRewards(false);
+    HandleWaveRewards();
+}
+
+void StageScript::HandleWaveRewards() {
+    gameController->achievements->HandleWaveCounter(StageNumber(), WaveAllZeroBased());
+}
+
+void StageScript::HandleStashLevelUnlocks(bool noAnimation) {
+    const int count = std::min(static_cast<int>(spots->stashUnlock.size()), gameController->cardController->GetStashLevel());
+    for (int i = count - 1; i >= 0; --i)
+        if (TowerLocationScript* spot = spots->stashUnlock[i]; spot && !spot->IsUnlocked()) spot->Unlock(noAnimation);
+}
+
+void StageScript::UpdateRewardWaves() {
+    const AchievementController& achievements = *gameController->achievements;
+    const int wave = WaveAllZeroBased();
+    nextRewardWave = achievements.GetNextRewardWave(wave);
+    nextReward = achievements.GetNextReward(nextRewardWave);
+    previousRewardWave = achievements.GetPreviousRewardWave(nextRewardWave);
+    nextBossWave = GetNextBossWave(wave);
+    previousBossWave = GetPreviousBossWave();
+
+    onStageGoalTypeChanged.Invoke(GetStageGoalType());
+    onStageGoalWaveChanged.Invoke(GetStageGoalWave());
+    onStageProgressChanged.Invoke(GetStageProgress());
+}
+
+int StageScript::WithinStage(int wave) const {
+    return IsInEndlessWave() ? wave : std::min(wave, StageEndWave());
+}
+
+int StageScript::GetStageGoalWave() const {
+    return std::min(WithinStage(std::min(nextRewardWave, nextBossWave)), std::numeric_limits<int>::max() - 1) + 1;
+}
+
+float StageScript::GetStageProgress() const {
+    const int from = std::max(previousRewardWave, previousBossWave);
+    const int to = WithinStage(std::min(nextRewardWave, nextBossWave));
+    if (to <= from) return 1;
+    return static_cast<float>(WaveAllZeroBased() - from) / (static_cast<float>(to) - static_cast<float>(from));
+}
+
+GoalType StageScript::GetStageGoalType() const {
+    if (nextRewardWave >= WithinStage(nextBossWave)) return GoalType::Chest;
+    if (!nextReward) return GoalType::None;
+    return nextReward->type == WaveReward::Type::MediumCurrency ? GoalType::MediumCurrency : GoalType::Chest;
+}
+
+void StageScript::CheckTheStageGoalOnLoad() {
+    if (IsGoalDue())
+        CompleteGoal();
+    else if (GlobalWave() > StageEndWave() && !IsInEndlessWave())
+        StartTask(MoveToWorldMap());
+
+    if (!State().reachedGoal) return;
+    if (!State().receivedGoalChest) return ReceiveGoalReward(true);
+    if (IsLastStage() || HasUnlockedNextStage()) return;
+    CompleteGoal();
+    StartTask(MoveToWorldMap());
+}
+
+const IslandSetup& StageScript::Island() const {
+    const auto island = gameController->worldSetup->GetIslandSetupByStage(StageName());
+    if (!island) ThrowEmptyReference("IslandSetup");
+    return *island;
+}
+
+bool StageScript::CompleteGoal() {
+    CompleteIsland(saveGame(), Island());
+    const auto next = gameController->worldSetup->GetNextIslandByStage(StageName());
+    const bool opensNext = next && !saveGame().GetObject<IslandState>(next->islandID);
+    if (opensNext) {
+        IslandState opened;
+        opened.isAvailable = true;
+        saveGame().SetObject(next->islandID, opened);
+    }
+    saveGame().Save();
+    return opensNext;
+}
+
+void StageScript::CompleteIsland(ISaveController& secureSave, const IslandSetup& currentIslandSetup) {
+    IslandState visited;
+    visited.isAvailable = visited.isUnlocked = visited.isVisited = true;
+    IslandState island = secureSave.GetObject<IslandState>(currentIslandSetup.islandID).value_or(visited);
+    island.isCompleted = true;
+    secureSave.SetObject(currentIslandSetup.islandID, island);
+}
+
+bool StageScript::HasUnlockedNextStage() const {
+    const auto next = gameController->worldSetup->GetNextIslandByStage(StageName());
+    return next && saveGame().GetObject<IslandState>(next->islandID).value_or(IslandState{}).isAvailable;
+}
+
+void StageScript::ReceiveGoalReward(bool moveToWorldMap) {
+    if (std::exchange(State().receivedGoalChest, true)) return;
+    delayInfo = artSettings().delayWaveOnRoundChange;
+    MoveToNextWave();
+    gameController->playerController->AddLootboxName(gameSettings().lootboxes->stageGoalComplete->name);
+    if (moveToWorldMap && !IsLastStage()) StartTask(MoveToWorldMap());
+}
+
+Task StageScript::MoveToWorldMap() {
+    co_await Seconds{kWorldMapDelay};
+    while (gameController->GameOnHold()) co_await NextFrame{};
+    gameController->OpenWorldMap();
+}
+
+void StageScript::GrantIslandChest() {
+    const std::string chest = Island().islandID + "_Box";
+    if (!gameSettings().lootboxes->FindBox(chest)) return;
+    gameController->playerController->AddLootboxName(chest);
+    ++State().claimedIslandChest;
+    Save(false);
+}
+
+}  // namespace game

@@ -1,0 +1,277 @@
+#include "game/Analytics.h"
+#include "game/ArtSettings.h"
+#include "game/CardController.h"
+#include "game/DirectedPlacementScript.h"
+#include "game/GameController.h"
+#include "game/InGameMenu.h"
+#include "game/InfoScript.h"
+#include "game/InteractionBlocker.h"
+#include "game/LevelManagerScript.h"
+#include "game/OfferController.h"
+#include "game/RandomExtensions.h"
+#include "game/RouletteButtonScript.h"
+#include "game/StageCamera.h"
+#include "game/StageController.h"
+#include "game/StashBorderScript.h"
+#include "game/StashUIController.h"
+#include "game/TowerBase.h"
+#include "game/TowerSpotController.h"
+#include "game/TrashScript.h"
+#include "game/TutorialController.h"
+#include "game/UI_Overlay.h"
+#include "game/UtilityExtensions.h"
+#include "game/WorldMapSetup.h"
+
+namespace game {
+
+// How StageScript sets its island up, and looks after what stands on it from frame to frame.
+
+namespace {
+
+// Height over width.
+constexpr float kNotchedPhoneAspect = 2.15f;
+constexpr float kTallPhoneAspect = 2;
+
+// How far a ray goes before it is in the box; 0 when it starts inside or misses.
+float DistanceIntoBox(Vec2 start, Vec2 direction, const Rect& box) {
+    float enter = 0;
+    float leave = std::numeric_limits<float>::infinity();
+    for (const int axis : {0, 1}) {
+        if (direction[axis] == 0) {
+            if (start[axis] < box.min[axis] || start[axis] > box.max[axis]) return 0;
+            continue;
+        }
+        const float toMin = (box.min[axis] - start[axis]) / direction[axis];
+        const float toMax = (box.max[axis] - start[axis]) / direction[axis];
+        enter = std::max(enter, std::min(toMin, toMax));
+        leave = std::min(leave, std::max(toMin, toMax));
+    }
+    return enter <= leave ? enter : 0;
+}
+
+}  // namespace
+
+void StageScript::OnInitialize() {
+    UpdateDynamicHealth();
+    SetStageNumber(GetStageNumber(StageName()));
+    SetIsLastStage(!gameController->worldSetup->GetNextIslandByStage(StageName()));
+    InitBalance();
+    InitializeDynamicHealthSettings();
+    LoadState(StageName());
+    Analytics::LogStageLoad(*this);
+    InitializeDynamicHealthState();
+    OnInitializeDependants();
+    UpdateMoney();
+    InitializeCamera();
+    FinializeInitialization();
+}
+
+void StageScript::InitBalance() {
+    currentBalance = balanceController->Init(gameController->Cohort());
+}
+
+void StageScript::ForEachPath(const std::function<void(PathListScript&)>& action) const {
+    for (const auto* paths : {&pathList, &visualPaths})
+        for (const Ref<PathListScript>& path : *paths) action(*path);
+}
+
+void StageScript::OnInitializeDependants() {
+    InitializeStashUI();
+    spots->Initialize(*this);
+    ForEachPath([this](PathListScript& path) { path.Initialize(*this); });
+    stashUI->Initialize(*this);
+    stashBorder->Initialize(*this);
+}
+
+void StageScript::InitializeStashUI() {
+    stashUI = gameController->levelManager->stashUI;
+    stashUI->Show();
+    stashUI->trashcan->SetTransform(*positionTrash);
+    stashUI->buttonRoulette->SetTransform(*positionRoulette);
+    stashUI->redflash->SetPosition(Position());
+    stashUI->txtMoney->SetActive(EarnMoneyFromCreeps());
+    stashUI->txtMoney->SetPosition(positionMoney->Position());
+    spots->trashSpot = stashUI->trashcan;
+}
+
+void StageScript::InitializeCamera() {
+    StageCamera& camera = *gameController->gameCamera;
+    if (overrideIphoneXSize) camera.OverrideOrthographicSize(iphoneXOrthographicSize, kNotchedPhoneAspect);
+    if (override18_9Size) camera.OverrideOrthographicSize(override18_9SizeOrthographicSize, kTallPhoneAspect);
+}
+
+void StageScript::FinializeInitialization() {
+    Show();
+    if (!IsEventStage()) {
+        gameController->stageController->UpdateStagesVisited();
+        OfferController& offers = *gameController->offerController;
+        if (offers.NextOfferTrigger() == 0) offers.SetOfferTrigger(gameController->stageController->StagesVisited());
+    }
+    WorstFunctionNameEver();
+    gameController->onGameInit.AddLazyListener(this, &StageScript::HandleAchievementUnlocks);
+    UnlockSpots();
+    gameController->UpdateStageID();
+    InitRouletteLevel();
+    CheckTheStageGoalOnLoad();
+    UpdateRewardWaves();
+    StartTask(DelayedInitialization());
+}
+
+void StageScript::WorstFunctionNameEver() {
+    gameController->gameCamera->SetPosition(cameraSocket->Position());
+    if (!IsEventStage() && State().claimedIslandChest == 0) GrantIslandChest();
+}
+
+void StageScript::UnlockSpots() {
+    spots->UnlockDefaultSpots();
+    if (IsFirstStage() || IsEventStage()) {
+        for (int i = 0; i < Invasion(); ++i)
+            if (!spots->UnlockNextLocation(true)) break;
+    } else {
+        spots->UnlockAllTowerSpots();
+    }
+    spots->RecalcUnlocked(true);
+}
+
+Task StageScript::DelayedInitialization() {
+    co_await NextFrame{};
+    LoadTowerSetup();
+    CreateDynamicHealthStateFromLevelDataStep2();
+    // Twice, as the interface around the level may need another frame to settle.
+    for (int i = 0; i < 2; ++i) {
+        co_await NextFrame{};
+        PlacePathEndParticle();
+    }
+}
+
+void StageScript::LoadTowerSetup() {
+    spots->LoadTowerSetup(!IsFirstStage(), IsFirstStage());
+    loadedTowers = true;
+}
+
+void StageScript::SaveTowerSetup() {
+    if (loadedTowers) spots->SaveTowerSetup();
+}
+
+void StageScript::PlacePathEndParticle() {
+    const PathListScript& path = pathEnd ? *pathEnd : *pathList.back();
+    const Vec2 end = path.EndPosition();
+    const Vec2 backwards = Normalized(path.SecondToLastPosition() - end);
+    const Rect level = ScreenRectMath::GetBounds(*gameController->inGameMenu->levelSpace);
+
+    Object& marker = *gameController->levelManager->endParticle;
+    marker.SetPosition(end + backwards * DistanceIntoBox(end, backwards, level));
+    marker.SetRotation(forceEndParticleRotation ? setEndParticleRotation : AngleOf(backwards) - 90);
+}
+
+void StageScript::SetPathColor(Color pathColorOverride) {
+    ForEachPath([&](PathListScript& path) { path.SetPathColor(pathColorOverride); });
+}
+
+void StageScript::ResetPathColor() {
+    ForEachPath(&PathListScript::ResetPathColor);
+}
+
+void StageScript::HandleUpdate() {
+    UpdateTowerDragState();
+    stashBorder->HandleUpdate();
+    if (!gameController->levelManager->IsOnHold()) State().HandleWaveTime();
+    spots->HandleUnplacedTowers(false);
+    if (queuedTowers > 0) queuedTowers -= SpawnTowers(queuedTowers, false);
+}
+
+void StageScript::UpdateTowerDragState() {
+    const bool mayTrash = Tutorial().CompletedFirstSteps();
+    const bool isDragging =
+        mayTrash && (Tutorial().CurrentTutorial() == TutorialStage::TRASHCAN || gameController->IsDraggingTower());
+    const bool isFull = mayTrash && spots->IsStashFull();
+    if (isDragging == wasDraggingTower && isFull == wasStashFull) return;
+    stashUI->HandleTowerDragState(isDragging, isFull);
+    wasDraggingTower = isDragging;
+    wasStashFull = isFull;
+}
+
+bool StageScript::SpawnTower() {
+    if (spots->IsStashFull()) return false;
+    const auto card = GetRandom(gameController->cardController->filledSlots());
+    const Ref<TowerLocationScript> spot = GetRandomSpawnLocation();
+    if (!card || !spot) return false;
+    gameController->levelManager->PlaceNewTower(card, *spot);
+    return true;
+}
+
+int StageScript::SpawnTowers(int desiredAmount, bool queue) {
+    // Counted first: automatic merges can free spots while the towers arrive.
+    const int room = spots->IsStashFull() ? 0 : static_cast<int>(spots->GetAvailableStashSpots().size());
+    const int count = std::min(desiredAmount, room);
+    for (int i = 0; i < count; ++i) SpawnTower();
+    if (queue) queuedTowers += desiredAmount - count;
+    return count;
+}
+
+bool StageScript::HandleAutoMerge() {
+    return CanAutoMerge() && spots->HandleAutoMerge();
+}
+
+void StageScript::HandleTutorial() {
+    delayInfo = std::max(delayInfo - Time::Delta(), 0.0f);
+    if (!gameController->IsInfoView()) HandleAllStageTutorials();
+}
+
+void StageScript::HandleAllStageTutorials() {
+    TutorialController& tutorial = Tutorial();
+    const LevelManagerScript& level = *gameController->levelManager;
+    const bool isDue = tutorial.CurrentTutorial() >= TutorialStage::PLAYING4 && stashUI->trashcan->ThrashCounter() == 0;
+
+    if (tutorial.CurrentTutorial() == TutorialStage::TRASHCAN) {
+        if (!isDue || (tutorial.IsTutorial() && level.CheckForValidMoves())) tutorial.EndTrashcanTutorial();
+    } else if (isDue && !tutorial.IsTutorial() && !gameController->infoBox->IsShowingInfoPage() &&
+               !level.CheckForValidMoves()) {
+        tutorial.StartTrashcanTutorial();
+    }
+}
+
+void StageScript::ShowTutorialHand(Object& from, Object& to) {
+    directedPlacement->Setup(from, to);
+}
+
+void StageScript::HideTutorialHand() {
+    directedPlacement->Hide();
+}
+
+void StageScript::HandleGachaUpgrading(std::span<const CardID> upgradingIDs) {
+    std::vector<Ref<TowerBase>> towers = spots->GetTowersOfCardIDs(upgradingIDs);
+    if (!towers.empty()) StartTask(UpgradeTowers(std::move(towers), &TowerBase::VisualizeGachaUpgrade));
+}
+
+void StageScript::HandleRouletteBagUpgrading(TowerBase& upgradingTower) {
+    StartTask(UpgradeTowers({&upgradingTower}, &TowerBase::RouletteBagLevelUp));
+}
+
+Task StageScript::UpgradeTowers(std::vector<Ref<TowerBase>> towers, void (TowerBase::*upgrade)()) {
+    const auto forEachTower = [&towers](void (TowerBase::*action)()) {
+        for (TowerBase* tower : towers)
+            if (tower && tower->IsActiveSelf()) (tower->*action)();
+    };
+    const ArtSettings& art = artSettings();
+    UI_Overlay& overlay = *gameController->inGameMenu->overlay;
+
+    gameController->PauseGame();
+    gameController->interactionBlocker->Block(InteractionBlockReason::FieldTowerUpgradeSequence,
+                                              art.stage.gachaUpgradeWarmup + art.overlay.showDuration +
+                                                  art.stage.towerGachaUpgradeDuration + art.overlay.hideDuration);
+    co_await Seconds{art.stage.gachaUpgradeWarmup};
+    forEachTower(&TowerBase::SetUpgradeLayer);
+    overlay.SetVisible(true);
+    co_await Seconds{art.overlay.showDuration};
+    forEachTower(upgrade);
+    co_await Seconds{art.stage.towerGachaUpgradeDuration};
+    overlay.SetVisible(false);
+    co_await Seconds{art.overlay.hideDuration};
+    for (TowerBase* tower : towers)
+        if (tower) tower->UnsetUpgradeLayer();
+    gameController->interactionBlocker->Unblock();
+    gameController->UnpauseGame();
+}
+
+}  // namespace game

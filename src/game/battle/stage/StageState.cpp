@@ -1,0 +1,37 @@
+#include "game/StageState.h"
+
+namespace game {
+
+float DynamicHealthState::winRatio() const {
+    return totalLosses == 0 ? 1 : std::min(static_cast<float>(totalWins) / static_cast<float>(totalLosses), 1.0f);
+}
+
+bool StageState::SpendMoney(BigValue& amount, bool crowdFunding) {
+    const bool isPaid = money >= amount;
+    if (isPaid) {
+        money -= std::exchange(amount, 0);
+    } else if (crowdFunding) {
+        amount -= std::exchange(money, 0);
+    }
+    money = money <= 0 ? 0 : money.Floored();
+    return isPaid;
+}
+
+bool StageState::EarnMoney(const BigValue& amount) {
+    if (amount <= 0) return false;
+    money = (money + amount).Floored();
+    return true;
+}
+
+void StageState::HandleWaveTime() {
+    timeSpentStored += Time::Delta();
+    if (!reachedGoal) timeSpentStage += Time::Delta();
+}
+
+void StageState::HandleWaveMinutes() {
+    const TimeSpan stored = TimeSpan::FromSeconds(timeSpentStored);
+    minutesSpentRound += stored.Minutes();
+    timeSpentStored = (stored - TimeSpan::FromMinutes(stored.Minutes())).TotalSeconds();
+}
+
+}  // namespace game

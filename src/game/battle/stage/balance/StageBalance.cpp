@@ -1,0 +1,47 @@
+#include "game/StageBalance.h"
+
+#include "game/GameBalance.h"
+
+namespace game {
+
+int StageBalance::GetEnemyWaveCount(int invasion) const {
+    return CountCreeps(waveEnemyCount, invasionEnemyIncrease, maximumWaveEnemyCount, invasion);
+}
+
+BigValue StageBalance::GetInvasionMinimumHealth(int invasion) const {
+    if (invasion == 0) return BigValue::FromRaw(lifeFirstRoundEnemyBase, lifeFirstRoundAddZeroes);
+    BigValue health = lifeMaxEnemyBase;
+    for (int i = 1; i <= invasion; ++i) health += health * (curveDifficultySteepness * static_cast<float>(i));
+    return BigValue::FromRaw(health.CoreValue(), health.CoreExponent() + lifeAddZeroes);
+}
+
+namespace {
+
+// The plain power is what small amounts are pinned to; it runs out of range long before the endless invasions do.
+template <class Number>
+BigValue Power(Number base, int power) {
+    const Number plain = std::pow(base, static_cast<Number>(power));
+    return std::isfinite(plain) ? BigValue(plain) : BigValue::Pow(base, power);
+}
+
+}  // namespace
+
+BigValue StageBalance::GetRoulettePrice(int level) const {
+    return (Power<double>(exponentCostRoulette, level) * costRouletteBase).Floored();
+}
+
+BigValue StageBalance::GetKillMoney(int invasion, bool isBoss, int enemyCount) const {
+    BigValue money = rewardMoneyEnemyBase;
+    if (invasion > 0) money += money * Power(exponentMoneyEnemy, invasion + 1);
+    if (isBoss) money *= exponentMoneyBoss * static_cast<float>(enemyCount);
+    return money.Floored();
+}
+
+void StageBalance::Check() const {
+    Require(invasionWaveCount >= 3, "invasionWaveCount must be at least 3");
+    Require(seedIntervalA > 0 && seedIntervalB > 0, "seedIntervalA and seedIntervalB must be above 0");
+    Require(intervalWaveTypeEnemyUnlock > 0, "intervalWaveTypeEnemyUnlock must be above 0");
+    Require(speedEnemy > 0 && speedBoss > 0, "speedEnemy and speedBoss must be above 0");
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/WaveRewards.h"
+
+#include "game/StageScript.h"
+
+namespace game {
+
+namespace {
+
+struct RewardStop {
+    std::size_t index = 0;
+    int wave = WaveRewards::kNoWave;
+    int previousWave = 0;
+};
+
+// The first reward wave at or after the wave.
+RewardStop WalkTo(const WaveRewardPattern& pattern, int startWave, int wave) {
+    RewardStop stop;
+    if (pattern.wavePattern.empty() || pattern.rewardPattern.empty()) return stop;
+    for (stop.wave = startWave; stop.wave < wave; ++stop.index) {
+        const int gap = pattern.wavePattern[stop.index % pattern.wavePattern.size()];
+        stop.previousWave = stop.wave;
+        stop.wave += std::min(gap, WaveRewards::kNoWave - std::max(stop.wave, 0));
+    }
+    return stop;
+}
+
+}  // namespace
+
+void WaveRewardPattern::Check() const {
+    for (const int gap : wavePattern) Require(gap > 0, "every gap of wavePattern must be above 0");
+}
+
+UnlockType WaveRewards::GetUnlock(int stageNumber, int wave) const {
+    if (stageNumber != 1) return UnlockType::NONE;
+    for (const WaveUnlock& unlock : stage1WaveUnlocks)
+        if (unlock.wave == wave) return unlock.unlocks;
+    return UnlockType::NONE;
+}
+
+int WaveRewards::FirstRewardWave(const StageScript& stage) const {
+    return stage.IsFirstStage() ? rewardPatternNormal.startOffset - 1 : stage.StageStartWave() + 1;
+}
+
+const WaveReward* WaveRewards::GetWaveReward(const StageScript& stage, int wave) const {
+    return stage.IsEventStage() ? nullptr : GetWaveReward(rewardPatternNormal, FirstRewardWave(stage), wave);
+}
+
+int WaveRewards::GetRewardWave(const StageScript& stage, int wave) const {
+    return stage.IsEventStage() ? kNoWave : GetRewardWave(rewardPatternNormal, FirstRewardWave(stage), wave);
+}
+
+int WaveRewards::GetPreviousRewardWave(const StageScript& stage, int wave) const {
+    return stage.IsEventStage() ? 0 : GetPreviousRewardWave(rewardPatternNormal, FirstRewardWave(stage), wave);
+}
+
+const WaveReward* WaveRewards::GetWaveReward(const WaveRewardPattern& pattern, int startWave, int wave) {
+    if (wave == kNoWave) return nullptr;
+    const RewardStop stop = WalkTo(pattern, startWave, wave);
+    return stop.wave == wave ? &pattern.rewardPattern[stop.index % pattern.rewardPattern.size()] : nullptr;
+}
+
+int WaveRewards::GetRewardWave(const WaveRewardPattern& pattern, int startWave, int wave) {
+    return WalkTo(pattern, startWave, wave).wave;
+}
+
+int WaveRewards::GetPreviousRewardWave(const WaveRewardPattern& pattern, int startWave, int wave) {
+    return WalkTo(pattern, startWave, wave).previousWave;
+}
+
+}  // namespace game

@@ -1,0 +1,278 @@
+#include "game/CreepScript.h"
+
+#include "game/AdSettings.h"
+#include "game/AnimatedFillScript.h"
+#include "game/ArtSettings.h"
+#include "game/AttacherScript.h"
+#include "game/AudioController.h"
+#include "game/DamageController.h"
+#include "game/EffectsController.h"
+#include "game/EnemyFluidScript.h"
+#include "game/EnemyPool.h"
+#include "game/EnemySplashManager.h"
+#include "game/EnemyVisual.h"
+#include "game/GameBalance.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/LevelManagerScript.h"
+#include "game/StageScript.h"
+#include "game/TowerColor.h"
+#include "game/TowerSpotController.h"
+
+namespace game {
+
+REGISTER(CreepScript);
+
+float CreepScript::State::GetLifePercentage() const {
+    return (lifeCurrent / lifeMaximum).ToFloat();
+}
+
+void CreepScript::Initialize(EnemyPool& pool) {
+    controller = &pool;
+    GameBehaviour::Initialize(pool);
+}
+
+void CreepScript::OnInitialize() {
+    if (!ownLayer) ownLayer = sortingGroup->sortingLayer;
+    // A restart empties the attachers' pools without telling their targets.
+    std::erase_if(attachedList, [](const AttacherScript* attacher) { return !attacher || !attacher->IsActiveSelf(); });
+
+    state.lengthJourney = state.GetPathDistance();
+    SetPosition(state.path->StartPosition());
+    GetObject().SetLayer(GameController::layerEnemies);
+    Show();
+
+    const EnemyVisual* visual = artSettings().GetEnemyVisual(state.resistance);
+    state.colourCreep = visual ? visual->colourBase : Color::White();
+    SetColorBase(state.colourCreep);
+    fill->Setup();
+    state.hasArmor ? DonArmor() : SetArtBasic();
+    ShowLife();
+}
+
+void CreepScript::SetColorBase(Color color) {
+    if (spriteRenderer) spriteRenderer->color = color;
+    if (fluid) fluid->Setup(color);
+}
+
+void CreepScript::SetArtBasic() {
+    const ArtBasicEnemy& art = gameController->stageActive->IsEventStage() ? artSettings().enemyEvent : artSettings().enemyBasic;
+    fill->Set(IsBoss() ? art.boss : art.normal, art.mask);
+    if (fillArmor) fillArmor->Set(nullptr, nullptr);
+}
+
+void CreepScript::DonArmor() {
+    state.hasArmor = true;
+    const ArtArmoredEnemy& art = artSettings().enemyArmored;
+    if (fillArmor) {
+        fill->Set(art.broken, art.broken_mask);
+        fillArmor->Set(art.armor, art.armor_mask);
+        fillArmor->sprite->color = art.colorArmored;
+    } else {
+        fill->Set(art.armor, art.armor_mask);
+        SetColorBase(art.colorArmored);
+    }
+}
+
+void CreepScript::RemoveArmor() {
+    if (!std::exchange(state.hasArmor, false)) return;
+    gameController->effects->armorBreaking->Queue(CreateEnemyInfo());
+    if (fillArmor) return fillArmor->Set(nullptr, nullptr);
+    fill->Set(artSettings().enemyArmored.broken, artSettings().enemyArmored.broken_mask);
+    SetColorBase(state.colourCreep);
+}
+
+void CreepScript::ShowLife() {
+    const float life = state.GetLifePercentage();
+    if (fluid) fluid->UpdateHealth(life);
+    fill->UpdateHealth(life);
+}
+
+bool CreepScript::Step() {
+    if (IsDead()) return false;
+    ShowLife();
+    return state.path && Move();
+}
+
+bool CreepScript::Move() {
+    if (state.pointCurrent < 0) {
+        SetPosition(state.path->StartPosition());
+        EnterNextSegment();
+        return false;
+    }
+
+    const float speed = TakeSpeed();
+    if (state.lengthJourney <= 0) return false;
+    state.distanceTraveled += speed * Time::Delta();
+    if (state.pointCurrent == 0) state.distanceTraveled = std::max(state.distanceTraveled, 0.0f);
+    const float t = state.distanceTraveled / state.lengthJourney;
+    SetPosition(state.GetBezierPosition(t));
+
+    // A creep that was pushed back to a segment's very end stays on it until it walks forwards again.
+    if (t >= 1 && speed > 0) return EnterNextSegment();
+    if (t <= 0 && speed < 0 && state.pointCurrent > 0) {
+        EnterSegment(state.pointCurrent - 1);
+        state.distanceTraveled = state.lengthJourney;
+    }
+    return false;
+}
+
+// Also runs this frame's time off the stun or the slow; a stun keeps the slow's time from passing.
+float CreepScript::TakeSpeed() {
+    const StageBalance& balance = *gameController->stageActive->currentBalance;
+    const float speed = IsBoss() ? balance.speedBoss : balance.speedEnemy;
+    if (IsStunSlowCooldownActive()) state.slowStunResistanceCooldown -= Time::Delta();
+    if (IsStunned()) {
+        state.timeStunCurrent -= Time::Delta();
+        return 0;
+    }
+    if (!IsSlowed()) return speed;
+    state.timeSlowCurrent -= Time::Delta();
+    return speed * (1 - state.slowAmount);
+}
+
+void CreepScript::EnterSegment(int index) {
+    state.pointCurrent = index;
+    state.positionEnd = index + 1;
+    state.distanceTraveled = 0;
+    state.lengthJourney = state.GetPathDistance();
+    state.pathPoint = state.path->GetPoint(index);
+    sortingGroup->sortingLayer = state.pathPoint->enemyLayer.value_or(*ownLayer);
+}
+
+bool CreepScript::EnterNextSegment() {
+    EnterSegment(state.pointCurrent + 1);
+    if (state.positionEnd < state.path->Length()) return false;
+
+    if (const auto teleporter = state.pathPoint.As<PathTeleporterScript>()) {
+        state.path = teleporter->GetRandomDestination();
+        state.pointCurrent = -1;
+        state.pathPoint = state.path->GetPoint(0);
+        return false;
+    }
+    ReachEnd();
+    return true;
+}
+
+void CreepScript::ReachEnd() {
+    LevelManagerScript& level = *gameController->levelManager;
+    if (IsBoss())
+        level.FailBossWave(Position(), state.GetLifePercentage(), state.lifeCurrent);
+    else
+        level.FailWave(Position());
+    audioController()->PlayEnemyReachedEndSound();
+    Die(EnemyDeathReason::ReachedEnd);
+}
+
+bool CreepScript::CheckForResistance(TowerType type) const {
+    return type == state.resistance && type != TowerType::AB && type != TowerType::AIR;
+}
+
+bool CreepScript::Damage(BigValue amount, TowerType type) {
+    if (IsDead() || amount <= 0) return false;
+
+    const bool resisted = state.hasArmor || CheckForResistance(type);
+    if (state.hasArmor)
+        amount *= gameSettings().Balance().enemies.armored.resistance.chance;
+    else if (resisted)
+        amount *= gameController->stageActive->currentBalance->percentageResistance.chance;
+
+    const LevelManagerScript& level = *gameController->levelManager;
+    const TowerColor* color = artSettings().GetTowerColor(type);
+    DamageController& numbers = resisted ? *level.resistanceVisuals : *level.damageVisuals;
+    numbers.Spawn().PushDamage(DamageSocket->Position(), amount, color ? color->colourBase : Color::Black());
+
+    if (amount > state.lifeCurrent) {
+        state.lifeCurrent = 0;
+        RewardPlayer();
+        audioController()->PlayEnemyDeathSound(IsBoss());
+        Die(EnemyDeathReason::Killed);
+    } else {
+        state.lifeCurrent -= amount;
+        onHit.Invoke();
+    }
+    return resisted;
+}
+
+void CreepScript::RewardPlayer() {
+    const StageScript& stage = *gameController->stageActive;
+    if (!stage.EarnMoneyFromCreeps()) return;
+
+    BigValue money = stage.currentBalance->GetKillMoney(stage.Invasion(), IsBoss(), state.multiplierWaveCount);
+    if (gameController->IsBonusMoneyActive()) money = (money * adSettings().multiplierBonusMoney).Ceiled();
+    money *= 1 + stage.spots->GetAddedMoneyBonus();
+    gameController->GainMoney(money);
+    gameController->levelManager->rewardVisuals->Spawn().PushReward(Position(), money);
+}
+
+// False when the creep shrugs it off. A boss that does not becomes immune for a while.
+bool CreepScript::TryHinder() {
+    if (state.resistance == TowerType::SLOW || IsStunSlowCooldownActive()) return false;
+    if (IsBoss()) state.slowStunResistanceCooldown = gameSettings().Balance().BossImmuneCooldown;
+    return true;
+}
+
+void CreepScript::Slow(float amount) {
+    if (!TryHinder()) return;
+    state.slowAmount = amount;
+    state.timeSlowCurrent = gameSettings().Balance().lengthSlowEnemy;
+}
+
+void CreepScript::Stun(float length) {
+    if (TryHinder()) state.timeStunCurrent = length;
+}
+
+void CreepScript::Die(EnemyDeathReason reason) {
+    if (std::exchange(state.isDead, true)) return;
+    if (reason == EnemyDeathReason::Killed) {
+        controller->DeathEffect(CreateEnemyInfo());
+        LeaveSplash();
+    }
+    gameController->levelManager->OnEnemyDeath(*this, reason);
+    StartTask(ReturnToPool());
+}
+
+void CreepScript::LeaveSplash() {
+    const ArtSettings& art = artSettings();
+    const float size = art.sizeSplash.Lerp(Engine::Current().GetCosmeticRandom().Value());
+    SplashScript& splash = gameController->levelManager->enemySplashes->GetRandomSplash();
+    splash.Initialize(*this);
+    splash.SetPosition(Position());
+    splash.Splash(art.timeSplashLife, state.colourCreep, IsBoss() ? size * art.sizeBossSplash : size);
+}
+
+Task CreepScript::ReturnToPool() {
+    co_await NextFrame{};
+    SetPosition(controller->safeZone->Position());
+    co_await PhysicsStep{};
+    controller->Deactivate(*this, true);
+}
+
+void CreepScript::AddAttacher(AttacherScript* attacher) {
+    if (attacher && std::find(attachedList.begin(), attachedList.end(), attacher) == attachedList.end())
+        attachedList.emplace_back(attacher);
+}
+
+void CreepScript::RemoveAttacher(AttacherScript* attacher) {
+    if (attacher && std::erase(attachedList, attacher) > 0 && attacher->target == this) attacher->target = nullptr;
+}
+
+bool CreepScript::HasAttacher(const AttacherScript* attacher) {
+    if (!attacher) return false;
+    const auto found = std::find_if(attachedList.begin(), attachedList.end(), [&](const AttacherScript* other) {
+        return other && other->type == attacher->type && other->attacherType() == attacher->attacherType();
+    });
+    if (found == attachedList.end()) return false;
+
+    AttacherScript& same = **found;
+    if (same.type != TowerType::DOT || same.attacherType() == AttacherType::DOTInfest) return true;
+    same.Deactive();
+    return false;
+}
+
+bool CreepScript::HasDotAttacher() const {
+    return std::any_of(attachedList.begin(), attachedList.end(),
+                       [](const AttacherScript* attacher) { return attacher && attacher->type == TowerType::DOT; });
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "game/GoalUI.h"
+
+#include "game/ArtSettings.h"
+#include "game/GameController.h"
+#include "game/InfoScript.h"
+#include "game/StageScript.h"
+#include "game/TournamentController.h"
+#include "game/TutorialController.h"
+
+namespace game {
+
+REGISTER(GoalUI);
+
+void GoalUI::GoalElement::SetFillRatio(float fillRatio) const {
+    fillImage->SetFillAmount(fillRatio);
+}
+
+bool GoalUI::GoalElement::SetVisible(GoalType currentGoal) const {
+    mainImage->SetActive(type == currentGoal);
+    return type == currentGoal;
+}
+
+void GoalUI::OnInitialize() {
+    StageScript& stage = *gameController->stageActive;
+    stage.onStageGoalTypeChanged.AddLazyListener(this, &GoalUI::SetGoal);
+    stage.onStageGoalWaveChanged.AddLazyListener(this, &GoalUI::SetGoalWave);
+    stage.onStageProgressChanged.AddLazyListener(this, &GoalUI::SetGoalProgress);
+    SetGoal(stage.GetStageGoalType());
+    SetGoalWave(stage.GetStageGoalWave());
+    SetGoalProgress(stage.GetStageProgress());
+}
+
+void GoalUI::SetGoal(GoalType goal) {
+    currentActiveGoal = nullptr;
+    for (const GoalElement& element : goals)
+        if (element.SetVisible(goal)) currentActiveGoal = &element;
+    goalNumber->SetActive(currentActiveGoal != nullptr);
+}
+
+void GoalUI::SetGoalWave(int waveOneBased) {
+    goalNumber->SetText(waveOneBased);
+}
+
+void GoalUI::SetGoalProgress(float progressRatio) {
+    if (currentActiveGoal) currentActiveGoal->SetFillRatio(progressRatio);
+}
+
+Task GoalUI::PlayEventUnlockedParticlesSequence() {
+    eventUnlockParticles->Play();
+    co_await Seconds{artSettings().goalUI.rewardParticleDuration};
+}
+
+void GoalUI::TryOpenLeaderboard() {
+    if (IsRunning() && gameController->stageActive->IsEventStage() && !Tutorial().IsTutorial() &&
+        gameController->tournament->CurrentTournamentState() != TournamentController::ActivityState::NotStarted &&
+        !gameController->infoBox->IsShowingInfoPage())
+        gameController->infoBox->PushLeaderboard();
+}
+
+}  // namespace game

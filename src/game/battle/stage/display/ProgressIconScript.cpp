@@ -1,0 +1,42 @@
+#include "game/ProgressIconScript.h"
+
+#include "game/GameController.h"
+#include "game/StageScript.h"
+#include "game/TutorialController.h"
+
+namespace game {
+
+REGISTER(ProgressIconScript);
+
+bool ProgressIconScript::CanReceiveBossLootbox() const {
+    return isBoss && Tutorial().HasUnlockedFreeGems() && gameController->stageActive->CanGetBossLootbox();
+}
+
+void ProgressIconScript::SetColor(Color value) {
+    iconWave->color = colour = value;
+}
+
+void ProgressIconScript::SetLocked() {
+    onResetWave.Invoke();
+    timeColour = 0;
+    isActivated = false;
+    iconWave->color = colourLocked;
+}
+
+void ProgressIconScript::Activate() {
+    onActivateWave.Invoke();
+    timeColour = 0;
+    isActivated = true;
+}
+
+void ProgressIconScript::OnUpdate() {
+    if (IsNotRunning()) return;
+    if (CanReceiveBossLootbox() && gameController->stageActive->IsFirstStage()) {
+        iconWave->color = Color::White();
+        return;
+    }
+    if (isActivated) timeColour += Time::Delta();
+    iconWave->color = Lerp(colourLocked, colour, timeColour);
+}
+
+}  // namespace game

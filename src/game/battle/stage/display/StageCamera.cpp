@@ -1,0 +1,31 @@
+#include "game/StageCamera.h"
+
+#include "game/ArtSettings.h"
+#include "game/GameController.h"
+#include "game/IphoneXCameraFix.h"
+#include "game/Theme.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+
+REGISTER(StageCamera);
+
+namespace {
+
+constexpr float kAspectTolerance = 0.1f;
+
+}  // namespace
+
+void StageCamera::OnInitialize() {
+    gameController->mainCamera->background = artSettings().darkTheme->background;
+}
+
+void StageCamera::OverrideOrthographicSize(float newSize, float AR) {
+    for (const Ref<IphoneXCameraFix>& fix : screenFixes) {
+        if (std::abs(fix->AR - AR) > kAspectTolerance) continue;
+        fix->setSize = newSize;
+        fix->resizeCheck = 0;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "game/WaveUIController.h"
+
+#include "game/AudioController.h"
+#include "game/GameController.h"
+#include "game/StageScript.h"
+
+namespace game {
+
+REGISTER(WaveUIController);
+
+bool WaveUIController::CanContinueWaves() const {
+    return !waveCleared->IsActiveSelf() && !waveFailed->IsActiveSelf() && !bossCleared->IsActiveSelf();
+}
+
+bool WaveUIController::CanContinueIndicators() const {
+    return !waveIndicator->IsActiveSelf() && !bossIndicator->IsActiveSelf();
+}
+
+bool WaveUIController::AreIndicatorsVisible() const {
+    for (const auto* banner : {&waveCleared, &waveFailed, &bossCleared, &waveIndicator, &bossIndicator})
+        if ((*banner)->IsActiveInHierarchy()) return true;
+    return false;
+}
+
+void WaveUIController::StartWave(int count) {
+    audioController()->PlayGroupStartSound();
+    onWaveStart.Invoke(count);
+}
+
+void WaveUIController::SucceededWave() {
+    audioController()->PlayWaveClearedSound();
+    onWaveSucceeded.Invoke();
+}
+
+void WaveUIController::SucceededBossWave() {
+    audioController()->PlayBossWaveClearedSound();
+    onBossWaveSucceeded.Invoke();
+}
+
+void WaveUIController::ClearWave() {
+    audioController()->PlayGroupClearedSound();
+}
+
+void WaveUIController::FailWave() {
+    audioController()->PlayGroupFailedSound();
+}
+
+void WaveUIController::ClearBossWave() {
+    audioController()->PlayRoundClearedSound();
+}
+
+void WaveUIController::PlayCheckmarkFlySound() {
+    audioController()->PlayCheckmarkFlySound();
+}
+
+void WaveUIController::ProgressToNextInvasion() {
+    gameController->stageActive->ProgressToNextInvasion(true);
+}
+
+}  // namespace game

@@ -1,0 +1,285 @@
+#include "game/LevelManagerScript.h"
+
+#include "game/AchievementController.h"
+#include "game/AdSettings.h"
+#include "game/Analytics.h"
+#include "game/ArtSettings.h"
+#include "game/AttacherManager.h"
+#include "game/BonusButtonScript.h"
+#include "game/BonusUIController.h"
+#include "game/BossFXController.h"
+#include "game/BulletManager.h"
+#include "game/CameraShake.h"
+#include "game/DamageController.h"
+#include "game/EnemyController.h"
+#include "game/EnemySplashManager.h"
+#include "game/GameBalance.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/HapticSettings.h"
+#include "game/IAdController.h"
+#include "game/InGameMenu.h"
+#include "game/InfoScript.h"
+#include "game/MediumCurrencyBag.h"
+#include "game/MoneyBag.h"
+#include "game/RateUsController.h"
+#include "game/RouletteBag.h"
+#include "game/StageScript.h"
+#include "game/StashUIController.h"
+#include "game/TopUI.h"
+#include "game/TournamentController.h"
+#include "game/TowerController.h"
+#include "game/TowerSpotController.h"
+#include "game/TutorialController.h"
+#include "game/WaveUIController.h"
+
+namespace game {
+
+REGISTER(LevelManagerScript);
+
+namespace {
+
+// An area query has room for the largest wave and this many more.
+constexpr int kSpareQueryRoom = 5;
+
+}  // namespace
+
+void LevelManagerScript::OnInitialize() {
+    creepBuffer.assign(gameSettings().Balance().maximumWaveEnemyCount + kSpareQueryRoom, nullptr);
+    colliderBuffer.reserve(creepBuffer.size());
+    countTowersBought = preferences().GetInt(kTowersBought);
+
+    for (GameBehaviour* part : std::initializer_list<GameBehaviour*>{
+             moneyBag, rouletteBag, mediumCurrencyBag, towers, enemies, bullets, attachers, damageVisuals,
+             resistanceVisuals, rewardVisuals, enemySplashes, bossFX})
+        part->Initialize(*this);
+
+    ResetLoop();
+    StartTask(EnemySpawner());
+}
+
+// A restart takes game time back to 0 and empties the pools, so nothing of the last run may linger.
+void LevelManagerScript::ResetLoop() {
+    StopAllTasks();
+    currentState = LevelState::None;
+    timerDelayWaveNext = kNever;
+    delayWave = moneyBagCooldownTimer = rouletteBagCooldownTimer = mediumCurrencyCooldownTimer = 0;
+    isOnHold = offerKickstart = retryBoss = abortSpawning = false;
+    progressToNextWaveRequested = skippedCurrentWave = farmWaveStartShown = false;
+    moneyBag->Hide();
+    rouletteBag->Hide();
+    mediumCurrencyBag->Hide();
+}
+
+StageScript& LevelManagerScript::Stage() const {
+    return *gameController->stageActive;
+}
+
+WaveUIController& LevelManagerScript::WaveUI() const {
+    return *gameController->inGameMenu->waveUI;
+}
+
+bool LevelManagerScript::CanContinueWaves() const {
+    return WaveUI().CanContinueWaves();
+}
+
+bool LevelManagerScript::CanContinueIndicators() const {
+    return WaveUI().CanContinueIndicators();
+}
+
+bool LevelManagerScript::DidEndWave() const {
+    return currentState != LevelState::Spawning && enemies->ActiveCount() == 0;
+}
+
+void LevelManagerScript::HandleUpdate() {
+    if (!gameController->GameOnHoldOrTutorial()) enemies->HandleUpdate();
+    isOnHold = gameController->GameOnHoldOrTutorial() || !gameController->DidUnlockFirstTower();
+
+    switch (currentState) {
+        case LevelState::None: PrepareNewWave(); break;
+        case LevelState::Preparing: HandlePreparing(); break;
+        case LevelState::Spawning: HandleSkipRequest(); break;
+        case LevelState::Fighting:
+            HandleSkipRequest();
+            if (DidEndWave()) ChangeState(LevelState::SucceededWave);
+            break;
+        case LevelState::FailedWave: HandleFailedWave(); break;
+        case LevelState::SucceededWave:
+            if (!Tutorial().CheckPlacement2()) HandleSucceededWave();
+            break;
+        case LevelState::Kickstart:
+        case LevelState::RetryBoss: break;
+    }
+
+    rouletteBag->HandleUpdate();
+    mediumCurrencyBag->HandleUpdate();
+}
+
+void LevelManagerScript::PrepareNewWave() {
+    ChangeState(LevelState::Preparing);
+    // Repeated waves follow one another without a pause.
+    if (timerDelayWaveNext == kNever || !Stage().RepeatCurrentWave())
+        timerDelayWaveNext = gameController->GameTime() + Stage().currentBalance->timeWaveInterval;
+}
+
+void LevelManagerScript::DelayWave() {
+    delayWave = gameController->GameTime() + artSettings().delayWaveOnRoundChange;
+}
+
+void LevelManagerScript::HandlePreparing() {
+    isOnHold = !AreIndicatorsReady() || gameController->GameOnHoldOrTutorial();
+    if (!isOnHold && gameController->GameTime() > std::max(timerDelayWaveNext, delayWave)) StartNewWave();
+}
+
+void LevelManagerScript::StartNewWave() {
+    ChangeState(LevelState::Spawning);
+    const StageScript& stage = Stage();
+    if (stage.IsBossWave()) {
+        WaveUI().StartBossWave(stage.WaveAllOneBased());
+        bossFX->OnBossStage();
+    } else if (!stage.RepeatCurrentWave() || !farmWaveStartShown) {
+        WaveUI().StartWave(stage.WaveAllOneBased());
+    }
+    farmWaveStartShown = stage.RepeatCurrentWave();
+    Analytics::LogWaveStatus(WaveProgression::Started);
+}
+
+void LevelManagerScript::RequestProgressToNextWave() {
+    if (std::exchange(progressToNextWaveRequested, true)) return;
+    gameController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    Tutorial().EndBossRetry();
+    moneyBag->Close();
+}
+
+void LevelManagerScript::HandleSkipRequest() {
+    if (!std::exchange(progressToNextWaveRequested, false)) return;
+    // A stray request must not clear the field of a wave that counts.
+    if (!Stage().RepeatCurrentWave()) return;
+    skippedCurrentWave = true;
+    Stage().SetRepeatCurrentWave(false);
+    abortSpawning = currentState == LevelState::Spawning;
+    enemies->KillAllEnemies();
+}
+
+void LevelManagerScript::HandleSucceededWave() {
+    PrepareNewWave();
+    StageScript& stage = Stage();
+    TopUI& topUI = *gameController->inGameMenu->topUI;
+    const bool wasBoss = stage.IsBossWave();
+
+    if (wasBoss) {
+        WaveUI().SucceededBossWave();
+        bossFX->OnBossDefeated();
+        stage.CompleteRound();
+        topUI.AnimateBarAndUpdateWaveGroups();
+        if (stage.IsEventStage() && gameController->IsCohort({CohortType::StageTournament}))
+            gameController->tournament->AddPlayerScore(1, 0);
+    } else if (!skippedCurrentWave && !stage.RepeatCurrentWave()) {
+        WaveUI().SucceededWave();
+    }
+    skippedCurrentWave = false;
+
+    stage.ClearWave();
+    gameController->rateUsController->HandleRateUs();
+    if (!wasBoss) topUI.UpdateWaveGroupsActiveness();
+}
+
+void LevelManagerScript::EndLostWave(Vec2 position) {
+    ChangeState(LevelState::FailedWave);
+    ++lostWaves;
+    stashUI->VisualizeFailedWave(position);
+    if (cameraShake) cameraShake->Shake();
+    enemies->KillAllEnemies();
+    Stage().spots->EndKickstartPremiumSpot();
+}
+
+void LevelManagerScript::FailWave(Vec2 position) {
+    if (currentState == LevelState::FailedWave) return;
+    StageScript& stage = Stage();
+    stage.AddWaveLoss();
+    stage.FailWave();
+    if (stage.dynamicHealth->enableDynamicLossAdjustment) stage.AdjustDynamicHealth();
+    EndLostWave(position);
+
+    offerKickstart = IsKickstartDue();
+    if (offerKickstart) return;
+    RestartInvasion();
+    TutorialController& tutorial = Tutorial();
+    if (gameController->inGameMenu->bonusUI->bonusTowerSpeed->IsVisible() && !tutorial.HasUsedTowerSpeedBonus() &&
+        tutorial.CurrentTutorial() != TutorialStage::TOWERBOOST2)
+        tutorial.StartTowerBoost1();
+}
+
+bool LevelManagerScript::IsKickstartDue() const {
+    if (Stage().IsBossWave() || !gameController->CanPushKickstartRV()) return false;
+    return !Stage().IsFirstStage() ||
+           (gameController->achievements->CountWavesCleared() >= adSettings().waveUnlockKickstart &&
+            Tutorial().HasUsedTowerSpeedBonus());
+}
+
+void LevelManagerScript::FailBossWave(Vec2 position, float percentageLeft, const BigValue& lifeLeft) {
+    if (currentState == LevelState::FailedWave) return;
+    bossFX->OnPlayerLost();
+    if (IsBossRetryPossible()) {
+        Log::Info(Format("percentageLeft: {0}", percentageLeft));
+        if (percentageLeft <= adSettings().percentageBossRemainingLife.chance && !retryBoss) {
+            healthLastBoss = lifeLeft;
+            EndLostWave(position);
+            Stage().AddWaveLoss();
+            return;
+        }
+        retryBoss = false;
+    }
+    FailWave(position);
+}
+
+bool LevelManagerScript::IsBossRetryPossible() const {
+    return (!Stage().IsFirstStage() || Stage().Invasion() + 1 >= adSettings().invasionActivateRetryBoss) &&
+           adController().IsIncentivizedAvailable() && adSettings().percentageBossRetryTrigger.Test();
+}
+
+void LevelManagerScript::HandleFailedWave() {
+    if (!CanContinueWaves()) return;
+    gameController->HapticFeedback(gameSettings().hapticSettings->failedWave);
+    if (Stage().IsBossWave()) return OfferBossRetry();
+
+    if (std::exchange(offerKickstart, false)) {
+        ChangeState(LevelState::Kickstart);
+        gameController->infoBox->PushKickstart();
+    } else {
+        WaveUI().FailedWave();
+        PrepareNewWave();
+    }
+}
+
+void LevelManagerScript::OfferBossRetry() {
+    ChangeState(LevelState::RetryBoss);
+    const float life = adSettings().useSetBossRetryLifepercentage ? adSettings().percentageBossRetryLife.chance
+                                                                  : (healthLastBoss / Stage().GetEnemyHealth()).ToFloat();
+    gameController->PushRetryBossBonus(std::to_string(FloorToInt(life * 100)));
+}
+
+void LevelManagerScript::RetryBossWave() {
+    if (currentState != LevelState::RetryBoss) return;
+    ChangeState(LevelState::Fighting);
+    retryBoss = true;
+    const BigValue fullLife = Stage().GetBossHealth();
+    if (adSettings().useSetBossRetryLifepercentage) healthLastBoss = fullLife * adSettings().percentageBossRetryLife.chance;
+    SpawnBoss(gameSettings().GetEnemyWaveCount(Stage().Invasion()), healthLastBoss, fullLife);
+    bossFX->OnBossStage();
+}
+
+void LevelManagerScript::RestartInvasion() {
+    gameController->RestartInvasion();
+    PrepareNewWave();
+}
+
+int LevelManagerScript::GetCreepsInCircle(Vec2 point, float radius) {
+    Physics::OverlapCircle(point, radius, LayerBit(GameController::layerEnemies), colliderBuffer, creepBuffer.size());
+    int count = 0;
+    for (const Ref<CircleCollider>& collider : colliderBuffer)
+        if (const Ref<CreepScript> creep = EnemyController::FindByCollider(*collider)) creepBuffer[count++] = creep;
+    return count;
+}
+
+}  // namespace game

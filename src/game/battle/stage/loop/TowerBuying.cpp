@@ -1,0 +1,116 @@
+#include "game/CardController.h"
+#include "game/FirstStageScript.h"
+#include "game/GameController.h"
+#include "game/LevelManagerScript.h"
+#include "game/RandomExtensions.h"
+#include "game/StashBorderScript.h"
+#include "game/TowerBase.h"
+#include "game/TowerController.h"
+#include "game/TowerLocationScript.h"
+#include "game/TowerSpotController.h"
+#include "game/TutorialController.h"
+
+namespace game {
+
+// How LevelManagerScript buys towers, and puts saved ones back on their spots.
+
+namespace {
+
+constexpr int kTowersOfFirstBuy = 4;
+constexpr int kTowersOfSecondBuy = 8;
+
+}  // namespace
+
+void LevelManagerScript::GetNewTower() {
+    if (!gameController->CanAffordTower()) return;
+    StageScript& stage = Stage();
+
+    const auto card = GetRandomTowerCardState();
+    if (stage.spots->IsStashFull()) {
+        stage.spots->VisualizeStashFull();
+        stage.stashBorder->VisualizeStashFull();
+    } else if (card) {
+        const Ref<TowerLocationScript> spot = stage.GetRandomSpawnLocation();
+        if (spot && gameController->SpendMoney(gameController->GetRoulettePrice())) PlaceNewTower(card, *spot);
+    }
+
+    if (!stage.IsFirstStage()) return;
+    const TutorialStage step = Tutorial().CurrentTutorial();
+    if (step == TutorialStage::BUY && countTowersBought >= kTowersOfFirstBuy) Tutorial().EndFirstBuy();
+    if (step == TutorialStage::BUY2 && countTowersBought >= kTowersOfSecondBuy) Tutorial().EndBuy2();
+}
+
+std::shared_ptr<TowerCardState> LevelManagerScript::GetRandomTowerCardState() {
+    std::vector<std::shared_ptr<TowerCardState>> cards = gameController->cardController->filledSlots();
+    if (cards.empty()) return nullptr;
+
+    // The tutorial's merges need towers of one family.
+    if (!Tutorial().CompletedFirstSteps())
+        for (const auto& card : cards)
+            if (card->towerType == TowerType::STC) return card;
+
+    if (auto promised = Stage().GetNextTower(cards)) {
+        soldTower = TowerType::NONE;
+        return promised;
+    }
+
+    const auto drawn = GetRandom(cards);
+    if (drawn->towerType != soldTower) return drawn;
+    std::erase_if(cards, [&](const auto& card) { return card->towerType == soldTower; });
+    soldTower = TowerType::NONE;
+    return cards.size() >= 2 ? GetRandom(cards) : drawn;
+}
+
+void LevelManagerScript::PlaceNewTower(const std::shared_ptr<TowerCardState>& card, TowerLocationScript& spot) {
+    InjectNewTower(card, spot);
+    Stage().SetNextTower(TowerType::NONE);
+}
+
+void LevelManagerScript::InjectNewTower(const std::shared_ptr<TowerCardState>& card, TowerLocationScript& spot) {
+    towers->Spawn(spot, card, gameController->LevelRoulette(), countTowersBought, false);
+    gameController->OnTowerChanges();
+    preferences().SetInt(kTowersBought, ++countTowersBought);
+    gameController->SaveTowerSetup();
+}
+
+void LevelManagerScript::PushNextTowerType(TowerType type) {
+    if (gameController && gameController->stageActive && Stage().NextTower() == TowerType::NONE) Stage().SetNextTower(type);
+}
+
+bool LevelManagerScript::CheckForValidMoves() const {
+    if (!Stage().spots->IsStashFull()) return true;
+    const auto isStashed = [](const TowerBase& tower) { return tower.parent && tower.parent->isStash; };
+    const auto& all = towers->ActiveTowers();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (isStashed(*all[i]) && isStashed(*all[j]) && all[i]->type == all[j]->type && all[i]->Level() == all[j]->Level())
+                return true;
+    return false;
+}
+
+void LevelManagerScript::PlaceTower(std::string_view spotName, const TowerData& record, bool isLoaded) {
+    const auto card = gameController->cardController->GetActiveSlot(record);
+    if (!card) return;
+
+    const StageScript& stage = Stage();
+    const Ref<TowerLocationScript> spot = stage.spots->GetSpot(spotName);
+    if (spot && (spot->isPremium || spot->IsUnlocked() || stage.IsEventStage())) {
+        towers->Spawn(*spot, card, record.level, record.id, isLoaded);
+        return;
+    }
+    stage.spots->AddUnplaceableTower(record);
+    if (!spot && !spotName.starts_with("_lost_"))
+        Log::Error(Format("Tower location '{0}' not found in {1}!", spotName, stage.StageName()));
+}
+
+void LevelManagerScript::PlaceTower(int spotIndex, TowerType type, int level, int id, bool isLoaded) {
+    const auto card = gameController->cardController->GetActiveSlot(type);
+    if (!card) return Log::Error("Old Savegame loading error, no towers available");
+    const auto stage = gameController->stageActive.As<FirstStageScript>();
+    if (!stage) return Log::Error("Old Savegame loading error, Current Stage is not First:" + Stage().StageName());
+    if (spotIndex < 0 || spotIndex >= std::ssize(stage->towerSetup))
+        return Log::Error(Format("Old Savegame loading error, no spot {0}", spotIndex));
+    towers->Spawn(*stage->towerSetup[spotIndex], card, level, id, isLoaded);
+}
+
+}  // namespace game

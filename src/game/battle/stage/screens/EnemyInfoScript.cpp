@@ -1,0 +1,27 @@
+#include "game/EnemyInfoScript.h"
+
+#include "game/Analytics.h"
+#include "game/AudioController.h"
+
+namespace game {
+
+REGISTER(EnemyInfoScript);
+
+void EnemyInfoScript::SetCreepInfo(Color color, const std::string& name, const std::string& info, Sprite icon) {
+    if (CreepSprite) CreepSprite->color = color;
+    if (CreepSprite && icon) CreepSprite->sprite = icon;
+    if (CreepTitle) CreepTitle->SetText(name);
+    if (CreepInfo) CreepInfo->SetText(info);
+}
+
+void EnemyInfoScript::OpenPage() {
+    InfoPopup::OpenPage();
+    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+}
+
+void EnemyInfoScript::Close() {
+    Analytics::LogGuide("guide5");
+    InfoPopup::Close();
+}
+
+}  // namespace game

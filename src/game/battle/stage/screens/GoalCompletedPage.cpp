@@ -1,0 +1,30 @@
+#include "game/GoalCompletedPage.h"
+
+#include "game/AudioController.h"
+#include "game/GameController.h"
+#include "game/StageScript.h"
+
+namespace game {
+
+REGISTER(GoalCompletedPage);
+
+namespace {
+
+// Lets the screen get out of the chest's way.
+constexpr float kChestDelay = 0.5f;
+
+}  // namespace
+
+void GoalCompletedPage::OpenPage() {
+    InfoPopup::OpenPage();
+    background->Show();
+    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Positive);
+}
+
+void GoalCompletedPage::ReceiveGoalReward() {
+    StageScript* stage = gameController->stageActive;
+    stage->CallAfter(kChestDelay, [stage] { stage->ReceiveGoalReward(true); });
+    Close();
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/InfoPopup.h"
+
+namespace game {
+
+// Introduces bosses.
+class NewBossUI : public InfoPopup {
+public:
+    void OpenPage() override;
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        FIELDS(d, BossSprite, BossTitle, BossInfo);
+    }
+
+private:
+    Ref<Image> BossSprite;
+    Ref<Text> BossTitle;
+    Ref<Text> BossInfo;
+};
+
+}  // namespace game

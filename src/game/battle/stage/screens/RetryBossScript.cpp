@@ -1,0 +1,59 @@
+#include "game/RetryBossScript.h"
+
+#include "game/AdSettings.h"
+#include "game/AudioController.h"
+#include "game/GameController.h"
+#include "game/PremiumCurrencyController.h"
+
+namespace game {
+
+REGISTER(RetryBossScript);
+
+namespace {
+
+constexpr int kGemPrice = 4;
+
+}  // namespace
+
+void RetryBossScript::OnInitialize() {
+    buttonActive->Show();
+    if (DiamondButton) DiamondButton->Hide();
+}
+
+void RetryBossScript::RequestPage() {
+    throw std::logic_error("Supply bosshealth");
+}
+
+void RetryBossScript::RequestPage(const std::string& bossHealth) {
+    InfoPopup::RequestPage();
+    autoDeclineTimer = adSettings().lengthBonusPopUpVisible;
+    onPushBossHealthRemaining.Invoke(bossHealth);
+}
+
+void RetryBossScript::OpenPage() {
+    InfoPopup::OpenPage();
+    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+}
+
+void RetryBossScript::HandleUpdate() {
+    if (gameController->IsPaused()) return;
+    if (autoDeclineTimer > 0 && (autoDeclineTimer -= Time::Delta()) <= 0) Decline();
+    const bool hasVideo = gameController->CanOfferVideo();
+    buttonActive->SetActive(hasVideo);
+    buttonOffline->SetActive(!hasVideo);
+}
+
+void RetryBossScript::Accept() {
+    if (IsUnanswered()) gameController->AcceptRetryBossWave();
+}
+
+void RetryBossScript::UseDiamond() {
+    if (IsUnanswered() && gameController->premium->SpendPremiumCurrency(kGemPrice, ResourceItemType::retry))
+        gameController->RewardRetryBossWaveByUseDiamond();
+}
+
+void RetryBossScript::Decline() {
+    if (IsUnanswered()) gameController->DeclineRetryBossWave();
+}
+
+}  // namespace game

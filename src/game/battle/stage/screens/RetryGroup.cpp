@@ -1,0 +1,25 @@
+#include "game/RetryGroup.h"
+
+#include "game/AdSettings.h"
+#include "game/AudioController.h"
+
+namespace game {
+
+REGISTER(RetryGroup);
+
+void RetryGroup::OpenPage() {
+    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    timeBonusGroupRetryPopUpVisible = adSettings().lengthBonusPopUpVisible;
+    InfoPopup::OpenPage();
+}
+
+void RetryGroup::Close() {
+    InfoPopup::Close();
+    timeBonusGroupRetryPopUpVisible = -1;
+}
+
+void RetryGroup::HandleUpdate() {
+    if (timeBonusGroupRetryPopUpVisible > 0 && (timeBonusGroupRetryPopUpVisible -= Time::Delta()) <= 0) Close();
+}
+
+}  // namespace game

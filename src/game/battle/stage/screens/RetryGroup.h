@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/InfoPopup.h"
+
+namespace game {
+
+// A pop-up that closes itself after the time that offers stay up.
+class RetryGroup : public InfoPopup {
+public:
+    void OpenPage() override;
+    void Close() override;
+    void HandleUpdate() override;
+
+private:
+    float timeBonusGroupRetryPopUpVisible = -1;
+};
+
+}  // namespace game

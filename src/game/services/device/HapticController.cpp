@@ -1,0 +1,29 @@
+#include "game/HapticController.h"
+
+#include "game/GameController.h"
+#include "game/ISaveController.h"
+#include "platform/Services.h"
+
+namespace game {
+
+REGISTER(HapticController);
+
+void HapticController::OnCreate() {
+    GameController::gameController->hapticController = this;
+    GameController::gameController->AddRestartListener(*this);
+}
+
+void HapticController::OnInitialize() {
+    isSupported = fallbackVibrate && platform::Get().device.SupportsVibration();
+}
+
+bool HapticController::HapticEnabled() const {
+    return preferences().GetInt(PreferenceHapticEnabled, 1) != 0;
+}
+
+void HapticController::SetHapticEnabled(bool value) {
+    preferences().SetBool(PreferenceHapticEnabled, value);
+    onSettingChange.Invoke(value);
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "game/InternetCheckScript.h"
+
+#include "game/AppController.h"
+#include "platform/Services.h"
+
+namespace game {
+
+REGISTER(InternetCheckScript);
+
+void InternetCheckScript::SelfAssign(AppController& app) {
+    app.internetCheck = this;
+}
+
+void InternetCheckScript::OnEnable() {
+    poll.Stop();
+    poll = StartTask(Poll());
+}
+
+Task InternetCheckScript::Poll() {
+    for (;;) {
+        hasInternet = platform::Get().device.IsNetworkReachable();
+        (hasInternet ? onHasInternet : onHasNoInternet).Invoke();
+        co_await Seconds{delayBetweenChecks};
+    }
+}
+
+}  // namespace game

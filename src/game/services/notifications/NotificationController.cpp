@@ -1,0 +1,95 @@
+#include "game/NotificationController.h"
+
+#include <numeric>
+
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/ISaveController.h"
+#include "game/NotificationAndroid.h"
+#include "game/NotificationData.h"
+#include "game/Requests.h"
+#include "platform/Services.h"
+
+namespace game {
+
+REGISTER(NotificationController);
+
+namespace {
+
+constexpr std::string_view kEnabledKey = "NotificationsEnabled";
+constexpr std::string_view kStateKey = "NotificationState";
+
+}  // namespace
+
+void NotificationController::OnInitialize() {
+    if (!platform) platform = std::make_unique<NotificationAndroid>();
+    state = saveGame().GetObject<NotificationState>(kStateKey).value_or(NotificationState{});
+    platform->Initialize(*this);
+    SetIsEngineRunning(true);
+    HandleState();
+}
+
+bool NotificationController::NotificationsEnabled() const {
+    return preferences().GetInt(kEnabledKey, 1) != 0;
+}
+
+void NotificationController::SetNotificationsEnabled(bool value) {
+    if (value == NotificationsEnabled()) return;
+    preferences().SetBool(kEnabledKey, value);
+    onNotificationsEnabledChanged.Invoke(value);
+    if (!value && platform) platform->CancelAllLocal();
+}
+
+void NotificationController::SetIsEngineRunning(bool value) {
+    isEngineRunning = value;
+    onRunningChange.Invoke(value);
+}
+
+void NotificationController::OnAppFocus(bool focused) {
+    if (focused == isEngineRunning) return;
+    SetIsEngineRunning(focused);
+    HandleState();
+}
+
+void NotificationController::HandleState() {
+    if (!IsInitializedAndEnabled()) return;
+    isEngineRunning ? platform->CancelAllLocal() : gameController->RescheduleNotifications();
+}
+
+void NotificationController::ScheduleNotification(DateTime date, BaseNotification& notification, CustomData data) {
+    if (IsInitializedAndEnabled()) notification.Schedule(*platform, date, std::move(data));
+}
+
+void NotificationController::ClearNotifications(CustomNotificationID kind) {
+    if (!platform) return;
+    NotificationData& settings = *gameSettings().notifications;
+    const BaseNotification* notification = settings.Find(kind);
+    if (!notification && kind != CustomNotificationID::Generic) platform->CancelAllLocal();
+
+    std::vector<int> ids(std::max({notification ? notification->Amount() : 0, settings.maxRepeatsEver + 2, 0}));
+    std::iota(ids.begin(), ids.end(), notification ? static_cast<int>(kind) : 0);
+    platform->CancelNotifications(ids);
+}
+
+bool NotificationController::ShouldAskForPermission() const {
+    if (::platform::Get().device.IsAndroid() || !IsInitializedAndEnabled() || platform->HasPermission()) return false;
+    const DateTime lastAsked = std::max(state.lastUserPermissionRequest, state.lastPlatformPermissionRequest);
+    if (lastAsked == DateTime::Min()) return true;
+    const int days = gameSettings().requests->notification.askAgainAfterXDays;
+    return days >= 0 && GameController::CurrentTime() >= lastAsked.AddDays(days);
+}
+
+void NotificationController::SetRequestTimestamps(bool setPlatformTimestamp) {
+    if (!ShouldAskForPermission()) return;
+    state.lastUserPermissionRequest = GameController::CurrentTime();
+    if (setPlatformTimestamp) state.lastPlatformPermissionRequest = state.lastUserPermissionRequest;
+    saveGame().SetObject(kStateKey, state);
+}
+
+void NotificationController::RequestPermission() {
+    if (!ShouldAskForPermission()) return;
+    SetRequestTimestamps(true);
+    platform->RequestPermission();
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "game/RateUsController.h"
+
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/ISaveController.h"
+#include "game/UIRateUs.h"
+#include "game/UIResourced.h"
+#include "platform/Services.h"
+
+namespace game {
+
+REGISTER(RateUsController);
+
+namespace {
+
+constexpr std::string_view kCountKey = "rateUsRequestCount";
+constexpr std::string_view kEnabledKey = "rateUsEnabled";
+constexpr std::string_view kTriesKey = "rateUsTries";
+
+}  // namespace
+
+void RateUsController::OnCreate() {
+    GameController::gameController->rateUsController = this;
+    GameController::gameController->AddRestartListener(*this);
+}
+
+void RateUsController::OnInitialize() {
+    data = *gameSettings().rateUs;
+    requestCount = preferences().GetInt(kCountKey, data.minimumRuns);
+    requestEnabled = preferences().GetBool(kEnabledKey, true);
+    tries = preferences().GetInt(kTriesKey);
+}
+
+void RateUsController::SetRequestCount(int value) {
+    preferences().SetInt(kCountKey, requestCount = value);
+}
+
+void RateUsController::SetRequestEnabled(bool value) {
+    preferences().SetBool(kEnabledKey, requestEnabled = value);
+}
+
+void RateUsController::HandleRateUs(Action<> finish) {
+    CountDown();
+    finish();
+}
+
+void RateUsController::DebugForcedRateUs() {
+    SetRequestEnabled(true);
+    SetRequestCount(0);
+    CountDown();
+}
+
+void RateUsController::CountDown() {
+    if (!requestEnabled) return;
+    SetRequestCount(requestCount - 1);
+    Log::Info(Format("[RateUs] Waves until the next request: {0}", requestCount));
+    if (requestCount > 0) return;
+    SetRequestCount(data.intervalRuns);
+    gameController->CancelDragging();
+    platform::Get().pages.RequestReview();
+}
+
+Task RateUsController::RequestRatingAndroid() {
+    preferences().SetInt(kTriesKey, ++tries);
+    if (data.maxTries > 0 && tries >= data.maxTries) {
+        SetRequestEnabled(false);
+        co_return;
+    }
+    answeredRateUs = false;
+    ResourcedUI().GetInstance<UIRateUs>(LazyScreens::RateUs)->Show({this, &RateUsController::OnRequestAnswer});
+    while (!answeredRateUs) co_await NextFrame{};
+}
+
+void RateUsController::OnRequestAnswer(int answer) {
+    Log::Info(Format("[RateUs] Answer: {0}", answer));
+    SetRequestEnabled(answer < 0);
+    if (answer > 0) platform::Get().pages.OpenStorePage();
+    answeredRateUs = true;
+    ResourcedUI().Close(LazyScreens::RateUs);
+}
+
+}  // namespace game

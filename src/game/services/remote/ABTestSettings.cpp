@@ -1,0 +1,31 @@
+#include "game/ABTestSettings.h"
+
+namespace game {
+
+CohortType DebugCohort::GetCohort(const ABTestSettings& settings) const {
+    if (cohortSelection == ForceCohort::Randomized) return settings.GetCohort();
+    if (cohortSelection == ForceCohort::UseIndex && index >= 0 && index < std::ssize(settings.runningABTests))
+        return settings.runningABTests[index].type;
+    return CohortType::None;
+}
+
+float ABTestSettings::CohortChance() const {
+    return runningABTests.empty() ? 0 : 100 / static_cast<float>(runningABTests.size() + 1);
+}
+
+CohortType ABTestSettings::GetCohort() const {
+    if (!percentageToTest.Test()) return CohortType::None;
+    float draw = Random::Value() * 100;
+    for (const Cohort& test : runningABTests)
+        if ((draw -= CohortChance()) < 0) return test.type;
+    return CohortType::Control;
+}
+
+std::vector<CohortType> ABTestSettings::GetCohorts(bool runningOnly) const {
+    if (!runningOnly) return EnumValues<CohortType>();
+    std::vector<CohortType> cohorts{CohortType::None, CohortType::Control};
+    for (const Cohort& test : runningABTests) cohorts.push_back(test.type);
+    return cohorts;
+}
+
+}  // namespace game
