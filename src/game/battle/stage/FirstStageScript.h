@@ -6,6 +6,7 @@
 namespace game {
 
 class FocusScript;
+enum class TutorialStage;
 
 // The first island, where the tutorial runs. Its early invasions have fixed health, it opens its tower spots one
 // by one, and it watches the player's towers to start the tutorial's hints.
@@ -70,10 +71,11 @@ private:
     void UpdateNotInTutorial();
     void UpdateMergeReminder();
     void StartBuyOrMergeHint();
-    bool IsRouletteUpgradeDue() const;
+    bool IsRouletteUpgradeDue(TutorialStage step) const;
 
     Ref<TowerLocationScript> towerLocation1;
     Ref<TowerLocationScript> towerLocation2;
+    TaskHandle announcingEvents;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class WorldMapSetup;
 enum class TournamentType;
 
 // Knows the template of every island and event stage by its id, and makes the active stage from one. It also
@@ -33,7 +34,7 @@ public:
     void Check() const;
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
-        REQUIRED_FIELDS(d, directedPlacement, stages);
+        REQUIRED_FIELDS(d, directedPlacement, stages, worldSetup, settings);
         FIELDS(d, eventStages);
     }
 
@@ -45,6 +46,9 @@ protected:
     void OnInitialize() override {}
 
 private:
+    // Named in content, so that the stages can be checked against them when they load.
+    Ref<WorldMapSetup> worldSetup;
+    Ref<GameSettings> settings;
     Ref<StageScript> activated;
     int stagesVisited = 0;
 };

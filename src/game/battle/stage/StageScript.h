@@ -165,6 +165,8 @@ public:
     const BigValue& MinimumHealthAntiAir() const { return State().dynamicHealth.minimumHealthAntiAir; }
     BigValue MinimumHealthCombined() const { return MinimumHealth() + MinimumHealthAntiAir(); }
     float DynamicPercentage() const;
+    // Rises with the invasions, and with the waves of each.
+    float Difficulty() const;
     // Of the current wave's creeps, or of its boss.
     virtual BigValue GetEnemyHealth() const;
     virtual BigValue GetEnemyHealth(TowerType resistance, bool isBoss) const;
@@ -242,6 +244,10 @@ protected:
 
 private:
     BigValue GetRoulettePrice(int level) const;
+    std::shared_ptr<StageState> LoadPreviousStageState() const;
+    // The factor on the minimum health, for an invasion that is 0..1 of the way to its boss.
+    float HealthGrowth(float invasionProgress) const;
+    void ForEachPath(const std::function<void(PathListScript&)>& action) const;
     void InitRouletteLevel();
     void UnlockSpots();
     Task CheckForOffer();
@@ -251,6 +257,9 @@ private:
     void ClearBossWave();
     void MoveGlobalWave(int by);
     bool IsBeforeGoalOrDone() const;
+    bool IsGoalDue() const;
+    // No goal lies past the last wave, until the invasions become endless.
+    int WithinStage(int wave) const;
     void UpdateRewardWaves();
     void HandleBossRewards(bool dropEndlessBoxes);
     void DelayProgress();
@@ -266,8 +275,8 @@ private:
     Ref<Object> positionMoney;
     Ref<Object> positionTrash;
     Ref<Object> cameraSocket;
-    // Where creeps get through, for an island whose last path ends at a teleporter instead.
-    Ref<Object> pathEnd;
+    // The path on which creeps get through, where the last of `pathList` ends at a teleporter.
+    Ref<PathListScript> pathEnd;
     bool overrideIphoneXSize = false;
     float iphoneXOrthographicSize = 0;
     bool override18_9Size = false;

@@ -21,7 +21,7 @@ public:
 
 protected:
     void OnInitialize() override { hasInternet = false; }
-    void SelfAssign(BaseAppController& app) override;
+    void SelfAssign(AppController& app) override;
     void OnEnable() override;
 
 private:

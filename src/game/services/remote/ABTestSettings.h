@@ -31,7 +31,7 @@ struct DebugCohort {
 
 // The tests that are running, and the draw that puts a new player into one of them or into the control group.
 struct ABTestSettings {
-    Percentage percentageToTest{1.0f};
+    Percentage percentageToTest{100};
     std::vector<Cohort> runningABTests;
     DebugCohort debugCohort;
 

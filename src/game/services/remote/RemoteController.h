@@ -33,7 +33,7 @@ public:
 
 protected:
     void OnInitialize() override;
-    void SelfAssign(BaseAppController& app) override;
+    void SelfAssign(AppController& app) override;
 
 private:
     void OnFetched();

@@ -23,7 +23,7 @@ struct DynamicHealth {
     bool enableDynamicLossAdjustment = true;
     // From this many lost waves on, each one lowers the health by `lossAdjustmentPercentage`.
     int lossAdjustment = 5;
-    Percentage lossAdjustmentPercentage{0.02f};
+    Percentage lossAdjustmentPercentage{2};
     // Health per point of the towers' damage per second.
     float hitsRequired = 1;
 

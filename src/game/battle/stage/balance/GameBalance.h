@@ -8,9 +8,9 @@ namespace game {
 
 // The drop chances, cool-downs in seconds and rewards of the bags that killed creeps leave.
 struct BonusPickupBalance {
-    Percentage moneyBagDropChance{0.1f};
-    Percentage towerBagDropChance{0.1f};
-    Percentage mediumCurrencyBagDropChance{0.05f};
+    Percentage moneyBagDropChance{10};
+    Percentage towerBagDropChance{10};
+    Percentage mediumCurrencyBagDropChance{5};
     float moneyBagCooldownTime = 120;
     float towerBagCooldownTime = 120;
     float mediumCurrencyBagCooldownTime = 1800;
@@ -34,7 +34,7 @@ struct GameBalance {
 
     struct ArmoredData {
         // The share of a hit that gets through armour.
-        Percentage resistance{0.75f};
+        Percentage resistance{75};
 
         static void Describe(auto& d) { FIELDS(d, resistance); }
     };

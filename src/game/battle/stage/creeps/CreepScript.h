@@ -60,6 +60,7 @@ public:
         Vec2 GetBezierPosition(float t) const { return path->GetBezierPosition(pointCurrent, positionEnd, t); }
     };
 
+    using GameBehaviour::Initialize;
     void Initialize(EnemyPool& pool);
     // The creep's frame, run by its pool. True when it has just lost the wave.
     bool Step();
@@ -107,6 +108,7 @@ protected:
 private:
     void SetColorBase(Color color);
     void SetArtBasic();
+    void ShowLife();
     bool Move();
     float TakeSpeed();
     bool EnterNextSegment();

@@ -11,6 +11,7 @@ class DamageController;
 // A number that floats up from a creep for a moment: damage taken, or money earned.
 class CreepDamageScript : public GameBehaviour {
 public:
+    using GameBehaviour::Initialize;
     void Initialize(DamageController& pool);
     void PushDamage(Vec2 position, const BigValue& amount, Color color);
     void PushReward(Vec2 position, const BigValue& amount);

@@ -40,7 +40,7 @@ public:
     // The waves.
     void HandleUpdate() override;
     LevelState CurrentState() const { return currentState; }
-    void ChangeState(LevelState state);
+    void ChangeState(LevelState state) { currentState = state; }
     bool IsOnHold() const { return isOnHold; }
     bool DidEndWave() const;
     bool CanContinueWaves() const;
@@ -133,6 +133,7 @@ protected:
 
 private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
+    static constexpr std::string_view kTowersBought = "TowersBought";
 
     StageScript& Stage() const;
     WaveUIController& WaveUI() const;
@@ -152,7 +153,7 @@ private:
     bool IsReadyToSpawn() const;
     void HandleKilledEnemy(Vec2 position);
     Task AwardRouletteBag();
-    Task AwardMediumCurrencyBag();
+    void AwardMediumCurrencyBag();
 
     LevelState currentState = LevelState::None;
     bool isOnHold = false;
@@ -171,10 +172,9 @@ private:
     // A run of repeated waves shows one start banner.
     bool farmWaveStartShown = false;
 
-    TaskHandle enemiesSpawning;
     bool abortSpawning = false;
-    // Counts losses and restarts, so that the spawner can tell when its wave is over.
-    int abandonedWaves = 0;
+    // Lets the spawner tell that the wave it is putting out has been lost.
+    int lostWaves = 0;
     std::vector<Ref<CircleCollider>> colliderBuffer;
     TowerType soldTower = TowerType::NONE;
 };

@@ -32,6 +32,7 @@ public:
     void SetPathColor(Color color);
     void ResetPathColor();
 
+    void OnLoaded();
     void Check() const;
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
@@ -39,7 +40,7 @@ public:
         FIELDS(d, PathList, detailPath, useAnimatedGradient, gradient, colors, nextColorDelay);
     }
 
-    // In walking order.
+    // In walking order. Unless content lists them, the points below this object.
     std::vector<Ref<PathPointScript>> PathList;
 
 protected:

@@ -13,6 +13,8 @@ class PathPointScript : public Component {
 public:
     virtual PathPointType Type() const { return PathPointType::None; }
     Vec2 Position() const { return GetObject().Position(); }
+    // In the world. Only for a point that has a control point.
+    Vec2 ControlPosition() const;
 
     static void Describe(auto& d) {
         Component::Describe(d);

@@ -31,6 +31,8 @@ protected:
     void OnInitialize() override;
 
 private:
+    bool IsUnanswered() const { return isRequested && !IsClosing(); }
+
     Event<std::string> onPushBossHealthRemaining;
     Ref<Object> buttonActive;
     Ref<Object> buttonOffline;
