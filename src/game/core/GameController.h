@@ -52,6 +52,7 @@ enum class ResourceItemType;
 class CardEffectsController;
 
 // Declared for the stage and service operations.
+class LootboxDefinition;
 
 // The hub of the battle scene. It holds every controller, starts and restarts them in a fixed order, steps
 // them each frame and saves them. It also hosts operations of the other areas, which are defined in those
@@ -398,7 +399,15 @@ public:
 
     // ---- Stage and services: difficulty and notifications (game/battle/stage, game/services) ----
 public:
+    float difficultyCurrent() const;
+    // Notifications go by the device's own clock, as the device is what shows them.
+    static DateTime NotificationTimeNow();
     void RescheduleNotifications();
+    // A gift chest has been taken from the queue.
+    void OnFreeLootbox(const LootboxDefinition& chest);
+
+private:
+    void OnPermissionAnswered(bool agreed);
 
     // ---- The hub's own life ----
 private:

@@ -20,6 +20,9 @@ struct ResourceConversionSettings;
 struct ABTestSettings;
 struct AnalyticsSettings;
 struct GameBalance;
+struct NotificationData;
+struct RateUsData;
+struct Requests;
 struct Wave;
 struct WaveInfo;
 
@@ -52,6 +55,7 @@ public:
 
     // The balance in use: wave counts, speeds, prices, offline limits and bonus bags.
     GameBalance& Balance() const { return *gameBalanceUsed; }
+    int GetEnemyWaveCount(int invasionCurrent) const;
     int GetInvasionWaveCount(int count, bool clamp) const;
 
     // Null when there is none of that type.
@@ -70,6 +74,7 @@ public:
 
         // Stage and services.
         REQUIRED_FIELDS(d, gameBalanceControl, listWaveEnemyType, listWaveInfo, ABTestData, analytics);
+        REQUIRED_FIELDS(d, notifications, requests, rateUs);
         FIELDS(d, timerMergeInfo, roundCountMoneyBonus, roundCountTowerSpeedBonus, roundCountTowerPickupInfo);
 
         // Towers and world.
@@ -111,6 +116,9 @@ public:
     std::vector<WaveInfo> listWaveInfo;
     std::shared_ptr<ABTestSettings> ABTestData;
     std::shared_ptr<AnalyticsSettings> analytics;
+    std::shared_ptr<NotificationData> notifications;
+    std::shared_ptr<Requests> requests;
+    std::shared_ptr<RateUsData> rateUs;
     float timerMergeInfo = 5;
     // The invasion of the first island, counted from 1, with which each of these arrives.
     int roundCountMoneyBonus = 8;

@@ -1,30 +1,30 @@
-#include "game/FirstStageScript.h"
+#include "game/battle/stage/FirstStageScript.h"
 
-#include "game/AchievementController.h"
-#include "game/AchievementSettings.h"
-#include "game/AdSettings.h"
-#include "game/Analytics.h"
-#include "game/CardController.h"
-#include "game/CollectionUIController.h"
-#include "game/FocusScript.h"
-#include "game/GameBalance.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/GoalUI.h"
-#include "game/InGameMenu.h"
-#include "game/InfoScript.h"
-#include "game/LevelManagerScript.h"
-#include "game/PlayerController.h"
-#include "game/RemoteController.h"
-#include "game/StashBorderScript.h"
-#include "game/StashUIController.h"
-#include "game/TopUI.h"
-#include "game/TowerBase.h"
-#include "game/TowerController.h"
-#include "game/TowerLocationScript.h"
-#include "game/TowerSpotController.h"
-#include "game/TrashScript.h"
-#include "game/TutorialController.h"
+#include "game/economy/rewards/AchievementController.h"
+#include "game/economy/rewards/AchievementSettings.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/cards/collection/CardController.h"
+#include "game/cards/screens/CollectionUIController.h"
+#include "game/tutorial/overlay/FocusScript.h"
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/battle/stage/display/GoalUI.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/core/PlayerController.h"
+#include "game/services/remote/RemoteController.h"
+#include "game/battle/towers/stash/StashBorderScript.h"
+#include "game/battle/towers/stash/StashUIController.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/battle/towers/spots/TrashScript.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 
@@ -199,8 +199,8 @@ void FirstStageScript::UpdateTutorial() {
     TutorialController& tutorial = Tutorial();
     const TutorialStage step = tutorial.CurrentTutorial();
     if (step == TutorialStage::TRASHCAN && stashUI->trashcan->ThrashCounter() > 0) tutorial.EndTrashcanTutorial();
-    if (step == TutorialStage::PLACEMENT2 && towerLocation1->tower) tutorial.EndPlacement2();
-    if (step == TutorialStage::NEWPLACEMENT1 && towerLocation2->tower) tutorial.EndPlacement1();
+    if (step == TutorialStage::PLACEMENT2 && towerLocation1->CurrentTower) tutorial.EndPlacement2();
+    if (step == TutorialStage::NEWPLACEMENT1 && towerLocation2->CurrentTower) tutorial.EndPlacement1();
 }
 
 void FirstStageScript::UpdateNotInTutorial() {

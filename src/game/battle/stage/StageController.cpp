@@ -1,14 +1,14 @@
-#include "game/StageController.h"
+#include "game/battle/stage/StageController.h"
 
-#include "game/BossAutoSpawnState.h"
-#include "game/DevLog.h"
-#include "game/DirectedPlacementScript.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/IslandState.h"
-#include "game/TournamentType.h"
-#include "game/TowerCardState.h"
-#include "game/WorldMapSetup.h"
+#include "game/world/events/EventStageBossAutoSpawn.h"
+#include "game/core/DevLog.h"
+#include "game/tutorial/overlay/DirectedPlacementScript.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/world/IslandState.h"
+#include "game/world/tournament/TournamentType.h"
+#include "game/battle/towers/stats/TowerCardState.h"
+#include "game/world/WorldMapSetup.h"
 
 namespace game {
 

@@ -1,17 +1,17 @@
-#include "game/Analytics.h"
-#include "game/CardController.h"
-#include "game/GameBalance.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/LevelManagerScript.h"
-#include "game/PlayerController.h"
-#include "game/RandomExtensions.h"
-#include "game/RemoteController.h"
-#include "game/StageScript.h"
-#include "game/TowerBase.h"
-#include "game/TowerController.h"
-#include "game/TowerLocationScript.h"
-#include "game/TowerSpotController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/cards/collection/CardController.h"
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/core/PlayerController.h"
+#include "game/core/utility/RandomExtensions.h"
+#include "game/services/remote/RemoteController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
 
 namespace game {
 
@@ -97,10 +97,10 @@ void StageScript::CreateDynamicHealthStateFromLevelDataStep2() {
     if (health.calculatedFromTowerSetup) return;
 
     const TowerController& towers = *gameController->levelManager->towers;
-    BigValue ground = towers.GetActiveTowersDPS(TargetType::Ground);
-    BigValue air = towers.GetActiveTowersDPS(TargetType::Air);
+    BigValue ground = towers.GetActiveTowersDPS(TowerController::TowerDamageType::Ground);
+    BigValue air = towers.GetActiveTowersDPS(TowerController::TowerDamageType::Air);
     for (const Ref<TowerLocationScript>& spot : gameController->GetUnlockedTowerSpots())
-        if (!spot->tower) ground += GetReferenceTowerPower(GetRandom(kGroundFamilies));
+        if (!spot->CurrentTower) ground += GetReferenceTowerPower(GetRandom(kGroundFamilies));
     if (air == 0) air = GetReferenceTowerPower(TowerType::AIR);
 
     health.minimumHealth = ground * dynamicHealth->hitsRequired;

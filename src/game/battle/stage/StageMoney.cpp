@@ -1,13 +1,13 @@
-#include "game/AudioController.h"
-#include "game/CardController.h"
-#include "game/GameController.h"
-#include "game/PlayerController.h"
-#include "game/RandomExtensions.h"
-#include "game/StageController.h"
-#include "game/StashUIController.h"
-#include "game/TowerBase.h"
-#include "game/TowerLocationScript.h"
-#include "game/TowerSpotController.h"
+#include "game/ui/AudioController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+#include "game/core/PlayerController.h"
+#include "game/core/utility/RandomExtensions.h"
+#include "game/battle/stage/StageController.h"
+#include "game/battle/towers/stash/StashUIController.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
 
 namespace game {
 
@@ -90,14 +90,14 @@ Ref<TowerLocationScript> StageScript::GetRandomSpawnLocation() {
 Ref<TowerLocationScript> StageScript::GetRandomSpawnLocation(const Spots& stashSpots) {
     if (stashSpots.empty()) return nullptr;
     const Ref<TowerLocationScript> spot = NextTower() == TowerType::DOT ? spots->GetSpot(kPoisonTowerSpot) : nullptr;
-    if (!spot || !spot->IsUnlocked()) return GetRandom(stashSpots);
+    if (!spot || !spot->isUnlocked) return GetRandom(stashSpots);
 
-    const Ref<TowerBase> occupant = spot->tower;
+    const Ref<TowerBase> occupant = spot->CurrentTower;
     Log::Info("pushing to " + (occupant ? occupant->Name() : ""));
     if (!occupant) return spot;
     for (const Ref<TowerLocationScript>& other : stashSpots) {
-        if (other->tower) continue;
-        other->PlaceTower(*occupant);
+        if (other->CurrentTower) continue;
+        other->PlaceTower(occupant);
         return spot;
     }
     return nullptr;

@@ -1,22 +1,22 @@
-#include "game/AchievementController.h"
-#include "game/Analytics.h"
-#include "game/ArtSettings.h"
-#include "game/BonusUIController.h"
-#include "game/CardController.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/InGameMenu.h"
-#include "game/IslandState.h"
-#include "game/LevelManagerScript.h"
-#include "game/LootBoxData.h"
-#include "game/PlayerController.h"
-#include "game/StageScript.h"
-#include "game/StashUIController.h"
-#include "game/TopUI.h"
-#include "game/TowerLocationScript.h"
-#include "game/TowerSpotController.h"
-#include "game/TutorialController.h"
-#include "game/WorldMapSetup.h"
+#include "game/economy/rewards/AchievementController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/core/ArtSettings.h"
+#include "game/economy/boosts/BonusUIController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/world/IslandState.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/cards/chests/LootBoxData.h"
+#include "game/core/PlayerController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/towers/stash/StashUIController.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/world/WorldMapSetup.h"
 
 namespace game {
 
@@ -175,7 +175,7 @@ void StageScript::HandleWaveRewards() {
 void StageScript::HandleStashLevelUnlocks(bool noAnimation) {
     const int count = std::min(static_cast<int>(spots->stashUnlock.size()), gameController->cardController->GetStashLevel());
     for (int i = count - 1; i >= 0; --i)
-        if (TowerLocationScript* spot = spots->stashUnlock[i]; spot && !spot->IsUnlocked()) spot->Unlock(noAnimation);
+        if (TowerLocationScript* spot = spots->stashUnlock[i]; spot && !spot->isUnlocked) spot->Unlock(noAnimation);
 }
 
 void StageScript::UpdateRewardWaves() {

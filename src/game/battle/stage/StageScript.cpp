@@ -1,14 +1,14 @@
-#include "game/StageScript.h"
+#include "game/battle/stage/StageScript.h"
 
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/InfoScript.h"
-#include "game/OfferController.h"
-#include "game/PlayerController.h"
-#include "game/StashBorderScript.h"
-#include "game/TowerSpotController.h"
-#include "game/WaveComposition.h"
-#include "game/WorldMapSetup.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/core/PlayerController.h"
+#include "game/battle/towers/stash/StashBorderScript.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/battle/stage/balance/WaveComposition.h"
+#include "game/world/WorldMapSetup.h"
 
 namespace game {
 

@@ -1,26 +1,26 @@
-#include "game/Analytics.h"
-#include "game/ArtSettings.h"
-#include "game/CardController.h"
-#include "game/DirectedPlacementScript.h"
-#include "game/GameController.h"
-#include "game/InGameMenu.h"
-#include "game/InfoScript.h"
-#include "game/InteractionBlocker.h"
-#include "game/LevelManagerScript.h"
-#include "game/OfferController.h"
-#include "game/RandomExtensions.h"
-#include "game/RouletteButtonScript.h"
-#include "game/StageCamera.h"
-#include "game/StageController.h"
-#include "game/StashBorderScript.h"
-#include "game/StashUIController.h"
-#include "game/TowerBase.h"
-#include "game/TowerSpotController.h"
-#include "game/TrashScript.h"
-#include "game/TutorialController.h"
-#include "game/UI_Overlay.h"
-#include "game/UtilityExtensions.h"
-#include "game/WorldMapSetup.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/core/ArtSettings.h"
+#include "game/cards/collection/CardController.h"
+#include "game/tutorial/overlay/DirectedPlacementScript.h"
+#include "game/core/GameController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/tutorial/InteractionBlocker.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/core/utility/RandomExtensions.h"
+#include "game/battle/towers/stash/RouletteButtonScript.h"
+#include "game/battle/stage/display/StageCamera.h"
+#include "game/battle/stage/StageController.h"
+#include "game/battle/towers/stash/StashBorderScript.h"
+#include "game/battle/towers/stash/StashUIController.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/battle/towers/spots/TrashScript.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/hud/UI_Overlay.h"
+#include "game/core/utility/UtilityExtensions.h"
+#include "game/world/WorldMapSetup.h"
 
 namespace game {
 
@@ -91,7 +91,7 @@ void StageScript::InitializeStashUI() {
     stashUI->redflash->SetPosition(Position());
     stashUI->txtMoney->SetActive(EarnMoneyFromCreeps());
     stashUI->txtMoney->SetPosition(positionMoney->Position());
-    spots->trashSpot = stashUI->trashcan;
+    spots->spotTrash = stashUI->trashcan;
 }
 
 void StageScript::InitializeCamera() {

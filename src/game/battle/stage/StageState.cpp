@@ -1,4 +1,4 @@
-#include "game/StageState.h"
+#include "game/battle/stage/StageState.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
-#include "game/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 
-#include "game/AdPlacement.h"
-#include "game/BigValue.h"
-#include "game/GameController.h"
-#include "game/ISaveController.h"
-#include "game/KickstartType.h"
-#include "game/StageScript.h"
+#include "game/services/ads/AdPlacement.h"
+#include "game/core/values/BigValue.h"
+#include "game/core/GameController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/services/ads/kickstart/KickstartType.h"
+#include "game/battle/stage/StageScript.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -49,12 +49,12 @@ public:
     static void LogWaveStatus(WaveProgression status);
     // False for the later waves, which are not reported.
     static bool LogWaveHealth(int waveOneBased, const BigValue& currentHealth);
-    static void Merge(TowerType type, int level);
     // A step of the new player's funnel, such as "guide4". Each is sent once per installation.
     static void LogGuide(std::string_view key);
 
     static void LogSessionAction(SessionAction, const StageScript*) {}
     static void LogContext() {}
+    static void Merge(TowerType, int /*level*/) {}
     static void LogCohort(CohortType) {}
     static void CopyCohortsToGASettings() {}
     static void LogLastSeen(DateTime) {}

@@ -1,10 +1,10 @@
-#include "game/CheckForGDPR.h"
+#include "game/services/device/CheckForGDPR.h"
 
-#include "game/Analytics.h"
-#include "game/GameController.h"
-#include "game/IAdController.h"
-#include "game/ISaveController.h"
-#include "game/InfoScript.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/core/GameController.h"
+#include "game/services/ads/IAdController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/ui/screens/InfoScript.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -1,7 +1,7 @@
-#include "game/HapticController.h"
+#include "game/services/device/HapticController.h"
 
-#include "game/GameController.h"
-#include "game/ISaveController.h"
+#include "game/core/GameController.h"
+#include "game/persistence/ISaveController.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -1,6 +1,6 @@
-#include "game/InternetCheckScript.h"
+#include "game/services/device/InternetCheckScript.h"
 
-#include "game/AppController.h"
+#include "game/core/app/AppController.h"
 #include "platform/Services.h"
 
 namespace game {

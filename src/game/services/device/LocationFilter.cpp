@@ -1,4 +1,4 @@
-#include "game/LocationFilter.h"
+#include "game/services/device/LocationFilter.h"
 
 #include "platform/Services.h"
 

@@ -1,4 +1,4 @@
-#include "game/CustomNotificationID.h"
+#include "game/services/notifications/CustomNotificationID.h"
 
 namespace game {
 

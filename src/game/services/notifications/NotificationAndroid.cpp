@@ -1,9 +1,9 @@
-#include "game/NotificationAndroid.h"
+#include "game/services/notifications/NotificationAndroid.h"
 
-#include "game/DevLog.h"
-#include "game/GameController.h"
-#include "game/NotificationController.h"
-#include "game/NotificationData.h"
+#include "game/core/DevLog.h"
+#include "game/core/GameController.h"
+#include "game/services/notifications/NotificationController.h"
+#include "game/services/notifications/NotificationData.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/INotificationHandler.h"
+#include "game/services/notifications/INotificationHandler.h"
 
 namespace game {
 

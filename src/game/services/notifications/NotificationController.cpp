@@ -1,13 +1,13 @@
-#include "game/NotificationController.h"
+#include "game/services/notifications/NotificationController.h"
 
 #include <numeric>
 
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/ISaveController.h"
-#include "game/NotificationAndroid.h"
-#include "game/NotificationData.h"
-#include "game/Requests.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/persistence/ISaveController.h"
+#include "game/services/notifications/NotificationAndroid.h"
+#include "game/services/notifications/NotificationData.h"
+#include "game/services/notifications/Requests.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -1,7 +1,7 @@
-#include "game/NotificationData.h"
+#include "game/services/notifications/NotificationData.h"
 
-#include "game/GameController.h"
-#include "game/INotificationHandler.h"
+#include "game/core/GameController.h"
+#include "game/services/notifications/INotificationHandler.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/RequestPermissionScript.h"
+#include "game/services/notifications/RequestPermissionScript.h"
 
-#include "game/AudioController.h"
-#include "game/GameSettings.h"
+#include "game/ui/AudioController.h"
+#include "game/core/GameSettings.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "game/RateUsController.h"
+#include "game/services/rating/RateUsController.h"
 
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/ISaveController.h"
-#include "game/UIRateUs.h"
-#include "game/UIResourced.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/persistence/ISaveController.h"
+#include "game/services/rating/UIRateUs.h"
+#include "game/ui/screens/UIResourced.h"
 #include "platform/Services.h"
 
 namespace game {

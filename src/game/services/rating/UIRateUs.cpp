@@ -1,6 +1,6 @@
-#include "game/UIRateUs.h"
+#include "game/services/rating/UIRateUs.h"
 
-#include "game/InfoScript.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 

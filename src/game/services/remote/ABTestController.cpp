@@ -1,9 +1,9 @@
-#include "game/ABTestController.h"
+#include "game/services/remote/ABTestController.h"
 
-#include "game/ABTestSettings.h"
-#include "game/GameSettings.h"
-#include "game/ISaveController.h"
-#include "game/RemoteController.h"
+#include "game/services/remote/ABTestSettings.h"
+#include "game/core/GameSettings.h"
+#include "game/persistence/ISaveController.h"
+#include "game/services/remote/RemoteController.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/ABTestSettings.h"
+#include "game/services/remote/ABTestSettings.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
-#include "game/CohortUI.h"
+#include "game/services/remote/CohortUI.h"
 
-#include "game/SplashScreenFade.h"
+#include "game/core/app/SplashScreenFade.h"
 #include "platform/Services.h"
 
 namespace game {

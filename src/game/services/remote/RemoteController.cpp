@@ -1,7 +1,7 @@
-#include "game/RemoteController.h"
+#include "game/services/remote/RemoteController.h"
 
-#include "game/AppController.h"
-#include "game/ISaveController.h"
+#include "game/core/app/AppController.h"
+#include "game/persistence/ISaveController.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/GameBalance.h"
+#include "game/battle/stage/balance/GameBalance.h"
 
 namespace game {
 
@@ -13,6 +13,15 @@ int GameBalance::GetEnemyWaveCount(int invasion) const {
 int GameBalance::GetInvasionWaveCount(int count, bool clamp) const {
     const int waveCount = invasionWaveCount + FloorToInt(invasionWaveIncrease * static_cast<float>(count));
     return clamp ? std::min(waveCount, invasionWaveMaximum) : waveCount;
+}
+
+BigValue GameBalance::GetTotalExperienceNeeded(int level) const {
+    BigValue total = experienceFirstLevel;
+    for (int i = 1; i <= std::min(level, experienceFlatAfter); ++i)
+        total += (BigValue::Pow(exponentExperiencePlayer, i) + 1) * experiencePlayerBase;
+    if (level <= experienceFlatAfter) return total;
+    const int halfStep = experienceFlatAmount / 2;
+    return total + BigValue(level - experienceFlatAfter) * halfStep * (1.0 + experienceFlatAfter + level);
 }
 
 void GameBalance::Check() const {

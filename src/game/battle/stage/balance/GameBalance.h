@@ -72,11 +72,19 @@ struct GameBalance {
     // Damage grows by this factor with each tower level.
     float multiplierDamageTower = 2.1f;
 
+    int experienceFirstLevel = 20;
+    int experiencePlayerBase = 20;
+    float exponentExperiencePlayer = 1.75f;
+    // Past this level the cost of a level grows by a fixed amount.
+    int experienceFlatAfter = std::numeric_limits<int>::max();
+    int experienceFlatAmount = 100;
+
     WaveRewards waves;
     BonusPickupBalance bonusPickup;
 
     int GetEnemyWaveCount(int invasion) const;
     int GetInvasionWaveCount(int count, bool clamp) const;
+    BigValue GetTotalExperienceNeeded(int level) const;
 
     void Check() const;
     static void Describe(auto& d) {
@@ -85,6 +93,7 @@ struct GameBalance {
         FIELDS(d, invasionWaveMaximum, invasionEnemyIncrease, maximumWaveEnemyCount, waveEnemyCount, startMoneyPlayer);
         FIELDS(d, lengthSlowEnemy, useNewBossHealth, BossImmuneCooldown, enemies, dynamicHealth);
         FIELDS(d, speedTowerAttack, multiplierDamageTower, waves, bonusPickup);
+        FIELDS(d, experienceFirstLevel, experiencePlayerBase, exponentExperiencePlayer, experienceFlatAfter, experienceFlatAmount);
     }
 };
 

@@ -1,6 +1,6 @@
-#include "game/StageBalance.h"
+#include "game/battle/stage/balance/StageBalance.h"
 
-#include "game/GameBalance.h"
+#include "game/battle/stage/balance/GameBalance.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/StageBalanceController.h"
+#include "game/battle/stage/balance/StageBalanceController.h"
 
 namespace game {
 

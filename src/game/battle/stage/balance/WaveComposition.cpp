@@ -1,4 +1,4 @@
-#include "game/WaveComposition.h"
+#include "game/battle/stage/balance/WaveComposition.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/WaveInfo.h"
+#include "game/battle/stage/balance/WaveInfo.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
-#include "game/WaveRewards.h"
+#include "game/battle/stage/balance/WaveRewards.h"
 
-#include "game/StageScript.h"
+#include "game/battle/stage/StageScript.h"
 
 namespace game {
 

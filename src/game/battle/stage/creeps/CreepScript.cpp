@@ -1,23 +1,23 @@
-#include "game/CreepScript.h"
+#include "game/battle/stage/creeps/CreepScript.h"
 
-#include "game/AdSettings.h"
-#include "game/AnimatedFillScript.h"
-#include "game/ArtSettings.h"
-#include "game/AttacherScript.h"
-#include "game/AudioController.h"
-#include "game/DamageController.h"
-#include "game/EffectsController.h"
-#include "game/EnemyFluidScript.h"
-#include "game/EnemyPool.h"
-#include "game/EnemySplashManager.h"
-#include "game/EnemyVisual.h"
-#include "game/GameBalance.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/LevelManagerScript.h"
-#include "game/StageScript.h"
-#include "game/TowerColor.h"
-#include "game/TowerSpotController.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/ui/widgets/color/AnimatedFillScript.h"
+#include "game/core/ArtSettings.h"
+#include "game/battle/towers/attachers/AttacherScript.h"
+#include "game/ui/AudioController.h"
+#include "game/battle/stage/creeps/DamageController.h"
+#include "game/core/pools/EffectsController.h"
+#include "game/battle/stage/creeps/EnemyFluidScript.h"
+#include "game/battle/stage/creeps/EnemyPool.h"
+#include "game/battle/stage/creeps/EnemySplashManager.h"
+#include "game/battle/stage/creeps/EnemyVisual.h"
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/towers/stats/TowerColor.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
 
 namespace game {
 
@@ -265,7 +265,7 @@ bool CreepScript::HasAttacher(const AttacherScript* attacher) {
     if (found == attachedList.end()) return false;
 
     AttacherScript& same = **found;
-    if (same.type != TowerType::DOT || same.attacherType() == AttacherType::DOTInfest) return true;
+    if (same.type != TowerType::DOT || same.attacherType() == AttacherScript::AttacherType::DOTInfest) return true;
     same.Deactive();
     return false;
 }

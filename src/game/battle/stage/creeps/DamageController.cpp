@@ -1,4 +1,4 @@
-#include "game/DamageController.h"
+#include "game/battle/stage/creeps/DamageController.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/EnemyController.h"
+#include "game/battle/stage/creeps/EnemyController.h"
 
-#include "game/ArtSettings.h"
-#include "game/EffectsController.h"
-#include "game/GameController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/pools/EffectsController.h"
+#include "game/core/GameController.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/EnemyDeathParticleController.h"
+#include "game/battle/stage/creeps/EnemyDeathParticleController.h"
 
 namespace game {
 

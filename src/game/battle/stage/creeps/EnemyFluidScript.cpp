@@ -1,4 +1,4 @@
-#include "game/EnemyFluidScript.h"
+#include "game/battle/stage/creeps/EnemyFluidScript.h"
 
 namespace game {
 

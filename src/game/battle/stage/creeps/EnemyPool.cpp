@@ -1,4 +1,4 @@
-#include "game/EnemyPool.h"
+#include "game/battle/stage/creeps/EnemyPool.h"
 
 namespace game {
 

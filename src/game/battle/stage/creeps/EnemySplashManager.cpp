@@ -1,4 +1,4 @@
-#include "game/EnemySplashManager.h"
+#include "game/battle/stage/creeps/EnemySplashManager.h"
 
 namespace game {
 

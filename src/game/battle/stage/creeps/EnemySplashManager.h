@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/PrefabPool.h"
+#include "game/core/pools/PrefabPool.h"
 
 namespace game {
 

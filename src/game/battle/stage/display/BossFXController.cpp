@@ -1,9 +1,9 @@
-#include "game/BossFXController.h"
+#include "game/battle/stage/display/BossFXController.h"
 
-#include "game/GameController.h"
-#include "game/InGameMenu.h"
-#include "game/StageScript.h"
-#include "game/UI_BossFX.h"
+#include "game/core/GameController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/ui/hud/UI_BossFX.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
+#include "game/core/GameBehaviour.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
-#include "game/GoalUI.h"
+#include "game/battle/stage/display/GoalUI.h"
 
-#include "game/ArtSettings.h"
-#include "game/GameController.h"
-#include "game/InfoScript.h"
-#include "game/StageScript.h"
-#include "game/TournamentController.h"
-#include "game/TutorialController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/world/tournament/TournamentController.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 

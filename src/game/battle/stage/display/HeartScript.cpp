@@ -1,6 +1,6 @@
-#include "game/HeartScript.h"
+#include "game/battle/stage/display/HeartScript.h"
 
-#include "game/CreepScript.h"
+#include "game/battle/stage/creeps/CreepScript.h"
 
 namespace game {
 

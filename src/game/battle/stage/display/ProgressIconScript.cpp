@@ -1,8 +1,8 @@
-#include "game/ProgressIconScript.h"
+#include "game/battle/stage/display/ProgressIconScript.h"
 
-#include "game/GameController.h"
-#include "game/StageScript.h"
-#include "game/TutorialController.h"
+#include "game/core/GameController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/StageCamera.h"
+#include "game/battle/stage/display/StageCamera.h"
 
-#include "game/ArtSettings.h"
-#include "game/GameController.h"
-#include "game/IphoneXCameraFix.h"
-#include "game/Theme.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/ui/widgets/aspect/IphoneXCameraFix.h"
+#include "game/ui/Theme.h"
 #include "engine/render/Camera.h"
 
 namespace game {

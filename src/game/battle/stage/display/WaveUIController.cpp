@@ -1,8 +1,8 @@
-#include "game/WaveUIController.h"
+#include "game/battle/stage/display/WaveUIController.h"
 
-#include "game/AudioController.h"
-#include "game/GameController.h"
-#include "game/StageScript.h"
+#include "game/ui/AudioController.h"
+#include "game/core/GameController.h"
+#include "game/battle/stage/StageScript.h"
 
 namespace game {
 

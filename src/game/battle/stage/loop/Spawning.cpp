@@ -1,13 +1,13 @@
-#include "game/Analytics.h"
-#include "game/EnemyController.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/InfoScript.h"
-#include "game/LevelManagerScript.h"
-#include "game/StageScript.h"
-#include "game/TutorialController.h"
-#include "game/WaveComposition.h"
-#include "game/WaveInfo.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/battle/stage/creeps/EnemyController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/battle/stage/balance/WaveComposition.h"
+#include "game/battle/stage/balance/WaveInfo.h"
 
 namespace game {
 

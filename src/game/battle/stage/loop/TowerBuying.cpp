@@ -1,14 +1,14 @@
-#include "game/CardController.h"
-#include "game/FirstStageScript.h"
-#include "game/GameController.h"
-#include "game/LevelManagerScript.h"
-#include "game/RandomExtensions.h"
-#include "game/StashBorderScript.h"
-#include "game/TowerBase.h"
-#include "game/TowerController.h"
-#include "game/TowerLocationScript.h"
-#include "game/TowerSpotController.h"
-#include "game/TutorialController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/battle/stage/FirstStageScript.h"
+#include "game/core/GameController.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/core/utility/RandomExtensions.h"
+#include "game/battle/towers/stash/StashBorderScript.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 
@@ -83,7 +83,7 @@ bool LevelManagerScript::CheckForValidMoves() const {
     const auto& all = towers->ActiveTowers();
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
-            if (isStashed(*all[i]) && isStashed(*all[j]) && all[i]->type == all[j]->type && all[i]->Level() == all[j]->Level())
+            if (isStashed(*all[i]) && isStashed(*all[j]) && all[i]->type() == all[j]->type() && all[i]->Level() == all[j]->Level())
                 return true;
     return false;
 }
@@ -94,7 +94,7 @@ void LevelManagerScript::PlaceTower(std::string_view spotName, const TowerData& 
 
     const StageScript& stage = Stage();
     const Ref<TowerLocationScript> spot = stage.spots->GetSpot(spotName);
-    if (spot && (spot->isPremium || spot->IsUnlocked() || stage.IsEventStage())) {
+    if (spot && (spot->isPremium || spot->isUnlocked || stage.IsEventStage())) {
         towers->Spawn(*spot, card, record.level, record.id, isLoaded);
         return;
     }

@@ -1,7 +1,7 @@
-#include "game/PathListScript.h"
+#include "game/battle/stage/paths/PathListScript.h"
 
-#include "game/ArtSettings.h"
-#include "game/Theme.h"
+#include "game/core/ArtSettings.h"
+#include "game/ui/Theme.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/EnemyInfoScript.h"
+#include "game/battle/stage/screens/EnemyInfoScript.h"
 
-#include "game/Analytics.h"
-#include "game/AudioController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/ui/AudioController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/InfoPopup.h"
+#include "game/ui/screens/InfoPopup.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/RetryBossScript.h"
+#include "game/battle/stage/screens/RetryBossScript.h"
 
-#include "game/AdSettings.h"
-#include "game/AudioController.h"
-#include "game/GameController.h"
-#include "game/PremiumCurrencyController.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/ui/AudioController.h"
+#include "game/core/GameController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/RetryGroup.h"
+#include "game/battle/stage/screens/RetryGroup.h"
 
-#include "game/AdSettings.h"
-#include "game/AudioController.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/ui/AudioController.h"
 
 namespace game {
 
