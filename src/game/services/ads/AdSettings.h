@@ -16,11 +16,11 @@ struct SmartInterstitialData {
 
     static void Describe(auto& d) { FIELDS(d, startTime, isStartAlsoMaxTime, maxTime, interval, rvDelay); }
 
-    TimeSpanSerializable startTime{.minutes = 20};
+    TimeSpanSerializable startTime = TimeSpan::FromMinutes(20);
     bool isStartAlsoMaxTime = true;
-    TimeSpanSerializable maxTime{.minutes = 20};
-    TimeSpanSerializable interval{.minutes = 2};
-    TimeSpanSerializable rvDelay{.minutes = 5};
+    TimeSpanSerializable maxTime = TimeSpan::FromMinutes(20);
+    TimeSpanSerializable interval = TimeSpan::FromMinutes(2);
+    TimeSpanSerializable rvDelay = TimeSpan::FromMinutes(5);
 };
 
 // What a reward track pays, and for how many videos.
