@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/core/GameController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/tutorial/TutorialController.h"
+#include "support/GameTest.h"
+
+// Leaves the game running on the first island as a player who has had every lesson: no hints, the shop and
+// the collection open, and one spot on the field. It launches the game if need be, and then launches it again.
+inline void SkipTutorial(playtest::Simulation& simulation) {
+    using game::GameController;
+    const auto awaitBattle = [&] {
+        constexpr double kLongestLaunch = 10;
+        const auto started = [] { return GameController::gameController && GameController::gameController->initialized; };
+        if (!simulation.WaitUntil(started, kLongestLaunch)) throw playtest::Failure("the battle never started");
+    };
+    if (!GameController::gameController) simulation.Launch();
+    awaitBattle();
+
+    game::TutorialState& state = GameController::gameController->tutorialController->EditState();
+    state.currentTutorial = game::TutorialStage::PLAYING9;
+    state.completedFirstSteps = state.completedDotTutorial = state.hasUnlockedFreeGems = true;
+    state.completededSTCUpgrade = state.completedSwitchTower = state.hasUsedTowerSpeedBonus = true;
+    state.completedArmorBreakingSwitch = state.completedAASwitch = true;
+    state.hasUnlockedEvents = state.completedMilestoneTutorial = true;
+    state.hasRetriedBoss = 99;
+    for (const char* hint : {"ShownMergeInfo", "ShownTowerPickupInfo"})
+        engine::Engine::Current().GetPreferences().SetInt(hint, 1);
+
+    simulation.Quit();
+    simulation.Kill();
+    simulation.Launch();
+    awaitBattle();
+    game::TowerSpotController& spots = *GameController::gameController->stageActive->spots;
+    if (spots.unlockedSpotsTowers.empty()) spots.UnlockNextLocation(true);
+    // The launch logo fades.
+    simulation.Wait(1.2);
+}
