@@ -1,0 +1,297 @@
+#include "game/battle/towers/TowerBase.h"
+
+#include "game/services/analytics/Analytics.h"
+#include "game/ArtSettings.h"
+#include "game/AudioController.h"
+#include "game/BoonController.h"
+#include "game/CreepScript.h"
+#include "game/GameBalance.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/HapticSettings.h"
+#include "game/InGameMenu.h"
+#include "game/LevelManagerScript.h"
+#include "game/SetTextCore.h"
+#include "game/TopUI.h"
+#include "game/TowerCardState.h"
+#include "game/TowerController.h"
+#include "game/TowerLocationScript.h"
+
+namespace game {
+
+REGISTER(TowerBase);
+
+void TowerBase::SetCard(std::shared_ptr<TowerCardState> value) {
+    if (value == boundCard) return;
+    if (boundCard && boundCard->towerSetup) Definition().lazyPhases.ReleasePrefab(&GetObject());
+    boundCard = std::move(value);
+    lazyVisuals = boundCard && boundCard->towerSetup ? Definition().lazyPhases.GetPrefab(&GetObject()) : nullptr;
+}
+
+TowerSetup& TowerBase::Definition() const {
+    return *boundCard->towerSetup;
+}
+
+CardID TowerBase::GetCardID() const {
+    return boundCard ? boundCard->CardIDdefinition() : CardID::INVALID;
+}
+
+TowerType TowerBase::type() const {
+    return boundCard ? boundCard->towerType : TowerType::NONE;
+}
+
+bool TowerBase::HasCard() const {
+    if (boundCard && boundCard->towerSetup) return true;
+    Log::Info("CANNOT GET DEFINITION OF TOWER");
+    return false;
+}
+
+BigValue TowerBase::ScaledDamage(float cardDamage) const {
+    BigValue damage = cardDamage * gameController->boonController->GetTowerDamageMultiplier(type());
+    if (cardDamage == 0) return damage;
+    const BigValue perLevel = gameSettings().Balance().multiplierDamageTower;
+    for (int level = 0; level < Level(); ++level) damage *= perLevel;
+    return damage;
+}
+
+BigValue TowerBase::Damage() const { return HasCard() ? ScaledDamage(boundCard->Damage()) : BigValue(); }
+
+BigValue TowerBase::DotDamage() const { return HasCard() ? ScaledDamage(boundCard->DotDamage()) : BigValue(); }
+
+float TowerBase::AttackInterval() const { return HasCard() ? boundCard->Speed() : 0; }
+
+float TowerBase::Range() const { return HasCard() ? std::max(boundCard->Range(), gameSettings().towerMinimumRange) : 0; }
+
+float TowerBase::Splash() const { return HasCard() ? boundCard->Splash() : 0; }
+
+int TowerBase::DotSteps() const { return HasCard() ? boundCard->DotSteps() : 0; }
+
+float TowerBase::DotInterval() const { return HasCard() ? boundCard->DotInterval() : 0; }
+
+float TowerBase::Stun() const { return HasCard() ? boundCard->Stun() : 0; }
+
+float TowerBase::Slow() const { return HasCard() ? boundCard->Slow() : 0; }
+
+float TowerBase::Money() const { return HasCard() ? boundCard->Money() : 0; }
+
+int TowerBase::Bounce() const { return HasCard() ? boundCard->Bounce() : 0; }
+
+void TowerBase::OnInitialize() {
+    const std::size_t largestWave = gameSettings().Balance().maximumWaveEnemyCount + 5;
+    listTarget.reserve(largestWave);
+    targetBuffer.reserve(largestWave);
+    ResetData();
+    if (particlesHyperMode) particlesHyperMode->Hide();
+}
+
+void TowerBase::ResetData() {
+    ForgetActivity();
+    data.level = 1;
+    wasTypeSwapped = false;
+    std::ranges::fill(targetsLockedOn, nullptr);
+    listTarget.clear();
+    UpdateSortingLayers();
+    UpdateText(true);
+    ResetAttackTimer();
+}
+
+// A pooled tower comes back as another, which must not inherit a merge or a drag.
+void TowerBase::ForgetActivity() {
+    CancelCalls();
+    isMerging = isMergingInto = false;
+    dragged = rouletteUpgrading = movingToNewPosition = false;
+}
+
+void TowerBase::Setup(const TowerData& record, bool isLoaded) {
+    data = record;
+    sortingGroup->sortingOrder = 0;
+    isInStash = parent->isStash;
+    updateScale = true;
+    GetObject().SetLocalScale(1);
+    if (towerTurning) towerTurning->SetLocalRotation(0);
+
+    OnTypeChange();
+    UpdateSortingLayers();
+    UpdateText(false);
+    if (isLoaded) return;
+    onPlaced.Invoke();
+    SetCanvasLevels(SortingPos() + 3, SortingPos() + 5);
+}
+
+void TowerBase::OnTypeChange() {
+    SetVisuals();
+    UpdateTurretModules();
+    UpdateTargetingAmount();
+    RestartFireState();
+    UpdateVisual(parent && parent->allowedToShoot);
+    CallAfter(0, &TowerBase::ResetVisual);
+}
+
+void TowerBase::RestartFireState() {
+    fireState = TowerFireState::Spawning;
+    SetFireState(isInStash ? TowerFireState::InStash : TowerFireState::Charging);
+}
+
+void TowerBase::SetFireState(TowerFireState value) {
+    if (value == fireState) return;
+    fireState = value;
+    if (moduleBase) moduleBase->OnTowerFireStateChange(value);
+    if (moduleTurret) moduleTurret->OnTowerFireStateChange(value);
+}
+
+void TowerBase::Despawn() {
+    const bool merged = isMergingInto;
+    ForgetActivity();
+    if (parent && parent->CurrentTower == this) parent->CurrentTower = nullptr;
+    gameController->levelManager->towers->Despawn(*this);
+    gameController->SaveTowerSetup();
+    if (merged) gameController->OnTowerChanges();
+    SetCard(nullptr);
+}
+
+void TowerBase::HandleUpdate() {
+    if (!gameController) return;
+    UpdateDragHints();
+    const bool canFire = parent && (parent->allowedToShoot || dragged);
+    if (parent) {
+        animator->SetBool("IsActive", !parent->isStash);
+        UpdateVisual(canFire);
+        if (movingToNewPosition) return Slide();
+    }
+    UpdateHyperModeVisuals(canFire);
+    if (isMergingInto || gameController->GameOnHoldOrTutorial()) return;
+
+    if (parent && !parent->CurrentTower) parent->CurrentTower = this;
+    UpdateTargeting(canFire);
+}
+
+void TowerBase::OnLateUpdate() {
+    if (!std::exchange(updateScale, false)) return;
+    const ArtSettings& art = artSettings();
+    GetObject().SetLocalScale(!dragged ? 1 : isInStash ? art.scalePickedUpStashedTower : art.scalePickedUpActiveTower);
+}
+
+void TowerBase::MoveToOtherLocation() {
+    movingToNewPosition = true;
+    timeStart = Time::Now();
+    positionStart = Position();
+    SetState(parent->isStash);
+    UpdateSortingLayers();
+}
+
+void TowerBase::Slide() {
+    const ArtSettings& art = artSettings();
+    const float progress = static_cast<float>(Time::Now() - timeStart) * art.speedTowerMovement;
+    const float t = art.curveTowerSwap.Evaluate(progress);
+    SetPosition(Lerp(positionStart, parent->Position(), t));
+    if (t < 1) return;
+    movingToNewPosition = false;
+    UpdateSortingLayers();
+}
+
+void TowerBase::StartDragging() {
+    dragged = true;
+    movingToNewPosition = false;
+    updateScale = true;
+    UpdateSortingLayers();
+    audioController()->PlayTowerDragStartSound();
+}
+
+void TowerBase::StopDragging() {
+    dragged = false;
+    updateScale = true;
+    if (parent) {
+        isInStash = parent->isStash;
+        if (isInStash) SetFireState(TowerFireState::InStash);
+    }
+    UpdateSortingLayers();
+    audioController()->PlayTowerDragStopSound();
+}
+
+void TowerBase::SetState(bool inStash) {
+    if (inStash != isInStash) {
+        onChangeState.Invoke();
+        if (inStash)
+            SetFireState(TowerFireState::InStash);
+        else
+            ResetAttackTimer();
+    }
+    updateScale = true;
+    isInStash = inStash;
+}
+
+bool TowerBase::Matches(const TowerBase& other) const {
+    return &other != this && other.type() == type() && other.Level() == Level();
+}
+
+void TowerBase::Merge() {
+    gameController->ResetMergeInfoTimer();
+    GetObject().SetLocalScale(1);
+    SetState(parent->isStash);
+    SetCanvasLevels(SortingPos() + 3, SortingPos() + 5);
+    onMerge.Invoke();
+    isMerging = true;
+    audioController()->PlayTowerMergeSound();
+
+    ++data.level;
+    Analytics::Merge(type(), data.level);
+    CallAfter(artSettings().timeMergeAnimation, &TowerBase::LevelUp);
+    UpdateBaseBackground();
+    gameController->HapticFeedback(gameSettings().hapticSettings->towerMerge);
+    gameController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+}
+
+void TowerBase::MergeInto(TowerBase* other) {
+    if (!other || !IsNotMerging()) return;
+    UpdateBaseBackground();
+    SetCanvasLevels(other->SortingPos() + 1, other->SortingPos() + 2);
+    GetObject().SetLocalScale(1);
+    SetPosition(other->Position());
+    isMergingInto = true;
+    dragged = movingToNewPosition = false;
+    parent = other->parent;
+    onMergeInto.Invoke();
+    CallAfter(artSettings().timeMergeAnimation, &TowerBase::Despawn);
+}
+
+void TowerBase::LevelUp() {
+    ResetVisual();
+    UpdateText(false);
+    onLevelUp.Invoke();
+    isMerging = false;
+}
+
+void TowerBase::PushLevelUp(int add) {
+    data.level += add;
+    gameController->SaveTowerSetup();
+    LevelUp();
+}
+
+void TowerBase::LevelUpByRoulette(int rouletteLevel) {
+    ResetVisual();
+    data.level = rouletteLevel;
+    gameController->SaveTowerSetup();
+    isMerging = false;
+    StartTask(RouletteSequence());
+}
+
+Task TowerBase::RouletteSequence() {
+    const ArtSettings& art = artSettings();
+    co_await Seconds{art.timeTowerRouletteDelay};
+    onStartRouletteLevelUp.Invoke();
+    co_await Seconds{art.timeTowerRouletteScale};
+    FireUpgradedByRoulette();
+    co_await Seconds{0.1};
+    UpdateText(false);
+    co_await Seconds{art.timeTowerRouletteExplosion};
+    onEndRouletteLevelUp.Invoke();
+}
+
+// The animation shows the new number when it peaks.
+void TowerBase::RouletteBagLevelUp() {
+    data.level += gameSettings().Balance().bonusPickup.rouletteBagReward;
+    gameController->SaveTowerSetup();
+    animator->SetTrigger("RVupgrade");
+}
+
+}  // namespace game

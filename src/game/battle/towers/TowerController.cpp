@@ -1,0 +1,131 @@
+#include "game/battle/towers/TowerController.h"
+
+#include "game/AttacherManager.h"
+#include "game/AudioController.h"
+#include "game/BoonController.h"
+#include "game/CardController.h"
+#include "game/GameBalance.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/InGameMenu.h"
+#include "game/LevelManagerScript.h"
+#include "game/TopUI.h"
+#include "game/TowerLocationScript.h"
+
+namespace game {
+
+REGISTER(TowerController);
+
+namespace {
+
+// The first of the accepted towers with the least key.
+Ref<TowerBase> FirstLeast(const std::vector<Ref<TowerBase>>& towers, auto accepts, auto key) {
+    TowerBase* best = nullptr;
+    for (TowerBase* tower : towers)
+        if (tower && accepts(*tower) && (!best || key(*tower) < key(*best))) best = tower;
+    return best;
+}
+
+Ref<TowerBase> First(const std::vector<Ref<TowerBase>>& towers, auto accepts) {
+    return FirstLeast(towers, accepts, [](const TowerBase&) { return 0; });
+}
+
+}  // namespace
+
+void TowerController::OnInitialize() {
+    PrefabPool::OnInitialize();
+    ReleaseSpawnNodeInBuild();
+}
+
+Ref<TowerBase> TowerController::Spawn(TowerLocationScript& spot, const std::shared_ptr<TowerCardState>& card, int level, int id, bool isLoaded) {
+    if (!card) return nullptr;
+    Ref<TowerBase> tower = Activate();
+    tower->parent = &spot;
+    tower->GetObject().SetLayer(GameController::layerTowers);
+    tower->SetPosition(spot.Position());
+    tower->SetCard(card);
+    tower->Initialize(*this);
+    // Shown first, because a hidden tower would not play the effects of its arrival.
+    tower->Show();
+    tower->Setup({.typeIndex = gameController->cardController->GetActiveIndexFor(card->towerType), .level = level, .id = id}, isLoaded);
+    spot.CurrentTower = tower;
+    return tower;
+}
+
+Ref<TowerBase> TowerController::GetLowestLevelTower(bool stashOnly) const {
+    return FirstLeast(
+        active, [stashOnly](const TowerBase& tower) { return !stashOnly || (tower.parent && tower.parent->isStash); },
+        [](const TowerBase& tower) { return tower.Level(); });
+}
+
+Ref<TowerBase> TowerController::GetHighestLevelTower() const {
+    return FirstLeast(active, [](const TowerBase&) { return true; }, [](const TowerBase& tower) { return -tower.Level(); });
+}
+
+Ref<TowerBase> TowerController::FindTower(int level) const {
+    return First(active, [level](const TowerBase& tower) { return tower.Level() == level; });
+}
+
+Ref<TowerBase> TowerController::FindTower(int level, int otherId) const {
+    return First(active, [=](const TowerBase& tower) { return tower.Level() == level && tower.ID() != otherId; });
+}
+
+BigValue TowerController::GetTowerDPS(const TowerCardState& card, int level) const {
+    if (card.Speed() <= 0) return {};
+    const float boon = gameController->boonController->GetTowerDamageMultiplier(card.towerType);
+    const BigValue perLevel = gameSettings().Balance().multiplierDamageTower;
+    const auto atLevel = [&](float cardDamage) {
+        BigValue damage = cardDamage * boon;
+        for (int i = 0; i < level; ++i) damage *= perLevel;
+        return damage;
+    };
+
+    const float attacks = 1 / card.Speed();
+    BigValue total;
+    if (card.Damage() > 0) total += atLevel(card.Damage()) * attacks;
+    if (card.DotDamage() > 0 && card.DotSteps() > 0 && card.DotInterval() > 0)
+        total += atLevel(card.DotDamage()) * (attacks * static_cast<float>(card.DotSteps()));
+    return total;
+}
+
+BigValue TowerController::GetActiveTowersDPS(TowerDamageType typesToCheck) const {
+    BigValue total;
+    for (const TowerBase* tower : active) {
+        if (!tower || !tower->card() || !tower->parent || tower->parent->isStash) continue;
+        const TowerDamageType kind = tower->type() == TowerType::AIR ? TowerDamageType::Air : TowerDamageType::Ground;
+        if (static_cast<int>(typesToCheck) & static_cast<int>(kind)) total += GetTowerDPS(*tower->card(), tower->Level());
+    }
+    return total;
+}
+
+void TowerController::UpdateTowerTypes() {
+    bool changed = std::exchange(towerSwapped, false);
+    for (const Ref<TowerBase>& tower : active) {
+        std::shared_ptr<TowerCardState> slot = gameController->cardController->GetActiveSlot(tower->data);
+        if (!slot) continue;
+        if (std::exchange(tower->wasTypeSwapped, false) || tower->GetCardID() != slot->CardIDdefinition()) {
+            tower->FireSwitchActiveParticles();
+            changed = true;
+        }
+        tower->SetCard(std::move(slot));
+        tower->OnTypeChange();
+    }
+    gameController->levelManager->attachers->CleanUp();
+    if (changed) audioController()->PlayTowerSwitchSound();
+    gameController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+}
+
+void TowerController::SwapActiveTypes(const TowerCardState& oldTower, const std::shared_ptr<TowerCardState>& newTower) {
+    // The old state may go with the last tower that holds it.
+    const CardID oldID = oldTower.CardIDdefinition();
+    for (const Ref<TowerBase>& tower : active) {
+        if (tower->GetCardID() != oldID) continue;
+        towerSwapped = tower->wasTypeSwapped = true;
+        tower->data.typeIndex = gameController->cardController->GetActiveIndexFor(newTower->towerType);
+        tower->SetCard(newTower);
+        tower->OnTypeChange();
+    }
+    gameController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+}
+
+}  // namespace game

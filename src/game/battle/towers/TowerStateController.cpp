@@ -1,0 +1,12 @@
+#include "game/battle/towers/TowerStateController.h"
+
+namespace game {
+
+REGISTER(TowerStateController);
+
+void TowerStateController::Unlock(TowerType type) {
+    const auto found = std::ranges::find(towerStates, type, &TowerState::type);
+    if (found != towerStates.end()) found->Unlock();
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/battle/towers/attachers/DOTAttacherScript.h"
+
+#include "game/AttacherManager.h"
+#include "game/CreepScript.h"
+#include "game/GameController.h"
+#include "game/LevelManagerScript.h"
+
+namespace game {
+
+REGISTER(DOTAttacherScript);
+REGISTER(DOTInfestationAttacherScript);
+
+void DOTAttacherScript::Initialize(AttacherController& pool) {
+    AttacherScript::Initialize(pool);
+    if (target) target->AddAttacher(this);
+    dotCurrentStep = values.dotSteps;
+    timeRemaining = values.dotInterval;
+}
+
+void DOTAttacherScript::HandleUpdateTime() {
+    if (!target || Tick()) Deactive();
+}
+
+bool DOTAttacherScript::Tick() {
+    timeRemaining -= Time::Delta();
+    if (timeRemaining > 0) return false;
+    target->Damage(values.damage / values.dotSteps, DamageType());
+    timeRemaining = values.dotInterval;
+    return --dotCurrentStep <= 0;
+}
+
+void DOTInfestationAttacherScript::Check() const {
+    Require(type == TowerType::DOT, "an infestation of another type would infect its own creep");
+    Require(!instantInfest || attacherInfector, "an instant infestation must spread a plain poison");
+}
+
+void DOTInfestationAttacherScript::Initialize(AttacherController& pool) {
+    DOTAttacherScript::Initialize(pool);
+    didInfest = false;
+    timeRemaining = timeLife;
+}
+
+void DOTInfestationAttacherScript::HandleUpdate() {
+    if (!controller || gameController->GameOnHold()) return;
+    if (instantInfest) return UpdateInstant();
+    if (!IsTargetLost()) {
+        SetPosition(target->Position());
+        if (!Tick()) return;
+    }
+    InfestSurrounding();
+    Deactive();
+}
+
+void DOTInfestationAttacherScript::UpdateInstant() {
+    if (!std::exchange(didInfest, true)) return InfestSurrounding();
+    timeRemaining -= Time::Delta();
+    if (timeRemaining <= 0) Deactive();
+}
+
+void DOTInfestationAttacherScript::InfestSurrounding() {
+    LevelManagerScript& level = *gameController->levelManager;
+    const int count = level.GetCreepsInCircle(Position(), values.splash);
+    for (int i = 0; i < count; ++i) {
+        CreepScript* creep = level.creepBuffer[i];
+        if (creep && !creep->IsDead() && !creep->HasDotAttacher()) AttachSticky(*creep);
+    }
+    if (target) target->RemoveAttacher(this);
+}
+
+void DOTInfestationAttacherScript::AttachSticky(CreepScript& creep) {
+    creep.Damage(values.damage, DamageType());
+    if (values.slow > 0) creep.Slow(values.slow);
+    if (values.stun > 0) creep.Stun(values.stun);
+    if (creep.IsDead()) return;
+    AttacherScript& infector = attacherInfector ? *attacherInfector : *controller->prefab;
+    gameController->levelManager->attachers->Attach(infector, &creep, Position(), values);
+}
+
+}  // namespace game

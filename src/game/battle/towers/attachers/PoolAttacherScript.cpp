@@ -1,0 +1,38 @@
+#include "game/battle/towers/attachers/PoolAttacherScript.h"
+
+#include "game/AttacherManager.h"
+#include "game/CreepScript.h"
+#include "game/GameController.h"
+#include "game/LevelManagerScript.h"
+
+namespace game {
+
+REGISTER(PoolAttacherScript);
+
+void PoolAttacherScript::RegisterOn(CreepScript& creep) {
+    holder = &creep;
+    creep.AddAttacher(this);
+}
+
+void PoolAttacherScript::Unregister() {
+    if (const Ref<CreepScript> creep = std::exchange(holder, nullptr)) creep->RemoveAttacher(this);
+}
+
+void PoolAttacherScript::Deactive() {
+    Unregister();
+    AttacherScript::Deactive();
+}
+
+void PoolAttacherScript::HandleUpdateTime() {
+    // The creep's object will come back as another creep, which this pool must not block.
+    if (holder && holder->IsDead()) Unregister();
+    if (!gameController->GameOnHold()) AttacherScript::HandleUpdateTime();
+}
+
+void PoolAttacherScript::DamageEnemy(const CircleCollider& collider) {
+    const Ref<CreepScript> creep = collider.GetComponent<CreepScript>();
+    if (!attacher || !creep || creep->IsDead() || creep->HasAttacher(attacher)) return;
+    gameController->levelManager->attachers->Attach(*attacher, creep, creep->Position(), values);
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/PlayerController.h"
+#include "game/StageScript.h"
+#include "game/TimeFormatter.h"
+#include "game/TutorialController.h"
+
+namespace game {
+
+// The loop that merges equal towers in the stash without the player.
+
+bool GameController::HasAutoMergePermanent() const {
+    return stageActive && !stageActive->IsEventStage();
+}
+
+bool GameController::HasAutoMergeTime() const {
+    return playerController->AutoMergeUntil() > CurrentTime();
+}
+
+bool GameController::NeverAutoMerged() const {
+    return playerController->AutoMergeUntil() == DateTime::Min();
+}
+
+std::string GameController::GetAutoMergeTimeString() const {
+    return TimeFormatter::Format(playerController->AutoMergeUntil() - CurrentTime());
+}
+
+void GameController::AddAutoMergeTime(TimeSpan add, bool fromRV) {
+    playerController->AddAutoMergeTime(CurrentTime(), add, fromRV);
+}
+
+void GameController::StartAutoMerging() {
+    if (!isAutoMerging) isAutoMerging = StartTask(AutoMerge());
+}
+
+Task GameController::AutoMerge() {
+    while (IsNotRunning()) co_await NextFrame{};
+    co_await NextFrame{};
+    while (HasAutoMerge()) {
+        co_await Seconds{gameSettings->autoMerge.autoMergeDelay};
+        while (IsPaused() || tutorialController->IsTutorial()) co_await NextFrame{};
+        stageActive->HandleAutoMerge();
+    }
+    playerController->SetAutoMergeWithRV(false);
+}
+
+}  // namespace game

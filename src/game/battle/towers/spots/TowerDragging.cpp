@@ -1,0 +1,159 @@
+#include "game/BonusPickup.h"
+#include "game/FirstStageScript.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/InfoScript.h"
+#include "game/LevelManagerScript.h"
+#include "game/StashBorderScript.h"
+#include "game/TowerController.h"
+#include "game/TowerSpotController.h"
+#include "game/TutorialController.h"
+#include "engine/input/PointerModule.h"
+
+namespace game {
+
+// How the player picks a tower up, carries it and drops it.
+
+namespace {
+
+using enum TutorialStage;
+
+constexpr std::size_t kMaxHits = 20;
+
+bool IsPressingInterface() {
+    const PointerModule* pointer = PointerModule::Current();
+    return pointer && pointer->IsPointerOverInterface() && pointer->Selected();
+}
+
+bool Holds(const TowerLocationScript& spot, int towerID) {
+    return spot.CurrentTower && spot.CurrentTower->ID() == towerID;
+}
+
+}  // namespace
+
+void GameController::HandlePress() {
+    // A restart or the stage may have taken the tower out of the player's hand.
+    if (isDragging && !(objectBeingDragged && objectBeingDragged->Dragged() && objectBeingDragged->IsActiveSelf())) CancelDragging();
+
+    const std::span<const Touch> touches = Input::Touches();
+    const Touch touch = touches.empty() ? Touch{.phase = TouchPhase::Canceled} : touches.front();
+    const bool isHeld = touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary;
+    if (IsDraggingBlocked()) {
+        if (isHeld) CancelDragging();
+        return;
+    }
+
+    if (touch.phase == TouchPhase::Began) return StartDragging(touch.position);
+    if (touch.phase == TouchPhase::Canceled) return CancelDragging();
+    UpdateDragging(touch.position);
+    if (touch.phase == TouchPhase::Ended) StopDragging();
+}
+
+bool GameController::IsDraggingBlocked() const {
+    if (CurrentTutorial() == BUYLOOTBOX1 || infoBox->IsVisible()) return true;
+    return (IsBetweenTutorial(MERGE, NEWMERGE3) || IsBetweenTutorial(MERGE2, NEWMERGE7)) && AreTowersMerging();
+}
+
+bool GameController::AreTowersMerging() const {
+    return std::ranges::any_of(stageActive->spots->spotsTowerAll, [](const TowerLocationScript* spot) {
+        return spot->CurrentTower && !spot->CurrentTower->IsNotMerging();
+    });
+}
+
+void GameController::StartDragging(Vec2 screenPosition) {
+    CancelDragging();
+    if (IsPressingInterface()) return;
+    const Vec2 point = ScreenToWorld(screenPosition);
+
+    // A bag is tapped on purpose, so it wins over a tower that is merely near.
+    Physics::OverlapPoint(point, LayerBit(layerPickup), hitArray, kMaxHits);
+    for (const Ref<CircleCollider>& hit : hitArray)
+        if (const Ref<BonusPickup> pickup = hit->GetComponent<BonusPickup>()) return pickup->Interact();
+
+    TowerBase* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (TowerBase* tower : levelManager->towers->ActiveTowers()) {
+        const float distance = glm::distance(point, tower->Position());
+        if (!tower->IsNotMerging() || distance >= best || distance > gameSettings->distanceTouchSnap) continue;
+        nearest = tower;
+        best = distance;
+    }
+    if (nearest) HandlePressDownTower(*nearest);
+}
+
+void GameController::HandlePressDownTower(TowerBase& tower) {
+    if (!MayPickUp(tower)) return;
+    objectBeingDragged = &tower;
+    isDragging = true;
+    tower.StartDragging();
+}
+
+bool GameController::MayPickUp(const TowerBase& tower) const {
+    const TowerBase* pointedAt = tutorialController->targetTowerPlacement;
+    switch (CurrentTutorial()) {
+        case MERGE: return tower.ID() == 0;
+        case MERGE2: return tower.ID() == 2;
+        case PLACEMENT2:
+        case PLACEMENT3: return pointedAt && pointedAt->ID() == tower.ID();
+        default: return true;
+    }
+}
+
+void GameController::UpdateDragging(Vec2 screenPosition) {
+    if (!objectBeingDragged) return;
+    const Vec2 point = ScreenToWorld(screenPosition) + gameSettings->offsetDragging;
+    objectBeingDragged->SetPosition(point);
+    objectBeingDragged->SetState(stageActive->stashBorder->IsInsideCollider(point));
+
+    const Ref<TowerLocationScript> closest = GetClosestDestination();
+    dropTarget = closest && MayDropOn(*closest) ? closest : nullptr;
+}
+
+Ref<TowerLocationScript> GameController::GetClosestDestination() const {
+    TowerLocationScript* closest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    const auto consider = [&](TowerLocationScript* spot) {
+        if (!spot) return;
+        const float distance = glm::distance(objectBeingDragged->Position(), spot->Position());
+        if (distance >= best || distance > gameSettings->distanceTouchSnap) return;
+        closest = spot;
+        best = distance;
+    };
+    consider(stageActive->spots->spotTrash);
+    for (TowerLocationScript* spot : stageActive->spots->unlockedSpotsAll) consider(spot);
+    return closest;
+}
+
+bool GameController::MayDropOn(const TowerLocationScript& spot) const {
+    if (spot.GetSpotType() == TowerSpotType::Trash) {
+        if (stageActive->IsFirstStage() && !tutorialController->CompletedFirstSteps()) return false;
+        if (tutorialController->IsTutorial() && CurrentTutorial() != TRASHCAN) return false;
+    }
+    switch (CurrentTutorial()) {
+        case MERGE: return Holds(spot, 1);
+        case MERGE2: return Holds(spot, 3);
+        case PLACEMENT2:
+        case PLACEMENT3: {
+            const Ref<FirstStageScript> first = stageActive.As<FirstStageScript>();
+            return first && first->towerLocation1 == &spot;
+        }
+        default: return objectBeingDragged->parent != &spot;
+    }
+}
+
+void GameController::StopDragging() {
+    if (const Ref<TowerBase> tower = objectBeingDragged) {
+        const Ref<TowerLocationScript> target = GetClosestDestination();
+        if (target && MayDropOn(*target)) target->PlaceTower(tower);
+    }
+    CancelDragging();
+}
+
+// The tower's spot pulls it into place.
+void GameController::CancelDragging() {
+    isDragging = false;
+    dropTarget = nullptr;
+    if (const Ref<TowerBase> tower = std::exchange(objectBeingDragged, nullptr)) tower->StopDragging();
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/battle/towers/spots/TrashScript.h"
+
+#include "game/ArtSettings.h"
+#include "game/AudioController.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/LevelManagerScript.h"
+#include "game/StageScript.h"
+#include "game/TowerBase.h"
+
+namespace game {
+
+REGISTER(TrashScript);
+
+void TrashScript::OnInitialize() {
+    TowerLocationScript::OnInitialize();
+    counter = preferences().GetInt(SAVE_TrashCounterName);
+    HandleTowerDragState(false, false);
+}
+
+BigValue TrashScript::SalePrice(const BigValue& buyPrice, float share) {
+    if (buyPrice > BigValue(std::numeric_limits<int>::max())) return buyPrice * share;
+    return std::nearbyint(share * static_cast<float>(buyPrice.ToInt()));
+}
+
+void TrashScript::PlaceTower(TowerBase* tower) {
+    if (!tower) return;
+    gameController->levelManager->SetSoldTower(tower->type());
+    if (gameController->stageActive->EarnMoneyFromSoldTowers()) {
+        const BigValue amount = SalePrice(gameController->GetRoulettePrice(), gameSettings().percentageMoneyDestroy.chance);
+        if (amount > 0) {
+            gameController->GainMoney(amount);
+            // A stage without money refuses the gain, so there is nothing to show.
+            if (gameController->stageActive->UsesMoney()) onDestroyTower.Invoke(amount.ValueString());
+        }
+    }
+    tower->Despawn();
+    audioController()->PlayTowerDeletedSound();
+    preferences().SetInt(SAVE_TrashCounterName, ++counter);
+}
+
+void TrashScript::HandleTowerDragState(bool isDraggingTower, bool isStashFull) {
+    const bool out = isDraggingTower || isStashFull;
+    if (std::exchange(isOut, out) != out) Tween::Restart(GetObject(), out ? artSettings().TrashDoShow : artSettings().TrashDoHide);
+
+    if (!suctionParticles) return;
+    if (isDraggingTower)
+        suctionParticles->Play();
+    else
+        suctionParticles->Stop();
+}
+
+}  // namespace game

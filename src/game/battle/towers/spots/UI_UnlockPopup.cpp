@@ -1,0 +1,45 @@
+#include "game/battle/towers/spots/UI_UnlockPopup.h"
+
+#include "game/services/analytics/Analytics.h"
+#include "game/ArtSettings.h"
+#include "game/AudioController.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/InfoScript.h"
+#include "game/StageScript.h"
+#include "game/TowerSpotController.h"
+
+namespace game {
+
+REGISTER(UI_UnlockPopup);
+
+void UI_UnlockPopup::SetData(UnlockType type) {
+    unlockType = type;
+    if (type != UnlockType::LOCATION) return;
+    const Ref<TowerLocationScript> spot = gameController->stageActive->spots->GetNextUnlockLocation();
+    if (!spot) return;
+
+    icon->color = Color::White();
+    icon->sprite = spot->isStash ? artSettings().levelUpStashIcon : artSettings().levelUpSpotIcon;
+    titleText->SetText((spot->isStash ? gameSettings().levelUpStashTitle : locationTitleText).Text());
+    infoText->SetText((spot->isStash ? gameSettings().levelUpStashInfo : locationInfoText).Text());
+}
+
+bool UI_UnlockPopup::WaitForConditions() const {
+    return InfoUI()->ShouldHoldLevelUp();
+}
+
+void UI_UnlockPopup::OpenPage() {
+    InfoPopup::OpenPage();
+    starParticles->Play();
+    audioController()->PlayPopupSound(AudioController::PopUpSoundType::LevelUp);
+}
+
+void UI_UnlockPopup::Close() {
+    if (!AllowedToClose()) return;
+    ForceClose();
+    gameController->ClaimUnlockedResults();
+    Analytics::LogGuide("guide9");
+}
+
+}  // namespace game

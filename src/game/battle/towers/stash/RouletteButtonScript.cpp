@@ -1,0 +1,38 @@
+#include "game/battle/towers/stash/RouletteButtonScript.h"
+
+#include "game/GameController.h"
+#include "game/StageScript.h"
+
+namespace game {
+
+REGISTER(RouletteButtonScript);
+
+void RouletteButtonScript::OnInitialize() {
+    const StageScript* stage = gameController->stageActive;
+    if (!stage) return;
+    if (stage->DisableRouletteButton()) {
+        if (button) button->SetEnabled(false);
+        SetEnabled(false);
+    }
+    fillBarRoulette->SetFillAmount(1);
+    txtTowerCost->SetActive(stage->UsePurchaseTowers());
+    (stage->UsePurchaseTowers() ? onUsePurchase : onUseTimer).Invoke();
+}
+
+void RouletteButtonScript::OnUpdate() {
+    if (IsNotRunning()) return;
+    if (!button) return SetEnabled(false);
+    const bool available = !gameController->stageActive->UsePurchaseTowers() || gameController->CanAffordTower();
+    if (available == button->IsInteractable()) return;
+    (available ? onActivated : onDeactivated).Invoke();
+    button->SetInteractable(available);
+}
+
+void RouletteButtonScript::SetTransform(const Object& spot) {
+    Object& holder = *GetObject().Parent();
+    if (!startScale) startScale = holder.LocalScale();
+    holder.Parent()->SetPosition(spot.Position());
+    holder.SetLocalScale(*startScale * spot.LocalScale());
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/battle/towers/stash/StashBorderScript.h"
+
+#include "game/ArtSettings.h"
+#include "game/GameController.h"
+#include "game/LevelManagerScript.h"
+#include "game/StashBorderArtData.h"
+#include "game/StashUIController.h"
+
+namespace game {
+
+REGISTER(StashBorderSegmentScript);
+REGISTER(StashBorderScript);
+
+void StashBorderScript::OnInitialize() {
+    timeStart = kNeverBumped;
+    SetColour(artSettings().stashBorder->startColour);
+}
+
+// The badge hangs on the buy button, which outlives the stage.
+void StashBorderScript::OnDestroy() {
+    if (autoMergeVisual) autoMergeVisual->Destroy();
+}
+
+void StashBorderScript::HandleUpdate() {
+    const StashBorderArtData& artData = *artSettings().stashBorder;
+    if (gameController->HasAutoMergePermanent())
+        SpawnAutoMergeTimer(Badge::Permanent, artData.autoMergePermanent);
+    else if (gameController->HasAutoMergeTime())
+        SpawnAutoMergeTimer(Badge::Timed, artData.autoMergeTimed);
+    else
+        SpawnAutoMergeTimer(Badge::None, nullptr);
+
+    // A parabola that peaks halfway through a third of a second.
+    const float t = static_cast<float>(Time::Now() - timeStart) * 3;
+    SetColour(Lerp(artData.startColour, artData.bumpColour, 1 - 4 * (t - 0.5f) * (t - 0.5f)));
+}
+
+void StashBorderScript::SpawnAutoMergeTimer(Badge kind, const Object* original) {
+    if (kind != autoMergeSpawned && autoMergeVisual) autoMergeVisual->DestroyImmediate();
+    autoMergeSpawned = kind;
+    if (autoMergeVisual || !original) return;
+    autoMergeVisual = Instantiate(*original, &gameController->levelManager->stashUI->buttonRoulette->GetObject());
+}
+
+bool StashBorderScript::IsInsideCollider(Vec2 point) const {
+    return std::ranges::any_of(segments, [point](const StashBorderSegmentScript* segment) { return segment->Contains(point); });
+}
+
+void StashBorderScript::SetColour(Color colour) {
+    for (const Ref<StashBorderSegmentScript>& segment : segments)
+        for (const Ref<SpriteRenderer>& renderer : segment->spriteRenderers) renderer->color = colour;
+}
+
+}  // namespace game

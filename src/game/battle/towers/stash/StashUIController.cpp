@@ -1,0 +1,64 @@
+#include "game/battle/towers/stash/StashUIController.h"
+
+#include "game/services/analytics/Analytics.h"
+#include "game/AudioController.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/HapticSettings.h"
+#include "game/LevelManagerScript.h"
+#include "game/StageScript.h"
+#include "game/TowerSpotController.h"
+#include "game/TutorialStage.h"
+
+namespace game {
+
+REGISTER(StashUIController);
+
+void StashUIController::BuyTower() {
+    if (IsNotRunning() || !audioController() || !gameController->stageActive) return;
+    StageScript& stage = *gameController->stageActive;
+    animator->SetTrigger("BuyTower");
+    if (stage.BuyTowerOverride()) return;
+    if (stage.IsFirstStage() && gameController->CurrentTutorial() == TutorialStage::PLACEMENT3) return;
+
+    if (stage.spots->IsStashFull())
+        audioController()->PlayNoStashSpotsSound();
+    else
+        audioController()->PlayTowerBuySound();
+    gameController->levelManager->GetNewTower();
+    gameController->HapticFeedback(gameSettings().hapticSettings->roulettePressed);
+    Analytics::LogGuide(stage.Wave() == 0 ? "guide1" : "guide6");
+}
+
+void StashUIController::Announce(StringEvent& event, const BigValue& amount) {
+    text.clear();
+    amount.AppendTo(text);
+    event.Invoke(text);
+}
+
+void StashUIController::UpdateMoney(const BigValue& money) {
+    if (money >= 0) Announce(onMoneyChange, money);
+}
+
+void StashUIController::ShowMoneyGained(const BigValue& amount) {
+    if (amount > 0) Announce(onMoneyGained, amount);
+}
+
+void StashUIController::UpdateRouletteCost(const BigValue& price) {
+    if (price >= 0) Announce(onRouletteCostChange, price);
+}
+
+void StashUIController::UpdateRouletteLevel(int level) {
+    if (level >= 0) onRouletteLevelChange.Invoke(level);
+}
+
+void StashUIController::UpdateRouletteLevel() {
+    gameController->UpdateRouletteLevel();
+}
+
+void StashUIController::HandleTowerDragState(bool dragging, bool full) {
+    trashcan->HandleTowerDragState(dragging, full);
+    animator->SetBool("DraggingTower", dragging || full);
+}
+
+}  // namespace game
