@@ -1,16 +1,16 @@
 #include "game/battle/towers/TowerController.h"
 
-#include "game/AttacherManager.h"
-#include "game/AudioController.h"
-#include "game/BoonController.h"
-#include "game/CardController.h"
-#include "game/GameBalance.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/InGameMenu.h"
-#include "game/LevelManagerScript.h"
-#include "game/TopUI.h"
-#include "game/TowerLocationScript.h"
+#include "game/battle/towers/attachers/AttacherManager.h"
+#include "game/ui/AudioController.h"
+#include "game/cards/allies/BoonController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/battle/towers/attachers/AttacherScript.h"
 
-#include "game/AttacherManager.h"
-#include "game/CreepScript.h"
-#include "game/GameController.h"
+#include "game/battle/towers/attachers/AttacherManager.h"
+#include "game/battle/stage/creeps/CreepScript.h"
+#include "game/core/GameController.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/battle/towers/attachers/DOTAttacherScript.h"
 
-#include "game/AttacherManager.h"
-#include "game/CreepScript.h"
-#include "game/GameController.h"
-#include "game/LevelManagerScript.h"
+#include "game/battle/towers/attachers/AttacherManager.h"
+#include "game/battle/stage/creeps/CreepScript.h"
+#include "game/core/GameController.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
 
 namespace game {
 

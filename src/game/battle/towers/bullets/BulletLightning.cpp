@@ -1,7 +1,7 @@
 #include "game/battle/towers/bullets/BulletLightning.h"
 
-#include "game/CreepScript.h"
-#include "game/GameController.h"
+#include "game/battle/stage/creeps/CreepScript.h"
+#include "game/core/GameController.h"
 
 namespace game {
 

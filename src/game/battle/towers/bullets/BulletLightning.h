@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BulletScript.h"
+#include "game/battle/towers/bullets/BulletScript.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/battle/towers/bullets/BulletManager.h"
 
-#include "game/GameController.h"
+#include "game/core/GameController.h"
 
 namespace game {
 

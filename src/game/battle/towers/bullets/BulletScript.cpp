@@ -1,13 +1,13 @@
 #include "game/battle/towers/bullets/BulletScript.h"
 
-#include "game/AttacherManager.h"
-#include "game/AudioController.h"
-#include "game/BulletManager.h"
-#include "game/CreepScript.h"
-#include "game/EnemyController.h"
-#include "game/GameController.h"
-#include "game/LevelManagerScript.h"
-#include "game/StageScript.h"
+#include "game/battle/towers/attachers/AttacherManager.h"
+#include "game/ui/AudioController.h"
+#include "game/battle/towers/bullets/BulletManager.h"
+#include "game/battle/stage/creeps/CreepScript.h"
+#include "game/battle/stage/creeps/EnemyController.h"
+#include "game/core/GameController.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/stage/StageScript.h"
 
 namespace game {
 

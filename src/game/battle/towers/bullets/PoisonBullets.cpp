@@ -1,7 +1,7 @@
 #include "game/battle/towers/bullets/PoisonBullets.h"
 
-#include "game/CreepScript.h"
-#include "game/PoolAttacherScript.h"
+#include "game/battle/stage/creeps/CreepScript.h"
+#include "game/battle/towers/attachers/PoolAttacherScript.h"
 
 namespace game {
 

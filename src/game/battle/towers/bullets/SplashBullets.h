@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BulletScript.h"
-#include "game/DOTAttacherScript.h"
+#include "game/battle/towers/bullets/BulletScript.h"
+#include "game/battle/towers/attachers/DOTAttacherScript.h"
 
 namespace game {
 

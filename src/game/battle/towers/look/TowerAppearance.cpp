@@ -1,10 +1,10 @@
-#include "game/ArtSettings.h"
-#include "game/DevLog.h"
-#include "game/GameController.h"
-#include "game/SetTextCore.h"
-#include "game/TowerBase.h"
-#include "game/TowerCardState.h"
-#include "game/UtilityExtensions.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/DevLog.h"
+#include "game/core/GameController.h"
+#include "game/ui/text/SetTextCore.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/stats/TowerCardState.h"
+#include "game/core/utility/UtilityExtensions.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/battle/towers/look/TowerModuleCore.h"
 
-#include "game/TowerBase.h"
+#include "game/battle/towers/TowerBase.h"
 
 namespace game {
 

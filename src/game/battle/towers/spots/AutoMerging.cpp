@@ -1,9 +1,9 @@
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/PlayerController.h"
-#include "game/StageScript.h"
-#include "game/TimeFormatter.h"
-#include "game/TutorialController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/core/values/TimeFormatter.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 

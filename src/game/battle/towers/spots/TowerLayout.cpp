@@ -1,9 +1,9 @@
-#include "game/CardController.h"
-#include "game/GameController.h"
-#include "game/LevelManagerScript.h"
-#include "game/StageScript.h"
-#include "game/TowerController.h"
-#include "game/TowerSpotController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
 
 namespace game {
 

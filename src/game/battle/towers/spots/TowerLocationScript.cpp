@@ -1,14 +1,14 @@
 #include "game/battle/towers/spots/TowerLocationScript.h"
 
-#include "game/ArtSettings.h"
-#include "game/GameController.h"
-#include "game/InGameMenu.h"
-#include "game/RandomExtensions.h"
-#include "game/Theme.h"
-#include "game/TopUI.h"
-#include "game/TowerBase.h"
-#include "game/TowerSpotController.h"
-#include "game/TutorialController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/core/utility/RandomExtensions.h"
+#include "game/ui/Theme.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/battle/towers/spots/TowerSpotController.h"
 
-#include "game/DevLog.h"
-#include "game/GameController.h"
-#include "game/ISaveController.h"
-#include "game/RandomExtensions.h"
-#include "game/StageScript.h"
-#include "game/TowerBase.h"
-#include "game/TowerCardState.h"
+#include "game/core/DevLog.h"
+#include "game/core/GameController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/core/utility/RandomExtensions.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 
 namespace game {
 

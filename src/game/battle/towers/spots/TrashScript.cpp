@@ -1,12 +1,12 @@
 #include "game/battle/towers/spots/TrashScript.h"
 
-#include "game/ArtSettings.h"
-#include "game/AudioController.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/LevelManagerScript.h"
-#include "game/StageScript.h"
-#include "game/TowerBase.h"
+#include "game/core/ArtSettings.h"
+#include "game/ui/AudioController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/towers/TowerBase.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/battle/towers/stash/RouletteUpgradeButtonScript.h"
 
-#include "game/GameController.h"
+#include "game/core/GameController.h"
 
 namespace game {
 

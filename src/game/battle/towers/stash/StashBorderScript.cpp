@@ -1,10 +1,10 @@
 #include "game/battle/towers/stash/StashBorderScript.h"
 
-#include "game/ArtSettings.h"
-#include "game/GameController.h"
-#include "game/LevelManagerScript.h"
-#include "game/StashBorderArtData.h"
-#include "game/StashUIController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/stash/StashBorderArtData.h"
+#include "game/battle/towers/stash/StashUIController.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/battle/towers/stats/TowerStatistics.h"
 
-#include "game/GameController.h"
+#include "game/core/GameController.h"
 
 namespace game {
 
