@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include "game/cards/collection/CardController.h"
 #include "game/core/GameController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"

@@ -14,6 +14,7 @@ enum class TowerSpotType { Trash, Stash, StashPremium, Tower, TowerPremium };
 // knows a spot by its object's name.
 class TowerLocationScript : public GameBehaviour {
 public:
+    using GameBehaviour::Initialize;
     void Initialize(TowerSpotController& parent);
     void HandleUpdate() override;
     virtual TowerSpotType GetSpotType() const;

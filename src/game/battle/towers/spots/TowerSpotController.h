@@ -19,6 +19,7 @@ public:
     // Begins the key of a saved tower that has no spot.
     static constexpr std::string_view LostTowerFakeSpot = "_lost_";
 
+    using GameBehaviour::Initialize;
     void Initialize(StageScript& stage);
     void RecalcUnlocked(bool forced);
 
