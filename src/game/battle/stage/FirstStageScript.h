@@ -45,6 +45,8 @@ public:
     int waveActivateWorldMap = 10;
     // The spots in the order that the earliest saves numbered them.
     Spots towerSetup;
+    // Where the placement lessons want their tower.
+    Ref<TowerLocationScript> towerLocation1;
     Ref<Animator> tutorialBuy;
     Ref<FocusScript> focusGreenTower;
     // Towers that are being merged away do not count.
@@ -73,7 +75,6 @@ private:
     void StartBuyOrMergeHint();
     bool IsRouletteUpgradeDue(TutorialStage step) const;
 
-    Ref<TowerLocationScript> towerLocation1;
     Ref<TowerLocationScript> towerLocation2;
     TaskHandle announcingEvents;
 };

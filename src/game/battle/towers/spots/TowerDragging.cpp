@@ -135,7 +135,7 @@ bool GameController::MayDropOn(const TowerLocationScript& spot) const {
         case PLACEMENT2:
         case PLACEMENT3: {
             const Ref<FirstStageScript> first = stageActive.As<FirstStageScript>();
-            return first && first->TowerLocation1() == &spot;
+            return first && first->towerLocation1 == &spot;
         }
         default: return objectBeingDragged->parent != &spot;
     }
