@@ -1,0 +1,69 @@
+#include "game/FirstStageScript.h"
+#include "game/GameBalance.h"
+#include "game/TowerSpotController.h"
+#include "support/EngineTest.h"
+
+namespace game {
+
+namespace {
+
+using StageContent = EngineTest;
+
+TEST_F(StageContent, PathsAreStraightOrCurved) {
+    const auto path = Build(R"(
+extends: templates/island/path
+children:
+  A: {position: [0, 0], PathPointScript: {controlPoint: [5, 5]}}
+  B: {position: [10, 0], PathPointScript: {}}
+  C: {position: [20, 0], PathPointScript: {}}
+)")->GetComponent<PathListScript>();
+    EXPECT_EQ(path->GetBezierPosition(0, 1, 0.5f), Vec2(5, 2.5f));
+    EXPECT_NEAR(path->GetPathDistance(0, 1), 11.47, 0.01);
+    EXPECT_EQ(path->GetBezierPosition(1, 2, 1.5f), Vec2(20, 0));
+    EXPECT_EQ(path->GetPathDistance(1, 2), 10);
+    EXPECT_EQ(path->GetPathDistance(2, 3), 0);
+    EXPECT_FALSE(path->GetPoint(-1));
+}
+
+TEST_F(StageContent, RefusesWhatTheRulesCannotWorkWith) {
+    const std::string stage = "extends: stages/Stage_2\n";
+    const std::string path = "extends: templates/island/path\nchildren:\n  A: {PathPointScript: {}}\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {stage + "StageBalanceController: {stageBalanceA: {invasionWaveCount: 2}}", "invasionWaveCount"},
+        {stage + "StageBalanceController: {stageBalanceA: {seedIntervalB: 0}}", "seedIntervalB"},
+        {stage + "StageBalanceController: {stageBalanceA: {intervalWaveTypeEnemyUnlock: 0}}", "intervalWaveType"},
+        {stage + "StageScript: {pathList: []}", "pathList"},
+        {path, "two points"},
+        {path + "  B: {PathPointScript: {}}", "longer than 0"},
+        {path + "  B: {position: [1, 0], PathTeleporterScript: {}}", "destination"},
+        {path + "  B: {position: [1, 0], PathPointScript: {}}\nPathListScript: {useAnimatedGradient: true}", "colors"},
+    };
+    for (const auto& test : cases)
+        EXPECT_THAT([&] { Build(test.first); },
+                    testing::ThrowsMessage<ContentError>(testing::ContainsRegex(std::string(":[0-9]+: .*") + test.second)));
+    EXPECT_THROW((WaveRewardPattern{15, {3, 0}, {}}.Check()), ContentProblem);
+}
+
+// The global wave runs on from one island to the next, and so does the player's layout.
+TEST_F(StageContent, IslandsFollowOnAndShareTheirSpots) {
+    int nextWave = 0;
+    std::vector<std::string> firstSpots;
+    for (int number = 1; Content::Exists(Format("stages/Stage_{0}", number)); ++number) {
+        SCOPED_TRACE(number);
+        const auto stage = Content::LoadTemplate<StageScript>(Format("stages/Stage_{0}", number));
+        const StageBalance& balance = *stage->balanceController->stageBalanceA;
+        EXPECT_EQ(balance.stageStartWave, nextWave);
+        nextWave = balance.stageEndWave + 1;
+        EXPECT_EQ((nextWave - balance.stageStartWave) % balance.invasionWaveCount, 0);
+
+        std::vector<std::string> spots;
+        for (const auto& spot : stage->spots->spotsTowerAll) spots.push_back(spot->Name());
+        if (number == 1) firstSpots = spots;
+        EXPECT_EQ(spots, firstSpots);
+    }
+    EXPECT_THAT(firstSpots, testing::Contains("Stash7"));
+}
+
+}  // namespace
+
+}  // namespace game
