@@ -1,15 +1,27 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ui/screens/InfoPopup.h"
-#include "game/economy/currency/CurrencyType.h"
+#include "game/CurrencyType.h"
+#include "game/IUseInfoTopUI.h"
+#include "game/InfoPopup.h"
+#include "game/UI_InfoTop.h"
 
 namespace game {
 
-// A screen that shows a reward track, and can fly its payment to the screen's own counters.
-class ICurrencyParticleTargets : public InfoPopup {
+// A screen that shows a reward track. It carries the page header, without its close button, so that
+// the track's payment has a counter to fly to.
+class ICurrencyParticleTargets : public InfoPopup, public IUseInfoTopUI {
 public:
-    virtual void PlayCurrencyParticles(CurrencyType currencyType, Vec2 position, int amount) = 0;
+    void OnInitialize() override;
+    void PlayCurrencyParticles(CurrencyType currencyType, Vec2 position, int amount);
+
+    static void Describe(auto& d) {
+        InfoPopup::Describe(d);
+        REQUIRED_FIELDS(d, topUI);
+    }
+
+protected:
+    Ref<UI_InfoTop> topUI;
 };
 
 }  // namespace game

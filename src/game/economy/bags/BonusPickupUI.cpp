@@ -1,0 +1,36 @@
+#include "game/economy/bags/BonusPickupUI.h"
+
+#include "game/ArtSettings.h"
+#include "game/GameController.h"
+#include "game/VaskelAdManager.h"
+
+namespace game {
+
+REGISTER(BonusPickupUI);
+
+void BonusPickupUI::OpenPage() {
+    InfoPopup::OpenPage();
+    activeButton->SetInteractable(true);
+    activeButton->Show();
+    if (DiamondButton) DiamondButton->Hide();
+}
+
+void BonusPickupUI::HandleUpdate() {
+    if (VaskelAdManager::aBTestStatus == VaskelABTestStatus::REWARD_C) return;
+    const bool canWatch = gameController->CanOfferVideo();
+    activeButton->SetActive(canWatch);
+    notActiveButton->SetActive(!canWatch);
+}
+
+void BonusPickupUI::VisualizeReward() {
+    activeButton->SetInteractable(false);
+    onReceiveReward.Invoke();
+    StartTask(CloseAfterReward());
+}
+
+Task BonusPickupUI::CloseAfterReward() {
+    co_await Seconds{artSettings().delayMoneyBagVisualization};
+    Close();
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/economy/bags/MediumCurrencyBag.h"
+
+#include "game/services/analytics/Analytics.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/InfoScript.h"
+#include "game/LevelManagerScript.h"
+
+namespace game {
+
+REGISTER(MediumCurrencyBag);
+
+void MediumCurrencyBag::OnShown() {
+    Analytics::LogRV(Analytics::RVLogType::Shown, AdPlacement::MediumCurrencyBag);
+    hideTime = gameController->GameTime() + gameSettings().bonusPickup.mediumCurrencyBagShowDuration;
+}
+
+void MediumCurrencyBag::OnTapped() {
+    gameController->infoBox->PushMediumCurrencyBag();
+}
+
+void MediumCurrencyBag::HandleUpdate() {
+    if (Shown() && hideTime <= gameController->GameTime()) gameController->levelManager->CloseMediumCurrencyBag();
+}
+
+}  // namespace game

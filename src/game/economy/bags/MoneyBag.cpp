@@ -1,0 +1,19 @@
+#include "game/economy/bags/MoneyBag.h"
+
+#include "game/services/analytics/Analytics.h"
+#include "game/GameController.h"
+#include "game/InfoScript.h"
+
+namespace game {
+
+REGISTER(MoneyBag);
+
+void MoneyBag::OnShown() {
+    Analytics::LogRV(Analytics::RVLogType::Shown, AdPlacement::Moneybag);
+}
+
+void MoneyBag::OnTapped() {
+    gameController->infoBox->PushMoneyBag();
+}
+
+}  // namespace game

@@ -1,0 +1,156 @@
+#include "game/economy/boosts/BonusOverviewScript.h"
+
+#include "game/ArtSettings.h"
+#include "game/AudioController.h"
+#include "game/GameController.h"
+#include "game/TimeFormatter.h"
+#include "game/TutorialController.h"
+#include "game/UI_TargetedParticles.h"
+#include "game/UI_Tutorial.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kShownMultiplier = 2;
+constexpr float kChargeTime = 1.1f;
+constexpr float kRestAfterCharge = 0.2f;
+constexpr float kFocusSize = 300;
+
+}  // namespace
+
+void BonusOverviewScript::OnInitialize() {
+    ICurrencyParticleTargets::OnInitialize();
+    FTUEPointerHide();
+    sectionReward->placement = type == BonusButtonType::MONEY ? AdPlacement::MoneyStart : AdPlacement::TowerSpeedStart;
+    sectionReward->Initialize(*this);
+}
+
+void BonusOverviewScript::OnStart() {
+    buttonRVImage = buttonRV->targetGraphic.As<Image>();
+}
+
+void BonusOverviewScript::RequestPage() {
+    InfoPopup::RequestPage();
+    gameController->RecalculateBonusTimers();
+}
+
+void BonusOverviewScript::MarkRequested() {
+    ResetTriggers();
+    InfoPopup::MarkRequested();
+}
+
+void BonusOverviewScript::OpenPage() {
+    InfoPopup::OpenPage();
+    titleParticles->Show();
+    onSetMultiplier.Invoke(kShownMultiplier);
+}
+
+void BonusOverviewScript::Close() {
+    if (!AllowedToClose()) return;
+    ParticlesHardCurrency()->FreezeTarget();
+    ParticlesMediumCurrency()->FreezeTarget();
+    InfoPopup::Close();
+    audioController()->StopChargedBatterySound();
+    titleParticles->Hide();
+}
+
+void BonusOverviewScript::HandleUpdate() {
+    if (addingBoost) return;
+    topUI->HandleUpdate();
+    const bool canAccept = gameController->CanOfferVideo() || Tutorial().IsTowerBoostTutorial();
+    buttonRV->SetActive(canAccept);
+    buttonOffline->SetActive(!canAccept);
+    if (buttonDiamond) buttonDiamond->Hide();
+    ShowTimerState();
+}
+
+void BonusOverviewScript::ShowTimerState() {
+    const bool isFull = NotAllowedToAccept();
+    const bool isRunning = timerCurrent > 0;
+    timerText->SetActive(isFull);
+    bonusAmountText->SetActive(!isFull);
+    batteryTimer->SetActive(isRunning);
+    buttonRV->SetInteractable(!isFull);
+
+    const ArtSettings& art = artSettings();
+    if (buttonRVImage) buttonRVImage->overrideSprite = isFull ? art.buttonComeBack : isRunning ? art.buttonExtendRV : art.buttonWatchRV;
+}
+
+float BonusOverviewScript::GetLimit() const {
+    switch (type) {
+        case BonusButtonType::MONEY: return gameController->timerLimitBonusMoney;
+        case BonusButtonType::TOWERSPEED: return gameController->timerLimitBonusTowerSpeed;
+        default: return 0;
+    }
+}
+
+void BonusOverviewScript::SetTimer(const std::string& text) {
+    if (!addingBoost) onBatteryTimerChange.Invoke(text);
+}
+
+void BonusOverviewScript::SetCurrentTimer(float seconds) {
+    if (addingBoost) return;
+    timerCurrent = std::max(seconds, 0.0f);
+    const float excess = timerCurrent - GetLimit();
+    if (excess >= 0) onTimerChange.Invoke(TimeFormatter::FloatToCountdown(std::max(excess, 1.0f)));
+}
+
+void BonusOverviewScript::SetBatteryVisual(int stage) {
+    if (!addingBoost && batteryEnergy) batteryEnergy->SetActive(stage != 0);
+}
+
+void BonusOverviewScript::SetNextBonusAmount(float seconds) {
+    onTimerBonusChange.Invoke(TimeFormatter::Format(TimeSpan::FromSeconds(seconds)));
+}
+
+void BonusOverviewScript::StartVisualizingBoost() {
+    addingBoost = true;
+    buttonRV->SetInteractable(false);
+    exit->SetInteractable(false);
+    if (boostVisual) boostVisual->Play();
+
+    const bool isRunning = type == BonusButtonType::MONEY ? gameController->IsBonusMoneyActive() : gameController->IsBonusTowerSpeedActive();
+    if (IsVisible() || !isRunning) audioController()->PlayBatteryChargingSound();
+    CallAfter(kChargeTime, &BonusOverviewScript::StopVisualizingBoost);
+}
+
+void BonusOverviewScript::StopVisualizingBoost() {
+    addingBoost = false;
+    onBoostAdded.Invoke();
+    CallAfter(kRestAfterCharge, &BonusOverviewScript::EnableButtons);
+}
+
+void BonusOverviewScript::EnableButtons() {
+    buttonRV->SetInteractable(!NotAllowedToAccept());
+    exit->SetInteractable(true);
+}
+
+void BonusOverviewScript::PlayChargedBatterySound() {
+    audioController()->PlayChargedBatterySound();
+}
+
+void BonusOverviewScript::PointAt(Button& target) {
+    TutorialFocus()->BeginFocusCircle(&target.GetObject(), kFocusSize, true);
+}
+
+void BonusOverviewScript::FTUEPointToAccept() {
+    CallAfter(ftuePointDelay, [this] {
+        // A quick player has pressed it by now.
+        if (Tutorial().IsTowerBoostTutorial()) PointAt(*buttonRV);
+    });
+}
+
+void BonusOverviewScript::FTUEPointToClose() {
+    PointAt(*exit);
+}
+
+void BonusOverviewScript::FTUEPointToClose(float delay) {
+    CallAfter(delay, [this] { FTUEPointToClose(); });
+}
+
+void BonusOverviewScript::FTUEPointerHide() {
+    TutorialFocus()->EndAll();
+}
+
+}  // namespace game

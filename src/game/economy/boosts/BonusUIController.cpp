@@ -1,0 +1,207 @@
+#include "game/economy/boosts/BonusUIController.h"
+
+#include "game/AchievementController.h"
+#include "game/AdSettings.h"
+#include "game/BonusOverviewScript.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/InfoScript.h"
+#include "game/StageScript.h"
+#include "game/TimeFormatter.h"
+#include "game/TutorialController.h"
+#include "game/UIResourced.h"
+
+namespace game {
+
+REGISTER(BonusUIController);
+
+namespace {
+
+std::string FormatTime(float seconds) {
+    return TimeFormatter::FloatToTimeFormat(seconds, seconds >= 3600 ? "hh:MM:SS" : "mm:SS");
+}
+
+}  // namespace
+
+void BonusUIController::OnInitialize() {
+    for (const auto& button : {bonusMoney, bonusMoneyInactive, bonusMoneyExtend, bonusTowerSpeed, bonusTowerSpeedInactive, bonusTowerSpeedExtend})
+        button->Initialize(*this);
+    moneyBonusScreenOpened = false;
+    towerBonusScreenOpened = false;
+    UpdateBoostIndicators();
+}
+
+void BonusUIController::UpdateBoostIndicators() {
+    const bool isDue = Tutorial().CompletedFirstSteps() &&
+                       gameController->achievements->CountWavesCleared() >= gameSettings().FTUE.waveBoosterIndicatorShow;
+    moneyBoostIndicator->SetActive(isDue && !gameController->IsBonusMoneyActive() && !moneyBonusScreenOpened);
+    towerBoostIndicator->SetActive(isDue && !gameController->IsBonusTowerSpeedActive() && !towerBonusScreenOpened);
+}
+
+void BonusUIController::HandleLoad() {
+    UpdateMoneyBonusBattery(0);
+    UpdateTowerSpeedBonusBattery(0);
+    UpdateMoneyBonusTimerFill(0);
+    UpdateTowerSpeedBonusTimerFill(0);
+}
+
+Ref<BonusOverviewScript> BonusUIController::MoneyScreen() const {
+    return ResourcedUI().GetInstance<BonusOverviewScript>(LazyScreens::MoneyBoost, false, false);
+}
+
+Ref<BonusOverviewScript> BonusUIController::TowerScreen() const {
+    return ResourcedUI().GetInstance<BonusOverviewScript>(LazyScreens::TowerBoost, false, false);
+}
+
+bool BonusUIController::IsTooEarlyFor(int firstInvasion) const {
+    const StageScript& stage = *gameController->stageActive;
+    return stage.IsFirstStage() && stage.Invasion() + 1 < firstInvasion;
+}
+
+void BonusUIController::ShowTimer(Event<std::string>& event, BonusOverviewScript* screen, float seconds) {
+    const std::string text = FormatTime(seconds);
+    event.Invoke(text);
+    if (seconds <= 0)
+        UpdateBoostIndicators();
+    else if (screen)
+        screen->SetTimer(text);
+}
+
+void BonusUIController::UseMoneyBonus() {
+    if (!gameController || Tutorial().IsTowerBoostTutorial() || IsTooEarlyFor(gameSettings().roundCountMoneyBonus)) return;
+    BlockInteractionGenericButton();
+    gameController->infoBox->PushMoneyBonusOverview();
+    moneyBonusScreenOpened = true;
+    UpdateBoostIndicators();
+}
+
+void BonusUIController::UseTowerSpeedBonus() {
+    if (!gameController) return;
+    const bool isTaught = Tutorial().CurrentTutorial() == TutorialStage::TOWERBOOST1;
+    if (!isTaught && IsTooEarlyFor(gameSettings().roundCountTowerSpeedBonus)) return;
+    BlockInteractionGenericButton();
+    gameController->infoBox->PushTowerSpeedBonusOverview();
+    towerBonusScreenOpened = true;
+    UpdateBoostIndicators();
+}
+
+void BonusUIController::StartMoneyBonus(float seconds) {
+    onStartMoneyBonus.Invoke(FormatTime(seconds));
+    moneyBonusScreenOpened = false;
+    UpdateBoostIndicators();
+}
+
+void BonusUIController::StartTowerSpeedBonus(float seconds) {
+    onStartTowerSpeedBonus.Invoke(FormatTime(seconds));
+    towerBonusScreenOpened = false;
+    UpdateBoostIndicators();
+}
+
+void BonusUIController::StartMoneyBonusOnLoad(float seconds) {
+    onStartMoneyBonusOnLoad.Invoke(FormatTime(seconds));
+    moneyBonusScreenOpened = false;
+    UpdateBoostIndicators();
+}
+
+void BonusUIController::StartTowerSpeedBonusOnLoad(float seconds) {
+    onStartTowerSpeedBonusOnLoad.Invoke(FormatTime(seconds));
+    towerBonusScreenOpened = false;
+    UpdateBoostIndicators();
+}
+
+void BonusUIController::ExtendMoneyBonus(float addedSeconds) {
+    onExtendMoneyBonus.Invoke(FormatTime(addedSeconds));
+}
+
+void BonusUIController::ExtendTowerSpeedBonus(float addedSeconds) {
+    onExtendTowerSpeedBonus.Invoke(FormatTime(addedSeconds));
+}
+
+void BonusUIController::OfferMoneyBonusExtend(float seconds) {
+    onOfferExtendMoneyBonus.Invoke(FormatTime(seconds));
+}
+
+void BonusUIController::OfferTowerSpeedBonusExtend(float seconds) {
+    onOfferExtendTowerSpeedBonus.Invoke(TimeFormatter::FloatToCountdown(seconds));
+}
+
+void BonusUIController::UpdateMoneyBonusTimer(float seconds) {
+    ShowTimer(onChangeMoneyBonusTimer, MoneyScreen(), seconds);
+}
+
+void BonusUIController::UpdateTowerSpeedBonusTimer(float seconds) {
+    ShowTimer(onChangeTowerSpeedBonusTimer, TowerScreen(), seconds);
+}
+
+void BonusUIController::UpdateMoneyBonusTimerFill(float seconds) {
+    if (const auto screen = MoneyScreen()) screen->SetCurrentTimer(seconds);
+}
+
+void BonusUIController::UpdateTowerSpeedBonusTimerFill(float seconds) {
+    if (const auto screen = TowerScreen()) screen->SetCurrentTimer(seconds);
+}
+
+void BonusUIController::UpdateMoneyBonusCombo(int extensions) {
+    onChangeMoneyCombo.Invoke(extensions);
+    if (const auto screen = MoneyScreen()) screen->SetCombo(extensions);
+}
+
+void BonusUIController::UpdateTowerSpeedBonusCombo(int extensions) {
+    onChangeTowerSpeedCombo.Invoke(extensions);
+    if (const auto screen = TowerScreen()) screen->SetCombo(extensions);
+}
+
+void BonusUIController::UpdateMoneyBonusBattery(int stage) {
+    onChangeMoneyBattery.Invoke(stage);
+    if (const auto screen = MoneyScreen()) screen->SetBatteryVisual(stage);
+}
+
+void BonusUIController::UpdateTowerSpeedBonusBattery(int stage) {
+    onChangeTowerSpeedBattery.Invoke(stage);
+    if (const auto screen = TowerScreen()) screen->SetBatteryVisual(stage);
+}
+
+void BonusUIController::UpdateMoneyBonusAmount(float seconds) {
+    if (const auto screen = MoneyScreen()) screen->SetNextBonusAmount(seconds);
+}
+
+void BonusUIController::UpdateTowerSpeedBonusAmount(float seconds) {
+    if (const auto screen = TowerScreen()) screen->SetNextBonusAmount(seconds);
+}
+
+void BonusUIController::ShowMoneyBonusTimeFill(float seconds) {
+    onShowMoneyTimeFill.Invoke(seconds);
+    if (const auto screen = MoneyScreen()) screen->SetBatteryFill(seconds);
+}
+
+void BonusUIController::ShowTowerSpeedBonusTimeFill(float seconds) {
+    onShowTowerSpeedTimeFill.Invoke(seconds);
+    if (const auto screen = TowerScreen()) screen->SetBatteryFill(seconds);
+}
+
+void BonusUIController::VisualizeMoneyBonus() {
+    if (const auto screen = MoneyScreen()) screen->StartVisualizingBoost();
+}
+
+void BonusUIController::VisualizeTowerSpeedBonus() {
+    if (const auto screen = TowerScreen()) screen->StartVisualizingBoost();
+}
+
+void BonusUIController::RecalculateMoneyBonus(int extensions) {
+    UpdateMoneyBonusCombo(extensions);
+    UpdateMoneyBonusBattery(extensions);
+    ShowMoneyBonusTimeFill(0);
+    UpdateMoneyBonusAmount(adSettings().boostTimersUsed->lengthBonusMoney.front());
+    UpdateMoneyBonusTimerFill(0);
+    UpdateMoneyBonusTimer(0);
+}
+
+void BonusUIController::RecalculateTowerBonus() {
+    const BoosterSettings& lengths = *adSettings().boostTimersUsed;
+    ShowTowerSpeedBonusTimeFill(0);
+    UpdateTowerSpeedBonusTimerFill(0);
+    UpdateTowerSpeedBonusAmount(Tutorial().IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime : lengths.lengthBonusTowerSpeed.front());
+    UpdateTowerSpeedBonusTimer(0);
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "game/economy/boosts/BoosterSettings.h"
+
+namespace game {
+
+float BoosterSettings::NextLength(std::span<const float> lengths, bool isRunning, int extensions) {
+    return lengths[isRunning ? std::min(extensions + 1, kLastShownStep) : 0];
+}
+
+float BoosterSettings::Limit(std::span<const float> lengths) {
+    return std::accumulate(lengths.begin(), lengths.end() - 1, 0.0f);
+}
+
+}  // namespace game

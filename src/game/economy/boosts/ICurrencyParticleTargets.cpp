@@ -1,0 +1,19 @@
+#include "game/economy/boosts/ICurrencyParticleTargets.h"
+
+#include "game/UI_InfoTop.h"
+#include "game/UI_TargetedParticles.h"
+
+namespace game {
+
+void ICurrencyParticleTargets::PlayCurrencyParticles(CurrencyType currencyType, Vec2 position, int amount) {
+    const auto sum = static_cast<float>(amount);
+    if (currencyType == CurrencyType::Hard) ParticlesHardCurrency()->PlayOverTime(position, topUI->TargetCurrencyHard(), sum);
+    if (currencyType == CurrencyType::Medium) ParticlesMediumCurrency()->PlayOverTime(position, topUI->TargetCurrencyMedium(), sum);
+}
+
+void ICurrencyParticleTargets::OnInitialize() {
+    topUI->SetShowExit(false);
+    topUI->Initialize(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/economy/boosts/MoneyBonusOverview.h"
+
+#include "game/GameController.h"
+
+namespace game {
+
+REGISTER(MoneyBonusOverview);
+
+void MoneyBonusOverview::AcceptMoneyBonus() {
+    if (NotAllowedToAccept()) return;
+    PlayButtonSound();
+    gameController->AcceptMoneyBonus();
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#include "game/economy/boosts/TowerBonusOverview.h"
+
+#include "game/AdSettings.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/GameController.h"
+#include "game/TutorialController.h"
+
+namespace game {
+
+REGISTER(TowerBonusOverview);
+
+using enum TutorialStage;
+
+void TowerBonusOverview::RequestPage() {
+    BonusOverviewScript::RequestPage();
+    if (Tutorial().CurrentTutorial() == TOWERBOOST1) Tutorial().EndTowerBoost1(this);
+}
+
+void TowerBonusOverview::OpenPage() {
+    tutorialFill->Hide();
+    BonusOverviewScript::OpenPage();
+}
+
+bool TowerBonusOverview::AllowedToClose() const {
+    return BonusOverviewScript::AllowedToClose() && !Tutorial().IsTowerBoostTutorial();
+}
+
+void TowerBonusOverview::Close() {
+    if (!AllowedToClose()) return;
+    if (Tutorial().CurrentTutorial() == TOWERBOOST3) {
+        Analytics::LogFtueRVTutorialCompleted();
+        Tutorial().EndTowerBoost3();
+        tutorialFill->Hide();
+        StopTutorialFilling();
+        FTUEPointerHide();
+    }
+    BonusOverviewScript::Close();
+}
+
+void TowerBonusOverview::HandleUpdate() {
+    BonusOverviewScript::HandleUpdate();
+    if (Tutorial().CurrentTutorial() != TOWERBOOST2) return exit->Show();
+    batteryTimer->Hide();
+    timerText->Hide();
+    bonusAmountText->Show();
+}
+
+void TowerBonusOverview::FTUEPointToClose() {
+    if (Tutorial().CurrentTutorial() == TOWERBOOST3) BonusOverviewScript::FTUEPointToClose();
+}
+
+void TowerBonusOverview::AcceptTowerSpeedBonus() {
+    if (NotAllowedToAccept()) return;
+    PlayButtonSound();
+    StopTutorialFilling();
+    if (Tutorial().CurrentTutorial() != TOWERBOOST2) return gameController->AcceptTowerSpeedBonus();
+    gameController->GrantFTUETowerSpeedBonus(*this);
+    tutorialFilling = StartTask(FillForTutorial());
+}
+
+Task TowerBonusOverview::FillForTutorial() {
+    tutorialFill->SetFillAmount(0);
+    tutorialFill->Show();
+    for (float risen = 0; risen <= 1;) {
+        risen += Time::Delta() * tutorialFillSpeed;
+        tutorialFill->SetFillAmount(tutorialFillAmount * Clamp01(risen));
+        co_await NextFrame{};
+    }
+    const float length = adSettings().boostTimersUsed->tutorialTowerSpeedTime;
+    for (float left = length; left > 0;) {
+        left -= Time::Delta();
+        tutorialFill->SetFillAmount(tutorialFillAmount * Clamp01(left / length));
+        co_await NextFrame{};
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "game/CardController.h"
+#include "game/DailyDealShopSection.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/IAPSettings.h"
+#include "game/ISaveController.h"
+#include "game/InfoScript.h"
+#include "game/MediumCurrencyController.h"
+#include "game/PremiumCurrencyController.h"
+#include "game/TimeFormatter.h"
+#include "game/UI_Shop.h"
+
+namespace game {
+
+void PremiumCurrencyController::UpdateDailyDeal() {
+    const DateTime now = GameController::CurrentTime();
+    // A deal that starts in the future was drawn under a clock that has since gone back.
+    if (state->dailyDealStartTimestamp > now) state->dailyDealStartTimestamp = now;
+    if (now >= GetDailyDealEndTime()) GenerateNewDailyDeal();
+}
+
+void PremiumCurrencyController::GenerateNewDailyDeal() {
+    const DailyDealSettings& settings = gameSettings().iapSettings->dailyDealSettings;
+    if (settings.offers.empty()) return;
+
+    const auto& row = settings.offers[Random::Range(0, static_cast<int>(settings.offers.size()))];
+    const std::array requests{row.card1, row.card2, row.card3};
+    gameController->cardController->SetFallbackCards(CardID::C_Money, CardID::C_Money, CardID::C_Money);
+
+    std::vector<DailyDealInfo> deal;
+    for (const auto& drawn : CardDropper::DropCards(*gameController, requests, settings.dropCounts, settings.dropTable, settings.ignoreCards))
+        deal.push_back({drawn, GetDailyDealPrice(GetRarity(drawn.dropResult.id)), false});
+
+    state.value().dailyDealInfo = std::move(deal);
+    state->seenNewDailyDeal = false;
+    state->dailyDealStartTimestamp = GameController::CurrentTime();
+    ++state->dailyDealRefreshCounter;
+    SetDirty();
+    UpdateDailyDealUI(true);
+}
+
+int PremiumCurrencyController::GetDailyDealPrice(CardRarity rarity) const {
+    const auto& prices = gameSettings().iapSettings->dailyDealSettings.prices;
+    switch (rarity) {
+        case CardRarity::Common: return prices.common;
+        case CardRarity::Rare: return prices.rare;
+        case CardRarity::Epic: return prices.epic;
+        case CardRarity::Legendary: return prices.legendary;
+        default: return -1;
+    }
+}
+
+TimeSpan PremiumCurrencyController::GetDailyDealDuration() const {
+    return TimeSpan::FromHours(gameSettings().iapSettings->dailyDealSettings.refreshTime);
+}
+
+DateTime PremiumCurrencyController::GetDailyDealEndTime() const {
+    return state.value().dailyDealStartTimestamp + GetDailyDealDuration();
+}
+
+std::string PremiumCurrencyController::GetDailyDealCountdownTime() const {
+    const TimeSpan left = GetDailyDealEndTime() - GameController::CurrentTime();
+    return TimeFormatter::FloatToCountdown(static_cast<float>(left.TotalSeconds()));
+}
+
+std::string PremiumCurrencyController::GetDailyDealCountdownTimeCompact() const {
+    return TimeFormatter::Format(GetDailyDealEndTime() - GameController::CurrentTime());
+}
+
+const DailyDealInfo& PremiumCurrencyController::GetDailyDeal(int index) const {
+    return state.value().dailyDealInfo.value().at(index);
+}
+
+DailyDealPurchaseResult PremiumCurrencyController::TryPurchaseDailyDeal(int index) {
+    auto& deal = state.value().dailyDealInfo;
+    if (!deal || index < 0 || index >= std::ssize(*deal)) return DailyDealPurchaseResult::Unavailable;
+    DailyDealInfo& entry = (*deal)[index];
+    if (entry.purchased || !entry.card) return DailyDealPurchaseResult::Unavailable;
+
+    const std::string key = fmt::format("Daily_Deal_{}", EnumName(GetCardRarity(entry.card->dropResult.id)));
+    // Counts attempts, not sales.
+    saveGame().IncrementCounter(key);
+    if (!gameController->mediumCurrency->SpendCurrency(entry.price, MediumCurrencySink::DailyDeal, key))
+        return DailyDealPurchaseResult::CantAfford;
+
+    entry.purchased = true;
+    SetDirty();
+    gameController->cardController->AddCards(std::vector(std::max(entry.card->amount, 0), entry.card->dropResult));
+    UpdateDailyDealUI(false);
+    return DailyDealPurchaseResult::Success;
+}
+
+void PremiumCurrencyController::UpdateDailyDealUI(bool newDailyDeal) {
+    const Ref<UI_Shop> shop = gameController->infoBox->shopUI();
+    if (!state || !state->dailyDealInfo || !shop || !shop->IsVisible()) return;
+
+    if (state->dailyDealRefreshCounter == 1 && gameController->CurrentNormalStageNumber() > 1) {
+        state->dailyDealRefreshCounter = 2;
+        SetDirty();
+    }
+    const bool isUnseen = !std::exchange(state->seenNewDailyDeal, true);
+    if (isUnseen) SetDirty();
+    shop->shopSectionDailyDeal->UpdateDailyDeals(*state->dailyDealInfo, isUnseen, newDailyDeal, state->dailyDealRefreshCounter);
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/services/analytics/Analytics.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/IAdController.h"
+#include "game/LootBoxType.h"
+#include "game/PlayerController.h"
+#include "game/PremiumCurrencyController.h"
+#include "game/TimeFormatter.h"
+
+namespace game {
+
+// The wait grows in equal steps with every gift chest opened, from the shortest interval to the longest.
+void PremiumCurrencyController::CalculateNextGiftTime() {
+    const MinMaxInt& minutes = gameSettings().intervalTimerGift;
+    float share = 1;
+    if (minutes.min > 0 && minutes.max > 0) {
+        const float steps = static_cast<float>(minutes.max) / static_cast<float>(minutes.min);
+        share = std::min(static_cast<float>(gameController->playerController->GiftBoxedOpened()), steps) / steps;
+    }
+    nextGiftLootbox = state.value().lastGiftLootboxReceived.AddMinutes(minutes.Lerp(share));
+}
+
+bool PremiumCurrencyController::CanReceiveGiftLootbox() const {
+    return state && GameController::CurrentTime() > nextGiftLootbox;
+}
+
+bool PremiumCurrencyController::CanRVforGiftLootbox() const {
+    return state && state->canRVGift && !adController().IsWaitingForAd();
+}
+
+GiftLootboxState PremiumCurrencyController::GetGiftLootboxState() const {
+    if (CanReceiveGiftLootbox()) return GiftLootboxState::Free;
+    return CanRVforGiftLootbox() ? GiftLootboxState::RV : GiftLootboxState::Unavailable;
+}
+
+std::string PremiumCurrencyController::GetGiftCountdownTime() const {
+    return TimeFormatter::FloatToCountdown(static_cast<float>((nextGiftLootbox - GameController::CurrentTime()).TotalSeconds()));
+}
+
+bool PremiumCurrencyController::ReceiveGiftLootbox() {
+    if (!CanReceiveGiftLootbox()) return false;
+    gameController->playerController->AddLootboxTimed(LootBoxType::Gift);
+    state->lastGiftLootboxReceived = GameController::CurrentTime();
+    state->canRVGift = true;
+    SetDirty();
+    CalculateNextGiftTime();
+    Analytics::LogLootbox(LootBoxType::Gift, true);
+    return true;
+}
+
+void PremiumCurrencyController::ReceiveRVLootbox() {
+    if (!state.value().canRVGift) return;
+    gameController->playerController->AddLootbox(LootBoxType::Gift);
+    state->canRVGift = false;
+    SetDirty();
+}
+
+}  // namespace game

@@ -1,0 +1,227 @@
+#include "game/economy/offers/OfferController.h"
+
+#include "game/EventStageBossAutoSpawn.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/IAPSettings.h"
+#include "game/ISaveController.h"
+#include "game/InfoPopup.h"
+#include "game/Purchaser.h"
+#include "game/StageController.h"
+#include "game/StageScript.h"
+#include "game/TimeFormatter.h"
+#include "game/TournamentController.h"
+#include "game/TutorialController.h"
+#include "game/UIResourced.h"
+#include "game/WorldMapSetup.h"
+
+namespace game {
+
+REGISTER(OfferController);
+
+using enum IAP_OfferID;
+using enum PackOfferAvailability;
+
+namespace {
+
+bool OwnsStarterPack() {
+    return GameController::purchaserIAP()->boughtStarterPack;
+}
+
+}  // namespace
+
+void OfferController::LoadState() {
+    GameController::purchaserIAP()->ConnectStore(*gameSettings().iapSettings);
+    state = saveGame().GetObject<OfferState>(OfferState::kSaveKey);
+    if (state) return CheckOfferState();
+
+    state = OfferState{};
+    state->save_dirtyState = true;
+    StartTask(UpdateStartingOffer());
+}
+
+void OfferController::Save() {
+    if (state) SaveState(false);
+}
+
+void OfferController::SaveState(bool force) {
+    if (std::exchange(state.value().save_dirtyState, false) || force) saveGame().SetObject(OfferState::kSaveKey, *state);
+}
+
+const IAPOfferPackData* OfferController::CurrentOfferData() const {
+    return gameSettings().iapSettings->GetOfferData(CurrentOffer());
+}
+
+bool OfferController::IsStarterPackAvailable() const {
+    return state && CurrentOffer() == None && Tutorial().CanOfferStarterPack() && !OwnsStarterPack();
+}
+
+bool OfferController::ShouldEventOfferDeactivate() const {
+    if (IsNotRunning()) return false;
+    const PackOfferAvailability event = gameController->tournament->OfferState();
+    return event == TimedOut || event == Purchased;
+}
+
+PackOfferAvailability OfferController::GetOfferState(IAP_OfferID offer) {
+    if (!state || !state->startedOffer) return NotYet;
+    const IAP_OfferID active = CurrentOffer();
+    if (active != None && active == state->lastBoughtOffer) return Purchased;
+
+    if (offerEnd == DateTime::Min()) CalculateOfferEnd();
+    const bool hasEnded = GameController::CurrentTime() > offerEnd;
+    if (offer == Event_AutoSpawn) {
+        TournamentController& tournament = *gameController->tournament;
+        if (!tournament.IsTournamentActive()) return TimedOut;
+        if (hasEnded) tournament.SetOfferState(TimedOut);
+        return tournament.OfferState();
+    }
+    if (offer != active) return offer < active ? Purchased : NotYet;
+    return hasEnded ? TimedOut : Available;
+}
+
+std::string OfferController::GetRemainingOfferTimer() const {
+    return TimeFormatter::FloatToCountdown(static_cast<float>((offerEnd - GameController::CurrentTime()).TotalSeconds()));
+}
+
+void OfferController::HandleUpdate() {
+    if (!state) return;
+    HandleStarterPackStart();
+
+    const IAP_OfferID active = CurrentOffer();
+    currentAvailability = GetOfferState(active);
+    hasStepped = true;
+    if (active != Completed && active != Event_AutoSpawn)
+        isOfferActive = currentAvailability == Available;
+    else if (ShouldEventOfferDeactivate())
+        isOfferActive = false;
+}
+
+void OfferController::HandleStarterPackStart() {
+    if (!IsStarterPackAvailable()) return;
+    const Ref<InfoPopup> screen = ResourcedUI().GetInstance(LazyScreens::Offers);
+    if (!screen || screen->WaitForConditions()) return;
+
+    state->SetActiveOffer(StarterPack);
+    StartOffer();
+    screen->RequestPage();
+}
+
+// The check reads what the frame step found, so it has to wait for one.
+bool OfferController::IsShopReady() const {
+    return hasStepped && GameController::purchaserIAP()->IsStoreReady();
+}
+
+Task OfferController::UpdateStartingOffer() {
+    while (!IsShopReady()) co_await NextFrame{};
+    if (OwnsStarterPack()) BoughtOffer(true);
+    CheckOfferState();
+}
+
+void OfferController::CheckOfferState() {
+    StartTask(CheckOfferStateWhenReady());
+}
+
+Task OfferController::CheckOfferStateWhenReady() {
+    while (!IsShopReady()) co_await NextFrame{};
+
+    const bool isPastStarterPack = OwnsStarterPack() || currentAvailability == TimedOut || state->currentOffer != None;
+    if (state->startedOffer) CalculateOfferEnd();
+
+    const StageScript& stage = *gameController->stageActive;
+    if (stage.IsFirstStage()) {
+        if (state->startedOffer) ContinueOffer();
+    } else if (isPastStarterPack) {
+        stage.IsEventStage() ? CheckOnEventStage() : CheckOnIsland();
+    }
+    checkedOfferState = true;
+}
+
+void OfferController::CheckOnEventStage() {
+    if (IsOnSale(GetOfferState(CurrentOffer()))) return ContinueOffer();
+    if (!gameController->stageActive->IsTypeOf<EventStageBossAutoSpawn>()) return;
+    state->SetActiveOffer(Event_AutoSpawn);
+    StartOffer();
+}
+
+void OfferController::CheckOnIsland() {
+    const int island = gameController->worldSetup->GetOrderIDByStage(gameController->stageActive->StageName()) + 1;
+    const bool isDue = island >= state->nextOfferTrigger;
+    if (IsOnSale(GetOfferState(CurrentOffer()))) {
+        ContinueOffer();
+        if (isDue) WaitForNewIsland();
+    } else if (isDue) {
+        // With no successor, the last offer runs again.
+        SetNextOffer(true);
+        StartOffer();
+    }
+}
+
+IAP_OfferID OfferController::SetNextOffer(bool canUpgradeCategory) {
+    const IAP_OfferID next = state.value().DetermineNextOffer(canUpgradeCategory);
+    if (next == None) return None;
+    WaitForNewIsland();
+    state->SetActiveOffer(next);
+    return next;
+}
+
+void OfferController::WaitForNewIsland() {
+    SetOfferTrigger(gameController->stageController->StagesVisited() + 1);
+}
+
+void OfferController::SetOfferTrigger(int stage) {
+    state.value().nextOfferTrigger = stage;
+    state->save_dirtyState = true;
+}
+
+void OfferController::StartOffer() {
+    if (!CurrentOfferData()) return;
+    state->offerStarted = GameController::CurrentTime();
+    isOfferActive = true;
+    ContinueOffer();
+}
+
+void OfferController::ContinueOffer() {
+    if (!CurrentOfferData()) return;
+    state->startedOffer = true;
+    state->save_dirtyState = true;
+    CalculateOfferEnd();
+}
+
+void OfferController::CalculateOfferEnd() {
+    if (const IAPOfferPackData* data = CurrentOfferData()) offerEnd = state->offerStarted.AddHours(data->hours);
+}
+
+void OfferController::BoughtOffer(bool boughtStarterPack) {
+    isOfferActive = false;
+    if (CurrentOffer() > HugeB && !boughtStarterPack) {
+        state.value().SetActiveOffer(None);
+        gameController->tournament->SetOfferState(Purchased);
+        return;
+    }
+    if (boughtStarterPack) {
+        // The starter pack stands in for the ladder's first rung.
+        state.value().SetActiveOffer(None);
+        state->SetActiveOffer(SmallA);
+    }
+    state.value().lastBoughtOffer = CurrentOffer();
+    currentAvailability = Purchased;
+    WaitForNewIsland();
+}
+
+void OfferController::TimeOutNow() {
+    offerEnd = state.value().offerStarted;
+    if (const IAPOfferPackData* data = CurrentOfferData()) state->offerStarted = GameController::CurrentTime().AddHours(-data->hours);
+    state->save_dirtyState = true;
+}
+
+void OfferController::RestartFromStartingPack() {
+    state = OfferState{};
+    state->SetActiveOffer(StarterPack);
+    StartOffer();
+}
+
+void OfferController::ShowAlternativeOffer() {
+    if (SetNextOffer(false) != None) StartOffer();
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#include "game/economy/offers/Purchaser.h"
+
+#include "game/AppController.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/IAPSettings.h"
+#include "game/IAP_Pack.h"
+#include "game/ISaveController.h"
+#include "game/MediumCurrencyController.h"
+#include "game/OfferController.h"
+#include "game/PremiumCurrencyController.h"
+#include "platform/Services.h"
+
+namespace game {
+
+REGISTER(Purchaser);
+
+namespace {
+
+constexpr std::string_view kStarterPackKey = "boughtStarterPack";
+constexpr std::string_view kEventStatsKey = "IAP_EventStats";
+
+}  // namespace
+
+void Purchaser::SelfAssign(AppController& controller) {
+    controller.purchaser = this;
+}
+
+void Purchaser::OnInitialize() {
+    boughtStarterPack = saveGame().GetInt(kStarterPackKey) > 0;
+    iapEventStats = saveGame().GetObject<IAPEventStats>(kEventStatsKey);
+}
+
+void Purchaser::SaveEventStats() {
+    if (!iapEventStats || iapEventStats->IsEmpty()) {
+        iapEventStats.reset();
+        saveGame().DeleteKey(kEventStatsKey);
+    } else if (std::exchange(iapEventStats->save_dirty, false)) {
+        saveGame().SetObject(kEventStatsKey, *iapEventStats);
+    }
+}
+
+Purchaser::IAPEventStats& Purchaser::ConsumableEventStatsHandler() {
+    if (!iapEventStats) iapEventStats = IAPEventStats{};
+    iapEventStats->save_dirty = true;
+    return *iapEventStats;
+}
+
+void Purchaser::ConnectStore(const IAPSettings& settings) {
+    std::vector<platform::Product> products;
+    for (const IAPProduct& product : settings.products) products.push_back({product.id, product.title.Text(), product.price});
+    platform::Get().store.Connect(std::move(products));
+}
+
+bool Purchaser::IsStoreReady() const {
+    return platform::Get().store.IsReady();
+}
+
+void Purchaser::Buy(IAP_Pack& button) {
+    const IAPProduct* product = button.Product();
+    if (!product || granting) return;
+
+    const Action<platform::PurchaseResult> onResult(this, [this, bought = *product](platform::PurchaseResult result) {
+        if (result == platform::PurchaseResult::Purchased)
+            granting = StartTask(GrantWhenInBattle(bought));
+        else
+            packTrack = nullptr;
+    });
+    if (platform::Get().store.Purchase(product->id, onResult)) packTrack = &button;
+}
+
+Task Purchaser::GrantWhenInBattle(IAPProduct product) {
+    while (!gameController() || !gameController()->initialized) co_await NextFrame{};
+
+    const IAPSettings& settings = *gameSettings().iapSettings;
+    if (product.offer == IAP_OfferID::StarterPack)
+        HandleStarterPack();
+    else if (const IAPOfferPackData* data = settings.GetOfferData(product.offer))
+        HandleOfferPack(product.id, EnumName(product.offer), *data);
+    else
+        HandlePack(product.id, settings.packData.GetValue(product.gems));
+    gameController()->Save();
+}
+
+void Purchaser::HandlePack(std::string_view id, int amount) {
+    if (const Ref<GameController> hub = gameController()) hub->premium->GainPremiumCurrency(amount, ResourceItemType::IAP, id);
+    InformIAP_PackTracking();
+}
+
+void Purchaser::HandleOfferPack(std::string_view id, std::optional<std::string_view> size, const IAPOfferPackData& data) {
+    CurrencyAmounts amount;
+    HandleOfferPart(amount, data.valueTypeA, data.amountA, data.lootboxA.lootbox);
+    HandleOfferPart(amount, data.valueTypeB, data.amountB, data.lootboxB.lootbox);
+    if (const Ref<GameController> hub = gameController()) {
+        hub->offerController->BoughtOffer(!size);
+        hub->premium->GainPremiumCurrency(amount.gems, ResourceItemType::IAP, id);
+        hub->mediumCurrency->GainCurrency(amount.medium, MediumCurrencySource::IAPOfferPack);
+    }
+    InformIAP_PackTracking();
+}
+
+void Purchaser::HandleOfferPart(CurrencyAmounts& amount, IAPOfferPackData::PackType valueType, int valueAmount, const std::string& lootbox) {
+    using PackType = IAPOfferPackData::PackType;
+    switch (valueType) {
+        case PackType::Gems: amount.gems += valueAmount; break;
+        case PackType::MediumCurrency: amount.medium += valueAmount; break;
+        case PackType::MultiplySpawnSpeed: ConsumableEventStatsHandler().spawnSpeed += valueAmount; break;
+        case PackType::SpawnLevels: ConsumableEventStatsHandler().spawnLevels += valueAmount; break;
+        case PackType::Lootbox:
+            if (const Ref<GameController> hub = gameController())
+                for (int i = 0; i < valueAmount; ++i) hub->OnIapLootboxPurchase(lootbox);
+            break;
+    }
+}
+
+void Purchaser::HandleStarterPack() {
+    const IAPSettings& settings = *gameSettings().iapSettings;
+    const IAPProduct* product = settings.FindProduct(IAP_GemPackID::INVALID, IAP_OfferID::StarterPack);
+    HandleOfferPack(product ? product->id : "", std::nullopt, settings.starterPackData);
+    boughtStarterPack = true;
+    saveGame().SetInt(kStarterPackKey, 1);
+    appController->Save();
+}
+
+void Purchaser::InformIAP_PackTracking() {
+    // The goods are granted by now; a failing effect must not keep them from being saved.
+    if (const Ref<IAP_Pack> button = std::exchange(packTrack, nullptr)) Log::Guarded([&] { button->OnSuccesfullPurchase(); });
+}
+
+}  // namespace game

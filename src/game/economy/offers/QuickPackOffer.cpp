@@ -1,0 +1,46 @@
+#include "game/economy/offers/QuickPackOffer.h"
+
+#include "game/AudioController.h"
+#include "game/GameController.h"
+#include "game/OfferController.h"
+#include "game/OfferPackSection.h"
+
+namespace game {
+
+REGISTER(QuickPackOffer);
+
+void QuickPackOffer::OnInitialize() {
+    if (hugePackParticle) hugePackParticle->Hide();
+    offerPackSection->Initialize(*this);
+}
+
+void QuickPackOffer::ShowModal(bool withBackground) {
+    background->SetActive(withBackground);
+    InfoPopup::ShowModal();
+}
+
+void QuickPackOffer::OpenPage() {
+    offerPackSection->Setup();
+    if (offerPackSection->InvalidOffer()) return ForceClose();
+    InfoPopup::OpenPage();
+    StartTask(UpdateCountdown());
+    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Offer);
+}
+
+Task QuickPackOffer::UpdateCountdown() {
+    for (;;) {
+        co_await Seconds{1};
+        const OfferController& ladder = *gameController->offerController;
+        if (!ladder.IsOfferActive() || offerPackSection->Offer() != ladder.CurrentOffer()) Close();
+    }
+}
+
+void QuickPackOffer::OnPurchase(IAP_Pack& pack) {
+    if (boughtParticles) {
+        boughtParticles->PlayOverTime(static_cast<float>(pack.Amount()), pack.ButtonPosition(),
+                                      gameController->inGameMenu->bottomGUI->currencyParticlesTarget);
+    }
+    Close();
+}
+
+}  // namespace game

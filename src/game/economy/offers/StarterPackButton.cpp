@@ -1,0 +1,32 @@
+#include "game/economy/offers/StarterPackButton.h"
+
+#include "game/GameController.h"
+#include "game/InfoScript.h"
+#include "game/OfferController.h"
+
+namespace game {
+
+REGISTER(StarterPackButton);
+
+void StarterPackButton::ShowButton() {
+    Show();
+    isVisible = true;
+    if (IsRunning()) HandleUpdate();
+}
+
+void StarterPackButton::OnUpdate() {
+    if (IsRunning()) HandleUpdate();
+}
+
+void StarterPackButton::HandleUpdate() {
+    const OfferController& ladder = *gameController->offerController;
+    if (ladder.IsOfferActive()) return onChangeStarterPackTimer.Invoke(ladder.GetRemainingOfferTimer());
+    Hide();
+    isVisible = false;
+}
+
+void StarterPackButton::OpenStarterPack() {
+    if (gameController) gameController->infoBox->PushPackOffer();
+}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "game/economy/packs/IAPOfferPack.h"
+
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/IAPSettings.h"
+#include "game/LootBoxData.h"
+#include "game/OfferController.h"
+
+namespace game {
+
+REGISTER(IAPOfferPack);
+
+namespace {
+
+struct ChestCards {
+    int regular = 0;
+    // Of a guaranteed rarity.
+    int special = 0;
+};
+
+ChestCards CalculateLootboxValue(const LootBoxData& chests, IAPOfferPackData::PackType type, const std::string& name, int count) {
+    const auto chest = type == IAPOfferPackData::PackType::Lootbox && count > 0 ? chests.FindBox(name) : nullptr;
+    if (!chest) return {};
+    int special = 0;
+    for (const auto& entry : chest->addRarities)
+        if (entry.rarity != CardRarity::DropTable && entry.rarity != CardRarity::DropTable_Tower_Duplicate) special += entry.amount;
+    return {chest->BaseCount() * count, std::max(special, 0) * count};
+}
+
+}  // namespace
+
+void IAPOfferPack::Initialize(GameBehaviour& parent, OnIAPPackAction onBuyClick, OnIAPPackAction callback) {
+    IAP_Pack::Initialize(parent, std::move(onBuyClick), std::move(callback), IAP_GemPackID::INVALID);
+    Setup();
+}
+
+const IAPOfferPackData* IAPOfferPack::Data() const {
+    return gameSettings().iapSettings->GetOfferData(offer);
+}
+
+const IAPProduct* IAPOfferPack::Product() const {
+    if (!IsOnSale(gameController->offerController->GetOfferState(offer))) return nullptr;
+    return gameSettings().iapSettings->FindProduct(IAP_GemPackID::INVALID, offer);
+}
+
+int IAPOfferPack::GemValue() const {
+    const IAPOfferPackData* data = Data();
+    return data ? data->GetGemValue() : 0;
+}
+
+void IAPOfferPack::Setup() {
+    specialCardAmount = specialCardAmountB = 0;
+    const IAPOfferPackData* data = Data();
+    if (!data) return;
+
+    const LootBoxData& chests = *gameSettings().lootboxes;
+    const ChestCards partA = CalculateLootboxValue(chests, data->valueTypeA, data->lootboxA.lootbox, data->amountA);
+    const ChestCards partB = CalculateLootboxValue(chests, data->valueTypeB, data->lootboxB.lootbox, data->amountB);
+    specialCardAmount = partA.special;
+    specialCardAmountB = partB.special;
+
+    onSetValueMultiplier.Invoke(data->valueMultiplier);
+    onSetSpecialCardAmount.Invoke(specialCardAmount);
+    onSetCardsInChestAmount.Invoke(partA.regular + partB.regular);
+    UpdateGemCount();
+}
+
+void IAPOfferPack::HandleUpdate() {
+    if (IsNotRunning()) return;
+    SetState(gameController->offerController->GetOfferState(offer));
+    HandleAvailability();
+}
+
+void IAPOfferPack::SetState(PackOfferAvailability state) {
+    availability = state;
+    const bool isBought = state == PackOfferAvailability::Purchased;
+    setIsAvailable.Invoke(isBought ? availableIfPurchased : IsOnSale(state));
+    setIsPurchased.Invoke(isBought);
+}
+
+void IAPOfferPack::HandleAvailability() {
+    if (availability == PackOfferAvailability::NotYet) return;
+    SetActive(IsOnSale(availability));
+    if (IsOnSale(availability)) onChangePackTimer.Invoke(gameController->offerController->GetRemainingOfferTimer());
+}
+
+void IAPOfferPack::OnSuccesfullPurchase() {
+    SetState(PackOfferAvailability::Purchased);
+    IAP_Pack::OnSuccesfullPurchase();
+}
+
+}  // namespace game

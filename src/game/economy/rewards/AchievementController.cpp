@@ -1,0 +1,107 @@
+#include "game/economy/rewards/AchievementController.h"
+
+#include "game/AchievementSettings.h"
+#include "game/BottomGUIController.h"
+#include "game/GameBalance.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/GoalUI.h"
+#include "game/ISaveController.h"
+#include "game/InGameMenu.h"
+#include "game/LootBoxData.h"
+#include "game/MediumCurrencyController.h"
+#include "game/PlayerController.h"
+#include "game/StageScript.h"
+#include "game/TopUI.h"
+#include "game/TowerSpotController.h"
+#include "game/UIController.h"
+#include "game/UI_Particles.h"
+#include "game/UI_ShopButton.h"
+
+namespace game {
+
+REGISTER(AchievementController);
+
+namespace {
+constexpr std::string_view kSaveKey = "AchievedStats";
+}
+
+void AchievementController::OnInitialize() {
+    // Reading over unsaved marks would pay their rewards a second time.
+    if (isDirty) return;
+    const std::optional<AchieveState> stored = saveGame().GetObject<AchieveState>(kSaveKey);
+    state = stored.value_or(AchieveState{.rewardedUpToLevel = 0});
+    isDirty = !stored;
+}
+
+void AchievementController::Save() {
+    if (std::exchange(isDirty, false)) saveGame().SetObject(kSaveKey, state);
+}
+
+void AchievementController::SetCountBossesDefeated(int count) {
+    state.rewardedUpToBoss = count;
+    isDirty = true;
+}
+
+void AchievementController::SetCountWavesCleared(int wave) {
+    state.rewardedUpToWave = wave;
+    isDirty = true;
+}
+
+void AchievementController::HandleBossCounter(bool givebox) {
+    PlayerController& player = *gameController->playerController;
+    const int count = player.BossesDefeated();
+    if (count <= CountBossesDefeated()) return;
+
+    if (givebox) {
+        if (const auto row = gameSettings().achievements->GetBossReward(count))
+            player.AddLootboxName(row->rewardBox);
+        else
+            DropBossBox(player);
+    }
+    SetCountBossesDefeated(count);
+}
+
+void AchievementController::DropBossBox(PlayerController& playerController) {
+    playerController.AddLootboxName(gameSettings().lootboxes->bossDefeatedBox->name);
+}
+
+bool AchievementController::HandleWaveCounter(int stageNumber, int waveZeroBased) {
+    if (waveZeroBased <= CountWavesCleared()) return false;
+
+    const WaveRewards& waves = gameSettings().Balance().waves;
+    StageScript& stage = *gameController->stageActive;
+    const bool unlocksSpot = waves.GetUnlock(stageNumber, waveZeroBased) == UnlockType::LOCATION;
+    if (unlocksSpot) stage.spots->UnlockNextLocation(false);
+
+    const WaveReward* reward = waves.GetWaveReward(stage, waveZeroBased - 1);
+    if (reward) RewardMediumCurrency(*reward);
+
+    SetCountWavesCleared(waveZeroBased);
+    return unlocksSpot || reward;
+}
+
+void AchievementController::RewardMediumCurrency(const WaveReward& reward) {
+    gameController->mediumCurrency->GainCurrency(reward.mediumCurrency, MediumCurrencySource::BeatWave);
+
+    const UIController& ui = *gameController->uiController;
+    const BottomGUIController& bottomBar = *ui.inGameMenu->bottomGUI;
+    ui.screenParticles->mediumCurrency->PlayOverTime(ui.inGameMenu->topUI->goalUI->GetObject().Position(), bottomBar.currencyParticlesTarget,
+                                                     static_cast<float>(reward.mediumCurrencyParticles));
+    bottomBar.shopButton->ShowDelayedBrushesAdded(reward.mediumCurrency.ToInt());
+}
+
+int AchievementController::GetNextRewardWave(int waveZeroBased) const {
+    return gameSettings().Balance().waves.GetRewardWave(*gameController->stageActive, std::max(waveZeroBased, CountWavesCleared()));
+}
+
+int AchievementController::GetPreviousRewardWave(int waveZeroBased) const {
+    return gameSettings().Balance().waves.GetPreviousRewardWave(*gameController->stageActive, GetNextRewardWave(waveZeroBased));
+}
+
+std::optional<WaveReward> AchievementController::GetNextReward(int waveZeroBased) const {
+    const WaveReward* reward = gameSettings().Balance().waves.GetWaveReward(*gameController->stageActive, GetNextRewardWave(waveZeroBased));
+    return reward ? std::optional(*reward) : std::nullopt;
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "game/AdSettings.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/GameBalance.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/ISaveController.h"
+#include "game/InfoScript.h"
+#include "game/OfflineEarningsUIScript.h"
+#include "game/OfflineIncome.h"
+#include "game/StageBalance.h"
+#include "game/StageScript.h"
+#include "game/StashUIController.h"
+#include "game/UIResourced.h"
+#include "game/UI_Shop.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kOfflineEarningsKey = "OfflineEarnings";
+constexpr float kDoubledCloseDelay = 0.75f;
+constexpr float kDoubledPayDelay = 1;
+
+}  // namespace
+
+BigValue GameController::GetTotalCurrencyPerMinute() const {
+    const StageBalance& balance = *stageActive->currentBalance;
+    const int invasion = stageActive->Invasion();
+    return OfflineIncome::PerMinute(balance.rewardMoneyEnemyBase, balance.exponentMoneyEnemy, invasion, balance.GetEnemyWaveCount(invasion));
+}
+
+BigValue GameController::CalculateBoostedOfflineEarnings(float timePassed, bool useMoneyBoost, bool useTowerBoost) const {
+    const GameBalance& balance = gameSettings->Balance();
+    OfflineIncome income{GetTotalCurrencyPerMinute(), balance.percentageOfflineEarnings.chance, balance.secondsMaximumOffline};
+    if (useTowerBoost) income.multiplier *= 2;
+    if (useMoneyBoost) income.multiplier *= gameSettings->adSettings->multiplierBonusMoney;
+    return income.Over(timePassed);
+}
+
+void GameController::CalculateOfflineEarnings(DateTime lastTimeOnline) {
+    const auto screen = infoBox->ResourcedUI()->GetInstance<OfflineEarningsUIScript>(LazyScreens::OfflineEarningsUI);
+    if (!screen || screen->IsRequestedOrVisible()) return;
+
+    const GameBalance& balance = gameSettings->Balance();
+    const bool wasPending = LoadOfflineEarnings();
+    auto elapsed = static_cast<float>((CurrentTime() - lastTimeOnline).TotalSeconds());
+    if (elapsed < static_cast<float>(balance.secondsMinimumOffline) && !wasPending) return;
+
+    // The time that a money boost still covered counts twice.
+    if (timerBonusMoney >= 0) elapsed += std::min(timerBonusMoney, elapsed);
+    const BigValue earned = CalculateBoostedOfflineEarnings(elapsed, false, false);
+    offlineEarnings = BigValue::Min(wasPending ? offlineEarnings + earned : earned,
+                                    GetRoulettePrice(static_cast<float>(balance.offlineEarningTowerCap)));
+    SaveOfflineEarnings();
+    if (offlineEarnings <= 0) return;
+
+    infoBox->shopUI()->Close();
+    Analytics::LogRV(Analytics::RVLogType::Shown, AdPlacement::offline);
+    screen->SetData(offlineEarnings);
+    screen->RequestPage();
+}
+
+bool GameController::LoadOfflineEarnings() {
+    const std::optional<BigValue> stored = saveGame().GetObject<BigValue>(kOfflineEarningsKey);
+    if (!stored) return false;
+    offlineEarnings = *stored;
+    offlineEarnings.MakeSafe();
+    return true;
+}
+
+void GameController::SaveOfflineEarnings() {
+    if (offlineEarnings > 0)
+        saveGame().SetObject(kOfflineEarningsKey, offlineEarnings);
+    else
+        saveGame().DeleteKey(kOfflineEarningsKey);
+}
+
+void GameController::ReceiveOfflineEarnings() {
+    GainMoney(offlineEarnings);
+    ConsumedOfflineEarnings();
+    HideOfflineEarnings();
+}
+
+void GameController::HideOfflineEarnings() {
+    infoBox->HideOfflineEarningsInfo();
+    stageActive->stashUI->RewardOfflineEarnings();
+}
+
+void GameController::ConsumedOfflineEarnings() {
+    offlineEarnings = 0;
+    SaveOfflineEarnings();
+}
+
+void GameController::ReceiveOfflineEarningsDouble() {
+    if (offlineEarnings > 0) HandleAdRewardType(AdPlacement::offline, {this, &GameController::RewardOfflineEarningsDouble});
+}
+
+void GameController::RewardOfflineEarningsDouble() {
+    HideWaitForAdScreen(true);
+    CallAfter(kDoubledCloseDelay, &GameController::HideOfflineEarnings);
+    GrantAfter(kDoubledPayDelay, {this, &GameController::HideOfflineEarningsDouble});
+    infoBox->RewardOfflineEarningsDouble();
+    FinishWatchingAd();
+    Analytics::LogRV(Analytics::RVLogType::Used, AdPlacement::offline);
+}
+
+void GameController::HideOfflineEarningsDouble() {
+    GainMoney(offlineEarnings * 2);
+    ConsumedOfflineEarnings();
+}
+
+}  // namespace game

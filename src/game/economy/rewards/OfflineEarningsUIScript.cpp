@@ -1,0 +1,49 @@
+#include "game/economy/rewards/OfflineEarningsUIScript.h"
+
+#include "game/AudioController.h"
+#include "game/GameController.h"
+#include "game/TutorialController.h"
+
+namespace game {
+
+REGISTER(OfflineEarningsUIScript);
+
+void OfflineEarningsUIScript::SetData(const BigValue& gain) {
+    offlineEarningsText->SetText(gain);
+    doubleEarningsText->SetText(gain * 2);
+}
+
+bool OfflineEarningsUIScript::WaitForConditions() const {
+    return InfoPopup::WaitForConditions() || Tutorial().IsTutorial();
+}
+
+Task OfflineEarningsUIScript::ShowInfoPopup() {
+    co_await Seconds{0.1};
+    co_await InfoPopup::ShowInfoPopup();
+}
+
+void OfflineEarningsUIScript::OpenPage() {
+    InfoPopup::OpenPage();
+    audioController()->PlayPopupSound(AudioController::PopUpSoundType::OfflineEarnings);
+}
+
+void OfflineEarningsUIScript::HandleUpdate() {
+    const bool canWatch = gameController->CanOfferVideo();
+    button->SetActive(canWatch);
+    offlineButton->SetActive(!canWatch);
+    if (DiamondButton) DiamondButton->Hide();
+}
+
+void OfflineEarningsUIScript::ClickClose() {
+    if (!IsClosing()) gameController->ReceiveOfflineEarnings();
+}
+
+void OfflineEarningsUIScript::ClickDouble() {
+    if (!IsClosing()) gameController->ReceiveOfflineEarningsDouble();
+}
+
+void OfflineEarningsUIScript::OnRewardOfflineEarningsDouble() {
+    doubleEarningsClaimParticle->Play();
+}
+
+}  // namespace game

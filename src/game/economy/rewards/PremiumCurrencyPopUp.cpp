@@ -1,0 +1,61 @@
+#include "game/economy/rewards/PremiumCurrencyPopUp.h"
+
+#include "game/services/analytics/Analytics.h"
+#include "game/AudioController.h"
+#include "game/BottomGUIController.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/InGameMenu.h"
+#include "game/InfoScript.h"
+#include "game/PremiumCurrencyController.h"
+#include "game/TutorialController.h"
+
+namespace game {
+
+REGISTER(PremiumCurrencyPopUp);
+
+void PremiumCurrencyPopUp::OnInitialize() {
+    particleAttractor->SetTarget(gameController->inGameMenu->bottomGUI->currencyParticlesTarget);
+}
+
+Task PremiumCurrencyPopUp::ShowInfoPopup() {
+    co_await Seconds{0.25};
+    co_await InfoPopup::ShowInfoPopup();
+}
+
+void PremiumCurrencyPopUp::OpenPage() {
+    InfoPopup::OpenPage();
+    onChangePremiumCurrency.Invoke(gameSettings().rewardUnlockShop);
+    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    Analytics::LogGuide("guide19");
+}
+
+void PremiumCurrencyPopUp::ReceivePremiumUnlock() {
+    if (Tutorial().HasUnlockedFreeGems()) return;
+
+    // Scheduled first, so that nothing below can leave the player stuck on this screen.
+    CallAfter(delayClose, &PremiumCurrencyPopUp::CloseAndStartTutorial);
+    Tutorial().SetUnlockedFreeGems();
+    gameController->inGameMenu->bottomGUI->EnableCardCollection();
+    gameController->premium->DelayGainPremiumCurrency(gameSettings().rewardUnlockShop, ResourceItemType::Loot, "Tutorial");
+    onVisualizePremiumCurrency.Invoke();
+    okButton->SetInteractable(false);
+    Analytics::LogGuide("guide20");
+}
+
+void PremiumCurrencyPopUp::CloseAndStartTutorial() {
+    startsTutorialOnClose = true;
+    Close();
+}
+
+// The lesson has to begin in this very frame: one frame later the starter pack would open first.
+void PremiumCurrencyPopUp::SetClosed() {
+    const Ref<GameController> hub = gameController;
+    const bool startsTutorial = std::exchange(startsTutorialOnClose, false);
+    InfoPopup::SetClosed();
+    if (!startsTutorial) return;
+    hub->infoBox->CloseInfoBox(false);
+    hub->tutorialController->StartBuyLootbox1();
+}
+
+}  // namespace game

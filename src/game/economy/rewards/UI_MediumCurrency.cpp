@@ -1,0 +1,27 @@
+#include "game/economy/rewards/UI_MediumCurrency.h"
+
+#include "game/TutorialController.h"
+#include "game/UI_Tutorial.h"
+
+namespace game {
+
+REGISTER(UI_MediumCurrency);
+
+void UI_MediumCurrency::OpenPage() {
+    InfoPopup::OpenPage();
+    if (Tutorial().IsBetweenTutorial(TutorialStage::STCUPGRADE1, TutorialStage::STCUPGRADE6)) StartTask(PointAtContinue());
+}
+
+Task UI_MediumCurrency::PointAtContinue() {
+    co_await Seconds{0.5};
+    if (!IsClosing()) TutorialFocus()->BeginPressingHand(&continueButton->GetObject());
+}
+
+void UI_MediumCurrency::Close() {
+    PlayButtonSound();
+    if (!AllowedToClose()) return;
+    Tutorial().EndSTCUpgrade1();
+    InfoPopup::Close();
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/economy/shop/DailyDealCardUI.h"
+
+#include "game/CardController.h"
+#include "game/CardEffectsController.h"
+#include "game/CardUIScript.h"
+#include "game/CollectionUIController.h"
+#include "game/GameController.h"
+#include "game/InfoScript.h"
+
+namespace game {
+
+REGISTER(DailyDealCardUI);
+
+void DailyDealCardUI::Initialize(GameBehaviour& parent, CardUIController& pool, Action<> startPurchase) {
+    GameBehaviour::Initialize(parent);
+    startPurchaseDelegate = std::move(startPurchase);
+    if (!cardUI) cardUI = pool.Spawn(CardID::C_Money, *cardSpawnTransform, cardScale);
+    buyButton->Hide();
+}
+
+void DailyDealCardUI::UpdateDailyDeal(const DailyDealInfo& info) {
+    const DropResult& drop = info.card.value().dropResult;
+    const std::shared_ptr<CardState> card = gameController->cardController->GetCardState(drop.id);
+    cardUI->Setup(card, true, 0);
+    if (card->Type() == CardType::ITEM) cardUI->SetupItem(*card, drop);
+    cardUI->SetCardParticles(gameController->infoBox->collectionUI()->cardEffects->GetParticleSet(drop.id, true));
+    cardUI->action = CardUIScript::ClickEventAction::None;
+    cardUI->SetNewStickerVisibility(false);
+    cardUI->SetMultiplier(info.card->amount, true);
+    cardUI->SetSoldState(info.purchased);
+
+    textSetterPrice->SetText(info.price);
+    buyButton->SetActive(!info.purchased);
+    soldOverlay->SetActive(info.purchased);
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/CardUIController.h"
+#include "game/DailyDealInfo.h"
+#include "game/GameBehaviour.h"
+#include "game/SetTextStyled.h"
+
+namespace game {
+
+// One card of the daily deal, with its price or its "sold" stamp.
+class DailyDealCardUI : public GameBehaviour {
+public:
+    void Initialize(GameBehaviour& parent, CardUIController& pool, Action<> startPurchase);
+    void UpdateDailyDeal(const DailyDealInfo& info);
+    void TriggerDailyDealPurchase() { startPurchaseDelegate(); }
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        REQUIRED_FIELDS(d, textSetterPrice, cardSpawnTransform, buyButton, soldOverlay);
+        FIELDS(d, cardScale);
+        OPERATIONS(d, TriggerDailyDealPurchase);
+    }
+
+private:
+    using GameBehaviour::Initialize;
+
+    Ref<SetTextStyled> textSetterPrice;
+    Ref<Object> cardSpawnTransform;
+    Ref<Object> buyButton;
+    Ref<Object> soldOverlay;
+    float cardScale = 1;
+
+    Ref<CardUIScript> cardUI;
+    Action<> startPurchaseDelegate;
+};
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/economy/shop/DailyDealShopSection.h"
+
+#include "game/CardController.h"
+#include "game/GameController.h"
+#include "game/InfoScript.h"
+#include "game/PremiumCurrencyController.h"
+#include "game/UI_Shop.h"
+
+namespace game {
+
+REGISTER(DailyDealShopSection);
+
+void DailyDealShopSection::OnInitialize() {
+    cardController->Initialize(*this);
+    for (int i = 0; i < std::ssize(cards); ++i) cards[i]->Initialize(*this, *cardController, {this, [this, i] { PurchaseDailyDeal(i); }});
+}
+
+// Older versions saved their deals with a real id in `cardID`. Those stay hidden until the next one.
+bool DailyDealShopSection::CheckForValidDeal(int refreshCounter) const {
+    const auto isShowable = [this](const DailyDealInfo& entry) {
+        return entry.card && entry.card->cardID == CardID::INVALID && gameController->cardController->IsCardValid(entry.card->dropResult.id);
+    };
+    return refreshCounter > 0 && cachedDealInfo.size() >= cards.size() && std::all_of(cachedDealInfo.begin(), cachedDealInfo.end(), isShowable);
+}
+
+void DailyDealShopSection::UpdateDailyDeals(const std::vector<DailyDealInfo>& deal, bool showAsNewDeal, bool newDailyDeal, int refreshCounter) {
+    cachedDealInfo = deal;
+    const bool isValid = CheckForValidDeal(refreshCounter);
+    SetActive(isValid);
+    if (!isValid) return cachedDealInfo.clear();
+
+    newSticker->SetActive(showAsNewDeal);
+    if (!newDailyDeal) return RefreshCards();
+    dailyDealAnimator->SetTrigger("Refresh");
+    updateTimer = false;
+}
+
+void DailyDealShopSection::RefreshCards() {
+    for (std::size_t i = 0; i < std::min(cards.size(), cachedDealInfo.size()); ++i) cards[i]->UpdateDailyDeal(cachedDealInfo[i]);
+    updateTimer = true;
+}
+
+void DailyDealShopSection::PurchaseDailyDeal(int index) {
+    if (!updateTimer) return;
+    PlayButtonSound();
+    if (gameController->premium->TryPurchaseDailyDeal(index) == DailyDealPurchaseResult::CantAfford)
+        gameController->infoBox->shopUI()->CantAfford(CurrencyType::Medium);
+}
+
+void DailyDealShopSection::HandleUpdate() {
+    if (updateTimer) textSetterTime->SetText(gameController->premium->GetDailyDealCountdownTime());
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/economy/shop/LootboxShopOption.h"
+
+#include "game/DevLog.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/InfoScript.h"
+#include "game/LootBoxData.h"
+#include "game/PremiumCurrencyController.h"
+#include "game/TutorialController.h"
+
+namespace game {
+
+REGISTER(LootboxShopOption);
+REGISTER(LootboxShopOptionGiftBox);
+
+void LootboxShopOption::OnInitialize() {
+    definition = gameSettings().lootboxes->FindBox(lootBoxName);
+    buyButton->SetInteractable(definition != nullptr);
+    if (definition)
+        cardCountText->SetText(definition->BaseCount());
+    else
+        DevLog::LogError(this, "No lootbox definition found with name {0}", lootBoxName);
+}
+
+void LootboxShopOption::OpenLootboxInfo() {
+    if (!definition || Tutorial().IsInTutorial({TutorialStage::BUYLOOTBOX2, TutorialStage::BUYLOOTBOX3})) return;
+    PlayButtonSound();
+    gameController->infoBox->PushLootboxInfo(definition);
+}
+
+void LootboxShopOptionGiftBox::HandleUpdate() {
+    const PremiumCurrencyController& premium = *gameController->premium;
+    const GiftLootboxState state = premium.GetGiftLootboxState();
+    SetStateVisuals(state);
+    if (state == GiftLootboxState::Unavailable) inactiveCountdownText->SetText(premium.GetGiftCountdownTime());
+}
+
+void LootboxShopOptionGiftBox::SetStateVisuals(GiftLootboxState state) {
+    const bool canWatch = gameController->CanOfferVideo();
+    optionActive->SetActive(state != GiftLootboxState::Unavailable);
+    optionInactive->SetActive(state == GiftLootboxState::Unavailable);
+    buttonContainerFree->SetActive(state == GiftLootboxState::Free);
+    buttonContainerRV->SetActive(state == GiftLootboxState::RV && canWatch);
+    buttonContainerRVOffline->SetActive(state == GiftLootboxState::RV && !canWatch);
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "game/economy/shop/LootboxShopSection.h"
+
+#include "game/services/analytics/Analytics.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/LootboxCost.h"
+#include "game/LootboxShopOption.h"
+#include "game/PlayerController.h"
+#include "game/PremiumCurrencyController.h"
+#include "game/PublisherEvent.h"
+#include "game/TutorialController.h"
+#include "game/UI_Shop.h"
+
+namespace game {
+
+REGISTER(LootboxShopSection);
+
+using enum TutorialStage;
+
+namespace {
+
+constexpr int kIntermediateRares = 2;
+constexpr int kMasterEpics = 3;
+
+void Report(LootBoxType type, std::string_view outcome) {
+    const char* name = type == LootBoxType::Master ? "UltraBox" : type == LootBoxType::Intermediate ? "PowerBox" : "BasicBox";
+    LogPublisherEvent(fmt::format("{}_{}", name, outcome));
+}
+
+}  // namespace
+
+void LootboxShopSection::Initialize(UI_Shop& owner) {
+    shop = &owner;
+    GameBehaviour::Initialize(owner);
+}
+
+void LootboxShopSection::OnInitialize() {
+    lootboxFree->Initialize(*this);
+    SetUpOption(*lootboxBeginner, *costTextBeginner, LootBoxType::Beginner);
+    SetUpOption(*lootboxIntermediate, *costTextIntermediate, LootBoxType::Intermediate);
+    SetUpOption(*lootboxMaster, *costTextMaster, LootBoxType::Master);
+    specialCardsTextIntermediate->SetText(kIntermediateRares);
+    specialCardsTextMaster->SetText(kMasterEpics);
+}
+
+void LootboxShopSection::SetUpOption(LootboxShopOption& option, SetTextCore& costText, LootBoxType type) {
+    option.Initialize(*this);
+    if (const LootboxCost* price = gameSettings().GetLootboxCost(type))
+        costText.SetText(price->cost);
+    else
+        option.buyButton->SetInteractable(false);
+}
+
+void LootboxShopSection::HandleUpdate() {
+    lootboxFree->HandleUpdate();
+}
+
+Ref<Object> LootboxShopSection::TargetBeginnerBoxBuy() const {
+    return &lootboxBeginner->buyButton->GetObject();
+}
+
+void LootboxShopSection::OpenLootboxBeginner() {
+    if (Tutorial().CurrentTutorial() == BUYLOOTBOX2) Tutorial().EndBuyLootbox2();
+    BuyOutsideTutorial(LootBoxType::Beginner);
+}
+
+void LootboxShopSection::OpenLootboxIntermediate() {
+    BuyOutsideTutorial(LootBoxType::Intermediate);
+}
+
+void LootboxShopSection::OpenLootboxMaster() {
+    BuyOutsideTutorial(LootBoxType::Master);
+}
+
+void LootboxShopSection::BuyOutsideTutorial(LootBoxType type) {
+    if (Tutorial().IsInTutorial({BUYLOOTBOX2, BUYLOOTBOX3})) return;
+    PlayButtonSound();
+    BuyLootbox(type);
+}
+
+void LootboxShopSection::BuyLootbox(LootBoxType type) {
+    const LootboxCost* price = gameSettings().GetLootboxCost(type);
+    if (!price) return;
+    Report(type, "click");
+    if (!gameController->premium->SpendPremiumCurrency(price->cost, ResourceItemType::Lootbox, EnumName(type)))
+        return shop->CantAfford(CurrencyType::Hard);
+
+    gameController->playerController->AddLootbox(type);
+    Analytics::LogLootbox(type, true);
+    Report(type, "success");
+}
+
+void LootboxShopSection::OpenFreeGiftLootbox() {
+    if (Tutorial().CurrentTutorial() == BUYLOOTBOX2) return;
+    PlayButtonSound();
+    gameController->premium->ReceiveGiftLootbox();
+    shop->UpdateShopData();
+}
+
+void LootboxShopSection::StartGiftLootboxRV() {
+    if (!gameController->premium->CanRVforGiftLootbox()) return;
+    PlayButtonSound();
+    gameController->AcceptLootboxRV();
+}
+
+}  // namespace game

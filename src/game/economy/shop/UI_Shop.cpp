@@ -1,0 +1,141 @@
+#include "game/economy/shop/UI_Shop.h"
+
+#include "game/services/analytics/Analytics.h"
+#include "game/DailyDealShopSection.h"
+#include "game/GameController.h"
+#include "game/GemCurrencyShopSection.h"
+#include "game/LootboxShopSection.h"
+#include "game/MediumCurrencyShopSection.h"
+#include "game/OfferPackSection.h"
+#include "game/PremiumCurrencyController.h"
+#include "game/TutorialController.h"
+#include "game/UI_TargetedParticles.h"
+#include "game/UI_Tutorial.h"
+
+namespace game {
+
+REGISTER(UI_Shop);
+
+using enum TutorialStage;
+
+namespace {
+constexpr int kGemsPerParticle = 20;
+}
+
+void UI_Shop::OnInitialize() {
+    dragHandler->onDrag.AddLazyListener(this, &UI_Shop::OnScroll);
+    gameController->onPremiumCurrencyChange.AddLazyListener(this, &UI_Shop::OnPremiumCurrencyChange);
+    shopSectionGemCurrency->Initialize(*this);
+    shopSectionDailyDeal->Initialize(*this);
+    shopSectionLootbox->Initialize(*this);
+    shopSectionMediumCurrency->Initialize(*this);
+    topUI->Initialize(*this);
+    shopSectionOfferPack->Initialize(*this);
+}
+
+bool UI_Shop::BlockForTutorial() const {
+    return !Tutorial().IsInTutorial({BUYLOOTBOX1, BUYLOOTBOX2}) && InfoPopup::BlockForTutorial();
+}
+
+bool UI_Shop::IsTeachingChests() const {
+    return Tutorial().CurrentTutorial() == BUYLOOTBOX2;
+}
+
+void UI_Shop::OpenPage() {
+    InfoPopup::OpenPage();
+    shopSectionOfferPack->Setup();
+    UpdateOfferPackSection();
+    gameController->premium->UpdateDailyDealUI(false);
+    UpdateShopData();
+    content->SetAnchoredPosition(Vec2(0));
+    contentFocus = gameController->premium->CanReceiveFreeLootbox() ? FocusOn::Lootboxes : FocusOn::Free;
+    Analytics::LogOpenShop();
+}
+
+void UI_Shop::HandleUpdate() {
+    if (IsNotRunning()) return;
+    if (IsTeachingChests()) contentFocus = FocusOn::Lootboxes;
+    ScrollTo(contentFocus);
+    shopSectionDailyDeal->HandleUpdate();
+    shopSectionLootbox->HandleUpdate();
+    topUI->HandleUpdate();
+    if (timerOfferUpdate.IsDone()) UpdateOfferPackSection();
+}
+
+void UI_Shop::Close() {
+    if (IsTeachingChests()) return;
+    ParticlesHardCurrency()->FreezeTarget();
+    ParticlesMediumCurrency()->FreezeTarget();
+    InfoPopup::Close();
+}
+
+void UI_Shop::ForceClose() {
+    TutorialController& tutorial = Tutorial();
+    tutorial.EndBuyLootbox3();
+    tutorial.EndSwitchTower1();
+    tutorial.EndABSwitch1();
+    tutorial.EndAASwitch1();
+    TutorialFocus()->EndAll();
+    InfoPopup::ForceClose();
+}
+
+void UI_Shop::UnhideFromUnder(InfoPopup& closed) {
+    InfoPopup::UnhideFromUnder(closed);
+    UpdateShopData();
+}
+
+void UI_Shop::UpdateShopData() {
+    if (!IsRequestedOrVisible()) return;
+    shopSectionGemCurrency->UpdatePacks();
+    shopSectionOfferPack->UpdateShopData();
+    UpdatePremiumSpace();
+    Layout::Rebuild(*content);
+}
+
+void UI_Shop::UpdateOfferPackSection() {
+    timerOfferUpdate.Start();
+    shopSectionOfferPack->HandleUpdate();
+}
+
+void UI_Shop::UpdatePremiumSpace() {
+    premiumSpaceOffset->SetOffsets(premiumSpaceOffset->OffsetMin(), topUI->GetPremiumSpace());
+}
+
+void UI_Shop::OnScroll() {
+    if (!IsTeachingChests()) contentFocus = FocusOn::Free;
+}
+
+void UI_Shop::ScrollTo(FocusOn focus) {
+    if (focus == FocusOn::Free) return;
+    const Object& section = focus == FocusOn::Lootboxes ? shopSectionLootbox->GetObject()
+                            : focus == FocusOn::Gems    ? shopSectionGemCurrency->GetObject()
+                                                        : shopSectionMediumCurrency->GetObject();
+    // The content hangs from its top edge. The last sections cannot reach the top of the view.
+    const float depth = -(section.LocalPosition().y + section.LocalRect().max.y);
+    const float deepest = std::max(content->Size().y - content->Parent()->Size().y, 0.0f);
+    content->SetAnchoredPosition({0, std::min(depth, deepest)});
+}
+
+void UI_Shop::CantAfford(CurrencyType currencyType) {
+    if (currencyType != CurrencyType::Soft) ScrollTo(FocusOn::Gems);
+}
+
+void UI_Shop::OnPurchase(IAP_Pack& pack) {
+    const int particles = pack.Amount() / kGemsPerParticle;
+    ParticlesHardCurrency()->PlayOverTime(pack.ButtonPosition(), TargetHardCurrency(), static_cast<float>(particles));
+    CallAfter(delayPremiumCurrencyGain, &UI_Shop::UpdateShopData);
+}
+
+void UI_Shop::OnPurchase(MediumCurrencyShopOption& /*option*/) {
+    CallAfter(delayPremiumCurrencyGain, &UI_Shop::UpdateShopData);
+}
+
+Ref<Object> UI_Shop::lootboxTarget() const {
+    return shopSectionLootbox->TargetBeginnerBoxBuy();
+}
+
+Ref<Object> UI_Shop::lootboxSection() const {
+    return &shopSectionLootbox->GetObject();
+}
+
+}  // namespace game

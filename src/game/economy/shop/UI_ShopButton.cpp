@@ -1,0 +1,37 @@
+#include "game/economy/shop/UI_ShopButton.h"
+
+#include "game/GameController.h"
+#include "game/PremiumCurrencyController.h"
+
+namespace game {
+
+REGISTER(UI_ShopButton);
+
+void UI_ShopButton::OnInitialize() {
+    marker->ResetToFalse();
+    flair->Hide();
+    animMediumCurrency->Hide();
+}
+
+void UI_ShopButton::OnUpdate() {
+    if (IsRunning()) HandleUpdate();
+}
+
+void UI_ShopButton::HandleUpdate() {
+    const bool hasGift = gameController->premium->CanReceiveFreeLootbox();
+    marker->SetState(hasGift);
+    flair->SetActive(hasGift);
+}
+
+void UI_ShopButton::ShowDelayedBrushesAdded(int amount) {
+    StartTask(ShowBrushesAdded(amount));
+}
+
+Task UI_ShopButton::ShowBrushesAdded(int amount) {
+    co_await Seconds{delayMediumCurrencyAmount};
+    setMediumCurrencyAmount->SetText(amount);
+    animMediumCurrency->Show();
+    animMediumCurrency->SetTrigger("Show");
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/services/ads/AdRewardsController.h"
+
+#include "game/GameController.h"
+
+namespace game {
+
+REGISTER(AdRewardsController);
+
+void AdRewardsController::OnCreate() {
+    GameController& hub = *GameController::gameController;
+    hub.AddRestartListener(*this);
+    hub.adRewards = this;
+}
+
+void AdRewardsController::OnInitialize() {
+    towerSpeedTrack.Initialize(*this);
+    moneyTrack.Initialize(*this);
+}
+
+void AdRewardsController::Save() {
+    onSave.Invoke();
+    towerSpeedTrack.SaveData();
+    moneyTrack.SaveData();
+}
+
+void AdRewardsController::HandleReward(CurrencyType currencyType, int reward, ResourceItemType type, std::string_view trackingName) {
+    gameController->HandleReward(currencyType, reward, type, trackingName);
+}
+
+BaseRewardTrack* AdRewardsController::GetReward(AdPlacement placement) {
+    if (placement == AdPlacement::TowerSpeedStart || placement == AdPlacement::TowerSpeedExtend) return &towerSpeedTrack;
+    if (placement == AdPlacement::MoneyStart || placement == AdPlacement::MoneyExtend) return &moneyTrack;
+    return nullptr;
+}
+
+}  // namespace game

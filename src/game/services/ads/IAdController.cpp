@@ -1,0 +1,70 @@
+#include "game/services/ads/IAdController.h"
+
+#include "game/AdData.h"
+#include "game/AdSettings.h"
+#include "game/AppController.h"
+#include "game/AudioController.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/ISaveController.h"
+
+namespace game {
+
+namespace {
+constexpr std::string_view kSmartTimerKey = "Interstitial_SmartTimer";
+}
+
+void IAdController::OnInitialize() {
+    if (waitForAd) waitForAd->Initialize(*this);
+    HandleSmartTimerLoad();
+}
+
+void IAdController::OnSceneExit() {
+    incentivizedCallback = nullptr;
+    incentivizedCallbackFailure = nullptr;
+}
+
+void IAdController::AudioFinished() {
+    GameController::audioController().SetMusicPaused(false);
+}
+
+void IAdController::DelayedInterstitial() {
+    if (IsInterstitialAvailable()) CallAfter(gameSettings().adsController->interstitials.showDelay, &IAdController::ShowDelayedInterstitial);
+}
+
+void IAdController::ShowDelayedInterstitial() {
+    if (gameController && !IsInterstitialOpen()) gameController->ShowInterstitial(AdPlacement::FreeLootbox);
+}
+
+void IAdController::StartWaitingForAd(Action<> failBack) {
+    if (waitForAd) waitForAd->Show(std::move(failBack));
+}
+
+void IAdController::StopWaitingForAd() {
+    if (waitForAd) waitForAd->Hide();
+}
+
+void IAdController::HandleSmartTimerLoad() {
+    smartInterstitialTimer = saveGame().GetFloat(kSmartTimerKey, adSettings().smartInterstitials.startTime.Seconds());
+}
+
+void IAdController::HandleGameTime(float deltaTime) {
+    SetSmartTimer(smartInterstitialTimer - deltaTime);
+}
+
+void IAdController::AddFSDelay() {
+    const SmartInterstitialData& data = adSettings().smartInterstitials;
+    SetSmartTimer(data.AddSeconds(smartInterstitialTimer, data.interval.Seconds()));
+}
+
+void IAdController::AddRVDelay() {
+    const SmartInterstitialData& data = adSettings().smartInterstitials;
+    SetSmartTimer(data.AddSeconds(smartInterstitialTimer, data.rvDelay.Seconds()));
+}
+
+void IAdController::SetSmartTimer(float seconds) {
+    smartInterstitialTimer = seconds;
+    saveGame().SetFloat(kSmartTimerKey, seconds);
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/services/ads/TowerUpgradeUIScript.h"
+
+#include "game/AdSettings.h"
+#include "game/AudioController.h"
+#include "game/GameController.h"
+#include "game/TowerBase.h"
+
+namespace game {
+
+REGISTER(TowerUpgradeUIScript);
+
+void TowerUpgradeUIScript::SetInfo(TowerBase& offered) {
+    tower = &offered;
+}
+
+void TowerUpgradeUIScript::RequestPage() {
+    // Far enough off that the offer cannot lapse while it waits for its turn.
+    constexpr double kLongWait = 1000;
+    timerAutoDecline = Time::UnscaledNow() + kLongWait;
+    InfoPopup::RequestPage();
+}
+
+void TowerUpgradeUIScript::MarkRequested() {
+    InfoPopup::MarkRequested();
+    towerUpgradeButton->Show();
+    towerDeclineUpgradeButton->Show();
+}
+
+void TowerUpgradeUIScript::OpenPage() {
+    disabledButtons = false;
+    timerAutoDecline = Time::UnscaledNow() + adSettings().lengthBonusPopUpVisible;
+    InfoPopup::OpenPage();
+    audioController()->PlayPopupSound(AudioController::PopUpSoundType::TowerUpgrade);
+    if (tower) onSetTowerUpgradeLevel.Invoke(tower->Level() + 2);
+}
+
+void TowerUpgradeUIScript::HandleUpdate() {
+    if (!disabledButtons) {
+        towerUpgradeButton->SetActive(gameController->CanOfferVideo());
+        towerUpgradeOfflineButton->SetActive(!GameController::HasInternet());
+    }
+    if (timerAutoDecline < Time::UnscaledNow() && !IsClosing()) Close();
+}
+
+void TowerUpgradeUIScript::OnTowerUpgradeBonusSuccess() {
+    audioController()->PlayTowerUpgradePopupSuccessSound();
+}
+
+void TowerUpgradeUIScript::DisableButtons() {
+    disabledButtons = true;
+    towerUpgradeButton->Hide();
+    towerUpgradeOfflineButton->Hide();
+    towerDeclineUpgradeButton->Hide();
+}
+
+}  // namespace game

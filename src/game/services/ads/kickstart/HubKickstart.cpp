@@ -1,0 +1,96 @@
+#include "game/AdRewardsController.h"
+#include "game/AdSettings.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/ArtSettings.h"
+#include "game/AudioController.h"
+#include "game/CardController.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/InfoScript.h"
+#include "game/KickstartUIController.h"
+#include "game/LevelManagerScript.h"
+#include "game/StageScript.h"
+#include "game/TowerLocationScript.h"
+#include "game/TowerSpotController.h"
+#include "game/UIResourced.h"
+
+namespace game {
+
+void GameController::AcceptKickstart(KickstartType reward2) {
+    kickstartReward2 = reward2;
+    HandleAdRewardType(AdPlacement::kickstart, {this, &GameController::RewardKickstart});
+}
+
+void GameController::DeclineKickstart() {
+    StartKickstartCooldown();
+    infoBox->HideKickstart();
+    levelManager->RestartInvasion();
+    kickstartReward2 = KickstartType::NONE;
+    ShowInterstitial(AdPlacement::kickstart);
+}
+
+void GameController::RewardKickstart() {
+    UnpauseGame();
+    GrantKickstart();
+    Analytics::LogKickstartRV(Analytics::RVLogType::Used, kickstartReward2);
+    FinishKickstart();
+}
+
+void GameController::RewardKickStartByUseDiamond(KickstartType reward2) {
+    kickstartReward2 = reward2;
+    GrantKickstart();
+    FinishKickstart();
+    adRewards->OnReward(AdPlacement::kickstart);
+}
+
+void GameController::StartKickstartCooldown() {
+    cooldownKickstart = Time::Now() + gameSettings->adSettings->cooldownKickstart * 60.0;
+}
+
+void GameController::GrantKickstart() {
+    StartKickstartCooldown();
+    audioController().PlayKickstartAwardSound();
+    if (const auto screen = infoBox->ResourcedUI()->GetInstance<KickstartUIController>(LazyScreens::Kickstart, false, false))
+        screen->VisualizeKickstart();
+    HandleReward(stageActive->IsEventStage() ? KickstartType::TOWERS : KickstartType::MONEYBOOST);
+    HandleReward(kickstartReward2);
+}
+
+void GameController::FinishKickstart() {
+    if (std::exchange(kickstartReward2, KickstartType::NONE) != KickstartType::RETRYGROUP) levelManager->RestartInvasion();
+}
+
+void GameController::HandleReward(KickstartType reward) {
+    const float delay = artSettings->delayKickstartVisualization;
+    switch (reward) {
+        case KickstartType::NONE: return;
+        case KickstartType::MONEYBOOST: return GrantAfter(delay, {this, &GameController::DelayKickstartMoney});
+        case KickstartType::TOWERS: return GrantAfter(delay, {this, &GameController::DelayKickstartTowers});
+        case KickstartType::TOWERBOOST: return RewardKickstartTowerBoost();
+        case KickstartType::PREMIUMSPOT: return stageActive->spots->StartKickstartPremiumSpot();
+        case KickstartType::RETRYGROUP: return levelManager->RetryGroupWave();
+        case KickstartType::AUTOMERGETIME:
+            AddAutoMergeTime(TimeSpan::FromMinutes(gameSettings->adSettings->autoMergeMinutesKickstart), true);
+            return StartAutoMerging();
+    }
+}
+
+void GameController::RewardKickstartTowerBoost() {
+    adRewards->OnReward(AdPlacement::TowerSpeedStart);
+    IsBonusTowerSpeedActive() ? CalculateToweSpeedBonusExtension() : CalculateToweSpeedBonus();
+}
+
+void GameController::DelayKickstartMoney() {
+    GainMoney(GetRoulettePrice(static_cast<float>(gameSettings->adSettings->moneyBoostKickstart)));
+}
+
+void GameController::DelayKickstartTowers() {
+    const auto cards = cardController->filledSlots();
+    for (int i = 0; i < gameSettings->adSettings->towerSpawnCountKickstart && !cards.empty(); ++i) {
+        const Ref<TowerLocationScript> spot = stageActive->GetRandomSpawnLocation();
+        if (!spot) return;
+        levelManager->PlaceNewTower(cards[Random::Range(0, static_cast<int>(cards.size()))], *spot);
+    }
+}
+
+}  // namespace game

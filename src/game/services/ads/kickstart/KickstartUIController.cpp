@@ -1,0 +1,127 @@
+#include "game/services/ads/kickstart/KickstartUIController.h"
+
+#include "game/AdSettings.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/ArtSettings.h"
+#include "game/AudioController.h"
+#include "game/GameController.h"
+#include "game/InfoScript.h"
+#include "game/KickstartDraw.h"
+#include "game/KickstartOfferUIController.h"
+#include "game/PremiumCurrencyController.h"
+#include "game/StageScript.h"
+#include "game/VaskelAdManager.h"
+
+namespace game {
+
+REGISTER(KickstartUIController);
+
+namespace {
+
+constexpr int kGemPrice = 4;
+constexpr int kWavesNearBoss = 3;
+
+KickstartSituation SituationOf(const GameController& hub, const AdSettings& settings) {
+    const StageScript& stage = *hub.stageActive;
+    return {
+        .canUseAutoMerge = !hub.HasAutoMerge() && !hub.NeverAutoMerged(),
+        .towerBoostRuns = hub.IsBonusTowerSpeedActive(),
+        .towerBoostIsMaxed = hub.IsBonusTowerSpeedMaxed(),
+        .isNearBoss = stage.Wave() >= stage.InvasionWaveCount() - kWavesNearBoss,
+        .isRetryLocked = stage.IsFirstStage() && stage.Invasion() + 1 < settings.invasionActivateRetryGroup,
+        .isShortOfMoney = !hub.CanAffordTowers(static_cast<float>(settings.moneyLimitKickstart)),
+        .hasNoUseForMoney = stage.IsEventStage() && hub.IsCohort({CohortType::StageTournament}),
+    };
+}
+
+}  // namespace
+
+void KickstartUIController::OnInitialize() {
+    ICurrencyParticleTargets::OnInitialize();
+    offerController->Initialize(*this);
+}
+
+Task KickstartUIController::ShowInfoPopup() {
+    co_await Seconds{0.25};
+    co_await InfoPopup::ShowInfoPopup();
+}
+
+void KickstartUIController::OpenPage() {
+    InfoPopup::OpenPage();
+    granted = false;
+    button->SetInteractable(true);
+    button->Show();
+    if (DiamondButton) {
+        DiamondButton->SetInteractable(true);
+        DiamondButton->Hide();
+    }
+
+    SelectRandomKickstartOffers();
+    offerController->ShowOffers(FixedOffer(), currentOffer2);
+    const bool countsForTrack = currentOffer2 == KickstartType::TOWERBOOST;
+    boosterSectionReward->SetActive(countsForTrack);
+    if (countsForTrack) {
+        boosterSectionReward->placement = AdPlacement::TowerSpeedStart;
+        boosterSectionReward->Initialize(*this);
+    }
+    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Positive);
+    ShowValues();
+}
+
+KickstartType KickstartUIController::FixedOffer() const {
+    return gameController->stageActive->IsEventStage() ? KickstartType::TOWERS : KickstartType::MONEYBOOST;
+}
+
+void KickstartUIController::SelectRandomKickstartOffers() {
+    const AdSettings& settings = adSettings();
+    const auto offers = WeighKickstartOffers(settings.availableOffersKickstart, settings.prioWeightKickstart, SituationOf(*gameController, settings));
+    currentOffer2 = offers.empty() ? FixedOffer() : PickKickstartOffer(offers, Random::Value());
+    Analytics::LogKickstartRV(Analytics::RVLogType::Shown, currentOffer2);
+}
+
+void KickstartUIController::ShowValues() {
+    const AdSettings& settings = adSettings();
+    offerController->SetMoneyValue(gameController->GetRoulettePrice(static_cast<float>(settings.moneyBoostKickstart)));
+    offerController->SetTowerSpeedBoost(BoosterSettings::NextLength(settings.boostTimersUsed->lengthBonusTowerSpeed,
+        gameController->IsBonusTowerSpeedActive(), gameController->countExtensionBonusTowerSpeed));
+    offerController->SetAutoMergeTime(static_cast<float>(settings.autoMergeMinutesKickstart) * 60);
+    offerController->SetTowerAmount(settings.towerSpawnCountKickstart);
+}
+
+void KickstartUIController::HandleUpdate() {
+    topUI->HandleUpdate();
+    if (VaskelAdManager::aBTestStatus == VaskelABTestStatus::REWARD_C) return;
+    const bool canWatch = gameController->CanOfferVideo();
+    button->SetActive(canWatch);
+    OfflineButton->SetActive(!canWatch);
+}
+
+void KickstartUIController::AcceptKickstart() {
+    if (IsUndecided()) gameController->AcceptKickstart(currentOffer2);
+}
+
+void KickstartUIController::UseDiamond() {
+    if (!IsUndecided()) return;
+    if (gameController->premium->SpendPremiumCurrency(kGemPrice, ResourceItemType::kickstart))
+        gameController->RewardKickStartByUseDiamond(currentOffer2);
+    else
+        Log::Info("Not enough gems for the kick-start");
+}
+
+void KickstartUIController::DeclineKickstart() {
+    if (IsUndecided()) gameController->DeclineKickstart();
+}
+
+void KickstartUIController::VisualizeKickstart() {
+    granted = true;
+    button->SetInteractable(false);
+    if (DiamondButton) DiamondButton->SetInteractable(false);
+    onReceiveKickstartBoosts.Invoke();
+    CallAfter(artSettings().delayKickstartVisualization, &KickstartUIController::ClosePopUp);
+}
+
+void KickstartUIController::ClosePopUp() {
+    InfoUI()->HideKickstart();
+}
+
+}  // namespace game
