@@ -279,7 +279,6 @@ private:
 public:
     // Asks for a video. A second request within a second is dropped.
     void HandleAdRewardType(AdPlacement placement, Action<> reward, Action<> failed = {});
-    bool WatchRV(AdPlacement placement, Action<> reward, Action<> failed = {});
     void UpdateWaitForAd();
     void HideWaitForAdScreen(bool unpause);
     bool IsWaitingForAd() const;
@@ -343,7 +342,7 @@ public:
     bool SkipNextIntersitial = false;
 
 private:
-    bool RequestVideo(AdPlacement placement, Action<> reward, Action<> failed);
+    bool WatchRV(AdPlacement placement, Action<> reward, Action<> failed = {});
     void IncentivizedReward(bool success, const Action<>& reward, const Action<>& failed, AdPlacement placement);
     void IncentivizedFailed(AdPlacement placement);
     Action<> RewardFor(AdPlacement placement);
@@ -353,17 +352,13 @@ private:
     void RewardLootboxRV();
     void RewardExtraLootboxCard();
     void RewardRetryBossWave();
-    void RewardMoneyBag();
-    void RewardRouletteBag();
-    void RewardMediumCurrencyBag();
+    void AcceptBag(AdPlacement placement, Action<> pay);
 
     void RewardKickstart();
     void GrantKickstart();
     void FinishKickstart();
     void StartKickstartCooldown();
     void HandleReward(KickstartType reward);
-    void RewardKickstartMoney();
-    void RewardKickstartTowers();
     void RewardKickstartTowerBoost();
     void DelayKickstartMoney();
     void DelayKickstartTowers();
@@ -377,6 +372,7 @@ private:
 
     void RewardTowerSpeedBonus();
     void RewardExtendTowerSpeedBonus();
+    void StartTowerSpeedBoost(float seconds);
     void CalculateToweSpeedBonus();
     void CalculateToweSpeedBonusExtension();
     void UpdateTowerBonusSpeedTimer(bool canShowBonus);

@@ -1,8 +1,8 @@
 #include "game/economy/bags/BonusPickupUI.h"
 
-#include "game/ArtSettings.h"
-#include "game/GameController.h"
-#include "game/VaskelAdManager.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/services/ads/VaskelAdManager.h"
 
 namespace game {
 

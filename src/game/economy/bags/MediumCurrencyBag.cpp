@@ -1,10 +1,10 @@
 #include "game/economy/bags/MediumCurrencyBag.h"
 
 #include "game/services/analytics/Analytics.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/InfoScript.h"
-#include "game/LevelManagerScript.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/economy/bags/MoneyBag.h"
 
 #include "game/services/analytics/Analytics.h"
-#include "game/GameController.h"
-#include "game/InfoScript.h"
+#include "game/core/GameController.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 

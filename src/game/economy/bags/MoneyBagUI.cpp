@@ -1,8 +1,8 @@
 #include "game/economy/bags/MoneyBagUI.h"
 
-#include "game/GameBalance.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
 
 namespace game {
 

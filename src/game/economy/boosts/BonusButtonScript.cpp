@@ -1,6 +1,6 @@
 #include "game/economy/boosts/BonusButtonScript.h"
 
-#include "game/GameController.h"
+#include "game/core/GameController.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/economy/boosts/BonusOverviewScript.h"
 
-#include "game/ArtSettings.h"
-#include "game/AudioController.h"
-#include "game/GameController.h"
-#include "game/TimeFormatter.h"
-#include "game/TutorialController.h"
-#include "game/UI_TargetedParticles.h"
-#include "game/UI_Tutorial.h"
+#include "game/core/ArtSettings.h"
+#include "game/ui/AudioController.h"
+#include "game/core/GameController.h"
+#include "game/core/values/TimeFormatter.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/widgets/particles/UI_TargetedParticles.h"
+#include "game/tutorial/overlay/UI_Tutorial.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@ namespace game {
 
 // The screen of one boost: its battery, its reward track and the video button that starts or extends
 // it. It works nothing out itself; every value comes from the hub through BonusUIController.
-class BonusOverviewScript : public ICurrencyParticleTargets, public IUseInfoTopUI {
+class BonusOverviewScript : public ICurrencyParticleTargets {
 public:
     void OnInitialize() override;
     void RequestPage() override;
@@ -19,7 +19,6 @@ public:
     void OpenPage() override;
     void Close() override;
     void HandleUpdate() override;
-    void PlayCurrencyParticles(CurrencyType currencyType, Vec2 position, int amount) override;
 
     bool NotAllowedToAccept() const { return timerCurrent > GetLimit(); }
     bool IsAddingBoost() const { return addingBoost; }
@@ -30,7 +29,7 @@ public:
     void SetBatteryFill(float seconds) { onBatteryFillChange.Invoke(seconds); }
     void SetBatteryVisual(int stage);
     void SetCombo(int extensions) { onChangeCombo.Invoke(extensions); }
-    void SetNextBonusAmount(const std::string& text) { onTimerBonusChange.Invoke(text); }
+    void SetNextBonusAmount(float seconds);
     void StartVisualizingBoost();
     void PlayChargedBatterySound();
 
@@ -40,17 +39,16 @@ public:
     void FTUEPointerHide();
 
     static void Describe(auto& d) {
-        InfoPopup::Describe(d);
-        REQUIRED_FIELDS(d, sectionReward, topUI, exit, type, batteryTimer, titleParticles, buttonRV, buttonOffline,
+        ICurrencyParticleTargets::Describe(d);
+        REQUIRED_FIELDS(d, sectionReward, exit, type, batteryTimer, titleParticles, buttonRV, buttonOffline,
                         bonusAmountText, timerText);
-        FIELDS(d, batteryEnergy, buttonDiamond, boostVisual, ftuePointDelay);
+        FIELDS(d, batteryEnergy, buttonDiamond, boostVisual, ftuePointDelay, onBoostAdded);
         FIELDS(d, onTimerChange, onBatteryTimerChange, onBatteryFillChange, onTimerBonusChange, onChangeCombo, onSetMultiplier);
         OPERATIONS(d, PlayChargedBatterySound);
     }
 
 protected:
     void OnStart() override;
-    void HideTexts();
 
     Ref<Button> exit;
     Ref<Object> batteryTimer;
@@ -64,7 +62,6 @@ private:
     void PointAt(Button& target);
 
     Ref<BoosterSectionReward> sectionReward;
-    Ref<UI_InfoTop> topUI;
     BonusButtonType type = BonusButtonType::NONE;
     Ref<Object> batteryEnergy;
     Ref<Object> titleParticles;
@@ -79,6 +76,7 @@ private:
     Event<std::string> onTimerBonusChange;
     Event<int> onChangeCombo;
     Event<int> onSetMultiplier;
+    Event<> onBoostAdded;
 
     Ref<Image> buttonRVImage;
     // While the battery charges, the screen holds its old values.

@@ -1,15 +1,15 @@
 #include "game/economy/boosts/BonusUIController.h"
 
-#include "game/AchievementController.h"
-#include "game/AdSettings.h"
-#include "game/BonusOverviewScript.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/InfoScript.h"
-#include "game/StageScript.h"
-#include "game/TimeFormatter.h"
-#include "game/TutorialController.h"
-#include "game/UIResourced.h"
+#include "game/economy/rewards/AchievementController.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/economy/boosts/BonusOverviewScript.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/core/values/TimeFormatter.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/screens/UIResourced.h"
 
 namespace game {
 

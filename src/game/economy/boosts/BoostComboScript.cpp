@@ -1,8 +1,8 @@
 #include "game/economy/boosts/BoostComboScript.h"
 
-#include "game/AdSettings.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/economy/boosts/ICurrencyParticleTargets.h"
 
-#include "game/UI_InfoTop.h"
-#include "game/UI_TargetedParticles.h"
+#include "game/ui/screens/UI_InfoTop.h"
+#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/CurrencyType.h"
-#include "game/IUseInfoTopUI.h"
-#include "game/InfoPopup.h"
-#include "game/UI_InfoTop.h"
+#include "game/economy/currency/CurrencyType.h"
+#include "game/ui/screens/IUseInfoTopUI.h"
+#include "game/ui/screens/InfoPopup.h"
+#include "game/ui/screens/UI_InfoTop.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/economy/boosts/TowerBonusOverview.h"
 
-#include "game/AdSettings.h"
+#include "game/services/ads/AdSettings.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/GameController.h"
-#include "game/TutorialController.h"
+#include "game/core/GameController.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 

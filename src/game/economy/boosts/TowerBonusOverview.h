@@ -12,7 +12,7 @@ public:
 
     void AcceptTowerSpeedBonus();
     void StopTutorialFilling() { tutorialFilling.Stop(); }
-    void UpdateTowerSpeedBonusAmount(float seconds);
+    void UpdateTowerSpeedBonusAmount(float seconds) { SetNextBonusAmount(seconds); }
 
     void RequestPage() override;
     void OpenPage() override;

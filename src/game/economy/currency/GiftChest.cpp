@@ -1,11 +1,11 @@
 #include "game/services/analytics/Analytics.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/IAdController.h"
-#include "game/LootBoxType.h"
-#include "game/PlayerController.h"
-#include "game/PremiumCurrencyController.h"
-#include "game/TimeFormatter.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/services/ads/IAdController.h"
+#include "game/cards/chests/LootBoxType.h"
+#include "game/core/PlayerController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/core/values/TimeFormatter.h"
 
 namespace game {
 

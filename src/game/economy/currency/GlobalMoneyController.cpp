@@ -1,10 +1,10 @@
 #include "game/economy/currency/GlobalMoneyController.h"
 
-#include "game/DevLog.h"
-#include "game/GameController.h"
-#include "game/ISaveController.h"
-#include "game/StageController.h"
-#include "game/StageScript.h"
+#include "game/core/DevLog.h"
+#include "game/core/GameController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/battle/stage/StageController.h"
+#include "game/battle/stage/StageScript.h"
 
 namespace game {
 

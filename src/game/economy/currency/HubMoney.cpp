@@ -1,13 +1,13 @@
-#include "game/AudioController.h"
-#include "game/CurrencyType.h"
-#include "game/GameController.h"
-#include "game/GlobalMoneyController.h"
-#include "game/ISaveController.h"
-#include "game/InfoScript.h"
-#include "game/OfferController.h"
-#include "game/PlayerController.h"
-#include "game/PremiumCurrencyController.h"
-#include "game/StageScript.h"
+#include "game/ui/AudioController.h"
+#include "game/economy/currency/CurrencyType.h"
+#include "game/core/GameController.h"
+#include "game/economy/currency/GlobalMoneyController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/core/PlayerController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/battle/stage/StageScript.h"
 
 namespace game {
 

@@ -2,13 +2,13 @@
 
 #include <charconv>
 #include "game/services/analytics/Analytics.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/ISaveController.h"
-#include "game/PublisherEvent.h"
-#include "game/StageScript.h"
-#include "game/TutorialController.h"
-#include "game/WholeAmount.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/persistence/ISaveController.h"
+#include "game/economy/PublisherEvent.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/economy/currency/WholeAmount.h"
 
 namespace game {
 

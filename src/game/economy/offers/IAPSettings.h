@@ -67,7 +67,7 @@ struct DailyDealSettings {
     std::vector<DailyDealOffer> offers;
     std::vector<CardID> ignoreCards;
     CardDropper::DropCount dropCounts;
-    std::shared_ptr<LootDropTable> dropTable;
+    LootDropTable dropTable;
     DailyDealPrices prices;
 };
 
@@ -76,8 +76,7 @@ struct IAPSettings {
     // Null for None and Completed.
     const IAPOfferPackData* GetOfferData(IAP_OfferID offer) const;
     // Null for a pack that is not on sale.
-    const IAPProduct* FindProduct(IAP_GemPackID gems) const;
-    const IAPProduct* FindProduct(IAP_OfferID offer) const;
+    const IAPProduct* FindProduct(IAP_GemPackID gems, IAP_OfferID offer) const;
 
     static void Describe(auto& d) {
         REQUIRED_FIELDS(d, products, packData, starterPackData, smallOfferAPackData, smallOfferBPackData,

@@ -8,4 +8,9 @@ namespace game {
 NAMED_ENUM(IAP_OfferID, None, SmallA, SmallB, MediumA, MediumB, LargeA, LargeB, HugeA, HugeB, Completed, StarterPack,
            Event_AutoSpawn);
 
+inline bool IsVariantB(IAP_OfferID offer) {
+    using enum IAP_OfferID;
+    return offer == SmallB || offer == MediumB || offer == LargeB || offer == HugeB;
+}
+
 }  // namespace game

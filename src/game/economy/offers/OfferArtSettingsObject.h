@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/IAP_OfferID.h"
-#include "game/OfferPartSettings.h"
+#include "game/economy/offers/IAP_OfferID.h"
+#include "game/economy/offers/OfferPartSettings.h"
 
 namespace game {
 

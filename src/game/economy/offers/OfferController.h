@@ -52,7 +52,6 @@ private:
     void WaitForNewIsland();
     void StartOffer();
     void ContinueOffer();
-    void OpenWindow();
     void CalculateOfferEnd();
 
     std::optional<OfferState> state;

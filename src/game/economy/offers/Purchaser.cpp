@@ -1,14 +1,14 @@
 #include "game/economy/offers/Purchaser.h"
 
-#include "game/AppController.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/IAPSettings.h"
-#include "game/IAP_Pack.h"
-#include "game/ISaveController.h"
-#include "game/MediumCurrencyController.h"
-#include "game/OfferController.h"
-#include "game/PremiumCurrencyController.h"
+#include "game/core/app/AppController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/economy/offers/IAPSettings.h"
+#include "game/economy/packs/IAP_Pack.h"
+#include "game/persistence/ISaveController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -6,9 +6,7 @@
 
 namespace game {
 
-class GameController;
 class IAP_Pack;
-class ISaveController;
 struct IAPProduct;
 struct IAPSettings;
 
@@ -51,7 +49,7 @@ private:
         int medium = 0;
     };
 
-    void SelfAssign(BaseAppController& app) override;
+    void SelfAssign(AppController& controller) override;
     Task GrantWhenInBattle(IAPProduct product);
     void HandleOfferPart(CurrencyAmounts& amount, IAPOfferPackData::PackType valueType, int valueAmount,
                          const std::string& lootbox);

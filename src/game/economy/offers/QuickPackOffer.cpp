@@ -1,9 +1,11 @@
 #include "game/economy/offers/QuickPackOffer.h"
 
-#include "game/AudioController.h"
-#include "game/GameController.h"
-#include "game/OfferController.h"
-#include "game/OfferPackSection.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/hud/BottomGUIController.h"
+#include "game/core/GameController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/economy/packs/OfferPackSection.h"
 
 namespace game {
 

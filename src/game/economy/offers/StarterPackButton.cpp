@@ -1,8 +1,8 @@
 #include "game/economy/offers/StarterPackButton.h"
 
-#include "game/GameController.h"
-#include "game/InfoScript.h"
-#include "game/OfferController.h"
+#include "game/core/GameController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/economy/offers/OfferController.h"
 
 namespace game {
 

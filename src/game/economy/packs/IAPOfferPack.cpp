@@ -1,10 +1,10 @@
 #include "game/economy/packs/IAPOfferPack.h"
 
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/IAPSettings.h"
-#include "game/LootBoxData.h"
-#include "game/OfferController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/economy/offers/IAPSettings.h"
+#include "game/cards/chests/LootBoxData.h"
+#include "game/economy/offers/OfferController.h"
 
 namespace game {
 

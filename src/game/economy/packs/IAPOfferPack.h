@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/IAP_OfferID.h"
-#include "game/IAP_Pack.h"
-#include "game/PackOfferAvailability.h"
+#include "game/economy/offers/IAP_OfferID.h"
+#include "game/economy/packs/IAP_Pack.h"
+#include "game/economy/offers/PackOfferAvailability.h"
 
 namespace game {
 

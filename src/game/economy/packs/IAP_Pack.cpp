@@ -1,8 +1,8 @@
 #include "game/economy/packs/IAP_Pack.h"
 
-#include "game/ArtSettings.h"
-#include "game/GameSettings.h"
-#include "game/IAPSettings.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameSettings.h"
+#include "game/economy/offers/IAPSettings.h"
 #include "platform/Services.h"
 
 namespace game {

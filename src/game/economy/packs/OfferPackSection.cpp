@@ -1,10 +1,10 @@
 #include "game/economy/packs/OfferPackSection.h"
 
-#include "game/ArtSettings.h"
-#include "game/DevLog.h"
-#include "game/GameController.h"
-#include "game/OfferArtSettingsObject.h"
-#include "game/OfferController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/DevLog.h"
+#include "game/core/GameController.h"
+#include "game/economy/offers/OfferArtSettingsObject.h"
+#include "game/economy/offers/OfferController.h"
 
 namespace game {
 

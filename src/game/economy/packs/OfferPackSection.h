@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/PackOffer.h"
-#include "game/PackSection.h"
+#include "game/economy/packs/PackOffer.h"
+#include "game/economy/packs/PackSection.h"
 
 namespace game {
 

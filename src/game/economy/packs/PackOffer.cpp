@@ -1,8 +1,8 @@
 #include "game/economy/packs/PackOffer.h"
 
-#include "game/ArtSettings.h"
-#include "game/DevLog.h"
-#include "game/OfferArtSettingsObject.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/DevLog.h"
+#include "game/economy/offers/OfferArtSettingsObject.h"
 
 namespace game {
 

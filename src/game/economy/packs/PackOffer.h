@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/IAPOfferPack.h"
-#include "game/UI_OfferPart.h"
+#include "game/economy/packs/IAPOfferPack.h"
+#include "game/economy/packs/UI_OfferPart.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/economy/packs/PackSection.h"
 
-#include "game/GameController.h"
-#include "game/Purchaser.h"
+#include "game/core/GameController.h"
+#include "game/economy/offers/Purchaser.h"
 
 namespace game {
 

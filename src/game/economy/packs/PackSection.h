@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/IAP_Pack.h"
-#include "game/IHandleIAP_Pack.h"
+#include "game/core/GameBehaviour.h"
+#include "game/economy/packs/IAP_Pack.h"
+#include "game/economy/shop/IHandleIAP_Pack.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/IAPOfferPackData.h"
-#include "game/OfferPartSettings.h"
-#include "game/SetTextLocalized.h"
+#include "game/core/GameBehaviour.h"
+#include "game/economy/offers/IAPOfferPackData.h"
+#include "game/economy/offers/OfferPartSettings.h"
+#include "game/ui/text/SetTextLocalized.h"
 
 namespace game {
 

@@ -30,7 +30,7 @@ public:
     void SetCountWavesCleared(int wave);
 
     void HandleBossCounter(bool givebox);
-    void DropBossBox(PlayerController& playerController, int bossesDefeated);
+    void DropBossBox(PlayerController& playerController);
     // True when something was paid.
     bool HandleWaveCounter(int stageNumber, int waveZeroBased);
     void RewardMediumCurrency(const WaveReward& reward);

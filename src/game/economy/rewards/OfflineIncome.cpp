@@ -1,6 +1,6 @@
 #include "game/economy/rewards/OfflineIncome.h"
 
-#include "game/WholeAmount.h"
+#include "game/economy/currency/WholeAmount.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
 #include "game/economy/rewards/PremiumCurrencyPopUp.h"
 
 #include "game/services/analytics/Analytics.h"
-#include "game/AudioController.h"
-#include "game/BottomGUIController.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/InGameMenu.h"
-#include "game/InfoScript.h"
-#include "game/PremiumCurrencyController.h"
-#include "game/TutorialController.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/hud/BottomGUIController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 

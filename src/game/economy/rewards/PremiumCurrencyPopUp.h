@@ -27,7 +27,6 @@ public:
 private:
     Task ShowInfoPopup() override;
     void CloseAndStartTutorial();
-    void StartLootboxTutorial();
 
     float delayClose = 0.5f;
     Ref<particleAttractorMove> particleAttractor;

@@ -1,7 +1,7 @@
 #include "game/economy/rewards/UI_MediumCurrency.h"
 
-#include "game/TutorialController.h"
-#include "game/UI_Tutorial.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/overlay/UI_Tutorial.h"
 
 namespace game {
 

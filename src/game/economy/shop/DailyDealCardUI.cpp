@@ -1,11 +1,11 @@
 #include "game/economy/shop/DailyDealCardUI.h"
 
-#include "game/CardController.h"
-#include "game/CardEffectsController.h"
-#include "game/CardUIScript.h"
-#include "game/CollectionUIController.h"
-#include "game/GameController.h"
-#include "game/InfoScript.h"
+#include "game/cards/collection/CardController.h"
+#include "game/cards/tiles/CardEffectsController.h"
+#include "game/cards/tiles/CardUIScript.h"
+#include "game/cards/screens/CollectionUIController.h"
+#include "game/core/GameController.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/CardUIController.h"
-#include "game/DailyDealInfo.h"
-#include "game/GameBehaviour.h"
-#include "game/SetTextStyled.h"
+#include "game/cards/tiles/CardUIController.h"
+#include "game/economy/currency/DailyDealInfo.h"
+#include "game/core/GameBehaviour.h"
+#include "game/ui/text/SetTextStyled.h"
 
 namespace game {
 

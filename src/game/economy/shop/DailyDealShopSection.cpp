@@ -1,10 +1,10 @@
 #include "game/economy/shop/DailyDealShopSection.h"
 
-#include "game/CardController.h"
-#include "game/GameController.h"
-#include "game/InfoScript.h"
-#include "game/PremiumCurrencyController.h"
-#include "game/UI_Shop.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/shop/UI_Shop.h"
 
 namespace game {
 

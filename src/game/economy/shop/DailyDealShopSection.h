@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/DailyDealCardUI.h"
+#include "game/economy/shop/DailyDealCardUI.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/PackSection.h"
+#include "game/economy/packs/PackSection.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/GameBehaviour.h"
-#include "game/GiftLootboxState.h"
-#include "game/SetTextCore.h"
+#include "game/core/GameBehaviour.h"
+#include "game/economy/currency/GiftLootboxState.h"
+#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

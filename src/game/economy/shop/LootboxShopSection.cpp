@@ -1,15 +1,15 @@
 #include "game/economy/shop/LootboxShopSection.h"
 
 #include "game/services/analytics/Analytics.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/LootboxCost.h"
-#include "game/LootboxShopOption.h"
-#include "game/PlayerController.h"
-#include "game/PremiumCurrencyController.h"
-#include "game/PublisherEvent.h"
-#include "game/TutorialController.h"
-#include "game/UI_Shop.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/cards/chests/LootboxCost.h"
+#include "game/economy/shop/LootboxShopOption.h"
+#include "game/core/PlayerController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/PublisherEvent.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/economy/shop/UI_Shop.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/economy/shop/MediumCurrencyShopSection.h"
 
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/MediumCurrencyController.h"
-#include "game/MediumCurrencySettings.h"
-#include "game/PremiumCurrencyController.h"
-#include "game/PublisherEvent.h"
-#include "game/UI_TargetedParticles.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/core/settings/MediumCurrencySettings.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/PublisherEvent.h"
+#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
 namespace game {
 

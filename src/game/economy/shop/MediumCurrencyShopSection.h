@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/MediumCurrencyPackData.h"
-#include "game/PackSection.h"
+#include "game/economy/currency/MediumCurrencyPackData.h"
+#include "game/economy/packs/PackSection.h"
 
 namespace game {
 

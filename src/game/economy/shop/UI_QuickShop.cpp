@@ -1,15 +1,15 @@
 #include "game/economy/shop/UI_QuickShop.h"
 
-#include "game/AudioController.h"
-#include "game/GameController.h"
-#include "game/GemCurrencyShopSection.h"
-#include "game/InfoScript.h"
-#include "game/MediumCurrencyController.h"
-#include "game/MediumCurrencyShopSection.h"
-#include "game/PopupView.h"
-#include "game/PremiumCurrencyController.h"
-#include "game/UI_TargetedParticles.h"
-#include "game/WholeAmount.h"
+#include "game/ui/AudioController.h"
+#include "game/core/GameController.h"
+#include "game/economy/shop/GemCurrencyShopSection.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/shop/MediumCurrencyShopSection.h"
+#include "game/ui/screens/PopupView.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/ui/widgets/particles/UI_TargetedParticles.h"
+#include "game/economy/currency/WholeAmount.h"
 
 namespace game {
 

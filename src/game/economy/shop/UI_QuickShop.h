@@ -24,8 +24,8 @@ public:
     void OpenPage() override;
     void Close() override;
 
-    Ref<Object> TargetMediumCurrency() const override;
-    Ref<Object> TargetHardCurrency() const override;
+    Ref<Object> TargetMediumCurrency() const override { return topUI->TargetCurrencyMedium(); }
+    Ref<Object> TargetHardCurrency() const override { return topUI->TargetCurrencyHard(); }
     void OnPurchase(IAP_Pack& pack) override;
     void OnPurchase(MediumCurrencyShopOption& option) override;
     void CantAfford(CurrencyType currencyType) override;

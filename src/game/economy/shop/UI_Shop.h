@@ -29,8 +29,8 @@ public:
     void ForceClose() override;
     void UnhideFromUnder(InfoPopup& closed) override;
 
-    Ref<Object> TargetMediumCurrency() const override;
-    Ref<Object> TargetHardCurrency() const override;
+    Ref<Object> TargetMediumCurrency() const override { return topUI->TargetCurrencyMedium(); }
+    Ref<Object> TargetHardCurrency() const override { return topUI->TargetCurrencyHard(); }
     void OnPurchase(IAP_Pack& pack) override;
     void OnPurchase(MediumCurrencyShopOption& option) override;
     void CantAfford(CurrencyType currencyType) override;
@@ -42,7 +42,7 @@ public:
     // What the tutorial points at.
     Ref<Object> lootboxTarget() const;
     Ref<Object> lootboxSection() const;
-    Ref<Object> exitButtonTarget() const;
+    Ref<Object> exitButtonTarget() const { return topUI->TargetExit(); }
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
@@ -59,13 +59,11 @@ public:
     FocusOn contentFocus = FocusOn::Free;
 
 private:
-    void OnEnable() override { RebuildContentSize(); }
+    bool IsTeachingChests() const;
     void OnScroll();
     void ScrollTo(FocusOn focus);
     void UpdateOfferPackSection();
     void UpdatePremiumSpace();
-    void RebuildContentSize();
-    Task RebuildTwice();
 
     Ref<UI_InfoTop> topUI;
     Ref<Object> premiumSpaceOffset;

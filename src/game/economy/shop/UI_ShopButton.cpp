@@ -1,7 +1,7 @@
 #include "game/economy/shop/UI_ShopButton.h"
 
-#include "game/GameController.h"
-#include "game/PremiumCurrencyController.h"
+#include "game/core/GameController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/services/ads/AdController.h"
 
-#include "game/GameController.h"
-#include "game/VaskelAdManager.h"
+#include "game/core/GameController.h"
+#include "game/services/ads/VaskelAdManager.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -20,9 +20,9 @@ public:
 private:
     void OnInterstitialStatus(platform::VaskelIntersitialStatus status, AdPlacement placement);
     void InterstitialAdClosedEvent();
+    void OnVideoStatus(platform::VaskelVideoStatus status, AdPlacement placement);
     void OnRewardedStatus(platform::VaskelVideoStatus status);
     void Answer(bool watched);
-    void Resume();
 
     bool isInterstitialOpen = false;
 };

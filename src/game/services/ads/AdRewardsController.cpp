@@ -1,6 +1,6 @@
 #include "game/services/ads/AdRewardsController.h"
 
-#include "game/GameController.h"
+#include "game/core/GameController.h"
 
 namespace game {
 

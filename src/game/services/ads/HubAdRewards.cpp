@@ -1,12 +1,12 @@
 #include "game/services/analytics/Analytics.h"
-#include "game/BonusPickupUI.h"
-#include "game/GameBalance.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/InfoScript.h"
-#include "game/LevelManagerScript.h"
-#include "game/PremiumCurrencyController.h"
-#include "game/UIResourced.h"
+#include "game/economy/bags/BonusPickupUI.h"
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/ui/screens/UIResourced.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/AdRewardsController.h"
+#include "game/services/ads/AdRewardsController.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/BonusUIController.h"
-#include "game/GameController.h"
-#include "game/IAdController.h"
-#include "game/UIController.h"
+#include "game/economy/boosts/BonusUIController.h"
+#include "game/core/GameController.h"
+#include "game/services/ads/IAdController.h"
+#include "game/core/UIController.h"
 
 namespace game {
 

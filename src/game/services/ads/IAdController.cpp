@@ -1,12 +1,12 @@
 #include "game/services/ads/IAdController.h"
 
-#include "game/AdData.h"
-#include "game/AdSettings.h"
-#include "game/AppController.h"
-#include "game/AudioController.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/ISaveController.h"
+#include "game/services/ads/AdData.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/core/app/AppController.h"
+#include "game/ui/AudioController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/persistence/ISaveController.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/services/ads/RVButtonScript.h"
 
-#include "game/AppController.h"
-#include "game/GameController.h"
-#include "game/IAdController.h"
+#include "game/core/app/AppController.h"
+#include "game/core/GameController.h"
+#include "game/services/ads/IAdController.h"
 
 namespace game {
 

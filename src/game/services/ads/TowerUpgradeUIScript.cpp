@@ -1,9 +1,9 @@
 #include "game/services/ads/TowerUpgradeUIScript.h"
 
-#include "game/AdSettings.h"
-#include "game/AudioController.h"
-#include "game/GameController.h"
-#include "game/TowerBase.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/ui/AudioController.h"
+#include "game/core/GameController.h"
+#include "game/battle/towers/TowerBase.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/services/ads/VaskelAdManager.h"
 
-#include "game/AudioAdaper.h"
-#include "game/PublisherEvent.h"
+#include "game/ui/AudioAdaper.h"
+#include "game/economy/PublisherEvent.h"
 #include "engine/storage/Preferences.h"
 #include "platform/Services.h"
 

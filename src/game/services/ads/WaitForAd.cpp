@@ -1,8 +1,8 @@
 #include "game/services/ads/WaitForAd.h"
 
-#include "game/ArtSettings.h"
-#include "game/GameController.h"
-#include "game/Theme.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/ui/Theme.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/KickstartType.h"
+#include "game/services/ads/kickstart/KickstartType.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BigValue.h"
-#include "game/KickstartType.h"
-#include "game/PrefabPool.h"
+#include "game/core/values/BigValue.h"
+#include "game/services/ads/kickstart/KickstartType.h"
+#include "game/core/pools/PrefabPool.h"
 
 namespace game {
 

@@ -1,16 +1,16 @@
 #include "game/services/ads/kickstart/KickstartUIController.h"
 
-#include "game/AdSettings.h"
+#include "game/services/ads/AdSettings.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/ArtSettings.h"
-#include "game/AudioController.h"
-#include "game/GameController.h"
-#include "game/InfoScript.h"
-#include "game/KickstartDraw.h"
-#include "game/KickstartOfferUIController.h"
-#include "game/PremiumCurrencyController.h"
-#include "game/StageScript.h"
-#include "game/VaskelAdManager.h"
+#include "game/core/ArtSettings.h"
+#include "game/ui/AudioController.h"
+#include "game/core/GameController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/services/ads/kickstart/KickstartDraw.h"
+#include "game/services/ads/kickstart/KickstartOfferUIController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/services/ads/VaskelAdManager.h"
 
 namespace game {
 

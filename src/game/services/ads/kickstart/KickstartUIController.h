@@ -13,7 +13,7 @@ class KickstartOfferUIController;
 
 // The pop-up after a lost wave that offers two rewards for one video. The first is fixed; the second
 // is drawn to suit the situation. The hub grants them and restarts the invasion.
-class KickstartUIController : public ICurrencyParticleTargets, public IUseInfoTopUI {
+class KickstartUIController : public ICurrencyParticleTargets {
 public:
     void AcceptKickstart();
     void UseDiamond();
@@ -25,11 +25,10 @@ public:
     void OpenPage() override;
     void HandleUpdate() override;
     void HandleBackButton() override { DeclineKickstart(); }
-    void PlayCurrencyParticles(CurrencyType currencyType, Vec2 position, int amount) override;
 
     static void Describe(auto& d) {
-        InfoPopup::Describe(d);
-        REQUIRED_FIELDS(d, offerController, button, OfflineButton, topUI, boosterSectionReward);
+        ICurrencyParticleTargets::Describe(d);
+        REQUIRED_FIELDS(d, offerController, button, OfflineButton, boosterSectionReward);
         FIELDS(d, DiamondButton, onReceiveKickstartBoosts);
         OPERATIONS(d, AcceptKickstart, UseDiamond, DeclineKickstart, ClosePopUp);
     }
@@ -37,6 +36,7 @@ public:
 private:
     Task ShowInfoPopup() override;
     bool IsUndecided() const { return isRequested && !granted; }
+    KickstartType FixedOffer() const;
     void SelectRandomKickstartOffers();
     void ShowValues();
 
@@ -45,7 +45,6 @@ private:
     Ref<Object> OfflineButton;
     Ref<Button> DiamondButton;
     Event<> onReceiveKickstartBoosts;
-    Ref<UI_InfoTop> topUI;
     Ref<BoosterSectionReward> boosterSectionReward;
 
     KickstartType currentOffer2 = KickstartType::NONE;
