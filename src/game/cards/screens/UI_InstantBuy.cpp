@@ -46,8 +46,7 @@ void UI_InstantBuy::TryBuyWithGems() {
     if (!Tutorial().HasUnlockedFreeGems()) return;
     PremiumCurrencyController& gems = *gameController->premium;
     if (!gems.SpendPremiumCurrency(gemsCost, ResourceItemType::InstantBuy, "N/A")) {
-        const int missing = gemsCost - RoundToInt(gems.Balance().ToDouble());
-        return InfoUI()->getGems()->ShowModal(CurrencyType::Hard, missing, {this, &UI_InstantBuy::RefreshUI}, true);
+        return InfoUI()->getGems()->ShowModal(CurrencyType::Hard, gemsCost, {this, &UI_InstantBuy::RefreshUI}, true);
     }
     for (int i = 0; i < cardsToGive; ++i) gameController->cardController->AddCard(cardIDToGive);
     gameController->mediumCurrency->GainCurrency(brushesToGive, MediumCurrencySource::InstantBuy);

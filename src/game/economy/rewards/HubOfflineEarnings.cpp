@@ -38,7 +38,7 @@ BigValue GameController::CalculateBoostedOfflineEarnings(float timePassed, bool 
 }
 
 void GameController::CalculateOfflineEarnings(DateTime lastTimeOnline) {
-    const auto screen = infoBox->ResourcedUI()->GetInstance<OfflineEarningsUIScript>(LazyScreens::OfflineEarningsUI);
+    const auto screen = infoBox->ResourcedUI().GetInstance<OfflineEarningsUIScript>(LazyScreens::OfflineEarningsUI);
     if (!screen || screen->IsRequestedOrVisible()) return;
 
     const GameBalance& balance = gameSettings->Balance();

@@ -15,7 +15,7 @@ using enum Analytics::RVLogType;
 namespace {
 
 void VisualizeBagReward(const InfoScript& screens, LazyScreens bagScreen) {
-    if (const auto screen = screens.ResourcedUI()->GetInstance<BonusPickupUI>(bagScreen, false, false)) screen->VisualizeReward();
+    if (const auto screen = screens.ResourcedUI().GetInstance<BonusPickupUI>(bagScreen, false, false)) screen->VisualizeReward();
 }
 
 }  // namespace

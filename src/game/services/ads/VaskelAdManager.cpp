@@ -67,7 +67,7 @@ void IncreateVideoAndIntersitialShowCount(bool video) {
 void VaskelAdManager::Init() {
     if (std::exchange(initialized, true)) return;
     CountLaunchDay();
-    Stored().Save();
+    Stored().Flush();
     platform::Get().ads.Initialize();
     platform::Get().publisherAnalytics.LogCategorisedEvent("lifetime", "startApp", "", "");
 }

@@ -48,6 +48,8 @@ struct GameBalance {
     int secondsMinimumOffline = 1800;
     int secondsMaximumOffline = 14400;
     Percentage percentageOfflineEarnings;
+    // The most that can wait to be claimed, in tower prices.
+    int offlineEarningTowerCap = 100;
 
     float curveDifficultySteepness = 0.75f;
     Curve curveDifficultyInvasion;
@@ -88,7 +90,7 @@ struct GameBalance {
 
     void Check() const;
     static void Describe(auto& d) {
-        FIELDS(d, secondsMinimumOffline, secondsMaximumOffline, percentageOfflineEarnings);
+        FIELDS(d, secondsMinimumOffline, secondsMaximumOffline, percentageOfflineEarnings, offlineEarningTowerCap);
         FIELDS(d, curveDifficultySteepness, curveDifficultyInvasion, invasionWaveCount, invasionWaveIncrease);
         FIELDS(d, invasionWaveMaximum, invasionEnemyIncrease, maximumWaveEnemyCount, waveEnemyCount, startMoneyPlayer);
         FIELDS(d, lengthSlowEnemy, useNewBossHealth, BossImmuneCooldown, enemies, dynamicHealth);

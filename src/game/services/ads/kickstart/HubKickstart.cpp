@@ -50,7 +50,7 @@ void GameController::StartKickstartCooldown() {
 void GameController::GrantKickstart() {
     StartKickstartCooldown();
     audioController().PlayKickstartAwardSound();
-    if (const auto screen = infoBox->ResourcedUI()->GetInstance<KickstartUIController>(LazyScreens::Kickstart, false, false))
+    if (const auto screen = infoBox->ResourcedUI().GetInstance<KickstartUIController>(LazyScreens::Kickstart, false, false))
         screen->VisualizeKickstart();
     HandleReward(stageActive->IsEventStage() ? KickstartType::TOWERS : KickstartType::MONEYBOOST);
     HandleReward(kickstartReward2);
