@@ -120,8 +120,14 @@ void ResolveReference(const ContentNode& node, Value reference, Object* holder) 
 }
 
 Binding ResolveBinding(const ContentNode& node, Object& holder, std::span<const std::type_index> arguments) {
-    const BindingText parts = Split(node);
-    const Type* const preferred = FindType(parts.target);
+    BindingText parts = Split(node);
+    const Type* preferred = FindType(parts.target);
+    if (const auto dot = parts.target.rfind('.'); dot != std::string_view::npos && dot > 0) {
+        if (const Type* named = FindType(parts.target.substr(dot + 1))) {
+            preferred = named;
+            parts.target = parts.target.substr(0, dot);
+        }
+    }
     Binding binding;
     const auto bindTo = [&](Tracked& target, const Type& type) {
         const OperationInfo* operation = FindOperation(type, parts, arguments);
