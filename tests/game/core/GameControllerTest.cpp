@@ -1,0 +1,160 @@
+#include "engine/storage/Preferences.h"
+#include "game/cards/chests/LootboxDefinition.h"
+#include "game/core/UIController.h"
+#include "game/core/HubFixture.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using PlayerState = PlayerController::PlayerState;
+using TheHub = HubFixture;
+using TheProfile = HubFixture;
+using TheLaunch = GameTest;
+
+TEST_F(TheHub, CountsLaunchesAndLongAbsences) {
+    EXPECT_TRUE(Hub().IsRunning() && Hub().isFirstTimePlaying);
+    EXPECT_EQ(Hub().Cohort(), CohortType::None);
+    EXPECT_THAT((std::array{Hub().LaunchCount(), Hub().RunsPlayed(), Hub().GameCount()}), ElementsAre(1, 1, 1));
+    simulation.Away(4 * 60);
+    EXPECT_EQ(Hub().LaunchCount(), 1);
+    simulation.Away(6 * 60);
+    EXPECT_EQ(Hub().LaunchCount(), 2);
+    Relaunch();
+    EXPECT_FALSE(Hub().isFirstTimePlaying);
+    EXPECT_THAT((std::array{Hub().LaunchCount(), Hub().RunsPlayed(), Hub().GameCount()}), ElementsAre(3, 2, 2));
+}
+
+TEST_F(TheHub, SavesEveryTenSeconds) {
+    Player().SetName("Early");
+    Wait(10);
+    Player().SetName("Late");
+    Wait(5);
+    KillAndRelaunch();
+    EXPECT_EQ(Player().Username(), "Early");
+}
+
+TEST_F(TheHub, AKillRightAfterAPauseLosesNothing) {
+    Hub().GainMoney(5000);
+    const BigValue money = Hub().stageActive->Money();
+    Player().SetName("Paused");
+    Engine::Current().SetPaused(true);
+    KillAndRelaunch();
+    EXPECT_EQ(Player().Username(), "Paused");
+    EXPECT_EQ(Hub().stageActive->Money(), money);
+}
+
+TEST_F(TheHub, AQuitInTheBackgroundKeepsTheAbsence) {
+    Engine::Current().SetPaused(true);
+    const std::string leftAt = Saved("lastTimeOnline");
+    simulation.Skip(3600);
+    simulation.Quit();
+    simulation.Open();
+    EXPECT_EQ(Saved("lastTimeOnline"), leftAt);
+}
+
+TEST_F(TheLaunch, AQuitBeforeTheStartKeepsTheBoostTimers) {
+    simulation.Open();
+    Engine::Current().GetPreferences().SetFloat("MoneyBoostTime", 500);
+    simulation.Launch();
+    ASSERT_TRUE(WaitUntil([] { return GameController::gameController != nullptr; }, 5));
+    ASSERT_FALSE(GameController::gameController->initialized);
+    simulation.Quit();
+    simulation.Open();
+    EXPECT_EQ(Engine::Current().GetPreferences().GetFloat("MoneyBoostTime"), 500);
+}
+
+TEST_F(TheHub, ABoughtChestSurvivesLeavingAtOnce) {
+    Hub().OnIapLootboxPurchase(LootBoxType::Master);
+    Relaunch();
+    EXPECT_EQ(Player().LootboxQueueCount(), 1);
+}
+
+TEST_F(TheHub, AnUnknownStageFallsBackWithoutForgettingIt) {
+    Allow("There is no stage 'Stage_99'");
+    RelaunchWith([] { Edit<PlayerState>("PlayerState", [](auto& state) { state.currentStage = "Stage_99"; }); });
+    EXPECT_EQ(Hub().stageActive->StageName(), "Stage_1");
+    Hub().Save();
+    EXPECT_THAT(Saved("PlayerState"), HasSubstr("Stage_99"));
+}
+
+TEST_F(TheHub, ReadsAsEmptyOnTheWorldMapWhileTheStoresGoOn) {
+    Player().SetName("Sailor");
+    Hub().OpenWorldMap();
+    Hub().OpenWorldMap();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 2));
+    Wait(1);
+    EXPECT_FALSE(GameController::gameController || AppController::Instance()->gameController);
+    EXPECT_EQ(SaveGame().GetObject<PlayerState>("PlayerState")->username, "Sailor");
+
+    Scenes::Load("MainGame");
+    Wait(1);
+    EXPECT_TRUE(Hub().IsRunning());
+    EXPECT_EQ(Hub().RunsPlayed(), 2);
+    EXPECT_EQ(FindAll<AppController>().size(), 1u);
+}
+
+TEST_F(TheHub, ARestartKeepsUnsavedProgressAndOneStage) {
+    Player().SetName("Unsaved");
+    Hub().uiController->PauseGame();
+    Hub().uiController->RestartGame();
+    Wait(1);
+    EXPECT_TRUE(Hub().IsRunning());
+    EXPECT_EQ(Hub().Cohort(), CohortType::Control);
+    EXPECT_EQ(Player().Username(), "Unsaved");
+    EXPECT_EQ(FindAll<StageScript>().size(), 1u);
+}
+
+TEST_F(TheHub, NextFrameCallsRunInOrderPastAFailure) {
+    std::string order;
+    const auto queue = [](std::function<void()> call) { Hub().CallNextFrame(Action<>::Unowned(std::move(call))); };
+    queue([&] { queue([&] { order += 'c'; }), order += 'a'; });
+    queue([] { throw std::runtime_error("broken"); });
+    queue([&] { order += 'b'; });
+    Allow("Could not execute a delayed call");
+    Frame();
+    EXPECT_EQ(order, "abc");
+    Frame();
+    EXPECT_EQ(order, "abc");
+}
+
+TEST_F(TheProfile, ChestQueue) {
+    Player().AddLootboxName("Retired_Timed");
+    Player().AddLootboxTimed(LootBoxType::Gift);
+    Allow("Could not find a valid box for: Retired");
+    EXPECT_FALSE(Player().GrabLootbox());
+
+    const auto gift = Player().GrabLootbox();
+    ASSERT_TRUE(gift && gift->isTimed);
+    EXPECT_EQ(Player().LootboxQueueCount(), 1);
+    EXPECT_TRUE(Player().ConsumeLootbox(*gift));
+    EXPECT_FALSE(Player().ConsumeLootbox(*gift));
+    EXPECT_EQ(Player().GiftBoxedOpened(), 1);
+
+    Player().AddLootbox(LootBoxType::Beginner);
+    Player().AddLootbox(LootBoxType::Beginner);
+    const auto first = Player().GrabLootbox();
+    Player().ConsumeLootbox(*first);
+    const auto second = Player().GrabLootbox();
+    EXPECT_NE(first, second);
+    Player().MarkCorruptedBox(*second);
+
+    Hub().Save();
+    const PlayerState state = *SaveGame().GetObject<PlayerState>("PlayerState");
+    EXPECT_FALSE(state.lootboxes);
+    EXPECT_THAT(*state.invalidBoxes, ElementsAre("Retired"));
+    EXPECT_THAT(*state.corruptedBoxes, ElementsAre(second->name));
+}
+
+TEST_F(TheProfile, UnusedAutoMergeTimeIsKept) {
+    const DateTime now = Hub().CurrentTime();
+    Player().AddAutoMergeTime(now, TimeSpan::FromMinutes(2), false);
+    Player().AddAutoMergeTime(now, TimeSpan::FromMinutes(5), true);
+    EXPECT_EQ(Player().AutoMergeUntil(), now.AddMinutes(7));
+    Player().AddAutoMergeTime(now.AddMinutes(60), TimeSpan::FromMinutes(5), false);
+    EXPECT_EQ(Player().AutoMergeUntil(), now.AddMinutes(65));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/core/app/AppController.h"
+#include "game/core/GameController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/core/PlayerController.h"
+#include "game/persistence/SaveInspection.h"
+#include "game/battle/stage/StageScript.h"
+#include "support/GameTest.h"
+
+namespace game {
+
+// A fresh game, launched, with shortcuts to the hub and its stores.
+class HubFixture : public GameTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    static GameController& Hub() { return *GameController::gameController; }
+    static PlayerController& Player() { return *Hub().playerController; }
+    static ISaveController& SaveGame() { return GameController::saveGame(); }
+    static ISaveController& Prefs() { return GameController::preferences(); }
+    static std::string Saved(std::string_view key) { return DescribeSaveEntry(key).value_or("nothing"); }
+
+    // Starts again from the present save as `edit` leaves it.
+    void RelaunchWith(const std::function<void()>& edit) {
+        Hub().Save();
+        Hub().blockSavegame = true;
+        edit();
+        AppController::Instance()->Save();
+        Frame();
+        KillAndRelaunch();
+    }
+
+    template <class Record>
+    static void Edit(std::string_view key, auto change) {
+        Record record = SaveGame().GetObject<Record>(key).value_or(Record{});
+        change(record);
+        SaveGame().SetObject(key, record);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/core/GameSettings.h"
+#include "game/economy/offers/OfferState.h"
+#include "game/persistence/OldSaveGameUpgrade.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/persistence/reimbursement/PremiumShopData.h"
+#include "game/persistence/reimbursement/ReimbursementController.h"
+#include "game/battle/stage/StageController.h"
+#include "game/core/HubFixture.h"
+#include "support/SkipTutorial.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+using OldSaves = HubFixture;
+
+TEST_F(OldSaves, OnlyVersionsBeforeOneTwelveAreUpgraded) {
+    const DateTime started = Hub().CurrentTime().AddHours(-1);
+    for (const auto& [version, upgraded] : {std::pair{"1.12.0", false}, {"2.0.0", false}, {"1.11.4", true}}) {
+        RelaunchWith([&, version = version] {
+            Prefs().SetString("LatestAppVersion", version);
+            Edit<StageState>("Stage_2", [](auto& state) { state.money = 77, state.dynamicHealth.minimumHealth = 500; });
+            Edit<PremiumCurrencyState>("PremiumCurrency", [&](auto& state) { state.starterPackOfferStarted = started; });
+        });
+        const StageState stage = *SaveGame().GetObject<StageState>("Stage_2");
+        EXPECT_EQ(stage.dynamicHealth.minimumHealth == 0, upgraded) << version;
+        EXPECT_EQ(stage.money, BigValue(77));
+        EXPECT_FALSE(SaveGame().HasKey("Stage_3"));
+        const OfferState offer = SaveGame().GetObject<OfferState>("OfferState").value_or(OfferState{});
+        EXPECT_EQ(offer.eventOffer == IAP_OfferID::StarterPack && offer.offerStarted == started, upgraded) << version;
+    }
+}
+
+TEST_F(OldSaves, TheUpgradeLeavesARunningOfferAlone) {
+    Edit<PremiumCurrencyState>("PremiumCurrency", [](auto& state) { state.starterPackOfferStarted = Hub().CurrentTime(); });
+    Edit<OfferState>("OfferState", [](auto& state) { state.currentOffer = IAP_OfferID::MediumA; });
+    const std::string before = SaveGame().GetString("OfferState");
+    OldSaveGameUpgrade::Upgrade_1_12_0(*Hub().stageController, SaveGame());
+    EXPECT_EQ(SaveGame().GetString("OfferState"), before);
+
+    Allow("[Save Upgrade] issue with loading StarterPack");
+    SaveGame().DeleteKey("PremiumCurrency");
+    OldSaveGameUpgrade::Upgrade_1_12_0(*Hub().stageController, SaveGame());
+    EXPECT_TRUE(simulation.LogHolds("issue with loading StarterPack"));
+}
+
+TEST_F(OldSaves, RetiredUpgradesAndLostTowersArePaidBackOnce) {
+    RelaunchWith([] {
+        SkipTutorial();
+        SaveGame().DeleteKey("PremiumCurrency");
+        SaveGame().SetObject("premium_levels_", PremiumShopLevels{.currencySoft = 3});
+        SaveGame().SetObject("Reimbursement", ReimbursmentState{true});
+    });
+    const BigValue gems = Hub().premium->Balance();
+    const BigValue refund = Hub().GetRoulettePrice() * 250;
+    Play("expect \"We owe you!\" 10\nwait 0.5\ntap \"Collect\"\nwait 1");
+    EXPECT_EQ(Hub().premium->Balance(), gems + 10 + 15 + 15);
+    EXPECT_GE(Hub().stageActive->Money(), refund);
+
+    Relaunch();
+    Play("wait 6\nexpect-no \"We owe you!\"");
+    EXPECT_EQ(Hub().premium->Balance(), gems + 40);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/persistence/snapshots/SaveSlots.h"
+
+#include "engine/storage/Files.h"
+#include "game/core/HubFixture.h"
+
+namespace game {
+namespace {
+
+class Snapshots : public HubFixture {
+protected:
+    static SaveSlots& Slots() { return *AppController::Instance()->saveSlots; }
+};
+
+TEST_F(Snapshots, LoadingOneRestartsTheBattleOnItsValues) {
+    Player().SetName("Before");
+    ASSERT_TRUE(Slots().SaveSlotData(Slots().NextOpenSlot(), true));
+    EXPECT_THAT(Slots().Savegames()[0].filename, testing::MatchesRegex("2601051700[0-9][0-9]_S1_W1.dat"));
+    EXPECT_THAT(Slots().Savegames()[0].saveInfo, testing::HasSubstr("\nStage: 1, inv: 0, wave: 1\nCREL: 1,0,0,0\n"));
+
+    Player().SetName("After");
+    SaveGame().SetObject("Stage_2", StageState{});
+    Hub().Save();
+    ASSERT_TRUE(Slots().LoadSlotData(0, true));
+    Wait(1);
+    EXPECT_EQ(Player().Username(), "Before");
+    EXPECT_FALSE(SaveGame().HasKey("Stage_2"));
+    KillAndRelaunch();
+    EXPECT_EQ(Player().Username(), "Before");
+}
+
+TEST_F(Snapshots, TheListingFollowsTheFolder) {
+    Slots().SaveSlotData(0, true);
+    Wait(1.1);
+    Slots().SaveSlotData(1, true);
+    const std::string second = Slots().Savegames()[1].filename;
+    Wait(1.1);
+    Slots().SaveSlotData(1, true);
+    Slots().ReplaceNoteInfo(1, "edited");
+    EXPECT_EQ(Slots().SlotCount(), 2);
+    EXPECT_FALSE(Slots().SaveSlotData(1, false) || Slots().SaveSlotData(-1, true) || Slots().LoadSlotData(-1, true));
+
+    WriteFileAtomically(SaveSlots::StorageLocation() / "junk.dat", "junk");
+    Slots().DeleteSlot(0);
+    Slots().ReplaceNoteInfo(0, "gone");
+    Slots().RefreshSlotsList();
+    ASSERT_EQ(Slots().SlotCount(), 1);
+    EXPECT_EQ(Slots().Savegames()[0].filename, second);
+    EXPECT_EQ(Slots().Savegames()[0].saveInfo, "edited");
+}
+
+}  // namespace
+}  // namespace game
