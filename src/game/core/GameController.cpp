@@ -288,7 +288,7 @@ void GameController::ReimburseIsland2() {
 
 void GameController::UpdateContestantsOffline() {
     if (tournament->CurrentTournamentState() != TournamentController::ActivityState::NotStarted)
-        tournament->UpdateContestants(CalculationType::Offline);
+        tournament->UpdateContestants(TournamentController::CalculationType::Offline);
 }
 
 }  // namespace game
