@@ -5,7 +5,7 @@
 #include "game/battle/stage/creeps/EnemyVisual.h"
 #include "game/economy/offers/IAP_GemPackID.h"
 #include "game/cards/chests/LootBoxVisuals.h"
-#include "game/OfferArtSettingsObject.h"
+#include "game/economy/offers/OfferArtSettingsObject.h"
 #include "game/battle/towers/stash/StashBorderArtData.h"
 #include "game/ui/Theme.h"
 #include "game/battle/towers/stats/TowerColor.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "game/GameBalance.h"
-#include "game/StageScript.h"
-#include "game/WaveComposition.h"
-#include "game/WaveInfo.h"
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/balance/WaveComposition.h"
+#include "game/battle/stage/balance/WaveInfo.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
-#include "game/FirstStageScript.h"
-#include "game/GameBalance.h"
-#include "game/TowerSpotController.h"
+#include "game/battle/stage/FirstStageScript.h"
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
 #include "support/EngineTest.h"
 
 namespace game {
