@@ -288,7 +288,7 @@ void GameController::ReimburseIsland2() {
 
 void GameController::UpdateContestantsOffline() {
     if (tournament->CurrentTournamentState() != TournamentController::ActivityState::NotStarted)
-        tournament->UpdateContestants(TournamentController::CalculationType::Offline);
+        tournament->UpdateContestants();
 }
 
 }  // namespace game
