@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "game/cards/collection/CardController.h"
+#include "game/cards/collection/CardLevelUpRequirement.h"
+#include "game/cards/collection/CardSet.h"
+#include "game/cards/chests/LootboxDefinition.h"
+#include "support/EngineTest.h"
+
+namespace game {
+
+using enum CardID;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(CardID, DigitsGiveKindFamilyAndRarity) {
+    const std::tuple<CardID, CardType, TowerType, CardRarity> cases[] = {
+        {INVALID, CardType::ITEM, TowerType::NONE, CardRarity::Common},
+        {C_BossGems100, CardType::ITEM, TowerType::NONE, CardRarity::Common},
+        {E_MediumCurrency, CardType::ITEM, TowerType::NONE, CardRarity::Epic},
+        {C_Stash, CardType::STASH, TowerType::NONE, CardRarity::Common},
+        {C_Roulette, CardType::ROULETTE, TowerType::NONE, CardRarity::Common},
+        {C_ALLY_4, CardType::ALLY, TowerType::NONE, CardRarity::Common},
+        {C_TowerFreeze, CardType::TOWER, TowerType::SLOW, CardRarity::Common},
+        {R_TowerSTC_Cripple, CardType::TOWER, TowerType::STC, CardRarity::Rare},
+        {L_TowerAntiAir, CardType::TOWER, TowerType::AIR, CardRarity::Legendary},
+        {CardID{100500}, CardType::NONE, TowerType::NONE, CardRarity::Common},
+        {CardID{299999}, CardType::TOWER, TowerType::NONE, CardRarity::Common},
+    };
+    for (const auto& [id, type, family, rarity] : cases) {
+        SCOPED_TRACE(EnumText(id));
+        EXPECT_EQ(GetCardType(id), type);
+        EXPECT_EQ(GetTowerType(id), family);
+        EXPECT_EQ(GetCardRarity(id), rarity);
+    }
+    EXPECT_EQ(GetRarity(CardID{299999}), CardRarity::Rare);
+}
+
+TEST(CardLevelUpRequirement, ARowAppliesUntilTheNext) {
+    const std::vector<CardLevelUpRequirement> table{{10, 30}, {3, 10}, {5, 20}, {5, 99}};
+    EXPECT_EQ(GetCLUR(2, table), nullptr);
+    for (const auto& [level, duplicates] : {std::pair{3, 10u}, {5, 20u}, {8, 20u}, {50, 30u}})
+        EXPECT_EQ(GetCLUR(level, table)->duplicatesNeeded, duplicates) << level;
+}
+
+TEST(CardSet, OpensInUnlockOrder) {
+    std::vector<CardSetup> cards(5);
+    std::vector<const CardSetup*> definitions;
+    for (int stage : {999, 5, 0, 2, 0}) {
+        CardSetup& card = cards[definitions.size()];
+        card.cardID = static_cast<CardID>(definitions.size());
+        card.stageUnlock = stage;
+        definitions.push_back(&card);
+    }
+    const CardSet set(definitions);
+    EXPECT_THAT(set.unlockedByStageCount, ElementsAre(2, 2, 3, 3, 3, 4));
+    EXPECT_THAT(set.GetUnlocked(2), ElementsAre(CardID{2}, CardID{4}, CardID{3}));
+    EXPECT_EQ(set.GetUnlocked(6).size(), 5u);
+    EXPECT_EQ(CardSet({&cards[0]}).GetUnlocked(0).size(), 1u);
+}
+
+using CardContent = EngineTest;
+
+TEST_F(CardContent, EveryCardIsDefined) {
+    const auto cards = Build("extends: scenes/battle/cards")->GetComponent<CardController>();
+    for (CardID id : EnumValues<CardID>()) EXPECT_EQ(cards->IsCardValid(id), id != INVALID && id != _PREMIUM_LOCKED) << EnumText(id);
+    EXPECT_EQ(cards->availableTowerCards.size(), 32u);
+}
+
+TEST_F(CardContent, UnworkableCardsAreRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{extends: cards/items/gems_rare, stepSize: 0}", "stepSize"},
+        {"{extends: cards/allies/frog, skillDefinition: [{levels: 1}]}", "2 levels"},
+        {"{cardID: C_TowerSTC, cardVisual: cards/stash}", "another kind"},
+        {"cards/items/gems_rare, {extends: cards/items/gems_rare}", "twice"},
+        {"cards/items/gems_rare", "cannot do without"},
+    };
+    for (const auto& entry : cases)
+        EXPECT_THAT([&] { Build("CardController: {availableCards: [" + entry.first + "]}"); }, testing::ThrowsMessage<ContentError>(HasSubstr(entry.second)));
+}
+
+TEST_F(CardContent, UnworkableChestsAreRefused) {
+    const std::function<void(LootboxDefinition&)> faults[] = {
+        [](auto& box) { box.name = "Gift_Timed"; },
+        [](auto& box) { box.dropRange.min = 0; },
+        [](auto& box) { box.addCards[0].amount = box.cardAmount + 1; },
+        [](auto& box) { box.addRaritiesRV.clear(); },
+        [](auto& box) { box.dropTable.rare.SetPercent(90); },
+    };
+    for (const auto& fault : faults) {
+        auto box = Content::Read<LootboxDefinition>("chests/wooden");
+        fault(box);
+        EXPECT_THROW(box.Check(), ContentProblem);
+    }
+}
+
+}  // namespace game

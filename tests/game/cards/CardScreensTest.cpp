@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "game/cards/allies/AllyUnlockUI.h"
+#include "game/cards/screens/CollectionUIController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/core/settings/ResourceConversionSettings.h"
+#include "game/cards/CardsTest.h"
+
+namespace game {
+
+using enum CardID;
+
+class CardScreens : public CardsTest {
+protected:
+    void OpenCollection() {
+        Hub().infoBox->PushCollection();
+        Play("expect Utilities 10\nwait 1");
+    }
+};
+
+TEST_F(CardScreens, UpgradeThenInspectAnotherCard) {
+    Give(C_TowerSTC, 2);
+    GiveCrystals(100);
+    OpenCollection();
+    Play("tap C_TowerSTC\nwait 1\ntap Details\nwait 1\nexpect \"Fire rate\"\nexpect-no \"Blast radius\"\nback\nwait 1");
+    Play("tap Upgrade\nwait 0.3\nexpect \"Level 1\"\nexpect \"Level 2\" 3\nexpect Bars/Damage\nexpect-no Bars/Splash\nwait 5");
+    EXPECT_EQ(Cards().GetActiveSlot(TowerType::STC)->Level(), 1);
+    Play("expect-no TowerName\nback\nwait 1\ntap C_Stash\nwait 1\nexpect Upgrade\nexpect-no Details");
+}
+
+TEST_F(CardScreens, InstantBuyCoversALargeShortfallExactly) {
+    Hub().gameSettings->cardsNeededStash = {{2, 3, 1001}};
+    GiveGems(2000);
+    OpenCollection();
+    Play("tap C_Stash\nwait 1\ntap Upgrade\nwait 1\ntap InstantBuy/Window/Buy\nwait 1");
+    EXPECT_EQ(Cards().GetStashLevel(), 1);
+    EXPECT_EQ(Crystals(), 0);
+    EXPECT_EQ(Gems(), 2000 - Hub().gameSettings->ResourceConversion->GetConversionCost(2, CardRarity::Common, 1001));
+}
+
+TEST_F(CardScreens, ComparingAndSwitchingChangeTheSlots) {
+    for (CardID id : {R_TowerSTC, C_TowerSplash, C_TowerPoison, C_TowerAntiAir, C_TowerFreeze}) Give(id);
+    OpenCollection();
+    Play("tap R_TowerSTC\nwait 1\ntap Select\nwait 1");
+    EXPECT_EQ(Cards().activeSlots[0]->CardIDeither(), R_TowerSTC);
+    Play("tap C_TowerFreeze\nwait 1\ntap Select\nwait 1\ntap Slot3\nwait 1\nexpect-no Select\nback\nwait 1");
+    Play("expect-no Utilities\nexpect-saved CardActiveSlots 211000;113000;110000;115000");
+}
+
+TEST_F(CardScreens, TheTutorialCanHoldTheLastGridInView) {
+    OpenCollection();
+    Play("expect-no Tabs");
+    Hub().infoBox->collectionUI()->SetTutorialHandTarget(C_TowerAntiAir);
+    Wait(0.5);
+    const Object& page = Hub().infoBox->collectionUI()->GetObject();
+    EXPECT_TRUE(page.Find("Scroll")->WorldRect().Contains(page.Find("C_TowerAntiAir")->Position()));
+}
+
+TEST_F(CardScreens, ADuplicateAllyStepsUpAndCanBeLookedAt) {
+    Give(C_ALLY_2, 3);
+    Hub().infoBox->PushAllyUnlock(C_ALLY_2);
+    const auto ally = Find<AllyUnlockUI>()->GetObject().GetComponentInChildren<AllyCardUI>();
+    Play("expect AllyUnlock/Back 10\nwait 1");
+    EXPECT_EQ(ally->Level(), 2);
+    Play("tap 10,500\nwait 2");
+    EXPECT_EQ(ally->Level(), 3);
+    Play("tap 10,500\nwait 1\nexpect-no AllyUnlock/Hint");
+
+    Hub().gameState->cohort = CohortType::StageTournament;
+    OpenCollection();
+    Hub().infoBox->collectionUI()->SwitchToTab(CollectionTabs::Allies);
+    Play("wait 0.5\ntap \"Madame Mire\"\nexpect \"Level 3\" 1\nexpect \"+30%\" 2");
+}
+
+}  // namespace game

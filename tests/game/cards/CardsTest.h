@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/cards/chests/LootBoxData.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/core/PlayerController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "support/GameTest.h"
+#include "support/SkipTutorial.h"
+
+namespace game {
+
+// A battle past its tutorial, with short names for what the card tests keep reaching for.
+class CardsTest : public GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        SkipTutorial();
+    }
+
+    static GameController& Hub() { return *GameController::gameController; }
+    static CardController& Cards() { return *Hub().cardController; }
+    static PlayerController& Player() { return *Hub().playerController; }
+    static LootBoxData& Chests() { return *Hub().gameSettings->lootboxes; }
+
+    static int Gems() { return RoundToInt(Hub().premium->Balance().ToDouble()); }
+    static int Crystals() { return RoundToInt(Hub().mediumCurrency->MediumCurrency().ToDouble()); }
+    static void GiveGems(int amount) { Hub().premium->GainPremiumCurrency(amount, ResourceItemType::Lootbox, "Test"); }
+    static void GiveCrystals(int amount) { Hub().mediumCurrency->GainCurrency(amount, MediumCurrencySource::Lootbox); }
+    static void Give(CardID id, int copies = 1) {
+        for (int i = 0; i < copies; ++i) Cards().AddCard(id);
+    }
+    static int Copies(CardID id) { return Cards().HasCard(id) ? static_cast<int>(Cards().GetCard(id)->total) : 0; }
+};
+
+}  // namespace game

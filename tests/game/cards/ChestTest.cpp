@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "game/ui/screens/InfoScript.h"
+#include "game/cards/chests/LootboxOpeningScript.h"
+#include "game/cards/CardsTest.h"
+
+namespace game {
+
+using enum CardID;
+
+class Chest : public CardsTest {
+protected:
+    static LootBoxResult Roll(const LootboxDefinition& box) { return box.OpenUsing(Hub(), Chests().defaultDropTable); }
+
+    static int CountRarity(const std::vector<DropResult>& drops, CardRarity rarity) {
+        return static_cast<int>(std::count_if(drops.begin(), drops.end(), [&](const DropResult& drop) { return IsTowerCard(drop.id) && GetRarity(drop.id) == rarity; }));
+    }
+
+    static int AllCopies() {
+        int copies = 0;
+        for (CardID id : EnumValues<CardID>()) copies += Copies(id);
+        return copies;
+    }
+
+    static int CardsIn(const std::vector<DropResult>& drops) {
+        return static_cast<int>(std::count_if(drops.begin(), drops.end(), [](const DropResult& drop) { return GetCardType(drop.id) != CardType::ITEM; }));
+    }
+
+    void Queue(std::string_view name) {
+        Player().AddLootboxName(name);
+        Play("expect TapToOpen 5\nwait 1");
+    }
+
+    void TapThroughReveal() {
+        const auto overview = Find<LootboxOpeningScript>()->GetObject().Find("Overview");
+        Wait(0.1);
+        for (int taps = 0; taps < 200 && !overview->IsActiveInHierarchy(); ++taps) Play("tap 10,500\nwait 0.2");
+        Play("wait 1\nexpect Claim");
+    }
+};
+
+TEST_F(Chest, RaritySharesFollowTheTable) {
+    LootboxDefinition box;
+    box.addRarities = {{CardRarity::DropTable, 20000}};
+    const std::vector<DropResult> drops = Roll(box).resultRegular;
+    const LootDropTable& table = Chests().defaultDropTable;
+    EXPECT_NEAR(CountRarity(drops, CardRarity::Rare) / 200.0, table.rare.Percent(), 1);
+    EXPECT_NEAR(CountRarity(drops, CardRarity::Epic) / 200.0, table.epic.Percent(), 0.6);
+    EXPECT_NEAR(CountRarity(drops, CardRarity::Legendary) / 200.0, table.legendary.Percent(), 0.3);
+}
+
+TEST_F(Chest, EveryChestKeepsItsPromisesAndFitsTheOverview) {
+    std::vector<LootBoxData::Box> boxes{Chests().giftBox, Chests().bossDefeatedBox, Chests().stageGoalComplete, Chests().firstCommonBox};
+    for (const auto* list : {&Chests().generic, &Chests().premium}) boxes.insert(boxes.end(), list->begin(), list->end());
+    for (const auto& box : boxes)
+        for (int i = 0; i < 100; ++i) {
+            const LootBoxResult roll = Roll(*box);
+            ASSERT_TRUE(roll.CheckSizes(*box)) << box->name;
+            ASSERT_GE(CountRarity(roll.resultRegular, CardRarity::Rare), box->boxType == LootBoxType::Intermediate ? 2 : 0);
+            ASSERT_GE(CountRarity(roll.resultRegular, CardRarity::Epic), box->boxType == LootBoxType::Master ? 3 : 0);
+            OrderedMap<DropResult, int> tiles;
+            for (const DropResult& drop : roll.AllResults()) ++tiles[drop];
+            ASSERT_LE(tiles.size(), 12u) << box->name;
+        }
+}
+
+TEST_F(Chest, AKilledOpeningResumesAndGrantsOnce) {
+    const int before = AllCopies();
+    Queue("Intermediate_Box");
+    const std::vector<DropResult> drops = Player().OpeningResult()->resultRegular;
+    const auto killAndCompare = [&] {
+        KillAndRelaunch();
+        Play("expect TapToOpen 5\nwait 1");
+        EXPECT_EQ(Player().OpeningResult()->resultRegular, drops);
+        EXPECT_EQ(AllCopies(), before);
+    };
+    killAndCompare();
+    Play("tap 10,500\nwait 3\nback");
+    killAndCompare();
+    TapThroughReveal();
+    killAndCompare();
+    TapThroughReveal();
+
+    Play("tap Claim");
+    KillAndRelaunch();
+    EXPECT_FALSE(Player().HasLootboxToOpen());
+    EXPECT_EQ(AllCopies(), before + CardsIn(drops));
+    EXPECT_EQ(Crystals(), drops[1].value.ToInt());
+}
+
+TEST_F(Chest, RerollAndExtraDropsArePaidOnce) {
+    GiveGems(200);
+    const int before = AllCopies();
+    Queue("Intermediate_Box");
+    TapThroughReveal();
+    const std::vector<DropResult> first = Player().OpeningResult()->resultRegular;
+
+    Play("tap Reroll");
+    Find<LootboxOpeningScript>()->RerollLootbox();
+    Find<LootboxOpeningScript>()->ClaimLootbox();
+    TapThroughReveal();
+    const LootBoxResult second = *Player().OpeningResult();
+    EXPECT_NE(second.resultRegular, first);
+
+    Play("tap ExtraBeside");
+    TapThroughReveal();
+    Find<LootboxOpeningScript>()->OnExtraCardAwardedByUseDiamond();
+    EXPECT_EQ(Gems(), 200 - std::ssize(first) * Chests().rerollCostPerCard - 4);
+    Play("expect-no ExtraBeside\ntap Claim\nwait 1\nexpect-no ChestOpening");
+    EXPECT_EQ(AllCopies(), before + CardsIn(second.AllResults()));
+}
+
+TEST_F(Chest, UngroupedDropsAreRevealedOneByOne) {
+    Chests().groupDuplicates = false;
+    Queue("Beginner_Box");
+    Play("tap 10,500\nexpect Reveal/Card/Turn/Face 4\nexpect-no Count");
+    TapThroughReveal();
+}
+
+TEST_F(Chest, UnknownAndBrokenChestsDoNotBlockTheQueue) {
+    Allow("Could not find a valid box");
+    Allow("Broken lootbox could not be fixed: Master_Box");
+    Chests().FindBox("Master_Box")->cardAmount = 1;
+    Hub().infoBox->PushCollection();
+    Play("expect Collection/Backdrop 10");
+    Player().AddLootboxName("No_Such_Box");
+    Player().AddLootboxName("Master_Box");
+    Queue("Gift_Box");
+    EXPECT_EQ(Player().LootboxQueueCount(), 1);
+}
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "game/cards/allies/BoonController.h"
+#include "game/cards/collection/CardDropper.h"
+#include "game/cards/CardsTest.h"
+#include "game/persistence/ISaveController.h"
+
+namespace game {
+
+using enum CardID;
+using Collection = CardsTest;
+
+TEST_F(Collection, NewFamiliesTakeFreeSlotsAndAreSaved) {
+    for (CardID id : {C_TowerSplash, R_TowerSplash, C_TowerFreeze, C_TowerPoison, C_TowerAntiAir}) Give(id);
+    Relaunch();
+    EXPECT_EQ(Hub().saveGame().GetString("CardActiveSlots"), "111000;113000;110000;112000");
+    EXPECT_THAT(Hub().saveGame().GetString("CardCollection"), testing::HasSubstr("cardID=\"R_TowerSplash\""));
+    for (CardID id : {C_TowerSTC, C_Stash, C_Roulette, C_TowerAntiAir}) EXPECT_EQ(Copies(id), 1) << EnumText(id);
+}
+
+TEST_F(Collection, DamagedSlotsKeepWhatIsSoundInItsPlace) {
+    const std::pair<const char*, std::array<CardID, 4>> cases[] = {
+        {"x;;113000;100200", {INVALID, INVALID, C_TowerSplash, INVALID}},
+        {"111000;211000;119999;110000;112000", {C_TowerSTC, INVALID, INVALID, C_TowerFreeze}},
+        {"99999999999999", {C_TowerSTC, INVALID, INVALID, INVALID}},
+    };
+    for (const auto& [text, expected] : cases) {
+        Hub().saveGame().SetString("CardActiveSlots", text);
+        Cards().Initialize(Hub());
+        for (int slot = 0; slot < CardController::kSlotCount; ++slot)
+            EXPECT_EQ(Cards().activeSlots[slot] ? Cards().activeSlots[slot]->CardIDdata() : INVALID, expected[slot]) << text;
+    }
+    TowerData tower;
+    tower.typeIndex = 7;
+    EXPECT_EQ(Cards().GetActiveSlot(tower), nullptr);
+}
+
+TEST_F(Collection, OneDamagedCardDoesNotCostTheOthers) {
+    Give(R_TowerSplash, 5);
+    Give(E_TowerFreeze);
+    Cards().Save();
+    std::string saved = Hub().saveGame().GetString("CardCollection");
+    saved.replace(saved.find("C_Stash"), 7, "C_Trash");
+    Hub().saveGame().SetString("CardCollection", saved);
+    Allow("CardCollection");
+    Allow("C_Trash");
+    Cards().Initialize(Hub());
+    EXPECT_EQ(Copies(R_TowerSplash), 5);
+    EXPECT_TRUE(Cards().HasCard(C_Stash));
+}
+
+TEST_F(Collection, ALevelCostsItsRowAndStopsAtTheCap) {
+    const auto card = Cards().GetCardState(C_Stash);
+    const CardLevelUpRequirement price = *card->GetLevelUpRequirement();
+    Give(C_Stash, 500);
+    card->LevelUp();
+    EXPECT_EQ(card->Level(), 0);
+
+    GiveCrystals(900);
+    card->LevelUp();
+    EXPECT_EQ(Cards().GetStashLevel(), 1);
+    EXPECT_EQ(card->Available(), 501 - price.duplicatesNeeded);
+    EXPECT_EQ(Crystals(), 900 - price.mediumCurrencyNeeded.ToInt());
+    EXPECT_TRUE(Cards().CheckForLevelUpAvailability());
+
+    card->data->level = card->maxLevel;
+    const int before = Crystals();
+    card->LevelUp();
+    EXPECT_EQ(card->Level(), card->maxLevel);
+    EXPECT_EQ(Crystals(), before);
+    EXPECT_FALSE(Cards().CheckForLevelUpAvailability());
+}
+
+TEST_F(Collection, ItemsArePaidAndNotKept) {
+    const std::vector<DropResult> drops{{C_Gems, 3}, {R_Gems, 4}, {C_MediumCurrency, 20}, {C_TowerPoison, 0}};
+    const AddCardCurrencyResult owed = Cards().AddCards(drops);
+    EXPECT_EQ(owed.premiumCurrency.ToInt(), 7);
+    EXPECT_EQ(owed.mediumCurrency.ToInt(), 20);
+    EXPECT_FALSE(Cards().HasCard(C_Gems));
+    EXPECT_TRUE(Cards().HasActiveCard(TowerType::DOT));
+}
+
+TEST_F(Collection, DrawsStepDownInRarityAndThenFallBack) {
+    Cards().SetFallbackCards(C_Gems, R_Gems, C_Money);
+    EXPECT_EQ(Cards().GetRandomCard(CardRarity::Legendary_Duplicate), C_TowerSTC);
+    EXPECT_EQ(Cards().GetRandomCard(CardRarity::Legendary_New), L_TowerSTC_Multishot);
+    Give(L_TowerSTC_Multishot);
+    EXPECT_EQ(GetRarity(Cards().GetRandomCard(CardRarity::Legendary_New)), CardRarity::Epic);
+    EXPECT_EQ(Cards().GetRandomCard(CardRarity::Legendary, nullptr, std::array{L_TowerSTC_Multishot}), C_Gems);
+
+    Cards().GetCard(L_TowerSTC_Multishot)->level = Hub().gameSettings->maxLevelLegendaryCards;
+    EXPECT_EQ(Cards().GetRandomCard(CardRarity::Legendary), C_Gems);
+}
+
+TEST_F(Collection, TheDropperCountsByTheRequestedRarity) {
+    LootDropTable alwaysRare;
+    alwaysRare.rare.SetPercent(100);
+    alwaysRare.epic.SetPercent(0);
+    const CardDropper::DropData request{CardDropper::DropData::Type::Rarity, INVALID, CardRarity::DropTable_Tower_Duplicate};
+    const auto drop = CardDropper::DropByRarity(Hub(), request, {10, 5, 2, 1}, alwaysRare, {});
+    EXPECT_EQ(drop.dropResult.id, C_TowerSTC);
+    EXPECT_EQ(drop.amount, 5);
+}
+
+TEST_F(Collection, BoonsAddUpAndStopGrowing) {
+    BoonController& boons = *Hub().boonController;
+    Give(C_ALLY_1, 25);
+    Give(C_ALLY_3);
+    EXPECT_EQ(boons.GetTowerDamageMultiplier(TowerType::STC), 1);
+    boons.CalculateBoons();
+    boons.CalculateBoons();
+    EXPECT_FLOAT_EQ(boons.GetTowerDamageMultiplier(TowerType::STC), 2.03f);
+    EXPECT_FLOAT_EQ(boons.GetTowerDamageMultiplier(TowerType::SLOW), 1.1f);
+    EXPECT_EQ(boons.GetTowerDamageMultiplier(TowerType::AIR), 1);
+}
+
+}  // namespace game
