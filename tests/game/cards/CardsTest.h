@@ -16,8 +16,7 @@ namespace game {
 class CardsTest : public GameTest {
 protected:
     void SetUp() override {
-        Launch();
-        SkipTutorial();
+        SkipTutorial(simulation);
     }
 
     static GameController& Hub() { return *GameController::gameController; }
