@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
+
 #include "app/App.h"
+#include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "engine/time/WallClock.h"

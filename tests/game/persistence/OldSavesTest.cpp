@@ -45,8 +45,8 @@ TEST_F(OldSaves, TheUpgradeLeavesARunningOfferAlone) {
 }
 
 TEST_F(OldSaves, RetiredUpgradesAndLostTowersArePaidBackOnce) {
+    SkipTutorial(simulation);
     RelaunchWith([] {
-        SkipTutorial();
         SaveGame().DeleteKey("PremiumCurrency");
         SaveGame().SetObject("premium_levels_", PremiumShopLevels{.currencySoft = 3});
         SaveGame().SetObject("Reimbursement", ReimbursmentState{true});

@@ -125,7 +125,7 @@ void StageScript::HandleBossRewards(bool dropEndlessBoxes) {
     if (EndlessInvasions() == 0)
         achievements.HandleBossCounter(CanGetBossLootbox());
     else if (dropEndlessBoxes)
-        achievements.DropBossBox(*gameController->playerController, Invasion());
+        achievements.DropBossBox(*gameController->playerController);
 }
 
 void StageScript::ProgressToNextInvasion(bool shouldWait) {
