@@ -1,0 +1,130 @@
+#include "engine/storage/Preferences.h"
+#include "game/economy/currency/GlobalMoneyController.h"
+#include "support/EconomyTest.h"
+
+namespace game {
+namespace {
+
+using Currency = EconomyTest;
+using OfflineEarnings = EconomyTest;
+constexpr double kHour = 3600;
+
+TEST_F(Currency, SpendingIsExactAndNeverOverdraws) {
+    GiveGems(1400);
+    PremiumCurrencyController& gems = *Hub().premium;
+    EXPECT_TRUE(gems.SpendPremiumCurrency(500, ResourceItemType::Lootbox, "Test"));
+    EXPECT_FALSE(gems.SpendPremiumCurrency(901, ResourceItemType::Lootbox, "Test"));
+    EXPECT_FALSE(gems.SpendPremiumCurrency(-1, ResourceItemType::Lootbox, "Test"));
+    EXPECT_THROW(gems.GainPremiumCurrency(1, ResourceItemType::Loot, "seventeen letters"), std::invalid_argument);
+
+    GiveCrystals(10);
+    MediumCurrencyController& crystals = *Hub().mediumCurrency;
+    crystals.GainCurrency(50, MediumCurrencySource::Cheat);
+    crystals.LoadData();
+    EXPECT_FALSE(crystals.CanAfford(11.5));
+    EXPECT_FALSE(crystals.CanAfford(1e12));
+    EXPECT_TRUE(crystals.SpendCurrency(10.4, MediumCurrencySink::CardUpgrade, "Test"));
+
+    Relaunch();
+    EXPECT_EQ(Gems(), 900);
+    EXPECT_EQ(Hub().mediumCurrency->MediumCurrency(), BigValue(0));
+}
+
+TEST_F(Currency, GemsOfOlderVersionsAreImportedUnlessUnreadable) {
+    for (const auto& [text, gems] : {std::pair{"1.5", 1500}, {"lots", 0}, {"inf", 0}}) {
+        Hub().saveGame().DeleteKey(PremiumCurrencyController::kSaveKey);
+        Hub().preferences().SetString("PlayerPremiumCurrencyValue", text);
+        Hub().preferences().SetString("PlayerPremiumCurrencyExponent", "3");
+        Hub().premium->Load();
+        EXPECT_EQ(Gems(), gems) << text;
+    }
+}
+
+TEST_F(Currency, DelayedGemsArriveOnceEvenAcrossAQuit) {
+    Hub().premium->RewardBossDefeat(25);
+    EXPECT_EQ(Gems(), 0);
+    Wait(0.6);
+    EXPECT_EQ(Gems(), 3);
+
+    Hub().premium->DelayGainPremiumCurrency(100, ResourceItemType::Loot, "Tutorial");
+    Play("away 1\nwait 1");
+    Hub().premium->DelayGainPremiumCurrency(100, ResourceItemType::Loot, "Tutorial");
+    Relaunch();
+    EXPECT_EQ(Gems(), 203);
+}
+
+TEST_F(Currency, TheGiftChestWaitsLongerAfterEachOneOpened) {
+    EndOffer();
+    PremiumCurrencyController* premium = Hub().premium;
+    EXPECT_FALSE(premium->ReceiveGiftLootbox());
+
+    Play("away 3700");
+    EXPECT_TRUE(premium->ReceiveGiftLootbox());
+    EXPECT_FALSE(premium->ReceiveGiftLootbox());
+    EXPECT_EQ(premium->GetGiftLootboxState(), GiftLootboxState::RV);
+
+    PlayerController& player = *Hub().playerController;
+    ASSERT_TRUE(player.ConsumeLootbox(*player.GrabLootbox()));
+    EXPECT_EQ(premium->nextGiftLootbox - premium->state->lastGiftLootboxReceived, TimeSpan::FromMinutes(105));
+
+    premium->ReceiveRVLootbox();
+    premium->ReceiveRVLootbox();
+    EXPECT_EQ(Chests(), 1);
+}
+
+TEST_F(Currency, TheDailyDealLastsADay) {
+    const auto deals = [] { return Hub().premium->state->dailyDealRefreshCounter - 1; };
+    EXPECT_EQ(deals(), 1);
+    Relaunch(23 * kHour);
+    EXPECT_EQ(deals(), 1);
+    Relaunch(2 * kHour);
+    EXPECT_EQ(deals(), 2);
+}
+
+TEST_F(Currency, WavesAndBossesPayOnce) {
+    AchievementController& achievements = *Hub().achievements;
+    const int wave = achievements.GetNextRewardWave(0);
+    const int reward = achievements.GetNextReward(0).value().mediumCurrency.ToInt();
+    EXPECT_TRUE(achievements.HandleWaveCounter(1, wave + 1));
+    EXPECT_FALSE(achievements.HandleWaveCounter(1, wave + 1));
+    EXPECT_EQ(Crystals(), reward);
+
+    Hub().playerController->SetBossesDefeated(2);
+    achievements.HandleBossCounter(true);
+    achievements.HandleBossCounter(true);
+    EXPECT_EQ(Chests(), 1);
+}
+
+TEST_F(OfflineEarnings, AShortAbsenceEarnsNothing) {
+    Play("away 1700\nwait 3\nexpect-no Double");
+}
+
+TEST_F(OfflineEarnings, AreClaimedPlainOrDoubledAndOnlyOnce) {
+    EndOffer();
+    const auto claim = [&](std::string_view taps) {
+        Play("away 7200\nexpect Double 10\nwait 0.5");
+        const double pending = Hub().offlineEarnings.ToDouble();
+        const double before = Money();
+        EXPECT_GT(pending, 0);
+        Play(taps);
+        Play("wait 4\nexpect-no Double");
+        EXPECT_FALSE(Hub().saveGame().HasKey("OfflineEarnings"));
+        return (Money() - before) / pending;
+    };
+    EXPECT_NEAR(claim("back\nback"), 1, 0.01);
+    EXPECT_NEAR(claim("ads cancel\ntap Double\nwait 4\ntap Claim"), 1, 0.01);
+    EXPECT_NEAR(claim("ads reward\ntap Double"), 2, 0.01);
+}
+
+TEST_F(OfflineEarnings, WaitUnclaimedAndStopAtTheCap) {
+    EndOffer();
+    Relaunch(30 * 24 * kHour);
+    const BigValue cap = Hub().GetRoulettePrice(100);
+    EXPECT_EQ(Hub().offlineEarnings, cap);
+    Relaunch(5);
+    Play("expect Double 10");
+    EXPECT_EQ(Hub().offlineEarnings, cap);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,182 @@
+#include "game/cards/collection/CardController.h"
+#include "game/economy/currency/GlobalMoneyController.h"
+#include "game/economy/offers/IAPSettings.h"
+#include "game/economy/offers/Purchaser.h"
+#include "game/economy/shop/UI_QuickShop.h"
+#include "game/economy/shop/UI_Shop.h"
+#include "support/EconomyTest.h"
+
+namespace game {
+namespace {
+
+using enum IAP_OfferID;
+
+class Shop : public EconomyTest {
+protected:
+    void OpenShop() {
+        ASSERT_TRUE(WaitUntil([] { return !Hub().infoBox->IsShowingInfoPage(); }, 10));
+        Play("tap ShopButton\nexpect Shop 5\nwait 0.6");
+    }
+
+    void ScrollTo(UI_Shop::FocusOn section) {
+        Find<UI_Shop>()->contentFocus = section;
+        Wait(0.1);
+    }
+
+    void BuyOffer() {
+        Hub().infoBox->PushPackOffer();
+        Play("expect BuyOffer 10\nwait 0.5\ntap BuyOffer\nwait 0.2\ntap Confirm\nwait 0.1");
+    }
+
+    void DropChests() {
+        Hub().DeliverWaitingGrants();
+        PlayerController& player = *Hub().playerController;
+        while (player.HasLootboxToOpen()) player.ConsumeLootbox(*player.GrabLootbox());
+    }
+
+    void TravelToNextIsland() {
+        const int wave = Hub().stageActive->StageEndWave() + 1;
+        const std::string next = fmt::format("Stage_{}", Hub().stageActive->StageNumber() + 1);
+        Hub().stageActive->CompleteGoal();
+        DropChests();
+        Hub().Save();
+        auto profile = Hub().saveGame().GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID).value();
+        profile.currentStage = next;
+        profile.wave = wave;
+        Hub().saveGame().SetObject(PlayerController::SAVE_PlayerID, profile);
+        Relaunch();
+        ASSERT_EQ(Hub().stageActive->StageName(), next);
+        ASSERT_TRUE(Hub().offerController->IsInitialized());
+    }
+
+    static IAP_OfferID RunningOffer() {
+        return Hub().offerController->IsOfferActive() ? Hub().offerController->CurrentOffer() : None;
+    }
+};
+
+TEST_F(Shop, GemsAreGrantedOnConfirmAndSurviveAKill) {
+    OpenShop();
+    ScrollTo(UI_Shop::FocusOn::Gems);
+    Play("tap Gems2/Buy\nwait 0.2\ntap Cancel\nwait 0.2");
+    EXPECT_EQ(Gems(), 0);
+    Play("tap Gems2/Buy\nwait 0.2\ntap Confirm\nwait 0.1");
+    KillAndRelaunch();
+    EXPECT_EQ(Gems(), 500);
+}
+
+TEST_F(Shop, CrystalsAndChestsCostGems) {
+    GiveGems(59);
+    OpenShop();
+    ScrollTo(UI_Shop::FocusOn::MediumCurrency);
+    Play("tap CrystalsSmall/Buy\nwait 0.2");
+    EXPECT_EQ(Crystals(), 0);
+
+    // Setting the shop up again must not make one press buy twice.
+    Find<UI_Shop>()->Initialize(Hub());
+    GiveGems(1001);
+    Play("tap CrystalsSmall/Buy\nwait 0.2");
+    EXPECT_EQ(Gems(), 1000);
+    EXPECT_EQ(Crystals(), 200);
+
+    ScrollTo(UI_Shop::FocusOn::Lootboxes);
+    Play("tap BeginnerChest/Buy");
+    EXPECT_LT(Gems(), 1000);
+    EXPECT_EQ(Chests(), 1);
+}
+
+TEST_F(Shop, ADealCardSellsOnce) {
+    EndOffer();
+    const DailyDealInfo deal = Hub().premium->GetDailyDeal(1);
+    EXPECT_EQ(Hub().premium->TryPurchaseDailyDeal(1), DailyDealPurchaseResult::CantAfford);
+    GiveCrystals(2 * deal.price);
+    OpenShop();
+    Play("expect NewDeal\ntap Deal2/Buy\nwait 0.2\nexpect Deal2/Sold");
+    Relaunch();
+    EXPECT_EQ(Hub().premium->TryPurchaseDailyDeal(1), DailyDealPurchaseResult::Unavailable);
+    EXPECT_EQ(Crystals(), deal.price);
+    EXPECT_TRUE(Hub().cardController->HasCard(deal.card->dropResult.id));
+}
+
+TEST_F(Shop, ADamagedDealIsHidden) {
+    Hub().premium->state->dailyDealInfo->pop_back();
+    OpenShop();
+    Play("expect-no DailyDeal");
+}
+
+TEST_F(Shop, NoDealSellsCurrency) {
+    for (int day = 0; day < 300; ++day) {
+        Hub().premium->GenerateNewDailyDeal();
+        for (const DailyDealInfo& entry : *Hub().premium->state->dailyDealInfo)
+            ASSERT_NE(GetCardType(entry.card->dropResult.id), CardType::ITEM) << EnumName(entry.card->dropResult.id);
+    }
+}
+
+TEST_F(Shop, TheQuickShopClosesOnceThePriceIsCovered) {
+    GiveGems(30);
+    int closed = 0;
+    Hub().infoBox->getGems()->ShowModal(CurrencyType::Hard, 143, Action<>::Unowned([&] { ++closed; }), true);
+    const char* const buy = "wait 0.5\ntap Gems1/Buy\nwait 0.2\ntap Confirm\nwait 0.5";
+    Play("expect \"113\" 1");
+    Play(buy);
+    Play("expect \"33\"");
+    EXPECT_EQ(closed, 0);
+    Play(buy);
+    Play("expect-no QuickShop");
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Shop, ABoughtChestIsNotLostByQuittingAtOnce) {
+    BuyOffer();
+    EXPECT_EQ(Chests(), 0);
+    Relaunch();
+    EXPECT_EQ(Chests(), 1);
+    EXPECT_EQ(Gems(), 400);
+    EXPECT_EQ(RunningOffer(), None);
+}
+
+TEST_F(Shop, ABuyerClimbsTheLadderIslandByIsland) {
+    BuyOffer();
+    TravelToNextIsland();
+    EXPECT_EQ(RunningOffer(), MediumA);
+
+    EndOffer();
+    Relaunch();
+    EXPECT_EQ(RunningOffer(), None);
+    TravelToNextIsland();
+    EXPECT_EQ(RunningOffer(), MediumB);
+}
+
+TEST_F(Shop, TheLadderGoesOnWithoutTheStarterPack) {
+    EndOffer();
+    TravelToNextIsland();
+    EXPECT_EQ(RunningOffer(), SmallA);
+
+    Hub().purchaserIAP()->HandleOfferPack("offer", "Small", *Hub().offerController->CurrentOfferData());
+    TravelToNextIsland();
+    EXPECT_EQ(RunningOffer(), MediumA);
+}
+
+TEST_F(Shop, EventBoostsAreKeptUntilUsed) {
+    Hub().purchaserIAP()->HandleOfferPack("event", "Event", Hub().gameSettings->iapSettings->packDataEvent_AutoSpawn);
+    Relaunch();
+    Purchaser::IAPEventStats* stats = Hub().purchaserIAP()->ConsumableEventStats();
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->spawnLevels, 2);
+    *stats = {};
+    Hub().Save();
+    EXPECT_FALSE(Hub().saveGame().HasKey("IAP_EventStats"));
+}
+
+TEST_F(Shop, GlobalMoneyComesFromFinishedIslandsFirst) {
+    const double left = Money();
+    TravelToNextIsland();
+    const double here = Money();
+    GlobalMoneyController& global = *Hub().globalMoneyController;
+    EXPECT_FALSE(global.SpendGlobalMoney(left + here + 1));
+    EXPECT_TRUE(global.SpendGlobalMoney(left + 1));
+    EXPECT_NEAR(Money(), here - 1, 0.01);
+    EXPECT_NEAR(global.GetGlobalMoney(true).ToDouble(), here - 1, 0.01);
+}
+
+}  // namespace
+}  // namespace game

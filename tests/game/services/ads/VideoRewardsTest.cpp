@@ -1,0 +1,182 @@
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/economy/bags/MediumCurrencyBag.h"
+#include "game/economy/bags/MoneyBag.h"
+#include "game/economy/bags/RouletteBag.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/services/ads/IAdController.h"
+#include "game/services/ads/TowerUpgradeUIScript.h"
+#include "game/services/ads/kickstart/KickstartDraw.h"
+#include "support/EconomyTest.h"
+
+namespace game {
+namespace {
+
+using enum KickstartType;
+
+class Videos : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        EndOffer();
+    }
+
+    // Far enough for the boosts, and not yet for the kick-start.
+    void OpenBoost(std::string_view button) {
+        Hub().achievements->SetCountWavesCleared(8);
+        Hub().gameSettings->roundCountMoneyBonus = Hub().gameSettings->roundCountTowerSpeedBonus = 1;
+        Play(fmt::format("expect {0} 5\ntap {0}\nexpect Watch 10\nwait 0.7", button));
+    }
+
+    void Watch() { Play("tap Watch\nwait 4"); }
+
+    void TapBag(BonusPickup& bag) {
+        bag.ShowAt({0, 5});
+        Play(fmt::format("wait 0.6\ntap {}\nexpect Watch 10\nwait 0.5", bag.Name()));
+    }
+
+    void OfferKickstart(KickstartType reward) {
+        Hub().gameSettings->adSettings->availableOffersKickstart = {{reward, 1}};
+        Hub().infoBox->PushKickstart();
+        Play("expect Decline 10\nwait 0.5");
+    }
+};
+
+TEST_F(Videos, OnlyAFinishedVideoPays) {
+    OpenBoost("MoneyOff");
+    for (const char* answer : {"ads cancel", "ads fail"}) {
+        Play(answer);
+        Watch();
+        EXPECT_FALSE(Hub().IsBonusMoneyActive()) << answer;
+        EXPECT_TRUE(Hub().IsRunning());
+    }
+    Play("ads offline\nexpect NoVideo 30\nads reward\nexpect Watch 30");
+
+    Hub().AcceptMoneyBonus();
+    Hub().AcceptMoneyBonus();
+    Wait(6);
+    EXPECT_NEAR(Hub().timerBonusMoney, 600, 10);
+}
+
+TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
+    struct Boost {
+        const char* button;
+        float GameController::*timer;
+        int GameController::*extensions;
+    };
+    for (const Boost& boost : {Boost{"MoneyOff", &GameController::timerBonusMoney, &GameController::countExtensionBonusMoney},
+                               {"SpeedOff", &GameController::timerBonusTowerSpeed, &GameController::countExtensionBonusTowerSpeed}}) {
+        SCOPED_TRACE(boost.button);
+        const int gems = Gems();
+        OpenBoost(boost.button);
+        for (int video = 0; video < 5; ++video) Watch();
+        Play("expect ComeBack");
+        EXPECT_NEAR(Hub().*boost.timer, 3000, 30);
+
+        Play("away 700\nwait 0.5");
+        Watch();
+        EXPECT_EQ(Gems(), gems + 100) << "the sixth video completes the reward track";
+
+        Relaunch(1000);
+        Play(fmt::format("wait 3\nexpect-no {}", boost.button));
+        EXPECT_NEAR(Hub().*boost.timer, 1900, 60);
+        EXPECT_EQ(Hub().*boost.extensions, 4);
+
+        Play("away 1790");
+        Hub().*boost.timer = 0.5f;
+        Play(fmt::format("expect {} 2", boost.button));
+        EXPECT_EQ(Hub().*boost.extensions, 0);
+    }
+}
+
+TEST_F(Videos, DamagedBoostCountersAreClamped) {
+    Hub().preferences().SetFloat("TowerSpeedBoostTime", 100);
+    Hub().preferences().SetInt("TowerSpeedBoostCounter", 77);
+    Hub().LoadBonusTimers();
+    Wait(3);
+    EXPECT_EQ(Hub().countExtensionBonusTowerSpeed, 4);
+}
+
+TEST_F(Videos, EveryBagPays) {
+    LevelManagerScript& level = *Hub().levelManager;
+    const double money = Money() + Hub().GetRoulettePrice(10).ToDouble();
+    TapBag(*level.moneyBag);
+    Watch();
+    EXPECT_NEAR(Money(), money, 1);
+    EXPECT_FALSE(level.moneyBag->Shown());
+
+    level.GetNewTower();
+    const Ref<TowerBase> tower = Hub().stageActive->spots->GetRandomStashTower();
+    TapBag(*level.rouletteBag);
+    Watch();
+    EXPECT_TRUE(WaitUntil([&] { return tower->Level() == 5; }, 20));
+
+    Wait(3);
+    TapBag(*level.mediumCurrencyBag);
+    Play("tap Watch\nwait 2.3");
+    Relaunch();
+    EXPECT_EQ(Crystals(), 200);
+}
+
+TEST_F(Videos, AGrantedKickstartCannotAlsoBeDeclined) {
+    int interstitials = 0;
+    Hub().adController().onInterstitialShown.AddListener(Action<>::Unowned([&] { ++interstitials; }));
+    OfferKickstart(MONEYBOOST);
+    const double money = Money() + 2 * Hub().GetRoulettePrice(3).ToDouble();
+    Play("tap Watch\nwait 2.3\nback\ntap Decline\nwait 3\nexpect-no Decline");
+    EXPECT_NEAR(Money(), money, 2);
+    EXPECT_EQ(interstitials, 0);
+    EXPECT_FALSE(Hub().CanPushKickstartRV());
+
+    OfferKickstart(TOWERBOOST);
+    Play("expect Track\nback\nback\nwait 1");
+    EXPECT_EQ(interstitials, 1);
+    EXPECT_FALSE(Hub().IsBonusTowerSpeedActive());
+}
+
+TEST_F(Videos, AChestVideoSparesOneInterstitial) {
+    Allow("Skip Interstitial for Video Before");
+    int cards = 0;
+    Hub().ReceiveExtraLootboxCard(Action<>::Unowned([&] { ++cards; }));
+    Wait(3);
+    EXPECT_EQ(cards, 1);
+    EXPECT_FALSE(Hub().ShowInterstitial(AdPlacement::FreeLootbox));
+    EXPECT_TRUE(Hub().ShowInterstitial(AdPlacement::FreeLootbox));
+}
+
+TEST_F(Videos, TheWaitingOverlayFailsAndThenFallsBack) {
+    IAdController& ads = Hub().adController();
+    int fallbacks = 0;
+    const auto fallBack = Action<>::Unowned([&] { ++fallbacks; });
+    ads.StartWaitingForAd(fallBack);
+    Wait(1);
+    Hub().HideWaitForAdScreen(true);
+    EXPECT_FALSE(Hub().IsWaitingForAd());
+
+    ads.StartWaitingForAd(fallBack);
+    Play("wait 5.1\nexpect Failed");
+    EXPECT_EQ(fallbacks, 0);
+    Play("wait 3.2\nexpect-no WaitForAd");
+    EXPECT_EQ(fallbacks, 1);
+}
+
+TEST_F(Videos, TheTowerUpgradeOfferDeclinesItself) {
+    const auto offer = Instantiate(Content::LoadTemplate<TowerUpgradeUIScript>("screens/tower_upgrade_ui_script"), &Hub().infoBox->GetObject());
+    offer->Initialize(Hub());
+    offer->RequestPage();
+    Play("expect Decline 10\nwait 29\nexpect Decline\nwait 2\nexpect-no Decline");
+}
+
+TEST(KickstartDraw, FittingOffersWeighMoreAndUselessOnesGo) {
+    const std::vector<WeightedKickstartOffer> all{{MONEYBOOST, 1}, {TOWERBOOST, 1}, {RETRYGROUP, 1}, {PREMIUMSPOT, 9}, {AUTOMERGETIME, 9}};
+    const auto offers = WeighKickstartOffers(all, 5, {});
+    for (const auto& [roll, pick] : {std::pair{0.0f, MONEYBOOST}, {0.15f, TOWERBOOST}, {0.85f, TOWERBOOST}, {1.0f, RETRYGROUP}})
+        EXPECT_EQ(PickKickstartOffer(offers, roll), pick) << roll;
+
+    const auto few = WeighKickstartOffers(all, 5, {.towerBoostRuns = true, .towerBoostIsMaxed = true, .isRetryLocked = true});
+    ASSERT_EQ(few.size(), 1u);
+    EXPECT_EQ(few[0].type, MONEYBOOST);
+}
+
+}  // namespace
+}  // namespace game

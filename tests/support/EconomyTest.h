@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/economy/rewards/AchievementController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "support/SkipTutorial.h"
+
+// The first island past the tutorial, with the starter pack on offer and its pop-up dismissed.
+class EconomyTest : public GameTest {
+protected:
+    void SetUp() override {
+        SkipTutorial(simulation);
+        Play("expect BuyOffer 10\nwait 0.5\nback\nwait 0.5");
+    }
+
+    static game::GameController& Hub() { return *game::GameController::gameController; }
+    static int Gems() { return engine::RoundToInt(Hub().premium->Balance().ToDouble()); }
+    static int Crystals() { return engine::RoundToInt(Hub().mediumCurrency->MediumCurrency().ToDouble()); }
+    static double Money() { return Hub().stageActive->Money().ToDouble(); }
+    static int Chests() { return Hub().playerController->LootboxQueueCount(); }
+
+    static void GiveGems(int amount) { Hub().premium->GainPremiumCurrency(amount, game::ResourceItemType::Loot, "Test"); }
+    static void GiveCrystals(int amount) { Hub().mediumCurrency->GainCurrency(amount, game::MediumCurrencySource::BeatWave); }
+
+    // Ends the offer, so that it does not come up again at each launch.
+    void EndOffer() {
+        Hub().offerController->TimeOutNow();
+        Wait(0.1);
+    }
+};
