@@ -99,8 +99,10 @@ std::shared_ptr<LootboxDefinition> PlayerController::GrabLootbox() {
 }
 
 bool PlayerController::ConsumeLootbox(const LootboxDefinition& chest) {
+    const bool wasQueued = CountAsOpened(chest);
+    // The wait for the next gift depends on the count.
     if (chest.boxType == LootBoxType::Gift) gameController->OnFreeLootbox(chest);
-    return CountAsOpened(chest);
+    return wasQueued;
 }
 
 void PlayerController::MarkCorruptedBox(const LootboxDefinition& chest) {

@@ -249,7 +249,7 @@ void StageScript::HandleRouletteBagUpgrading(TowerBase& upgradingTower) {
 }
 
 Task StageScript::UpgradeTowers(std::vector<Ref<TowerBase>> towers, void (TowerBase::*upgrade)()) {
-    const auto forEachTower = [&towers](void (TowerBase::*action)()) {
+    const auto forEachTower = [towers](void (TowerBase::*action)()) {
         for (TowerBase* tower : towers)
             if (tower && tower->IsActiveSelf()) (tower->*action)();
     };
@@ -260,12 +260,12 @@ Task StageScript::UpgradeTowers(std::vector<Ref<TowerBase>> towers, void (TowerB
     gameController->interactionBlocker->Block(InteractionBlockReason::FieldTowerUpgradeSequence,
                                               art.stage.gachaUpgradeWarmup + art.overlay.showDuration +
                                                   art.stage.towerGachaUpgradeDuration + art.overlay.hideDuration);
+    const auto applyUpgrade = [forEachTower, upgrade] { forEachTower(upgrade); };
+    gameController->GrantAfter(art.stage.gachaUpgradeWarmup + art.overlay.showDuration, {this, applyUpgrade});
     co_await Seconds{art.stage.gachaUpgradeWarmup};
     forEachTower(&TowerBase::SetUpgradeLayer);
     overlay.SetVisible(true);
-    co_await Seconds{art.overlay.showDuration};
-    forEachTower(upgrade);
-    co_await Seconds{art.stage.towerGachaUpgradeDuration};
+    co_await Seconds{art.overlay.showDuration + art.stage.towerGachaUpgradeDuration};
     overlay.SetVisible(false);
     co_await Seconds{art.overlay.hideDuration};
     for (TowerBase* tower : towers)

@@ -1,5 +1,7 @@
 #include "game/battle/stage/StageState.h"
 
+#include "game/economy/currency/WholeAmount.h"
+
 namespace game {
 
 float DynamicHealthState::winRatio() const {
@@ -13,13 +15,13 @@ bool StageState::SpendMoney(BigValue& amount, bool crowdFunding) {
     } else if (crowdFunding) {
         amount -= std::exchange(money, 0);
     }
-    money = money <= 0 ? 0 : money.Floored();
+    money = WholeAmount(money);
     return isPaid;
 }
 
 bool StageState::EarnMoney(const BigValue& amount) {
     if (amount <= 0) return false;
-    money = (money + amount).Floored();
+    money = WholeAmount(money + amount);
     return true;
 }
 

@@ -89,11 +89,10 @@ void LevelManagerScript::CloseMediumCurrencyBag() {
 
 void LevelManagerScript::OnRouletteBagRewarded() {
     CloseRouletteBag();
-    StartTask(AwardRouletteBag());
+    gameController->GrantAfter(artSettings().delayTowerBagSpawning, {this, &LevelManagerScript::AwardRouletteBag});
 }
 
-Task LevelManagerScript::AwardRouletteBag() {
-    co_await Seconds{artSettings().delayTowerBagSpawning};
+void LevelManagerScript::AwardRouletteBag() {
     if (const Ref<TowerBase> tower = Stage().spots->GetRandomStashTower()) Stage().HandleRouletteBagUpgrading(*tower);
 }
 

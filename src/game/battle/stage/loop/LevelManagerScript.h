@@ -152,7 +152,7 @@ private:
     Task SpawnWave();
     bool IsReadyToSpawn() const;
     void HandleKilledEnemy(Vec2 position);
-    Task AwardRouletteBag();
+    void AwardRouletteBag();
     void AwardMediumCurrencyBag();
 
     LevelState currentState = LevelState::None;
