@@ -24,7 +24,6 @@ protected:
     // Far enough for the boosts, and not yet for the kick-start.
     void OpenBoost(std::string_view button) {
         Hub().achievements->SetCountWavesCleared(8);
-        Hub().gameSettings->roundCountMoneyBonus = Hub().gameSettings->roundCountTowerSpeedBonus = 1;
         Play(fmt::format("expect {0} 5\ntap {0}\nexpect Watch 10\nwait 0.7", button));
     }
 
