@@ -7,6 +7,7 @@
 #include "game/persistence/SaveInspection.h"
 #include "playtest/Monkey.h"
 #include "playtest/Sight.h"
+#include "playtest/autoplay/Autoplay.h"
 
 namespace playtest {
 namespace {
@@ -90,6 +91,20 @@ Step Restart(void (Simulation::*stop)(), double seconds) {
     };
 }
 
+Step ParseAutoplay(Words& words) {
+    AutoplayGoal goal{words.Seconds()};
+    while (!words.AtEnd()) {
+        const std::string option = words.Next("an option");
+        if (option == "until-wave")
+            goal.untilWave = TruncateToInt(words.Number("a wave"));
+        else if (option == "lazy")
+            goal.lazy = true;
+        else
+            throw ScriptError(fmt::format("autoplay has no option \"{}\"", option));
+    }
+    return [goal](Simulation& s) { fmt::print("{}\n", Autoplay(s, goal).ToString()); };
+}
+
 Step ParseInput(std::string_view command, Words& words) {
     if (command == "back") return [](Simulation& s) { s.PressKey(Key::Back); };
     if (command == "type") return [text = words.Text()](Simulation& s) { s.Type(text); };
@@ -98,6 +113,7 @@ Step ParseInput(std::string_view command, Words& words) {
         const std::string from = words.Next("a target");
         return [from, to = words.Next("a second target")](Simulation& s) { s.Drag(Locate(from), Locate(to)); };
     }
+    if (command == "autoplay") return ParseAutoplay(words);
     if (command == "monkey") return [seconds = words.Seconds()](Simulation& s) { PlayAtRandom(s, seconds); };
     return nullptr;
 }

@@ -22,16 +22,6 @@ void VisitShown(const Object& parent, const std::function<void(Object&)>& each) 
     }
 }
 
-std::vector<Ref<Object>> Shown(const std::function<bool(Object&)>& wanted) {
-    std::vector<Ref<Object>> found;
-    const World& world = Engine::Current().GetWorld();
-    for (const Object* root : {&world.SceneRoot(), &world.KeptRoot()})
-        VisitShown(*root, [&](Object& object) {
-            if (wanted(object) && IsVisible(object)) found.emplace_back(&object);
-        });
-    return found;
-}
-
 std::string TextOn(const Object& object) {
     const Ref<Text> text = object.GetComponent<Text>();
     std::string plain = text && text->IsEnabled() && text->color.a > kFaintest ? text->PlainText() : "";
@@ -53,6 +43,16 @@ bool IsVisible(const Object& object) {
     return alpha > kFaintest;
 }
 
+std::vector<Ref<Object>> Visible(const std::function<bool(Object&)>& wanted) {
+    std::vector<Ref<Object>> found;
+    const World& world = Engine::Current().GetWorld();
+    for (const Object* root : {&world.SceneRoot(), &world.KeptRoot()})
+        VisitShown(*root, [&](Object& object) {
+            if (wanted(object) && IsVisible(object)) found.emplace_back(&object);
+        });
+    return found;
+}
+
 Vec2 PointOf(const Object& object) {
     return WorldToScreen(object.WorldRect().Center());
 }
@@ -65,7 +65,7 @@ bool IsReachable(const Object& object) {
 Ref<Object> Find(std::string_view target) {
     const bool quoted = target.size() > 1 && target.starts_with('"') && target.ends_with('"');
     const std::string_view words = quoted ? target.substr(1, target.size() - 2) : target;
-    auto found = Shown([&](Object& object) {
+    auto found = Visible([&](Object& object) {
         return quoted ? TextOn(object).find(words) != std::string::npos : object.PathEndsWith(target);
     });
     if (found.size() > 1)
@@ -76,7 +76,7 @@ Ref<Object> Find(std::string_view target) {
 }
 
 std::vector<Ref<Object>> Tappables() {
-    return Shown([](Object& object) {
+    return Visible([](Object& object) {
         const Ref<Control> control = object.GetComponent<Control>();
         return control && control->IsEnabled() && control->IsInteractable() &&
                PointerModule::PressTarget(PointOf(object)) == &object;
@@ -85,7 +85,7 @@ std::vector<Ref<Object>> Tappables() {
 
 std::string Describe() {
     std::string lines;
-    for (const Ref<Object>& object : Shown([](Object& each) { return !TextOn(each).empty(); }))
+    for (const Ref<Object>& object : Visible([](Object& each) { return !TextOn(each).empty(); }))
         lines += fmt::format("text \"{}\"  {}\n", TextOn(*object), object->Path());
     for (const Ref<Object>& object : Tappables()) {
         const Vec2 point = PointOf(*object);

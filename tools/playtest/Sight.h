@@ -7,6 +7,7 @@ namespace playtest::Sight {
 
 // Shown, not faded out or shrunk away, and with its middle on the screen and inside its masks.
 bool IsVisible(const engine::Object& object);
+std::vector<engine::Ref<engine::Object>> Visible(const std::function<bool(engine::Object&)>& wanted);
 engine::Vec2 PointOf(const engine::Object& object);
 // Whether a tap on its middle would reach it, something in it or the button it belongs to.
 bool IsReachable(const engine::Object& object);

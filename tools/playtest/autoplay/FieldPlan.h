@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/battle/towers/spots/TowerSpotController.h"
+
+namespace playtest {
+
+struct TowerMove {
+    engine::Ref<engine::Object> from;
+    engine::Ref<engine::Object> to;
+};
+
+// The most useful drag right now: a merge, a better tower for the field, or the sale of the weakest
+// tower of a stash that is stuck.
+std::optional<TowerMove> ChooseTowerMove(const game::TowerSpotController& spots, bool mayMerge);
+
+}  // namespace playtest
