@@ -30,6 +30,19 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Most of a source file's compile time goes on headers that its neighbours include too, so the files of
+# one folder are compiled as one. Their file-local names therefore have to differ.
+function(islekeep_compile_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${ISLEKEEP_COMPILE_BY_FOLDER} UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        string(MAKE_C_IDENTIFIER ${folder} group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
+
 # Layers are object libraries: components register themselves from their own source files, and an
 # archive would drop every one that only content refers to.
 function(islekeep_layer name)

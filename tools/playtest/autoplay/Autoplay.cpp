@@ -5,6 +5,7 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/stats/TowerSetup.h"
+#include "game/cards/chests/LootboxCost.h"
 #include "game/cards/screens/SwitchCardUI.h"
 #include "game/cards/tiles/CardUIScript.h"
 #include "game/core/GameController.h"
@@ -228,7 +229,7 @@ private:
         const std::pair<LootBoxType, std::string_view> chests[] = {{LootBoxType::Master, "OpenLootboxMaster"},
                                                                    {LootBoxType::Intermediate, "OpenLootboxIntermediate"}};
         for (const auto& [type, operation] : chests)
-            if (Hub()->premium->CanAfford(Hub()->gameSettings->GetLootboxCost(type)) && finger.ReachAndPress(shop->GetObject(), operation)) break;
+            if (Hub()->premium->CanAffordPremium(Hub()->gameSettings->GetLootboxCost(type)->cost) && finger.ReachAndPress(shop->GetObject(), operation)) break;
         return true;
     }
 
