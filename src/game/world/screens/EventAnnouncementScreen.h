@@ -16,7 +16,7 @@ public:
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, buttonMoveToEventStage);
-        FIELDS(d, onSetEventCount, onSetObjective, onSetTimer, onSetRunning);
+        FIELDS(d, onSetEventCount, onSetObjective, onSetTimer, onSetRunning, onSetNotRunning);
         OPERATIONS(d, ClosePage, OpenEventStage);
     }
 
@@ -29,6 +29,7 @@ private:
     StringEvent onSetObjective;
     StringEvent onSetTimer;
     BoolEvent onSetRunning;
+    BoolEvent onSetNotRunning;
 };
 
 }  // namespace game

@@ -37,6 +37,7 @@ protected:
 private:
     using Scores = std::vector<ContestantScore>;
 
+    void OnLateUpdate() override;
     void GenerateLeaderboard();
     void GenerateMilestones();
     void UpdateLeaderboard();
@@ -46,7 +47,9 @@ private:
     void UpdatePlayerTrackerPosition(Vec2 target);
     void UpdateWaveProgression();
     void OnMediumCurrencyChanged(const std::string& text) { mediumCurrencyText->SetText(text); }
+    void CentreMilestone(int index);
     void ScrollListTo(float height);
+    float ScrollHeightOf(int rank, bool atBottom) const;
     float EntryHeight() const { return contestantTemplate->GetObject().Size().y + contentLayout->spacing; }
     float MilestoneEntryWidth() const { return milestoneTemplate->GetObject().Size().x + milestoneLayout->spacing; }
 

@@ -20,7 +20,7 @@ public:
 
     NESTED_ENUM(ActivityState, NotStarted, Active, Ended, Claimed);
 
-    void Initialize(GameController& controller, ITournamentPlayer& player);
+    void Initialize(GameController& controller, ITournamentPlayer& profile);
     void HandleUpdate() override;
     void UpdateTournamentState();
     void StartNewTournament();

@@ -1,5 +1,3 @@
-#include <charconv>
-
 #include "game/cards/collection/CardController.h"
 #include "game/core/GameController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -30,12 +28,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
         start = end + 1;
     }
     return parts;
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
 // "spot,type,level" with an optional ",id". The type is a name or a number.

@@ -1,0 +1,41 @@
+#include "game/world/PrestigeButton.h"
+
+#include "game/GameController.h"
+#include "game/TutorialController.h"
+#include "game/WorldMapButton.h"
+#include "platform/Services.h"
+
+namespace game {
+
+REGISTER(PrestigeButton);
+
+void PrestigeButton::SetStageID(int id, StageType type) {
+    stageText->SetActive(type == StageType::Normal);
+    eventText->SetActive(type == StageType::Event);
+    onSetStageID.Invoke(id);
+}
+
+void PrestigeButton::SetStageID() {
+    if (IsRunning()) gameController->CallAfter(0.1f, &GameController::UpdateStageID);
+}
+
+void PrestigeButton::ShowHint(bool shown) {
+    exclamationMark->SetActive(shown);
+    flair->SetActive(shown);
+}
+
+void PrestigeButton::OnUpdate() {
+    if (IsNotRunning()) return;
+    const bool visible = WorldMapButton::IsMapOpen(*gameController);
+    worldMap->SetActive(visible);
+    if (!visible) HideFlair();
+}
+
+void PrestigeButton::GotoWorldMap() {
+    if (!gameController) return;
+    Tutorial().EndEventsUnlocked();
+    gameController->OpenWorldMap();
+    LOGCLICK
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/world/WorldMapButton.h"
+
+#include "game/FirstStageScript.h"
+#include "game/GameController.h"
+#include "game/PlayerController.h"
+#include "game/TutorialController.h"
+
+namespace game {
+
+REGISTER(WorldMapButton);
+
+bool WorldMapButton::IsMapOpen(const GameController& hub) {
+    const Ref<FirstStageScript> first = hub.stageActive.As<FirstStageScript>();
+    return !first || hub.playerController->Wave() >= first->waveActivateWorldMap || hub.CurrentTutorial() == TutorialStage::EVENTSUNLOCKED;
+}
+
+void WorldMapButton::SetLevel(int level) {
+    levelText->SetTerm(termLevelNormal);
+    levelText->SetText(level);
+}
+
+void WorldMapButton::SetEventLevel(int level) {
+    levelText->SetTerm(termLevelEvent);
+    levelText->SetText(level);
+}
+
+void WorldMapButton::ShowHint(bool shown) {
+    exclamationMark->SetActive(shown);
+    flair->SetActive(shown);
+}
+
+void WorldMapButton::OnUpdate() {
+    if (IsNotRunning()) return;
+    const bool visible = IsMapOpen(*gameController);
+    worldMap->SetActive(visible);
+    if (!visible) ShowHint(false);
+}
+
+void WorldMapButton::GotoWorldMap() {
+    if (IsNotRunning()) return;
+    PlayButtonSound();
+    Tutorial().EndEventsUnlocked();
+    gameController->OpenWorldMap();
+}
+
+}  // namespace game

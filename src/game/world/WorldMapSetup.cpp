@@ -1,0 +1,27 @@
+#include "game/world/WorldMapSetup.h"
+
+#include "game/BaseGameController.h"
+#include "game/ISaveController.h"
+#include "game/IslandState.h"
+
+namespace game {
+
+REGISTER(WorldMapSetup);
+
+int WorldMapSetup::IndexOf(std::string IslandSetup::*field, std::string_view id) const {
+    const auto found = std::ranges::find(islands, id, field);
+    return found == islands.end() ? -1 : static_cast<int>(found - islands.begin());
+}
+
+const IslandSetup* WorldMapSetup::At(int index) const {
+    return index >= 0 && index < std::ssize(islands) ? &islands[index] : nullptr;
+}
+
+bool WorldMapSetup::HasNewlyUnlockedStage() const {
+    return std::ranges::any_of(islands, [](const IslandSetup& island) {
+        const auto state = BaseGameController::saveGame().GetObject<IslandState>(island.islandID);
+        return state && state->isAvailable && !state->isUnlocked && !state->isVisited;
+    });
+}
+
+}  // namespace game

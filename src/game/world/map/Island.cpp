@@ -1,0 +1,130 @@
+#include "game/world/map/Island.h"
+
+#include "game/AudioController.h"
+#include "game/GameSettings.h"
+#include "game/ISaveController.h"
+#include "game/LootBoxData.h"
+#include "game/StageState.h"
+#include "game/WorldController.h"
+#include "game/WorldMapController.h"
+#include "game/WorldMapSetup.h"
+#include "game/WorldUIController.h"
+
+namespace game {
+
+REGISTER(IslandSpriteRenderer);
+REGISTER(Island);
+REGISTER(FirstIsland);
+
+void IslandSpriteRenderer::SetColour(Color colour) {
+    if (spriteRenderers.empty()) GetRequiredComponents();
+    for (SpriteRenderer* renderer : spriteRenderers)
+        if (renderer) renderer->color = colour;
+}
+
+void Island::Initialize(World& owner) {
+    world = &owner;
+    WorldBehaviour::Initialize(owner);
+    LoadState();
+}
+
+void Island::LoadState() {
+    orderID = worldMapController->worldSetup->GetOrderIDByIsland(Name());
+    ReadState();
+    if (IsFirstIsland()) state.isAvailable = state.isUnlocked = state.isVisited = true;
+
+    SetLook(false);
+    splatters->SetActive(state.isUnlocked && ReachedGoal());
+    if (chest) chest->SetActive(!HasClaimedIslandChest());
+
+    if (state.isUnlocked) {
+        SetUnlocked();
+        if (state.isVisited) onVisited.Invoke();
+    } else if (state.isAvailable) {
+        UnlockIsland();
+    }
+}
+
+// A fresh record for a stage that has not been played.
+StageState Island::LoadStageState() const {
+    return secureSave().GetObject<StageState>(GetStageID(*worldMapController->worldSetup)).value_or(StageState());
+}
+
+bool Island::ReachedGoal() const {
+    return LoadStageState().reachedGoal;
+}
+
+bool Island::HasClaimedIslandChest() const {
+    return !worldMapController->gameSettings->lootboxes->FindBox(Name() + "_Box") || LoadStageState().claimedIslandChest > 0;
+}
+
+bool Island::IsBlocked(const WorldMapSetup& worldSetup) const {
+    return state.isCompleted && worldSetup.GetNextIslandByIsland(Name());
+}
+
+std::string Island::GetStageID(const WorldMapSetup& worldSetup) const {
+    const IslandSetup* row = worldSetup.GetIslandSetupByIsland(Name());
+    return row ? row->stageID : "";
+}
+
+void Island::Unlock() {
+    onUnlock.Invoke();
+    CallAfter(kUnlockSoundDelay, &Island::PlayIslandUnlockSound);
+    CallAfter(worldMapController->worldArtSettings->unlockAnimationLength, &Island::SetUnlocked);
+}
+
+void Island::PlayIslandUnlockSound() {
+    audioController().PlayIslandUnlockSound();
+}
+
+void Island::SetUnlocked() {
+    onUnlocked.Invoke();
+    if (worldMapController->CurrentTutorial() == WorldMapTutorialStage::NONE && !IsFirstIsland())
+        worldMapController->StartStage2SelectTutorial();
+    SetLook(true);
+    FinishUnlocking();
+}
+
+const WorldColourPalette& Island::Palette() const {
+    return worldMapController->worldArtSettings->GetColourPalette(world->worldID);
+}
+
+void Island::SetLook(bool unlocked) {
+    const WorldColourPalette& palette = Palette();
+    if (outline) outline->SetColour(unlocked ? palette.unlockedIslandOutline : palette.lockedIslandOutline);
+    if (floor) floor->SetColour(unlocked ? palette.unlockedIslandFloor : palette.lockedIslandFloor);
+    if (edge) edge->SetColour(unlocked ? palette.unlockedIslandBottom : palette.lockedIslandBottom);
+    for (const Ref<SpriteRenderer>& road : roads) road->color = unlocked ? palette.unlockedIslandRoad : palette.lockedIslandRoad;
+
+    lockSprite->SetActive(!unlocked);
+    for (const Ref<Object>& visual : lockedVisuals) visual->SetActive(!unlocked);
+    for (const Ref<Object>& visual : unlockedVisuals) visual->SetActive(unlocked);
+}
+
+void Island::SetSelected() {
+    onSelected.Invoke();
+    if (outline) outline->SetColour(Palette().selectedIslandOutline);
+}
+
+void Island::SetDeselected() {
+    onDeselected.Invoke();
+    if (outline) outline->SetColour(state.isUnlocked ? Palette().unlockedIslandOutline : Palette().lockedIslandOutline);
+}
+
+void Island::OnSelected(WorldController& worldController, WorldUIController& worldUIController) {
+    IslandPopUp& locked = *worldUIController.islandLocked;
+    if (!state.isUnlocked) {
+        const Ref<Island> previous = worldController.GetPreviousIsland(world->id, id);
+        if (!previous) return;
+        locked.SetLevelData(previous->orderID + 1, 0);
+        return locked.Open(*popUpSocket);
+    }
+    if (IsBlocked(*worldMapController->worldSetup)) return;
+
+    locked.SetTarget(*popUpSocket);
+    const auto money = state.isVisited ? std::optional(LoadStageState().money) : std::nullopt;
+    worldUIController.islandPopUp->SetLevelData(orderID + 1, worldMapController->WaveOneBased(), money);
+    worldUIController.islandPopUp->Open(*popUpSocket);
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/BaseIsland.h"
+#include "game/GameBehaviour.h"
+#include "game/WorldArtSettings.h"
+
+namespace game {
+
+class World;
+struct StageState;
+
+// The sprites of one part of an island, coloured together.
+class IslandSpriteRenderer : public GameBehaviour {
+public:
+    void SetColour(Color colour);
+    void GetRequiredComponents() { spriteRenderers = GetObject().GetComponentsInChildren<SpriteRenderer>(); }
+
+    static void Describe(auto& d) {
+        GameBehaviour::Describe(d);
+        FIELDS(d, spriteRenderers);
+    }
+
+private:
+    // All those at and below the object when left empty.
+    std::vector<Ref<SpriteRenderer>> spriteRenderers;
+};
+
+// The map's picture of an ordinary stage. It plays its unlock once the stage before it is done, and cannot be
+// entered again once it is done itself, unless it is the last.
+class Island : public BaseIsland {
+public:
+    using BaseIsland::Initialize;
+    void Initialize(World& owner);
+
+    bool IsEventStage() const override { return false; }
+    bool IsBlocked(const WorldMapSetup& worldSetup) const override;
+    std::string GetStageID(const WorldMapSetup& worldSetup) const override;
+    void OnSelected(WorldController& worldController, WorldUIController& worldUIController) override;
+    void SetSelected() override;
+    void SetDeselected() override;
+
+    bool ReachedGoal() const;
+    bool HasClaimedIslandChest() const;
+
+    static void Describe(auto& d) {
+        BaseIsland::Describe(d);
+        REQUIRED_FIELDS(d, id, arrowSocket, splatters);
+        FIELDS(d, outline, floor, edge, lockedVisuals, unlockedVisuals, roads, chest, onUnlocked, onVisited, onSelected, onDeselected);
+    }
+
+    // Within its world.
+    int id = 0;
+    // In play order; -1 for an island that is not in it.
+    int orderID = -1;
+    Ref<Object> arrowSocket;
+
+protected:
+    virtual bool IsFirstIsland() const { return false; }
+    void Unlock() override;
+
+private:
+    void LoadState();
+    StageState LoadStageState() const;
+    void SetUnlocked();
+    void PlayIslandUnlockSound();
+    void SetLook(bool unlocked);
+    const WorldColourPalette& Palette() const;
+
+    Ref<World> world;
+    Ref<IslandSpriteRenderer> outline, floor, edge;
+    std::vector<Ref<Object>> lockedVisuals, unlockedVisuals;
+    std::vector<Ref<SpriteRenderer>> roads;
+    // Shown once the stage's goal has been reached.
+    Ref<Object> splatters;
+    // Shown until the island's chest has been given.
+    Ref<Object> chest;
+    Event<> onUnlocked, onVisited, onSelected, onDeselected;
+};
+
+// Where every player starts, open from the beginning.
+class FirstIsland : public Island {
+protected:
+    bool IsFirstIsland() const override { return true; }
+};
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#include "game/world/map/IslandPopUp.h"
+
+#include "game/AudioController.h"
+#include "game/BaseGameController.h"
+#include "game/TimeFormatter.h"
+#include "game/WorldController.h"
+#include "game/WorldMapController.h"
+#include "game/WorldUIController.h"
+
+namespace game {
+
+REGISTER(IslandPopUp);
+
+void IslandPopUp::OnLateUpdate() {
+    if (currentTarget) SetPosition(currentTarget->Position());
+}
+
+Task IslandPopUp::UntilHidden() {
+    while (isVisible) co_await NextFrame{};
+}
+
+Task IslandPopUp::MovePopUp(Ref<Object> anchor) {
+    co_await UntilHidden();
+    currentTarget = anchor;
+}
+
+Task IslandPopUp::OpenPopUp(Ref<Object> anchor) {
+    co_await MovePopUp(anchor);
+    isAnimating = true;
+    animator->SetTrigger("Show");
+}
+
+void IslandPopUp::Close() {
+    // A second "Hide" would still be waiting when the bubble is next shown.
+    if (!isVisible || isAnimating) return;
+    isAnimating = true;
+    animator->SetTrigger("Hide");
+    countdown.Stop();
+}
+
+void IslandPopUp::SetVisible() {
+    isAnimating = false;
+    isVisible = true;
+}
+
+void IslandPopUp::SetInvisible() {
+    isAnimating = isVisible = false;
+}
+
+Task IslandPopUp::ShowLevelData(int stage, int wave, std::optional<BigValue> money) {
+    co_await UntilHidden();
+    countdown.Stop();
+    stageInfo->Show();
+    eventInfo->Hide();
+    if (timer) timer->Hide();
+    levelText->SetText(stage);
+    if (roundText) roundText->SetText(wave);
+    if (moneyText) moneyText->SetActive(money.has_value());
+    if (moneyText && money) moneyText->SetText(money->ValueString());
+}
+
+Task IslandPopUp::ShowEventData(DateTime end) {
+    co_await UntilHidden();
+    const EventIsland& island = *worldMapController->worldController->eventIsland;
+    const bool hasEnded = BaseGameController::CurrentTime() >= end;
+    stageInfo->Hide();
+    eventInfo->Show();
+    levelTextEvent->SetText(island.EventCount());
+    eventObjectiveText->SetText(island.Objective());
+    eventObjectiveText->SetActive(!hasEnded);
+    eventEndedText->SetActive(hasEnded);
+    if (timer) timer->SetActive(!hasEnded);
+
+    countdown.Stop();
+    if (!hasEnded) countdown = StartTask(CountDown(end));
+}
+
+Task IslandPopUp::CountDown(DateTime end) {
+    while (BaseGameController::CurrentTime() < end) {
+        if (timerText) timerText->SetText(TimeFormatter::Format(end - BaseGameController::CurrentTime(), true));
+        co_await Seconds{1};
+    }
+    IslandPopUp& ended = *worldMapController->worldUIController->islandLocked;
+    Close();
+    ended.SetEventData(end);
+    ended.Open(*currentTarget);
+}
+
+void IslandPopUp::OpenLevel() {
+    Log::Info("Opening level");
+    audioController().PlayButtonSound();
+    worldMapController->GoSelectedStage();
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/world/map/WorldBehaviour.h"
+
+#include "game/AppController.h"
+#include "game/WorldMapController.h"
+
+namespace game {
+
+void WorldBehaviour::Initialize(WorldMapController& hub) {
+    worldMapController = &hub;
+    OnInitialize();
+}
+
+AudioController& WorldBehaviour::audioController() {
+    return *BaseAppController::Instance()->audioController;
+}
+
+ISaveController& WorldBehaviour::secureSave() {
+    return *BaseAppController::Instance()->saveGame;
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/world/map/WorldCamera.h"
+
+namespace game {
+
+REGISTER(WorldCamera);
+
+void WorldCamera::MoveToPosition(Vec2 target, bool snap) {
+    if (snap) return SetPosition(startPoint = target);
+    if (isMoving) return;
+    startPoint = position();
+    endPoint = target;
+    startTime = Time::Now();
+    isMoving = true;
+}
+
+void WorldCamera::OnUpdate() {
+    if (!isMoving) return;
+    const float t = static_cast<float>(Time::Now() - startTime) * movementSpeed;
+    SetPosition(Lerp(startPoint, endPoint, movementCurve.Evaluate(t)));
+    isMoving = t < 1;
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/WorldBehaviour.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+
+// Moves the map's camera to an island, gliding or at once.
+class WorldCamera : public WorldBehaviour {
+public:
+    // A glide is ignored while another runs. A snap makes that one go on from the new place.
+    void MoveToPosition(Vec2 target, bool snap);
+    void Move(Vec2 displacement) { SetPosition(position() + displacement); }
+    bool IsMoving() const { return isMoving; }
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        REQUIRED_FIELDS(d, activeCamera, movementCurve);
+        FIELDS(d, movementSpeed);
+    }
+
+    Ref<Camera> activeCamera;
+
+private:
+    void OnUpdate() override;
+
+    // Glides a second.
+    float movementSpeed = 2;
+    Curve movementCurve;
+    Vec2 startPoint{0};
+    Vec2 endPoint{0};
+    double startTime = 0;
+    bool isMoving = false;
+};
+
+}  // namespace game

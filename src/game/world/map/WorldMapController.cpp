@@ -1,0 +1,183 @@
+#include "game/world/map/WorldMapController.h"
+
+#include "game/services/analytics/Analytics.h"
+#include "game/AppController.h"
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/GotoScene.h"
+#include "game/ISaveController.h"
+#include "game/LootBoxData.h"
+#include "game/StageController.h"
+#include "game/WorldArtSettings.h"
+#include "game/WorldCamera.h"
+#include "game/WorldController.h"
+#include "game/WorldMapSetup.h"
+#include "game/WorldUIController.h"
+
+namespace game {
+
+REGISTER(WorldMapController);
+
+namespace {
+
+using enum WorldMapTutorialStage;
+
+constexpr std::string_view kTutorialIsland = "Island_2";
+// Seconds for the loading screen to cover the map.
+constexpr float kLeaveDelay = 0.7f;
+
+}  // namespace
+
+ISaveController& WorldMapController::saveGame() {
+    return *BaseAppController::Instance()->saveGame;
+}
+
+Task WorldMapController::WaitForApp() {
+    while (!BaseAppController::HasInstance() || !BaseAppController::Instance()->Initialized()) co_await NextFrame{};
+    LateStart();
+}
+
+void WorldMapController::LateStart() {
+    BaseAppController::Instance()->SetCurrentScene();
+    gameSettings->lootboxes->UpdateList();
+    // Before the islands load, which is when they save their unlock.
+    unlockingIsland = FindUnlockCandidate();
+    LoadTutorial();
+    worldController->Initialize(*this);
+    worldUIController->Initialize(*this);
+    worldCamera->Initialize(*this);
+    playerState = saveGame().GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID).value_or(PlayerController::PlayerState());
+    initialized = true;
+
+    if (const Ref<Island> current = IslandOfCurrentStage()) {
+        worldController->ChangeSelection(current);
+        if (!unlockingIsland) SelectIsland(*current);
+        worldCamera->MoveToPosition(current->position(), true);
+        worldUIController->SetIndicatorTarget(current->arrowSocket);
+    }
+    if (!unlockingIsland) return;
+    worldCamera->MoveToPosition(unlockingIsland->position(), false);
+    if (currentTutorial == PLAYING) StartTask(SelectOnceUnlocked());
+}
+
+Ref<Island> WorldMapController::FindUnlockCandidate() const {
+    for (const IslandSetup& row : worldSetup->islands) {
+        const auto state = saveGame().GetObject<IslandState>(row.islandID);
+        if (state && state->isAvailable && !state->isUnlocked) return worldController->GetIsland(row.islandID);
+    }
+    return nullptr;
+}
+
+Ref<Island> WorldMapController::IslandOfCurrentStage() const {
+    const IslandSetup* row = worldSetup->GetIslandSetupByStage(playerState->currentStage);
+    return row ? worldController->GetIsland(row->islandID) : nullptr;
+}
+
+Task WorldMapController::SelectOnceUnlocked() {
+    while (IsUnlocking()) co_await NextFrame{};
+    co_await NextFrame{};
+    SelectIsland(*unlockingIsland);
+    worldController->ChangeSelection(unlockingIsland);
+}
+
+bool WorldMapController::IsUnlocking() const {
+    return unlockingIsland && !unlockingIsland->IsUnlocked();
+}
+
+bool WorldMapController::IsBlocked(const BaseIsland& island) const {
+    return island.IsBlocked(*worldSetup);
+}
+
+void WorldMapController::SelectIsland(BaseIsland& island) {
+    if (!initialized) return;
+    worldCamera->MoveToPosition(island.position(), false);
+    island.OnSelected(*worldController, *worldUIController);
+}
+
+void WorldMapController::ClosePopups() {
+    worldUIController->islandPopUp->Close();
+    worldUIController->islandLocked->Close();
+}
+
+bool WorldMapController::MoveBackToCurrentIsland() {
+    const Ref<Island> current = IslandOfCurrentStage();
+    if (!current || worldController->currentIsland == current.Get()) return false;
+    SelectIsland(*current);
+    worldController->ChangeSelection(current);
+    return true;
+}
+
+void WorldMapController::GoSelectedStage() {
+    if (const BaseIsland* island = worldController->currentIsland) GoToStage(island->GetStageID(*worldSetup));
+}
+
+void WorldMapController::GoToStage(const std::string& stageID) {
+    if (!initialized || stageID.empty()) return;
+    if (currentTutorial == PLAYSTAGE2) EndStage2PlayTutorial();
+    if (!worldController->currentIsland || leaving || goToScene->IsLoading()) return;
+    leaving = StartTask(ChangeScene(stageID, worldController->currentIsland));
+}
+
+Task WorldMapController::ChangeScene(std::string stageID, Ref<BaseIsland> island) {
+    const Ref<AppController> app = BaseAppController::Instance();
+    if (gameSettings->useLoadingScreen) app->ShowLoadingScreen();
+    co_await Seconds{kLeaveDelay};
+
+    if (StageController::IsEventStageID(stageID)) {
+        playerState->eventStage = stageID;
+    } else {
+        playerState->eventStage.reset();
+        playerState->currentStage = stageID;
+    }
+    saveGame().SetObject(PlayerController::SAVE_PlayerID, *playerState);
+    if (!island->IsEventStage() && !island->state.isVisited) {
+        Analytics::LogStageFirstVisit(stageID);
+        island->state.isVisited = true;
+        island->SaveState();
+    }
+    saveGame().WriteTimestamp(GameController::kLastTimeOnline, BaseGameController::CurrentTime());
+    saveGame().Save();
+
+    initialized = false;
+    goToScene->GotoAsync("MainGame", {app, &AppController::LoadingProgress});
+}
+
+// An interrupted tutorial starts over.
+void WorldMapController::LoadTutorial() {
+    currentTutorial = static_cast<WorldMapTutorialStage>(saveGame().GetInt(SAVE_WorldTutorial));
+    if (currentTutorial == SELECTSTAGE2 || currentTutorial == PLAYSTAGE2) StartStage2SelectTutorial();
+}
+
+void WorldMapController::SetTutorial(WorldMapTutorialStage step) {
+    currentTutorial = step;
+    isTutorial = step != PLAYING;
+    saveGame().SetInt(SAVE_WorldTutorial, static_cast<int>(step));
+}
+
+void WorldMapController::StartStage2SelectTutorial() {
+    // A player who is past that island could never tap it.
+    const Ref<Island> island = worldController->GetIsland(kTutorialIsland);
+    const auto saved = saveGame().GetObject<IslandState>(kTutorialIsland);
+    if (!island || (saved && saved->isVisited)) return SetTutorial(PLAYING);
+
+    SetTutorial(SELECTSTAGE2);
+    worldUIController->worldMapTutorial->Open(island->GetObject());
+}
+
+void WorldMapController::EndStage2SelectTutorial() {
+    isTutorial = false;
+    worldUIController->worldMapTutorial->Close();
+    CallAfter(0.25f, &WorldMapController::StartStage2PlayTutorial);
+}
+
+void WorldMapController::StartStage2PlayTutorial() {
+    SetTutorial(PLAYSTAGE2);
+    worldUIController->islandPopUp->ShowTutorialHand();
+}
+
+void WorldMapController::EndStage2PlayTutorial() {
+    SetTutorial(PLAYING);
+    worldUIController->islandPopUp->HideTutorialHand();
+}
+
+}  // namespace game

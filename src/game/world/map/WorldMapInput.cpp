@@ -1,0 +1,100 @@
+#include "game/WorldCamera.h"
+#include "game/WorldController.h"
+#include "game/WorldMapController.h"
+#include "game/WorldMapSetup.h"
+#include "game/WorldUIController.h"
+#include "engine/input/PointerModule.h"
+
+namespace game {
+
+// How the map takes drags, taps and the back key.
+
+namespace {
+
+constexpr float kFallbackDpi = 160;
+constexpr float kCentimetresPerInch = 2.54f;
+constexpr float kWorldUnitsPerNotch = 3;
+constexpr std::size_t kMaxHits = 2;
+
+}  // namespace
+
+void WorldMapController::UpdateInput() {
+    if (!initialized || leaving) return;
+    HandleBackButton();
+    HandlePress();
+}
+
+// The first press brings the view back to the player's island, the second returns to the battle.
+void WorldMapController::HandleBackButton() {
+    if (!Input::KeyPressed(Key::Back) || worldCamera->IsMoving() || IsUnlocking() || MoveBackToCurrentIsland()) return;
+    GoToStage(unlockingIsland ? unlockingIsland->GetStageID(*worldSetup) : playerState->currentStage);
+}
+
+void WorldMapController::LockInput() {
+    CancelDragging();
+    isLocked = true;
+}
+
+void WorldMapController::CancelDragging() {
+    isDragging = false;
+    touchLength = touchMovement = 0;
+}
+
+void WorldMapController::HandlePress() {
+    if (isLocked) return;
+    if (Input::Wheel() != 0 && !isTutorial) Pan({0, Input::Wheel() * kWorldUnitsPerNotch});
+    if (Input::Touches().empty()) return;
+
+    const Touch& touch = Input::Touches().front();
+    if (touch.phase == TouchPhase::Began) return StartDragging(touch.position);
+    if (!isDragging || touch.phase == TouchPhase::Canceled) return;
+    if (touch.phase == TouchPhase::Ended)
+        StopDragging(touch.position);
+    else
+        UpdateDragging(touch.position);
+}
+
+void WorldMapController::StartDragging(Vec2 screenPosition) {
+    CancelDragging();
+    const PointerModule* pointer = PointerModule::Current();
+    if (pointer && pointer->IsPointerOverInterface() && pointer->Selected()) return;
+    isDragging = true;
+    lastTouchPos = touchStartPosition = screenPosition;
+}
+
+void WorldMapController::UpdateDragging(Vec2 screenPosition) {
+    touchLength += Time::Delta();
+    if (isTutorial) return;
+    const Vec2 from = std::exchange(lastTouchPos, screenPosition);
+    touchMovement += glm::distance(from, screenPosition);
+    if (touchMovement < movementDeadzone) return;
+    const Camera& camera = *worldCamera->activeCamera;
+    Pan((camera.ScreenToWorld(from) - camera.ScreenToWorld(screenPosition)) * movementSpeed);
+}
+
+void WorldMapController::Pan(Vec2 worldDistance) {
+    worldCamera->SetPosition(worldController->worldMapBounds.Clamp(worldCamera->position() + worldDistance));
+}
+
+void WorldMapController::StopDragging(Vec2 screenPosition) {
+    isDragging = false;
+    const float dpi = Screen::Dpi() > 0 ? Screen::Dpi() : kFallbackDpi;
+    const float centimetres = glm::distance(touchStartPosition, screenPosition) / dpi * kCentimetresPerInch;
+    if (touchLength > tapLength || centimetres > dragDistanceTreshold) return;
+    if (worldUIController->islandPopUp->IsAnimating() || worldUIController->islandLocked->IsAnimating() || worldCamera->IsMoving()) return;
+    Tap(ScreenToWorld(screenPosition));
+}
+
+void WorldMapController::Tap(Vec2 worldPoint) {
+    if (isTutorial && currentTutorial != WorldMapTutorialStage::SELECTSTAGE2) return;
+    Physics::OverlapPoint(worldPoint, LayerBit(Physics::LayerNamed("Island")), hitArray, kMaxHits);
+    for (const Ref<CircleCollider>& hit : hitArray) {
+        const Ref<BaseIsland> island = hit->GetComponent<BaseIsland>();
+        if (!island || island == worldController->currentIsland || !worldController->ChangeSelection(island)) continue;
+        // The next step needs a play button that leads to an ordinary stage.
+        if (isTutorial && worldController->currentIsland && !island->IsEventStage()) EndStage2SelectTutorial();
+        SelectIsland(*island);
+    }
+}
+
+}  // namespace game

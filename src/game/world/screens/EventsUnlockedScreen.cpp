@@ -1,0 +1,29 @@
+#include "game/world/screens/EventsUnlockedScreen.h"
+
+#include "game/AudioController.h"
+#include "game/GameController.h"
+#include "game/InfoScript.h"
+#include "game/TournamentController.h"
+#include "game/TutorialController.h"
+
+namespace game {
+
+REGISTER(EventsUnlockedScreen);
+
+void EventsUnlockedScreen::OpenPage() {
+    if (Tutorial().HasUnlockedEvents()) return ForceClose();
+    InfoPopup::OpenPage();
+    // A player who quit over this screen sees it again, and keeps the tournament that it started.
+    if (!gameController->tournament->CurrentTournament()) gameController->tournament->StartNewTournament();
+    buttonAccept->SetInteractable(true);
+    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+}
+
+void EventsUnlockedScreen::ClosePage() {
+    if (!AllowedToClose()) return;
+    ClickClose();
+    InfoUI()->CloseInfoBox(false);
+    Tutorial().StartEventsUnlocked();
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/world/screens/LeaderboardButton.h"
+
+#include "game/GameController.h"
+#include "game/StageScript.h"
+#include "game/TimeFormatter.h"
+#include "game/TournamentController.h"
+
+namespace game {
+
+REGISTER(LeaderboardButton);
+
+void LeaderboardButton::OnInitialize() {
+    timer.Start();
+    UpdateRank();
+    HandleEventTimeLeft();
+}
+
+void LeaderboardButton::HandleUpdate() {
+    if (!gameController->tournament->CurrentTournament()) return Hide();
+    if (!gameController->IsCohort({CohortType::StageTournament})) return;
+    if (IsActiveSelf() && !timer.IsDone()) return;
+    Show();
+    OnInitialize();
+}
+
+void LeaderboardButton::UpdateRank() {
+    using enum TournamentController::ActivityState;
+    if (IsNotRunning()) return timer.Start();
+    const TournamentController& tournament = *gameController->tournament;
+    if (tournament.CurrentTournamentState() == NotStarted) return SetVisuals(Visual::Inactive);
+    SetVisuals(tournament.CurrentTournamentState() == Ended ? Visual::Ended : Visual::Active);
+    onSetRank.Invoke(tournament.PlayerRank());
+}
+
+void LeaderboardButton::HandleEventTimeLeft() {
+    const TournamentController& tournament = *gameController->tournament;
+    const bool shown = tournament.CurrentTournament() && gameController->stageActive && gameController->stageActive->IsEventStage();
+    txtTimeLeft->SetActive(shown);
+    if (shown) txtTimeLeft->SetText(tournament.TimeLeft() < TimeSpan::Zero() ? " - " : TimeFormatter::Format(tournament.TimeLeft(), true));
+}
+
+void LeaderboardButton::SetVisuals(Visual visual) {
+    leaderboardIcon->sprite = visual == Visual::Inactive ? inactiveSprite : activeSprite;
+    rank->SetActive(visual == Visual::Active);
+    exclamationMark->SetActive(visual == Visual::Ended);
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/world/screens/UIPageController.h"
+
+namespace game {
+
+REGISTER(UIPageController);
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "game/world/screens/UI_AskName.h"
+
+#include "game/GameController.h"
+#include "game/GameSettings.h"
+#include "game/PlayerController.h"
+#include "game/UserInteractions.h"
+#include "engine/text/Utf8.h"
+
+namespace game {
+
+REGISTER(UI_AskName);
+
+void UI_AskName::OnInitialize() {
+    InfoPopup::OnInitialize();
+    SetRandomName();
+}
+
+void UI_AskName::SetRandomName() {
+    inputName->SetText(NameGenerator::GetRandomPlayerName(NameGenerator::NameType::DefaultPlayer));
+}
+
+void UI_AskName::UpdateName(const std::string& name) {
+    userName = name;
+    ValidateName();
+}
+
+UI_AskName::UsernameError UI_AskName::CheckValidity() const {
+    const UserInteractions& rules = *gameSettings().userInteractions;
+    const int length = static_cast<int>(utf8::Utf16Length(userName));
+    if (length < rules.userNameMinimumLength) return UsernameError::TooShort;
+    return length > rules.userNameMaximumLength ? UsernameError::TooLong : UsernameError::NoError;
+}
+
+bool UI_AskName::ValidateName() {
+    const UserInteractions& rules = *gameSettings().userInteractions;
+    const UsernameError error = CheckValidity();
+    const bool isValid = error == UsernameError::NoError;
+    txtError->SetText(isValid ? "" : (error == UsernameError::TooShort ? rules.txtTooShort : rules.txtTooLong).Text());
+    onError.Invoke(!isValid);
+    return isValid;
+}
+
+void UI_AskName::Close() {
+    if (!ValidateName()) return;
+    gameController->playerController->SetName(userName);
+    InfoPopup::Close();
+}
+
+}  // namespace game

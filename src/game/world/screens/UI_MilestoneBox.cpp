@@ -1,0 +1,119 @@
+#include "game/world/screens/UI_MilestoneBox.h"
+
+#include "game/ArtSettings.h"
+#include "game/CardController.h"
+#include "game/GameController.h"
+#include "game/InfoScript.h"
+#include "game/LootBoxVisuals.h"
+#include "game/MediumCurrencyController.h"
+#include "game/PlayerController.h"
+#include "game/PremiumCurrencyController.h"
+#include "game/TournamentController.h"
+#include "game/TutorialController.h"
+#include "game/UI_Leaderboard.h"
+#include "game/UI_TargetedParticles.h"
+
+namespace game {
+
+REGISTER(UI_MilestoneBox);
+
+namespace {
+
+using enum TournamentRewardType;
+
+constexpr int kRewardParticles = 10;
+
+}  // namespace
+
+void UI_MilestoneBox::Initialize(UI_Leaderboard& parent, int rewardWave, int milestone, const TournamentSettings::WaveReward& waveReward) {
+    leaderboard = &parent;
+    waveID = rewardWave;
+    milestoneID = milestone;
+    reward = waveReward;
+    GameBehaviour::Initialize(parent);
+}
+
+void UI_MilestoneBox::OnInitialize() {
+    UpdateRewardTypeVisuals();
+    UpdateInteractionVisuals();
+}
+
+TournamentController& UI_MilestoneBox::Tournament() const {
+    return *gameController->tournament;
+}
+
+void UI_MilestoneBox::UpdateRewardTypeVisuals() {
+    icon->SetActive(reward.type != Ally);
+    silhouette->SetActive(reward.type == Ally);
+    onSetGems->SetActive(reward.ShowAmount());
+    if (reward.ShowAmount()) {
+        icon->sprite = reward.type == Gems ? gemIcon : mediumCurrencyIcon;
+        onSetGems->SetText(reward.amount);
+    } else if (reward.type == Chest) {
+        icon->sprite = artSettings().lootboxes->Get(reward.lootbox).icon;
+    }
+}
+
+void UI_MilestoneBox::UpdateInteractionVisuals() {
+    const auto milestone = Tournament().GetMilestoneState(milestoneID);
+    const bool reached = milestone.unlocked && milestone.shownUnlockSequence;
+    onSetWave->SetText(waveID);
+    wave->SetActive(!reached);
+    checkMark->SetActive(reached);
+    if (reward.type == Ally)
+        background->sprite = silhouetteBackground;
+    else if (reward.type != None)
+        background->sprite = milestone.unlocked && !milestone.claimed ? activeBackground : iconBackground;
+}
+
+void UI_MilestoneBox::OnShow() {
+    const auto milestone = Tournament().GetMilestoneState(milestoneID);
+    const bool newly = milestone.unlocked && !milestone.shownUnlockSequence;
+    mainAnimator->SetBool("Clickable", milestone.unlocked && !milestone.claimed);
+    mainAnimator->SetBool("Unlocked", newly);
+    mainAnimator->SetBool("Claimed", milestone.unlocked && milestone.claimed);
+    if (!newly) return;
+    Tournament().SetMilestoneUnlockShown(milestoneID);
+    if (!Tutorial().HasCompletedMilestone()) Tutorial().StartMilestones(GetObject());
+}
+
+void UI_MilestoneBox::Click() {
+    const auto milestone = Tournament().GetMilestoneState(milestoneID);
+    if (!milestone.unlocked || milestone.claimed) return;
+    PlayButtonSound();
+    if (!Tutorial().HasCompletedMilestone()) Tutorial().EndMilestones();
+    // Marked first, so that no save holds the reward without the claim.
+    Tournament().SetMilestoneClaimed(milestoneID);
+    GrantReward();
+    mainAnimator->SetBool("Claimed", true);
+    UpdateInteractionVisuals();
+}
+
+void UI_MilestoneBox::GrantReward() {
+    InfoScript& screens = *gameController->infoBox;
+    switch (reward.type) {
+        case Gems:
+            gameController->premium->GainPremiumCurrency(reward.amount, ResourceItemType::EventLoot, "EventLoot");
+            leaderboard->UpdatePremiumCurrency();
+            leaderboard->ParticlesHardCurrency()->Fire(Position(), &leaderboard->PremiumCurrencyParticleTarget(), kRewardParticles);
+            break;
+        case MediumCurrency:
+            gameController->mediumCurrency->GainCurrency(reward.amount, MediumCurrencySource::EventMilestone);
+            leaderboard->ParticlesMediumCurrency()->Fire(Position(), &leaderboard->MediumCurrencyParticleTarget(), kRewardParticles);
+            break;
+        case Chest:
+            screens.CloseLeaderboard();
+            gameController->playerController->AddLootbox(reward.lootbox);
+            break;
+        case Ally:
+            if (const CardID ally = gameController->cardController->GetRandomAllyID(); GetCardType(ally) == CardType::ALLY) {
+                gameController->cardController->AddCard(ally);
+                screens.CloseLeaderboard();
+                screens.PushAllyUnlock(ally);
+            }
+            break;
+        case None: break;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/world/screens/UI_TournamentRewards.h"
+
+#include "game/ArtSettings.h"
+#include "game/EventStageCore.h"
+#include "game/GameController.h"
+#include "game/LootBoxVisuals.h"
+#include "game/TournamentController.h"
+
+namespace game {
+
+REGISTER(UI_TournamentRewards);
+
+void UI_TournamentRewards::OpenPage() {
+    constexpr int kPodiumPlaces = 3;
+    canClaim = true;
+    InfoPopup::OpenPage();
+    gameController->tournament->GetReward();
+    GenerateRewards();
+
+    confettiParticle->Play();
+    const bool onPodium = gameController->tournament->PlayerRank() <= kPodiumPlaces;
+    for (const Ref<ParticleSystem>& effect : {starsParticle, podiumParticleL, podiumParticleR}) effect->SetActive(onPodium);
+}
+
+void UI_TournamentRewards::GenerateRewards() {
+    const TournamentController& tournament = *gameController->tournament;
+    const auto* reward = tournament.Settings().GetReward(tournament.PlayerRank());
+    txtRank->SetText(tournament.PlayerRank());
+    lootboxIcon->SetActive(reward != nullptr);
+    txtRewardCount->SetActive(reward != nullptr);
+    noRewardIcon->SetActive(reward == nullptr);
+    if (!reward) return;
+    if (const Sprite icon = artSettings().lootboxes->Get(reward->lootbox.lootbox).bigIcon) lootboxIcon->sprite = icon;
+    txtRewardCount->SetText(reward->lootbox.amount);
+}
+
+void UI_TournamentRewards::Claim() {
+    if (AllowedToClose() && std::exchange(canClaim, false)) ClickClose();
+}
+
+void UI_TournamentRewards::Close() {
+    if (!AllowedToClose()) return;
+    // Accepting starts the next tournament, which a second close must leave alone.
+    if (gameController->tournament->CurrentTournamentState() == TournamentController::ActivityState::Ended) Accept();
+    InfoPopup::Close();
+}
+
+void UI_TournamentRewards::Accept() {
+    if (const Ref<EventStageCore> event = gameController->stageActive.As<EventStageCore>()) return event->ClaimRewards();
+
+    // Neither the finished event's towers and waves nor an older event's may turn up in a later one.
+    TournamentController& tournament = *gameController->tournament;
+    const std::string* finished = tournament.CurrentStageName();
+    tournament.AcceptReward();
+    for (const std::string* stage : {finished, tournament.CurrentStageName()})
+        if (stage) saveGame().DeleteKey(*stage);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/world/screens/UI_TournamentStart.h"
+
+#include "game/GameController.h"
+#include "game/TournamentController.h"
+
+namespace game {
+
+REGISTER(UI_TournamentStart);
+
+void UI_TournamentStart::OnInitialize() {
+    InfoPopup::OnInitialize();
+    timer->Initialize(*this);
+}
+
+void UI_TournamentStart::OpenPage() {
+    InfoPopup::OpenPage();
+    if (const auto* info = gameController->tournament->CurrentInfo()) txtObjective->SetText(info->Objective());
+    gameController->tournament->SetShownTournamentStart(true);
+}
+
+void UI_TournamentStart::HandleUpdate() {
+    InfoPopup::HandleUpdate();
+    if (IsVisible()) timer->HandleUpdate(std::max(gameController->tournament->TimeLeft(), TimeSpan::Zero()));
+}
+
+}  // namespace game
