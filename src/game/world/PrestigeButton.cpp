@@ -1,8 +1,8 @@
 #include "game/world/PrestigeButton.h"
 
-#include "game/GameController.h"
-#include "game/TutorialController.h"
-#include "game/WorldMapButton.h"
+#include "game/core/GameController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/world/WorldMapButton.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/Events.h"
-#include "game/FocusScript.h"
-#include "game/GameBehaviour.h"
+#include "game/core/Events.h"
+#include "game/tutorial/overlay/FocusScript.h"
+#include "game/core/GameBehaviour.h"
 
 namespace game {
 

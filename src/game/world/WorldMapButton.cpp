@@ -1,9 +1,9 @@
 #include "game/world/WorldMapButton.h"
 
-#include "game/FirstStageScript.h"
-#include "game/GameController.h"
-#include "game/PlayerController.h"
-#include "game/TutorialController.h"
+#include "game/battle/stage/FirstStageScript.h"
+#include "game/core/GameController.h"
+#include "game/core/PlayerController.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 

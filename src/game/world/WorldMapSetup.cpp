@@ -1,8 +1,8 @@
 #include "game/world/WorldMapSetup.h"
 
-#include "game/BaseGameController.h"
-#include "game/ISaveController.h"
-#include "game/IslandState.h"
+#include "game/core/BaseGameController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/world/IslandState.h"
 
 namespace game {
 

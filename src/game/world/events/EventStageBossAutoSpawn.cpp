@@ -1,11 +1,11 @@
 #include "game/world/events/EventStageBossAutoSpawn.h"
 
-#include "game/GameController.h"
-#include "game/InfoScript.h"
-#include "game/TutorialController.h"
-#include "game/Purchaser.h"
-#include "game/StashUIController.h"
-#include "game/TowerSpotController.h"
+#include "game/core/GameController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/economy/offers/Purchaser.h"
+#include "game/battle/towers/stash/StashUIController.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
 
 namespace game {
 

@@ -1,17 +1,17 @@
 #include "game/world/events/EventStageCore.h"
 
 #include "game/services/analytics/Analytics.h"
-#include "game/ArtSettings.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/GoalUI.h"
-#include "game/InGameMenu.h"
-#include "game/InfoScript.h"
-#include "game/InteractionBlocker.h"
-#include "game/PlayerController.h"
-#include "game/TopUI.h"
-#include "game/TournamentController.h"
-#include "game/UIResourced.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/battle/stage/display/GoalUI.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/tutorial/InteractionBlocker.h"
+#include "game/core/PlayerController.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/world/tournament/TournamentController.h"
+#include "game/ui/screens/UIResourced.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/world/map/BaseIsland.h"
 
-#include "game/ISaveController.h"
-#include "game/WorldArtSettings.h"
-#include "game/WorldCamera.h"
-#include "game/WorldMapController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/world/map/WorldArtSettings.h"
+#include "game/world/map/WorldCamera.h"
+#include "game/world/map/WorldMapController.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/IslandState.h"
-#include "game/WorldBehaviour.h"
+#include "game/world/IslandState.h"
+#include "game/world/map/WorldBehaviour.h"
 
 namespace game {
 

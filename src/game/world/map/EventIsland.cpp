@@ -1,14 +1,14 @@
 #include "game/world/map/EventIsland.h"
 
-#include "game/AudioController.h"
-#include "game/BaseGameController.h"
-#include "game/GameSettings.h"
-#include "game/ISaveController.h"
-#include "game/TimeFormatter.h"
-#include "game/WorldArtSettings.h"
-#include "game/WorldController.h"
-#include "game/WorldMapController.h"
-#include "game/WorldUIController.h"
+#include "game/ui/AudioController.h"
+#include "game/core/BaseGameController.h"
+#include "game/core/GameSettings.h"
+#include "game/persistence/ISaveController.h"
+#include "game/core/values/TimeFormatter.h"
+#include "game/world/map/WorldArtSettings.h"
+#include "game/world/map/WorldController.h"
+#include "game/world/map/WorldMapController.h"
+#include "game/world/map/WorldUIController.h"
 
 namespace game {
 

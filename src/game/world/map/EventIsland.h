@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BaseIsland.h"
-#include "game/Events.h"
-#include "game/SetColor.h"
-#include "game/SetTextCore.h"
-#include "game/TournamentState.h"
+#include "game/world/map/BaseIsland.h"
+#include "game/core/Events.h"
+#include "game/ui/widgets/color/SetColor.h"
+#include "game/ui/text/SetTextCore.h"
+#include "game/world/tournament/TournamentState.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
 #include "game/world/map/Island.h"
 
-#include "game/AudioController.h"
-#include "game/GameSettings.h"
-#include "game/ISaveController.h"
-#include "game/LootBoxData.h"
-#include "game/StageState.h"
-#include "game/WorldController.h"
-#include "game/WorldMapController.h"
-#include "game/WorldMapSetup.h"
-#include "game/WorldUIController.h"
+#include "game/ui/AudioController.h"
+#include "game/core/GameSettings.h"
+#include "game/persistence/ISaveController.h"
+#include "game/cards/chests/LootBoxData.h"
+#include "game/battle/stage/StageState.h"
+#include "game/world/map/WorldController.h"
+#include "game/world/map/WorldMapController.h"
+#include "game/world/WorldMapSetup.h"
+#include "game/world/map/WorldUIController.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BaseIsland.h"
-#include "game/GameBehaviour.h"
-#include "game/WorldArtSettings.h"
+#include "game/world/map/BaseIsland.h"
+#include "game/core/GameBehaviour.h"
+#include "game/world/map/WorldArtSettings.h"
 
 namespace game {
 

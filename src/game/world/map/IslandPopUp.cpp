@@ -1,11 +1,11 @@
 #include "game/world/map/IslandPopUp.h"
 
-#include "game/AudioController.h"
-#include "game/BaseGameController.h"
-#include "game/TimeFormatter.h"
-#include "game/WorldController.h"
-#include "game/WorldMapController.h"
-#include "game/WorldUIController.h"
+#include "game/ui/AudioController.h"
+#include "game/core/BaseGameController.h"
+#include "game/core/values/TimeFormatter.h"
+#include "game/world/map/WorldController.h"
+#include "game/world/map/WorldMapController.h"
+#include "game/world/map/WorldUIController.h"
 
 namespace game {
 

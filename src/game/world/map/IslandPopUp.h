@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/BigValue.h"
-#include "game/SetTextCore.h"
-#include "game/WorldBehaviour.h"
+#include "game/core/values/BigValue.h"
+#include "game/ui/text/SetTextCore.h"
+#include "game/world/map/WorldBehaviour.h"
 
 namespace game {
 

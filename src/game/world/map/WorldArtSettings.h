@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/TournamentType.h"
+#include "game/world/tournament/TournamentType.h"
 
 namespace game {
 

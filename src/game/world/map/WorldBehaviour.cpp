@@ -1,7 +1,7 @@
 #include "game/world/map/WorldBehaviour.h"
 
-#include "game/AppController.h"
-#include "game/WorldMapController.h"
+#include "game/core/app/AppController.h"
+#include "game/world/map/WorldMapController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/WorldBehaviour.h"
+#include "game/world/map/WorldBehaviour.h"
 #include "engine/render/Camera.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/world/map/WorldController.h"
 
-#include "game/AudioController.h"
-#include "game/BaseAppController.h"
-#include "game/WorldMapController.h"
+#include "game/ui/AudioController.h"
+#include "game/core/app/BaseAppController.h"
+#include "game/world/map/WorldMapController.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/EventIsland.h"
-#include "game/Island.h"
+#include "game/world/map/EventIsland.h"
+#include "game/world/map/Island.h"
 
 namespace game {
 

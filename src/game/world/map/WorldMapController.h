@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/PlayerController.h"
+#include "game/core/PlayerController.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/FocusScript.h"
-#include "game/IslandPopUp.h"
+#include "game/tutorial/overlay/FocusScript.h"
+#include "game/world/map/IslandPopUp.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/world/screens/LeaderboardButton.h"
 
-#include "game/GameController.h"
-#include "game/StageScript.h"
-#include "game/TimeFormatter.h"
-#include "game/TournamentController.h"
+#include "game/core/GameController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/core/values/TimeFormatter.h"
+#include "game/world/tournament/TournamentController.h"
 
 namespace game {
 

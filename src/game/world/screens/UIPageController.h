@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/UI_AskName.h"
-#include "game/UI_Leaderboard.h"
-#include "game/UI_TournamentStart.h"
+#include "game/world/screens/UI_AskName.h"
+#include "game/world/screens/UI_Leaderboard.h"
+#include "game/world/screens/UI_TournamentStart.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/world/screens/UI_AskName.h"
 
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/PlayerController.h"
-#include "game/UserInteractions.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
+#include "game/world/tournament/UserInteractions.h"
 #include "engine/text/Utf8.h"
 
 namespace game {

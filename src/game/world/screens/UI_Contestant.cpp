@@ -1,10 +1,10 @@
 #include "game/world/screens/UI_Contestant.h"
 
-#include "game/ArtSettings.h"
-#include "game/GameController.h"
-#include "game/LootBoxVisuals.h"
-#include "game/PlayerController.h"
-#include "game/TournamentController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/cards/chests/LootBoxVisuals.h"
+#include "game/core/PlayerController.h"
+#include "game/world/tournament/TournamentController.h"
 
 namespace game {
 

@@ -1,15 +1,15 @@
 #include "game/world/screens/UI_Leaderboard.h"
 
-#include "game/ArrayExtensions.h"
-#include "game/ArtSettings.h"
-#include "game/EventStageCore.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/MediumCurrencyController.h"
-#include "game/StageController.h"
-#include "game/TimeFormatter.h"
-#include "game/TournamentController.h"
-#include "game/TutorialStage.h"
+#include "game/core/utility/ArrayExtensions.h"
+#include "game/core/ArtSettings.h"
+#include "game/world/events/EventStageCore.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/battle/stage/StageController.h"
+#include "game/core/values/TimeFormatter.h"
+#include "game/world/tournament/TournamentController.h"
+#include "game/tutorial/TutorialStage.h"
 
 namespace game {
 

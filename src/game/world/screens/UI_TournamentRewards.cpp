@@ -1,10 +1,10 @@
 #include "game/world/screens/UI_TournamentRewards.h"
 
-#include "game/ArtSettings.h"
-#include "game/EventStageCore.h"
-#include "game/GameController.h"
-#include "game/LootBoxVisuals.h"
-#include "game/TournamentController.h"
+#include "game/core/ArtSettings.h"
+#include "game/world/events/EventStageCore.h"
+#include "game/core/GameController.h"
+#include "game/cards/chests/LootBoxVisuals.h"
+#include "game/world/tournament/TournamentController.h"
 
 namespace game {
 

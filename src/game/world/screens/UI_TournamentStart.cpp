@@ -1,7 +1,7 @@
 #include "game/world/screens/UI_TournamentStart.h"
 
-#include "game/GameController.h"
-#include "game/TournamentController.h"
+#include "game/core/GameController.h"
+#include "game/world/tournament/TournamentController.h"
 
 namespace game {
 

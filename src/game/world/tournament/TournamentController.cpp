@@ -1,11 +1,11 @@
 #include "game/world/tournament/TournamentController.h"
 
 #include "game/services/analytics/Analytics.h"
-#include "game/DevLog.h"
-#include "game/GameController.h"
-#include "game/GameSettings.h"
-#include "game/NameGenerator.h"
-#include "game/PlayerController.h"
+#include "game/core/DevLog.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/world/tournament/NameGenerator.h"
+#include "game/core/PlayerController.h"
 
 namespace game {
 

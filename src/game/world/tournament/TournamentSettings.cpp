@@ -1,7 +1,7 @@
 #include "game/world/tournament/TournamentSettings.h"
 
-#include "game/DevLog.h"
-#include "game/TournamentState.h"
+#include "game/core/DevLog.h"
+#include "game/world/tournament/TournamentState.h"
 
 namespace game {
 
