@@ -70,7 +70,7 @@ void Text::Localize() {
 
 const TextLayout& Text::Arranged() const {
     if (std::exchange(layoutIsStale, false)) {
-        layout.Parse(text);
+        layout.Parse(text, markup);
         layout.Place({size, lineSpacing, wrap, align, verticalAlign}, GetObject().LocalRect());
     }
     return layout;
@@ -78,7 +78,7 @@ const TextLayout& Text::Arranged() const {
 
 Vec2 Text::PreferredSize() const {
     layoutIsStale = true;
-    layout.Parse(text);
+    layout.Parse(text, markup);
     return layout.Measure({size, lineSpacing, wrap, align, verticalAlign}, GetObject().Size().x);
 }
 

@@ -36,7 +36,7 @@ public:
 
     static void Describe(auto& d) {
         Graphic::Describe(d);
-        FIELDS(d, text, term, size, align, verticalAlign, wrap, lineSpacing, outline, outlineColor, shadow,
+        FIELDS(d, text, term, markup, size, align, verticalAlign, wrap, lineSpacing, outline, outlineColor, shadow,
                shadowColor);
         d.Operation("SetText", &Text::SetTextFromEvent);
     }
@@ -63,6 +63,8 @@ private:
     TextAlign align = TextAlign::Center;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool wrap = false;
+    // Off for what the player has typed, which is shown as it stands.
+    bool markup = true;
     float lineSpacing = 1.2f;
 
     OrderedMap<std::string, std::string> parameters;

@@ -23,11 +23,11 @@ Sprite IconNamed(std::string_view name) {
 
 }  // namespace
 
-void TextLayout::Parse(std::string_view text) {
+void TextLayout::Parse(std::string_view text, bool markup) {
     pieces.clear();
     Piece current;
     for (std::size_t at = 0; at < text.size();) {
-        const auto close = text[at] == '<' ? text.find('>', at) : std::string_view::npos;
+        const auto close = markup && text[at] == '<' ? text.find('>', at) : std::string_view::npos;
         if (close != std::string_view::npos && ApplyTag(text.substr(at + 1, close - at - 1), current)) {
             at = close + 1;
             continue;

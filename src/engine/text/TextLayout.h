@@ -34,7 +34,7 @@ public:
         TextVerticalAlign verticalAlign;
     };
 
-    void Parse(std::string_view text);
+    void Parse(std::string_view text, bool markup = true);
     // The room needed at the style's size; a width of 0 sets no limit.
     Vec2 Measure(const Style& style, float width);
     // Places the pieces in the box, at the largest size up to the style's at which they fit.

@@ -77,6 +77,7 @@ public:
     const std::string& CurrentStage() const { return state.currentStage; }
     // The event stage when the player is in one, else the current stage.
     const std::string& LoadStage() const { return state.eventStage ? *state.eventStage : state.currentStage; }
+    void ClearEventStage() { Change().eventStage.reset(); }
     void SetEventStage(std::string id) { Change().eventStage = std::move(id); }
 
     void AddLootboxName(std::string_view name);

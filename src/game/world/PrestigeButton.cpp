@@ -3,7 +3,7 @@
 #include "game/core/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/world/WorldMapButton.h"
-#include "platform/Services.h"
+#include "game/ui/hud/ClickEvent.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void PrestigeButton::GotoWorldMap() {
     if (!gameController) return;
     Tutorial().EndEventsUnlocked();
     gameController->OpenWorldMap();
-    LOGCLICK
+    LogClickEvent("Level_click");
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/world/events/EventStageBossAutoSpawn.h"
 
+#include "game/battle/towers/stash/StashBorderScript.h"
 #include "game/core/GameController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/tutorial/TutorialController.h"

@@ -11,7 +11,7 @@ constexpr int kMaxTries = 100;
 constexpr std::size_t kLongestTag = 15;
 
 struct Names {
-    std::vector<std::string> options;
+    std::shared_ptr<NameTable> table = Content::LoadAsset<NameTable>("settings/contestant_names");
     // A ring, in which `cacheWriteNext` is the oldest name once it is full.
     std::vector<std::string> nameCache;
     std::size_t cacheWriteNext = 0;
@@ -28,9 +28,7 @@ std::string DrawName(NameType type) {
 }  // namespace
 
 const std::vector<std::string>& NameOptions() {
-    std::vector<std::string>& options = AppLocal<Names>().options;
-    if (options.empty()) options = Content::Read<std::vector<std::string>>("settings/contestant_names");
-    return options;
+    return AppLocal<Names>().table->tags;
 }
 
 std::string GetRandomPlayerName(NameType fixedNameType, bool preventDuplicate) {

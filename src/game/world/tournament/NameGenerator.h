@@ -9,6 +9,14 @@ namespace NameGenerator {
 
 NAMED_ENUM(NameType, Any, DefaultPlayer, RandomTag, MAXIMUM);
 
+// The tags that contestants go by.
+struct NameTable {
+    void Check() const { Require(!tags.empty(), "contestants need names"); }
+    static void Describe(auto& d) { FIELDS(d, tags); }
+
+    std::vector<std::string> tags;
+};
+
 constexpr std::size_t CACHE_SIZE = 1000;
 
 const std::vector<std::string>& NameOptions();

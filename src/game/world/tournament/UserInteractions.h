@@ -10,7 +10,7 @@ struct UserInteractions {
     void TestPlayerName() const;
 
     static void Describe(auto& d) {
-        FIELDS(d, userNameMinimumLength, userNameMaximumLength, txtTooShort, txtTooLong, playerNameGenerator);
+        FIELDS(d, userNameMinimumLength, userNameMaximumLength, txtTooShort, txtTooLong, playerNameGenerator, names);
     }
 
     int userNameMinimumLength = 10;
@@ -18,6 +18,8 @@ struct UserInteractions {
     Term txtTooShort{"username is too short."};
     Term txtTooLong{"username is too long."};
     NameGenerator::NameType playerNameGenerator = NameGenerator::NameType::DefaultPlayer;
+    // Held here so that the table is checked with the settings.
+    std::shared_ptr<NameGenerator::NameTable> names;
 };
 
 }  // namespace game
