@@ -1,5 +1,6 @@
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "support/EngineTest.h"
 

@@ -1,0 +1,382 @@
+#include "game/services/ads/AdSettings.h"
+#include "game/battle/stage/creeps/EnemyController.h"
+#include "game/battle/stage/FirstStageScript.h"
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/screens/InfoPopup.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/world/IslandState.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/core/PlayerController.h"
+#include "game/battle/stage/StageController.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/battle/stage/balance/WaveInfo.h"
+#include "support/SkipTutorial.h"
+
+namespace game {
+
+namespace {
+
+using LevelState = LevelManagerScript::LevelState;
+
+// The real battle, with no towers: the test decides which creeps die and which get through.
+class Battle : public GameTest {
+protected:
+    void SetUp() override {
+        SkipTutorial(simulation);
+        Quieten();
+    }
+
+    static GameController& Hub() { return *GameController::gameController; }
+    static LevelManagerScript& Level() { return *Hub().levelManager; }
+    static StageScript& Stage() { return *Hub().stageActive; }
+    static DynamicHealthState& Health() { return Stage().State().dynamicHealth; }
+    static int GlobalWave() { return Hub().playerController->Wave(); }
+
+    // No introductions and no offers, unless a test asks for them.
+    static void Quieten() {
+        for (WaveInfo& info : Hub().gameSettings->listWaveInfo) info.Unlock(true);
+        AdSettings& ads = *Hub().gameSettings->adSettings;
+        ads.percentageBossRetryTrigger = Percentage(0);
+        ads.waveUnlockKickstart = 1000;
+    }
+
+    static void JumpTo(int wave) {
+        StageState& state = Stage().State();
+        state.waveTotal = wave - Stage().StageStartWave();
+        state.invasion = state.waveTotal / Stage().InvasionWaveCount();
+        state.wave = state.waveTotal % Stage().InvasionWaveCount();
+        Hub().playerController->SetWave(wave);
+    }
+
+    void TravelTo(const std::string& stageID, int wave) {
+        PlayerController::PlayerState player;
+        player.currentStage = stageID;
+        player.wave = wave;
+        StageState arrived;
+        arrived.claimedIslandChest = 1;
+        arrived.dynamicHealth.minimumHealth = 100;
+        Hub().saveGame().SetObject(stageID, arrived);
+        Hub().saveGame().SetObject(PlayerController::SAVE_PlayerID, player);
+        Hub().saveGame().Save();
+        Frame();
+        KillAndRelaunch();
+        Quieten();
+        JumpTo(wave);
+    }
+
+    static std::vector<CreepScript*> Living() {
+        std::vector<CreepScript*> living;
+        for (const EnemyPool* pool : Level().enemies->AllPools())
+            for (CreepScript* creep : pool->ActiveEnemies())
+                if (!creep->IsDead()) living.push_back(creep);
+        return living;
+    }
+
+    // Screens that come up meanwhile are dismissed and their chests thrown away.
+    void Await(const std::function<bool()>& condition, double seconds = 60) {
+        const auto poll = [&] {
+            if (condition()) return true;
+            while (const auto chest = Hub().playerController->GrabLootbox()) Hub().playerController->ConsumeLootbox(*chest);
+            if (InfoPopup* screen = Hub().infoBox->infoStack; screen && !screen->IsClosing()) screen->ForceClose();
+            return false;
+        };
+        if (!WaitUntil(poll, seconds)) throw playtest::Failure("still in " + EnumText(Level().CurrentState()));
+    }
+
+    void AwaitState(LevelState state) {
+        Await([&] { return Level().CurrentState() == state; });
+    }
+
+    CreepScript& AwaitCreep() {
+        Await([] { return !Living().empty(); });
+        return *Living().front();
+    }
+
+    void WinWave() {
+        AwaitCreep();
+        Await([] {
+            for (CreepScript* creep : Living()) creep->Damage(creep->state.lifeMaximum * 10, TowerType::STC);
+            return Level().CurrentState() == LevelState::Preparing;
+        });
+    }
+
+    void LoseWave() {
+        AwaitCreep();
+        Await([] { return Living().empty(); });
+    }
+
+    static CreepScript& Spawn(TowerType kind, double life = 100) { return *Level().SpawnEnemy({0, 0, kind}, life, life); }
+};
+
+TEST_F(Battle, WonWavesMoveOnAndARelaunchResumes) {
+    const BigValue before = Stage().Money();
+    WinWave();
+    EXPECT_EQ(GlobalWave(), 1);
+    EXPECT_EQ(Stage().Money(), before + Stage().currentBalance->rewardMoneyEnemyBase * 10);
+    WinWave();
+    EXPECT_TRUE(AwaitCreep().IsBoss());
+    WinWave();
+    EXPECT_TRUE(Stage().IsCompletingRound());
+    EXPECT_EQ(Hub().playerController->BossesDefeated(), 1);
+    WinWave();
+
+    Relaunch();
+    EXPECT_EQ(Stage().Invasion(), 1);
+    EXPECT_EQ(Stage().Wave(), 1);
+    Play("expect \"Wave 5\" 10\nexpect-log Stage_1_round_Wave_success_regular");
+}
+
+TEST_F(Battle, ALostWaveStepsBackWithinItsInvasionAndPaysNothing) {
+    JumpTo(4);
+    const BigValue before = Stage().Money();
+    LoseWave();
+    EXPECT_EQ(GlobalWave(), 3);
+    LoseWave();
+    EXPECT_EQ(GlobalWave(), 3);
+    EXPECT_EQ(Health().waveLosses, 2);
+    EXPECT_EQ(Stage().Money(), before);
+}
+
+TEST_F(Battle, ALossEndsTheSpawningOfItsWave) {
+    Stage().currentBalance->speedEnemy = 60;
+    JumpTo(1);
+    LoseWave();
+    EXPECT_FALSE(WaitUntil([] { return !Living().empty() || Level().CurrentState() == LevelState::Fighting; }, 2));
+    EXPECT_EQ(GlobalWave(), 0);
+}
+
+TEST_F(Battle, TheWaveBeforeALostBossRepeatsUntilThePlayerAsksForTheBoss) {
+    JumpTo(2);
+    LoseWave();
+    EXPECT_TRUE(Stage().RepeatCurrentWave());
+    WinWave();
+    EXPECT_EQ(GlobalWave(), 1);
+
+    // Asked for just after the last creep came out, when the spawner is still at work.
+    Await([] { return Living().size() == 10; });
+    ASSERT_EQ(Level().CurrentState(), LevelState::Spawning);
+    Level().RequestProgressToNextWave();
+    AwaitState(LevelState::Preparing);
+    EXPECT_TRUE(AwaitCreep().IsBoss());
+    EXPECT_EQ(Hub().playerController->BossesDefeated(), 0);
+}
+
+class BossRetry : public Battle {
+protected:
+    void LoseWoundedBoss() {
+        AdSettings& ads = *Hub().gameSettings->adSettings;
+        ads.percentageBossRetryTrigger = ads.percentageBossRemainingLife = Percentage(100);
+        ads.useSetBossRetryLifepercentage = false;
+        ads.invasionActivateRetryBoss = 1;
+        JumpTo(2);
+        CreepScript& boss = AwaitCreep();
+        boss.Damage(boss.state.lifeMaximum * 0.75, TowerType::STC);
+        Play("expect \"25%\" 60\nwait 0.5");
+    }
+};
+
+TEST_F(BossRetry, BringsTheBossBackWoundedOnce) {
+    LoseWoundedBoss();
+    Play("tap \"Retry\"");
+    EXPECT_NEAR(AwaitCreep().state.GetLifePercentage(), 0.25, 1e-4);
+    LoseWave();
+    EXPECT_EQ(Level().CurrentState(), LevelState::Preparing);
+    EXPECT_TRUE(Stage().RepeatCurrentWave());
+}
+
+TEST_F(BossRetry, DeclinesByItselfAndThenGrantsNothing) {
+    LoseWoundedBoss();
+    ASSERT_TRUE(WaitUntil([] { return Stage().RepeatCurrentWave(); }, 40));
+    EXPECT_EQ(GlobalWave(), 1);
+    Level().RetryBossWave();
+    EXPECT_TRUE(Living().empty());
+}
+
+TEST_F(Battle, TheLastBossEndsTheIslandAndLeadsToTheMap) {
+    JumpTo(Stage().StageEndWave());
+    WinWave();
+    Play("expect \"Collect\" 20\nwait 0.5\nback\nwait 0.5\ntap \"Collect\"");
+    EXPECT_TRUE(Hub().saveGame().GetObject<IslandState>("Island_1")->isCompleted);
+    EXPECT_TRUE(Hub().saveGame().GetObject<IslandState>("Island_2")->isAvailable);
+    Await([] { return Stage().State().receivedGoalChest; });
+    EXPECT_TRUE(Hub().playerController->HasLootboxToOpen());
+    Await([] { return !GameController::gameController; });
+    EXPECT_EQ(Scenes::ActiveName(), "WorldMap");
+}
+
+TEST_F(Battle, TheLastIslandGoesOnWithoutEnd) {
+    const auto last = Hub().stageController->stages.back();
+    const int end = last->balanceController->stageBalanceA->stageEndWave;
+    TravelTo(last->Name(), end);
+    WinWave();
+    EXPECT_EQ(Stage().EndlessInvasions(), 1);
+    EXPECT_EQ(Stage().WaveAllZeroBased(), end + 1);
+    WinWave();
+    EXPECT_EQ(GlobalWave(), end);
+    EXPECT_EQ(Stage().WaveAllZeroBased(), end + 2);
+    EXPECT_GT(Stage().GetStageGoalWave(), end + 2);
+    EXPECT_TRUE(std::isfinite(Stage().GetStageProgress()));
+}
+
+TEST_F(Battle, ARestartBeginsAfresh) {
+    Wait(100);
+    AwaitCreep();
+    const int wave = GlobalWave();
+    Hub().Save();
+    Hub().Restart(true);
+    EXPECT_EQ(FindAll<StageScript>().size(), 1u);
+    Await([] { return !Living().empty(); }, 10);
+    EXPECT_EQ(GlobalWave(), wave);
+}
+
+TEST_F(Battle, HealthFollowsBossesAndLosses) {
+    TravelTo("Stage_2", 30);
+    *Stage().dynamicHealth = {};
+    Stage().currentBalance->multiplierDynamicHealthBoss = 1.05f;
+    Health() = {.minimumHealth = 1000, .minimumHealthAntiAir = 200, .percentageRef = 1};
+    const auto health = [](TowerType kind) { return Stage().GetEnemyHealth(kind, false).ToInt(); };
+    EXPECT_EQ(health(TowerType::NONE), 1200);
+    EXPECT_EQ(health(TowerType::AIR), 200);
+    JumpTo(31);
+    EXPECT_EQ(health(TowerType::NONE), 2880);
+    EXPECT_EQ(health(TowerType::AIR), 480);
+    EXPECT_EQ(Stage().GetBossHealth().ToInt(), 30240);
+    Health().minimumHealthAntiAir = 0;
+    EXPECT_EQ(health(TowerType::AIR), 2400);
+
+    for (const double expected : {1000.0, 1000.0, 1000.0, 1000.0, 980.0, 960.4}) {
+        Stage().AddWaveLoss();
+        Stage().AdjustDynamicHealth();
+        EXPECT_NEAR(Stage().MinimumHealth().ToDouble(), expected, 0.01);
+    }
+    Health().waveLosses = 2;
+    Stage().CompleteRound();
+    EXPECT_NEAR(Stage().MinimumHealth().ToDouble(), 960.4 * 2.4, 0.01);
+    EXPECT_NEAR(Stage().DynamicPercentage(), 1.12, 1e-5);
+    Stage().dynamicHealth->lossMax = 0;
+    Stage().CompleteRound();
+    EXPECT_EQ(Health().percentageRef, 0);
+}
+
+TEST_F(Battle, ANewIslandTakesOverTowersAndAShareOfTheHealth) {
+    Level().GetNewTower();
+    Health().minimumHealth = 10000;
+    const float shed = Stage().dynamicHealth->adjustment.min;
+    Hub().Save();
+    auto player = *Hub().saveGame().GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID);
+    player.currentStage = "Stage_2";
+    player.wave = 30;
+    Hub().saveGame().SetObject(PlayerController::SAVE_PlayerID, player);
+    Hub().saveGame().Save();
+    Frame();
+    KillAndRelaunch();
+
+    EXPECT_EQ(Level().towers->ActiveCount(), 1);
+    EXPECT_NEAR(Stage().MinimumHealth().ToDouble(), 10000 * (1 - shed), 0.1);
+    EXPECT_EQ(Stage().State().claimedIslandChest, 1);
+}
+
+TEST_F(Battle, TheFirstIslandImportsTheEarliestSaves) {
+    ISaveController& preferences = Hub().preferences();
+    preferences.SetInt("PlayerLevel", 4);
+    preferences.SetString("PlayerCashValue", "5.5");
+    preferences.SetString("PlayerCashExponent", "6");
+    preferences.SetInt("LevelInvasion", 3);
+    Hub().saveGame().DeleteKey("Stage_1");
+    Hub().Restart(true);
+    EXPECT_EQ(Stage().Money().ToDouble(), 5.5e6);
+    EXPECT_EQ(Stage().Invasion(), 3);
+    EXPECT_EQ(Stage().MinimumHealth(), Stage().dynamicHealth->startHealth);
+}
+
+TEST_F(Battle, CreepsResistByKindAndDieOnce) {
+    Stage().currentBalance->percentageResistance = Percentage(25);
+    Hub().gameSettings->Balance().enemies.armored.resistance = Percentage(75);
+    using enum TowerType;
+    for (const auto& [kind, hit, left] :
+         {std::tuple{NONE, STC, 60}, {SPLASH, SPLASH, 90}, {SPLASH, STC, 60}, {AB, STC, 70}, {AIR, AIR, 60}}) {
+        CreepScript& creep = Spawn(kind);
+        EXPECT_EQ(creep.Damage(40, hit), left != 60);
+        EXPECT_EQ(creep.state.lifeCurrent.ToInt(), left);
+    }
+
+    CreepScript& creep = Spawn(AB);
+    creep.RemoveArmor();
+    creep.Damage(100, AB);
+    EXPECT_FALSE(creep.IsDead());
+    const BigValue paid = Stage().Money() + Stage().currentBalance->rewardMoneyEnemyBase;
+    creep.Damage(1, STC);
+    creep.Damage(1, STC);
+    EXPECT_TRUE(creep.IsDead());
+    EXPECT_EQ(Stage().Money(), paid);
+    Wait(0.2);
+    EXPECT_EQ(Living().size(), Level().enemies->ActiveCount());
+}
+
+TEST_F(Battle, SlowsPushCreepsBackAsFarAsThePortal) {
+    CreepScript& creep = Spawn(TowerType::NONE);
+    Await([&] { return creep.state.pointCurrent == 2; });
+    Await([&] {
+        creep.Slow(3);
+        return creep.state.totalDistanceTraveled() <= 0;
+    });
+    Wait(0.5);
+    EXPECT_EQ(creep.state.totalDistanceTraveled(), 0);
+
+    CreepScript& frostling = Spawn(TowerType::SLOW);
+    frostling.Stun(1);
+    EXPECT_FALSE(frostling.IsStunned());
+    CreepScript& boss = *Level().SpawnBoss(10, 100, 100);
+    boss.Slow(0.5f);
+    boss.Stun(1);
+    EXPECT_TRUE(boss.IsSlowed() && !boss.IsStunned());
+}
+
+TEST_F(Battle, RicochetsGoByProgressAlongTheWholePath) {
+    Await([] { return Living().size() == 10; });
+    const auto creeps = Living();
+    ASSERT_GT(creeps[1]->state.pointCurrent, 0);
+    EXPECT_EQ(Level().enemies->GetNextRicochetTarget(*creeps[1], 1), creeps[0]);
+    EXPECT_FALSE(Level().enemies->GetNextRicochetTarget(*creeps[0], 1));
+    EXPECT_EQ(Level().enemies->GetNextRicochetTarget(*creeps[8], -1), creeps[9]);
+    EXPECT_FALSE(Level().enemies->GetNextRicochetTarget(*creeps[9], -1));
+}
+
+TEST_F(Battle, ATeleporterCostsNoWave) {
+    TravelTo("Stage_5", Hub().stageController->GetStage("Stage_5")->balanceController->stageBalanceA->stageStartWave);
+    CreepScript& creep = AwaitCreep();
+    Await([&] { return creep.Path() == Stage().visualPaths.front(); });
+    EXPECT_FALSE(creep.IsDead());
+    EXPECT_EQ(Health().waveLosses, 0);
+}
+
+TEST_F(Battle, APromisedPoisonTowerTakesItsSpotUnlessThatIsLocked) {
+    const auto stash7 = Stage().spots->GetSpot("Stash7");
+    Stage().SetNextTower(TowerType::DOT);
+    Level().GetNewTower();
+    ASSERT_TRUE(stash7->CurrentTower);
+    Stage().SetNextTower(TowerType::DOT);
+    EXPECT_EQ(Stage().GetRandomSpawnLocation(), stash7);
+    EXPECT_FALSE(stash7->CurrentTower);
+
+    stash7->Lock();
+    Stage().spots->RecalcUnlocked(true);
+    EXPECT_TRUE(Stage().GetRandomSpawnLocation()->isUnlocked);
+}
+
+TEST_F(Battle, ANewKindIsIntroducedBeforeItsWave) {
+    Hub().gameSettings->listWaveInfo.front().shownInfo = false;
+    JumpTo(3);
+    Play("expect \"Bouncer\" 15\nwait 3");
+    EXPECT_LE(Living().size(), 1u);
+    EXPECT_EQ(Hub().preferences().GetInt("EnemyInfoShown"), 1);
+    Play("tap \"Got it\"\nwait 8");
+    EXPECT_EQ(Living().size(), 10u);
+}
+
+}  // namespace
+
+}  // namespace game

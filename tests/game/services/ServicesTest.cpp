@@ -1,0 +1,214 @@
+#include <fstream>
+
+#include "game/services/remote/ABTestController.h"
+#include "game/services/remote/ABTestSettings.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/core/app/AppController.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/services/device/LocationFilter.h"
+#include "game/cards/chests/LootboxDefinition.h"
+#include "game/services/notifications/NotificationController.h"
+#include "game/services/notifications/NotificationData.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/services/rating/RateUsController.h"
+#include "game/services/remote/RemoteController.h"
+#include "platform/Services.h"
+#include "support/SkipTutorial.h"
+
+namespace game {
+
+namespace {
+
+class Services : public GameTest {
+protected:
+    static GameController& Hub() { return *GameController::gameController; }
+
+    void PublishRemoteSettings(std::string_view yaml) {
+        if (!simulation.IsOpen()) simulation.Open();
+        std::ofstream(platform::Get().app.dataFolder / "remote-settings.yaml") << yaml;
+    }
+};
+
+TEST_F(Services, VideosAreNamedAndCounted) {
+    Launch();
+    using enum Analytics::RVLogType;
+    Analytics::LogRV(Used, AdPlacement::kickstart, -1);
+    EXPECT_FALSE(simulation.LogHolds("RV Watched"));
+    Analytics::LogRV(Shown, AdPlacement::doublemoney, 0);
+    Analytics::LogRV(Used, AdPlacement::MoneyExtend, 2);
+    Analytics::LogRV(Used, AdPlacement::TowerSpeedStart, 0);
+    Analytics::LogKickstartRV(Shown, KickstartType::TOWERBOOST);
+    for (const char* line : {"Shown:MoneyRV:MoneyStart", "Used:MoneyRV:MoneyExtend2", "Used:TowerSpeedStart", "Shown:kickstart:TowerBoost"})
+        EXPECT_TRUE(simulation.LogHolds(std::string("RewardedVideos:") + line)) << line;
+    EXPECT_EQ(Hub().preferences().GetInt("Count_RV"), 3);
+
+    EXPECT_FALSE(Analytics::LogWaveHealth(51, 1));
+    EXPECT_TRUE(Analytics::LogWaveHealth(50, 1e30));
+    EXPECT_TRUE(simulation.LogHolds("Wave50Health Health=2147483647"));
+}
+
+TEST_F(Services, PlayTimeAddsUpOverLaunches) {
+    Launch();
+    Wait(20);
+    Relaunch(3600);
+    EXPECT_NEAR(Analytics::State().gameTime, 22.5, 1);
+}
+
+TEST_F(Services, RemoteSettingsMayBeAbsentLateOrMalformed) {
+    Launch();
+    Wait(5);
+    DynamicHealth health;
+    GameController::RemoteSettings()->HandleDynamicHealth(health);
+    EXPECT_EQ(GameController::RemoteSettings()->Status(), RemoteDataStatus::TimedOut_NoCache);
+    EXPECT_EQ(health.lossMax, 5);
+
+    PublishRemoteSettings("CohortSplit: 30\nDH_lossMax: 7\nDH_percentageMax: plenty\n");
+    int updates = 0;
+    GameController::RemoteSettings()->ForceUpdate({&Hub(), [&] { ++updates; }});
+    GameController::RemoteSettings()->ForceUpdate({&Hub(), [&] { updates += 10; }});
+    Wait(1);
+    EXPECT_EQ(updates, 1);
+    GameController::RemoteSettings()->HandleDynamicHealth(health);
+    EXPECT_EQ(health.lossMax, 7);
+    EXPECT_EQ(health.percentage.max, 1.4f);
+
+    std::filesystem::remove(platform::Get().app.dataFolder / "remote-settings.yaml");
+    Relaunch();
+    EXPECT_EQ(GameController::RemoteSettings()->Status(), RemoteDataStatus::LoadedFromCache);
+    EXPECT_EQ(GameController::RemoteSettings()->CohortSplit(), 30);
+}
+
+TEST_F(Services, AFetchAfterTheBattleIsLeftHarmsNothing) {
+    PublishRemoteSettings("DH_lossMax: 7\n");
+    SkipTutorial(simulation);
+    GameController::RemoteSettings()->ForceUpdate({Hub().stageActive, &StageScript::UpdateDynamicHealth});
+    Wait(1);
+    EXPECT_EQ(Hub().stageActive->dynamicHealth->lossMax, 7);
+    Hub().OpenWorldMap();
+    ASSERT_TRUE(WaitUntil([] { return !GameController::gameController; }, 10));
+    platform::Get().remoteSettings.ForceUpdate();
+    Wait(1);
+}
+
+TEST_F(Services, CohortsAreDrawnEvenlyAndForgottenAtTheNextStart) {
+    Launch();
+    ABTestSettings tests;
+    tests.runningABTests = {{CohortType::GemsLow}, {CohortType::GemsHigh}};
+    std::map<CohortType, int> draws;
+    for (int i = 0; i < 3000; ++i) ++draws[tests.GetCohort()];
+    for (const CohortType cohort : {CohortType::GemsLow, CohortType::GemsHigh, CohortType::Control})
+        EXPECT_NEAR(draws[cohort], 1000, 100);
+
+    Hub().preferences().SetString("AB_Cohort", "GemsLow");
+    Hub().abTestController->InitializeCohort(false);
+    EXPECT_EQ(Hub().abTestController->chosenCohort, CohortType::GemsLow);
+    EXPECT_FALSE(Hub().preferences().HasKey("AB_Cohort"));
+    Relaunch();
+    EXPECT_EQ(Hub().Cohort(), CohortType::None);
+    EXPECT_FALSE(Hub().abTestController->PlayerIsInACohort());
+}
+
+TEST_F(Services, ConsentIsAskedForAroundEuropeOnly) {
+    for (const auto& [offset, isAsked] : {std::pair{-2.0, false}, {4.0, false}, {-1.5, true}, {3.5, true}}) {
+        simulation.Clock().SetUtcOffset(TimeSpan::FromHours(offset));
+        KillAndRelaunch();
+        Play(isAsked ? "expect \"Your privacy\"" : "expect-no \"Your privacy\"");
+    }
+    Play("back\nwait 1\ntap \"Accept\"\nwait 1\nkill\nwait 4\nexpect-no \"Your privacy\"");
+}
+
+TEST_F(Services, AReviewIsRequestedAtASteadyPace) {
+    SkipTutorial(simulation);
+    const RateUsData pace = *Hub().gameSettings->rateUs;
+    for (int i = 1; i < pace.minimumRuns; ++i) Hub().rateUsController->HandleRateUs();
+    EXPECT_FALSE(simulation.LogHolds("review"));
+    Relaunch();
+    Hub().rateUsController->HandleRateUs();
+    EXPECT_TRUE(simulation.LogHolds("review"));
+    EXPECT_EQ(Hub().preferences().GetInt("rateUsRequestCount"), pace.intervalRuns);
+}
+
+TEST_F(Services, TheRatingDialogStopsAskingAfterAnAnswer) {
+    SkipTutorial(simulation);
+    for (const auto& [taps, asksAgain] : {std::pair{"tap \"Later\"", true}, {"tap Star3\ntap \"Rate\"", false}}) {
+        Hub().rateUsController->StartTask(Hub().rateUsController->RequestRatingAndroid());
+        Play(Format("expect \"Having fun?\" 10\nwait 1\n{0}\nwait 1\nexpect-no \"Having fun?\"", taps));
+        EXPECT_EQ(Hub().preferences().GetBool("rateUsEnabled"), asksAgain);
+    }
+}
+
+TEST(NotificationIDs, SplitIntoKindAndNumber) {
+    using enum CustomNotificationID;
+    for (const auto& [text, kind, id] : {std::tuple{"DailyDeal:2004", DailyDeal, 2004}, {"17", FreeLootbox, 17},
+                                         {"Nonsense:3", Invalid, 3}, {"Generic:x", Generic, 0}}) {
+        EXPECT_EQ(SplitIDString(text).kind, kind);
+        EXPECT_EQ(SplitIDString(text).id, id);
+    }
+}
+
+TEST_F(Services, RemindersAreScheduledOnLeavingUnlessSwitchedOff) {
+    SkipTutorial(simulation);
+    Hub().notifications->SetNotificationsEnabled(false);
+    simulation.Away(1);
+    EXPECT_FALSE(simulation.LogHolds("notification set"));
+
+    Hub().notifications->SetNotificationsEnabled(true);
+    Wait(1);
+    Hub().gameSettings->notifications->comeBack.repeats = {{24, Term{"reminderGift"}}, {48, {}}};
+    ASSERT_TRUE(Hub().offerController->IsStarterPackAvailable());
+    Hub().offerController->offerEnd = GameController::CurrentTime().AddMinutes(70);
+    Hub().notifications->HandleApplicationPause();
+    for (const char* line : {"set 3000 delayMs=86400000 title=\"Islekeep\" message=\"The creeps", "set 3001 delayMs=172800000",
+                             "set 3002 delayMs=259200000 title=\"Islekeep\" message=\"A free chest", "cancel 3006",
+                             "set 4000 delayMs=3600000", "set 6000"})
+        EXPECT_TRUE(simulation.LogHolds(std::string("notification ") + line)) << line;
+    EXPECT_FALSE(simulation.LogHolds("notification set 1000"));
+    EXPECT_FALSE(simulation.LogHolds("notification set 5000"));
+}
+
+class DeviceWithoutPermission : public INotificationHandler {
+public:
+    Ref<NotificationController> Controller() const override { return nullptr; }
+    void Initialize(NotificationController&) override {}
+    void RequestPermission() override { ++requests; }
+    void ScheduleNotification(DateTime, const BaseNotification&, const NotificationCustomData&) override {}
+    void CancelAllLocal() override {}
+    bool HasPermission() const override { return false; }
+    void CancelNotifications(std::span<const int>) override {}
+
+    int requests = 0;
+};
+
+TEST_F(Services, ARefusedPermissionIsAskedForAgainAfterAWeek) {
+    SkipTutorial(simulation);
+    NotificationController& notifications = *Hub().notifications;
+    EXPECT_FALSE(notifications.ShouldAskForPermission());
+    notifications.platform = std::make_unique<DeviceWithoutPermission>();
+    LootboxDefinition gift;
+    gift.isTimed = true;
+
+    Hub().OnFreeLootbox(gift);
+    Play("wait 1\nback\nwait 1\nexpect-log label=no");
+    simulation.Skip(TimeSpan::FromDays(6).TotalSeconds());
+    EXPECT_FALSE(notifications.ShouldAskForPermission());
+    simulation.Skip(TimeSpan::FromDays(1).TotalSeconds());
+    Hub().OnFreeLootbox(gift);
+    Play("wait 1\ntap \"Yes, please\"\nwait 1\nexpect-log label=yes");
+    EXPECT_EQ(static_cast<DeviceWithoutPermission&>(*notifications.platform).requests, 1);
+    EXPECT_TRUE(Hub().IsCanShowTuto);
+}
+
+TEST(LocationFilter, KeepsAVerdictOfInside) {
+    LocationFilter filter;
+    LocationFilter::DetectZone zone;
+    for (const auto& [hours, isInside, verdict] : {std::tuple{-4, false, false}, {13, true, true}, {12, false, true}}) {
+        filter.LastTimezone = hours;
+        EXPECT_EQ(filter.CheckTimeZone(zone), isInside);
+        EXPECT_EQ(filter.Verdict(), verdict);
+    }
+}
+
+}  // namespace
+
+}  // namespace game
