@@ -14,9 +14,9 @@ TEST_F(StageContent, PathsAreStraightOrCurved) {
     const auto path = Build(R"(
 extends: templates/island/path
 children:
-  A: {position: [0, 0], PathPointScript: {controlPoint: [5, 5]}}
-  B: {position: [10, 0], PathPointScript: {}}
-  C: {position: [20, 0], PathPointScript: {}}
+  Point1: {PathPointScript: {controlPoint: [5, 5]}}
+  Point2: {position: [10, 0]}
+  Point3: {position: [20, 0], PathPointScript: {}}
 )")->GetComponent<PathListScript>();
     EXPECT_EQ(path->GetBezierPosition(0, 1, 0.5f), Vec2(5, 2.5f));
     EXPECT_NEAR(path->GetPathDistance(0, 1), 11.47, 0.01);
@@ -28,16 +28,16 @@ children:
 
 TEST_F(StageContent, RefusesWhatTheRulesCannotWorkWith) {
     const std::string stage = "extends: stages/Stage_2\n";
-    const std::string path = "extends: templates/island/path\nchildren:\n  A: {PathPointScript: {}}\n";
+    const std::string path = "extends: templates/island/path\n";
     const std::pair<std::string, const char*> cases[] = {
         {stage + "StageBalanceController: {stageBalanceA: {invasionWaveCount: 2}}", "invasionWaveCount"},
         {stage + "StageBalanceController: {stageBalanceA: {seedIntervalB: 0}}", "seedIntervalB"},
         {stage + "StageBalanceController: {stageBalanceA: {intervalWaveTypeEnemyUnlock: 0}}", "intervalWaveType"},
         {stage + "StageScript: {pathList: []}", "pathList"},
-        {path, "two points"},
-        {path + "  B: {PathPointScript: {}}", "longer than 0"},
-        {path + "  B: {position: [1, 0], PathTeleporterScript: {}}", "destination"},
-        {path + "  B: {position: [1, 0], PathPointScript: {}}\nPathListScript: {useAnimatedGradient: true}", "colors"},
+        {path + "children: {Point2: null}", "two points"},
+        {path + "children: {Point2: {position: [0, 0]}}", "longer than 0"},
+        {path + "children: {Point3: {position: [2, 0], PathTeleporterScript: {}}}", "destination"},
+        {path + "PathListScript: {useAnimatedGradient: true}", "colors"},
     };
     for (const auto& test : cases)
         EXPECT_THAT([&] { Build(test.first); },
