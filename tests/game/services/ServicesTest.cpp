@@ -1,18 +1,18 @@
 #include <fstream>
 
-#include "game/services/remote/ABTestController.h"
-#include "game/services/remote/ABTestSettings.h"
-#include "game/services/analytics/Analytics.h"
-#include "game/core/app/AppController.h"
-#include "game/core/GameSettings.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/services/device/LocationFilter.h"
 #include "game/cards/chests/LootboxDefinition.h"
+#include "game/core/GameSettings.h"
+#include "game/core/app/AppController.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/device/LocationFilter.h"
 #include "game/services/notifications/NotificationController.h"
 #include "game/services/notifications/NotificationData.h"
-#include "game/economy/offers/OfferController.h"
 #include "game/services/rating/RateUsController.h"
+#include "game/services/remote/ABTestController.h"
+#include "game/services/remote/ABTestSettings.h"
 #include "game/services/remote/RemoteController.h"
+#include "game/ui/screens/InfoScript.h"
 #include "platform/Services.h"
 #include "support/SkipTutorial.h"
 
@@ -39,7 +39,8 @@ TEST_F(Services, VideosAreNamedAndCounted) {
     Analytics::LogRV(Used, AdPlacement::MoneyExtend, 2);
     Analytics::LogRV(Used, AdPlacement::TowerSpeedStart, 0);
     Analytics::LogKickstartRV(Shown, KickstartType::TOWERBOOST);
-    for (const char* line : {"Shown:MoneyRV:MoneyStart", "Used:MoneyRV:MoneyExtend2", "Used:TowerSpeedStart", "Shown:kickstart:TowerBoost"})
+    for (const char* line : {"Shown:MoneyRV:MoneyStart", "Used:MoneyRV:MoneyExtend2", "Used:TowerSpeedStart",
+                             "Shown:kickstart:TowerBoost"})
         EXPECT_TRUE(simulation.LogHolds(std::string("RewardedVideos:") + line)) << line;
     EXPECT_EQ(Hub().preferences().GetInt("Count_RV"), 3);
 
@@ -140,8 +141,10 @@ TEST_F(Services, TheRatingDialogStopsAskingAfterAnAnswer) {
 
 TEST(NotificationIDs, SplitIntoKindAndNumber) {
     using enum CustomNotificationID;
-    for (const auto& [text, kind, id] : {std::tuple{"DailyDeal:2004", DailyDeal, 2004}, {"17", FreeLootbox, 17},
-                                         {"Nonsense:3", Invalid, 3}, {"Generic:x", Generic, 0}}) {
+    for (const auto& [text, kind, id] : {std::tuple{"DailyDeal:2004", DailyDeal, 2004},
+                                         {"17", FreeLootbox, 17},
+                                         {"Nonsense:3", Invalid, 3},
+                                         {"Generic:x", Generic, 0}}) {
         EXPECT_EQ(SplitIDString(text).kind, kind);
         EXPECT_EQ(SplitIDString(text).id, id);
     }
@@ -159,9 +162,10 @@ TEST_F(Services, RemindersAreScheduledOnLeavingUnlessSwitchedOff) {
     ASSERT_TRUE(Hub().offerController->IsStarterPackAvailable());
     Hub().offerController->offerEnd = GameController::CurrentTime().AddMinutes(70);
     Hub().notifications->HandleApplicationPause();
-    for (const char* line : {"set 3000 delayMs=86400000 title=\"Islekeep\" message=\"The creeps", "set 3001 delayMs=172800000",
-                             "set 3002 delayMs=259200000 title=\"Islekeep\" message=\"A free chest", "cancel 3006",
-                             "set 4000 delayMs=3600000", "set 6000"})
+    for (const char* line :
+         {"set 3000 delayMs=86400000 title=\"Islekeep\" message=\"The creeps", "set 3001 delayMs=172800000",
+          "set 3002 delayMs=259200000 title=\"Islekeep\" message=\"A free chest", "cancel 3006",
+          "set 4000 delayMs=3600000", "set 6000"})
         EXPECT_TRUE(simulation.LogHolds(std::string("notification ") + line)) << line;
     EXPECT_FALSE(simulation.LogHolds("notification set 1000"));
     EXPECT_FALSE(simulation.LogHolds("notification set 5000"));

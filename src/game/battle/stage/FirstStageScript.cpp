@@ -1,30 +1,30 @@
 #include "game/battle/stage/FirstStageScript.h"
 
-#include "game/economy/rewards/AchievementController.h"
-#include "game/economy/rewards/AchievementSettings.h"
-#include "game/services/ads/AdSettings.h"
-#include "game/services/analytics/Analytics.h"
-#include "game/cards/collection/CardController.h"
-#include "game/cards/screens/CollectionUIController.h"
-#include "game/tutorial/overlay/FocusScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
 #include "game/battle/stage/display/GoalUI.h"
-#include "game/ui/hud/InGameMenu.h"
-#include "game/ui/screens/InfoScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/core/PlayerController.h"
-#include "game/services/remote/RemoteController.h"
-#include "game/battle/towers/stash/StashBorderScript.h"
-#include "game/battle/towers/stash/StashUIController.h"
-#include "game/ui/hud/TopUI.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/spots/TrashScript.h"
+#include "game/battle/towers/stash/StashBorderScript.h"
+#include "game/battle/towers/stash/StashUIController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/cards/screens/CollectionUIController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
+#include "game/economy/rewards/AchievementController.h"
+#include "game/economy/rewards/AchievementSettings.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/remote/RemoteController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/overlay/FocusScript.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -104,7 +104,8 @@ BigValue FirstStageScript::GetEnemyHealth(TowerType resistance, bool isBoss) con
 BigValue FirstStageScript::GetBossHealth(const BigValue& enemyHealth, int enemyCount) const {
     const BigValue wholeWave = enemyHealth * enemyCount;
     if (Invasion() <= 0) return wholeWave;
-    return wholeWave * (IsDynamicHealthInUse() ? currentBalance->multiplierDynamicHealthBoss : currentBalance->exponentLifeBoss);
+    return wholeWave *
+           (IsDynamicHealthInUse() ? currentBalance->multiplierDynamicHealthBoss : currentBalance->exponentLifeBoss);
 }
 
 int FirstStageScript::BossesWithoutChest() const {
@@ -112,7 +113,8 @@ int FirstStageScript::BossesWithoutChest() const {
 }
 
 bool FirstStageScript::CanGetBossLootbox() const {
-    return StageScript::CanGetBossLootbox() && gameController->playerController->BossesDefeated() > BossesWithoutChest();
+    return StageScript::CanGetBossLootbox() &&
+           gameController->playerController->BossesDefeated() > BossesWithoutChest();
 }
 
 // A boss that gives no chest is no goal.
@@ -256,7 +258,8 @@ bool FirstStageScript::IsRouletteUpgradeDue(TutorialStage step) const {
     // Asked every frame, so the card's state is built only once its record looks promising.
     const CardController& cards = *gameController->cardController;
     const auto record = cards.GetCard(CardID::C_Roulette);
-    return record && record->level == 0 && cards.HasLevelUpAvailable() && cards.GetCardState(CardID::C_Roulette)->CanLevelUp();
+    return record && record->level == 0 && cards.HasLevelUpAvailable() &&
+           cards.GetCardState(CardID::C_Roulette)->CanLevelUp();
 }
 
 void FirstStageScript::ShowTowerPickupInfo() {

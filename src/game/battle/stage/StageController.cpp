@@ -1,14 +1,14 @@
 #include "game/battle/stage/StageController.h"
 
-#include "game/world/events/EventStageBossAutoSpawn.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/core/DevLog.h"
-#include "game/tutorial/overlay/DirectedPlacementScript.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
+#include "game/tutorial/overlay/DirectedPlacementScript.h"
 #include "game/world/IslandState.h"
-#include "game/world/tournament/TournamentType.h"
-#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/world/WorldMapSetup.h"
+#include "game/world/events/EventStageBossAutoSpawn.h"
+#include "game/world/tournament/TournamentType.h"
 
 namespace game {
 

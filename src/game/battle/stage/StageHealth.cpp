@@ -1,17 +1,17 @@
-#include "game/services/analytics/Analytics.h"
-#include "game/cards/collection/CardController.h"
-#include "game/battle/stage/balance/GameBalance.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/core/PlayerController.h"
-#include "game/core/utility/RandomExtensions.h"
-#include "game/services/remote/RemoteController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
+#include "game/core/utility/RandomExtensions.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/remote/RemoteController.h"
 
 namespace game {
 
@@ -119,7 +119,8 @@ float StageScript::DynamicPercentage() const {
 
 float StageScript::HealthGrowth(float invasionProgress) const {
     const Curve& curve = gameSettings().Balance().curveDifficultyInvasion;
-    return 1 + DynamicPercentage() * (dynamicHealth->useInvasionCurve ? curve.Evaluate(invasionProgress) : invasionProgress);
+    return 1 + DynamicPercentage() *
+                   (dynamicHealth->useInvasionCurve ? curve.Evaluate(invasionProgress) : invasionProgress);
 }
 
 BigValue StageScript::GetEnemyHealth() const {

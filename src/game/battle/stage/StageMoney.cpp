@@ -1,13 +1,13 @@
-#include "game/ui/AudioController.h"
+#include "game/battle/stage/StageController.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/battle/towers/stash/StashUIController.h"
 #include "game/cards/collection/CardController.h"
 #include "game/core/GameController.h"
 #include "game/core/PlayerController.h"
 #include "game/core/utility/RandomExtensions.h"
-#include "game/battle/stage/StageController.h"
-#include "game/battle/towers/stash/StashUIController.h"
-#include "game/battle/towers/TowerBase.h"
-#include "game/battle/towers/spots/TowerLocationScript.h"
-#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/ui/AudioController.h"
 
 namespace game {
 
@@ -76,7 +76,8 @@ void StageScript::HandleRouletteLevel(RouletteUpgradeSource source) {
     audioController()->PlayMinimalTowerLevelUpSound();
 }
 
-std::shared_ptr<TowerCardState> StageScript::GetNextTower(std::span<const std::shared_ptr<TowerCardState>> activeTowers) {
+std::shared_ptr<TowerCardState> StageScript::GetNextTower(
+    std::span<const std::shared_ptr<TowerCardState>> activeTowers) {
     if (NextTower() == TowerType::NONE) return nullptr;
     for (const auto& card : activeTowers)
         if (card->towerType == NextTower()) return card;

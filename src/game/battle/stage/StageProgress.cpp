@@ -1,21 +1,21 @@
-#include "game/economy/rewards/AchievementController.h"
-#include "game/services/analytics/Analytics.h"
-#include "game/core/ArtSettings.h"
-#include "game/economy/boosts/BonusUIController.h"
-#include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/ui/hud/InGameMenu.h"
-#include "game/world/IslandState.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/cards/chests/LootBoxData.h"
-#include "game/core/PlayerController.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/battle/towers/stash/StashUIController.h"
-#include "game/ui/hud/TopUI.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/battle/towers/stash/StashUIController.h"
+#include "game/cards/chests/LootBoxData.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
+#include "game/economy/boosts/BonusUIController.h"
+#include "game/economy/rewards/AchievementController.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/world/IslandState.h"
 #include "game/world/WorldMapSetup.h"
 
 namespace game {
@@ -173,7 +173,8 @@ void StageScript::HandleWaveRewards() {
 }
 
 void StageScript::HandleStashLevelUnlocks(bool noAnimation) {
-    const int count = std::min(static_cast<int>(spots->stashUnlock.size()), gameController->cardController->GetStashLevel());
+    const int count =
+        std::min(static_cast<int>(spots->stashUnlock.size()), gameController->cardController->GetStashLevel());
     for (int i = count - 1; i >= 0; --i)
         if (TowerLocationScript* spot = spots->stashUnlock[i]; spot && !spot->isUnlocked) spot->Unlock(noAnimation);
 }

@@ -1,13 +1,13 @@
 #include "game/battle/stage/StageScript.h"
 
+#include "game/battle/stage/balance/WaveComposition.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/battle/towers/stash/StashBorderScript.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/economy/offers/OfferController.h"
 #include "game/core/PlayerController.h"
-#include "game/battle/towers/stash/StashBorderScript.h"
-#include "game/battle/towers/spots/TowerSpotController.h"
-#include "game/battle/stage/balance/WaveComposition.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/ui/screens/InfoScript.h"
 #include "game/world/WorldMapSetup.h"
 
 namespace game {

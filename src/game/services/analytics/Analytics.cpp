@@ -1,11 +1,11 @@
 #include "game/services/analytics/Analytics.h"
 
-#include "game/services/ads/AdPlacement.h"
-#include "game/core/values/BigValue.h"
-#include "game/core/GameController.h"
-#include "game/persistence/ISaveController.h"
-#include "game/services/ads/kickstart/KickstartType.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/core/GameController.h"
+#include "game/core/values/BigValue.h"
+#include "game/persistence/ISaveController.h"
+#include "game/services/ads/AdPlacement.h"
+#include "game/services/ads/kickstart/KickstartType.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -53,7 +53,8 @@ const AnalyticsData& Analytics::State() {
 }
 
 void Analytics::Initialize() {
-    AppLocal<AnalyticsData>() = GameController::saveGame().GetObject<AnalyticsData>(SAVE_Analytics).value_or(AnalyticsData{});
+    AppLocal<AnalyticsData>() =
+        GameController::saveGame().GetObject<AnalyticsData>(SAVE_Analytics).value_or(AnalyticsData{});
 }
 
 void Analytics::Save() {

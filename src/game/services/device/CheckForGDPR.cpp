@@ -1,9 +1,9 @@
 #include "game/services/device/CheckForGDPR.h"
 
-#include "game/services/analytics/Analytics.h"
 #include "game/core/GameController.h"
-#include "game/services/ads/IAdController.h"
 #include "game/persistence/ISaveController.h"
+#include "game/services/ads/IAdController.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"
 #include "platform/Services.h"
 

@@ -1,8 +1,8 @@
 #include "game/services/device/GDPRScreen.h"
 
+#include "game/core/GameController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/CheckForGDPR.h"
-#include "game/core/GameController.h"
 #include "platform/Services.h"
 
 namespace game {

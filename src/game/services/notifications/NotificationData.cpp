@@ -33,7 +33,8 @@ void NotificationPerStage::PrepareBody() {
 
 void NotificationPerStage::Check() const {
     const auto byStage = [](const StageBody& a, const StageBody& b) { return a.stage < b.stage; };
-    Require(std::is_sorted(alternatives.begin(), alternatives.end(), byStage), "alternatives must go by ascending stage");
+    Require(std::is_sorted(alternatives.begin(), alternatives.end(), byStage),
+            "alternatives must go by ascending stage");
 }
 
 NotificationPerStage* NotificationData::Find(CustomNotificationID kind) {

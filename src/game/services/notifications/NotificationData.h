@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/services/notifications/CustomNotificationID.h"
 #include "game/core/values/TimeSpanSerializable.h"
+#include "game/services/notifications/CustomNotificationID.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
-#include "game/services/analytics/Analytics.h"
+#include "game/cards/chests/LootboxDefinition.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/cards/chests/LootboxDefinition.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/services/notifications/NotificationController.h"
 #include "game/services/notifications/NotificationData.h"
-#include "game/economy/offers/OfferController.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/tutorial/TutorialStage.h"
+#include "game/ui/screens/InfoScript.h"
 #include "platform/Services.h"
 
 namespace game {

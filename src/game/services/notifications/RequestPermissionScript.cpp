@@ -1,7 +1,7 @@
 #include "game/services/notifications/RequestPermissionScript.h"
 
-#include "game/ui/AudioController.h"
 #include "game/core/GameSettings.h"
+#include "game/ui/AudioController.h"
 
 namespace game {
 

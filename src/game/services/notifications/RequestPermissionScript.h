@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ui/screens/InfoPopup.h"
 #include "game/services/notifications/Requests.h"
+#include "game/ui/screens/InfoPopup.h"
 #include "game/ui/text/SetTextCore.h"
 
 namespace game {

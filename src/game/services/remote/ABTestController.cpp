@@ -1,8 +1,8 @@
 #include "game/services/remote/ABTestController.h"
 
-#include "game/services/remote/ABTestSettings.h"
 #include "game/core/GameSettings.h"
 #include "game/persistence/ISaveController.h"
+#include "game/services/remote/ABTestSettings.h"
 #include "game/services/remote/RemoteController.h"
 #include "platform/Services.h"
 
@@ -50,16 +50,19 @@ void ABTestController::InitializeCohort(bool debugging) {
     const ABTestSettings& tests = *gameSettings().ABTestData;
     if (debugging) Log::Info("[AB] This is a debug / editor build, initializing AB ...");
 
-    const bool keepsCohort = debugging ? tests.debugCohort.cohortSelection == DebugCohort::ForceCohort::Previous && PlayerIsInACohort()
-                                       : !GetCohortString().empty();
+    const bool keepsCohort =
+        debugging ? tests.debugCohort.cohortSelection == DebugCohort::ForceCohort::Previous && PlayerIsInACohort()
+                  : !GetCohortString().empty();
     if (keepsCohort) {
         chosenCohort = GetPlayerCohort();
-        Log::Info(debugging ? "[AB] resuming as cohort: " + EnumText(chosenCohort) : "[AB] IsFirstRun, but user already has cohort");
+        Log::Info(debugging ? "[AB] resuming as cohort: " + EnumText(chosenCohort)
+                            : "[AB] IsFirstRun, but user already has cohort");
         return;
     }
 
     chosenCohort = debugging ? ChooseDebugCohort() : DrawCohort();
-    if (chosenCohort == CohortType::None) return Log::Info("[AB] User is NOT in a valid cohort, it won't send any events.");
+    if (chosenCohort == CohortType::None)
+        return Log::Info("[AB] User is NOT in a valid cohort, it won't send any events.");
     Log::Info(Format("[AB] Selected as test user, with {0:F2} % chance per cohort group", tests.CohortChance()));
     PlacePlayerInCohort(chosenCohort);
 }
@@ -67,8 +70,9 @@ void ABTestController::InitializeCohort(bool debugging) {
 CohortType ABTestController::ChooseDebugCohort() {
     const ABTestSettings& tests = *gameSettings().ABTestData;
     const CohortType cohort = tests.debugCohort.GetCohort(tests);
-    Log::Info(cohort == CohortType::None ? "[AB] Removing user from cohort (debug forced NO cohort)"
-                                         : "[AB] Placing user in cohort: " + EnumText(cohort) + " (debug forced cohort)");
+    Log::Info(cohort == CohortType::None
+                  ? "[AB] Removing user from cohort (debug forced NO cohort)"
+                  : "[AB] Placing user in cohort: " + EnumText(cohort) + " (debug forced cohort)");
     return cohort;
 }
 

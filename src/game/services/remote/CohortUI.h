@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/services/remote/ABTestSettings.h"
 #include "game/core/app/LoadNextSceneAfter.h"
+#include "game/services/remote/ABTestSettings.h"
 
 namespace game {
 

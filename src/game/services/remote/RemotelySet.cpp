@@ -1,7 +1,7 @@
 #include "game/services/remote/RemotelySet.h"
 
-#include "game/services/analytics/Analytics.h"
 #include "game/battle/stage/balance/DynamicHealth.h"
+#include "game/services/analytics/Analytics.h"
 #include "platform/Services.h"
 
 namespace game {

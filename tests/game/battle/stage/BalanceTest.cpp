@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/balance/WaveComposition.h"
 #include "game/battle/stage/balance/WaveInfo.h"
 
@@ -10,13 +10,16 @@ namespace game {
 namespace {
 
 TEST(WaveComposition, UnlocksAndMixesKindsInAFixedOrder) {
-    const std::vector<Wave> kinds{{0, 0, TowerType::SPLASH}, {0, 0, TowerType::SLOW}, {0, 0, TowerType::DOT}, {0, 0, TowerType::STC}};
+    const std::vector<Wave> kinds{
+        {0, 0, TowerType::SPLASH}, {0, 0, TowerType::SLOW}, {0, 0, TowerType::DOT}, {0, 0, TowerType::STC}};
     const StageBalance balance;
     std::string order;
     for (int wave = 1; wave <= 24; ++wave) {
         const int invasion = (wave - 1) / 3;
-        order += std::to_string(static_cast<int>(WaveComposition::GetWaveType(balance, kinds, invasion, wave).resistance));
-        const TowerType only = WaveComposition::GetWaveType(balance, std::span(kinds).first(1), invasion, wave).resistance;
+        order +=
+            std::to_string(static_cast<int>(WaveComposition::GetWaveType(balance, kinds, invasion, wave).resistance));
+        const TowerType only =
+            WaveComposition::GetWaveType(balance, std::span(kinds).first(1), invasion, wave).resistance;
         EXPECT_EQ(only, wave == 1 ? TowerType::NONE : TowerType::SPLASH);
     }
     EXPECT_EQ(order, "011221223333224421412441");
@@ -47,7 +50,8 @@ TEST(Balance, GrowsPricesKillMoneyAndWavesWithTheInvasion) {
 
 TEST(Balance, KillMoneyKeepsGrowingPastTheRangeOfAFloat) {
     for (const int invasion : {216, 217, 218, 5000}) {
-        const BigValue growth = StageBalance().GetKillMoney(invasion + 1, false, 1) / StageBalance().GetKillMoney(invasion, false, 1);
+        const BigValue growth =
+            StageBalance().GetKillMoney(invasion + 1, false, 1) / StageBalance().GetKillMoney(invasion, false, 1);
         EXPECT_NEAR(growth.ToDouble(), 1.5, 1e-4) << invasion;
     }
 }
@@ -86,7 +90,9 @@ TEST(StageState, PaysAllOrNothingUnlessCrowdFunding) {
         bool crowdFunding, paid;
         double moneyLeft, owed;
     };
-    for (const Case& test : {Case{12, 12, false, true, 0, 0}, {5, 12, false, false, 5, 12}, {5, 12, true, false, 0, 7},
+    for (const Case& test : {Case{12, 12, false, true, 0, 0},
+                             {5, 12, false, false, 5, 12},
+                             {5, 12, true, false, 0, 7},
                              {12.5, 2, false, true, 10, 0}}) {
         StageState state;
         state.money = test.money;
@@ -107,7 +113,8 @@ TEST(StageState, LeavesWholeHoursInTheStoredTime) {
 }
 
 TEST(StageScript, ReadsItsNumberFromItsName) {
-    for (const auto& [name, number] : {std::pair{"Stage_1", 1}, {"EventStage_12", 12}, {"Stage", -1}, {"", 0}, {"Stage_", 0}})
+    for (const auto& [name, number] :
+         {std::pair{"Stage_1", 1}, {"EventStage_12", 12}, {"Stage", -1}, {"", 0}, {"Stage_", 0}})
         EXPECT_EQ(StageScript::GetStageNumber(name), number) << name;
 }
 

@@ -1,18 +1,18 @@
-#include "game/services/ads/AdSettings.h"
-#include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/FirstStageScript.h"
-#include "game/battle/stage/balance/GameBalance.h"
-#include "game/core/GameSettings.h"
-#include "game/ui/screens/InfoPopup.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/world/IslandState.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/core/PlayerController.h"
 #include "game/battle/stage/StageController.h"
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/balance/WaveInfo.h"
+#include "game/battle/stage/creeps/EnemyController.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
-#include "game/battle/stage/balance/WaveInfo.h"
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/ui/screens/InfoPopup.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/world/IslandState.h"
 #include "support/SkipTutorial.h"
 
 namespace game {
@@ -79,7 +79,8 @@ protected:
     void Await(const std::function<bool()>& condition, double seconds = 60) {
         const auto poll = [&] {
             if (condition()) return true;
-            while (const auto chest = Hub().playerController->GrabLootbox()) Hub().playerController->ConsumeLootbox(*chest);
+            while (const auto chest = Hub().playerController->GrabLootbox())
+                Hub().playerController->ConsumeLootbox(*chest);
             if (InfoPopup* screen = Hub().infoBox->infoStack; screen && !screen->IsClosing()) screen->ForceClose();
             return false;
         };
@@ -108,7 +109,9 @@ protected:
         Await([] { return Living().empty(); });
     }
 
-    static CreepScript& Spawn(TowerType kind, double life = 100) { return *Level().SpawnEnemy({0, 0, kind}, life, life); }
+    static CreepScript& Spawn(TowerType kind, double life = 100) {
+        return *Level().SpawnEnemy({0, 0, kind}, life, life);
+    }
 };
 
 TEST_F(Battle, WonWavesMoveOnAndARelaunchResumes) {

@@ -17,7 +17,8 @@ children:
   Point1: {PathPointScript: {controlPoint: [5, 5]}}
   Point2: {position: [10, 0]}
   Point3: {position: [20, 0], PathPointScript: {}}
-)")->GetComponent<PathListScript>();
+)")
+                          ->GetComponent<PathListScript>();
     EXPECT_EQ(path->GetBezierPosition(0, 1, 0.5f), Vec2(5, 2.5f));
     EXPECT_NEAR(path->GetPathDistance(0, 1), 11.47, 0.01);
     EXPECT_EQ(path->GetBezierPosition(1, 2, 1.5f), Vec2(20, 0));
@@ -40,8 +41,8 @@ TEST_F(StageContent, RefusesWhatTheRulesCannotWorkWith) {
         {path + "PathListScript: {useAnimatedGradient: true}", "colors"},
     };
     for (const auto& test : cases)
-        EXPECT_THAT([&] { Build(test.first); },
-                    testing::ThrowsMessage<ContentError>(testing::ContainsRegex(std::string(":[0-9]+: .*") + test.second)));
+        EXPECT_THAT([&] { Build(test.first); }, testing::ThrowsMessage<ContentError>(
+                                                    testing::ContainsRegex(std::string(":[0-9]+: .*") + test.second)));
     EXPECT_THROW((WaveRewardPattern{15, {3, 0}, {}}.Check()), ContentProblem);
 }
 

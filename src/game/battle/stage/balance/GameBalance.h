@@ -95,7 +95,8 @@ struct GameBalance {
         FIELDS(d, invasionWaveMaximum, invasionEnemyIncrease, maximumWaveEnemyCount, waveEnemyCount, startMoneyPlayer);
         FIELDS(d, lengthSlowEnemy, useNewBossHealth, BossImmuneCooldown, enemies, dynamicHealth);
         FIELDS(d, speedTowerAttack, multiplierDamageTower, waves, bonusPickup);
-        FIELDS(d, experienceFirstLevel, experiencePlayerBase, exponentExperiencePlayer, experienceFlatAfter, experienceFlatAmount);
+        FIELDS(d, experienceFirstLevel, experiencePlayerBase, exponentExperiencePlayer, experienceFlatAfter,
+               experienceFlatAmount);
     }
 };
 

@@ -9,7 +9,8 @@ int MixedIndex(const StageBalance& balance, int invasion, int waveTotal) {
     int index = 0;
     if (waveTotal >= 1) {
         const auto offset = static_cast<float>(balance.offsetWaveEnemy / waveTotal);
-        index = TruncateToInt(waveTotal + invasion * std::floor(double{std::pow(offset, static_cast<float>(invasion))}));
+        index =
+            TruncateToInt(waveTotal + invasion * std::floor(double{std::pow(offset, static_cast<float>(invasion))}));
     }
     if (waveTotal % balance.seedIntervalA == 0) index = FloorToInt(balance.seedWave * static_cast<float>(6.0 * index));
     if (waveTotal % balance.seedIntervalB == 0) index = FloorToInt(balance.seedWave * static_cast<float>(index));
@@ -42,7 +43,8 @@ Wave GetWaveType(const StageBalance& balance, std::span<const Wave> kinds, int i
     const int sinceFirst = GetInvasionFromWaveCount(first, balance.invasionWaveCount) - invasion + waveTotal - first;
     const int unlocked = (first > waveTotal ? 1 : 2) + std::max(0, sinceFirst / interval);
 
-    const bool bringsNewKind = waveTotal == first || (first < waveTotal && sinceFirst > first && sinceFirst % interval == 0);
+    const bool bringsNewKind =
+        waveTotal == first || (first < waveTotal && sinceFirst > first && sinceFirst % interval == 0);
     if (bringsNewKind && unlocked <= kindCount) return kinds[unlocked - 1];
     return kinds[MixedIndex(balance, invasion, waveTotal) % std::min(unlocked, kindCount)];
 }

@@ -1,23 +1,23 @@
 #include "game/battle/stage/creeps/CreepScript.h"
 
-#include "game/services/ads/AdSettings.h"
-#include "game/ui/widgets/color/AnimatedFillScript.h"
-#include "game/core/ArtSettings.h"
-#include "game/battle/towers/attachers/AttacherScript.h"
-#include "game/ui/AudioController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/creeps/DamageController.h"
-#include "game/core/pools/EffectsController.h"
 #include "game/battle/stage/creeps/EnemyFluidScript.h"
 #include "game/battle/stage/creeps/EnemyPool.h"
 #include "game/battle/stage/creeps/EnemySplashManager.h"
 #include "game/battle/stage/creeps/EnemyVisual.h"
-#include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/attachers/AttacherScript.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/battle/towers/stats/TowerColor.h"
+#include "game/core/ArtSettings.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/battle/stage/StageScript.h"
-#include "game/battle/towers/stats/TowerColor.h"
-#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/core/pools/EffectsController.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/widgets/color/AnimatedFillScript.h"
 
 namespace game {
 
@@ -56,7 +56,8 @@ void CreepScript::SetColorBase(Color color) {
 }
 
 void CreepScript::SetArtBasic() {
-    const ArtBasicEnemy& art = gameController->stageActive->IsEventStage() ? artSettings().enemyEvent : artSettings().enemyBasic;
+    const ArtBasicEnemy& art =
+        gameController->stageActive->IsEventStage() ? artSettings().enemyEvent : artSettings().enemyBasic;
     fill->Set(IsBoss() ? art.boss : art.normal, art.mask);
     if (fillArmor) fillArmor->Set(nullptr, nullptr);
 }

@@ -23,7 +23,9 @@ public:
 
     // The nearest creep ahead of the target (direction 1) or behind it (-1).
     Ref<CreepScript> GetNextRicochetTarget(const CreepScript& originalTarget, int direction) const;
-    static Ref<CreepScript> FindByCollider(const CircleCollider& collider) { return collider.GetComponent<CreepScript>(); }
+    static Ref<CreepScript> FindByCollider(const CircleCollider& collider) {
+        return collider.GetComponent<CreepScript>();
+    }
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -1,8 +1,8 @@
 #include "game/battle/stage/display/BossFXController.h"
 
+#include "game/battle/stage/StageScript.h"
 #include "game/core/GameController.h"
 #include "game/ui/hud/InGameMenu.h"
-#include "game/battle/stage/StageScript.h"
 #include "game/ui/hud/UI_BossFX.h"
 
 namespace game {

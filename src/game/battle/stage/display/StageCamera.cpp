@@ -1,10 +1,10 @@
 #include "game/battle/stage/display/StageCamera.h"
 
+#include "engine/render/Camera.h"
 #include "game/core/ArtSettings.h"
 #include "game/core/GameController.h"
-#include "game/ui/widgets/aspect/IphoneXCameraFix.h"
 #include "game/ui/Theme.h"
-#include "engine/render/Camera.h"
+#include "game/ui/widgets/aspect/IphoneXCameraFix.h"
 
 namespace game {
 

@@ -1,26 +1,26 @@
-#include "game/economy/rewards/AchievementController.h"
-#include "game/services/ads/AdSettings.h"
-#include "game/core/ArtSettings.h"
-#include "game/ui/hud/BottomGUIController.h"
-#include "game/battle/stage/creeps/CreepScript.h"
-#include "game/battle/stage/balance/GameBalance.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/battle/stage/display/GoalUI.h"
-#include "game/ui/hud/InGameMenu.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/economy/bags/MediumCurrencyBag.h"
-#include "game/economy/currency/MediumCurrencyController.h"
-#include "game/economy/bags/MoneyBag.h"
-#include "game/core/PlayerController.h"
-#include "game/economy/bags/RouletteBag.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/ui/hud/TopUI.h"
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/creeps/CreepScript.h"
+#include "game/battle/stage/display/GoalUI.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
 #include "game/core/UIController.h"
-#include "game/ui/widgets/particles/UI_Particles.h"
+#include "game/economy/bags/MediumCurrencyBag.h"
+#include "game/economy/bags/MoneyBag.h"
+#include "game/economy/bags/RouletteBag.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/rewards/AchievementController.h"
 #include "game/economy/shop/UI_ShopButton.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/ui/hud/BottomGUIController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/ui/widgets/particles/UI_Particles.h"
 #include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
 namespace game {
@@ -98,7 +98,8 @@ void LevelManagerScript::AwardRouletteBag() {
 
 void LevelManagerScript::OnMediumCurrencyBagRewarded() {
     CloseMediumCurrencyBag();
-    gameController->GrantAfter(artSettings().delayTowerBagSpawning, {this, &LevelManagerScript::AwardMediumCurrencyBag});
+    gameController->GrantAfter(artSettings().delayTowerBagSpawning,
+                               {this, &LevelManagerScript::AwardMediumCurrencyBag});
 }
 
 void LevelManagerScript::AwardMediumCurrencyBag() {

@@ -1,37 +1,37 @@
 #include "game/battle/stage/loop/LevelManagerScript.h"
 
-#include "game/economy/rewards/AchievementController.h"
-#include "game/services/ads/AdSettings.h"
-#include "game/services/analytics/Analytics.h"
-#include "game/core/ArtSettings.h"
-#include "game/battle/towers/attachers/AttacherManager.h"
-#include "game/economy/boosts/BonusButtonScript.h"
-#include "game/economy/boosts/BonusUIController.h"
-#include "game/battle/stage/display/BossFXController.h"
-#include "game/battle/towers/bullets/BulletManager.h"
-#include "game/ui/widgets/animation/CameraShake.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/creeps/DamageController.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/creeps/EnemySplashManager.h"
-#include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/display/BossFXController.h"
+#include "game/battle/stage/display/WaveUIController.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/attachers/AttacherManager.h"
+#include "game/battle/towers/bullets/BulletManager.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/battle/towers/stash/StashUIController.h"
+#include "game/core/ArtSettings.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/settings/HapticSettings.h"
-#include "game/services/ads/IAdController.h"
-#include "game/ui/hud/InGameMenu.h"
-#include "game/ui/screens/InfoScript.h"
 #include "game/economy/bags/MediumCurrencyBag.h"
 #include "game/economy/bags/MoneyBag.h"
-#include "game/services/rating/RateUsController.h"
 #include "game/economy/bags/RouletteBag.h"
-#include "game/battle/stage/StageScript.h"
-#include "game/battle/towers/stash/StashUIController.h"
-#include "game/ui/hud/TopUI.h"
-#include "game/world/tournament/TournamentController.h"
-#include "game/battle/towers/TowerController.h"
-#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/economy/boosts/BonusButtonScript.h"
+#include "game/economy/boosts/BonusUIController.h"
+#include "game/economy/rewards/AchievementController.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/services/ads/IAdController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/rating/RateUsController.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/battle/stage/display/WaveUIController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/ui/widgets/animation/CameraShake.h"
+#include "game/world/tournament/TournamentController.h"
 
 namespace game {
 
@@ -254,8 +254,9 @@ void LevelManagerScript::HandleFailedWave() {
 
 void LevelManagerScript::OfferBossRetry() {
     ChangeState(LevelState::RetryBoss);
-    const float life = adSettings().useSetBossRetryLifepercentage ? adSettings().percentageBossRetryLife.chance
-                                                                  : (healthLastBoss / Stage().GetEnemyHealth()).ToFloat();
+    const float life = adSettings().useSetBossRetryLifepercentage
+                           ? adSettings().percentageBossRetryLife.chance
+                           : (healthLastBoss / Stage().GetEnemyHealth()).ToFloat();
     gameController->PushRetryBossBonus(std::to_string(FloorToInt(life * 100)));
 }
 
@@ -264,7 +265,8 @@ void LevelManagerScript::RetryBossWave() {
     ChangeState(LevelState::Fighting);
     retryBoss = true;
     const BigValue fullLife = Stage().GetBossHealth();
-    if (adSettings().useSetBossRetryLifepercentage) healthLastBoss = fullLife * adSettings().percentageBossRetryLife.chance;
+    if (adSettings().useSetBossRetryLifepercentage)
+        healthLastBoss = fullLife * adSettings().percentageBossRetryLife.chance;
     SpawnBoss(gameSettings().GetEnemyWaveCount(Stage().Invasion()), healthLastBoss, fullLife);
     bossFX->OnBossStage();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/battle/stage/balance/Wave.h"
+#include "game/battle/stage/creeps/EnemyType.h"
 #include "game/core/GameBehaviour.h"
 #include "game/core/values/BigValue.h"
-#include "game/battle/stage/creeps/EnemyType.h"
-#include "game/battle/stage/balance/Wave.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
-#include "game/services/analytics/Analytics.h"
-#include "game/battle/stage/creeps/EnemyController.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/battle/stage/balance/WaveComposition.h"
 #include "game/battle/stage/balance/WaveInfo.h"
+#include "game/battle/stage/creeps/EnemyController.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -29,7 +29,8 @@ Wave GetWaveType(const StageScript& stage, int invasion, int wave) {
 std::vector<Wave> GetInvasions(const StageScript& stage, int count) {
     std::vector<Wave> track;
     for (int invasion = stage.Invasion(); invasion < stage.Invasion() + count; ++invasion)
-        for (int wave = 0; wave < stage.InvasionWaveCount(); ++wave) track.push_back(GetWaveType(stage, invasion, wave));
+        for (int wave = 0; wave < stage.InvasionWaveCount(); ++wave)
+            track.push_back(GetWaveType(stage, invasion, wave));
     return track;
 }
 
@@ -104,10 +105,14 @@ Ref<CreepScript> LevelManagerScript::SpawnEnemy(const Wave& data, const BigValue
     state.resistance = data.resistance;
     state.hasArmor = data.IsArmoredType();
     state.isFlying = data.resistance == TowerType::AIR;
-    return enemies->Spawn(state.isFlying ? EnemyType::Flying : state.hasArmor ? EnemyType::Armored : EnemyType::Grunt, state);
+    return enemies->Spawn(state.isFlying   ? EnemyType::Flying
+                          : state.hasArmor ? EnemyType::Armored
+                                           : EnemyType::Grunt,
+                          state);
 }
 
-Ref<CreepScript> LevelManagerScript::SpawnBoss(int enemiesToSpawn, const BigValue& healthStart, const BigValue& healthMax) {
+Ref<CreepScript> LevelManagerScript::SpawnBoss(int enemiesToSpawn, const BigValue& healthStart,
+                                               const BigValue& healthMax) {
     CreepScript::State state = NewCreep(Stage(), healthStart, healthMax);
     state.isBoss = true;
     state.multiplierWaveCount = enemiesToSpawn;

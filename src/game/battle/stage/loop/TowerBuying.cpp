@@ -1,13 +1,13 @@
-#include "game/cards/collection/CardController.h"
 #include "game/battle/stage/FirstStageScript.h"
-#include "game/core/GameController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/core/utility/RandomExtensions.h"
-#include "game/battle/towers/stash/StashBorderScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/battle/towers/stash/StashBorderScript.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+#include "game/core/utility/RandomExtensions.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace game {
@@ -74,7 +74,8 @@ void LevelManagerScript::InjectNewTower(const std::shared_ptr<TowerCardState>& c
 }
 
 void LevelManagerScript::PushNextTowerType(TowerType type) {
-    if (gameController && gameController->stageActive && Stage().NextTower() == TowerType::NONE) Stage().SetNextTower(type);
+    if (gameController && gameController->stageActive && Stage().NextTower() == TowerType::NONE)
+        Stage().SetNextTower(type);
 }
 
 bool LevelManagerScript::CheckForValidMoves() const {
@@ -83,7 +84,8 @@ bool LevelManagerScript::CheckForValidMoves() const {
     const auto& all = towers->ActiveTowers();
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
-            if (isStashed(*all[i]) && isStashed(*all[j]) && all[i]->type() == all[j]->type() && all[i]->Level() == all[j]->Level())
+            if (isStashed(*all[i]) && isStashed(*all[j]) && all[i]->type() == all[j]->type() &&
+                all[i]->Level() == all[j]->Level())
                 return true;
     return false;
 }

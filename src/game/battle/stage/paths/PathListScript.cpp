@@ -15,9 +15,6 @@ constexpr int kChordsPerCurve = 10;
 
 void PathListScript::OnLoaded() {
     if (PathList.empty()) PathList = GetObject().GetComponentsInChildren<PathPointScript>();
-}
-
-void PathListScript::Check() const {
     Require(Length() >= 2, "a path needs at least two points");
     Require(detailPath > 0, "detailPath must be above 0");
     Require(!useAnimatedGradient || !colors.empty(), "an animated gradient needs colors");
@@ -65,7 +62,8 @@ void PathListScript::VisualPathUpdate() {
     for (int start = 0; start + 1 < Length(); ++start) {
         const int steps = GetPoint(start)->controlPoint ? detailPath : 1;
         for (int i = 1; i <= steps; ++i)
-            line->points.push_back(GetBezierPosition(start, start + 1, static_cast<float>(i) / static_cast<float>(steps)));
+            line->points.push_back(
+                GetBezierPosition(start, start + 1, static_cast<float>(i) / static_cast<float>(steps)));
     }
 }
 

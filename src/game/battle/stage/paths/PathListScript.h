@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/battle/stage/paths/PathPointScript.h"
 #include "game/core/GameBehaviour.h"
 #include "game/ui/widgets/color/AnimatedGradient.h"
-#include "game/battle/stage/paths/PathPointScript.h"
 
 namespace game {
 
@@ -32,8 +32,8 @@ public:
     void SetPathColor(Color color);
     void ResetPathColor();
 
+    // Gathers the points, and refuses a path that cannot be walked.
     void OnLoaded();
-    void Check() const;
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, line);

@@ -1,8 +1,8 @@
 #include "game/battle/stage/screens/GoalCompletedPage.h"
 
-#include "game/ui/AudioController.h"
-#include "game/core/GameController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/core/GameController.h"
+#include "game/ui/AudioController.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/battle/stage/screens/NewBossUI.h"
 
+#include "game/battle/stage/creeps/EnemyVisual.h"
 #include "game/core/ArtSettings.h"
 #include "game/ui/AudioController.h"
-#include "game/battle/stage/creeps/EnemyVisual.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/battle/stage/screens/RetryBossScript.h"
 
-#include "game/services/ads/AdSettings.h"
-#include "game/ui/AudioController.h"
 #include "game/core/GameController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/ui/AudioController.h"
 
 namespace game {
 
