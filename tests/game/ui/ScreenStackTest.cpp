@@ -1,0 +1,204 @@
+#include <malloc.h>
+
+#include "engine/audio/Audio.h"
+#include "game/InfoScript.h"
+#include "game/InteractionBlocker.h"
+#include "game/PopupView.h"
+#include "game/QuitConfirmationUI.h"
+#include "game/UIResourced.h"
+#include "support/SkipTutorial.h"
+
+namespace game {
+namespace {
+
+class ScreenStackTest : public GameTest {
+protected:
+    void SetUp() override {
+        SkipTutorial(simulation);
+        // An open menu holds the battle, so that no banner or offer comes between the screens.
+        ASSERT_TRUE(WaitUntil([&] { return !Screens().IsShowingInfoPage(); }, 10));
+        Play("tap MenuButton");
+    }
+
+    static GameController& Hub() { return *GameController::gameController; }
+    static InfoScript& Screens() { return *Hub().infoBox; }
+    static UIResourced& Lazy() { return Screens().ResourcedUI(); }
+
+    // A plain screen that stays when it is closed.
+    static Ref<InfoPopup> NewScreen() {
+        const auto screen = Instantiate(Content::LoadTemplate<InfoPopup>("screens/merge_reminder"), &Lazy().GetObject());
+        screen->Initialize(Hub());
+        return screen;
+    }
+
+    void Settle() { Wait(0.5); }
+
+    static void ExpectAllClear() {
+        EXPECT_FALSE(Screens().infoStack);
+        EXPECT_FALSE(Screens().IsVisible());
+        EXPECT_FALSE(Hub().IsInfoView());
+    }
+};
+
+TEST_F(ScreenStackTest, RequestsWaitTheirTurnAndModalsStack) {
+    const auto first = NewScreen(), second = NewScreen(), modal = NewScreen();
+    first->RequestPage();
+    second->RequestPage();
+    modal->ShowModal();
+    first->Close();
+    Settle();
+    EXPECT_TRUE(first->IsVisible());
+    EXPECT_FALSE(second->IsVisible());
+    EXPECT_EQ(Screens().GetModalCount(), 2);
+
+    for (const auto& top : {modal, first, second}) {
+        EXPECT_EQ(Screens().infoStack, top);
+        EXPECT_TRUE(Hub().IsInfoView());
+        Play("tap \"Got it!\"");
+        Settle();
+    }
+    ExpectAllClear();
+}
+
+TEST_F(ScreenStackTest, SecondCloseDuringTheDelayDoesNothing) {
+    const auto screen = NewScreen();
+    int closes = 0;
+    screen->onClosed.AddListener(screen, [&] {
+        if (++closes == 1) screen->ShowModal();
+    });
+    screen->ShowModal();
+    for (int press = 0; press < 2; ++press) {
+        EXPECT_TRUE(screen->ProcessBackButtonPress());
+        screen->ForceClose();
+        Wait(0.1);
+    }
+    Settle();
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(screen->IsVisible());
+}
+
+TEST_F(ScreenStackTest, AnyOrderOfOpeningAndClosingUnwinds) {
+    const std::array screens{NewScreen(), NewScreen(), NewScreen(), NewScreen()};
+    screens[0]->closeDelay = 1.5f;
+    RandomSource dice(7);
+    for (int round = 0; round < 150; ++round) {
+        for (int move = 0; move < 12; ++move) {
+            InfoPopup& screen = *screens[dice.Range(0, 4)];
+            switch (dice.Range(0, 6)) {
+                case 0: screen.RequestPage(); break;
+                case 1: screen.ShowModal(); break;
+                case 2: Screens().ShowModal(screen, true), screen.ShowModal(); break;
+                case 3: screen.Close(); break;
+                case 4: screen.ForceClose(); break;
+                default: Wait(dice.Range(0.0f, 0.3f));
+            }
+        }
+        // From here on only what a player can do: the top screen is there to be seen, and the back key closes it.
+        for (Wait(2); const Ref<InfoPopup> top = Screens().infoStack; Wait(2)) {
+            ASSERT_EQ(top->GetComponent<CanvasGroup>()->alpha, 1) << "round " << round;
+            ASSERT_TRUE(top->AllowedToClose()) << "round " << round;
+            top->ProcessBackButtonPress();
+        }
+        for (const auto& screen : screens) ASSERT_FALSE(screen->IsActiveSelf()) << "round " << round;
+        ExpectAllClear();
+    }
+}
+
+TEST_F(ScreenStackTest, LazyScreensLeaveNothingBehind) {
+    const auto cycle = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            Screens().PushMergeInfo();
+            const Ref<InfoPopup> screen = Screens().infoStack;
+            Frame();
+            screen->SetClosed();
+            ASSERT_TRUE(Lazy().mergeReminder.IsLoaded());
+            Wait(0.04);
+            ASSERT_FALSE(screen);
+            ASSERT_FALSE(Lazy().mergeReminder.IsLoaded());
+        }
+    };
+    // The simulation's log of sounds grows by a line for each opening.
+    Engine::Current().GetAudio().MuteEffects(true);
+    cycle(200);
+    const std::size_t components = FindAll<Component>().size();
+    const std::size_t bytes = mallinfo2().uordblks;
+    cycle(1000);
+    EXPECT_EQ(FindAll<Component>().size(), components);
+    EXPECT_LT(mallinfo2().uordblks, bytes + 16'000);
+}
+
+TEST_F(ScreenStackTest, ScreenThatCannotBeLoadedOpensNothing) {
+    Allow("Could not load");
+    Lazy().RequestPage(LazyScreens::TowerUpgrade);
+    Lazy().mergeReminder.resourcePath.path = "screens/missing";
+    Screens().PushMergeInfo();
+    EXPECT_TRUE(simulation.LogHolds("Could not load LazyScreen TowerUpgrade"));
+    EXPECT_TRUE(simulation.LogHolds("Could not load LazyScreen MergeReminder"));
+    ExpectAllClear();
+}
+
+TEST_F(ScreenStackTest, BossRetryWaitsForAnOfferButNotForItsTemplate) {
+    const Ref<InfoPopup> offer = Lazy().GetInstance(LazyScreens::Offers);
+    offer->MarkRequested();
+    Screens().PushRetryBossInfo("12");
+    Settle();
+    EXPECT_FALSE(Lazy().retryBoss.HasInstance());
+    offer->isRequested = false;
+    Settle();
+    EXPECT_EQ(Screens().infoStack, Lazy().GetInstance(LazyScreens::RetryBoss, false));
+    EXPECT_TRUE(Screens().infoStack);
+}
+
+TEST_F(ScreenStackTest, WithdrawnBossRetryNeverOpens) {
+    const auto screen = NewScreen();
+    screen->RequestPage();
+    Screens().PushRetryBossInfo("12");
+    Screens().HideRetryBossInfo();
+    screen->Close();
+    Settle();
+    EXPECT_FALSE(Lazy().retryBoss.HasInstance());
+    ExpectAllClear();
+}
+
+TEST_F(ScreenStackTest, WithdrawnTermsLeaveTheOpenScreenAlone) {
+    const auto screen = NewScreen();
+    screen->RequestPage();
+    Screens().PushTermsAndConditions();
+    Screens().HideTermsAndConditions();
+    EXPECT_TRUE(Hub().IsInfoView());
+    screen->Close();
+    Settle();
+    ExpectAllClear();
+
+    Screens().PushTermsAndConditions();
+    Play("wait 0.5\ntap Terms/Window/Close");
+    ExpectAllClear();
+}
+
+TEST_F(ScreenStackTest, NewMessageBoxReplacesTheOld) {
+    int answers = 0;
+    PopupView::Show(nullptr, false, "first");
+    PopupView::Show({&Hub(), [&] { ++answers; }}, false, "second");
+    Play("wait 0.5\ntap \"Got it!\"\nexpect-no \"first\"\nexpect-no \"second\"");
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(ScreenStackTest, BlockerSwallowsTapsUntilItTimesOut) {
+    const auto screen = NewScreen();
+    screen->ShowModal();
+    Settle();
+    int timeOuts = 0;
+    Hub().interactionBlocker->onTimeOut.AddListener(screen, [&] { ++timeOuts; });
+    Hub().interactionBlocker->Block(InteractionBlockReason::MilestoneUnlockSequence, 10);
+    screen->BlockInteractionGenericButton();
+    simulation.Tap(WorldToScreen(screen->GetObject().Find("OK")->Position()));
+    Wait(1);
+    EXPECT_TRUE(screen->IsVisible());
+    EXPECT_EQ(timeOuts, 1);
+    Play("tap \"Got it!\"");
+    Settle();
+    ExpectAllClear();
+}
+
+}  // namespace
+}  // namespace game

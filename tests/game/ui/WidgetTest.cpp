@@ -1,0 +1,228 @@
+#include "game/AnimatedFillScript.h"
+#include "game/AnimatedGradient.h"
+#include "game/AspectRatioFix.h"
+#include "game/CameraShakeArray.h"
+#include "game/ExclamationMarker.h"
+#include "game/ParticleStarter.h"
+#include "game/PulseEffect.h"
+#include "game/ScoreCounters.h"
+#include "game/SetTextLocalized.h"
+#include "game/SmartButton.h"
+#include "game/Stalker.h"
+#include "game/UIFillbar.h"
+#include "game/UI_TargetedParticles.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class WidgetTest : public EngineTest {
+protected:
+    template <class T>
+    static Ref<T> Make(const std::string& yaml) {
+        return Build(yaml)->GetComponentInChildren<T>();
+    }
+
+    template <class T>
+    static void Record(Event<T>& event, std::vector<T>& heard) {
+        event.AddListener(Action<T>::Unowned([&heard](T value) { heard.push_back(value); }));
+    }
+};
+
+TEST_F(WidgetTest, TextSetterFormatsAndShowsItsObject) {
+    const auto setter = Make<SetTextCore>(R"({active: false, Text: {}, SetTextStyled: {stringFormat: "Wave [value]"}})");
+    setter->SetText(7);
+    EXPECT_EQ(setter->GetComponent<Text>()->GetText(), "Wave 7");
+    EXPECT_TRUE(setter->IsActiveSelf());
+}
+
+TEST_F(WidgetTest, FaultyFormatIsReportedAndChangesNothing) {
+    const auto setter = Make<SetTextCore>(R"({active: false, Text: {text: old}, SetTextUI: {stringFormat: "%s {1}"}})");
+    setter->SetText("new");
+    EXPECT_EQ(simulation.TakeErrors().size(), 1u);
+    EXPECT_EQ(setter->GetComponent<Text>()->GetText(), "old");
+    EXPECT_FALSE(setter->IsActiveSelf());
+}
+
+TEST_F(WidgetTest, LocalizedSetterFollowsTheLanguageAndIgnoresUnknownTerms) {
+    const auto setter = Make<SetTextLocalized>("{Text: {term: menuSound}, SetTextLocalized: {}}");
+    setter->SetTerm("noSuchTerm");
+    Localization::Get().SetLanguage("Spanish");
+    EXPECT_EQ(setter->GetComponent<Text>()->GetText(), "Sonido");
+}
+
+TEST_F(WidgetTest, FillBarMovesRedirectsAndMovesAgainAfterBeingHidden) {
+    const auto bar = Make<UIFillbar>("{Image: {}, UIFillbar: {fill: ., range: [10, 20]}}");
+    std::vector<float> starts;
+    Record(bar->onFillAnimationStart, starts);
+    bar->SetFill(10);
+    bar->SetFill(15, 10);
+    Wait(0.2);
+    bar->SetFill(25, 10);
+    Wait(0.2);
+    EXPECT_EQ(starts.size(), 1u);
+
+    bar->Hide();
+    bar->Show();
+    Wait(1);
+    EXPECT_NEAR(bar->fill->fillAmount, 0.4f, 0.05f);
+    bar->SetFill(bar->fillCurrent, 10);
+    bar->SetFill(25, 10);
+    Wait(2);
+    EXPECT_EQ(bar->fill->fillAmount, 1);
+    EXPECT_FALSE(bar->IsAnimating());
+}
+
+TEST_F(WidgetTest, MarkerReportsChangesAndEveryReset) {
+    const auto marker = Make<ExclamationMarker>("ExclamationMarker: {}");
+    std::vector<bool> heard;
+    Record(marker->onStateChange, heard);
+    marker->ResetToFalse();
+    marker->SetState(true);
+    marker->SetState(true);
+    marker->ResetToFalse();
+    EXPECT_THAT(heard, ElementsAre(false, true, false, false));
+}
+
+TEST_F(WidgetTest, ScoreBufferReportsABurstOnce) {
+    const auto buffer = Make<ScoreBuffer>("ScoreBuffer: {}");
+    std::vector<int> heard;
+    Record(buffer->onRest, heard);
+    for (int value : {3, 5, 9}) {
+        buffer->SetValue(value);
+        Wait(2);
+    }
+    EXPECT_TRUE(heard.empty());
+    Wait(5);
+    EXPECT_THAT(heard, ElementsAre(9));
+}
+
+TEST_F(WidgetTest, SmartButtonDropsClicksInsideItsWindowWithoutExtendingIt) {
+    const auto button = Make<SmartButton>("{Image: {}, SmartButton: {}}");
+    int clicks = 0;
+    button->onClick.AddListener(button, [&] { ++clicks; });
+    for (double pause : {0.4, 0.2, 0.0}) {
+        button->Press();
+        Wait(pause);
+    }
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetTest, NamesTheNearestAspectRatio) {
+    using enum ScreenInfo::AspectRatioType;
+    const std::pair<Vec2, ScreenInfo::AspectRatioType> cases[] = {{{1080, 1920}, Port_9x16},
+                                                                  {{1536, 2048}, Port_3x4},
+                                                                  {{1080, 2340}, Port_9x19_5},
+                                                                  {{1920, 1080}, Port_4x5},
+                                                                  {{1080, 0}, None}};
+    for (const auto& [size, type] : cases) {
+        Engine::Current().screenSize = size;
+        EXPECT_EQ(ScreenInfo::AspectRatio(), type) << size.x << "x" << size.y;
+    }
+}
+
+TEST_F(WidgetTest, AspectFixIsUndoneOnAnotherShape) {
+    const auto fix = Make<AspectRatioFix>(
+        "AspectRatioFix: {scrollFixes: [{aspectRatio: Port_9x16, type: Scale, scale: 2},"
+        " {aspectRatio: Port_9x16, type: Scale, scale: 3}]}");
+    EXPECT_EQ(fix->Target().LocalScale(), Vec2(2));
+    Engine::Current().screenSize = {768, 1024};
+    fix->Hide();
+    fix->Show();
+    EXPECT_EQ(fix->Target().LocalScale(), Vec2(1));
+}
+
+TEST_F(WidgetTest, PulseRunsAgainAfterBeingHiddenHalfWay) {
+    const auto pulse = Make<PulseEffect>("PulseEffect: {animationSpeed: 1, pulseCurve: [[0, 0], [1, 1]]}");
+    pulse->Pulse();
+    Wait(0.2);
+    pulse->Hide();
+    pulse->Show();
+    pulse->Pulse();
+    Wait(1.2);
+    EXPECT_EQ(pulse->GetObject().LocalScale(), Vec2(2));
+}
+
+TEST_F(WidgetTest, ShakeOffsetsTheViewAndAlwaysComesBack) {
+    const auto shakes = Make<CameraShakeArray>(
+        "{Camera: {}, CameraShake: {}, CameraShakeArray: {cameraShake: .,"
+        " array: [{name: Rare, shakeSpeed: 30, shakeAmount: 2, shakeDuration: 1}]}}");
+    const Camera& camera = *shakes->GetComponent<Camera>();
+    for (const bool interrupt : {true, false}) {
+        shakes->Shake(0);
+        Wait(0.5);
+        EXPECT_NE(camera.viewOffset, Vec2(0));
+        if (interrupt) shakes->Hide();
+        shakes->Show();
+        Wait(0.6);
+        EXPECT_EQ(camera.viewOffset, Vec2(0));
+    }
+    shakes->Shake(1);
+    EXPECT_EQ(simulation.TakeErrors().size(), 1u);
+}
+
+TEST_F(WidgetTest, CurrencyFliesToItsCounterEvenAfterTheTargetIsFrozen) {
+    const auto emitter = Make<UI_TargetedParticles>("extends: templates/hud/currency_particles");
+    const Ref<Object> counter = Build("position: [8, 15]");
+    emitter->PlayOverTime({0, -10}, counter, 20000);
+    EXPECT_EQ(emitter->particles->rate, 50);
+    Wait(0.3);
+    EXPECT_FALSE(emitter->particles->Particles().empty());
+    emitter->FreezeTarget();
+    counter->Destroy();
+    // Well short of their lifetime, so they can only have died by arriving.
+    Wait(1.8);
+    EXPECT_FALSE(emitter->particles->IsPlaying());
+}
+
+TEST_F(WidgetTest, BurstFollowsItsTimetable) {
+    const auto starter = Make<ParticleStarter>(
+        "{ParticleSystem: {lifetime: 9}, ParticleStarter: {particleSystem: .,"
+        " emitBursts: [{emit: 2}, {delay: 0.5, emit: 3}]}}");
+    starter->Burst(40);
+    EXPECT_EQ(starter->GetComponent<ParticleSystem>()->Particles().size(), 2u);
+    Wait(0.6);
+    EXPECT_EQ(starter->GetComponent<ParticleSystem>()->Particles().size(), 5u);
+}
+
+TEST_F(WidgetTest, FollowerKeepsIgnoredAxesAndReportsArrival) {
+    const auto stalker = Make<Stalker>("{position: [1, 1], Stalker: {ignore: [X, BelowY0]}}");
+    stalker->Once();
+    int arrivals = 0;
+    stalker->onDone.AddListener(stalker, [&] { ++arrivals; });
+    stalker->Stalk(Build("position: [5, -2]"));
+    Wait(0.2);
+    EXPECT_EQ(arrivals, 0);
+    Wait(0.3);
+    EXPECT_GT(arrivals, 1);
+    EXPECT_EQ(stalker->Position().x, 1);
+    EXPECT_NEAR(stalker->Position().y, 0, 0.11);
+}
+
+TEST_F(WidgetTest, HealthBarIsCutWithinItsRangeAndHidesWithoutAPicture) {
+    const auto bar = Make<AnimatedFillScript>("{SpriteRenderer: {}, AnimatedFillScript: {sprite: ., ySize: [0.2, 0.8]}}");
+    bar->UpdateHealth(0.5f);
+    EXPECT_FLOAT_EQ(bar->sprite->fill, 0.5f);
+    bar->UpdateHealth(1.5f);
+    EXPECT_FLOAT_EQ(bar->sprite->fill, 0.8f);
+    bar->Set({}, {});
+    EXPECT_FALSE(bar->IsActiveSelf());
+}
+
+TEST(AnimatedGradientTest, DropsTheLastKeyWhenTheOneBeforeItArrives) {
+    AnimatedGradient flow;
+    for (float time : {1.0f, 0.98f, 0.95f, 0.2f}) flow.Add({}, time);
+    flow.Move(0.1f);
+    ASSERT_EQ(flow.gradient.keys.size(), 2u);
+    EXPECT_FLOAT_EQ(flow.gradient.keys[0].time, 0.3f);
+    EXPECT_FLOAT_EQ(flow.gradient.keys[1].time, 1.05f);
+    flow.Move(5);
+    flow.Move(5);
+    ASSERT_EQ(flow.gradient.keys.size(), 1u);
+    EXPECT_EQ(flow.gradient.keys[0].time, 1);
+}
+
+}  // namespace
+}  // namespace game
