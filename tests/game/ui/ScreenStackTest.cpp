@@ -1,11 +1,11 @@
 #include <malloc.h>
 
 #include "engine/audio/Audio.h"
-#include "game/InfoScript.h"
-#include "game/InteractionBlocker.h"
-#include "game/PopupView.h"
-#include "game/QuitConfirmationUI.h"
-#include "game/UIResourced.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/tutorial/InteractionBlocker.h"
+#include "game/ui/screens/PopupView.h"
+#include "game/ui/screens/QuitConfirmationUI.h"
+#include "game/ui/screens/UIResourced.h"
 #include "support/SkipTutorial.h"
 
 namespace game {

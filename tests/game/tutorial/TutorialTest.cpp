@@ -1,0 +1,178 @@
+#include <set>
+
+#include "game/cards/collection/CardController.h"
+#include "game/tutorial/overlay/DirectedPlacementScript.h"
+#include "game/persistence/ISaveController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/ui/screens/QuitConfirmationUI.h"
+#include "game/economy/boosts/TowerBonusOverview.h"
+#include "game/ui/screens/UIResourced.h"
+#include "game/tutorial/overlay/UI_Tutorial.h"
+#include "support/SkipTutorial.h"
+
+namespace game {
+namespace {
+
+using enum TutorialStage;
+
+class TutorialFlowTest : public GameTest {
+protected:
+    static GameController& Hub() { return *GameController::gameController; }
+    static TutorialController& Tutorial() { return *Hub().tutorialController; }
+    static TutorialStage Step() { return Tutorial().CurrentTutorial(); }
+
+    // Does what a hand on the screen shows; false when there is none.
+    bool FollowHand() {
+        for (const auto& hint : FindAll<DirectedPlacementScript>()) {
+            if (!hint->IsActiveInHierarchy() || !hint->Start() || !hint->End()) continue;
+            simulation.Drag(WorldToScreen(hint->Start()->Position()), WorldToScreen(hint->End()->Position()));
+            return true;
+        }
+        const Ref<Object> finger = playtest::Sight::Find("Mirror/Finger");
+        if (finger) simulation.Tap(WorldToScreen(finger->Parent()->Position()));
+        return finger != nullptr;
+    }
+
+    void FollowHandUntil(TutorialStage goal) {
+        for (int move = 0; move < 100 && Step() != goal; ++move) {
+            FollowHand();
+            Wait(0.7);
+        }
+        ASSERT_EQ(EnumText(Step()), EnumText(goal));
+    }
+};
+
+TEST_F(TutorialFlowTest, OldKeysAreImported) {
+    struct Case {
+        bool inSaveStore;
+        int stage;
+        const char* flag;
+        TutorialStage expected;
+        bool loadedOld;
+    };
+    Launch();
+    EXPECT_EQ(Step(), BUY);
+    ISaveController& preferences = GameController::preferences();
+    ISaveController& save = GameController::saveGame();
+    for (const Case& each : {Case{false, 3, "UnlockedFreeGems", PLAYING6, true},
+                             Case{false, 3, "DidReceivePremiumCurrencyPopUp", PLAYING6, true},
+                             Case{false, 25, "OpenedMoneyBonus", PLAYING3, false},
+                             Case{false, 17, "OpenedMoneyBonus", PLACEMENT2, false},
+                             Case{true, 25, "UnlockedFreeGems", PLAYING5, false}}) {
+        ISaveController& store = each.inSaveStore ? save : preferences;
+        save.DeleteKey("tutorial_state");
+        store.SetInt("TutorialStage", each.stage);
+        store.SetBool(each.flag, true);
+        TutorialState state;
+        EXPECT_TRUE(TutorialController::LoadTutorialState(preferences, save, state));
+        EXPECT_EQ(state.currentTutorial, each.expected) << each.flag;
+        EXPECT_EQ(state.loadedOldTutorial, each.loadedOld) << each.flag;
+        store.DeleteKey("TutorialStage");
+        store.DeleteKey(each.flag);
+    }
+}
+
+TEST_F(TutorialFlowTest, SavedStepsResumeAsStepsThatCanBeFinished) {
+    SkipTutorial(simulation);
+    const TutorialState finished = Tutorial().State();
+    const std::pair<TutorialStage, TutorialStage> cases[] = {
+        {BUY, PLAYING4},           {ROULETTEUPGRADE4, PLAYING5},      {BUYLOOTBOX2, BUYLOOTBOX1},
+        {OPENINGLOOTBOX1, PLAYING6}, {ARMORBREAKING_SWITCH6, PLAYING8}, {AA_TOWER_SWITCH6, PLAYING9},
+        {STCUPGRADE3, PLAYING7},   {TOWERBOOST2, PLAYING7},           {BOSS_RETRY, PLAYING7}};
+    for (const auto& [saved, resumed] : cases) {
+        Tutorial().EditState() = finished;
+        Tutorial().EditState().prevTutorial = PLAYING7;
+        Tutorial().OverrideTutorial(saved);
+        Relaunch();
+        EXPECT_EQ(EnumText(Step()), EnumText(resumed)) << EnumText(saved);
+    }
+}
+
+// Quitting right after a merge leaves the layout saved and the step not yet.
+TEST_F(TutorialFlowTest, OpeningSurvivesAQuitAfterEveryMove) {
+    Launch();
+    std::set<TutorialStage> seen;
+    for (int move = 0; move < 400 && Step() < PLAYING2; ++move) {
+        seen.insert(Step());
+        if (FollowHand())
+            Relaunch();
+        else
+            Play(Hub().infoBox->infoStack ? "back\nwait 1" : "wait 1");
+    }
+    EXPECT_EQ(Step(), PLAYING2);
+    EXPECT_THAT(seen, testing::IsSupersetOf({BUY, NEWMERGE1, NEWMERGE2, NEWMERGE3, NEWPLACEMENT1, PLAYING1, BUY2,
+                                             NEWMERGE4, NEWMERGE5, NEWMERGE6, NEWMERGE7}));
+}
+
+TEST_F(TutorialFlowTest, RefusedFlowsChangeNothing) {
+    SkipTutorial(simulation);
+    TutorialState& state = Tutorial().EditState();
+    state.completededSTCUpgrade = state.completedSwitchTower = state.completedArmorBreakingSwitch = false;
+    Hub().cardController->AddCard(CardID::C_TowerArmorBreaking);
+    ASSERT_TRUE(Tutorial().TutorialInjectStep(TOWERBOOST3));
+
+    Tutorial().StartSTCUpgrade1();
+    Tutorial().StartSwitchTowerEntry(CardID::R_TowerSTC);
+    Tutorial().StartSwitchTower2();
+    Tutorial().StartTowerBoost1();
+    Tutorial().StartEventsUnlocked();
+    Tutorial().StartMilestones(Hub().GetObject());
+    Tutorial().CheckABSwitch();
+    Wait(0.5);
+    EXPECT_EQ(Step(), TOWERBOOST3);
+    EXPECT_FALSE(Tutorial().IsTutorial());
+    EXPECT_FALSE(state.completedSwitchTower);
+
+    state.completedSwitchTower = true;
+    Tutorial().EndTowerBoost3();
+    EXPECT_TRUE(WaitUntil([] { return Step() == STCUPGRADE1; }, 1));
+}
+
+TEST_F(TutorialFlowTest, FreeBoostEndsWhetherOrNotItsPageIsClosedEarly) {
+    for (const bool closeEarly : {true, false}) {
+        SkipTutorial(simulation);
+        Tutorial().EditState().hasUsedTowerSpeedBonus = false;
+        Tutorial().StartTowerBoost1();
+        Wait(0.5);
+        FollowHandUntil(TOWERBOOST2);
+        while (Step() == TOWERBOOST2 && simulation.PlayedSeconds() < 120) {
+            Frame();
+            FollowHand();
+        }
+        EXPECT_TRUE(Tutorial().HasUsedTowerSpeedBonus());
+        if (closeEarly) Hub().infoBox->infoStack->ForceClose();
+        Wait(1);
+        EXPECT_EQ(Step(), closeEarly ? PLAYING9 : TOWERBOOST3);
+        FollowHandUntil(PLAYING9);
+    }
+}
+
+TEST_F(TutorialFlowTest, MaskLetsOnlyItsHoleThroughAndGivesWayToACoveringScreen) {
+    SkipTutorial(simulation);
+    const Ref<Object> menu = playtest::Sight::Find("MenuButton");
+    Find<UI_Tutorial>()->BeginFocusCircle(menu, 300, true);
+    Wait(0.5);
+    EXPECT_THAT(playtest::Sight::Tappables(), testing::ElementsAre(menu));
+    const Vec2 inCorner = menu->Position() + Vec2(-2.7f, 2.7f);
+    EXPECT_EQ(PointerModule::HitTest(WorldToScreen(inCorner))->Name(), "Hole");
+
+    Hub().infoBox->quitConfirmation()->ShowModal();
+    Play("wait 0.5\ntap \"Stay\"\nwait 0.5");
+    EXPECT_THAT(playtest::Sight::Tappables(), testing::ElementsAre(menu));
+}
+
+class DragHintTest : public EngineTest {};
+
+TEST_F(DragHintTest, GlidesToAndFroAndStandsStillBetweenEqualEnds) {
+    const auto hint = Build("extends: templates/directed_placement_script")->GetComponent<DirectedPlacementScript>();
+    const Ref<Object> hand = hint->GetObject().Find("Hand"), from = Build("position: [1, 0]");
+    hint->Setup(*from, *Build("position: [1, 10]"));
+    EXPECT_TRUE(WaitUntil([&] { return hand->Position().y > 9.9f; }, 3));
+    EXPECT_TRUE(WaitUntil([&] { return hand->Position().y < 0.1f; }, 3));
+    hint->Setup(*from, *from);
+    Wait(0.5);
+    EXPECT_EQ(hand->Position(), from->Position());
+}
+
+}  // namespace
+}  // namespace game

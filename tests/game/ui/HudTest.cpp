@@ -1,0 +1,150 @@
+#include <set>
+
+#include "engine/audio/Audio.h"
+#include "game/ui/AudioController.h"
+#include "game/cards/CardRarity.h"
+#include "game/ui/hud/FoldOutMenuUIController.h"
+#include "game/core/GameSettings.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/services/notifications/NotificationController.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/ui/hud/TopUIGroup.h"
+#include "game/battle/towers/TowerType.h"
+#include "support/SkipTutorial.h"
+
+namespace game {
+namespace {
+
+class HudTest : public GameTest {
+protected:
+    static GameController& Hub() { return *GameController::gameController; }
+    static Audio& Mixer() { return Engine::Current().GetAudio(); }
+};
+
+TEST_F(HudTest, EveryButtonIsWholeOnTheScreenAndClearOfTheOthers) {
+    for (const Vec2 size : {Vec2(540, 960), Vec2(768, 1024), Vec2(450, 975)}) {
+        SkipTutorial(simulation);
+        Engine::Current().screenSize = size;
+        Wait(0.5);
+        const auto buttons = playtest::Sight::Tappables();
+        EXPECT_GE(buttons.size(), 4u);
+        for (const Ref<Object>& button : buttons) {
+            const Rect rect = button->WorldRect();
+            EXPECT_EQ(rect.Intersection(Camera::MainView()), rect) << button->Path();
+            for (const Ref<Object>& other : buttons)
+                EXPECT_TRUE(other == button || !rect.Overlaps(other->WorldRect())) << button->Path() << other->Path();
+        }
+    }
+}
+
+TEST_F(HudTest, SwitchesAndLanguageApplyAtOnceAndPersist) {
+    SkipTutorial(simulation);
+    const bool notifications = Hub().notifications->NotificationsEnabled();
+    Play(R"(tap MenuButton
+            wait 0.5
+            tap Switches/Sound
+            tap Switches/Music
+            tap Switches/Notifications
+            tap Panel/Language
+            wait 0.5
+            tap Languages/Spanish
+            expect "Idioma")");
+    EXPECT_FALSE(Mixer().IsPlaylistPlaying());
+
+    Relaunch();
+    EXPECT_FALSE(GameController::audioController().AudioEnabled());
+    EXPECT_FALSE(Mixer().IsPlaylistPlaying());
+    EXPECT_NE(Hub().notifications->NotificationsEnabled(), notifications);
+    Play("expect \"Menú\"\ntap MenuButton\nwait 0.5\ntap Switches/Music");
+    EXPECT_TRUE(Mixer().IsPlaylistPlaying());
+}
+
+TEST_F(HudTest, BackKeyClosesTheMenuBeforeItAsksToQuit) {
+    SkipTutorial(simulation);
+    Play("tap MenuButton\nwait 0.5\nback\nwait 0.5");
+    EXPECT_FALSE(Hub().IsFoldOutOpened());
+    EXPECT_FALSE(Hub().infoBox->infoStack);
+    Play("back\nexpect \"Leaving?\" 1\nback\nback\nwait 0.5\nexpect-no \"Leaving?\"\nback\nwait 0.5");
+    simulation.Tap(playtest::Sight::PointOf(*playtest::Sight::Find("\"Quit\"")));
+    EXPECT_TRUE(Engine::Current().IsQuitRequested());
+}
+
+TEST_F(HudTest, WaveRowFollowsTheStageAndIsRebuiltNotDoubled) {
+    SkipTutorial(simulation);
+    TopUI& bar = *Find<TopUI>();
+    const std::size_t markers = FindAll<TopUIGroup>().size();
+    bar.Initialize(Hub());
+    Frame();
+    EXPECT_EQ(FindAll<TopUIGroup>().size(), markers);
+
+    using enum TopUIGroup::Activeness;
+    Hub().stageActive->State().wave = 1;
+    bar.UpdateWaveGroupsActiveness();
+    EXPECT_EQ(bar.groups[0]->CurrentActiveness(), Completed);
+    EXPECT_EQ(bar.groups[1]->CurrentActiveness(), Active);
+    EXPECT_EQ(bar.groups.back()->CurrentType(), TopUIGroup::GroupType::Boss);
+
+    // The stage counts the wave after the slide has begun, and the slide's end brings the new numbers.
+    bar.AnimateBarAndUpdateWaveGroups();
+    Hub().stageActive->State().invasion = 1;
+    Hub().stageActive->State().wave = 0;
+    Wait(1);
+    EXPECT_EQ(bar.groups[0]->GetObject().GetComponentInChildren<Text>()->GetText(),
+              std::to_string(Hub().stageActive->InvasionStartWaveOneBased()));
+}
+
+TEST_F(HudTest, BossIsRatedByTheHitsItTakes) {
+    SkipTutorial(simulation);
+    TopUI& bar = *Find<TopUI>();
+    Hub().stageActive->SetRepeatCurrentWave(true);
+    // Without towers every point of health counts as a hit.
+    const int hits = Hub().stageActive->GetBossHealth().ToInt();
+    const std::pair<TopUISettings, const char*> cases[] = {{{hits, hits}, "expect \"Impossible\" 1"},
+                                                           {{hits, hits + 1}, "expect \"Hard\" 1"},
+                                                           {{hits + 1, hits + 2}, "expect-no Difficulty"}};
+    for (const auto& [limits, expectation] : cases) {
+        Hub().gameSettings->topUI = limits;
+        bar.UpdateFightBossButtonVisibility();
+        Play(expectation);
+        EXPECT_EQ(bar.IsBossFightEasy(), hits < limits.HitsHard);
+    }
+    Play("wait 0.5\ntap FightBoss\nexpect-no FightBoss");
+    EXPECT_TRUE(Hub().levelManager->progressToNextWaveRequested);
+}
+
+TEST_F(HudTest, EverySoundPlays) {
+    SkipTutorial(simulation);
+    using Sounds = AudioController;
+    Sounds& audio = GameController::audioController();
+    std::set<std::string> heard;
+    Mixer().onPlayed = [&](std::string_view name) { heard.emplace(name); };
+    const auto play = [&](auto sound, auto... arguments) {
+        Mixer().Step(5);
+        (audio.*sound)(arguments...);
+    };
+
+    for (const auto type : EnumValues<Sounds::PopUpSoundType>()) play(&Sounds::PlayPopupSound, type);
+    for (const CardRarity rarity : kRarities) play(&Sounds::PlayCardRevealSound, rarity);
+    for (const bool flag : {false, true}) {
+        play(&Sounds::PlayEnemyDeathSound, flag);
+        for (const TowerType type : EnumValues<TowerType>()) play(&Sounds::PlayBulletHitSound, type, flag);
+    }
+    for (const auto sound :
+         {&Sounds::PlayButtonSound, &Sounds::PlayTowerBuySound, &Sounds::PlayNoStashSpotsSound,
+          &Sounds::PlayTowerDragStartSound, &Sounds::PlayTowerDragStopSound, &Sounds::PlayTowerMergeSound,
+          &Sounds::PlayTowerDeletedSound, &Sounds::PlayTowerSwitchSound, &Sounds::PlayKickstartAwardSound,
+          &Sounds::PlayTowerUpgradePopupSuccessSound, &Sounds::PlayEnemyReachedEndSound, &Sounds::PlayGroupStartSound,
+          &Sounds::PlayGroupClearedSound, &Sounds::PlayGroupFailedSound, &Sounds::PlayWaveClearedSound,
+          &Sounds::PlayBossWaveClearedSound, &Sounds::PlayRoundClearedSound, &Sounds::PlayCheckmarkFlySound,
+          &Sounds::PlayNextRoundSound, &Sounds::PlayMoneyEarnedSound, &Sounds::PlayGemsEarnedSound,
+          &Sounds::PlayBatteryChargingSound, &Sounds::PlayChargedBatterySound, &Sounds::PlayLootboxOpenSound,
+          &Sounds::PlayCardUpgradeSound, &Sounds::PlayCardUpgradeBarSound, &Sounds::PlayUpgradeBarShowSound,
+          &Sounds::PlayUpgradeNumberSound, &Sounds::PlayUpgradeTowerLevelSound, &Sounds::PlayIslandUnlockSound})
+        play(sound);
+    Mixer().onPlayed = nullptr;
+    EXPECT_EQ(heard.size(), 49u);
+}
+
+}  // namespace
+}  // namespace game
