@@ -33,10 +33,10 @@ bool OwnsStarterPack() {
 void OfferController::LoadState() {
     GameController::purchaserIAP()->ConnectStore(*gameSettings().iapSettings);
     state = saveGame().GetObject<OfferState>(OfferState::kSaveKey);
-    if (state) return CheckOfferState();
-
-    state = OfferState{};
-    state->save_dirtyState = true;
+    const bool isNew = !state;
+    if (isNew) state.emplace().save_dirtyState = true;
+    if (heldTrigger != 0 && state->nextOfferTrigger == 0) SetOfferTrigger(heldTrigger);
+    if (!isNew) return CheckOfferState();
     StartTask(UpdateStartingOffer());
 }
 
@@ -169,7 +169,9 @@ void OfferController::WaitForNewIsland() {
 }
 
 void OfferController::SetOfferTrigger(int stage) {
-    state.value().nextOfferTrigger = stage;
+    heldTrigger = state ? 0 : stage;
+    if (!state) return;
+    state->nextOfferTrigger = stage;
     state->save_dirtyState = true;
 }
 

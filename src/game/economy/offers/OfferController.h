@@ -55,6 +55,8 @@ private:
     void CalculateOfferEnd();
 
     std::optional<OfferState> state;
+    // The stage is set up before the record is read; a trigger that it sets waits here.
+    int heldTrigger = 0;
     bool isOfferActive = false;
     bool checkedOfferState = false;
     bool hasStepped = false;
