@@ -6,7 +6,7 @@ REGISTER(PopupView);
 
 void PopupView::Show(Action<> callback, bool withCloseButton, std::string_view description) {
     if (newest) newest->OnClose();
-    newest = Instantiate(Content::LoadTemplate<PopupView>("Vaskel/PopupView"));
+    newest = Instantiate(Content::LoadTemplate<PopupView>("screens/Vaskel/PopupView"));
     newest->callback = std::move(callback);
     newest->closeButton->SetActive(withCloseButton);
     newest->descriptionText->SetText(description);
