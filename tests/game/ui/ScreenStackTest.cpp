@@ -188,7 +188,7 @@ TEST_F(ScreenStackTest, BlockerSwallowsTapsUntilItTimesOut) {
     screen->ShowModal();
     Settle();
     int timeOuts = 0;
-    Hub().interactionBlocker->onTimeOut.AddListener(screen, [&] { ++timeOuts; });
+    Hub().interactionBlocker->onTimeOut.AddListener(screen, [&](InteractionBlockReason) { ++timeOuts; });
     Hub().interactionBlocker->Block(InteractionBlockReason::MilestoneUnlockSequence, 10);
     screen->BlockInteractionGenericButton();
     simulation.Tap(WorldToScreen(screen->GetObject().Find("OK")->Position()));
