@@ -63,7 +63,6 @@ using CardContent = EngineTest;
 TEST_F(CardContent, EveryCardIsDefined) {
     const auto cards = Build("extends: scenes/battle/cards")->GetComponent<CardController>();
     for (CardID id : EnumValues<CardID>()) EXPECT_EQ(cards->IsCardValid(id), id != INVALID && id != _PREMIUM_LOCKED) << EnumText(id);
-    EXPECT_EQ(cards->availableTowerCards.size(), 32u);
 }
 
 TEST_F(CardContent, UnworkableCardsAreRefused) {

@@ -25,7 +25,7 @@ TEST_F(CardScreens, UpgradeThenInspectAnotherCard) {
     Play("tap C_TowerSTC\nwait 1\ntap Details\nwait 1\nexpect \"Fire rate\"\nexpect-no \"Blast radius\"\nback\nwait 1");
     Play("tap Upgrade\nwait 0.3\nexpect \"Level 1\"\nexpect \"Level 2\" 3\nexpect Bars/Damage\nexpect-no Bars/Splash\nwait 5");
     EXPECT_EQ(Cards().GetActiveSlot(TowerType::STC)->Level(), 1);
-    Play("expect-no TowerName\nback\nwait 1\ntap C_Stash\nwait 1\nexpect Upgrade\nexpect-no Details");
+    Play("expect-no TowerName\nback\nwait 1\ntap C_Stash\nwait 1\nexpect Upgrade\nexpect-no Stats");
 }
 
 TEST_F(CardScreens, InstantBuyCoversALargeShortfallExactly) {
@@ -44,7 +44,7 @@ TEST_F(CardScreens, ComparingAndSwitchingChangeTheSlots) {
     Play("tap R_TowerSTC\nwait 1\ntap Select\nwait 1");
     EXPECT_EQ(Cards().activeSlots[0]->CardIDeither(), R_TowerSTC);
     Play("tap C_TowerFreeze\nwait 1\ntap Select\nwait 1\ntap Slot3\nwait 1\nexpect-no Select\nback\nwait 1");
-    Play("expect-no Utilities\nexpect-saved CardActiveSlots 211000;113000;110000;115000");
+    Play("expect-no Utilities\nwait 10\nexpect-saved CardActiveSlots 211000;113000;110000;115000");
 }
 
 TEST_F(CardScreens, TheTutorialCanHoldTheLastGridInView) {

@@ -33,6 +33,7 @@ void LootboxOpeningScript::OpenPage() {
     if (!PrepReveal()) return;
 
     SetRarity(chestToOpen->boxType);
+    UpdateGemCounter();
     UpdateRerollAffordability();
     InfoPopup::OpenPage();
     // The tap that bought the chest must not also open it.
