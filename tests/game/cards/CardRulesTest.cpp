@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/cards/chests/LootboxDefinition.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/collection/CardLevelUpRequirement.h"
 #include "game/cards/collection/CardSet.h"
-#include "game/cards/chests/LootboxDefinition.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -62,7 +62,8 @@ using CardContent = EngineTest;
 
 TEST_F(CardContent, EveryCardIsDefined) {
     const auto cards = Build("extends: scenes/battle/cards")->GetComponent<CardController>();
-    for (CardID id : EnumValues<CardID>()) EXPECT_EQ(cards->IsCardValid(id), id != INVALID && id != _PREMIUM_LOCKED) << EnumText(id);
+    for (CardID id : EnumValues<CardID>())
+        EXPECT_EQ(cards->IsCardValid(id), id != INVALID && id != _PREMIUM_LOCKED) << EnumText(id);
 }
 
 TEST_F(CardContent, UnworkableCardsAreRefused) {
@@ -74,7 +75,8 @@ TEST_F(CardContent, UnworkableCardsAreRefused) {
         {"cards/items/gems_rare", "cannot do without"},
     };
     for (const auto& entry : cases)
-        EXPECT_THAT([&] { Build("CardController: {availableCards: [" + entry.first + "]}"); }, testing::ThrowsMessage<ContentError>(HasSubstr(entry.second)));
+        EXPECT_THAT([&] { Build("CardController: {availableCards: [" + entry.first + "]}"); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(entry.second)));
 }
 
 TEST_F(CardContent, UnworkableChestsAreRefused) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/cards/CardsTest.h"
 #include "game/cards/allies/AllyUnlockUI.h"
 #include "game/cards/screens/CollectionUIController.h"
-#include "game/ui/screens/InfoScript.h"
 #include "game/core/settings/ResourceConversionSettings.h"
-#include "game/cards/CardsTest.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -23,7 +23,9 @@ TEST_F(CardScreens, UpgradeThenInspectAnotherCard) {
     GiveCrystals(100);
     OpenCollection();
     Play("tap C_TowerSTC\nwait 1\ntap Details\nwait 1\nexpect \"Fire rate\"\nexpect-no \"Blast radius\"\nback\nwait 1");
-    Play("tap Upgrade\nwait 0.3\nexpect \"Level 1\"\nexpect \"Level 2\" 3\nexpect Bars/Damage\nexpect-no Bars/Splash\nwait 5");
+    Play(
+        "tap Upgrade\nwait 0.3\nexpect \"Level 1\"\nexpect \"Level 2\" 3\nexpect Bars/Damage\nexpect-no "
+        "Bars/Splash\nwait 5");
     EXPECT_EQ(Cards().GetActiveSlot(TowerType::STC)->Level(), 1);
     Play("expect-no TowerName\nback\nwait 1\ntap C_Stash\nwait 1\nexpect Upgrade\nexpect-no Stats");
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/cards/chests/LootBoxData.h"
-#include "game/economy/currency/MediumCurrencyController.h"
 #include "game/core/PlayerController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "support/GameTest.h"
 #include "support/SkipTutorial.h"
@@ -15,9 +15,7 @@ namespace game {
 // A battle past its tutorial, with short names for what the card tests keep reaching for.
 class CardsTest : public GameTest {
 protected:
-    void SetUp() override {
-        SkipTutorial(simulation);
-    }
+    void SetUp() override { SkipTutorial(simulation); }
 
     static GameController& Hub() { return *GameController::gameController; }
     static CardController& Cards() { return *Hub().cardController; }

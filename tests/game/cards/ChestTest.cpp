@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/ui/screens/InfoScript.h"
-#include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/CardsTest.h"
+#include "game/cards/chests/LootboxOpeningScript.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -13,7 +13,9 @@ protected:
     static LootBoxResult Roll(const LootboxDefinition& box) { return box.OpenUsing(Hub(), Chests().defaultDropTable); }
 
     static int CountRarity(const std::vector<DropResult>& drops, CardRarity rarity) {
-        return static_cast<int>(std::count_if(drops.begin(), drops.end(), [&](const DropResult& drop) { return IsTowerCard(drop.id) && GetRarity(drop.id) == rarity; }));
+        return static_cast<int>(std::count_if(drops.begin(), drops.end(), [&](const DropResult& drop) {
+            return IsTowerCard(drop.id) && GetRarity(drop.id) == rarity;
+        }));
     }
 
     static int AllCopies() {
@@ -23,7 +25,8 @@ protected:
     }
 
     static int CardsIn(const std::vector<DropResult>& drops) {
-        return static_cast<int>(std::count_if(drops.begin(), drops.end(), [](const DropResult& drop) { return GetCardType(drop.id) != CardType::ITEM; }));
+        return static_cast<int>(std::count_if(
+            drops.begin(), drops.end(), [](const DropResult& drop) { return GetCardType(drop.id) != CardType::ITEM; }));
     }
 
     void Queue(std::string_view name) {
@@ -50,13 +53,16 @@ TEST_F(Chest, RaritySharesFollowTheTable) {
 }
 
 TEST_F(Chest, EveryChestKeepsItsPromisesAndFitsTheOverview) {
-    std::vector<LootBoxData::Box> boxes{Chests().giftBox, Chests().bossDefeatedBox, Chests().stageGoalComplete, Chests().firstCommonBox};
-    for (const auto* list : {&Chests().generic, &Chests().premium}) boxes.insert(boxes.end(), list->begin(), list->end());
+    std::vector<LootBoxData::Box> boxes{Chests().giftBox, Chests().bossDefeatedBox, Chests().stageGoalComplete,
+                                        Chests().firstCommonBox};
+    for (const auto* list : {&Chests().generic, &Chests().premium})
+        boxes.insert(boxes.end(), list->begin(), list->end());
     for (const auto& box : boxes)
         for (int i = 0; i < 100; ++i) {
             const LootBoxResult roll = Roll(*box);
             ASSERT_TRUE(roll.CheckSizes(*box)) << box->name;
-            ASSERT_GE(CountRarity(roll.resultRegular, CardRarity::Rare), box->boxType == LootBoxType::Intermediate ? 2 : 0);
+            ASSERT_GE(CountRarity(roll.resultRegular, CardRarity::Rare),
+                      box->boxType == LootBoxType::Intermediate ? 2 : 0);
             ASSERT_GE(CountRarity(roll.resultRegular, CardRarity::Epic), box->boxType == LootBoxType::Master ? 3 : 0);
             OrderedMap<DropResult, int> tiles;
             for (const DropResult& drop : roll.AllResults()) ++tiles[drop];

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/cards/CardsTest.h"
 #include "game/cards/allies/BoonController.h"
 #include "game/cards/collection/CardDropper.h"
-#include "game/cards/CardsTest.h"
 #include "game/persistence/ISaveController.h"
 
 namespace game {
@@ -28,7 +28,8 @@ TEST_F(Collection, DamagedSlotsKeepWhatIsSoundInItsPlace) {
         Hub().saveGame().SetString("CardActiveSlots", text);
         Cards().Initialize(Hub());
         for (int slot = 0; slot < CardController::kSlotCount; ++slot)
-            EXPECT_EQ(Cards().activeSlots[slot] ? Cards().activeSlots[slot]->CardIDdata() : INVALID, expected[slot]) << text;
+            EXPECT_EQ(Cards().activeSlots[slot] ? Cards().activeSlots[slot]->CardIDdata() : INVALID, expected[slot])
+                << text;
     }
     TowerData tower;
     tower.typeIndex = 7;
@@ -96,7 +97,8 @@ TEST_F(Collection, TheDropperCountsByTheRequestedRarity) {
     LootDropTable alwaysRare;
     alwaysRare.rare.SetPercent(100);
     alwaysRare.epic.SetPercent(0);
-    const CardDropper::DropData request{CardDropper::DropData::Type::Rarity, INVALID, CardRarity::DropTable_Tower_Duplicate};
+    const CardDropper::DropData request{CardDropper::DropData::Type::Rarity, INVALID,
+                                        CardRarity::DropTable_Tower_Duplicate};
     const auto drop = CardDropper::DropByRarity(Hub(), request, {10, 5, 2, 1}, alwaysRare, {});
     EXPECT_EQ(drop.dropResult.id, C_TowerSTC);
     EXPECT_EQ(drop.amount, 5);

@@ -1,6 +1,7 @@
 #include "game/cards/screens/UI_CardDetails.h"
 
 #include "game/cards/collection/CardController.h"
+#include "game/cards/screens/CardStatistic.h"
 #include "game/cards/tiles/CardEffectsController.h"
 #include "game/core/ArtSettings.h"
 #include "game/core/GameController.h"
@@ -96,7 +97,7 @@ void UI_CardDetails::UpdateStatistics() {
     multiplierTextCurrent->SetText(damage.GetMultiplier(tower->Level()));
     multiplierTextNext->SetText(damage.GetMultiplier(tower->Level() + 1));
     onHasNextLevel.Invoke(!tower->IsMaxLevel());
-    dpsText->SetText(tower->DPS());
+    dpsText->SetText(BigValue(DisplayedDPS(*gameController->cardController, *tower)));
 }
 
 void UI_CardDetails::UpgradeCard() {

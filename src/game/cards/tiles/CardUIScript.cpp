@@ -1,9 +1,9 @@
 #include "game/cards/tiles/CardUIScript.h"
 
 #include "game/cards/collection/CardController.h"
-#include "game/cards/tiles/CardInspectAnimScript.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/screens/SwitchCardUI.h"
+#include "game/cards/tiles/CardInspectAnimScript.h"
 #include "game/core/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
