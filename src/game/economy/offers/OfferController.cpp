@@ -99,7 +99,7 @@ void OfferController::HandleUpdate() {
 void OfferController::HandleStarterPackStart() {
     if (!IsStarterPackAvailable()) return;
     const Ref<InfoPopup> screen = ResourcedUI().GetInstance(LazyScreens::Offers);
-    if (!screen || screen->WaitForConditions()) return;
+    if (!screen || screen->IsClosing() || screen->WaitForConditions()) return;
 
     state->SetActiveOffer(StarterPack);
     StartOffer();

@@ -1,3 +1,4 @@
+#include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/economy/bags/MediumCurrencyBag.h"
@@ -98,7 +99,8 @@ TEST_F(Videos, DamagedBoostCountersAreClamped) {
 
 TEST_F(Videos, EveryBagPays) {
     LevelManagerScript& level = *Hub().levelManager;
-    const double money = Money() + Hub().GetRoulettePrice(10).ToDouble();
+    const BonusPickupBalance bags = Hub().gameSettings->Balance().bonusPickup;
+    const double money = Money() + Hub().GetRoulettePrice().ToDouble() * bags.moneyBagReward;
     TapBag(*level.moneyBag);
     Watch();
     EXPECT_NEAR(Money(), money, 1);
@@ -108,13 +110,13 @@ TEST_F(Videos, EveryBagPays) {
     const Ref<TowerBase> tower = Hub().stageActive->spots->GetRandomStashTower();
     TapBag(*level.rouletteBag);
     Watch();
-    EXPECT_TRUE(WaitUntil([&] { return tower->Level() == 5; }, 20));
+    EXPECT_TRUE(WaitUntil([&] { return tower->Level() == 1 + bags.rouletteBagReward; }, 20));
 
     Wait(3);
     TapBag(*level.mediumCurrencyBag);
     Play("tap Watch\nwait 2.3");
     Relaunch();
-    EXPECT_EQ(Crystals(), 200);
+    EXPECT_EQ(Crystals(), bags.mediumCurrencyBagReward);
 }
 
 TEST_F(Videos, AGrantedKickstartCannotAlsoBeDeclined) {
