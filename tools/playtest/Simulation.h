@@ -85,7 +85,8 @@ private:
     engine::ManualClock clock;
     std::deque<std::string> log;
     std::vector<std::string> errors;
-    std::vector<std::string> allowed;
+    // The audio adapter says this around every ad.
+    std::vector<std::string> allowed{"implement method"};
     engine::Log::Capture capture;
     platform::VideoAnswer videoAnswer = platform::VideoAnswer::Reward;
     bool tracing = false;

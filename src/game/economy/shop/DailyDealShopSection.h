@@ -24,7 +24,7 @@ private:
     bool CheckForValidDeal(int refreshCounter) const;
     void PurchaseDailyDeal(int index);
 
-    Ref<SetTextStyled> textSetterTime;
+    Ref<SetTextCore> textSetterTime;
     Ref<CardUIController> cardController;
     Ref<Object> newSticker;
     Ref<Animator> dailyDealAnimator;
