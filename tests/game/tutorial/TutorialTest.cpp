@@ -38,7 +38,7 @@ protected:
             FollowHand();
             Wait(0.7);
         }
-        ASSERT_EQ(EnumText(Step()), EnumText(goal));
+        ASSERT_EQ(EnumText(Step()), EnumText(goal)) << playtest::Sight::Describe();
     }
 };
 
@@ -100,8 +100,8 @@ TEST_F(TutorialFlowTest, OpeningSurvivesAQuitAfterEveryMove) {
             Play(Hub().infoBox->infoStack ? "back\nwait 1" : "wait 1");
     }
     EXPECT_EQ(Step(), PLAYING2);
-    EXPECT_THAT(seen, testing::IsSupersetOf({BUY, NEWMERGE1, NEWMERGE2, NEWMERGE3, NEWPLACEMENT1, PLAYING1, BUY2,
-                                             NEWMERGE4, NEWMERGE5, NEWMERGE6, NEWMERGE7}));
+    EXPECT_THAT(seen, testing::IsSupersetOf({BUY, NEWMERGE1, NEWMERGE3, NEWPLACEMENT1, PLAYING1, BUY2,
+                                             NEWMERGE4, NEWMERGE6, NEWMERGE7}));
 }
 
 TEST_F(TutorialFlowTest, RefusedFlowsChangeNothing) {

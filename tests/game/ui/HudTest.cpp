@@ -79,7 +79,7 @@ TEST_F(HudTest, WaveRowFollowsTheStageAndIsRebuiltNotDoubled) {
     EXPECT_EQ(FindAll<TopUIGroup>().size(), markers);
 
     using enum TopUIGroup::Activeness;
-    Hub().stageActive->State().wave = 1;
+    Hub().stageActive->MoveToNextWave();
     bar.UpdateWaveGroupsActiveness();
     EXPECT_EQ(bar.groups[0]->CurrentActiveness(), Completed);
     EXPECT_EQ(bar.groups[1]->CurrentActiveness(), Active);
@@ -87,7 +87,6 @@ TEST_F(HudTest, WaveRowFollowsTheStageAndIsRebuiltNotDoubled) {
 
     // The stage counts the wave after the slide has begun, and the slide's end brings the new numbers.
     bar.AnimateBarAndUpdateWaveGroups();
-    Hub().stageActive->State().invasion = 1;
     Hub().stageActive->State().wave = 0;
     Wait(1);
     EXPECT_EQ(bar.groups[0]->GetObject().GetComponentInChildren<Text>()->GetText(),

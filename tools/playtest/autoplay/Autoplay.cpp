@@ -120,8 +120,9 @@ private:
     }
 
     bool FollowHand() {
-        for (const Ref<Object>& hand : Sight::Visible([](Object& object) { return object.GetComponent<TutorialHand>() != nullptr; })) {
-            if (hand->GetComponent<TutorialHand>()->CurrentState() != TutorialHand::TutorialHandState::Visible) continue;
+        for (const Ref<Object>& hand : Sight::Visible([](Object& object) { return object.GetComponent<MirrorAtScreenEdge>() != nullptr; })) {
+            const Ref<TutorialHand> fading = hand->GetComponentInParent<TutorialHand>();
+            if (fading && fading->CurrentState() != TutorialHand::TutorialHandState::Visible) continue;
             const Vec2 point = WorldToScreen(hand->Position());
             // A hand left under a screen is not the one to follow.
             const Ref<Object> target = PointerModule::PressTarget(point);

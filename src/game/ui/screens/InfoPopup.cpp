@@ -47,7 +47,6 @@ void InfoPopup::ShowModal() {
     if (isClosing) {
         CancelCall(&InfoPopup::FinishClosing);
         isClosing = false;
-        ResetTriggers();
     }
     isRequested = true;
     InfoUI()->ShowModal(*this, false);
@@ -58,7 +57,8 @@ void InfoPopup::ShowModal() {
 void InfoPopup::OpenPage() {
     InfoUI()->OpenInfoBox(withFlair, this);
     isVisible = true;
-    if (const Ref<Animator> own = OwnAnimator()) own->SetTrigger("Show");
+    isModalHidden = false;
+    SetTrigger("Show");
     GetObject().SetAsLastSibling();
 }
 
@@ -92,7 +92,7 @@ void InfoPopup::ForceClose() {
     if (isClosing) return;
     isClosing = true;
     // A screen that never opened has nothing to animate away.
-    if (const Ref<Animator> own = OwnAnimator(); own && isVisible) own->SetTrigger("Hide");
+    if (isVisible) SetTrigger("Hide");
     CallAfter(closeDelay, &InfoPopup::FinishClosing);
 }
 
@@ -184,12 +184,18 @@ Ref<Animator> InfoPopup::OwnAnimator() {
     return animator;
 }
 
+void InfoPopup::SetTrigger(std::string_view trigger) {
+    // Of two triggers set in one frame, only the later may count.
+    InfoPopup::ResetTriggers();
+    if (OwnAnimator()) animator->SetTrigger(trigger);
+}
+
 void InfoPopup::TriggerShow() {
-    if (OwnAnimator()) animator->SetTrigger("Show");
+    SetTrigger("Show");
 }
 
 void InfoPopup::TriggerHide() {
-    if (OwnAnimator()) animator->SetTrigger("Hide");
+    SetTrigger("Hide");
 }
 
 void InfoPopup::ResetTriggers() {

@@ -103,6 +103,7 @@ private:
     void HandleModalClosing();
     void FinishClosing();
     Ref<Animator> OwnAnimator();
+    void SetTrigger(std::string_view trigger);
 
     Ref<Canvas> canvas;
     std::optional<int> originalSortingLayer;
