@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/TowerController.h"
 #include "game/cards/CardsTest.h"
 #include "game/cards/allies/AllyUnlockUI.h"
 #include "game/cards/screens/CollectionUIController.h"
@@ -40,13 +43,15 @@ TEST_F(CardScreens, InstantBuyCoversALargeShortfallExactly) {
     EXPECT_EQ(Gems(), 2000 - Hub().gameSettings->ResourceConversion->GetConversionCost(2, CardRarity::Common, 1001));
 }
 
-TEST_F(CardScreens, ComparingAndSwitchingChangeTheSlots) {
+TEST_F(CardScreens, ComparingAndSwitchingChangeTheSlotsAndTheTowers) {
+    Play("tap BuySize/Buy\nwait 1");
     for (CardID id : {R_TowerSTC, C_TowerSplash, C_TowerPoison, C_TowerAntiAir, C_TowerFreeze}) Give(id);
     OpenCollection();
     Play("tap R_TowerSTC\nwait 1\ntap Select\nwait 1");
     EXPECT_EQ(Cards().activeSlots[0]->CardIDeither(), R_TowerSTC);
     Play("tap C_TowerFreeze\nwait 1\ntap Select\nwait 1\ntap Slot3\nwait 1\nexpect-no Select\nback\nwait 1");
     Play("expect-no Utilities\nwait 10\nexpect-saved CardActiveSlots 211000;113000;110000;115000");
+    EXPECT_EQ(Hub().levelManager->towers->GetLatestTower()->card()->CardIDeither(), R_TowerSTC);
 }
 
 TEST_F(CardScreens, TheTutorialCanHoldTheLastGridInView) {

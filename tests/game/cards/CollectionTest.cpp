@@ -4,17 +4,22 @@
 #include "game/cards/allies/BoonController.h"
 #include "game/cards/collection/CardDropper.h"
 #include "game/persistence/ISaveController.h"
+#include "game/persistence/format/Base64.h"
 
 namespace game {
 
 using enum CardID;
-using Collection = CardsTest;
+
+class Collection : public CardsTest {
+protected:
+    static std::string SavedCollection() { return *Base64::Decode(Hub().saveGame().GetString("CardCollection")); }
+};
 
 TEST_F(Collection, NewFamiliesTakeFreeSlotsAndAreSaved) {
     for (CardID id : {C_TowerSplash, R_TowerSplash, C_TowerFreeze, C_TowerPoison, C_TowerAntiAir}) Give(id);
     Relaunch();
     EXPECT_EQ(Hub().saveGame().GetString("CardActiveSlots"), "111000;113000;110000;112000");
-    EXPECT_THAT(Hub().saveGame().GetString("CardCollection"), testing::HasSubstr("cardID=\"R_TowerSplash\""));
+    EXPECT_THAT(SavedCollection(), testing::HasSubstr("cardID=\"R_TowerSplash\""));
     for (CardID id : {C_TowerSTC, C_Stash, C_Roulette, C_TowerAntiAir}) EXPECT_EQ(Copies(id), 1) << EnumText(id);
 }
 
@@ -36,18 +41,17 @@ TEST_F(Collection, DamagedSlotsKeepWhatIsSoundInItsPlace) {
     EXPECT_EQ(Cards().GetActiveSlot(tower), nullptr);
 }
 
-TEST_F(Collection, OneDamagedCardDoesNotCostTheOthers) {
-    Give(R_TowerSplash, 5);
-    Give(E_TowerFreeze);
+TEST_F(Collection, ADamagedCollectionKeepsWhatWasReadAndStaysPlayable) {
+    Give(C_TowerSTC, 4);
+    Give(R_TowerSplash);
     Cards().Save();
-    std::string saved = Hub().saveGame().GetString("CardCollection");
+    std::string saved = SavedCollection();
     saved.replace(saved.find("C_Stash"), 7, "C_Trash");
-    Hub().saveGame().SetString("CardCollection", saved);
-    Allow("CardCollection");
-    Allow("C_Trash");
+    Hub().saveGame().SetString("CardCollection", Base64::Encode(saved));
+    Allow("[SDIC] Read Exception");
     Cards().Initialize(Hub());
-    EXPECT_EQ(Copies(R_TowerSplash), 5);
-    EXPECT_TRUE(Cards().HasCard(C_Stash));
+    EXPECT_EQ(Copies(C_TowerSTC), 5);
+    for (CardID id : {C_Stash, C_Roulette, R_TowerSplash}) EXPECT_TRUE(Cards().HasCard(id)) << EnumText(id);
 }
 
 TEST_F(Collection, ALevelCostsItsRowAndStopsAtTheCap) {
