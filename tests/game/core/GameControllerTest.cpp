@@ -2,6 +2,7 @@
 #include "game/cards/chests/LootboxDefinition.h"
 #include "game/core/UIController.h"
 #include "game/core/HubFixture.h"
+#include "support/SkipTutorial.h"
 
 namespace game {
 namespace {
@@ -104,6 +105,22 @@ TEST_F(TheHub, ARestartKeepsUnsavedProgressAndOneStage) {
     EXPECT_EQ(Hub().Cohort(), CohortType::Control);
     EXPECT_EQ(Player().Username(), "Unsaved");
     EXPECT_EQ(FindAll<StageScript>().size(), 1u);
+}
+
+TEST_F(TheHub, GameTimeStandsStillUnderLessonsScreensAndPauses) {
+    const auto secondsPlayedInOne = [this] {
+        const float before = Hub().GameTime();
+        Wait(1);
+        return Hub().GameTime() - before;
+    };
+    EXPECT_EQ(secondsPlayedInOne(), 0);
+    SkipTutorial(simulation);
+    EXPECT_NEAR(secondsPlayedInOne(), 1, 0.02);
+    Hub().OpenInfoBox();
+    EXPECT_EQ(secondsPlayedInOne(), 0);
+    Hub().CloseInfoBox();
+    Hub().PauseGame();
+    EXPECT_EQ(secondsPlayedInOne(), 0);
 }
 
 TEST_F(TheHub, NextFrameCallsRunInOrderPastAFailure) {

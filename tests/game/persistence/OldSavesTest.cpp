@@ -6,6 +6,7 @@
 #include "game/persistence/reimbursement/ReimbursementController.h"
 #include "game/battle/stage/StageController.h"
 #include "game/core/HubFixture.h"
+#include "game/world/map/BaseIsland.h"
 #include "support/SkipTutorial.h"
 
 namespace game {
@@ -42,6 +43,22 @@ TEST_F(OldSaves, TheUpgradeLeavesARunningOfferAlone) {
     SaveGame().DeleteKey("PremiumCurrency");
     OldSaveGameUpgrade::Upgrade_1_12_0(*Hub().stageController, SaveGame());
     EXPECT_TRUE(simulation.LogHolds("issue with loading StarterPack"));
+}
+
+TEST_F(OldSaves, AFarTravelledPlayerGetsTheSecondIslandsChestOnceEvenIfKilledAtOnce) {
+    RelaunchWith([] {
+        SaveGame().DeleteKey("ReimbursementIsland2");
+        for (int island = 1; island <= 6; ++island) {
+            Edit<StageState>(fmt::format("Stage_{}", island), [](auto&) {});
+            Edit<BaseIsland::IslandState>(fmt::format("Island_{}", island),
+                                          [](auto& state) { state.isAvailable = state.isUnlocked = state.isVisited = true; });
+        }
+    });
+    Prefs().Save();
+    Frame();
+    KillAndRelaunch();
+    EXPECT_EQ(Player().LootboxQueueCount(), 1);
+    EXPECT_THAT(Saved("PlayerState"), HasSubstr("Island2Recover"));
 }
 
 TEST_F(OldSaves, RetiredUpgradesAndLostTowersArePaidBackOnce) {

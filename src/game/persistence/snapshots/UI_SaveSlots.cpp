@@ -12,7 +12,10 @@ void UI_SaveSlot::Set(int slotID, const SaveSlots::SaveSlotInspector& listed, UI
     slot = slotID;
     controller = &panel;
     filename->SetText(listed.filename);
-    textInput->SetText(listed.saveInfo);
+    // The field holds one line.
+    std::string note = listed.saveInfo;
+    std::replace(note.begin(), note.end(), '\n', ' ');
+    textInput->SetText(note);
     Show();
 }
 
