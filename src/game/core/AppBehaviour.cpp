@@ -1,7 +1,7 @@
 #include "game/core/AppBehaviour.h"
 
-#include "game/core/app/AppController.h"
 #include "game/core/GameController.h"
+#include "game/core/app/AppController.h"
 
 namespace game {
 

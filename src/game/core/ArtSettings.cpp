@@ -1,14 +1,14 @@
 #include "game/core/ArtSettings.h"
 
-#include "game/cards/tiles/CardVisual.h"
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/creeps/EnemyVisual.h"
-#include "game/economy/offers/IAP_GemPackID.h"
-#include "game/cards/chests/LootBoxVisuals.h"
-#include "game/economy/offers/OfferArtSettingsObject.h"
 #include "game/battle/towers/stash/StashBorderArtData.h"
-#include "game/ui/Theme.h"
 #include "game/battle/towers/stats/TowerColor.h"
+#include "game/cards/chests/LootBoxVisuals.h"
+#include "game/cards/tiles/CardVisual.h"
+#include "game/economy/offers/IAP_GemPackID.h"
+#include "game/economy/offers/OfferArtSettingsObject.h"
+#include "game/ui/Theme.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/core/BaseGameController.h"
 
-#include "game/services/analytics/Analytics.h"
-#include "game/core/app/AppController.h"
 #include "game/core/DevLog.h"
 #include "game/core/GameController.h"
-#include "game/persistence/ISaveController.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/core/UIController.h"
+#include "game/core/app/AppController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/tutorial/TutorialController.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -61,7 +61,8 @@ int BaseGameController::LaunchCount() {
 
 void BaseGameController::TrackFirstLaunch() {
     ISaveController& store = preferences();
-    if (!store.HasKey(kLaunchCount) && (store.HasKey(kRuns) || store.HasKey("PlayerLevel"))) store.SetInt(kLaunchCount, 1);
+    if (!store.HasKey(kLaunchCount) && (store.HasKey(kRuns) || store.HasKey("PlayerLevel")))
+        store.SetInt(kLaunchCount, 1);
 }
 
 std::string BaseGameController::FirstVersion() {

@@ -1,6 +1,5 @@
 #include "game/core/DevLog.h"
 
-
 namespace game {
 
 void DevLog::Write(engine::Log::Level level, std::string_view message, std::span<const FormatArgument> arguments) {

@@ -1,11 +1,11 @@
 #include "game/core/GameBehaviour.h"
 
-#include "game/core/app/AppController.h"
-#include "game/ui/AudioController.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/ui/screens/InfoScript.h"
+#include "game/core/app/AppController.h"
 #include "game/tutorial/InteractionBlocker.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 

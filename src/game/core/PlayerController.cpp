@@ -1,10 +1,10 @@
 #include "game/core/PlayerController.h"
 
-#include "game/services/analytics/Analytics.h"
+#include "game/cards/chests/LootBoxData.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
 #include "game/persistence/ISaveController.h"
-#include "game/cards/chests/LootBoxData.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/world/tournament/NameGenerator.h"
 
 namespace game {
@@ -35,7 +35,8 @@ void PlayerController::LoadState() {
     saveGame().GetObject(SAVE_PlayerID, state, PlayerState{});
     loaded = true;
     dirty = false;
-    if (Username().empty()) Change().username = NameGenerator::GetRandomPlayerName(NameGenerator::NameType::DefaultPlayer, true);
+    if (Username().empty())
+        Change().username = NameGenerator::GetRandomPlayerName(NameGenerator::NameType::DefaultPlayer, true);
 }
 
 void PlayerController::SaveState(bool force) {

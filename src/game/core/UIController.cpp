@@ -1,12 +1,12 @@
 #include "game/core/UIController.h"
 
-#include "game/ui/hud/BottomGUIController.h"
 #include "game/cards/screens/CollectionButtonUIController.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
+#include "game/tutorial/overlay/UI_Tutorial.h"
+#include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/widgets/particles/UI_Particles.h"
-#include "game/tutorial/overlay/UI_Tutorial.h"
 
 namespace game {
 

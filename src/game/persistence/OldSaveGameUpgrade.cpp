@@ -1,15 +1,15 @@
 #include "game/persistence/OldSaveGameUpgrade.h"
 
-#include "game/persistence/format/Base64.h"
-#include "game/core/DevLog.h"
-#include "game/world/events/EventStageBossAutoSpawn.h"
-#include "game/persistence/ISaveController.h"
-#include "game/economy/offers/OfferState.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/core/DevLog.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/offers/OfferState.h"
+#include "game/persistence/ISaveController.h"
+#include "game/persistence/format/Base64.h"
 #include "game/persistence/format/XmlUtility.h"
 #include "game/persistence/format/XmlValues.h"
+#include "game/world/events/EventStageBossAutoSpawn.h"
 
 namespace game {
 
@@ -29,7 +29,8 @@ void UpgradeStages(const std::vector<Ref<StageScript>>& stages, ISaveController&
 DateTime LoadOfferTime(const ISaveController& saveGame) {
     const std::optional<std::string> xml = Base64::Decode(saveGame.GetString(PremiumCurrencyController::kSaveKey));
     if (!xml || xml->empty()) {
-        DevLog::LogError(nullptr, "[Save Upgrade] issue with loading StarterPack\n{0}", "the gems have no readable record");
+        DevLog::LogError(nullptr, "[Save Upgrade] issue with loading StarterPack\n{0}",
+                         "the gems have no readable record");
         return {};
     }
     const std::vector<std::string> found = XmlUtility::FindElementTexts(*xml, "starterPackOfferStarted");

@@ -1,6 +1,5 @@
 #include "game/persistence/PreferencesController.h"
 
-
 namespace game {
 
 REGISTER(PreferencesController);

@@ -17,7 +17,9 @@ public:
     bool HasKey(std::string_view key) const override { return Stored().HasKey(key); }
     bool HasText(std::string_view key) const override;
 
-    float GetFloat(std::string_view key, float defaultValue) const override { return Stored().GetFloat(key, defaultValue); }
+    float GetFloat(std::string_view key, float defaultValue) const override {
+        return Stored().GetFloat(key, defaultValue);
+    }
     int GetInt(std::string_view key, int defaultValue) const override { return Stored().GetInt(key, defaultValue); }
     std::string GetString(std::string_view key, std::string_view defaultValue) const override {
         return Stored().GetString(key, defaultValue);

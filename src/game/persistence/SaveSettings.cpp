@@ -1,6 +1,5 @@
 #include "game/persistence/SaveSettings.h"
 
-
 namespace game {
 
 SerializationExtensions::Layers SaveSettings::GetLayers() const {

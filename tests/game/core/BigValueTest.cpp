@@ -24,7 +24,8 @@ TEST(BigValue, AgreesWithWideArithmeticOnRandomOperands) {
         // Up to 10^2000, far past a double, and near enough to one another for the step budget.
         const int exponent = 3 * random.Range(0, i % 2 ? 660 : 4);
         const BigValue a = BigValue::FromRaw(random.Range(1.0f, 999.0f), exponent);
-        const BigValue b = BigValue::FromRaw(random.Range(1.0f, 999.0f), exponent + 3 * random.Range(0, i % 3 ? 3 : 30));
+        const BigValue b =
+            BigValue::FromRaw(random.Range(1.0f, 999.0f), exponent + 3 * random.Range(0, i % 3 ? 3 : 30));
         const long double x = Wide(a), y = Wide(b);
         const BigValue low = x < y ? a : b, high = x < y ? b : a;
 

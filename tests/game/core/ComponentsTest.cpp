@@ -1,8 +1,8 @@
 #include "game/core/components/Counter.h"
-#include "game/core/pools/EffectPool.h"
-#include "game/ui/screens/InfoPopup.h"
-#include "game/core/pools/ParticleEffectStarter.h"
 #include "game/core/components/TimedComboCounter.h"
+#include "game/core/pools/EffectPool.h"
+#include "game/core/pools/ParticleEffectStarter.h"
+#include "game/ui/screens/InfoPopup.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -14,7 +14,8 @@ using Components = EngineTest;
 TEST_F(Components, PoolReusesTheOldestItemAndNeverQueuesOneTwice) {
     const auto pool = Build(R"(
 EffectPool: {prefab: Spark}
-children: {Spark: {active: false, EffectPoolTimedObject: {time: 1}}})")->GetComponent<EffectPool>();
+children: {Spark: {active: false, EffectPoolTimedObject: {time: 1}}})")
+                          ->GetComponent<EffectPool>();
     pool->Handle({1, 2});
     Wait(0.5);
     pool->Handle({3, 4});

@@ -1,7 +1,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/cards/chests/LootboxDefinition.h"
-#include "game/core/UIController.h"
 #include "game/core/HubFixture.h"
+#include "game/core/UIController.h"
 #include "support/SkipTutorial.h"
 
 namespace game {
@@ -115,6 +115,9 @@ TEST_F(TheHub, GameTimeStandsStillUnderLessonsScreensAndPauses) {
     };
     EXPECT_EQ(secondsPlayedInOne(), 0);
     SkipTutorial(simulation);
+    // Past whatever greets the player.
+    Wait(2);
+    Hub().CloseInfoBox();
     EXPECT_NEAR(secondsPlayedInOne(), 1, 0.02);
     Hub().OpenInfoBox();
     EXPECT_EQ(secondsPlayedInOne(), 0);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/core/app/AppController.h"
-#include "game/core/GameController.h"
-#include "game/persistence/ISaveController.h"
-#include "game/core/PlayerController.h"
-#include "game/persistence/SaveInspection.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/core/GameController.h"
+#include "game/core/PlayerController.h"
+#include "game/core/app/AppController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/persistence/SaveInspection.h"
 #include "support/GameTest.h"
 
 namespace game {

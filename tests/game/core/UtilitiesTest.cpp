@@ -1,13 +1,13 @@
+#include "game/core/DevLog.h"
 #include "game/core/app/AppVersion.h"
 #include "game/core/utility/ArrayExtensions.h"
-#include "game/core/values/ColorHSV.h"
-#include "game/core/DevLog.h"
 #include "game/core/utility/EnumExtensions.h"
-#include "game/core/values/MinMax.h"
-#include "game/core/values/Percentage.h"
 #include "game/core/utility/RandomExtensions.h"
 #include "game/core/utility/StringCaseUtility.h"
 #include "game/core/utility/StringUnformat.h"
+#include "game/core/values/ColorHSV.h"
+#include "game/core/values/MinMax.h"
+#include "game/core/values/Percentage.h"
 #include "game/core/values/TimeFormatter.h"
 #include "game/core/values/TimeSpanSerializable.h"
 #include "game/core/values/Timer.h"
@@ -80,7 +80,8 @@ TEST_F(Utilities, Lists) {
     EXPECT_THAT(slots, ElementsAre(1, 0, 2, 3, 0));
 
     std::vector<int> removed;
-    ResizeArrayTo(slots, 1, [] { return 9; }, [&](int item) { removed.push_back(item); });
+    ResizeArrayTo(
+        slots, 1, [] { return 9; }, [&](int item) { removed.push_back(item); });
     EXPECT_THAT(removed, ElementsAre(3, 2));
 
     Allow("empty collection");
@@ -104,7 +105,8 @@ TEST_F(Utilities, Texts) {
         {Title, "Él's Isle. Bye"},       {Sentences, "Él's isle. Bye"}, {FirstToUpper, "Él's iSle. bye"},
         {aLtErNaTiNg, "Él's iSlE. bYe"},
     };
-    for (const auto& [stringCase, text] : cases) EXPECT_EQ(StringCaseUtility::ConvertCase("él's iSle. bye", stringCase), text);
+    for (const auto& [stringCase, text] : cases)
+        EXPECT_EQ(StringCaseUtility::ConvertCase("él's iSle. bye", stringCase), text);
 
     EXPECT_THAT(StringUnformat::Unformat("Wave (12) of 30", "Wave ({1}) of {0}"), ElementsAre("30", "12"));
     EXPECT_THAT(StringUnformat::Unformat("x", "Wave {0}"), IsEmpty());

@@ -1,11 +1,11 @@
+#include "game/battle/stage/StageController.h"
 #include "game/core/GameSettings.h"
+#include "game/core/HubFixture.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferState.h"
 #include "game/persistence/OldSaveGameUpgrade.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/persistence/reimbursement/PremiumShopData.h"
 #include "game/persistence/reimbursement/ReimbursementController.h"
-#include "game/battle/stage/StageController.h"
-#include "game/core/HubFixture.h"
 #include "game/world/map/BaseIsland.h"
 #include "support/SkipTutorial.h"
 
@@ -21,7 +21,8 @@ TEST_F(OldSaves, OnlyVersionsBeforeOneTwelveAreUpgraded) {
         RelaunchWith([&, version = version] {
             Prefs().SetString("LatestAppVersion", version);
             Edit<StageState>("Stage_2", [](auto& state) { state.money = 77, state.dynamicHealth.minimumHealth = 500; });
-            Edit<PremiumCurrencyState>("PremiumCurrency", [&](auto& state) { state.starterPackOfferStarted = started; });
+            Edit<PremiumCurrencyState>("PremiumCurrency",
+                                       [&](auto& state) { state.starterPackOfferStarted = started; });
         });
         const StageState stage = *SaveGame().GetObject<StageState>("Stage_2");
         EXPECT_EQ(stage.dynamicHealth.minimumHealth == 0, upgraded) << version;
@@ -33,7 +34,8 @@ TEST_F(OldSaves, OnlyVersionsBeforeOneTwelveAreUpgraded) {
 }
 
 TEST_F(OldSaves, TheUpgradeLeavesARunningOfferAlone) {
-    Edit<PremiumCurrencyState>("PremiumCurrency", [](auto& state) { state.starterPackOfferStarted = Hub().CurrentTime(); });
+    Edit<PremiumCurrencyState>("PremiumCurrency",
+                               [](auto& state) { state.starterPackOfferStarted = Hub().CurrentTime(); });
     Edit<OfferState>("OfferState", [](auto& state) { state.currentOffer = IAP_OfferID::MediumA; });
     const std::string before = SaveGame().GetString("OfferState");
     OldSaveGameUpgrade::Upgrade_1_12_0(*Hub().stageController, SaveGame());
@@ -50,8 +52,9 @@ TEST_F(OldSaves, AFarTravelledPlayerGetsTheSecondIslandsChestOnceEvenIfKilledAtO
         SaveGame().DeleteKey("ReimbursementIsland2");
         for (int island = 1; island <= 6; ++island) {
             Edit<StageState>(fmt::format("Stage_{}", island), [](auto&) {});
-            Edit<BaseIsland::IslandState>(fmt::format("Island_{}", island),
-                                          [](auto& state) { state.isAvailable = state.isUnlocked = state.isVisited = true; });
+            Edit<BaseIsland::IslandState>(fmt::format("Island_{}", island), [](auto& state) {
+                state.isAvailable = state.isUnlocked = state.isVisited = true;
+            });
         }
     });
     Prefs().Save();

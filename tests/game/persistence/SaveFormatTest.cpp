@@ -1,8 +1,8 @@
 #include "engine/storage/Preferences.h"
-#include "game/persistence/format/Base64.h"
-#include "game/core/values/BigValue.h"
 #include "game/core/CohortType.h"
+#include "game/core/values/BigValue.h"
 #include "game/persistence/CustomSaveHandler.h"
+#include "game/persistence/format/Base64.h"
 #include "game/persistence/format/ZipUtility.h"
 #include "support/EngineTest.h"
 
@@ -34,12 +34,15 @@ class SaveFormat : public EngineTest {
 protected:
     // A store that has just read the preferences, as after a launch.
     static Ref<ISaveController> OpenStore() {
-        const auto store = Build("CustomSaveHandler: {settings: settings/save, saveOnQuit: false}")->GetComponent<ISaveController>();
+        const auto store =
+            Build("CustomSaveHandler: {settings: settings/save, saveOnQuit: false}")->GetComponent<ISaveController>();
         store->Initialize();
         return store;
     }
     static Preferences& Stored() { return Engine::Current().GetPreferences(); }
-    static SerializationExtensions::Layers Layers() { return Content::LoadAsset<SaveSettings>("settings/save")->GetLayers(); }
+    static SerializationExtensions::Layers Layers() {
+        return Content::LoadAsset<SaveSettings>("settings/save")->GetLayers();
+    }
     static std::string Packed(std::string_view xml) {
         return Base64::Encode(AESEncryptor::Encrypt(ZipUtility::Zip(xml), *Layers().encryption));
     }
@@ -75,7 +78,9 @@ TEST_F(SaveFormat, RecordsHaveAFixedXmlForm) {
     sample.marks = {7};
     sample.spots["Stash1"].level = 3;
     const std::string xml = XmlUtility::Write(ValueOf(sample));
-    EXPECT_EQ(xml, "\xEF\xBB\xBF" R"(<Sample>
+    EXPECT_EQ(xml,
+              "\xEF\xBB\xBF"
+              R"(<Sample>
 	<name>a &lt; b</name>
 	<cohort>GemsLow</cohort>
 	<money>
@@ -107,7 +112,8 @@ TEST_F(SaveFormat, RecordsHaveAFixedXmlForm) {
 
 TEST_F(SaveFormat, ReadingToleratesOtherVersionsButNotWrongValues) {
     Sample read;
-    EXPECT_EQ(XmlUtility::Read("<Sample><retired>1</retired><ratio> 2 </ratio></Sample>", ValueOf(read)), ReadResult::Complete);
+    EXPECT_EQ(XmlUtility::Read("<Sample><retired>1</retired><ratio> 2 </ratio></Sample>", ValueOf(read)),
+              ReadResult::Complete);
     EXPECT_EQ(read.ratio, 2);
     EXPECT_EQ(read.name, "unnamed");
     for (const char* xml : {"", "<Other/>", "<Sample>", "<Sample><cohort>99</cohort></Sample>",
@@ -198,7 +204,8 @@ TEST_F(SaveFormat, HostileTextIsNotExpanded) {
     EXPECT_FALSE(ZipUtility::Unzip(bomb));
 
     Sample read;
-    XmlUtility::Read(R"(<!DOCTYPE x [<!ENTITY e SYSTEM "file:///etc/passwd">]><Sample><name>&e;</name></Sample>)", ValueOf(read));
+    XmlUtility::Read(R"(<!DOCTYPE x [<!ENTITY e SYSTEM "file:///etc/passwd">]><Sample><name>&e;</name></Sample>)",
+                     ValueOf(read));
     EXPECT_EQ(read.name, "&e;");
 }
 
@@ -208,7 +215,8 @@ TEST_F(SaveFormat, ADictionaryKeepsTheEntriesBeforeAFault) {
     };
     SerializableDictionary<std::string, int> read;
     Allow("[SDIC] Read Exception ");
-    EXPECT_EQ(XmlUtility::Read("<dictionary>" + item("a") + item("b") + item("a") + item("c") + "</dictionary>", ValueOf(read)),
+    EXPECT_EQ(XmlUtility::Read("<dictionary>" + item("a") + item("b") + item("a") + item("c") + "</dictionary>",
+                               ValueOf(read)),
               ReadResult::Partial);
     EXPECT_EQ(read.size(), 2u);
 }

@@ -1,10 +1,10 @@
 #include "game/core/app/AppController.h"
 
-#include "game/services/analytics/Analytics.h"
 #include "game/core/AppBehaviour.h"
 #include "game/core/GameController.h"
-#include "game/services/ads/IAdController.h"
 #include "game/persistence/ISaveController.h"
+#include "game/services/ads/IAdController.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/services/device/LocationFilter.h"
 #include "game/ui/screens/UI_LoadingScreen.h"
 

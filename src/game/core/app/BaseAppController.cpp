@@ -1,8 +1,8 @@
 #include "game/core/app/BaseAppController.h"
 
 #include "game/core/AppBehaviour.h"
-#include "game/core/app/AppController.h"
 #include "game/core/GameController.h"
+#include "game/core/app/AppController.h"
 #include "game/persistence/ISaveController.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #include "game/core/app/LoadNextSceneAfter.h"
 
-
 namespace game {
 
 REGISTER(LoadNextSceneAfter);

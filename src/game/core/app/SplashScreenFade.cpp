@@ -1,7 +1,7 @@
 #include "game/core/app/SplashScreenFade.h"
 
-#include "platform/Services.h"
 #include "engine/storage/Preferences.h"
+#include "platform/Services.h"
 
 namespace game {
 

@@ -1,6 +1,5 @@
 #include "game/core/components/Counter.h"
 
-
 namespace game {
 
 REGISTER(Counter);

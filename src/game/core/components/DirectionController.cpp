@@ -1,6 +1,5 @@
 #include "game/core/components/DirectionController.h"
 
-
 namespace game {
 
 REGISTER(DirectionController);

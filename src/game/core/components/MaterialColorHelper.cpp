@@ -1,6 +1,5 @@
 #include "game/core/components/MaterialColorHelper.h"
 
-
 namespace game {
 
 Material& MaterialColorHelper::GetMaterial() {

@@ -1,6 +1,5 @@
 #include "game/core/components/SlideAlongCollider.h"
 
-
 namespace game {
 
 REGISTER(Rigidbody);

@@ -1,6 +1,5 @@
 #include "game/core/components/TimedComboCounter.h"
 
-
 namespace game {
 
 REGISTER(TimedComboCounter);

@@ -1,6 +1,5 @@
 #include "game/core/components/TransformTools.h"
 
-
 namespace game {
 
 REGISTER(TransformCopy);

@@ -1,11 +1,11 @@
 #include "game/core/developer/DebugMenu.h"
 
 #include "game/core/GameController.h"
-#include "game/services/device/HapticController.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/services/rating/RateUsController.h"
-#include "game/world/tournament/TournamentController.h"
 #include "game/core/UIController.h"
+#include "game/services/device/HapticController.h"
+#include "game/services/rating/RateUsController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/world/tournament/TournamentController.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -33,7 +33,8 @@ void DebugMenu::AskUserName() {
 
 void DebugMenu::StartTournament() {
     TournamentController& tournament = *gameController->tournament;
-    if (tournament.CurrentTournamentState() != TournamentController::ActivityState::Active) tournament.StartNewTournament();
+    if (tournament.CurrentTournamentState() != TournamentController::ActivityState::Active)
+        tournament.StartNewTournament();
 }
 
 void DebugMenu::FixTowerTypes() {

@@ -1,13 +1,13 @@
 #include "game/core/developer/VideoSettingsScript.h"
 
-#include "game/core/developer/DebugMenu.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/persistence/ISaveController.h"
-#include "game/ui/hud/InGameMenu.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageState.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/developer/DebugMenu.h"
+#include "game/persistence/ISaveController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/hud/InGameMenu.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/core/GameController.h"
-#include "game/services/analytics/Analytics.h"
-#include "game/core/app/AppController.h"
 #include "game/core/GameSettings.h"
-#include "game/core/app/GotoScene.h"
 #include "game/core/PlayerController.h"
+#include "game/core/app/AppController.h"
+#include "game/core/app/GotoScene.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/world/tournament/TournamentController.h"
 #include "game/world/tournament/TournamentSettings.h"
 

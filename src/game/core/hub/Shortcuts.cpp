@@ -1,25 +1,25 @@
-#include "game/core/GameController.h"
-#include "game/core/app/AppController.h"
-#include "game/cards/collection/CardController.h"
-#include "game/ui/hud/FoldOutMenuUIController.h"
-#include "game/core/GameSettings.h"
-#include "game/services/device/HapticController.h"
-#include "game/persistence/ISaveController.h"
-#include "game/ui/hud/InGameMenu.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/services/device/InternetCheckScript.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/core/PlayerController.h"
-#include "game/services/rating/RateUsController.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/ui/hud/TopUI.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
-#include "game/battle/towers/stats/TowerSetup.h"
+#include "game/battle/towers/TowerStateController.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
-#include "game/battle/towers/TowerStateController.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/battle/towers/stats/TowerSetup.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
+#include "game/core/app/AppController.h"
 #include "game/economy/shop/UI_Shop.h"
+#include "game/persistence/ISaveController.h"
+#include "game/services/device/HapticController.h"
+#include "game/services/device/InternetCheckScript.h"
+#include "game/services/rating/RateUsController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/hud/FoldOutMenuUIController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/ui/screens/InfoScript.h"
 #include "game/world/WorldMapButton.h"
 #include "game/world/WorldMapSetup.h"
 #include "platform/Services.h"
@@ -136,7 +136,8 @@ void GameController::HandleCollectionUpdates() {
     if (std::exchange(state.isRouletteDirty, false)) stageActive->HandleRouletteLevel(RouletteUpgradeSource::Normal);
     cardController->Save();
     levelManager->towers->UpdateTowerTypes();
-    if (!state.gachaUpgradedTowers.empty()) stageActive->HandleGachaUpgrading(std::exchange(state.gachaUpgradedTowers, {}));
+    if (!state.gachaUpgradedTowers.empty())
+        stageActive->HandleGachaUpgrading(std::exchange(state.gachaUpgradedTowers, {}));
 }
 
 void GameController::ClaimUnlockedResults() {

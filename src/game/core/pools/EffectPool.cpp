@@ -1,6 +1,5 @@
 #include "game/core/pools/EffectPool.h"
 
-
 namespace game {
 
 REGISTER(EffectPoolTimedObject);

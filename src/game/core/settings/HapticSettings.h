@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/services/device/HapticFeedback.h"
 #include "game/Prelude.h"
+#include "game/services/device/HapticFeedback.h"
 
 namespace game {
 

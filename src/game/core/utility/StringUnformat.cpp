@@ -1,6 +1,5 @@
 #include "game/core/utility/StringUnformat.h"
 
-
 namespace game {
 
 namespace {

@@ -1,6 +1,5 @@
 #include "game/core/utility/UtilityExtensions.h"
 
-
 namespace game {
 
 void ResetTransform(Object& object, Vec2 localPosition, float localRotation, Vec2 localScale) {

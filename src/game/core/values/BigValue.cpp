@@ -68,7 +68,8 @@ void BigValue::MakeSafe() {
 }
 
 void BigValue::AlignTo(std::int64_t exponent) {
-    for (int steps = 0; coreExponent != exponent && steps < kStepBudget; ++steps) Shift(coreExponent < exponent ? 1 : -1);
+    for (int steps = 0; coreExponent != exponent && steps < kStepBudget; ++steps)
+        Shift(coreExponent < exponent ? 1 : -1);
 }
 
 void BigValue::AddValue(BigValue other) {

@@ -1,6 +1,5 @@
 #include "game/core/values/ColorHSV.h"
 
-
 namespace game {
 
 ColorHSV ColorHSV::FromColor(Color color) {

@@ -1,6 +1,5 @@
 #include "game/core/values/MinMax.h"
 
-
 namespace game {
 
 namespace {

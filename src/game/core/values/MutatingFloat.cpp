@@ -1,6 +1,5 @@
 #include "game/core/values/MutatingFloat.h"
 
-
 namespace game {
 
 float MutatingFloat::MutateOverTime() {

@@ -1,6 +1,5 @@
 #include "game/core/values/TimeSpanSerializable.h"
 
-
 namespace game {
 
 void ReadContent(const ContentNode& node, TimeSpanSerializable& value) {

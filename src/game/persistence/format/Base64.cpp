@@ -19,8 +19,9 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
     if (digits.size() % 4 != 0 || padding > 2 || (padding == 2 && digits.back() != '=')) return std::nullopt;
 
     std::string bytes(digits.size() / 4 * 3, '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                       reinterpret_cast<const unsigned char*>(digits.data()), static_cast<int>(digits.size()));
+    const int length =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(digits.data()), static_cast<int>(digits.size()));
     if (length < 0 || static_cast<std::size_t>(length) + padding < bytes.size()) return std::nullopt;
     bytes.resize(bytes.size() - padding);
     return bytes;

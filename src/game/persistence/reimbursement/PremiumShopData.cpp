@@ -1,6 +1,5 @@
 #include "game/persistence/reimbursement/PremiumShopData.h"
 
-
 namespace game {
 
 BigValue OldUpgradeData::TotalCost(int level) const {

@@ -1,11 +1,11 @@
 #include "game/persistence/reimbursement/ReimbursementUIController.h"
 
-#include "game/ui/AudioController.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/persistence/reimbursement/PremiumShopData.h"
 #include "game/persistence/reimbursement/ReimbursementController.h"
+#include "game/ui/AudioController.h"
 #include "game/ui/text/SetTextCore.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/ui/screens/InfoPopup.h"
 #include "game/Prelude.h"
 #include "game/core/Events.h"
+#include "game/ui/screens/InfoPopup.h"
 
 namespace game {
 

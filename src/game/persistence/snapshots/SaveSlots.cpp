@@ -2,12 +2,12 @@
 
 #include <set>
 #include "engine/storage/Files.h"
-#include "game/core/app/AppController.h"
-#include "game/cards/collection/CardController.h"
-#include "game/persistence/CustomSaveHandler.h"
-#include "game/core/developer/FileSystem.h"
-#include "game/core/GameController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+#include "game/core/app/AppController.h"
+#include "game/core/developer/FileSystem.h"
+#include "game/persistence/CustomSaveHandler.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -43,7 +43,8 @@ void SaveSlots::SelfAssign(AppController& controller) {
 
 void SaveSlots::Check() const {
     std::set<std::string_view> keys;
-    for (const SaveEntry& entry : saveSlotEntries) Require(keys.insert(entry.key).second, entry.key + " is listed twice");
+    for (const SaveEntry& entry : saveSlotEntries)
+        Require(keys.insert(entry.key).second, entry.key + " is listed twice");
 }
 
 std::filesystem::path SaveSlots::StorageLocation() {
@@ -67,7 +68,8 @@ void SaveSlots::RefreshSlotsList() {
 
     savegames.clear();
     for (const std::string& filename : filenames)
-        if (const std::optional<SlotData> data = Unpack(ReadSnapshot(filename))) savegames.push_back({filename, data->note});
+        if (const std::optional<SlotData> data = Unpack(ReadSnapshot(filename)))
+            savegames.push_back({filename, data->note});
 }
 
 std::string SaveSlots::NewFileName() const {
@@ -80,7 +82,8 @@ std::string SaveSlots::NewNote() const {
     const auto owned = [&](CardRarity rarity) { return hub.cardController->CalculateRarityCount(rarity); };
     return Format("v{0}\nStage: {1}, inv: {2}, wave: {3}\nCREL: {4},{5},{6},{7}\n", platform::Get().app.version,
                   StageLabel(*hub.stageActive), hub.invasionCurrent(), hub.stageActive->WaveAllOneBased(),
-                  owned(CardRarity::Common), owned(CardRarity::Rare), owned(CardRarity::Epic), owned(CardRarity::Legendary));
+                  owned(CardRarity::Common), owned(CardRarity::Rare), owned(CardRarity::Epic),
+                  owned(CardRarity::Legendary));
 }
 
 bool SaveSlots::SaveSlotData(int slot, bool overwrite) {
