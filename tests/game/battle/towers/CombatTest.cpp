@@ -1,0 +1,194 @@
+#include "game/AttacherManager.h"
+#include "game/BulletManager.h"
+#include "support/TowerTest.h"
+
+namespace game {
+namespace {
+
+using enum CardID;
+
+class Combat : public TowerTest {
+protected:
+    // One shot of 100 from the card's pool, with a poison of 30 in three ticks a second apart.
+    static void Shoot(CardID id, CreepScript& at, float splash = 0, int bounce = 0) {
+        const auto card = CopyOf(id);
+        const Shot shot{card->towerSetup, 1, 100, {30, 1, 3, splash, 0, 0.4f}, bounce, 1};
+        Level().bullets->GetBulletController(card->towerType, card->attackType)->Fire(shot, at.Position() - Vec2(0, 3), 1, at);
+    }
+
+    static int BulletsInFlight() {
+        return static_cast<int>(std::ranges::count_if(FindAll<BulletScript>(), [](const BulletScript* bullet) { return bullet->IsActiveSelf(); }));
+    }
+
+    static TowerBase& Place(const std::shared_ptr<TowerCardState>& card, int level = 1) {
+        return *Level().towers->Spawn(Spot("TowerLocation2"), card, level, 0, true);
+    }
+};
+
+TEST_F(Combat, ATowerFiresAtItsIntervalForItsLevelsDamage) {
+    const auto card = CopyOf(C_TowerSTC);
+    card->towerSetup->stats.damage.damageBase = 10;
+    card->towerSetup->stats.speed = {10, 10};
+    const CreepScript& creep = Creep(6);
+    Place(card, 2);
+
+    Wait(3.5);
+    EXPECT_NEAR(Lost(creep), 3 * 10 * 2.1 * 2.1, 0.01);
+}
+
+TEST_F(Combat, AStashedTowerHoldsItsFire) {
+    const auto card = CopyOf(C_TowerSTC);
+    card->towerSetup->stats.range = {50, 50};
+    const CreepScript& creep = Creep(6);
+    Level().towers->Spawn(Spot("Stash2"), card, 1, 0, true);
+    Wait(2);
+    EXPECT_EQ(Lost(creep), 0);
+}
+
+TEST_F(Combat, EachTargetingOrderPicksItsCreep) {
+    const CreepScript& last = Creep(4);
+    CreepScript& weakest = Creep(5);
+    const CreepScript& resistant = Creep(6, TowerType::DOT);
+    const CreepScript& first = Creep(7);
+    Creep(8, TowerType::AIR);
+    weakest.Damage(kLife / 2, TowerType::STC);
+
+    using enum TargetingType;
+    for (const auto& [order, expected] : std::vector<std::pair<TargetingType, const CreepScript*>>{
+             {AttackFirst, &first}, {AttackLast, &last}, {AttackWeakest, &weakest}, {TargetsAsPriority, &resistant}, {None, nullptr}}) {
+        const auto card = CopyOf(C_TowerSTC);
+        card->towerSetup->targetingBehaviour = order;
+        card->towerSetup->targets = {TowerType::NONE};
+        TowerBase& tower = Place(card);
+        Wait(0.2);
+        EXPECT_EQ(tower.TargetsLockedOn().front().Get(), expected) << EnumName(order);
+        tower.Despawn();
+    }
+}
+
+TEST_F(Combat, ADeadTargetsSlotIsRefilled) {
+    const auto card = CopyOf(C_TowerSTC);
+    card->towerSetup->stats.targetCount = 2;
+    const CreepScript *third = &Creep(5), *second = &Creep(6);
+    CreepScript& first = Creep(7);
+    const TowerBase& tower = Place(card);
+    Wait(0.2);
+    first.Damage(2 * kLife, TowerType::STC);
+    Frame();
+    EXPECT_EQ(tower.TargetsLockedOn()[0].Get(), second);
+    EXPECT_EQ(tower.TargetsLockedOn()[1].Get(), third);
+}
+
+TEST_F(Combat, ArmourStopsASlowUnlessTheShotPiercesIt) {
+    CreepScript& armoured = Creep(5, TowerType::AB);
+    Shoot(C_TowerFreeze, armoured);
+    Wait(0.3);
+    EXPECT_FALSE(armoured.IsSlowed());
+    const double dulled = Lost(armoured);
+    EXPECT_LT(dulled, 100);
+
+    Shoot(C_TowerArmorBreaking, armoured);
+    Wait(0.3);
+    EXPECT_TRUE(armoured.IsSlowed());
+    EXPECT_NEAR(Lost(armoured) - dulled, 100, 0.01);
+}
+
+TEST_F(Combat, SplashHitsWhatIsInItsCircle) {
+    CreepScript &target = Creep(3), &near = Creep(4), &far = Creep(8);
+    Shoot(C_TowerSplash, target, 1.5f);
+    Wait(0.5);
+    EXPECT_NEAR(Lost(target), 100, 0.01);
+    EXPECT_NEAR(Lost(near), 100, 0.01);
+    EXPECT_EQ(Lost(far), 0);
+}
+
+TEST_F(Combat, AShotAtADeadCreepIsSpentButAShellBurstsWhereItStood) {
+    CreepScript &target = Creep(3), &near = Creep(4);
+    Shoot(C_TowerSTC, target);
+    Shoot(L_TowerSplash_Mortar, target, 1.5f);
+    target.Damage(2 * kLife, TowerType::STC);
+    Wait(0.06);
+    const CreepScript& reused = Creep(8);
+    Wait(1);
+    EXPECT_NEAR(Lost(near), 100, 0.01);
+    EXPECT_EQ(Lost(reused), 0);
+    EXPECT_EQ(BulletsInFlight(), 0);
+}
+
+TEST_F(Combat, RicochetsAndLightningHitAsManyAsTheirBounceSays) {
+    struct Case {
+        CardID card;
+        int bounce, hits;
+    };
+    const std::array creeps{&Creep(2), &Creep(4), &Creep(6), &Creep(8)};
+    double before = 0;
+    for (const Case& each : {Case{E_TowerSTC_Ricochet, 2, 3}, {E_TowerAntiAir, 0, 1}, {E_TowerAntiAir, 1, 1}, {E_TowerAntiAir, 3, 3}, {E_TowerAntiAir, 6, 6}}) {
+        Shoot(each.card, *creeps[0], 0, each.bounce);
+        Wait(1.5);
+        double total = 0;
+        for (const CreepScript* creep : creeps) total += Lost(*creep);
+        EXPECT_NEAR(total - std::exchange(before, total), 100 * each.hits, 0.01) << EnumName(each.card) << each.bounce;
+        EXPECT_EQ(BulletsInFlight(), 0);
+    }
+}
+
+TEST_F(Combat, AFlightOfNoLengthArrivesAtOnce) {
+    CreepScript& creep = Creep(5);
+    const Shot shot{CopyOf(C_TowerSTC)->towerSetup, 1, 100, {}};
+    Level().bullets->GetBulletController(TowerType::STC, AttackType::Normal)->Fire(shot, creep.Position(), 1, creep);
+    Frame();
+    EXPECT_NEAR(Lost(creep), 100, 0.01);
+}
+
+TEST_F(Combat, PoisonDealsItsTotalInTicksAndANewHitStartsItOver) {
+    CreepScript& creep = Creep(5);
+    Shoot(C_TowerPoison, creep);
+    Wait(1.5);
+    EXPECT_NEAR(Lost(creep), 110, 0.01);
+    Shoot(C_TowerPoison, creep);
+    Wait(5);
+    EXPECT_NEAR(Lost(creep), 240, 0.01);
+    EXPECT_FALSE(creep.HasDotAttacher());
+}
+
+TEST_F(Combat, FrostbiteRepeatsTheHitAndTakesTheTargetTwice) {
+    CreepScript &target = Creep(3), &near = Creep(4);
+    Shoot(L_TowerFreeze_Frost, target, 1.5f);
+    Wait(4);
+    EXPECT_NEAR(Lost(target), 300, 0.01);
+    EXPECT_NEAR(Lost(near), 200, 0.01);
+}
+
+TEST_F(Combat, APoolPoisonsWhoStandsInItAndThenLeavesItsCreepsList) {
+    CreepScript &target = Creep(3), &near = Creep(3.8f);
+    Shoot(R_TowerPoison, target);
+    Wait(5);
+    EXPECT_NEAR(Lost(target), 130, 0.01);
+    EXPECT_NEAR(Lost(near), 30, 0.01);
+    EXPECT_TRUE(target.attachedList.empty());
+}
+
+TEST_F(Combat, AnInfestationSpreadsFromWhereItsCreepDied) {
+    CreepScript &target = Creep(3, TowerType::NONE, 50), &near = Creep(4), &far = Creep(8);
+    Shoot(L_TowerPoison_Infect, target, 1.5f);
+    ASSERT_TRUE(WaitUntil([&] { return near.HasDotAttacher(); }, 1));
+    EXPECT_NEAR(Lost(near), 30, 0.01);
+    Wait(3);
+    EXPECT_NEAR(Lost(near), 60, 0.01);
+    EXPECT_EQ(Lost(far), 0);
+}
+
+TEST_F(Combat, EveryCardDrawsBloodAtEveryLook) {
+    const CreepScript& creep = Creep(6, TowerType::NONE, 1e12);
+    int level = 0;
+    for (const auto& setup : Hub().cardController->availableTowerCards) {
+        const double before = Lost(creep);
+        TowerBase& tower = Place(CopyOf(setup->cardID), 1 + level++ % 12);
+        Level().enemies->AllPools()[0]->active.front()->state.timeStunCurrent = 1e6;
+        EXPECT_TRUE(WaitUntil([&] { return Lost(creep) > before; }, 5)) << EnumName(setup->cardID);
+        tower.Despawn();
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,210 @@
+#include "game/BigValue.h"
+#include "game/ISaveController.h"
+#include "game/StageState.h"
+#include "support/TowerTest.h"
+
+namespace game {
+namespace {
+
+class TowerLayout : public TowerTest {
+protected:
+    static double Money() { return Hub().stageActive->Money().ToDouble(); }
+
+    // What all towers are worth in towers of level 1, which no merge changes.
+    static int Worth() {
+        int worth = 0;
+        for (const TowerBase* tower : Level().towers->ActiveTowers()) worth += tower->IsMergingInto() ? 0 : 1 << (tower->Level() - 1);
+        return worth;
+    }
+
+    // Quits, changes the first island's record and launches again.
+    void RelaunchWith(const std::function<void(StageState&)>& change) {
+        Hub().Save();
+        Hub().blockSavegame = true;
+        StageState record = Hub().stageActive->State();
+        change(record);
+        GameController::saveGame().SetObject("Stage_1", record);
+        GameController::saveGame().Save();
+        Relaunch();
+    }
+};
+
+TEST_F(TowerLayout, BuyingPaysUntilTheStashIsFull) {
+    Hub().GainMoney(1000);
+    Spot("Stash2").Lock();
+    Spot("Stash3").Lock();
+    Put("Stash6", 5);
+    const double before = Money();
+    Play("wait 0.1\ntap Buy\ntap Buy");
+    EXPECT_EQ(TowerCount(), 2);
+    EXPECT_EQ(Money(), before - Hub().GetRoulettePrice().ToDouble());
+    EXPECT_TRUE(simulation.LogHolds("sfx_no_stash_spots"));
+}
+
+TEST_F(TowerLayout, ADropMovesSwapsMergesOrReturns) {
+    Put("Stash2", 1);
+    Put("TowerLocation1", 2);
+    Put("TowerLocation3", 2);
+    Play("drag Stash2 TowerLocation2");
+    EXPECT_EQ(LevelOn("Stash2"), 0);
+    EXPECT_EQ(LevelOn("TowerLocation2"), 1);
+
+    Play("drag TowerLocation2 TowerLocation1\nwait 0.5");
+    EXPECT_EQ(LevelOn("TowerLocation1"), 1);
+    EXPECT_EQ(LevelOn("TowerLocation2"), 2);
+    EXPECT_EQ(Spot("TowerLocation2").CurrentTower->Position(), Spot("TowerLocation2").Position());
+
+    Play("drag TowerLocation3 TowerLocation2\nwait 0.5");
+    EXPECT_EQ(LevelOn("TowerLocation2"), 3);
+    EXPECT_EQ(TowerCount(), 2);
+
+    Play("drag TowerLocation2 Stash1\nwait 0.1");
+    EXPECT_EQ(Spot("TowerLocation2").CurrentTower->Position(), Spot("TowerLocation2").Position()) << "a locked slot takes nothing";
+
+    Relaunch();
+    EXPECT_EQ(Worth(), 5);
+    EXPECT_EQ(LevelOn("Stash2") + LevelOn("TowerLocation2"), 4) << "a tower whose spot is locked again goes to the stash";
+}
+
+TEST_F(TowerLayout, SellingPaysHalfThePriceOnce) {
+    Put("Stash2", 3);
+    const double before = Money();
+    simulation.Drag(WorldToScreen(Spot("Stash2").Position()), WorldToScreen(Spots().spotTrash->Position()));
+    simulation.Away(1);
+    Wait(0.5);
+    EXPECT_EQ(TowerCount(), 0);
+    EXPECT_EQ(Money(), before + std::nearbyint(Hub().GetRoulettePrice().ToDouble() / 2));
+    EXPECT_EQ(GameController::preferences().GetInt("TrashcanCounter"), 1);
+}
+
+TEST_F(TowerLayout, TheStashMergesByItselfButNotTheFieldOrAHeldTower) {
+    Put("TowerLocation1", 1);
+    Put("TowerLocation2", 1);
+    for (const char* slot : {"Stash2", "Stash3", "Stash6", "Stash7"}) Put(slot, 1);
+    Wait(3);
+    EXPECT_EQ(LevelOn("Stash2"), 3);
+    EXPECT_EQ(TowerCount(), 3);
+
+    Put("Stash3", 3).StartDragging();
+    Wait(2);
+    EXPECT_EQ(TowerCount(), 4);
+}
+
+TEST_F(TowerLayout, NoFrameOfAMergeLosesOrDoublesATower) {
+    for (const int frames : {0, 5, 13, 14}) {
+        for (const bool restart : {false, true}) {
+            while (TowerCount() > 0) Level().towers->GetLatestTower()->Despawn();
+            Put("Stash2", 2);
+            Spot("Stash2").PlaceTower(&Put("Stash3", 2));
+            Put("Stash7", 1);
+            for (int i = 0; i < frames; ++i) Frame();
+            if (restart) {
+                Hub().Save();
+                Hub().Restart(false);
+            } else {
+                Relaunch();
+            }
+            Wait(1);
+            EXPECT_EQ(Worth(), 5) << frames << " frames, restart " << restart;
+            EXPECT_EQ(TowerCount(), 2);
+        }
+    }
+}
+
+TEST_F(TowerLayout, ATowerSoldInTheMiddleOfAMergeLeavesNothingBehind) {
+    TowerBase& tower = Put("TowerLocation2", 1);
+    Spot("TowerLocation2").PlaceTower(&tower);
+    EXPECT_EQ(tower.Level(), 1) << "a tower does not merge with itself";
+
+    Spot("TowerLocation2").PlaceTower(&Put("TowerLocation1", 1));
+    Spots().spotTrash->PlaceTower(&tower);
+    EXPECT_TRUE(Put("TowerLocation3", 4).IsNotMerging());
+    Wait(1);
+    EXPECT_EQ(Worth(), 8);
+}
+
+TEST_F(TowerLayout, ADragThatIsInterruptedPutsTheTowerBack) {
+    const TowerBase& tower = Put("Stash2", 1);
+    const TowerBase& other = Put("Stash3", 2);
+    Hub().StartDragging(WorldToScreen(tower.Position()));
+    Hub().UpdateDragging(WorldToScreen({0, 0}));
+    Hub().StartDragging(WorldToScreen(other.Position()));
+    EXPECT_FALSE(tower.Dragged());
+    EXPECT_TRUE(other.Dragged());
+
+    simulation.Away(5);
+    Wait(0.1);
+    EXPECT_FALSE(Hub().IsDraggingTower());
+    EXPECT_EQ(tower.Position(), Spot("Stash2").Position());
+}
+
+TEST_F(TowerLayout, LevelsFromABagAreSaved) {
+    Put("Stash2", 1).RouletteBagLevelUp();
+    const int level = LevelOn("Stash2");
+    EXPECT_GT(level, 1);
+    EXPECT_EQ(Hub().stageActive->State().towers->At("Stash2").level, level);
+}
+
+TEST_F(TowerLayout, TowersWithoutASpotWaitForOneAndBadRecordsAreDropped) {
+    Allow("Tower location 'Nowhere' not found in Stage_1!");
+    RelaunchWith([](StageState& record) {
+        auto& towers = record.towers.emplace();
+        towers["Stash2"] = {.typeIndex = 9, .level = 1};
+        towers["Stash3"] = {.typeIndex = 3, .level = 1};
+        towers["Nowhere"] = {.typeIndex = 0, .level = 1};
+        for (int i = 2; i <= 7; ++i) towers[fmt::format("_lost_{}", i)] = {.typeIndex = 0, .level = i};
+    });
+    const int placed = TowerCount();
+    ASSERT_TRUE(Spots().HasUnplacedTowers());
+    Relaunch();
+    EXPECT_EQ(TowerCount(), placed);
+    Settle();
+    EXPECT_EQ(Worth(), 127);
+}
+
+TEST_F(TowerLayout, TheEarliestLayoutIsReadOnceAndItsBadRecordsSkipped) {
+    GameController::preferences().SetString("TowerSetup", "13,SPLASH,2;14,4,3,7;999,STC,1;1,STC;x,STC,1;17,Nonsense,1;");
+    RelaunchWith([](StageState& record) { record.towers.reset(); });
+    EXPECT_EQ(TowerCount(), 2);
+    EXPECT_EQ(Spot("Stash2").CurrentTower->GetCardID(), CardID::C_TowerSplash);
+    EXPECT_EQ(Spot("Stash2").CurrentTower->ID(), -1);
+    EXPECT_EQ(Spot("Stash3").CurrentTower->ID(), 7);
+
+    Spot("Stash2").CurrentTower->Despawn();
+    Relaunch();
+    EXPECT_EQ(TowerCount(), 1);
+}
+
+TEST_F(TowerLayout, APremiumSpotTakesTowersOnlyDuringItsKickstart) {
+    TowerBase& tower = Put("Stash2", 1);
+    TowerLocationScript& premium = Spot("TowerLocationPremium1");
+    premium.PlaceTower(&tower);
+    EXPECT_FALSE(premium.CurrentTower);
+
+    Spots().StartKickstartPremiumSpot();
+    premium.PlaceTower(&tower);
+    EXPECT_EQ(premium.CurrentTower.Get(), &tower);
+
+    Spots().EndKickstartPremiumSpot();
+    premium.HandleUpdate();
+    EXPECT_FALSE(premium.isUnlocked);
+    EXPECT_TRUE(tower.parent->isStash);
+}
+
+TEST_F(TowerLayout, TowersFollowTheirFamilysActiveCard) {
+    const TowerBase& tower = Put("TowerLocation2", 3);
+    const BigValue before = Level().towers->GetActiveTowersDPS(TowerController::TowerDamageType::Ground);
+    Put("Stash2", 9);
+    EXPECT_EQ(Level().towers->GetActiveTowersDPS(TowerController::TowerDamageType::All), before) << "the stash does not count";
+
+    CardController& cards = *Hub().cardController;
+    cards.AddCard(CardID::L_TowerSTC_Multishot);
+    cards.SetActiveCard(cards.GetTowerCardSetup(CardID::L_TowerSTC_Multishot));
+    Level().towers->UpdateTowerTypes();
+    EXPECT_EQ(tower.GetCardID(), CardID::L_TowerSTC_Multishot);
+    EXPECT_GT(tower.TargetsLockedOn().size(), 1u);
+    EXPECT_TRUE(simulation.LogHolds("sfx_tower_switch_selection"));
+}
+
+}  // namespace
+}  // namespace game

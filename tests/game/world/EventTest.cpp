@@ -1,0 +1,174 @@
+#include "game/EventStageBossAutoSpawn.h"
+#include "game/GameSettings.h"
+#include "game/PlayerController.h"
+#include "game/PremiumCurrencyController.h"
+#include "game/Purchaser.h"
+#include "game/StashBorderScript.h"
+#include "game/TournamentController.h"
+#include "game/UI_AskName.h"
+#include "game/UI_Leaderboard.h"
+#include "support/TowerTest.h"
+
+namespace game {
+namespace {
+
+using enum TournamentController::ActivityState;
+
+constexpr double kDay = 86400;
+
+class Events : public TowerTest {
+protected:
+    void SetUp() override {
+        simulation.Options().app.cohort = "StageTournament";
+        TowerTest::SetUp();
+        Tournament().StartNewTournament();
+        Tournament().SetOfferState(PackOfferAvailability::TimedOut);
+        Wait(0.1);
+    }
+
+    static TournamentController& Tournament() { return *Hub().tournament; }
+    static PlayerController& Player() { return *Hub().playerController; }
+    static EventStageBossAutoSpawn& Stage() { return *Hub().stageActive.As<EventStageBossAutoSpawn>(); }
+
+    void Enter() {
+        Play("tap Leaderboard\nexpect Join 1\nwait 0.5\ntap Join");
+        ASSERT_TRUE(WaitUntil([] { return GameController::gameController && Hub().initialized && Hub().stageActive->IsEventStage(); }, 5));
+        Hub().towerStateController->towerStates.front().isUnlocked = false;
+        Wait(1.5);
+    }
+
+    void EnterNamed() {
+        Player().SetName("Tester");
+        Enter();
+    }
+
+    static int StashCount() { return static_cast<int>(Spots().unlockedSpotsStash.size() - Spots().GetAvailableStashSpots().size()); }
+};
+
+TEST_F(Events, ANameIsRefusedWithItsReasonOrKeptAsTyped) {
+    Enter();
+    const Ref<TextField> field = Find<TextField>();
+    for (const auto& [name, reason] : {std::pair{"", "too short"}, {"Far too long for any row", "too long"}, {"😀😀😀😀😀😀😀😀😀", "too long"}}) {
+        field->SetText(name);
+        Play(fmt::format("tap Confirm\nback\nwait 0.5\nexpect \"{}\"", reason));
+    }
+    const std::string name = "{0}<size=9%>ñ日";
+    field->SetText(name);
+    Play("tap Confirm\nwait 0.5\ntap Leaderboard\nwait 1");
+    EXPECT_EQ(Find<UI_Leaderboard>()->GetObject().Find("Tracker/Name")->GetComponent<Text>()->PlainText(), name);
+    Relaunch();
+    EXPECT_EQ(Player().Username(), name);
+}
+
+TEST_F(Events, TowersComeOnATimerThatTheButtonHurriesAndAbsenceFills) {
+    EnterNamed();
+    const float interval = Stage().EventBalance().spawnTowerInterval;
+    ASSERT_EQ(StashCount(), 0);
+    for (int i = 0; i < 12; ++i) Play("tap Buy");
+    EXPECT_EQ(StashCount(), 1);
+    EXPECT_EQ(Stage().Money(), BigValue(0));
+
+    Relaunch(2 * interval);
+    EXPECT_EQ(StashCount(), 3);
+    simulation.Away(kDay);
+    Wait(0.5);
+    EXPECT_TRUE(Spots().IsStashFull());
+}
+
+TEST_F(Events, OnlyGrantedTimeMergesTheStash) {
+    EnterNamed();
+    Put("Stash2", 5);
+    Put("Stash3", 5);
+    Hub().OnTowerChanges();
+    Wait(1);
+    EXPECT_EQ(LevelOn("Stash2"), 5);
+    Hub().AddAutoMergeTime(TimeSpan::FromSeconds(2), true);
+    Wait(3);
+    EXPECT_EQ(LevelOn("Stash2"), 6);
+    EXPECT_FALSE(Player().AutoMergeWithRV());
+}
+
+TEST_F(Events, BoughtBoostsAreUsedOnce) {
+    EnterNamed();
+    Put("Stash2", 1);
+    Purchaser::IAPEventStats& bought = GameController::purchaserIAP()->ConsumableEventStatsHandler();
+    bought.spawnLevels = 2;
+    bought.spawnSpeed = 1;
+    Wait(3);
+    EXPECT_EQ(Stage().LevelRoulette(), 3);
+    EXPECT_EQ(Stage().EventStageState().spawnSpeed, 2);
+    EXPECT_GE(Level().towers->GetLowestLevelTower(false)->Level(), 3);
+}
+
+TEST_F(Events, ABossScoresAndItsMilestonePaysOnce) {
+    EnterNamed();
+    Put("TowerLocation2", 12);
+    Hub().towerStateController->towerStates.front().isUnlocked = true;
+    Play("expect Tracker 120\nwait 4");
+    EXPECT_EQ(Tournament().PlayerContestant()->progression, BigValue(1));
+    EXPECT_EQ(Tournament().FirstLockedMilestoneIndex(), 1);
+
+    const BigValue before = Hub().premium->Balance();
+    const Vec2 box = playtest::Sight::PointOf(Find<UI_MilestoneBox>()->GetObject());
+    simulation.Tap(box);
+    simulation.Tap(box);
+    EXPECT_EQ(Hub().premium->Balance(), before + Tournament().Settings().GetNextReward(0).amount);
+    EXPECT_EQ(Tournament().CalculateMilestonesClaimed(), 1);
+}
+
+TEST_F(Events, TheLeaderboardReplaysAClimbOnce) {
+    EnterNamed();
+    EXPECT_EQ(Tournament().PlayerRank(), 25);
+    Tournament().AddPlayerScore(50, 0);
+    EXPECT_EQ(Tournament().PlayerRank(), 1);
+    Play("tap Leaderboard\nwait 0.5");
+    EXPECT_TRUE(Find<UI_Leaderboard>()->IsBusyAnimating());
+    Play("wait 2\nback\nwait 0.5\ntap Leaderboard\nwait 0.3");
+    EXPECT_FALSE(Find<UI_Leaderboard>()->IsBusyAnimating());
+}
+
+TEST_F(Events, TheRewardIsPaidOnceAndTheFinishedStageForgotten) {
+    EnterNamed();
+    Tournament().AddPlayerScore(500, 0);
+    Hub().Save();
+    Player().ClearEventStage();
+    Relaunch(365 * kDay);
+    ASSERT_TRUE(GameController::saveGame().HasKey("EventStage_1"));
+    while (!WaitUntil([] { return playtest::Sight::Find("\"Event over!\""); }, 1)) {
+        ASSERT_LT(simulation.PlayedSeconds(), 60);
+        Play("back");
+    }
+    Play("wait 0.5\ntap Window/Claim\nback");
+    EXPECT_EQ(Player().LootboxQueueCount(), 3);
+    EXPECT_EQ(Player().TournamentsPlayed(), 1u);
+    EXPECT_FALSE(GameController::saveGame().HasKey("EventStage_1"));
+    EXPECT_EQ(Tournament().CurrentTournamentState(), NotStarted);
+
+    // The next one is ranked when it starts, not by the last one's scores.
+    simulation.Skip((Tournament().TimeStart() - GameController::CurrentTime()).TotalSeconds());
+    Tournament().HandleUpdate();
+    EXPECT_EQ(Tournament().CurrentTournamentState(), Active);
+    EXPECT_EQ(Tournament().PlayerRank(), 25);
+    EXPECT_EQ(Tournament().PreviousPosition(), 25);
+}
+
+TEST_F(Events, ClaimingOnTheEventStageLeavesItForGood) {
+    EnterNamed();
+    simulation.Away(3 * kDay);
+    Play("expect \"Event over!\" 3\nwait 0.5\ntap Window/Claim\nexpect EventIsland 4");
+    Relaunch();
+    EXPECT_EQ(Hub().stageActive->StageName(), "Stage_1");
+    EXPECT_FALSE(GameController::saveGame().HasKey("EventStage_1"));
+}
+
+using ClosedEvents = TowerTest;
+
+TEST_F(ClosedEvents, ShowNothingOutsideTheirCohort) {
+    Hub().tournament->StartNewTournament();
+    Hub().MoveToEventStage();
+    Play("wait 2\nexpect-no Leaderboard");
+    EXPECT_FALSE(Hub().stageActive->IsEventStage());
+}
+
+}  // namespace
+}  // namespace game

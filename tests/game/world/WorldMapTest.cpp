@@ -1,0 +1,94 @@
+#include "game/TournamentController.h"
+#include "game/WorldCamera.h"
+#include "game/WorldController.h"
+#include "game/WorldMapController.h"
+#include "game/WorldUIController.h"
+#include "support/TowerTest.h"
+
+namespace game {
+namespace {
+
+class WorldMap : public TowerTest {
+protected:
+    void SetUp() override {
+        TowerTest::SetUp();
+        Hub().playerController->SetWave(12);
+    }
+
+    static WorldMapController& Map() { return *Find<WorldMapController>(); }
+    static Vec2 View() { return Map().worldCamera->position(); }
+
+    static void FinishFirstIsland() {
+        GameController::saveGame().SetObject("Island_1", IslandState{true, true, true, true});
+        GameController::saveGame().SetObject("Island_2", IslandState{.isAvailable = true});
+    }
+
+    void OpenMap() { Play("expect MapButton 1\ntap MapButton\nexpect Island_1 3\nwait 1"); }
+
+    void AwaitBattle(std::string_view stage) {
+        ASSERT_TRUE(WaitUntil([] { return GameController::gameController && Hub().initialized; }, 5));
+        Wait(0.5);
+        EXPECT_EQ(Hub().stageActive->StageName(), stage);
+    }
+};
+
+TEST_F(WorldMap, OpensOnThePlayersIslandAndTakesThemBack) {
+    OpenMap();
+    Play("expect \"Wave 13\"\nexpect-no EventIsland\ntap Island_2\nexpect \"Finish island 1 first\" 1\nwait 1\nexpect-no Play");
+    Play("back\nexpect Play 1\nwait 1\nback");
+    AwaitBattle("Stage_1");
+}
+
+TEST_F(WorldMap, FollowsADragWithinItsBounds) {
+    OpenMap();
+    simulation.Drag({500, 900}, {500, 400});
+    EXPECT_NEAR(View().y, 500 * Camera::MainView().Size().y / Screen::Size().y, 0.5);
+    EXPECT_EQ(Map().worldController->currentIsland->Name(), "Island_1");
+    for (int i = 0; i < 3; ++i) simulation.Drag({20, 100}, {500, 900});
+    EXPECT_EQ(View(), Vec2(Map().worldController->worldMapBounds.left, 0));
+}
+
+TEST_F(WorldMap, TheNextIslandUnlocksOnceAndTheTowersTravel) {
+    Put("TowerLocation2", 4);
+    FinishFirstIsland();
+    OpenMap();
+    EXPECT_TRUE(Map().IsLocked());
+    Play("expect Lesson/Hand 3\nwait 0.5");
+
+    // A locked island does not end the lesson, whose next step would have no button to press.
+    Play("tap Island_3\nwait 1");
+    EXPECT_EQ(Map().CurrentTutorial(), WorldMapTutorialStage::SELECTSTAGE2);
+    Play("tap Island_2\nexpect Play/Hand 1\nwait 0.6\ntap Play");
+    AwaitBattle("Stage_2");
+    EXPECT_EQ(LevelOn("TowerLocation2"), 4);
+
+    Relaunch();
+    EXPECT_EQ(Hub().stageActive->StageName(), "Stage_2");
+    Hub().OpenWorldMap();
+    Play("expect Play 3\nwait 1\nexpect-no Lesson/Hand\ntap Island_1\nwait 0.5");
+    EXPECT_EQ(Map().worldController->currentIsland->Name(), "Island_2") << "a finished island is closed";
+}
+
+TEST_F(WorldMap, AfterTheLessonANewIslandOpensItsOwnBubble) {
+    FinishFirstIsland();
+    GameController::saveGame().SetInt(WorldMapController::SAVE_WorldTutorial, 3);
+    OpenMap();
+    Play("expect \"Island 2\" 3\nwait 0.6\nexpect-no Bubble/StageInfo/Facts/Money\ntap Play");
+    AwaitBattle("Stage_2");
+}
+
+TEST_F(WorldMap, AFirstEventStartsWhenItIsFirstSelectedAndEndsUnderItsBubble) {
+    Hub().tournament->StartNewTournament();
+    const TimeSpan length = Hub().tournament->TimeLeft();
+    simulation.Skip(length.TotalSeconds() / 2);
+    OpenMap();
+    Play("expect \"Event 1\" 4\nwait 1\nexpect Play");
+    const auto saved = GameController::saveGame().GetObject<TournamentState>("tournaments");
+    EXPECT_NEAR((saved->timeEnd - GameController::CurrentTime()).TotalSeconds(), length.TotalSeconds(), 3);
+
+    simulation.Skip(length.TotalSeconds());
+    Play("expect \"This event has ended\" 2\nwait 0.5\nexpect-no Play");
+}
+
+}  // namespace
+}  // namespace game

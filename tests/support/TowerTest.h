@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/CardController.h"
+#include "game/CreepScript.h"
+#include "game/EnemyController.h"
+#include "game/InfoScript.h"
+#include "game/LevelManagerScript.h"
+#include "game/OfferController.h"
+#include "game/TowerController.h"
+#include "game/TowerStateController.h"
+#include "support/SkipTutorial.h"
+
+// The first island past the tutorial, with every spot open, no waves and nothing on the screen.
+class TowerTest : public GameTest {
+protected:
+    static constexpr double kLife = 1e6;
+
+    void SetUp() override {
+        SkipTutorial(simulation);
+        Hub().offerController->TimeOutNow();
+        Relaunch();
+        Settle();
+    }
+
+    void Settle() {
+        Hub().towerStateController->towerStates.front().isUnlocked = false;
+        Level().enemies->KillAllEnemies();
+        Spots().UnlockAllTowerSpots();
+        Wait(0.1);
+        ASSERT_FALSE(Hub().GameOnHoldOrTutorial());
+    }
+
+    static game::GameController& Hub() { return *game::GameController::gameController; }
+    static game::LevelManagerScript& Level() { return *Hub().levelManager; }
+    static game::TowerSpotController& Spots() { return *Hub().stageActive->spots; }
+    static game::TowerLocationScript& Spot(std::string_view name) { return *Spots().GetSpot(name); }
+    static int TowerCount() { return Level().towers->ActiveCount(); }
+    // 0 for an empty spot.
+    static int LevelOn(std::string_view spot) { return Spot(spot).CurrentTower ? Spot(spot).CurrentTower->Level() : 0; }
+
+    // A tower of an owned, active card.
+    static game::TowerBase& Put(std::string_view spot, int level, game::CardID card = game::CardID::C_TowerSTC) {
+        game::CardController& cards = *Hub().cardController;
+        if (!cards.HasCard(card)) cards.AddCard(card);
+        game::TowerBase& tower = *Level().towers->Spawn(Spot(spot), cards.GetActiveSlot(GetTowerType(card)), level, 100 + TowerCount(), true);
+        Hub().SaveTowerSetup();
+        return tower;
+    }
+
+    // A card that the collection does not know, with a definition of its own to change.
+    static std::shared_ptr<game::TowerCardState> CopyOf(game::CardID id) {
+        auto setup = std::make_shared<game::TowerSetup>(static_cast<game::TowerSetup&>(*Hub().cardController->GetDefinition(id)));
+        return std::make_shared<game::TowerCardState>(setup->type, std::make_shared<game::CardData>(), setup, 10);
+    }
+
+    // A creep that stands still, this far along the first stretch of the road.
+    game::CreepScript& Creep(float distance, game::TowerType kind = game::TowerType::NONE, double life = kLife) {
+        game::CreepScript& creep = *Level().SpawnEnemy({.resistance = kind}, life, life);
+        creep.Step();
+        creep.state.distanceTraveled = distance;
+        creep.Step();
+        creep.state.timeStunCurrent = 1e6;
+        return creep;
+    }
+
+    static double Lost(const game::CreepScript& creep) { return (creep.state.lifeMaximum - creep.state.lifeCurrent).ToDouble(); }
+};
