@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/CardController.h"
-#include "game/CreepScript.h"
-#include "game/EnemyController.h"
-#include "game/InfoScript.h"
-#include "game/LevelManagerScript.h"
-#include "game/OfferController.h"
-#include "game/TowerController.h"
-#include "game/TowerStateController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/battle/stage/creeps/CreepScript.h"
+#include "game/battle/stage/creeps/EnemyController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/TowerStateController.h"
 #include "support/SkipTutorial.h"
 
 // The first island past the tutorial, with every spot open, no waves and nothing on the screen.

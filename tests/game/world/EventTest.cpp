@@ -1,12 +1,12 @@
-#include "game/EventStageBossAutoSpawn.h"
-#include "game/GameSettings.h"
-#include "game/PlayerController.h"
-#include "game/PremiumCurrencyController.h"
-#include "game/Purchaser.h"
-#include "game/StashBorderScript.h"
-#include "game/TournamentController.h"
-#include "game/UI_AskName.h"
-#include "game/UI_Leaderboard.h"
+#include "game/world/events/EventStageBossAutoSpawn.h"
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/offers/Purchaser.h"
+#include "game/battle/towers/stash/StashBorderScript.h"
+#include "game/world/tournament/TournamentController.h"
+#include "game/world/screens/UI_AskName.h"
+#include "game/world/screens/UI_Leaderboard.h"
 #include "support/TowerTest.h"
 
 namespace game {
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(Events, ANameIsRefusedWithItsReasonOrKeptAsTyped) {
     Enter();
-    const Ref<TextField> field = Find<TextField>();
+    const Ref<TextField> field = Find<UI_AskName>()->GetObject().GetComponentInChildren<TextField>();
     for (const auto& [name, reason] : {std::pair{"", "too short"}, {"Far too long for any row", "too long"}, {"😀😀😀😀😀😀😀😀😀", "too long"}}) {
         field->SetText(name);
         Play(fmt::format("tap Confirm\nback\nwait 0.5\nexpect \"{}\"", reason));

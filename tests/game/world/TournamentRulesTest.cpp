@@ -1,5 +1,5 @@
-#include "game/NameGenerator.h"
-#include "game/TournamentState.h"
+#include "game/world/tournament/NameGenerator.h"
+#include "game/world/tournament/TournamentState.h"
 #include "support/EngineTest.h"
 
 namespace game {

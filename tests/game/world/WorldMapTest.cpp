@@ -1,8 +1,8 @@
-#include "game/TournamentController.h"
-#include "game/WorldCamera.h"
-#include "game/WorldController.h"
-#include "game/WorldMapController.h"
-#include "game/WorldUIController.h"
+#include "game/world/tournament/TournamentController.h"
+#include "game/world/map/WorldCamera.h"
+#include "game/world/map/WorldController.h"
+#include "game/world/map/WorldMapController.h"
+#include "game/world/map/WorldUIController.h"
 #include "support/TowerTest.h"
 
 namespace game {

@@ -1,5 +1,5 @@
-#include "game/AttacherManager.h"
-#include "game/BulletManager.h"
+#include "game/battle/towers/attachers/AttacherManager.h"
+#include "game/battle/towers/bullets/BulletManager.h"
 #include "support/TowerTest.h"
 
 namespace game {

@@ -1,6 +1,6 @@
-#include "game/BigValue.h"
-#include "game/ISaveController.h"
-#include "game/StageState.h"
+#include "game/core/values/BigValue.h"
+#include "game/persistence/ISaveController.h"
+#include "game/battle/stage/StageState.h"
 #include "support/TowerTest.h"
 
 namespace game {
@@ -146,6 +146,8 @@ TEST_F(TowerLayout, LevelsFromABagAreSaved) {
 }
 
 TEST_F(TowerLayout, TowersWithoutASpotWaitForOneAndBadRecordsAreDropped) {
+    // Or the full stash would start the lesson on selling.
+    GameController::preferences().SetInt("TrashcanCounter", 1);
     Allow("Tower location 'Nowhere' not found in Stage_1!");
     RelaunchWith([](StageState& record) {
         auto& towers = record.towers.emplace();
@@ -163,6 +165,7 @@ TEST_F(TowerLayout, TowersWithoutASpotWaitForOneAndBadRecordsAreDropped) {
 }
 
 TEST_F(TowerLayout, TheEarliestLayoutIsReadOnceAndItsBadRecordsSkipped) {
+    Allow("no spot 999");
     GameController::preferences().SetString("TowerSetup", "13,SPLASH,2;14,4,3,7;999,STC,1;1,STC;x,STC,1;17,Nonsense,1;");
     RelaunchWith([](StageState& record) { record.towers.reset(); });
     EXPECT_EQ(TowerCount(), 2);

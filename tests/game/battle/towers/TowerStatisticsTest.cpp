@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/TowerCardState.h"
-#include "game/Trajectory.h"
-#include "game/TrashScript.h"
+#include "game/battle/towers/stats/TowerCardState.h"
+#include "game/battle/towers/bullets/Trajectory.h"
+#include "game/battle/towers/spots/TrashScript.h"
 
 namespace game {
 namespace {

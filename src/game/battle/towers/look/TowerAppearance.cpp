@@ -57,7 +57,7 @@ void TowerBase::SetVisuals() {
     Dress(spriteExtensionLevelUpgrade, preview.spriteExtension, preview.useExtension);
 
     socketNozzle->SetLocalPosition({0, lazyVisuals->muzzle});
-    for (const Ref<Graphic>& graphic : familyTinted) graphic->tint = Definition().colourBase;
+    for (const Ref<Graphic>& graphic : familyTinted) graphic->color = Definition().colourBase.WithAlpha(graphic->color.a);
     ShowPart(particlesEpic, boundCard->GetRarity() == CardRarity::Epic);
     ShowPart(particlesLegendary, boundCard->GetRarity() == CardRarity::Legendary);
     UpdateBaseBackground();

@@ -1,0 +1,67 @@
+#include "Measures.h"
+#include "game/CardController.h"
+#include "game/CreepScript.h"
+#include "game/GameController.h"
+#include "game/LevelManagerScript.h"
+#include "game/StageScript.h"
+#include "game/TowerController.h"
+#include "game/TowerSpotController.h"
+#include "game/TowerStateController.h"
+#include "game/TutorialController.h"
+
+namespace {
+
+using namespace game;
+
+// The first island with a tower of the busiest cards on every spot, and thirty creeps that neither die nor move on.
+void StartBusiestBattle(playtest::Simulation& simulation) {
+    simulation.Launch();
+    simulation.WaitUntil([] { return GameController::gameController && GameController::gameController->initialized; }, 10);
+    TutorialState& lessons = GameController::gameController->tutorialController->EditState();
+    lessons.currentTutorial = TutorialStage::PLAYING9;
+    lessons.completedFirstSteps = true;
+    GameController::gameController->Save();
+    GameController::gameController->Restart(false);
+    simulation.Wait(1.5);
+
+    GameController& hub = *GameController::gameController;
+    LevelManagerScript& level = *hub.levelManager;
+    hub.towerStateController->towerStates.front().isUnlocked = false;
+    hub.stageActive->spots->UnlockAllTowerSpots();
+
+    using enum CardID;
+    constexpr std::array kCards{L_TowerSTC_Multishot, E_TowerSTC_Ricochet,    L_TowerFreeze_Frost, E_TowerPoison_Bomb,
+                                L_TowerPoison_Infect, E_TowerSplash_Gattling, L_TowerSplash_Mortar, L_TowerAntiAir};
+    int id = 0;
+    for (const Ref<TowerLocationScript>& spot : hub.stageActive->spots->spotsTower) {
+        const auto card = hub.cardController->GetPlaceholderTowerCardSetup(kCards[id % kCards.size()]);
+        level.towers->Spawn(*spot, card, 5, id++, true);
+    }
+
+    std::vector<Ref<CreepScript>> creeps;
+    for (int i = 0; i < 30; ++i) {
+        // Resisting the frost keeps the towers from replacing the stun below.
+        creeps.push_back(level.SpawnEnemy({.resistance = TowerType::SLOW}, 1e15, 1e15));
+        simulation.Wait(0.55);
+    }
+    for (const Ref<CreepScript>& creep : creeps) creep->state.timeStunCurrent = 1e9;
+    // The pools grow to their working size.
+    simulation.Wait(120);
+    // Saves are not part of a steady frame.
+    hub.blockSavegame = true;
+}
+
+void BusiestBattle(benchmark::State& state) {
+    playtest::Simulation simulation;
+    StartBusiestBattle(simulation);
+    if (GameController::gameController->GameOnHoldOrTutorial()) return state.SkipWithError("the battle is on hold");
+
+    const std::size_t before = bench::Allocations();
+    for ([[maybe_unused]] const auto frame : state) simulation.Frame();
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocations_per_frame"] = static_cast<double>(bench::Allocations() - before) / frames;
+    state.counters["times_real_time"] = {frames * playtest::Simulation::kFrameSeconds, benchmark::Counter::kIsRate};
+}
+BENCHMARK(BusiestBattle)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
