@@ -1,13 +1,13 @@
 #include "Measures.h"
-#include "game/CardController.h"
-#include "game/CreepScript.h"
-#include "game/GameController.h"
-#include "game/LevelManagerScript.h"
-#include "game/StageScript.h"
-#include "game/TowerController.h"
-#include "game/TowerSpotController.h"
-#include "game/TowerStateController.h"
-#include "game/TutorialController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/creeps/CreepScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/TowerStateController.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ using namespace game;
 // The first island with a tower of the busiest cards on every spot, and thirty creeps that neither die nor move on.
 void StartBusiestBattle(playtest::Simulation& simulation) {
     simulation.Launch();
-    simulation.WaitUntil([] { return GameController::gameController && GameController::gameController->initialized; }, 10);
+    simulation.WaitUntil([] { return GameController::gameController && GameController::gameController->initialized; },
+                         10);
     TutorialState& lessons = GameController::gameController->tutorialController->EditState();
     lessons.currentTutorial = TutorialStage::PLAYING9;
     lessons.completedFirstSteps = true;
@@ -30,7 +31,7 @@ void StartBusiestBattle(playtest::Simulation& simulation) {
     hub.stageActive->spots->UnlockAllTowerSpots();
 
     using enum CardID;
-    constexpr std::array kCards{L_TowerSTC_Multishot, E_TowerSTC_Ricochet,    L_TowerFreeze_Frost, E_TowerPoison_Bomb,
+    constexpr std::array kCards{L_TowerSTC_Multishot, E_TowerSTC_Ricochet,    L_TowerFreeze_Frost,  E_TowerPoison_Bomb,
                                 L_TowerPoison_Infect, E_TowerSplash_Gattling, L_TowerSplash_Mortar, L_TowerAntiAir};
     int id = 0;
     for (const Ref<TowerLocationScript>& spot : hub.stageActive->spots->spotsTower) {

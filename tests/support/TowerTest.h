@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/cards/collection/CardController.h"
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/creeps/EnemyController.h"
-#include "game/ui/screens/InfoScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/economy/offers/OfferController.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/TowerStateController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/ui/screens/InfoScript.h"
 #include "support/SkipTutorial.h"
 
 // The first island past the tutorial, with every spot open, no waves and nothing on the screen.
@@ -42,14 +42,16 @@ protected:
     static game::TowerBase& Put(std::string_view spot, int level, game::CardID card = game::CardID::C_TowerSTC) {
         game::CardController& cards = *Hub().cardController;
         if (!cards.HasCard(card)) cards.AddCard(card);
-        game::TowerBase& tower = *Level().towers->Spawn(Spot(spot), cards.GetActiveSlot(GetTowerType(card)), level, 100 + TowerCount(), true);
+        game::TowerBase& tower = *Level().towers->Spawn(Spot(spot), cards.GetActiveSlot(GetTowerType(card)), level,
+                                                        100 + TowerCount(), true);
         Hub().SaveTowerSetup();
         return tower;
     }
 
     // A card that the collection does not know, with a definition of its own to change.
     static std::shared_ptr<game::TowerCardState> CopyOf(game::CardID id) {
-        auto setup = std::make_shared<game::TowerSetup>(static_cast<game::TowerSetup&>(*Hub().cardController->GetDefinition(id)));
+        auto setup = std::make_shared<game::TowerSetup>(
+            static_cast<game::TowerSetup&>(*Hub().cardController->GetDefinition(id)));
         return std::make_shared<game::TowerCardState>(setup->type, std::make_shared<game::CardData>(), setup, 10);
     }
 
@@ -63,5 +65,7 @@ protected:
         return creep;
     }
 
-    static double Lost(const game::CreepScript& creep) { return (creep.state.lifeMaximum - creep.state.lifeCurrent).ToDouble(); }
+    static double Lost(const game::CreepScript& creep) {
+        return (creep.state.lifeMaximum - creep.state.lifeCurrent).ToDouble();
+    }
 };

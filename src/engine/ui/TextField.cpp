@@ -8,8 +8,9 @@ REGISTER(TextField);
 
 void TextField::SetText(std::string_view value) {
     std::string accepted(value);
-    // Angle brackets would be read as markup wherever the text is shown.
-    std::erase_if(accepted, [](unsigned char byte) { return byte < ' ' || byte == '<' || byte == '>'; });
+    std::erase_if(accepted, [this](unsigned char byte) {
+        return byte < ' ' || (!allowAngleBrackets && (byte == '<' || byte == '>'));
+    });
     while (characterLimit > 0 && utf8::Utf16Length(accepted) > static_cast<std::size_t>(characterLimit))
         utf8::DropLast(accepted);
     const bool changed = std::exchange(text, accepted) != accepted;

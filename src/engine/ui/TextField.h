@@ -21,7 +21,7 @@ public:
     static void Describe(auto& d) {
         Control::Describe(d);
         REQUIRED_FIELDS(d, label);
-        FIELDS(d, placeholder, characterLimit, onValueChanged, onEndEdit);
+        FIELDS(d, placeholder, characterLimit, allowAngleBrackets, onValueChanged, onEndEdit);
     }
 
     Ref<Text> label;
@@ -29,6 +29,8 @@ public:
     Ref<Object> placeholder;
     // In UTF-16 units; 0 is no limit.
     int characterLimit = 0;
+    // Only for a text that is never shown with markup on.
+    bool allowAngleBrackets = false;
     Event<std::string> onValueChanged;
     Event<std::string> onEndEdit;
 

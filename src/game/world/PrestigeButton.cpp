@@ -2,8 +2,8 @@
 
 #include "game/core/GameController.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/world/WorldMapButton.h"
 #include "game/ui/hud/ClickEvent.h"
+#include "game/world/WorldMapButton.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "game/Prelude.h"
 #include "game/core/Events.h"
-#include "game/tutorial/overlay/FocusScript.h"
 #include "game/core/GameBehaviour.h"
+#include "game/tutorial/overlay/FocusScript.h"
 
 namespace game {
 

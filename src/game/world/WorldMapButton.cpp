@@ -11,7 +11,8 @@ REGISTER(WorldMapButton);
 
 bool WorldMapButton::IsMapOpen(const GameController& hub) {
     const Ref<FirstStageScript> first = hub.stageActive.As<FirstStageScript>();
-    return !first || hub.playerController->Wave() >= first->waveActivateWorldMap || hub.CurrentTutorial() == TutorialStage::EVENTSUNLOCKED;
+    return !first || hub.playerController->Wave() >= first->waveActivateWorldMap ||
+           hub.CurrentTutorial() == TutorialStage::EVENTSUNLOCKED;
 }
 
 void WorldMapButton::SetLevel(int level) {

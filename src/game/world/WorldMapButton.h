@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/tutorial/overlay/FocusScript.h"
 #include "game/core/GameBehaviour.h"
+#include "game/tutorial/overlay/FocusScript.h"
 #include "game/ui/text/SetTextLocalized.h"
 
 namespace game {

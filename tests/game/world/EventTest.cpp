@@ -1,12 +1,12 @@
-#include "game/world/events/EventStageBossAutoSpawn.h"
+#include "game/battle/towers/stash/StashBorderScript.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/Purchaser.h"
-#include "game/battle/towers/stash/StashBorderScript.h"
-#include "game/world/tournament/TournamentController.h"
+#include "game/world/events/EventStageBossAutoSpawn.h"
 #include "game/world/screens/UI_AskName.h"
 #include "game/world/screens/UI_Leaderboard.h"
+#include "game/world/tournament/TournamentController.h"
 #include "support/TowerTest.h"
 
 namespace game {
@@ -32,7 +32,9 @@ protected:
 
     void Enter() {
         Play("tap Leaderboard\nexpect Join 1\nwait 0.5\ntap Join");
-        ASSERT_TRUE(WaitUntil([] { return GameController::gameController && Hub().initialized && Hub().stageActive->IsEventStage(); }, 5));
+        ASSERT_TRUE(WaitUntil(
+            [] { return GameController::gameController && Hub().initialized && Hub().stageActive->IsEventStage(); },
+            5));
         Hub().towerStateController->towerStates.front().isUnlocked = false;
         Wait(1.5);
     }
@@ -42,13 +44,16 @@ protected:
         Enter();
     }
 
-    static int StashCount() { return static_cast<int>(Spots().unlockedSpotsStash.size() - Spots().GetAvailableStashSpots().size()); }
+    static int StashCount() {
+        return static_cast<int>(Spots().unlockedSpotsStash.size() - Spots().GetAvailableStashSpots().size());
+    }
 };
 
 TEST_F(Events, ANameIsRefusedWithItsReasonOrKeptAsTyped) {
     Enter();
     const Ref<TextField> field = Find<UI_AskName>()->GetObject().GetComponentInChildren<TextField>();
-    for (const auto& [name, reason] : {std::pair{"", "too short"}, {"Far too long for any row", "too long"}, {"😀😀😀😀😀😀😀😀😀", "too long"}}) {
+    for (const auto& [name, reason] :
+         {std::pair{"", "too short"}, {"Far too long for any row", "too long"}, {"😀😀😀😀😀😀😀😀😀", "too long"}}) {
         field->SetText(name);
         Play(fmt::format("tap Confirm\nback\nwait 0.5\nexpect \"{}\"", reason));
     }

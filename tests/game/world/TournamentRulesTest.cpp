@@ -21,7 +21,9 @@ protected:
     }
 
     // Monday is the 5th.
-    static DateTime January(int day, int hour, int minute = 0) { return {2026, 1, day, hour, minute, 0, DateTimeKind::Utc}; }
+    static DateTime January(int day, int hour, int minute = 0) {
+        return {2026, 1, day, hour, minute, 0, DateTimeKind::Utc};
+    }
 
     TournamentSettings settings;
     Contestant rival;
@@ -54,7 +56,8 @@ TEST_F(TournamentRules, TheNextWindowDependsOnHowManyWerePlayed) {
 TEST_F(TournamentRules, MilestoneStepsAddUpAndTheLastRepeats) {
     EXPECT_EQ(settings.GetNextRewardWave(2), 10);
     settings.rewardWaves = {3, 5, 10};
-    for (const auto& [index, wave] : {std::pair{0, 3}, {1, 8}, {2, 18}, {4, 38}}) EXPECT_EQ(settings.GetNextRewardWave(index), wave);
+    for (const auto& [index, wave] : {std::pair{0, 3}, {1, 8}, {2, 18}, {4, 38}})
+        EXPECT_EQ(settings.GetNextRewardWave(index), wave);
 }
 
 TEST_F(TournamentRules, ARunCountsFromTheMomentItEnds) {

@@ -1,8 +1,8 @@
-#include "game/world/tournament/TournamentController.h"
 #include "game/world/map/WorldCamera.h"
 #include "game/world/map/WorldController.h"
 #include "game/world/map/WorldMapController.h"
 #include "game/world/map/WorldUIController.h"
+#include "game/world/tournament/TournamentController.h"
 #include "support/TowerTest.h"
 
 namespace game {
@@ -34,7 +34,9 @@ protected:
 
 TEST_F(WorldMap, OpensOnThePlayersIslandAndTakesThemBack) {
     OpenMap();
-    Play("expect \"Wave 13\"\nexpect-no EventIsland\ntap Island_2\nexpect \"Finish island 1 first\" 1\nwait 1\nexpect-no Play");
+    Play(
+        "expect \"Wave 13\"\nexpect-no EventIsland\ntap Island_2\nexpect \"Finish island 1 first\" 1\nwait "
+        "1\nexpect-no Play");
     Play("back\nexpect Play 1\nwait 1\nback");
     AwaitBattle("Stage_1");
 }

@@ -1,21 +1,21 @@
 #include "game/battle/towers/TowerBase.h"
 
-#include "game/services/analytics/Analytics.h"
-#include "game/core/ArtSettings.h"
-#include "game/ui/AudioController.h"
-#include "game/cards/allies/BoonController.h"
-#include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/creeps/CreepScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/battle/towers/stats/TowerCardState.h"
+#include "game/cards/allies/BoonController.h"
+#include "game/core/ArtSettings.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/settings/HapticSettings.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/ui/AudioController.h"
 #include "game/ui/hud/InGameMenu.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/ui/text/SetTextCore.h"
 #include "game/ui/hud/TopUI.h"
-#include "game/battle/towers/stats/TowerCardState.h"
-#include "game/battle/towers/TowerController.h"
-#include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 
@@ -54,27 +54,49 @@ BigValue TowerBase::ScaledDamage(float cardDamage) const {
     return damage;
 }
 
-BigValue TowerBase::Damage() const { return HasCard() ? ScaledDamage(boundCard->Damage()) : BigValue(); }
+BigValue TowerBase::Damage() const {
+    return HasCard() ? ScaledDamage(boundCard->Damage()) : BigValue();
+}
 
-BigValue TowerBase::DotDamage() const { return HasCard() ? ScaledDamage(boundCard->DotDamage()) : BigValue(); }
+BigValue TowerBase::DotDamage() const {
+    return HasCard() ? ScaledDamage(boundCard->DotDamage()) : BigValue();
+}
 
-float TowerBase::AttackInterval() const { return HasCard() ? boundCard->Speed() : 0; }
+float TowerBase::AttackInterval() const {
+    return HasCard() ? boundCard->Speed() : 0;
+}
 
-float TowerBase::Range() const { return HasCard() ? std::max(boundCard->Range(), gameSettings().towerMinimumRange) : 0; }
+float TowerBase::Range() const {
+    return HasCard() ? std::max(boundCard->Range(), gameSettings().towerMinimumRange) : 0;
+}
 
-float TowerBase::Splash() const { return HasCard() ? boundCard->Splash() : 0; }
+float TowerBase::Splash() const {
+    return HasCard() ? boundCard->Splash() : 0;
+}
 
-int TowerBase::DotSteps() const { return HasCard() ? boundCard->DotSteps() : 0; }
+int TowerBase::DotSteps() const {
+    return HasCard() ? boundCard->DotSteps() : 0;
+}
 
-float TowerBase::DotInterval() const { return HasCard() ? boundCard->DotInterval() : 0; }
+float TowerBase::DotInterval() const {
+    return HasCard() ? boundCard->DotInterval() : 0;
+}
 
-float TowerBase::Stun() const { return HasCard() ? boundCard->Stun() : 0; }
+float TowerBase::Stun() const {
+    return HasCard() ? boundCard->Stun() : 0;
+}
 
-float TowerBase::Slow() const { return HasCard() ? boundCard->Slow() : 0; }
+float TowerBase::Slow() const {
+    return HasCard() ? boundCard->Slow() : 0;
+}
 
-float TowerBase::Money() const { return HasCard() ? boundCard->Money() : 0; }
+float TowerBase::Money() const {
+    return HasCard() ? boundCard->Money() : 0;
+}
 
-int TowerBase::Bounce() const { return HasCard() ? boundCard->Bounce() : 0; }
+int TowerBase::Bounce() const {
+    return HasCard() ? boundCard->Bounce() : 0;
+}
 
 void TowerBase::OnInitialize() {
     const std::size_t largestWave = gameSettings().Balance().maximumWaveEnemyCount + 5;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/BigValue.h"
-#include "game/core/GameBehaviour.h"
 #include "game/battle/towers/TowerData.h"
 #include "game/battle/towers/TowerFireState.h"
+#include "game/core/GameBehaviour.h"
+#include "game/core/values/BigValue.h"
 
 namespace game {
 
@@ -98,13 +98,17 @@ public:
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
-        REQUIRED_FIELDS(d, trigger, socketNozzle, sortingGroup, animator, turretAnimator, baseAnimator, towerTurret, towerBase);
+        REQUIRED_FIELDS(d, trigger, socketNozzle, sortingGroup, animator, turretAnimator, baseAnimator, towerTurret,
+                        towerBase);
         FIELDS(d, towerTurning, fallbackTurretAnimatorController, fallbackBaseAnimatorController);
         FIELDS(d, spriteTop, spriteBase, spriteBaseTopGate, spriteBaseBottomGate, spriteExtension, spriteIdle);
-        FIELDS(d, spriteBackground, spriteHead, spriteWingLeft, spriteWingRight, spriteLevelUpgrade, spriteExtensionLevelUpgrade);
-        FIELDS(d, textLevel, textLevelIdle, textLevelPush, textLevelIdlePush, canvasLevel, canvasLevelIdle, canvasLevelUpgrade);
+        FIELDS(d, spriteBackground, spriteHead, spriteWingLeft, spriteWingRight, spriteLevelUpgrade,
+               spriteExtensionLevelUpgrade);
+        FIELDS(d, textLevel, textLevelIdle, textLevelPush, textLevelIdlePush, canvasLevel, canvasLevelIdle,
+               canvasLevelUpgrade);
         FIELDS(d, particlesHyperMode, particlesSwitchActive, particlesBarage, particlesEpic, particlesLegendary);
-        FIELDS(d, gachaUpgradeParticle, gachaUpgradeNumberText, gachaUpgradeNumberAnimator, mergeHint, rangeRing, familyTinted);
+        FIELDS(d, gachaUpgradeParticle, gachaUpgradeNumberText, gachaUpgradeNumberAnimator, mergeHint, rangeRing,
+               familyTinted);
         FIELDS(d, onMerge, onMergeInto, onPlaced, onLevelUp, onStartRouletteLevelUp, onEndRouletteLevelUp);
         FIELDS(d, onChangeState, onFire, onReadyToFire);
         OPERATIONS(d, UpdateLevelNumber, ChangeGachaUpgradeNumber, DebugLevelUp);

@@ -1,15 +1,15 @@
-#include "game/services/ads/AdSettings.h"
-#include "game/core/utility/ArrayExtensions.h"
-#include "game/battle/towers/bullets/BulletManager.h"
-#include "game/battle/stage/creeps/CreepScript.h"
-#include "game/core/values/Distance.h"
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/creeps/CreepScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/bullets/BulletManager.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/settings/HapticSettings.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/battle/towers/TowerBase.h"
-#include "game/battle/towers/stats/TowerCardState.h"
+#include "game/core/utility/ArrayExtensions.h"
+#include "game/core/values/Distance.h"
+#include "game/services/ads/AdSettings.h"
 
 namespace game {
 
@@ -25,7 +25,8 @@ void TowerBase::OnTriggerExit(CircleCollider& other) {
 
 // Creeps of every kind are listed, since a card switch can change which of them the tower may shoot.
 void TowerBase::AddTarget(CreepScript* creep) {
-    if (creep && std::find(listTarget.begin(), listTarget.end(), creep) == listTarget.end()) listTarget.emplace_back(creep);
+    if (creep && std::find(listTarget.begin(), listTarget.end(), creep) == listTarget.end())
+        listTarget.emplace_back(creep);
 }
 
 void TowerBase::RemoveTarget(CreepScript* creep) {
@@ -46,7 +47,8 @@ void TowerBase::UpdateTargeting(bool canFire) {
     if (!canFire) return;
 
     if (towerTurning && GetCardID() == CardID::L_TowerSTC_Multishot)
-        towerTurning->SetLocalRotation(Repeat(towerTurning->LocalRotation() + turretRotationSpeed * Time::Delta(), 360));
+        towerTurning->SetLocalRotation(
+            Repeat(towerTurning->LocalRotation() + turretRotationSpeed * Time::Delta(), 360));
     else if (towerTurning)
         LookAtTarget();
     if (gameController->GameTime() > timeAttackCurrent) Attack();
@@ -76,7 +78,8 @@ void TowerBase::SmartTargeting(int need) {
     targetBuffer.clear();
     for (CreepScript* creep : listTarget)
         if (creep && CanLock(*creep)) targetBuffer.push_back(creep);
-    SortCW(targetBuffer, [this](const CreepScript* a, const CreepScript* b) { return TargetOrder(*a) < TargetOrder(*b); });
+    SortCW(targetBuffer,
+           [this](const CreepScript* a, const CreepScript* b) { return TargetOrder(*a) < TargetOrder(*b); });
     std::copy_n(targetBuffer.begin(), std::min<std::size_t>(need, targetBuffer.size()), targetsLockedOn.end() - need);
 }
 
@@ -97,7 +100,8 @@ float TowerBase::TargetOrder(const CreepScript& creep) const {
     switch (Definition().targetingBehaviour) {
         case TargetingType::AttackLast: return creep.state.totalDistanceTraveled();
         case TargetingType::AttackWeakest: return creep.state.GetLifePercentage();
-        case TargetingType::TargetsAsPriority: return static_cast<float>(Definition().GetTargetPriority(creep.Resistance()));
+        case TargetingType::TargetsAsPriority:
+            return static_cast<float>(Definition().GetTargetPriority(creep.Resistance()));
         default: return -creep.state.totalDistanceTraveled();
     }
 }
@@ -134,7 +138,11 @@ bool TowerBase::AttackTargets() {
     const Ref<BulletController> pool = GetBulletController();
     if (!pool) return false;
 
-    const Shot shot{boundCard->towerSetup, Level(), Damage(), {DotDamage(), DotInterval(), DotSteps(), Splash(), Stun(), Slow()}, Bounce()};
+    const Shot shot{boundCard->towerSetup,
+                    Level(),
+                    Damage(),
+                    {DotDamage(), DotInterval(), DotSteps(), Splash(), Stun(), Slow()},
+                    Bounce()};
     const bool isMortar = GetCardID() == CardID::L_TowerSplash_Mortar;
     const Vec2 muzzle = (moduleTurret ? moduleTurret->Nozzle() : *socketNozzle).Position();
     for (CreepScript* creep : targetsLockedOn) {

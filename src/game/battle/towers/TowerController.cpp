@@ -1,16 +1,16 @@
 #include "game/battle/towers/TowerController.h"
 
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/attachers/AttacherManager.h"
-#include "game/ui/AudioController.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/cards/allies/BoonController.h"
 #include "game/cards/collection/CardController.h"
-#include "game/battle/stage/balance/GameBalance.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
+#include "game/ui/AudioController.h"
 #include "game/ui/hud/InGameMenu.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/ui/hud/TopUI.h"
-#include "game/battle/towers/spots/TowerLocationScript.h"
 
 namespace game {
 
@@ -37,7 +37,8 @@ void TowerController::OnInitialize() {
     ReleaseSpawnNodeInBuild();
 }
 
-Ref<TowerBase> TowerController::Spawn(TowerLocationScript& spot, const std::shared_ptr<TowerCardState>& card, int level, int id, bool isLoaded) {
+Ref<TowerBase> TowerController::Spawn(TowerLocationScript& spot, const std::shared_ptr<TowerCardState>& card, int level,
+                                      int id, bool isLoaded) {
     if (!card) return nullptr;
     Ref<TowerBase> tower = Activate();
     tower->parent = &spot;
@@ -47,7 +48,9 @@ Ref<TowerBase> TowerController::Spawn(TowerLocationScript& spot, const std::shar
     tower->Initialize(*this);
     // Shown first, because a hidden tower would not play the effects of its arrival.
     tower->Show();
-    tower->Setup({.typeIndex = gameController->cardController->GetActiveIndexFor(card->towerType), .level = level, .id = id}, isLoaded);
+    tower->Setup(
+        {.typeIndex = gameController->cardController->GetActiveIndexFor(card->towerType), .level = level, .id = id},
+        isLoaded);
     spot.CurrentTower = tower;
     return tower;
 }
@@ -59,7 +62,8 @@ Ref<TowerBase> TowerController::GetLowestLevelTower(bool stashOnly) const {
 }
 
 Ref<TowerBase> TowerController::GetHighestLevelTower() const {
-    return FirstLeast(active, [](const TowerBase&) { return true; }, [](const TowerBase& tower) { return -tower.Level(); });
+    return FirstLeast(
+        active, [](const TowerBase&) { return true; }, [](const TowerBase& tower) { return -tower.Level(); });
 }
 
 Ref<TowerBase> TowerController::FindTower(int level) const {
@@ -93,7 +97,8 @@ BigValue TowerController::GetActiveTowersDPS(TowerDamageType typesToCheck) const
     for (const TowerBase* tower : active) {
         if (!tower || !tower->card() || !tower->parent || tower->parent->isStash) continue;
         const TowerDamageType kind = tower->type() == TowerType::AIR ? TowerDamageType::Air : TowerDamageType::Ground;
-        if (static_cast<int>(typesToCheck) & static_cast<int>(kind)) total += GetTowerDPS(*tower->card(), tower->Level());
+        if (static_cast<int>(typesToCheck) & static_cast<int>(kind))
+            total += GetTowerDPS(*tower->card(), tower->Level());
     }
     return total;
 }

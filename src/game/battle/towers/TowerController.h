@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/pools/PrefabPool.h"
 #include "game/battle/towers/TowerBase.h"
+#include "game/core/pools/PrefabPool.h"
 
 namespace game {
 
@@ -14,7 +14,8 @@ public:
     enum class TowerDamageType { None = 0, Ground = 1, Air = 2, All = 3 };
 
     // Empty without a card. The spot has to be free.
-    Ref<TowerBase> Spawn(TowerLocationScript& spot, const std::shared_ptr<TowerCardState>& card, int level, int id, bool isLoaded);
+    Ref<TowerBase> Spawn(TowerLocationScript& spot, const std::shared_ptr<TowerCardState>& card, int level, int id,
+                         bool isLoaded);
     // For TowerBase::Despawn, which is what everyone else calls.
     void Despawn(TowerBase& tower) { Deactivate(tower, true); }
 

@@ -1,12 +1,12 @@
 #include "game/world/events/EventStageBossAutoSpawn.h"
 
-#include "game/battle/towers/stash/StashBorderScript.h"
-#include "game/core/GameController.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/tutorial/TutorialController.h"
-#include "game/economy/offers/Purchaser.h"
-#include "game/battle/towers/stash/StashUIController.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/battle/towers/stash/StashBorderScript.h"
+#include "game/battle/towers/stash/StashUIController.h"
+#include "game/core/GameController.h"
+#include "game/economy/offers/Purchaser.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -62,7 +62,8 @@ void EventStageBossAutoSpawn::HandleOfflineActions() {
     }
 
     const float interval = EventBalance().spawnTowerInterval;
-    const int due = interval > 0 ? FloorToInt(static_cast<float>((now - record.lastTowerSpawn).TotalSeconds()) / interval) : 0;
+    const int due =
+        interval > 0 ? FloorToInt(static_cast<float>((now - record.lastTowerSpawn).TotalSeconds()) / interval) : 0;
     const int count = std::min(due, static_cast<int>(spots->unlockedSpotsStash.size()));
     if (count > 0 && SpawnTowers(count, false) > 0) record.lastTowerSpawn = now;
 }

@@ -1,17 +1,17 @@
 #include "game/world/events/EventStageCore.h"
 
-#include "game/services/analytics/Analytics.h"
+#include "game/battle/stage/display/GoalUI.h"
 #include "game/core/ArtSettings.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/battle/stage/display/GoalUI.h"
-#include "game/ui/hud/InGameMenu.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/tutorial/InteractionBlocker.h"
 #include "game/core/PlayerController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/tutorial/InteractionBlocker.h"
+#include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
-#include "game/world/tournament/TournamentController.h"
+#include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
+#include "game/world/tournament/TournamentController.h"
 
 namespace game {
 
@@ -109,7 +109,8 @@ Task EventStageCore::MilestoneUnlockSequence() {
 
 void EventStageCore::UpdateWaveGoal() {
     TournamentController& tournament = Tournament();
-    if (tournament.OfferState() == PackOfferAvailability::NotYet) tournament.SetOfferState(PackOfferAvailability::Available);
+    if (tournament.OfferState() == PackOfferAvailability::NotYet)
+        tournament.SetOfferState(PackOfferAvailability::Available);
     nextRewardWave2 = tournament.Settings().GetNextRewardWave(tournament.FirstLockedMilestoneIndex());
     onStageGoalWaveChanged.Invoke(nextRewardWave2);
     onStageGoalTypeChanged.Invoke(GetStageGoalType());

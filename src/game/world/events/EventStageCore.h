@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/world/events/EventStageBalance.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/world/events/EventStageBalance.h"
 #include "game/world/tournament/TournamentType.h"
 
 namespace game {
@@ -31,7 +31,9 @@ public:
     bool IsInEndlessWave() const override { return true; }
     bool ShouldProgressShowWave(int) const override { return true; }
     int InvasionStartWaveZeroBased() const override { return EndlessInvasions() * InvasionWaveCount(); }
-    bool IsBossWave(int waveZeroBased) const override { return waveZeroBased % InvasionWaveCount() + 1 == InvasionWaveCount(); }
+    bool IsBossWave(int waveZeroBased) const override {
+        return waveZeroBased % InvasionWaveCount() + 1 == InvasionWaveCount();
+    }
     std::vector<game::Wave> EnemyTypes() const override;
     std::optional<game::Wave> GetFixedSpawnFor(int wave, int invasion) const override;
 

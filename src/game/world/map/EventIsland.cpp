@@ -1,10 +1,10 @@
 #include "game/world/map/EventIsland.h"
 
-#include "game/ui/AudioController.h"
 #include "game/core/BaseGameController.h"
 #include "game/core/GameSettings.h"
-#include "game/persistence/ISaveController.h"
 #include "game/core/values/TimeFormatter.h"
+#include "game/persistence/ISaveController.h"
+#include "game/ui/AudioController.h"
 #include "game/world/map/WorldArtSettings.h"
 #include "game/world/map/WorldController.h"
 #include "game/world/map/WorldMapController.h"
@@ -21,7 +21,8 @@ using PlayerState = PlayerController::PlayerState;
 }  // namespace
 
 void EventIsland::OnInitialize() {
-    if (const EventColourPalette* palette = worldMapController->worldArtSettings->GetColourPalette(tournamentType)) HandlePalette(*palette);
+    if (const EventColourPalette* palette = worldMapController->worldArtSettings->GetColourPalette(tournamentType))
+        HandlePalette(*palette);
     LoadState();
 }
 
@@ -58,7 +59,8 @@ void EventIsland::GatherTournamentInfo() {
     const TournamentSettings& settings = *worldMapController->gameSettings->tournaments;
     const TournamentSettings::Tournament& tournament = *tournamentState->currentTournament;
     if (const std::string* name = settings.GetEventStageName(tournament.StageType())) stageName = *name;
-    for (int i = 0; i < std::ssize(stageLooks); ++i) stageLooks[i]->SetActive(i == (tournament.stage - 1) % std::ssize(stageLooks));
+    for (int i = 0; i < std::ssize(stageLooks); ++i)
+        stageLooks[i]->SetActive(i == (tournament.stage - 1) % std::ssize(stageLooks));
 
     const TournamentSettings::TournamentInfo* info = settings.GetInfo(tournament.type);
     if (info) objective = info->Objective();

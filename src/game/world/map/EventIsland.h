@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/world/map/BaseIsland.h"
 #include "game/core/Events.h"
-#include "game/ui/widgets/color/SetColor.h"
 #include "game/ui/text/SetTextCore.h"
+#include "game/ui/widgets/color/SetColor.h"
+#include "game/world/map/BaseIsland.h"
 #include "game/world/tournament/TournamentState.h"
 
 namespace game {
@@ -28,7 +28,8 @@ public:
     static void Describe(auto& d) {
         BaseIsland::Describe(d);
         REQUIRED_FIELDS(d, lockedWindow, txtTimer);
-        FIELDS(d, stageName, tournamentType, road, stageLooks, onEventAvailable, onEventUnlockBelow48h, onEventUnlockAbove48h);
+        FIELDS(d, stageName, tournamentType, road, stageLooks, onEventAvailable, onEventUnlockBelow48h,
+               onEventUnlockAbove48h);
     }
 
 protected:

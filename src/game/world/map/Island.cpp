@@ -1,13 +1,13 @@
 #include "game/world/map/Island.h"
 
-#include "game/ui/AudioController.h"
+#include "game/battle/stage/StageState.h"
+#include "game/cards/chests/LootBoxData.h"
 #include "game/core/GameSettings.h"
 #include "game/persistence/ISaveController.h"
-#include "game/cards/chests/LootBoxData.h"
-#include "game/battle/stage/StageState.h"
+#include "game/ui/AudioController.h"
+#include "game/world/WorldMapSetup.h"
 #include "game/world/map/WorldController.h"
 #include "game/world/map/WorldMapController.h"
-#include "game/world/WorldMapSetup.h"
 #include "game/world/map/WorldUIController.h"
 
 namespace game {
@@ -55,7 +55,8 @@ bool Island::ReachedGoal() const {
 }
 
 bool Island::HasClaimedIslandChest() const {
-    return !worldMapController->gameSettings->lootboxes->FindBox(Name() + "_Box") || LoadStageState().claimedIslandChest > 0;
+    return !worldMapController->gameSettings->lootboxes->FindBox(Name() + "_Box") ||
+           LoadStageState().claimedIslandChest > 0;
 }
 
 bool Island::IsBlocked(const WorldMapSetup& worldSetup) const {
@@ -94,7 +95,8 @@ void Island::SetLook(bool unlocked) {
     if (outline) outline->SetColour(unlocked ? palette.unlockedIslandOutline : palette.lockedIslandOutline);
     if (floor) floor->SetColour(unlocked ? palette.unlockedIslandFloor : palette.lockedIslandFloor);
     if (edge) edge->SetColour(unlocked ? palette.unlockedIslandBottom : palette.lockedIslandBottom);
-    for (const Ref<SpriteRenderer>& road : roads) road->color = unlocked ? palette.unlockedIslandRoad : palette.lockedIslandRoad;
+    for (const Ref<SpriteRenderer>& road : roads)
+        road->color = unlocked ? palette.unlockedIslandRoad : palette.lockedIslandRoad;
 
     lockSprite->SetActive(!unlocked);
     for (const Ref<Object>& visual : lockedVisuals) visual->SetActive(!unlocked);

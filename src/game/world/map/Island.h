@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/world/map/BaseIsland.h"
 #include "game/core/GameBehaviour.h"
+#include "game/world/map/BaseIsland.h"
 #include "game/world/map/WorldArtSettings.h"
 
 namespace game {
@@ -46,7 +46,8 @@ public:
     static void Describe(auto& d) {
         BaseIsland::Describe(d);
         REQUIRED_FIELDS(d, id, arrowSocket, splatters);
-        FIELDS(d, outline, floor, edge, lockedVisuals, unlockedVisuals, roads, chest, onUnlocked, onVisited, onSelected, onDeselected);
+        FIELDS(d, outline, floor, edge, lockedVisuals, unlockedVisuals, roads, chest, onUnlocked, onVisited, onSelected,
+               onDeselected);
     }
 
     // Within its world.

@@ -1,8 +1,8 @@
 #include "game/world/map/IslandPopUp.h"
 
-#include "game/ui/AudioController.h"
 #include "game/core/BaseGameController.h"
 #include "game/core/values/TimeFormatter.h"
+#include "game/ui/AudioController.h"
 #include "game/world/map/WorldController.h"
 #include "game/world/map/WorldMapController.h"
 #include "game/world/map/WorldUIController.h"

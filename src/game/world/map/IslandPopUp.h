@@ -13,7 +13,9 @@ class IslandPopUp : public WorldBehaviour {
 public:
     void Open(Object& anchor) { StartTask(OpenPopUp(&anchor)); }
     void SetTarget(Object& anchor) { StartTask(MovePopUp(&anchor)); }
-    void SetLevelData(int stage, int wave, std::optional<BigValue> money = {}) { StartTask(ShowLevelData(stage, wave, money)); }
+    void SetLevelData(int stage, int wave, std::optional<BigValue> money = {}) {
+        StartTask(ShowLevelData(stage, wave, money));
+    }
     // Counts down to the end, and then hands over to the bubble for ended events.
     void SetEventData(DateTime end) { StartTask(ShowEventData(end)); }
     // Only once it is fully shown.
@@ -31,7 +33,8 @@ public:
 
     static void Describe(auto& d) {
         Component::Describe(d);
-        REQUIRED_FIELDS(d, animator, stageInfo, eventInfo, levelText, levelTextEvent, eventObjectiveText, eventEndedText);
+        REQUIRED_FIELDS(d, animator, stageInfo, eventInfo, levelText, levelTextEvent, eventObjectiveText,
+                        eventEndedText);
         FIELDS(d, tutorialHand, roundText, moneyText, timer, timerText);
         OPERATIONS(d, SetVisible, SetInvisible, OpenLevel);
     }

@@ -10,7 +10,8 @@ NAMED_ENUM(WorldID, None, World_1, World_2, World_3);
 // The colours of one world's islands.
 struct WorldColourPalette {
     static void Describe(auto& d) {
-        FIELDS(d, worldID, lockedIslandFloor, lockedIslandBottom, lockedIslandOutline, lockedIslandRoad, unlockedIslandFloor);
+        FIELDS(d, worldID, lockedIslandFloor, lockedIslandBottom, lockedIslandOutline, lockedIslandRoad,
+               unlockedIslandFloor);
         FIELDS(d, unlockedIslandBottom, unlockedIslandOutline, unlockedIslandRoad, selectedIslandOutline);
     }
 

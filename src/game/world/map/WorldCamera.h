@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "game/Prelude.h"
 #include "game/world/map/WorldBehaviour.h"
-#include "engine/render/Camera.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/world/map/WorldController.h"
 
-#include "game/ui/AudioController.h"
 #include "game/core/app/BaseAppController.h"
+#include "game/ui/AudioController.h"
 #include "game/world/map/WorldMapController.h"
 
 namespace game {

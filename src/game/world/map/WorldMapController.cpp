@@ -1,17 +1,17 @@
 #include "game/world/map/WorldMapController.h"
 
-#include "game/services/analytics/Analytics.h"
-#include "game/core/app/AppController.h"
+#include "game/battle/stage/StageController.h"
+#include "game/cards/chests/LootBoxData.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
+#include "game/core/app/AppController.h"
 #include "game/core/app/GotoScene.h"
 #include "game/persistence/ISaveController.h"
-#include "game/cards/chests/LootBoxData.h"
-#include "game/battle/stage/StageController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/world/WorldMapSetup.h"
 #include "game/world/map/WorldArtSettings.h"
 #include "game/world/map/WorldCamera.h"
 #include "game/world/map/WorldController.h"
-#include "game/world/WorldMapSetup.h"
 #include "game/world/map/WorldUIController.h"
 
 namespace game {
@@ -46,7 +46,9 @@ void WorldMapController::LateStart() {
     worldController->Initialize(*this);
     worldUIController->Initialize(*this);
     worldCamera->Initialize(*this);
-    playerState = saveGame().GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID).value_or(PlayerController::PlayerState());
+    playerState = saveGame()
+                      .GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID)
+                      .value_or(PlayerController::PlayerState());
     initialized = true;
 
     if (const Ref<Island> current = IslandOfCurrentStage()) {

@@ -49,7 +49,8 @@ public:
 
     static void Describe(auto& d) {
         Component::Describe(d);
-        REQUIRED_FIELDS(d, worldController, gameSettings, worldArtSettings, worldUIController, goToScene, worldSetup, worldCamera);
+        REQUIRED_FIELDS(d, worldController, gameSettings, worldArtSettings, worldUIController, goToScene, worldSetup,
+                        worldCamera);
         FIELDS(d, dragDistanceTreshold, tapLength, movementDeadzone, movementSpeed);
     }
 

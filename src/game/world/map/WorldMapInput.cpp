@@ -1,9 +1,9 @@
+#include "engine/input/PointerModule.h"
+#include "game/world/WorldMapSetup.h"
 #include "game/world/map/WorldCamera.h"
 #include "game/world/map/WorldController.h"
 #include "game/world/map/WorldMapController.h"
-#include "game/world/WorldMapSetup.h"
 #include "game/world/map/WorldUIController.h"
-#include "engine/input/PointerModule.h"
 
 namespace game {
 
@@ -81,7 +81,9 @@ void WorldMapController::StopDragging(Vec2 screenPosition) {
     const float dpi = Screen::Dpi() > 0 ? Screen::Dpi() : kFallbackDpi;
     const float centimetres = glm::distance(touchStartPosition, screenPosition) / dpi * kCentimetresPerInch;
     if (touchLength > tapLength || centimetres > dragDistanceTreshold) return;
-    if (worldUIController->islandPopUp->IsAnimating() || worldUIController->islandLocked->IsAnimating() || worldCamera->IsMoving()) return;
+    if (worldUIController->islandPopUp->IsAnimating() || worldUIController->islandLocked->IsAnimating() ||
+        worldCamera->IsMoving())
+        return;
     Tap(ScreenToWorld(screenPosition));
 }
 

@@ -1,12 +1,12 @@
 #include "game/world/screens/EventAnnouncementScreen.h"
 
-#include "game/ui/AudioController.h"
 #include "game/core/GameController.h"
-#include "game/ui/screens/InfoScript.h"
 #include "game/core/PlayerController.h"
 #include "game/core/values/TimeFormatter.h"
-#include "game/world/tournament/TournamentController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/world/tournament/TournamentController.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/world/screens/EventsUnlockedScreen.h"
 
-#include "game/ui/AudioController.h"
 #include "game/core/GameController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/tournament/TournamentController.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/world/screens/LeaderboardButton.h"
 
-#include "game/core/GameController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/core/GameController.h"
 #include "game/core/values/TimeFormatter.h"
 #include "game/world/tournament/TournamentController.h"
 
@@ -34,9 +34,12 @@ void LeaderboardButton::UpdateRank() {
 
 void LeaderboardButton::HandleEventTimeLeft() {
     const TournamentController& tournament = *gameController->tournament;
-    const bool shown = tournament.CurrentTournament() && gameController->stageActive && gameController->stageActive->IsEventStage();
+    const bool shown =
+        tournament.CurrentTournament() && gameController->stageActive && gameController->stageActive->IsEventStage();
     txtTimeLeft->SetActive(shown);
-    if (shown) txtTimeLeft->SetText(tournament.TimeLeft() < TimeSpan::Zero() ? " - " : TimeFormatter::Format(tournament.TimeLeft(), true));
+    if (shown)
+        txtTimeLeft->SetText(
+            tournament.TimeLeft() < TimeSpan::Zero() ? " - " : TimeFormatter::Format(tournament.TimeLeft(), true));
 }
 
 void LeaderboardButton::SetVisuals(Visual visual) {

@@ -3,8 +3,8 @@
 #include "game/Prelude.h"
 #include "game/core/Events.h"
 #include "game/core/GameBehaviour.h"
-#include "game/ui/text/SetTextCore.h"
 #include "game/core/values/Timer.h"
+#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

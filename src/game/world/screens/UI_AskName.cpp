@@ -1,10 +1,10 @@
 #include "game/world/screens/UI_AskName.h"
 
+#include "engine/text/Utf8.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerController.h"
 #include "game/world/tournament/UserInteractions.h"
-#include "engine/text/Utf8.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/ui/TextField.h"
 #include "game/Prelude.h"
 #include "game/core/Events.h"
 #include "game/ui/screens/InfoPopup.h"
 #include "game/ui/text/SetTextCore.h"
-#include "engine/ui/TextField.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/world/screens/UI_Contestant.h"
 
+#include "game/cards/chests/LootBoxVisuals.h"
 #include "game/core/ArtSettings.h"
 #include "game/core/GameController.h"
-#include "game/cards/chests/LootBoxVisuals.h"
 #include "game/core/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 
@@ -25,7 +25,8 @@ void UI_Contestant::Initialize(GameBehaviour& leaderboard, const UI_Contestant& 
 
 void UI_Contestant::SetBackground(OrderType orderType) {
     const LeaderboardArt::Entries& art = artSettings().ui.leaderboard.entries;
-    const std::array rows{&art.even, &art.uneven, &art.player, &art.firstPlace, &art.secondPlace, &art.thirdPlace, &art.fourthPlace, &art.fifthPlace};
+    const std::array rows{&art.even,        &art.uneven,     &art.player,      &art.firstPlace,
+                          &art.secondPlace, &art.thirdPlace, &art.fourthPlace, &art.fifthPlace};
     const LeaderboardArt::Row& row = *rows.at(static_cast<std::size_t>(orderType));
     background->sprite = row.background;
     background->color = row.color;
@@ -37,7 +38,8 @@ void UI_Contestant::UpdateData(const ContestantScore& score, int place) {
     rank = place;
     SetBackground(score.isPlayer ? OrderType::Player : type);
     ShowContent(ContentState::Show);
-    txtPlayerName->SetText(score.isPlayer ? gameController->playerController->Username() : tournament.GetContestantName(score.id));
+    txtPlayerName->SetText(score.isPlayer ? gameController->playerController->Username()
+                                          : tournament.GetContestantName(score.id));
     // Whole bosses only: a simulated 4.6 must not read as the player's 5.
     txtProgress->SetText(score.Progression().Floored().ValueString());
 
@@ -51,7 +53,9 @@ void UI_Contestant::UpdateData(const ContestantScore& score, int place) {
 void UI_Contestant::ShowContent(ContentState state) {
     const bool shown = state == ContentState::Show;
     if (shown) txtRank->SetText(rank);
-    for (Object* part : {&txtPlayerName->GetObject(), &txtRank->GetObject(), &badge->GetObject(), &*lootboxes, &*progress}) part->SetActive(shown);
+    for (Object* part :
+         {&txtPlayerName->GetObject(), &txtRank->GetObject(), &badge->GetObject(), &*lootboxes, &*progress})
+        part->SetActive(shown);
     background->SetAlpha(shown ? 1 : 0);
 }
 

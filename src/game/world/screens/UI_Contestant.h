@@ -25,7 +25,8 @@ public:
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
-        REQUIRED_FIELDS(d, txtRank, txtPlayerName, txtLootboxCount, txtProgress, background, lootbox, badge, lootboxes, progress);
+        REQUIRED_FIELDS(d, txtRank, txtPlayerName, txtLootboxCount, txtProgress, background, lootbox, badge, lootboxes,
+                        progress);
     }
 
 private:

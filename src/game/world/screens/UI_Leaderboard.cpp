@@ -1,15 +1,15 @@
 #include "game/world/screens/UI_Leaderboard.h"
 
-#include "game/core/utility/ArrayExtensions.h"
+#include "game/battle/stage/StageController.h"
 #include "game/core/ArtSettings.h"
-#include "game/world/events/EventStageCore.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/economy/currency/MediumCurrencyController.h"
-#include "game/battle/stage/StageController.h"
+#include "game/core/utility/ArrayExtensions.h"
 #include "game/core/values/TimeFormatter.h"
-#include "game/world/tournament/TournamentController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
 #include "game/tutorial/TutorialStage.h"
+#include "game/world/events/EventStageCore.h"
+#include "game/world/tournament/TournamentController.h"
 
 namespace game {
 
@@ -28,7 +28,9 @@ UI_Contestant::OrderType OrderTypeOf(int rank) {
 
 template <class T>
 void Resize(std::vector<Ref<T>>& items, std::size_t count, const T& original, Object& parent) {
-    ResizeArrayTo(items, count, [&] { return Instantiate(original, &parent); }, [](const Ref<T>& item) { item->GetObject().DestroyImmediate(); });
+    ResizeArrayTo(
+        items, count, [&] { return Instantiate(original, &parent); },
+        [](const Ref<T>& item) { item->GetObject().DestroyImmediate(); });
 }
 
 }  // namespace
@@ -77,7 +79,8 @@ void UI_Leaderboard::GenerateMilestones() {
     const int count = std::max(kMinimumMilestones, tournament.FirstLockedMilestoneIndex() + 2);
     Resize(milestones, count, *milestoneTemplate, content);
     for (int i = 0; i < count; ++i)
-        milestones[i]->Initialize(*this, tournament.Settings().GetNextRewardWave(i), i, tournament.Settings().GetNextReward(i));
+        milestones[i]->Initialize(*this, tournament.Settings().GetNextRewardWave(i), i,
+                                  tournament.Settings().GetNextReward(i));
     content.SetSize({MilestoneEntryWidth() * static_cast<float>(count), content.Size().y});
 }
 
@@ -86,7 +89,8 @@ void UI_Leaderboard::CentreMilestone(int index) {
     Object& content = *milestoneScrollRect->content;
     const float view = milestoneScrollRect->GetObject().Size().x;
     const float centred = view / 2 - (static_cast<float>(index) + 0.5f) * MilestoneEntryWidth();
-    content.SetAnchoredPosition({std::min(0.0f, std::max(centred, view - content.Size().x)), content.AnchoredPosition().y});
+    content.SetAnchoredPosition(
+        {std::min(0.0f, std::max(centred, view - content.Size().x)), content.AnchoredPosition().y});
 }
 
 void UI_Leaderboard::HandleUpdate() {
@@ -111,7 +115,8 @@ void UI_Leaderboard::UpdateLeaderboard() {
     const Scores& scores = tournament.LatestScores();
     const auto isRank = [&](int rank) { return rank >= 1 && rank <= std::ssize(scores); };
     const bool animate = gameSettings().uiSettings.leaderboard.generalAnimation == LeaderboardAnimationType::OpenMenu;
-    if (animate && !tournament.ShownRankChange() && isRank(tournament.PlayerRank()) && isRank(tournament.PreviousPosition()))
+    if (animate && !tournament.ShownRankChange() && isRank(tournament.PlayerRank()) &&
+        isRank(tournament.PreviousPosition()))
         StartTask(AnimateRankChange(tournament.PlayerRank(), tournament.PreviousPosition(), scores));
     else
         UpdateLeaderboardContestants(scores);
@@ -145,7 +150,8 @@ void UI_Leaderboard::ScrollListTo(float height) {
 // The scroll height that shows this rank at the top of the view, or at its bottom.
 float UI_Leaderboard::ScrollHeightOf(int rank, bool atBottom) const {
     const float view = scrollRect->GetObject().Size().y;
-    const float height = atBottom ? static_cast<float>(rank) * EntryHeight() - view : static_cast<float>(rank - 1) * EntryHeight();
+    const float height =
+        atBottom ? static_cast<float>(rank) * EntryHeight() - view : static_cast<float>(rank - 1) * EntryHeight();
     return std::clamp(height, 0.0f, std::max(scrollRect->content->Size().y - view, 0.0f));
 }
 
@@ -156,7 +162,8 @@ Task UI_Leaderboard::AnimateRankChange(int playerRank, int oldRank, Scores score
     isBusyAnimating = true;
 
     const bool climbed = playerRank < oldRank;
-    const bool shouldScroll = static_cast<float>(std::abs(playerRank - oldRank)) * EntryHeight() > scrollRect->GetObject().Size().y;
+    const bool shouldScroll =
+        static_cast<float>(std::abs(playerRank - oldRank)) * EntryHeight() > scrollRect->GetObject().Size().y;
     const float startHeight = ScrollHeightOf(oldRank, climbed);
     const float endHeight = shouldScroll ? ScrollHeightOf(playerRank, playerRank > oldRank) : startHeight;
     ShowOldLeaderboard(scores, oldRank - 1);
@@ -187,7 +194,9 @@ void UI_Leaderboard::UpdateWaveProgression() {
     if (const Ref<EventStageCore> event = gameController->stageActive.As<EventStageCore>()) {
         total = event->WaveTotal();
     } else if (const std::string* stage = tournament.CurrentStageName()) {
-        if (const auto saved = StageController::LoadEventStageState(tournament.CurrentTournament()->type, *stage, saveGame())) total = saved->waveTotal;
+        if (const auto saved =
+                StageController::LoadEventStageState(tournament.CurrentTournament()->type, *stage, saveGame()))
+            total = saved->waveTotal;
     }
     const int next = tournament.Settings().GetNextRewardWave(tournament.FirstLockedMilestoneIndex());
     onSetWaveProgression.Invoke(next > 0 ? static_cast<float>(total) / static_cast<float>(next) : 0);
@@ -204,7 +213,8 @@ bool UI_Leaderboard::AllowedToClose() const {
 void UI_Leaderboard::Close() {
     if (!AllowedToClose()) return;
     InfoPopup::Close();
-    gameController->mediumCurrency->onCurrencyChangedSimple.RemoveListener(this, &UI_Leaderboard::OnMediumCurrencyChanged);
+    gameController->mediumCurrency->onCurrencyChangedSimple.RemoveListener(this,
+                                                                           &UI_Leaderboard::OnMediumCurrencyChanged);
 }
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/world/tournament/Contestant.h"
 #include "game/core/Events.h"
 #include "game/ui/screens/InfoPopup.h"
 #include "game/world/screens/UI_Contestant.h"
 #include "game/world/screens/UI_MilestoneBox.h"
+#include "game/world/tournament/Contestant.h"
 
 namespace game {
 

@@ -1,17 +1,17 @@
 #include "game/world/screens/UI_MilestoneBox.h"
 
-#include "game/core/ArtSettings.h"
-#include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
-#include "game/ui/screens/InfoScript.h"
 #include "game/cards/chests/LootBoxVisuals.h"
-#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
 #include "game/core/PlayerController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/world/tournament/TournamentController.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/world/screens/UI_Leaderboard.h"
+#include "game/ui/screens/InfoScript.h"
 #include "game/ui/widgets/particles/UI_TargetedParticles.h"
+#include "game/world/screens/UI_Leaderboard.h"
+#include "game/world/tournament/TournamentController.h"
 
 namespace game {
 
@@ -25,7 +25,8 @@ constexpr int kRewardParticles = 10;
 
 }  // namespace
 
-void UI_MilestoneBox::Initialize(UI_Leaderboard& parent, int rewardWave, int milestone, const TournamentSettings::WaveReward& waveReward) {
+void UI_MilestoneBox::Initialize(UI_Leaderboard& parent, int rewardWave, int milestone,
+                                 const TournamentSettings::WaveReward& waveReward) {
     leaderboard = &parent;
     waveID = rewardWave;
     milestoneID = milestone;
@@ -95,18 +96,21 @@ void UI_MilestoneBox::GrantReward() {
         case Gems:
             gameController->premium->GainPremiumCurrency(reward.amount, ResourceItemType::EventLoot, "EventLoot");
             leaderboard->UpdatePremiumCurrency();
-            leaderboard->ParticlesHardCurrency()->Fire(Position(), &leaderboard->PremiumCurrencyParticleTarget(), kRewardParticles);
+            leaderboard->ParticlesHardCurrency()->Fire(Position(), &leaderboard->PremiumCurrencyParticleTarget(),
+                                                       kRewardParticles);
             break;
         case MediumCurrency:
             gameController->mediumCurrency->GainCurrency(reward.amount, MediumCurrencySource::EventMilestone);
-            leaderboard->ParticlesMediumCurrency()->Fire(Position(), &leaderboard->MediumCurrencyParticleTarget(), kRewardParticles);
+            leaderboard->ParticlesMediumCurrency()->Fire(Position(), &leaderboard->MediumCurrencyParticleTarget(),
+                                                         kRewardParticles);
             break;
         case Chest:
             screens.CloseLeaderboard();
             gameController->playerController->AddLootbox(reward.lootbox);
             break;
         case Ally:
-            if (const CardID ally = gameController->cardController->GetRandomAllyID(); GetCardType(ally) == CardType::ALLY) {
+            if (const CardID ally = gameController->cardController->GetRandomAllyID();
+                GetCardType(ally) == CardType::ALLY) {
                 gameController->cardController->AddCard(ally);
                 screens.CloseLeaderboard();
                 screens.PushAllyUnlock(ally);

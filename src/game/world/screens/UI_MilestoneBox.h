@@ -13,7 +13,8 @@ class UI_Leaderboard;
 // One milestone on the leaderboard's strip. Once its wave is reached, a tap claims its reward.
 class UI_MilestoneBox : public GameBehaviour {
 public:
-    void Initialize(UI_Leaderboard& parent, int rewardWave, int milestone, const TournamentSettings::WaveReward& waveReward);
+    void Initialize(UI_Leaderboard& parent, int rewardWave, int milestone,
+                    const TournamentSettings::WaveReward& waveReward);
     void OnShow();
     void Click();
 

@@ -1,9 +1,9 @@
 #include "game/world/screens/UI_TournamentRewards.h"
 
-#include "game/core/ArtSettings.h"
-#include "game/world/events/EventStageCore.h"
-#include "game/core/GameController.h"
 #include "game/cards/chests/LootBoxVisuals.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/world/events/EventStageCore.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {
@@ -19,7 +19,8 @@ void UI_TournamentRewards::OpenPage() {
 
     confettiParticle->Play();
     const bool onPodium = gameController->tournament->PlayerRank() <= kPodiumPlaces;
-    for (const Ref<ParticleSystem>& effect : {starsParticle, podiumParticleL, podiumParticleR}) effect->SetActive(onPodium);
+    for (const Ref<ParticleSystem>& effect : {starsParticle, podiumParticleL, podiumParticleR})
+        effect->SetActive(onPodium);
 }
 
 void UI_TournamentRewards::GenerateRewards() {
@@ -46,7 +47,8 @@ void UI_TournamentRewards::Close() {
 }
 
 void UI_TournamentRewards::Accept() {
-    if (const Ref<EventStageCore> event = gameController->stageActive.As<EventStageCore>()) return event->ClaimRewards();
+    if (const Ref<EventStageCore> event = gameController->stageActive.As<EventStageCore>())
+        return event->ClaimRewards();
 
     // Neither the finished event's towers and waves nor an older event's may turn up in a later one.
     TournamentController& tournament = *gameController->tournament;

@@ -23,12 +23,15 @@ struct Contestant {
     void GenerateNewSessions();
     // Uses up the runs that have ended by then.
     BigValue CalculateAddedScore(DateTime time);
-    BigValue CalculateEndScore(DateTime time) { return isPlayer ? BigValue() : progression + CalculateAddedScore(time); }
+    BigValue CalculateEndScore(DateTime time) {
+        return isPlayer ? BigValue() : progression + CalculateAddedScore(time);
+    }
     // Counts the runs up to `time`, but stays within reach of the player.
     void RecalculateScore(DateTime now, DateTime time, const BigValue& playerScore);
 
     static void Describe(auto& d) {
-        FIELDS(d, isPlayer, behaviour, id, name, progression, score, maxDifference, nextSessionStart, sessions, lastCheck);
+        FIELDS(d, isPlayer, behaviour, id, name, progression, score, maxDifference, nextSessionStart, sessions,
+               lastCheck);
     }
 
     bool isPlayer = false;

@@ -48,7 +48,9 @@ void AddToNameCache(std::string name) {
 
 bool Contains(std::string_view name) {
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::any_of(AppLocal<Names>().nameCache, [&](const std::string& cached) { return std::ranges::equal(cached, name, {}, lower, lower); });
+    return std::ranges::any_of(AppLocal<Names>().nameCache, [&](const std::string& cached) {
+        return std::ranges::equal(cached, name, {}, lower, lower);
+    });
 }
 
 void FlushNameCache() {

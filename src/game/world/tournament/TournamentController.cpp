@@ -1,11 +1,11 @@
 #include "game/world/tournament/TournamentController.h"
 
-#include "game/services/analytics/Analytics.h"
 #include "game/core/DevLog.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/world/tournament/NameGenerator.h"
 #include "game/core/PlayerController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/world/tournament/NameGenerator.h"
 
 namespace game {
 
@@ -63,11 +63,13 @@ void TournamentController::UpdateTournamentState() {
 
 void TournamentController::HandleUpdate() {
     UpdateTournamentState();
-    if (std::exchange(wasTournamentActive, IsTournamentActive()) != IsTournamentActive()) Analytics::LogTournamentActive(wasTournamentActive);
+    if (std::exchange(wasTournamentActive, IsTournamentActive()) != IsTournamentActive())
+        Analytics::LogTournamentActive(wasTournamentActive);
 }
 
 void TournamentController::StartNewTournament() {
-    std::optional<TournamentState> next = Settings().CreateNewState(player->TournamentsPlayed(), BaseGameController::CurrentTime());
+    std::optional<TournamentState> next =
+        Settings().CreateNewState(player->TournamentsPlayed(), BaseGameController::CurrentTime());
     if (!next) return;
     SetState(std::move(*next));
     activity = CalculateState();
@@ -108,10 +110,12 @@ void TournamentController::AddPlayerScore(const BigValue& progression, const Big
 }
 
 void TournamentController::UpdateContestants() {
-    if (!state.HasContestants()) return DevLog::LogWarning(this, "[Tournament] UpdateContestants called without contestants?");
+    if (!state.HasContestants())
+        return DevLog::LogWarning(this, "[Tournament] UpdateContestants called without contestants?");
     const BigValue playerScore = PlayerContestant() ? PlayerContestant()->progression : BigValue();
     const DateTime now = BaseGameController::CurrentTime();
-    for (Contestant& contestant : Change().contestants) contestant.RecalculateScore(now, std::min(now, state.timeEnd), playerScore);
+    for (Contestant& contestant : Change().contestants)
+        contestant.RecalculateScore(now, std::min(now, state.timeEnd), playerScore);
 }
 
 // A ranking with no change for the leaderboard to replay.
@@ -123,7 +127,8 @@ void TournamentController::RankAfresh() {
 
 void TournamentController::GenerateLatestScores() {
     if (activity == ActivityState::NotStarted) return;
-    if (!state.HasContestants()) return DevLog::LogWarning(this, "[Tournament] GenerateLatestScores called without Contestants");
+    if (!state.HasContestants())
+        return DevLog::LogWarning(this, "[Tournament] GenerateLatestScores called without Contestants");
     latestScores.clear();
     for (const Contestant& contestant : state.contestants)
         latestScores.push_back({contestant.id, contestant.isPlayer, contestant.progression, {}, contestant.score, {}});
@@ -196,7 +201,8 @@ void TournamentController::MarkMilestone(int index, bool MilestoneState::*flag) 
 
 const TournamentController::TournamentRewardData* TournamentController::GetReward() {
     if (activity != ActivityState::Ended) return nullptr;
-    if (const TournamentRewardData* earned = Settings().GetReward(playerRank); earned && !state.reward) Change().reward = *earned;
+    if (const TournamentRewardData* earned = Settings().GetReward(playerRank); earned && !state.reward)
+        Change().reward = *earned;
     return state.reward ? &*state.reward : nullptr;
 }
 
@@ -204,7 +210,8 @@ bool TournamentController::AcceptReward() {
     Change().rewarded = true;
     activity = CalculateState();
     const TournamentRewardData* reward = Settings().GetReward(playerRank);
-    for (int i = 0; reward && i < reward->lootbox.amount; ++i) gameController->playerController->AddLootbox(reward->lootbox.lootbox);
+    for (int i = 0; reward && i < reward->lootbox.amount; ++i)
+        gameController->playerController->AddLootbox(reward->lootbox.lootbox);
     player->CompleteTournament();
     StartNewTournament();
     return reward != nullptr;

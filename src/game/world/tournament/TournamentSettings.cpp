@@ -24,7 +24,8 @@ int DaysSinceStart(DateTime now, const Span& span) {
 
 // In whole minutes. Negative on the start day before the start.
 int SecondsSinceStart(DateTime now, const Span& span) {
-    return DaysSinceStart(now, span) * kSecondsPerDay + (now.Hour() - span.startTime.hour) * 3600 + (now.Minute() - span.startTime.minute) * 60;
+    return DaysSinceStart(now, span) * kSecondsPerDay + (now.Hour() - span.startTime.hour) * 3600 +
+           (now.Minute() - span.startTime.minute) * 60;
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ void TournamentSettings::Check() const {
     Require(participants >= 1, "the player is a participant too");
     Require(!aiBehaviours.empty(), "contestants need at least one behaviour");
     Require(firstTournamentLength.ticks > 0, "the first tournament needs a length");
-    Require(std::ranges::all_of(rewardWaves, [](int step) { return step > 0; }), "milestones must be at least a wave apart");
+    Require(std::ranges::all_of(rewardWaves, [](int step) { return step > 0; }),
+            "milestones must be at least a wave apart");
     Require(GetEventStageName(firstTournament.StageType()), "the first tournament's stage has no name");
     for (const Tournament& tournament : availableTournaments)
         Require(GetEventStageName(tournament.StageType()), "a tournament's stage has no name");
@@ -82,12 +84,14 @@ const TournamentSettings::Tournament* TournamentSettings::GetNextTournament(unsi
 
 int TournamentSettings::CalculateTournamentOffset(DateTime now, const Span& span, bool forward) {
     if (forward) return (kSecondsPerWeek - SecondsSinceStart(now, span)) % kSecondsPerWeek;
-    const DateTime start = now.Date().AddDays(-DaysSinceStart(now, span)).AddHours(span.startTime.hour).AddMinutes(span.startTime.minute);
+    const DateTime start =
+        now.Date().AddDays(-DaysSinceStart(now, span)).AddHours(span.startTime.hour).AddMinutes(span.startTime.minute);
     return static_cast<int>((start - now).TotalSeconds());
 }
 
 const Span* TournamentSettings::GetNextTournamentSpan(DateTime now) const {
-    const auto soonest = std::ranges::min_element(tournaments, {}, [now](const Span& span) { return CalculateTournamentOffset(now, span, true); });
+    const auto soonest = std::ranges::min_element(
+        tournaments, {}, [now](const Span& span) { return CalculateTournamentOffset(now, span, true); });
     return soonest == tournaments.end() ? nullptr : &*soonest;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/BigValue.h"
 #include "game/cards/chests/LootBoxType.h"
+#include "game/core/values/BigValue.h"
 #include "game/core/values/MinMax.h"
 #include "game/core/values/TimeSpanSerializable.h"
 #include "game/world/tournament/TournamentType.h"
@@ -48,7 +48,9 @@ struct TournamentSettings {
 
     // Of a milestone.
     struct WaveReward {
-        bool ShowAmount() const { return type == TournamentRewardType::Gems || type == TournamentRewardType::MediumCurrency; }
+        bool ShowAmount() const {
+            return type == TournamentRewardType::Gems || type == TournamentRewardType::MediumCurrency;
+        }
         static void Describe(auto& d) { FIELDS(d, type, amount, lootbox); }
 
         TournamentRewardType type = TournamentRewardType::None;

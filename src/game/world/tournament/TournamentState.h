@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/world/tournament/Contestant.h"
 #include "game/economy/offers/PackOfferAvailability.h"
+#include "game/world/tournament/Contestant.h"
 
 namespace game {
 
@@ -29,7 +29,8 @@ struct TournamentState {
     int CalculatePlayerRank() const;
 
     static void Describe(auto& d) {
-        FIELDS(d, shownTournamentStart, rewarded, currentTournament, timeStart, timeEnd, contestants, reward, runsPlayed);
+        FIELDS(d, shownTournamentStart, rewarded, currentTournament, timeStart, timeEnd, contestants, reward,
+               runsPlayed);
         FIELDS(d, milestones, previousPosition, shownRankChange, offerState);
     }
 

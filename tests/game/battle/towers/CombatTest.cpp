@@ -13,11 +13,14 @@ protected:
     static void Shoot(CardID id, CreepScript& at, float splash = 0, int bounce = 0) {
         const auto card = CopyOf(id);
         const Shot shot{card->towerSetup, 1, 100, {30, 1, 3, splash, 0, 0.4f}, bounce, 1};
-        Level().bullets->GetBulletController(card->towerType, card->attackType)->Fire(shot, at.Position() - Vec2(0, 3), 1, at);
+        Level()
+            .bullets->GetBulletController(card->towerType, card->attackType)
+            ->Fire(shot, at.Position() - Vec2(0, 3), 1, at);
     }
 
     static int BulletsInFlight() {
-        return static_cast<int>(std::ranges::count_if(FindAll<BulletScript>(), [](const BulletScript* bullet) { return bullet->IsActiveSelf(); }));
+        return static_cast<int>(std::ranges::count_if(
+            FindAll<BulletScript>(), [](const BulletScript* bullet) { return bullet->IsActiveSelf(); }));
     }
 
     static TowerBase& Place(const std::shared_ptr<TowerCardState>& card, int level = 1) {
@@ -54,8 +57,12 @@ TEST_F(Combat, EachTargetingOrderPicksItsCreep) {
     weakest.Damage(kLife / 2, TowerType::STC);
 
     using enum TargetingType;
-    for (const auto& [order, expected] : std::vector<std::pair<TargetingType, const CreepScript*>>{
-             {AttackFirst, &first}, {AttackLast, &last}, {AttackWeakest, &weakest}, {TargetsAsPriority, &resistant}, {None, nullptr}}) {
+    for (const auto& [order, expected] :
+         std::vector<std::pair<TargetingType, const CreepScript*>>{{AttackFirst, &first},
+                                                                   {AttackLast, &last},
+                                                                   {AttackWeakest, &weakest},
+                                                                   {TargetsAsPriority, &resistant},
+                                                                   {None, nullptr}}) {
         const auto card = CopyOf(C_TowerSTC);
         card->towerSetup->targetingBehaviour = order;
         card->towerSetup->targets = {TowerType::NONE};
@@ -122,7 +129,11 @@ TEST_F(Combat, RicochetsAndLightningHitAsManyAsTheirBounceSays) {
     };
     const std::array creeps{&Creep(2), &Creep(4), &Creep(6), &Creep(8)};
     double before = 0;
-    for (const Case& each : {Case{E_TowerSTC_Ricochet, 2, 3}, {E_TowerAntiAir, 0, 1}, {E_TowerAntiAir, 1, 1}, {E_TowerAntiAir, 3, 3}, {E_TowerAntiAir, 6, 6}}) {
+    for (const Case& each : {Case{E_TowerSTC_Ricochet, 2, 3},
+                             {E_TowerAntiAir, 0, 1},
+                             {E_TowerAntiAir, 1, 1},
+                             {E_TowerAntiAir, 3, 3},
+                             {E_TowerAntiAir, 6, 6}}) {
         Shoot(each.card, *creeps[0], 0, each.bounce);
         Wait(1.5);
         double total = 0;

@@ -1,6 +1,6 @@
+#include "game/battle/stage/StageState.h"
 #include "game/core/values/BigValue.h"
 #include "game/persistence/ISaveController.h"
-#include "game/battle/stage/StageState.h"
 #include "support/TowerTest.h"
 
 namespace game {
@@ -13,7 +13,8 @@ protected:
     // What all towers are worth in towers of level 1, which no merge changes.
     static int Worth() {
         int worth = 0;
-        for (const TowerBase* tower : Level().towers->ActiveTowers()) worth += tower->IsMergingInto() ? 0 : 1 << (tower->Level() - 1);
+        for (const TowerBase* tower : Level().towers->ActiveTowers())
+            worth += tower->IsMergingInto() ? 0 : 1 << (tower->Level() - 1);
         return worth;
     }
 
@@ -59,11 +60,13 @@ TEST_F(TowerLayout, ADropMovesSwapsMergesOrReturns) {
     EXPECT_EQ(TowerCount(), 2);
 
     Play("drag TowerLocation2 Stash1\nwait 0.1");
-    EXPECT_EQ(Spot("TowerLocation2").CurrentTower->Position(), Spot("TowerLocation2").Position()) << "a locked slot takes nothing";
+    EXPECT_EQ(Spot("TowerLocation2").CurrentTower->Position(), Spot("TowerLocation2").Position())
+        << "a locked slot takes nothing";
 
     Relaunch();
     EXPECT_EQ(Worth(), 5);
-    EXPECT_EQ(LevelOn("Stash2") + LevelOn("TowerLocation2"), 4) << "a tower whose spot is locked again goes to the stash";
+    EXPECT_EQ(LevelOn("Stash2") + LevelOn("TowerLocation2"), 4)
+        << "a tower whose spot is locked again goes to the stash";
 }
 
 TEST_F(TowerLayout, SellingPaysHalfThePriceOnce) {
@@ -166,7 +169,8 @@ TEST_F(TowerLayout, TowersWithoutASpotWaitForOneAndBadRecordsAreDropped) {
 
 TEST_F(TowerLayout, TheEarliestLayoutIsReadOnceAndItsBadRecordsSkipped) {
     Allow("no spot 999");
-    GameController::preferences().SetString("TowerSetup", "13,SPLASH,2;14,4,3,7;999,STC,1;1,STC;x,STC,1;17,Nonsense,1;");
+    GameController::preferences().SetString("TowerSetup",
+                                            "13,SPLASH,2;14,4,3,7;999,STC,1;1,STC;x,STC,1;17,Nonsense,1;");
     RelaunchWith([](StageState& record) { record.towers.reset(); });
     EXPECT_EQ(TowerCount(), 2);
     EXPECT_EQ(Spot("Stash2").CurrentTower->GetCardID(), CardID::C_TowerSplash);
@@ -198,7 +202,8 @@ TEST_F(TowerLayout, TowersFollowTheirFamilysActiveCard) {
     const TowerBase& tower = Put("TowerLocation2", 3);
     const BigValue before = Level().towers->GetActiveTowersDPS(TowerController::TowerDamageType::Ground);
     Put("Stash2", 9);
-    EXPECT_EQ(Level().towers->GetActiveTowersDPS(TowerController::TowerDamageType::All), before) << "the stash does not count";
+    EXPECT_EQ(Level().towers->GetActiveTowersDPS(TowerController::TowerDamageType::All), before)
+        << "the stash does not count";
 
     CardController& cards = *Hub().cardController;
     cards.AddCard(CardID::L_TowerSTC_Multishot);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/battle/towers/bullets/Trajectory.h"
 #include "game/battle/towers/spots/TrashScript.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 
 namespace game {
 namespace {
@@ -44,7 +44,10 @@ TEST(TowerSetup, OnlyShootsAtFlyersWhenItListsThem) {
         std::vector<TowerType> targets;
         bool plain, armoured, flying;
     };
-    for (const Case& each : {Case{{}, true, true, false}, {{AIR}, false, false, true}, {{AIR, NONE}, true, true, true}, {{AB}, false, true, false}}) {
+    for (const Case& each : {Case{{}, true, true, false},
+                             {{AIR}, false, false, true},
+                             {{AIR, NONE}, true, true, true},
+                             {{AB}, false, true, false}}) {
         TowerSetup setup;
         setup.targets = each.targets;
         EXPECT_EQ(setup.AllowedToTarget(NONE), each.plain);
@@ -63,7 +66,9 @@ TEST(SalePrice, RoundsHalvesToEvenAndKeepsGrowingPast32Bits) {
 
 TEST(Trajectory, ReachesItsTarget) {
     const Vec3 start(0), target(10, 0, 0), gravity(0, -10, 0);
-    const auto expectVelocity = [](Vec3 velocity, float x, float y) { EXPECT_LT(glm::distance(velocity, Vec3(x, y, 0)), 0.01f); };
+    const auto expectVelocity = [](Vec3 velocity, float x, float y) {
+        EXPECT_LT(glm::distance(velocity, Vec3(x, y, 0)), 0.01f);
+    };
     expectVelocity(Trajectory::HitTargetAtTime(start, target, gravity, 1), 10, 5);
     expectVelocity(Trajectory::HitTargetByAngle(start, target, gravity, 45), 7.07f, 7.07f);
     expectVelocity(Trajectory::HitTargetByAngle(start, {10, 20, 0}, gravity, 45), 0, 0);

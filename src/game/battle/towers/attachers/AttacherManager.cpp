@@ -11,7 +11,8 @@ void AttacherController::OnInitialize() {
     SetExpectedAmount(kExpectedEffects);
 }
 
-AttacherScript& AttacherManager::Attach(AttacherScript& original, CreepScript* creep, Vec2 position, const EffectValues& values) {
+AttacherScript& AttacherManager::Attach(AttacherScript& original, CreepScript* creep, Vec2 position,
+                                        const EffectValues& values) {
     AttacherController& pool = GetPrefabPool(original);
     AttacherScript& effect = *pool.Spawn();
     effect.Reset(creep, position, values);

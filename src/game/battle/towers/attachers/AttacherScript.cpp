@@ -1,7 +1,7 @@
 #include "game/battle/towers/attachers/AttacherScript.h"
 
-#include "game/battle/towers/attachers/AttacherManager.h"
 #include "game/battle/stage/creeps/CreepScript.h"
+#include "game/battle/towers/attachers/AttacherManager.h"
 #include "game/core/GameController.h"
 
 namespace game {

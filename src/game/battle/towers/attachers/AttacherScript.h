@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/BigValue.h"
-#include "game/core/GameBehaviour.h"
 #include "game/battle/towers/TowerType.h"
+#include "game/core/GameBehaviour.h"
+#include "game/core/values/BigValue.h"
 
 namespace game {
 

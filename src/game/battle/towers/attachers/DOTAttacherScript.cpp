@@ -1,9 +1,9 @@
 #include "game/battle/towers/attachers/DOTAttacherScript.h"
 
-#include "game/battle/towers/attachers/AttacherManager.h"
 #include "game/battle/stage/creeps/CreepScript.h"
-#include "game/core/GameController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/attachers/AttacherManager.h"
+#include "game/core/GameController.h"
 
 namespace game {
 

@@ -26,7 +26,9 @@ BulletScript& BulletController::Fire(const Shot& shot, Vec2 from, float scale, C
 }
 
 void BulletManager::OnInitialize() {
-    for (const Ref<BulletController>& pool : {stcBullets, dotBullets, slowBullets, splashBullets, barageBullets, dotPoolBullets, dotInfestationBullets, splashMortarBullets, slowDotBullets, abBullets, abSplashBullet, aaBullets, aaLightning})
+    for (const Ref<BulletController>& pool :
+         {stcBullets, dotBullets, slowBullets, splashBullets, barageBullets, dotPoolBullets, dotInfestationBullets,
+          splashMortarBullets, slowDotBullets, abBullets, abSplashBullet, aaBullets, aaLightning})
         pool->Initialize(*this);
 }
 

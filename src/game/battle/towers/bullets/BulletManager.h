@@ -2,8 +2,8 @@
 
 #include "game/Prelude.h"
 #include "game/battle/towers/bullets/BulletScript.h"
-#include "game/core/pools/PrefabPool.h"
 #include "game/battle/towers/stats/TowerSetup.h"
+#include "game/core/pools/PrefabPool.h"
 
 namespace game {
 
@@ -25,7 +25,8 @@ public:
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
-        REQUIRED_FIELDS(d, stcBullets, dotBullets, slowBullets, splashBullets, barageBullets, dotPoolBullets, dotInfestationBullets);
+        REQUIRED_FIELDS(d, stcBullets, dotBullets, slowBullets, splashBullets, barageBullets, dotPoolBullets,
+                        dotInfestationBullets);
         REQUIRED_FIELDS(d, splashMortarBullets, slowDotBullets, abBullets, abSplashBullet, aaBullets, aaLightning);
     }
 

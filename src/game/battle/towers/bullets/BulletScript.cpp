@@ -1,13 +1,13 @@
 #include "game/battle/towers/bullets/BulletScript.h"
 
-#include "game/battle/towers/attachers/AttacherManager.h"
-#include "game/ui/AudioController.h"
-#include "game/battle/towers/bullets/BulletManager.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/creeps/EnemyController.h"
-#include "game/core/GameController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/battle/stage/StageScript.h"
+#include "game/battle/towers/attachers/AttacherManager.h"
+#include "game/battle/towers/bullets/BulletManager.h"
+#include "game/core/GameController.h"
+#include "game/ui/AudioController.h"
 
 namespace game {
 
@@ -99,7 +99,8 @@ void BulletScript::HandleSpecialDamage(CreepScript& creep) const {
 }
 
 bool BulletScript::CanBounce() const {
-    return target && !gameController->stageActive->IsBossWave() && gameController->levelManager->enemies->ActiveCount() > 1;
+    return target && !gameController->stageActive->IsBossWave() &&
+           gameController->levelManager->enemies->ActiveCount() > 1;
 }
 
 Ref<CreepScript> BulletScript::NextRicochetTarget() const {
@@ -116,7 +117,8 @@ void BulletScript::Bounce() {
 
 AttacherScript* BulletScript::GetAttacher() const {
     for (const Attacher& entry : shot.definition->attachers)
-        if (entry.levelMinimum < shot.level) return targetIsBoss && entry.attacherBossPrefab ? entry.attacherBossPrefab : entry.attacherPrefab;
+        if (entry.levelMinimum < shot.level)
+            return targetIsBoss && entry.attacherBossPrefab ? entry.attacherBossPrefab : entry.attacherPrefab;
     return nullptr;
 }
 
@@ -129,7 +131,8 @@ void BulletScript::SpawnAttacher() {
         Attach(*original, AttachesToTarget() ? LiveTarget() : nullptr, lastTargetPosition, AttacherSettings());
 }
 
-AttacherScript& BulletScript::Attach(AttacherScript& original, CreepScript* creep, Vec2 position, const EffectValues& values) const {
+AttacherScript& BulletScript::Attach(AttacherScript& original, CreepScript* creep, Vec2 position,
+                                     const EffectValues& values) const {
     return gameController->levelManager->attachers->Attach(original, creep, position, values);
 }
 

@@ -52,7 +52,8 @@ protected:
     // The card's effect template for this level and target; null when there is none.
     AttacherScript* GetAttacher() const;
     void SpawnAttacher();
-    AttacherScript& Attach(AttacherScript& original, CreepScript* creep, Vec2 position, const EffectValues& values) const;
+    AttacherScript& Attach(AttacherScript& original, CreepScript* creep, Vec2 position,
+                           const EffectValues& values) const;
 
     void FlyAt(CreepScript& creep);
     // Null once the creep has died, even if its object is back on the path.

@@ -1,9 +1,9 @@
 #include "game/battle/towers/bullets/SplashBullets.h"
 
-#include "game/ui/AudioController.h"
 #include "game/battle/stage/creeps/CreepScript.h"
-#include "game/core/GameController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/core/GameController.h"
+#include "game/ui/AudioController.h"
 
 namespace game {
 

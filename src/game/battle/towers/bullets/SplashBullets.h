@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/battle/towers/bullets/BulletScript.h"
 #include "game/battle/towers/attachers/DOTAttacherScript.h"
+#include "game/battle/towers/bullets/BulletScript.h"
 
 namespace game {
 

@@ -20,7 +20,9 @@ struct Throw {
         gravity = glm::length(gravityBase);
     }
 
-    Vec3 Velocity(float radians, float speed) const { return (forward * std::cos(radians) + up * std::sin(radians)) * speed; }
+    Vec3 Velocity(float radians, float speed) const {
+        return (forward * std::cos(radians) + up * std::sin(radians)) * speed;
+    }
 
     Vec3 forward, up;
     float distance, height, gravity;
@@ -29,7 +31,8 @@ struct Throw {
 // `arc` is -1 for the low one and 1 for the high.
 Vec3 HitTargetBySpeed(const Throw& t, float speed, float arc) {
     const float square = speed * speed;
-    const float discriminant = square * square - t.gravity * (t.gravity * t.distance * t.distance + 2 * square * t.height);
+    const float discriminant =
+        square * square - t.gravity * (t.gravity * t.distance * t.distance + 2 * square * t.height);
     if (discriminant < 0) return t.Velocity(glm::radians(45.0f), speed);
     return t.Velocity(std::atan2(square + arc * std::sqrt(discriminant), t.gravity * t.distance), speed);
 }

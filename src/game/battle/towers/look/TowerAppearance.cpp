@@ -1,10 +1,10 @@
+#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/core/ArtSettings.h"
 #include "game/core/DevLog.h"
 #include "game/core/GameController.h"
-#include "game/ui/text/SetTextCore.h"
-#include "game/battle/towers/TowerBase.h"
-#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/core/utility/UtilityExtensions.h"
+#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 
@@ -57,7 +57,8 @@ void TowerBase::SetVisuals() {
     Dress(spriteExtensionLevelUpgrade, preview.spriteExtension, preview.useExtension);
 
     socketNozzle->SetLocalPosition({0, lazyVisuals->muzzle});
-    for (const Ref<Graphic>& graphic : familyTinted) graphic->color = Definition().colourBase.WithAlpha(graphic->color.a);
+    for (const Ref<Graphic>& graphic : familyTinted)
+        graphic->color = Definition().colourBase.WithAlpha(graphic->color.a);
     ShowPart(particlesEpic, boundCard->GetRarity() == CardRarity::Epic);
     ShowPart(particlesLegendary, boundCard->GetRarity() == CardRarity::Legendary);
     UpdateBaseBackground();

@@ -8,7 +8,8 @@ namespace game {
 // The sprites of a card's tower from some level on.
 struct TowerPhase {
     static void Describe(auto& d) {
-        FIELDS(d, level, spriteTopActive, spriteBottomActive, spriteIdle, useBaseGates, spriteTopGate, spriteBottomGate);
+        FIELDS(d, level, spriteTopActive, spriteBottomActive, spriteIdle, useBaseGates, spriteTopGate,
+               spriteBottomGate);
         FIELDS(d, useExtension, spriteExtension, useHead, spriteHead, useWings, spriteWingLeft, spriteWingRight);
     }
 

@@ -1,7 +1,7 @@
+#include "game/battle/stage/StageScript.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerController.h"
-#include "game/battle/stage/StageScript.h"
 #include "game/core/values/TimeFormatter.h"
 #include "game/tutorial/TutorialController.h"
 

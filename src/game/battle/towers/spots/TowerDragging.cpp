@@ -1,14 +1,14 @@
-#include "game/economy/bags/BonusPickup.h"
+#include "engine/input/PointerModule.h"
 #include "game/battle/stage/FirstStageScript.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/ui/screens/InfoScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/battle/towers/stash/StashBorderScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/battle/towers/stash/StashBorderScript.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/economy/bags/BonusPickup.h"
 #include "game/tutorial/TutorialController.h"
-#include "engine/input/PointerModule.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -33,7 +33,8 @@ bool Holds(const TowerLocationScript& spot, int towerID) {
 
 void GameController::HandlePress() {
     // A restart or the stage may have taken the tower out of the player's hand.
-    if (isDragging && !(objectBeingDragged && objectBeingDragged->Dragged() && objectBeingDragged->IsActiveSelf())) CancelDragging();
+    if (isDragging && !(objectBeingDragged && objectBeingDragged->Dragged() && objectBeingDragged->IsActiveSelf()))
+        CancelDragging();
 
     const std::span<const Touch> touches = Input::Touches();
     const Touch touch = touches.empty() ? Touch{.phase = TouchPhase::Canceled} : touches.front();

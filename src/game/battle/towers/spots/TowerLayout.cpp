@@ -1,9 +1,9 @@
-#include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/GameController.h"
 
 namespace game {
 
@@ -36,7 +36,8 @@ std::optional<LegacyTower> ParseLegacyTower(std::string_view record) {
     if (fields.size() < 3) return std::nullopt;
     const std::optional<int> spot = ParseInt(fields[0]), typeNumber = ParseInt(fields[1]), level = ParseInt(fields[2]);
     const std::optional<int> id = fields.size() > 3 ? ParseInt(fields[3]) : -1;
-    const std::optional<TowerType> type = typeNumber ? static_cast<TowerType>(*typeNumber) : ParseEnum<TowerType>(fields[1]);
+    const std::optional<TowerType> type =
+        typeNumber ? static_cast<TowerType>(*typeNumber) : ParseEnum<TowerType>(fields[1]);
     if (!spot || !type || !level || !id) return std::nullopt;
     return LegacyTower{*spot, *type, *level, *id};
 }
@@ -60,7 +61,8 @@ void TowerSpotController::SaveTowerSetup() {
     layout.clear();
     for (const Ref<TowerLocationScript>& spot : spotsTowerAll)
         if (spot->CurrentTower) layout[spot->Name()] = spot->CurrentTower->data;
-    for (const TowerData& record : unplacedTowers) layout[fmt::format("{}{}", LostTowerFakeSpot, layout.size())] = record;
+    for (const TowerData& record : unplacedTowers)
+        layout[fmt::format("{}{}", LostTowerFakeSpot, layout.size())] = record;
 }
 
 void TowerSpotController::LoadTowerSetup(bool placeInitialTowers, bool tryToLoadOldData) {
@@ -87,7 +89,8 @@ void TowerSpotController::LoadLegacyLayout(std::string_view text) {
     for (const std::string_view record : Split(text, ';')) {
         const std::optional<LegacyTower> tower = ParseLegacyTower(record);
         if (!tower) continue;
-        if (!cards.HasActiveCard(tower->type) && FirstCardOf(tower->type) != CardID::INVALID) cards.AddCard(FirstCardOf(tower->type));
+        if (!cards.HasActiveCard(tower->type) && FirstCardOf(tower->type) != CardID::INVALID)
+            cards.AddCard(FirstCardOf(tower->type));
         gameController->levelManager->PlaceTower(tower->spotIndex, tower->type, tower->level, tower->id, true);
     }
     SaveTowerSetup();
@@ -108,7 +111,8 @@ void TowerSpotController::HandleUnplacedTowers(bool isLoaded) {
         if (spot->CurrentTower || !HasUnplacedTowers()) continue;
         const TowerData record = unplacedTowers.front();
         unplacedTowers.erase(unplacedTowers.begin());
-        gameController->levelManager->towers->Spawn(*spot, gameController->cardController->GetActiveSlot(record), record.level, record.id, isLoaded);
+        gameController->levelManager->towers->Spawn(*spot, gameController->cardController->GetActiveSlot(record),
+                                                    record.level, record.id, isLoaded);
     }
     if (unplacedTowers.size() != waiting) SaveTowerSetup();
 }

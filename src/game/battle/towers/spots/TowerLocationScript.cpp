@@ -1,14 +1,14 @@
 #include "game/battle/towers/spots/TowerLocationScript.h"
 
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
-#include "game/ui/hud/InGameMenu.h"
-#include "game/core/utility/RandomExtensions.h"
-#include "game/ui/Theme.h"
-#include "game/ui/hud/TopUI.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/core/utility/RandomExtensions.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/Theme.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/TopUI.h"
 
 namespace game {
 
@@ -65,7 +65,8 @@ void TowerLocationScript::HandleUpdate() {
     if (IsNotRunning()) return;
     if (isPremium) UpdatePremium();
     if (CurrentTower && !CurrentTower->IsActiveSelf()) CurrentTower = nullptr;
-    if (CurrentTower && !CurrentTower->Dragged() && !CurrentTower->MovingToNewPosition() && CurrentTower->Position() != Position())
+    if (CurrentTower && !CurrentTower->Dragged() && !CurrentTower->MovingToNewPosition() &&
+        CurrentTower->Position() != Position())
         CurrentTower->SetPosition(Position());
     ShowState();
 }

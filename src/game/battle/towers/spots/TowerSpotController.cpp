@@ -1,12 +1,12 @@
 #include "game/battle/towers/spots/TowerSpotController.h"
 
-#include "game/core/DevLog.h"
-#include "game/core/GameController.h"
-#include "game/persistence/ISaveController.h"
-#include "game/core/utility/RandomExtensions.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/stats/TowerCardState.h"
+#include "game/core/DevLog.h"
+#include "game/core/GameController.h"
+#include "game/core/utility/RandomExtensions.h"
+#include "game/persistence/ISaveController.h"
 
 namespace game {
 
@@ -19,7 +19,8 @@ constexpr std::string_view kPremiumSpotKickstart = "premiumSpotKickstart";
 using Spots = TowerSpotController::Spots;
 
 void AppendUnlocked(Spots& to, const Spots& from) {
-    std::ranges::copy_if(from, std::back_inserter(to), [](const TowerLocationScript* spot) { return spot && spot->isUnlocked; });
+    std::ranges::copy_if(from, std::back_inserter(to),
+                         [](const TowerLocationScript* spot) { return spot && spot->isUnlocked; });
 }
 
 void UnlockEach(const Spots& spots, bool isLoaded, std::string_view whenMissing) {
@@ -76,12 +77,14 @@ void TowerSpotController::RecalcUnlocked(bool forced) {
 }
 
 bool TowerSpotController::IsStashFull() const {
-    return std::ranges::none_of(unlockedSpotsStash, [](const TowerLocationScript* spot) { return spot->isUnlocked && !spot->CurrentTower; });
+    return std::ranges::none_of(
+        unlockedSpotsStash, [](const TowerLocationScript* spot) { return spot->isUnlocked && !spot->CurrentTower; });
 }
 
 Spots TowerSpotController::GetAvailableStashSpots() const {
     Spots free;
-    std::ranges::copy_if(unlockedSpotsStash, std::back_inserter(free), [](const TowerLocationScript* spot) { return !spot->CurrentTower; });
+    std::ranges::copy_if(unlockedSpotsStash, std::back_inserter(free),
+                         [](const TowerLocationScript* spot) { return !spot->CurrentTower; });
     return free;
 }
 
@@ -95,7 +98,8 @@ TowerSpotController::Towers TowerSpotController::GetUpgradableTowers(int roulett
 }
 
 TowerSpotController::Towers TowerSpotController::GetTowersOfCardIDs(std::span<const CardID> ids) const {
-    return TowersOn(spotsTowerAll, [ids](const TowerBase& tower) { return std::ranges::count(ids, tower.GetCardID()) > 0; });
+    return TowersOn(spotsTowerAll,
+                    [ids](const TowerBase& tower) { return std::ranges::count(ids, tower.GetCardID()) > 0; });
 }
 
 float TowerSpotController::GetAddedMoneyBonus() const {
@@ -148,7 +152,9 @@ void TowerSpotController::VisualizeStashFull() {
 }
 
 bool TowerSpotController::HandleAutoMerge() {
-    const auto candidate = [](const TowerLocationScript* spot) { return spot->CurrentTower && spot->CurrentTower->CanAutoMerge(); };
+    const auto candidate = [](const TowerLocationScript* spot) {
+        return spot->CurrentTower && spot->CurrentTower->CanAutoMerge();
+    };
     for (auto first = unlockedSpotsStash.begin(); first != unlockedSpotsStash.end(); ++first) {
         if (!candidate(*first)) continue;
         for (auto second = first + 1; second != unlockedSpotsStash.end(); ++second) {

@@ -56,7 +56,8 @@ public:
     void Check() const;
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
-        FIELDS(d, spotsStash, spotsTower, spotsTowerPremium, spotsTowerAll, spotsUnlock, stashUnlock, spotsDefaultUnlock, onStashFull);
+        FIELDS(d, spotsStash, spotsTower, spotsTowerPremium, spotsTowerAll, spotsUnlock, stashUnlock,
+               spotsDefaultUnlock, onStashFull);
     }
 
     Ref<TrashScript> spotTrash;

@@ -1,12 +1,12 @@
 #include "game/battle/towers/spots/TrashScript.h"
 
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/TowerBase.h"
 #include "game/core/ArtSettings.h"
-#include "game/ui/AudioController.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/battle/stage/StageScript.h"
-#include "game/battle/towers/TowerBase.h"
+#include "game/ui/AudioController.h"
 
 namespace game {
 
@@ -27,7 +27,8 @@ void TrashScript::PlaceTower(TowerBase* tower) {
     if (!tower) return;
     gameController->levelManager->SetSoldTower(tower->type());
     if (gameController->stageActive->EarnMoneyFromSoldTowers()) {
-        const BigValue amount = SalePrice(gameController->GetRoulettePrice(), gameSettings().percentageMoneyDestroy.chance);
+        const BigValue amount =
+            SalePrice(gameController->GetRoulettePrice(), gameSettings().percentageMoneyDestroy.chance);
         if (amount > 0) {
             gameController->GainMoney(amount);
             // A stage without money refuses the gain, so there is nothing to show.
@@ -41,7 +42,8 @@ void TrashScript::PlaceTower(TowerBase* tower) {
 
 void TrashScript::HandleTowerDragState(bool isDraggingTower, bool isStashFull) {
     const bool out = isDraggingTower || isStashFull;
-    if (std::exchange(isOut, out) != out) Tween::Restart(GetObject(), out ? artSettings().TrashDoShow : artSettings().TrashDoHide);
+    if (std::exchange(isOut, out) != out)
+        Tween::Restart(GetObject(), out ? artSettings().TrashDoShow : artSettings().TrashDoHide);
 
     if (!suctionParticles) return;
     if (isDraggingTower)

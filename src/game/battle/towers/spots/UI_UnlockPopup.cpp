@@ -1,13 +1,13 @@
 #include "game/battle/towers/spots/UI_UnlockPopup.h"
 
-#include "game/services/analytics/Analytics.h"
-#include "game/core/ArtSettings.h"
-#include "game/ui/AudioController.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/ui/screens/InfoScript.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 

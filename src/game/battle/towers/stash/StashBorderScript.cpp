@@ -1,10 +1,10 @@
 #include "game/battle/towers/stash/StashBorderScript.h"
 
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/stash/StashBorderArtData.h"
 #include "game/battle/towers/stash/StashUIController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
 
 namespace game {
 
@@ -43,7 +43,8 @@ void StashBorderScript::SpawnAutoMergeTimer(Badge kind, const Object* original) 
 }
 
 bool StashBorderScript::IsInsideCollider(Vec2 point) const {
-    return std::ranges::any_of(segments, [point](const StashBorderSegmentScript* segment) { return segment->Contains(point); });
+    return std::ranges::any_of(segments,
+                               [point](const StashBorderSegmentScript* segment) { return segment->Contains(point); });
 }
 
 void StashBorderScript::SetColour(Color colour) {

@@ -1,14 +1,14 @@
 #include "game/battle/towers/stash/StashUIController.h"
 
-#include "game/services/analytics/Analytics.h"
-#include "game/ui/AudioController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/settings/HapticSettings.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/battle/stage/StageScript.h"
-#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialStage.h"
+#include "game/ui/AudioController.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/battle/towers/stash/RouletteButtonScript.h"
 #include "game/battle/towers/spots/TrashScript.h"
+#include "game/battle/towers/stash/RouletteButtonScript.h"
 
 namespace game {
 

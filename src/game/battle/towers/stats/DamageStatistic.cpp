@@ -4,7 +4,8 @@ namespace game {
 
 float DamageStatistic::GetDamage(int level, int maxLevel) const {
     switch (damageType) {
-        case DamageCalculationType::Legacy: return damage.Lerp(static_cast<float>(level) / static_cast<float>(maxLevel));
+        case DamageCalculationType::Legacy:
+            return damage.Lerp(static_cast<float>(level) / static_cast<float>(maxLevel));
         case DamageCalculationType::Exponential:
             return exponentialDamageBase * std::pow(exponentialDamageFactor, static_cast<float>(level));
         case DamageCalculationType::Multiplied: return damageBase * GetMultiplier(level);

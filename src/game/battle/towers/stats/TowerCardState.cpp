@@ -2,7 +2,8 @@
 
 namespace game {
 
-TowerCardState::TowerCardState(TowerType type, std::shared_ptr<CardData> data, std::shared_ptr<TowerSetup> definition, int maxLevel)
+TowerCardState::TowerCardState(TowerType type, std::shared_ptr<CardData> data, std::shared_ptr<TowerSetup> definition,
+                               int maxLevel)
     : CardState(CardType::TOWER, std::move(data), definition, maxLevel),
       towerType(type),
       attackType(definition ? definition->attackType : AttackType::Normal),

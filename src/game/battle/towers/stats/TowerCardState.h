@@ -1,16 +1,17 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/BigValue.h"
-#include "game/cards/collection/CardState.h"
 #include "game/battle/towers/stats/TowerSetup.h"
+#include "game/cards/collection/CardState.h"
+#include "game/core/values/BigValue.h"
 
 namespace game {
 
 // A tower card with its statistics at the card's own level. Tower levels and boons come on top of these.
 class TowerCardState : public CardState {
 public:
-    TowerCardState(TowerType type, std::shared_ptr<CardData> data, std::shared_ptr<TowerSetup> definition, int maxLevel);
+    TowerCardState(TowerType type, std::shared_ptr<CardData> data, std::shared_ptr<TowerSetup> definition,
+                   int maxLevel);
 
     const TowerStatistics& Stats() const;
     float Damage() const { return Stats().Damage().GetDamage(Level(), maxLevel); }
