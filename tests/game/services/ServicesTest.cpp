@@ -151,14 +151,16 @@ TEST(NotificationIDs, SplitIntoKindAndNumber) {
 }
 
 TEST_F(Services, RemindersAreScheduledOnLeavingUnlessSwitchedOff) {
+    simulation.Open();
+    Engine::Current().GetPreferences().SetInt("NotificationsEnabled", 0);
     SkipTutorial(simulation);
-    Hub().notifications->SetNotificationsEnabled(false);
     simulation.Away(1);
     EXPECT_FALSE(simulation.LogHolds("notification set"));
 
     Hub().notifications->SetNotificationsEnabled(true);
     Wait(1);
     Hub().gameSettings->notifications->comeBack.repeats = {{24, Term{"reminderGift"}}, {48, {}}};
+    Hub().offerController->RestartFromStartingPack();
     ASSERT_TRUE(Hub().offerController->IsStarterPackAvailable());
     Hub().offerController->offerEnd = GameController::CurrentTime().AddMinutes(70);
     Hub().notifications->HandleApplicationPause();

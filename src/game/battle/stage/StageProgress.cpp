@@ -9,6 +9,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerController.h"
+#include "game/core/app/AppController.h"
 #include "game/economy/boosts/BonusUIController.h"
 #include "game/economy/rewards/AchievementController.h"
 #include "game/services/analytics/Analytics.h"
@@ -242,7 +243,7 @@ bool StageScript::CompleteGoal() {
         opened.isAvailable = true;
         saveGame().SetObject(next->islandID, opened);
     }
-    saveGame().Save();
+    GameController::AppController()->Save();
     return opensNext;
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerController.h"
+#include "game/core/app/AppController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/WorldMapSetup.h"
@@ -37,7 +38,7 @@ void StageScript::LoadState(std::string_view stageName) {
     if (state) return;
     CreateNewState();
     SaveState(stageName);
-    saveGame().Save();
+    GameController::AppController()->Save();
 }
 
 void StageScript::CreateNewState() {

@@ -51,20 +51,24 @@ protected:
         Hub().playerController->SetWave(wave);
     }
 
-    void TravelTo(const std::string& stageID, int wave) {
-        PlayerController::PlayerState player;
-        player.currentStage = stageID;
-        player.wave = wave;
-        StageState arrived;
-        arrived.claimedIslandChest = 1;
-        arrived.dynamicHealth.minimumHealth = 100;
-        Hub().saveGame().SetObject(stageID, arrived);
-        Hub().saveGame().SetObject(PlayerController::SAVE_PlayerID, player);
+    // Changes the save behind the game's back, and starts again from it.
+    void RelaunchAfter(const std::function<void(ISaveController&)>& edit) {
+        Hub().Save();
+        Hub().blockSavegame = true;
+        edit(Hub().saveGame());
         Hub().saveGame().Save();
-        Frame();
-        KillAndRelaunch();
+        Relaunch();
         Quieten();
-        JumpTo(wave);
+    }
+
+    void TravelTo(const std::string& stageID) {
+        const int wave = Hub().stageController->GetStage(stageID)->balanceController->stageBalanceA->stageStartWave;
+        RelaunchAfter([&](ISaveController& save) {
+            auto player = *save.GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID);
+            player.currentStage = stageID;
+            player.wave = wave;
+            save.SetObject(PlayerController::SAVE_PlayerID, player);
+        });
     }
 
     static std::vector<CreepScript*> Living() {
@@ -211,9 +215,9 @@ TEST_F(Battle, TheLastBossEndsTheIslandAndLeadsToTheMap) {
 }
 
 TEST_F(Battle, TheLastIslandGoesOnWithoutEnd) {
-    const auto last = Hub().stageController->stages.back();
-    const int end = last->balanceController->stageBalanceA->stageEndWave;
-    TravelTo(last->Name(), end);
+    TravelTo(Hub().stageController->stages.back()->Name());
+    const int end = Stage().StageEndWave();
+    JumpTo(end);
     WinWave();
     EXPECT_EQ(Stage().EndlessInvasions(), 1);
     EXPECT_EQ(Stage().WaveAllZeroBased(), end + 1);
@@ -228,7 +232,6 @@ TEST_F(Battle, ARestartBeginsAfresh) {
     Wait(100);
     AwaitCreep();
     const int wave = GlobalWave();
-    Hub().Save();
     Hub().Restart(true);
     EXPECT_EQ(FindAll<StageScript>().size(), 1u);
     Await([] { return !Living().empty(); }, 10);
@@ -236,7 +239,7 @@ TEST_F(Battle, ARestartBeginsAfresh) {
 }
 
 TEST_F(Battle, HealthFollowsBossesAndLosses) {
-    TravelTo("Stage_2", 30);
+    TravelTo("Stage_2");
     *Stage().dynamicHealth = {};
     Stage().currentBalance->multiplierDynamicHealthBoss = 1.05f;
     Health() = {.minimumHealth = 1000, .minimumHealthAntiAir = 200, .percentageRef = 1};
@@ -268,14 +271,7 @@ TEST_F(Battle, ANewIslandTakesOverTowersAndAShareOfTheHealth) {
     Level().GetNewTower();
     Health().minimumHealth = 10000;
     const float shed = Stage().dynamicHealth->adjustment.min;
-    Hub().Save();
-    auto player = *Hub().saveGame().GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID);
-    player.currentStage = "Stage_2";
-    player.wave = 30;
-    Hub().saveGame().SetObject(PlayerController::SAVE_PlayerID, player);
-    Hub().saveGame().Save();
-    Frame();
-    KillAndRelaunch();
+    TravelTo("Stage_2");
 
     EXPECT_EQ(Level().towers->ActiveCount(), 1);
     EXPECT_NEAR(Stage().MinimumHealth().ToDouble(), 10000 * (1 - shed), 0.1);
@@ -288,8 +284,7 @@ TEST_F(Battle, TheFirstIslandImportsTheEarliestSaves) {
     preferences.SetString("PlayerCashValue", "5.5");
     preferences.SetString("PlayerCashExponent", "6");
     preferences.SetInt("LevelInvasion", 3);
-    Hub().saveGame().DeleteKey("Stage_1");
-    Hub().Restart(true);
+    RelaunchAfter([](ISaveController& save) { save.DeleteKey("Stage_1"); });
     EXPECT_EQ(Stage().Money().ToDouble(), 5.5e6);
     EXPECT_EQ(Stage().Invasion(), 3);
     EXPECT_EQ(Stage().MinimumHealth(), Stage().dynamicHealth->startHealth);
@@ -339,9 +334,8 @@ TEST_F(Battle, SlowsPushCreepsBackAsFarAsThePortal) {
 }
 
 TEST_F(Battle, RicochetsGoByProgressAlongTheWholePath) {
-    Await([] { return Living().size() == 10; });
+    Await([] { return Living().size() == 10 && Living()[1]->state.pointCurrent > 0; });
     const auto creeps = Living();
-    ASSERT_GT(creeps[1]->state.pointCurrent, 0);
     EXPECT_EQ(Level().enemies->GetNextRicochetTarget(*creeps[1], 1), creeps[0]);
     EXPECT_FALSE(Level().enemies->GetNextRicochetTarget(*creeps[0], 1));
     EXPECT_EQ(Level().enemies->GetNextRicochetTarget(*creeps[8], -1), creeps[9]);
@@ -349,7 +343,7 @@ TEST_F(Battle, RicochetsGoByProgressAlongTheWholePath) {
 }
 
 TEST_F(Battle, ATeleporterCostsNoWave) {
-    TravelTo("Stage_5", Hub().stageController->GetStage("Stage_5")->balanceController->stageBalanceA->stageStartWave);
+    TravelTo("Stage_5");
     CreepScript& creep = AwaitCreep();
     Await([&] { return creep.Path() == Stage().visualPaths.front(); });
     EXPECT_FALSE(creep.IsDead());
