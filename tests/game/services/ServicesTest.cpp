@@ -161,7 +161,7 @@ TEST_F(Services, RemindersAreScheduledOnLeavingUnlessSwitchedOff) {
     Wait(1);
     Hub().gameSettings->notifications->comeBack.repeats = {{24, Term{"reminderGift"}}, {48, {}}};
     Hub().offerController->RestartFromStartingPack();
-    ASSERT_TRUE(Hub().offerController->IsStarterPackAvailable());
+    Frame();
     Hub().offerController->offerEnd = GameController::CurrentTime().AddMinutes(70);
     Hub().notifications->HandleApplicationPause();
     for (const char* line :

@@ -37,8 +37,9 @@ void GameController::RescheduleNotifications() {
         const bool isNewPlayer = CurrentTutorial() <= TutorialStage::OPENINGLOOTBOX1;
         remind(FreeLootbox, isNewPlayer ? premium->GetDailyDealEndTime() - CurrentTime() : TimeSpan());
     }
-    const TimeSpan offerLeft =
-        offerController->IsStarterPackAvailable() ? offerController->offerEnd - CurrentTime() : TimeSpan();
+    const bool hasStarterPack =
+        offerController->IsOfferActive() && offerController->CurrentOffer() == IAP_OfferID::StarterPack;
+    const TimeSpan offerLeft = hasStarterPack ? offerController->offerEnd - CurrentTime() : TimeSpan();
     remind(StagePacks, offerLeft - settings.stagePacksLastTime);
     remind(MoneyBooster, TimeSpan::FromSeconds(timerBonusMoney));
     remind(OfflineEarningCap, settings.offlineEarningsCapTime);

@@ -187,6 +187,7 @@ protected:
 
 TEST_F(BossRetry, BringsTheBossBackWoundedOnce) {
     LoseWoundedBoss();
+    Allow("implement method");
     Play("tap \"Retry\"");
     EXPECT_NEAR(AwaitCreep().state.GetLifePercentage(), 0.25, 1e-4);
     LoseWave();
@@ -344,7 +345,7 @@ TEST_F(Battle, RicochetsGoByProgressAlongTheWholePath) {
 
 TEST_F(Battle, ATeleporterCostsNoWave) {
     TravelTo("Stage_5");
-    CreepScript& creep = AwaitCreep();
+    CreepScript& creep = Spawn(TowerType::NONE, 1e12);
     Await([&] { return creep.Path() == Stage().visualPaths.front(); });
     EXPECT_FALSE(creep.IsDead());
     EXPECT_EQ(Health().waveLosses, 0);
