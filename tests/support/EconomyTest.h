@@ -24,8 +24,12 @@ protected:
     static double Money() { return Hub().stageActive->Money().ToDouble(); }
     static int Chests() { return Hub().playerController->LootboxQueueCount(); }
 
-    static void GiveGems(int amount) { Hub().premium->GainPremiumCurrency(amount, game::ResourceItemType::Loot, "Test"); }
-    static void GiveCrystals(int amount) { Hub().mediumCurrency->GainCurrency(amount, game::MediumCurrencySource::BeatWave); }
+    static void GiveGems(int amount) {
+        Hub().premium->GainPremiumCurrency(amount, game::ResourceItemType::Loot, "Test");
+    }
+    static void GiveCrystals(int amount) {
+        Hub().mediumCurrency->GainCurrency(amount, game::MediumCurrencySource::BeatWave);
+    }
 
     // Ends the offer, so that it does not come up again at each launch.
     void EndOffer() {

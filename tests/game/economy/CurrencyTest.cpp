@@ -1,5 +1,4 @@
-#include "engine/storage/Preferences.h"
-#include "game/economy/currency/GlobalMoneyController.h"
+#include "game/battle/stage/balance/GameBalance.h"
 #include "support/EconomyTest.h"
 
 namespace game {
@@ -53,6 +52,20 @@ TEST_F(Currency, DelayedGemsArriveOnceEvenAcrossAQuit) {
     EXPECT_EQ(Gems(), 203);
 }
 
+TEST_F(Currency, TheFirstGemsPayOnceAndLeadIntoTheChestLesson) {
+    Hub().Save();
+    Hub().saveGame().DeleteKey(OfferState::kSaveKey);
+    TutorialState& lessons = Hub().tutorialController->EditState();
+    lessons.hasUnlockedFreeGems = false;
+    lessons.currentTutorial = TutorialStage::PLAYING5;
+    Relaunch();
+
+    Hub().infoBox->PushFirstGems();
+    Play("expect Take 10\nwait 0.5\ntap Take\nback\nwait 2\nexpect-no BuyOffer");
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_EQ(Hub().CurrentTutorial(), TutorialStage::BUYLOOTBOX1);
+}
+
 TEST_F(Currency, TheGiftChestWaitsLongerAfterEachOneOpened) {
     EndOffer();
     PremiumCurrencyController* premium = Hub().premium;
@@ -96,7 +109,9 @@ TEST_F(Currency, WavesAndBossesPayOnce) {
 }
 
 TEST_F(OfflineEarnings, AShortAbsenceEarnsNothing) {
-    Play("away 1700\nwait 3\nexpect-no Double");
+    simulation.Away(Hub().gameSettings->Balance().secondsMinimumOffline - 5);
+    Play("wait 3\nexpect-no Double");
+    EXPECT_EQ(Hub().offlineEarnings, BigValue(0));
 }
 
 TEST_F(OfflineEarnings, AreClaimedPlainOrDoubledAndOnlyOnce) {

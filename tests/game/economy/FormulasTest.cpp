@@ -50,9 +50,14 @@ TEST(OfferLadder, BuyingClimbsASizeAndWaitingTriesTheOtherVariant) {
     struct Rung {
         IAP_OfferID active, afterPurchase, afterTimeOut, sameSize;
     };
-    for (const Rung& rung : {Rung{SmallA, MediumA, SmallB, SmallB}, {SmallB, MediumA, MediumA, None}, {LargeB, HugeA, HugeA, None},
-                             {HugeA, Completed, HugeB, HugeB}, {HugeB, Completed, None, None}, {Completed, None, None, None},
-                             {StarterPack, SmallA, SmallA, SmallA}, {Event_AutoSpawn, None, None, None}}) {
+    for (const Rung& rung : {Rung{SmallA, MediumA, SmallB, SmallB},
+                             {SmallB, MediumA, MediumA, None},
+                             {LargeB, HugeA, HugeA, None},
+                             {HugeA, Completed, HugeB, HugeB},
+                             {HugeB, Completed, None, None},
+                             {Completed, None, None, None},
+                             {StarterPack, SmallA, SmallA, SmallA},
+                             {Event_AutoSpawn, None, None, None}}) {
         SCOPED_TRACE(EnumName(rung.active));
         OfferState state;
         state.SetActiveOffer(rung.active);

@@ -40,7 +40,8 @@ protected:
         Hub().stageActive->CompleteGoal();
         DropChests();
         Hub().Save();
-        auto profile = Hub().saveGame().GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID).value();
+        auto profile =
+            Hub().saveGame().GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID).value();
         profile.currentStage = next;
         profile.wave = wave;
         Hub().saveGame().SetObject(PlayerController::SAVE_PlayerID, profile);
@@ -95,6 +96,29 @@ TEST_F(Shop, ADealCardSellsOnce) {
     EXPECT_EQ(Hub().premium->TryPurchaseDailyDeal(1), DailyDealPurchaseResult::Unavailable);
     EXPECT_EQ(Crystals(), deal.price);
     EXPECT_TRUE(Hub().cardController->HasCard(deal.card->dropResult.id));
+}
+
+TEST_F(Shop, ADealThatEndsWhileShownIsReplaced) {
+    EndOffer();
+    GiveCrystals(1000);
+    OpenShop();
+    Play("tap Deal1/Buy\nwait 0.2\nexpect Deal1/Sold");
+    Hub().premium->state->dailyDealStartTimestamp -= TimeSpan::FromDays(1);
+    Play("wait 1\nexpect-no Deal1/Sold\nexpect NewDeal\ntap Deal1/Buy\nexpect Deal1/Sold 1");
+}
+
+TEST_F(Shop, TheGiftChestIsFreeOnceAndThenCostsAVideo) {
+    Hub().premium->nextGiftLootbox = GameController::CurrentTime();
+    OpenShop();
+    Play("tap TakeGift");
+    EXPECT_EQ(Chests(), 1);
+
+    DropChests();
+    Relaunch();
+    OpenShop();
+    Play("expect-no TakeGift\ntap WatchGift\nwait 3");
+    EXPECT_EQ(Chests(), 1);
+    EXPECT_EQ(Hub().premium->GetGiftLootboxState(), GiftLootboxState::Unavailable);
 }
 
 TEST_F(Shop, ADamagedDealIsHidden) {

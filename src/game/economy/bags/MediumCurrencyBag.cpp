@@ -1,10 +1,10 @@
 #include "game/economy/bags/MediumCurrencyBag.h"
 
-#include "game/services/analytics/Analytics.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/economy/bags/MoneyBag.h"
 
-#include "game/services/analytics/Analytics.h"
 #include "game/core/GameController.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

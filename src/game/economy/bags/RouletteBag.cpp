@@ -1,13 +1,13 @@
 #include "game/economy/bags/RouletteBag.h"
 
-#include "game/services/analytics/Analytics.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/economy/boosts/BaseRewardTrack.h"
 
+#include "game/persistence/ISaveController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
-#include "game/persistence/ISaveController.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/economy/boosts/BonusOverviewScript.h"
 
 #include "game/core/ArtSettings.h"
-#include "game/ui/AudioController.h"
 #include "game/core/GameController.h"
 #include "game/core/values/TimeFormatter.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
 namespace game {
 
@@ -74,7 +74,10 @@ void BonusOverviewScript::ShowTimerState() {
     buttonRV->SetInteractable(!isFull);
 
     const ArtSettings& art = artSettings();
-    if (buttonRVImage) buttonRVImage->overrideSprite = isFull ? art.buttonComeBack : isRunning ? art.buttonExtendRV : art.buttonWatchRV;
+    if (buttonRVImage)
+        buttonRVImage->overrideSprite = isFull      ? art.buttonComeBack
+                                        : isRunning ? art.buttonExtendRV
+                                                    : art.buttonWatchRV;
 }
 
 float BonusOverviewScript::GetLimit() const {
@@ -110,7 +113,8 @@ void BonusOverviewScript::StartVisualizingBoost() {
     exit->SetInteractable(false);
     if (boostVisual) boostVisual->Play();
 
-    const bool isRunning = type == BonusButtonType::MONEY ? gameController->IsBonusMoneyActive() : gameController->IsBonusTowerSpeedActive();
+    const bool isRunning = type == BonusButtonType::MONEY ? gameController->IsBonusMoneyActive()
+                                                          : gameController->IsBonusTowerSpeedActive();
     if (IsVisible() || !isRunning) audioController()->PlayBatteryChargingSound();
     CallAfter(kChargeTime, &BonusOverviewScript::StopVisualizingBoost);
 }

@@ -43,7 +43,8 @@ public:
         REQUIRED_FIELDS(d, sectionReward, exit, type, batteryTimer, titleParticles, buttonRV, buttonOffline,
                         bonusAmountText, timerText);
         FIELDS(d, batteryEnergy, buttonDiamond, boostVisual, ftuePointDelay, onBoostAdded);
-        FIELDS(d, onTimerChange, onBatteryTimerChange, onBatteryFillChange, onTimerBonusChange, onChangeCombo, onSetMultiplier);
+        FIELDS(d, onTimerChange, onBatteryTimerChange, onBatteryFillChange, onTimerBonusChange, onChangeCombo,
+               onSetMultiplier);
         OPERATIONS(d, PlayChargedBatterySound);
     }
 

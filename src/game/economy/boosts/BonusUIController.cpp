@@ -1,14 +1,14 @@
 #include "game/economy/boosts/BonusUIController.h"
 
-#include "game/economy/rewards/AchievementController.h"
-#include "game/services/ads/AdSettings.h"
-#include "game/economy/boosts/BonusOverviewScript.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/battle/stage/StageScript.h"
 #include "game/core/values/TimeFormatter.h"
+#include "game/economy/boosts/BonusOverviewScript.h"
+#include "game/economy/rewards/AchievementController.h"
+#include "game/services/ads/AdSettings.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
 
 namespace game {
@@ -24,7 +24,8 @@ std::string FormatTime(float seconds) {
 }  // namespace
 
 void BonusUIController::OnInitialize() {
-    for (const auto& button : {bonusMoney, bonusMoneyInactive, bonusMoneyExtend, bonusTowerSpeed, bonusTowerSpeedInactive, bonusTowerSpeedExtend})
+    for (const auto& button : {bonusMoney, bonusMoneyInactive, bonusMoneyExtend, bonusTowerSpeed,
+                               bonusTowerSpeedInactive, bonusTowerSpeedExtend})
         button->Initialize(*this);
     moneyBonusScreenOpened = false;
     towerBonusScreenOpened = false;
@@ -32,8 +33,8 @@ void BonusUIController::OnInitialize() {
 }
 
 void BonusUIController::UpdateBoostIndicators() {
-    const bool isDue = Tutorial().CompletedFirstSteps() &&
-                       gameController->achievements->CountWavesCleared() >= gameSettings().FTUE.waveBoosterIndicatorShow;
+    const bool isDue = Tutorial().CompletedFirstSteps() && gameController->achievements->CountWavesCleared() >=
+                                                               gameSettings().FTUE.waveBoosterIndicatorShow;
     moneyBoostIndicator->SetActive(isDue && !gameController->IsBonusMoneyActive() && !moneyBonusScreenOpened);
     towerBoostIndicator->SetActive(isDue && !gameController->IsBonusTowerSpeedActive() && !towerBonusScreenOpened);
 }
@@ -68,7 +69,8 @@ void BonusUIController::ShowTimer(Event<std::string>& event, BonusOverviewScript
 }
 
 void BonusUIController::UseMoneyBonus() {
-    if (!gameController || Tutorial().IsTowerBoostTutorial() || IsTooEarlyFor(gameSettings().roundCountMoneyBonus)) return;
+    if (!gameController || Tutorial().IsTowerBoostTutorial() || IsTooEarlyFor(gameSettings().roundCountMoneyBonus))
+        return;
     BlockInteractionGenericButton();
     gameController->infoBox->PushMoneyBonusOverview();
     moneyBonusScreenOpened = true;
@@ -200,7 +202,8 @@ void BonusUIController::RecalculateTowerBonus() {
     const BoosterSettings& lengths = *adSettings().boostTimersUsed;
     ShowTowerSpeedBonusTimeFill(0);
     UpdateTowerSpeedBonusTimerFill(0);
-    UpdateTowerSpeedBonusAmount(Tutorial().IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime : lengths.lengthBonusTowerSpeed.front());
+    UpdateTowerSpeedBonusAmount(Tutorial().IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime
+                                                                  : lengths.lengthBonusTowerSpeed.front());
     UpdateTowerSpeedBonusTimer(0);
 }
 

@@ -1,8 +1,8 @@
 #include "game/economy/boosts/BoostComboScript.h"
 
-#include "game/services/ads/AdSettings.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
+#include "game/services/ads/AdSettings.h"
 
 namespace game {
 
@@ -27,8 +27,10 @@ void BoostComboScript::SetComboValue(float seconds) {
     // Both boosts are measured against the money boost's lengths.
     const std::vector<float>& lengths = Settings().boostTimersUsed->lengthBonusMoney;
     const float earlier = std::accumulate(lengths.begin(), lengths.begin() + currentCombo, 0.0f);
-    const float segments = curveTimeProgress.Evaluate((seconds - earlier) / lengths[currentCombo] + static_cast<float>(currentCombo));
-    const float target = minimumFill + segments * (maximumFill - minimumFill) / static_cast<float>(Settings().countMaximumExtensionBonus + 1);
+    const float segments =
+        curveTimeProgress.Evaluate((seconds - earlier) / lengths[currentCombo] + static_cast<float>(currentCombo));
+    const float target = minimumFill + segments * (maximumFill - minimumFill) /
+                                           static_cast<float>(Settings().countMaximumExtensionBonus + 1);
 
     if (currentFill >= target) {
         currentFill = target;

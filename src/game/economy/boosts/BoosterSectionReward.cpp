@@ -1,9 +1,9 @@
 #include "game/economy/boosts/BoosterSectionReward.h"
 
-#include "game/services/ads/AdRewardsController.h"
-#include "game/services/ads/AdSettings.h"
 #include "game/core/GameController.h"
 #include "game/economy/boosts/ICurrencyParticleTargets.h"
+#include "game/services/ads/AdRewardsController.h"
+#include "game/services/ads/AdSettings.h"
 
 namespace game {
 

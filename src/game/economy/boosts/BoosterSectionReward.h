@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/services/ads/AdPlacement.h"
 #include "game/core/GameBehaviour.h"
-#include "game/ui/text/SetTextLocalized.h"
+#include "game/services/ads/AdPlacement.h"
 #include "game/ui/meters/UIFillbar.h"
+#include "game/ui/text/SetTextLocalized.h"
 
 namespace game {
 

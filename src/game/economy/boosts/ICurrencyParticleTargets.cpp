@@ -7,8 +7,10 @@ namespace game {
 
 void ICurrencyParticleTargets::PlayCurrencyParticles(CurrencyType currencyType, Vec2 position, int amount) {
     const auto sum = static_cast<float>(amount);
-    if (currencyType == CurrencyType::Hard) ParticlesHardCurrency()->PlayOverTime(position, topUI->TargetCurrencyHard(), sum);
-    if (currencyType == CurrencyType::Medium) ParticlesMediumCurrency()->PlayOverTime(position, topUI->TargetCurrencyMedium(), sum);
+    if (currencyType == CurrencyType::Hard)
+        ParticlesHardCurrency()->PlayOverTime(position, topUI->TargetCurrencyHard(), sum);
+    if (currencyType == CurrencyType::Medium)
+        ParticlesMediumCurrency()->PlayOverTime(position, topUI->TargetCurrencyMedium(), sum);
 }
 
 void ICurrencyParticleTargets::OnInitialize() {

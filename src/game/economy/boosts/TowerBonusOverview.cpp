@@ -1,8 +1,8 @@
 #include "game/economy/boosts/TowerBonusOverview.h"
 
+#include "game/core/GameController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/core/GameController.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace game {

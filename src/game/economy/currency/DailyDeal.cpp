@@ -1,14 +1,14 @@
 #include "game/cards/collection/CardController.h"
-#include "game/economy/shop/DailyDealShopSection.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/economy/offers/IAPSettings.h"
-#include "game/persistence/ISaveController.h"
-#include "game/ui/screens/InfoScript.h"
+#include "game/core/values/TimeFormatter.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/core/values/TimeFormatter.h"
+#include "game/economy/offers/IAPSettings.h"
+#include "game/economy/shop/DailyDealShopSection.h"
 #include "game/economy/shop/UI_Shop.h"
+#include "game/persistence/ISaveController.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -28,7 +28,8 @@ void PremiumCurrencyController::GenerateNewDailyDeal() {
     gameController->cardController->SetFallbackCards(CardID::C_Money, CardID::C_Money, CardID::C_Money);
 
     std::vector<DailyDealInfo> deal;
-    for (const auto& drawn : CardDropper::DropCards(*gameController, requests, settings.dropCounts, settings.dropTable, settings.ignoreCards))
+    for (const auto& drawn : CardDropper::DropCards(*gameController, requests, settings.dropCounts, settings.dropTable,
+                                                    settings.ignoreCards))
         deal.push_back({drawn, GetDailyDealPrice(GetRarity(drawn.dropResult.id)), false});
 
     state.value().dailyDealInfo = std::move(deal);
@@ -100,7 +101,8 @@ void PremiumCurrencyController::UpdateDailyDealUI(bool newDailyDeal) {
     }
     const bool isUnseen = !std::exchange(state->seenNewDailyDeal, true);
     if (isUnseen) SetDirty();
-    shop->shopSectionDailyDeal->UpdateDailyDeals(*state->dailyDealInfo, isUnseen, newDailyDeal, state->dailyDealRefreshCounter);
+    shop->shopSectionDailyDeal->UpdateDailyDeals(*state->dailyDealInfo, isUnseen, newDailyDeal,
+                                                 state->dailyDealRefreshCounter);
 }
 
 }  // namespace game

@@ -1,11 +1,11 @@
-#include "game/services/analytics/Analytics.h"
+#include "game/cards/chests/LootBoxType.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/services/ads/IAdController.h"
-#include "game/cards/chests/LootBoxType.h"
 #include "game/core/PlayerController.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/core/values/TimeFormatter.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/services/ads/IAdController.h"
+#include "game/services/analytics/Analytics.h"
 
 namespace game {
 
@@ -34,7 +34,8 @@ GiftLootboxState PremiumCurrencyController::GetGiftLootboxState() const {
 }
 
 std::string PremiumCurrencyController::GetGiftCountdownTime() const {
-    return TimeFormatter::FloatToCountdown(static_cast<float>((nextGiftLootbox - GameController::CurrentTime()).TotalSeconds()));
+    return TimeFormatter::FloatToCountdown(
+        static_cast<float>((nextGiftLootbox - GameController::CurrentTime()).TotalSeconds()));
 }
 
 bool PremiumCurrencyController::ReceiveGiftLootbox() {

@@ -1,10 +1,10 @@
 #include "game/economy/currency/GlobalMoneyController.h"
 
+#include "game/battle/stage/StageController.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/core/DevLog.h"
 #include "game/core/GameController.h"
 #include "game/persistence/ISaveController.h"
-#include "game/battle/stage/StageController.h"
-#include "game/battle/stage/StageScript.h"
 
 namespace game {
 
@@ -22,7 +22,8 @@ const BigValue& GlobalMoneyController::GetGlobalMoney(bool forceRecalculation) {
 const BigValue& GlobalMoneyController::CalculateGlobalMoney() {
     globalMoneyCache = 0;
     for (const IslandSetup& island : gameController->worldSetup->islands)
-        if (const auto record = gameController->stageController->GetStageState(island, false)) globalMoneyCache += record->money;
+        if (const auto record = gameController->stageController->GetStageState(island, false))
+            globalMoneyCache += record->money;
     needsRecalculation = false;
     return globalMoneyCache;
 }
@@ -59,7 +60,8 @@ bool GlobalMoneyController::SpendGlobalMoney(const BigValue& amount) {
         }
     }
     if (remaining > 0 && !gameController->stageActive->SpendMoney(remaining, false)) {
-        DevLog::LogWarning(this, "a left over amount could not be paid, even though we thought it could be: {0}", remaining.ToLong());
+        DevLog::LogWarning(this, "a left over amount could not be paid, even though we thought it could be: {0}",
+                           remaining.ToLong());
         CalculateGlobalMoney();
         return false;
     }

@@ -1,13 +1,13 @@
-#include "game/ui/AudioController.h"
-#include "game/economy/currency/CurrencyType.h"
-#include "game/core/GameController.h"
-#include "game/economy/currency/GlobalMoneyController.h"
-#include "game/persistence/ISaveController.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/economy/offers/OfferController.h"
-#include "game/core/PlayerController.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/core/GameController.h"
+#include "game/core/PlayerController.h"
+#include "game/economy/currency/CurrencyType.h"
+#include "game/economy/currency/GlobalMoneyController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/persistence/ISaveController.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -45,7 +45,8 @@ bool GameController::CanAffordTowers(float multiplier) const {
     return CanAfford(GetRoulettePrice(multiplier));
 }
 
-void GameController::HandleReward(CurrencyType currencyType, int reward, ResourceItemType placement, std::string_view source) {
+void GameController::HandleReward(CurrencyType currencyType, int reward, ResourceItemType placement,
+                                  std::string_view source) {
     if (currencyType == CurrencyType::Hard) premium->GainPremiumCurrency(reward, placement, source);
     if (currencyType == CurrencyType::Soft) GainMoney(reward);
 }

@@ -1,8 +1,8 @@
 #include "game/economy/currency/MediumCurrencyController.h"
 
+#include "game/economy/currency/WholeAmount.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/AudioController.h"
-#include "game/economy/currency/WholeAmount.h"
 
 namespace game {
 

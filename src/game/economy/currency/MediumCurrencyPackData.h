@@ -8,7 +8,9 @@ namespace game {
 
 // One pack of crystals and its price in gems.
 struct MediumCurrencyPackData {
-    static void Describe(auto& d) { FIELDS(d, type, hardCurrencyPrice, mediumCurrencyGain, purchaseParticleSpawnCount); }
+    static void Describe(auto& d) {
+        FIELDS(d, type, hardCurrencyPrice, mediumCurrencyGain, purchaseParticleSpawnCount);
+    }
 
     MediumCurrencyPackType type = MediumCurrencyPackType::INVALID;
     BigValue hardCurrencyPrice{888};

@@ -1,14 +1,14 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 
 #include <charconv>
-#include "game/services/analytics/Analytics.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/persistence/ISaveController.h"
 #include "game/economy/PublisherEvent.h"
-#include "game/battle/stage/StageScript.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/economy/currency/WholeAmount.h"
+#include "game/persistence/ISaveController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 
@@ -97,7 +97,8 @@ void PremiumCurrencyController::OnPremiumCurrencyAltered(const BigValue& newBala
     gameController->OnPremiumCurrencyChange();
 }
 
-void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, ResourceItemType type, std::string_view source) {
+void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, ResourceItemType type,
+                                                    std::string_view source) {
     if (source.size() > kLongestSource) throw std::invalid_argument(fmt::format("Cannot log {} it's too long", source));
     if (amount <= 0) return;
     OnPremiumCurrencyAltered(Balance() + amount);
@@ -109,10 +110,12 @@ bool PremiumCurrencyController::AreGemsIntroduced() const {
     return !gameController->stageActive->IsFirstStage() || Tutorial().HasUnlockedFreeGems();
 }
 
-void PremiumCurrencyController::DelayGainPremiumCurrency(const BigValue& amount, ResourceItemType type, std::string source) {
+void PremiumCurrencyController::DelayGainPremiumCurrency(const BigValue& amount, ResourceItemType type,
+                                                         std::string source) {
     if (!AreGemsIntroduced()) return;
-    gameController->GrantAfter(delayGainPremiumCurrency,
-                               {this, [this, amount, type, source = std::move(source)] { GainPremiumCurrency(amount, type, source); }});
+    gameController->GrantAfter(delayGainPremiumCurrency, {this, [this, amount, type, source = std::move(source)] {
+                                                              GainPremiumCurrency(amount, type, source);
+                                                          }});
 }
 
 void PremiumCurrencyController::RewardBossDefeat(int bossLevel) {
@@ -120,7 +123,8 @@ void PremiumCurrencyController::RewardBossDefeat(int bossLevel) {
     const GameSettings& settings = gameSettings();
     const int steps = FloorToInt(settings.multiplierPremiumCurrencyBoss * static_cast<float>(bossLevel) + 1);
     const BigValue amount = settings.premiumCurrencyBossBase * steps;
-    gameController->GrantAfter(delayBossReward, {this, [this, amount] { GainPremiumCurrency(amount, ResourceItemType::Loot, "Boss"); }});
+    gameController->GrantAfter(delayBossReward,
+                               {this, [this, amount] { GainPremiumCurrency(amount, ResourceItemType::Loot, "Boss"); }});
 }
 
 bool PremiumCurrencyController::CanAffordPremium(const BigValue& amount) const {
@@ -133,7 +137,8 @@ bool PremiumCurrencyController::TrySpend(const BigValue& amount) {
     return true;
 }
 
-bool PremiumCurrencyController::SpendPremiumCurrency(const BigValue& amount, ResourceItemType type, std::string_view sinkID) {
+bool PremiumCurrencyController::SpendPremiumCurrency(const BigValue& amount, ResourceItemType type,
+                                                     std::string_view sinkID) {
     if (!TrySpend(amount)) return false;
     Analytics::LogGemSink(type, sinkID, amount.ToInt());
     return true;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/cards/chests/LootDropTable.h"
 #include "game/cards/collection/CardDropper.h"
 #include "game/economy/offers/IAPOfferPackData.h"
 #include "game/economy/offers/IAP_GemPackID.h"
 #include "game/economy/offers/IAP_OfferID.h"
-#include "game/cards/chests/LootDropTable.h"
 
 namespace game {
 
@@ -14,7 +14,8 @@ struct IAPPackData {
     int GetValue(IAP_GemPackID id) const;
 
     static void Describe(auto& d) {
-        REQUIRED_FIELDS(d, valuePackSmall, valuePackMedium, valuePackLarge, valuePackHuge, valuePackMega, valuePackGiga);
+        REQUIRED_FIELDS(d, valuePackSmall, valuePackMedium, valuePackLarge, valuePackHuge, valuePackMega,
+                        valuePackGiga);
     }
 
     int valuePackSmall = 0;

@@ -29,7 +29,8 @@ struct OfferArtSettingsObject {
     const OfferSettings* GetVisuals(IAP_OfferID offer) const;
 
     static void Describe(auto& d) {
-        REQUIRED_FIELDS(d, offerStarterVisuals, offerSmallVisuals, offerMediumVisuals, offerLargeVisuals, offerHugeVisuals, offerEvent_AutoSpawn);
+        REQUIRED_FIELDS(d, offerStarterVisuals, offerSmallVisuals, offerMediumVisuals, offerLargeVisuals,
+                        offerHugeVisuals, offerEvent_AutoSpawn);
     }
 
     OfferSettings offerStarterVisuals;

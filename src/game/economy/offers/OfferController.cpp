@@ -1,19 +1,19 @@
 #include "game/economy/offers/OfferController.h"
 
-#include "game/world/events/EventStageBossAutoSpawn.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/economy/offers/IAPSettings.h"
-#include "game/persistence/ISaveController.h"
-#include "game/ui/screens/InfoPopup.h"
-#include "game/economy/offers/Purchaser.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
 #include "game/core/values/TimeFormatter.h"
-#include "game/world/tournament/TournamentController.h"
+#include "game/economy/offers/IAPSettings.h"
+#include "game/economy/offers/Purchaser.h"
+#include "game/persistence/ISaveController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/screens/InfoPopup.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/WorldMapSetup.h"
+#include "game/world/events/EventStageBossAutoSpawn.h"
+#include "game/world/tournament/TournamentController.h"
 
 namespace game {
 
@@ -45,7 +45,8 @@ void OfferController::Save() {
 }
 
 void OfferController::SaveState(bool force) {
-    if (std::exchange(state.value().save_dirtyState, false) || force) saveGame().SetObject(OfferState::kSaveKey, *state);
+    if (std::exchange(state.value().save_dirtyState, false) || force)
+        saveGame().SetObject(OfferState::kSaveKey, *state);
 }
 
 const IAPOfferPackData* OfferController::CurrentOfferData() const {
@@ -80,7 +81,8 @@ PackOfferAvailability OfferController::GetOfferState(IAP_OfferID offer) {
 }
 
 std::string OfferController::GetRemainingOfferTimer() const {
-    return TimeFormatter::FloatToCountdown(static_cast<float>((offerEnd - GameController::CurrentTime()).TotalSeconds()));
+    return TimeFormatter::FloatToCountdown(
+        static_cast<float>((offerEnd - GameController::CurrentTime()).TotalSeconds()));
 }
 
 void OfferController::HandleUpdate() {
@@ -212,7 +214,8 @@ void OfferController::BoughtOffer(bool boughtStarterPack) {
 
 void OfferController::TimeOutNow() {
     offerEnd = state.value().offerStarted;
-    if (const IAPOfferPackData* data = CurrentOfferData()) state->offerStarted = GameController::CurrentTime().AddHours(-data->hours);
+    if (const IAPOfferPackData* data = CurrentOfferData())
+        state->offerStarted = GameController::CurrentTime().AddHours(-data->hours);
     state->save_dirtyState = true;
 }
 

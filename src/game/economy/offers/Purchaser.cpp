@@ -1,14 +1,14 @@
 #include "game/economy/offers/Purchaser.h"
 
-#include "game/core/app/AppController.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
+#include "game/core/app/AppController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/IAPSettings.h"
+#include "game/economy/offers/OfferController.h"
 #include "game/economy/packs/IAP_Pack.h"
 #include "game/persistence/ISaveController.h"
-#include "game/economy/currency/MediumCurrencyController.h"
-#include "game/economy/offers/OfferController.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -48,7 +48,8 @@ Purchaser::IAPEventStats& Purchaser::ConsumableEventStatsHandler() {
 
 void Purchaser::ConnectStore(const IAPSettings& settings) {
     std::vector<platform::Product> products;
-    for (const IAPProduct& product : settings.products) products.push_back({product.id, product.title.Text(), product.price});
+    for (const IAPProduct& product : settings.products)
+        products.push_back({product.id, product.title.Text(), product.price});
     platform::Get().store.Connect(std::move(products));
 }
 
@@ -83,11 +84,13 @@ Task Purchaser::GrantWhenInBattle(IAPProduct product) {
 }
 
 void Purchaser::HandlePack(std::string_view id, int amount) {
-    if (const Ref<GameController> hub = gameController()) hub->premium->GainPremiumCurrency(amount, ResourceItemType::IAP, id);
+    if (const Ref<GameController> hub = gameController())
+        hub->premium->GainPremiumCurrency(amount, ResourceItemType::IAP, id);
     InformIAP_PackTracking();
 }
 
-void Purchaser::HandleOfferPack(std::string_view id, std::optional<std::string_view> size, const IAPOfferPackData& data) {
+void Purchaser::HandleOfferPack(std::string_view id, std::optional<std::string_view> size,
+                                const IAPOfferPackData& data) {
     CurrencyAmounts amount;
     HandleOfferPart(amount, data.valueTypeA, data.amountA, data.lootboxA.lootbox);
     HandleOfferPart(amount, data.valueTypeB, data.amountB, data.lootboxB.lootbox);
@@ -99,7 +102,8 @@ void Purchaser::HandleOfferPack(std::string_view id, std::optional<std::string_v
     InformIAP_PackTracking();
 }
 
-void Purchaser::HandleOfferPart(CurrencyAmounts& amount, IAPOfferPackData::PackType valueType, int valueAmount, const std::string& lootbox) {
+void Purchaser::HandleOfferPart(CurrencyAmounts& amount, IAPOfferPackData::PackType valueType, int valueAmount,
+                                const std::string& lootbox) {
     using PackType = IAPOfferPackData::PackType;
     switch (valueType) {
         case PackType::Gems: amount.gems += valueAmount; break;
@@ -124,7 +128,8 @@ void Purchaser::HandleStarterPack() {
 
 void Purchaser::InformIAP_PackTracking() {
     // The goods are granted by now; a failing effect must not keep them from being saved.
-    if (const Ref<IAP_Pack> button = std::exchange(packTrack, nullptr)) Log::Guarded([&] { button->OnSuccesfullPurchase(); });
+    if (const Ref<IAP_Pack> button = std::exchange(packTrack, nullptr))
+        Log::Guarded([&] { button->OnSuccesfullPurchase(); });
 }
 
 }  // namespace game

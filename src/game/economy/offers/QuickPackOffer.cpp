@@ -1,11 +1,11 @@
 #include "game/economy/offers/QuickPackOffer.h"
 
-#include "game/ui/AudioController.h"
-#include "game/ui/hud/BottomGUIController.h"
 #include "game/core/GameController.h"
-#include "game/ui/hud/InGameMenu.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/packs/OfferPackSection.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/hud/BottomGUIController.h"
+#include "game/ui/hud/InGameMenu.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/economy/offers/StarterPackButton.h"
 
 #include "game/core/GameController.h"
-#include "game/ui/screens/InfoScript.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 

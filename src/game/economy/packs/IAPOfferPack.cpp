@@ -1,9 +1,9 @@
 #include "game/economy/packs/IAPOfferPack.h"
 
+#include "game/cards/chests/LootBoxData.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
 #include "game/economy/offers/IAPSettings.h"
-#include "game/cards/chests/LootBoxData.h"
 #include "game/economy/offers/OfferController.h"
 
 namespace game {
@@ -18,12 +18,14 @@ struct ChestCards {
     int special = 0;
 };
 
-ChestCards CalculateLootboxValue(const LootBoxData& chests, IAPOfferPackData::PackType type, const std::string& name, int count) {
+ChestCards CalculateLootboxValue(const LootBoxData& chests, IAPOfferPackData::PackType type, const std::string& name,
+                                 int count) {
     const auto chest = type == IAPOfferPackData::PackType::Lootbox && count > 0 ? chests.FindBox(name) : nullptr;
     if (!chest) return {};
     int special = 0;
     for (const auto& entry : chest->addRarities)
-        if (entry.rarity != CardRarity::DropTable && entry.rarity != CardRarity::DropTable_Tower_Duplicate) special += entry.amount;
+        if (entry.rarity != CardRarity::DropTable && entry.rarity != CardRarity::DropTable_Tower_Duplicate)
+            special += entry.amount;
     return {chest->BaseCount() * count, std::max(special, 0) * count};
 }
 

@@ -2,8 +2,8 @@
 
 #include "game/Prelude.h"
 #include "game/economy/offers/IAP_OfferID.h"
-#include "game/economy/packs/IAP_Pack.h"
 #include "game/economy/offers/PackOfferAvailability.h"
+#include "game/economy/packs/IAP_Pack.h"
 
 namespace game {
 
@@ -24,7 +24,8 @@ public:
 
     static void Describe(auto& d) {
         IAP_Pack::Describe(d);
-        FIELDS(d, setIsAvailable, setIsPurchased, onChangePackTimer, onSetGemValue, onSetValueMultiplier, onSetCardsInChestAmount, availableIfPurchased);
+        FIELDS(d, setIsAvailable, setIsPurchased, onChangePackTimer, onSetGemValue, onSetValueMultiplier,
+               onSetCardsInChestAmount, availableIfPurchased);
     }
 
     IAP_OfferID offer = IAP_OfferID::None;

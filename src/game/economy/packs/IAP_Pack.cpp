@@ -9,7 +9,8 @@ namespace game {
 
 REGISTER(IAP_Pack);
 
-void IAP_Pack::Initialize(GameBehaviour& parent, OnIAPPackAction onBuyClick, OnIAPPackAction callback, IAP_GemPackID id) {
+void IAP_Pack::Initialize(GameBehaviour& parent, OnIAPPackAction onBuyClick, OnIAPPackAction callback,
+                          IAP_GemPackID id) {
     GameBehaviour::Initialize(parent);
     onBuyClickDelegate = std::move(onBuyClick);
     onPurchaseCallback = std::move(callback);

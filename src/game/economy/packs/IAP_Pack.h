@@ -30,7 +30,8 @@ public:
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, button);
-        FIELDS(d, buttonImage, graphic, setPrice, setAmount, onChangeReward, onChangeCost, onPurchase, onSetSpecialCardAmount);
+        FIELDS(d, buttonImage, graphic, setPrice, setAmount, onChangeReward, onChangeCost, onPurchase,
+               onSetSpecialCardAmount);
     }
 
 protected:

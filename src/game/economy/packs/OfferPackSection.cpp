@@ -15,10 +15,14 @@ namespace {
 std::string_view TitleTerm(IAP_OfferID offer) {
     using enum IAP_OfferID;
     switch (offer) {
-        case SmallA: case SmallB: return "offerPackSmall";
-        case MediumA: case MediumB: return "offerPackMedium";
-        case LargeA: case LargeB: return "offerPackLarge";
-        case HugeA: case HugeB: return "offerPackHuge";
+        case SmallA:
+        case SmallB: return "offerPackSmall";
+        case MediumA:
+        case MediumB: return "offerPackMedium";
+        case LargeA:
+        case LargeB: return "offerPackLarge";
+        case HugeA:
+        case HugeB: return "offerPackHuge";
         case StarterPack: return "starterPackTitle";
         case Event_AutoSpawn: return "offerEventA";
         default: return {};

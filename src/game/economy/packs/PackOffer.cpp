@@ -20,7 +20,8 @@ void PackOffer::Setup() {
     setValueMultiplier->SetText(data->valueMultiplier);
     const bool variant = OfferSettings::UsesVariantParts(offer);
     partA->SetupPart(specialCardAmount, variant ? visuals->partB_A : visuals->partA_A, data->valueTypeA, data->amountA);
-    partB->SetupPart(specialCardAmountB, variant ? visuals->partB_B : visuals->partA_B, data->valueTypeB, data->amountB);
+    partB->SetupPart(specialCardAmountB, variant ? visuals->partB_B : visuals->partA_B, data->valueTypeB,
+                     data->amountB);
     OverrideNormalButtonSprite(visuals->buttonSprite);
 }
 

@@ -15,7 +15,8 @@ void ShowAmount(SetTextCore& text, bool show, const std::string& format, int amo
 
 }  // namespace
 
-void UI_OfferPart::SetupPart(int specialCards, const OfferPartSettings& part, IAPOfferPackData::PackType type, int amount) {
+void UI_OfferPart::SetupPart(int specialCards, const OfferPartSettings& part, IAPOfferPackData::PackType type,
+                             int amount) {
     using PackType = IAPOfferPackData::PackType;
     SetupTheme(part);
     SetupContent(part);

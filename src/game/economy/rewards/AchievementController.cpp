@@ -1,22 +1,22 @@
 #include "game/economy/rewards/AchievementController.h"
 
-#include "game/economy/rewards/AchievementSettings.h"
-#include "game/ui/hud/BottomGUIController.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/display/GoalUI.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/cards/chests/LootBoxData.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/battle/stage/display/GoalUI.h"
-#include "game/persistence/ISaveController.h"
-#include "game/ui/hud/InGameMenu.h"
-#include "game/cards/chests/LootBoxData.h"
-#include "game/economy/currency/MediumCurrencyController.h"
 #include "game/core/PlayerController.h"
-#include "game/battle/stage/StageScript.h"
-#include "game/ui/hud/TopUI.h"
-#include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/core/UIController.h"
-#include "game/ui/widgets/particles/UI_Particles.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/rewards/AchievementSettings.h"
 #include "game/economy/shop/UI_ShopButton.h"
+#include "game/persistence/ISaveController.h"
+#include "game/ui/hud/BottomGUIController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/ui/widgets/particles/UI_Particles.h"
 
 namespace game {
 
@@ -86,21 +86,25 @@ void AchievementController::RewardMediumCurrency(const WaveReward& reward) {
 
     const UIController& ui = *gameController->uiController;
     const BottomGUIController& bottomBar = *ui.inGameMenu->bottomGUI;
-    ui.screenParticles->mediumCurrency->PlayOverTime(ui.inGameMenu->topUI->goalUI->GetObject().Position(), bottomBar.currencyParticlesTarget,
+    ui.screenParticles->mediumCurrency->PlayOverTime(ui.inGameMenu->topUI->goalUI->GetObject().Position(),
+                                                     bottomBar.currencyParticlesTarget,
                                                      static_cast<float>(reward.mediumCurrencyParticles));
     bottomBar.shopButton->ShowDelayedBrushesAdded(reward.mediumCurrency.ToInt());
 }
 
 int AchievementController::GetNextRewardWave(int waveZeroBased) const {
-    return gameSettings().Balance().waves.GetRewardWave(*gameController->stageActive, std::max(waveZeroBased, CountWavesCleared()));
+    return gameSettings().Balance().waves.GetRewardWave(*gameController->stageActive,
+                                                        std::max(waveZeroBased, CountWavesCleared()));
 }
 
 int AchievementController::GetPreviousRewardWave(int waveZeroBased) const {
-    return gameSettings().Balance().waves.GetPreviousRewardWave(*gameController->stageActive, GetNextRewardWave(waveZeroBased));
+    return gameSettings().Balance().waves.GetPreviousRewardWave(*gameController->stageActive,
+                                                                GetNextRewardWave(waveZeroBased));
 }
 
 std::optional<WaveReward> AchievementController::GetNextReward(int waveZeroBased) const {
-    const WaveReward* reward = gameSettings().Balance().waves.GetWaveReward(*gameController->stageActive, GetNextRewardWave(waveZeroBased));
+    const WaveReward* reward =
+        gameSettings().Balance().waves.GetWaveReward(*gameController->stageActive, GetNextRewardWave(waveZeroBased));
     return reward ? std::optional(*reward) : std::nullopt;
 }
 

@@ -11,7 +11,8 @@ std::optional<AchieveCount> AchievementSettings::GetBossReward(int bossesDefeate
 
 void AchievementSettings::Check() const {
     const auto isEarlier = [](const AchieveCount& a, const AchieveCount& b) { return a.at < b.at; };
-    Require(std::is_sorted(bossRewards.begin(), bossRewards.end(), isEarlier), "the boss rewards must be in ascending order");
+    Require(std::is_sorted(bossRewards.begin(), bossRewards.end(), isEarlier),
+            "the boss rewards must be in ascending order");
 }
 
 }  // namespace game

@@ -1,17 +1,17 @@
-#include "game/services/ads/AdSettings.h"
-#include "game/services/analytics/Analytics.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/balance/StageBalance.h"
+#include "game/battle/towers/stash/StashUIController.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/persistence/ISaveController.h"
-#include "game/ui/screens/InfoScript.h"
 #include "game/economy/rewards/OfflineEarningsUIScript.h"
 #include "game/economy/rewards/OfflineIncome.h"
-#include "game/battle/stage/balance/StageBalance.h"
-#include "game/battle/stage/StageScript.h"
-#include "game/battle/towers/stash/StashUIController.h"
-#include "game/ui/screens/UIResourced.h"
 #include "game/economy/shop/UI_Shop.h"
+#include "game/persistence/ISaveController.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/ui/screens/UIResourced.h"
 
 namespace game {
 
@@ -26,12 +26,15 @@ constexpr float kDoubledPayDelay = 1;
 BigValue GameController::GetTotalCurrencyPerMinute() const {
     const StageBalance& balance = *stageActive->currentBalance;
     const int invasion = stageActive->Invasion();
-    return OfflineIncome::PerMinute(balance.rewardMoneyEnemyBase, balance.exponentMoneyEnemy, invasion, balance.GetEnemyWaveCount(invasion));
+    return OfflineIncome::PerMinute(balance.rewardMoneyEnemyBase, balance.exponentMoneyEnemy, invasion,
+                                    balance.GetEnemyWaveCount(invasion));
 }
 
-BigValue GameController::CalculateBoostedOfflineEarnings(float timePassed, bool useMoneyBoost, bool useTowerBoost) const {
+BigValue GameController::CalculateBoostedOfflineEarnings(float timePassed, bool useMoneyBoost,
+                                                         bool useTowerBoost) const {
     const GameBalance& balance = gameSettings->Balance();
-    OfflineIncome income{GetTotalCurrencyPerMinute(), balance.percentageOfflineEarnings.chance, balance.secondsMaximumOffline};
+    OfflineIncome income{GetTotalCurrencyPerMinute(), balance.percentageOfflineEarnings.chance,
+                         balance.secondsMaximumOffline};
     if (useTowerBoost) income.multiplier *= 2;
     if (useMoneyBoost) income.multiplier *= gameSettings->adSettings->multiplierBonusMoney;
     return income.Over(timePassed);
@@ -92,7 +95,8 @@ void GameController::ConsumedOfflineEarnings() {
 }
 
 void GameController::ReceiveOfflineEarningsDouble() {
-    if (offlineEarnings > 0) HandleAdRewardType(AdPlacement::offline, {this, &GameController::RewardOfflineEarningsDouble});
+    if (offlineEarnings > 0)
+        HandleAdRewardType(AdPlacement::offline, {this, &GameController::RewardOfflineEarningsDouble});
 }
 
 void GameController::RewardOfflineEarningsDouble() {

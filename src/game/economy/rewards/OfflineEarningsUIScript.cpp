@@ -1,8 +1,8 @@
 #include "game/economy/rewards/OfflineEarningsUIScript.h"
 
-#include "game/ui/AudioController.h"
 #include "game/core/GameController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/AudioController.h"
 
 namespace game {
 

@@ -7,7 +7,8 @@ namespace game {
 BigValue OfflineIncome::PerMinute(int creepReward, float growthPerInvasion, int invasion, int creepsPerWave) {
     BigValue reward = creepReward;
     if (invasion > 0) {
-        const float growth = std::pow(growthPerInvasion, static_cast<float>(invasion)) * static_cast<float>(creepReward);
+        const float growth =
+            std::pow(growthPerInvasion, static_cast<float>(invasion)) * static_cast<float>(creepReward);
         // Endless invasions outgrow a float.
         reward += std::isfinite(growth) ? BigValue(growth) : BigValue::Pow(growthPerInvasion, invasion) * creepReward;
     }

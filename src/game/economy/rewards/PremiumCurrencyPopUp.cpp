@@ -1,14 +1,14 @@
 #include "game/economy/rewards/PremiumCurrencyPopUp.h"
 
-#include "game/services/analytics/Analytics.h"
-#include "game/ui/AudioController.h"
-#include "game/ui/hud/BottomGUIController.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoScript.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace game {
 
@@ -37,7 +37,8 @@ void PremiumCurrencyPopUp::ReceivePremiumUnlock() {
     CallAfter(delayClose, &PremiumCurrencyPopUp::CloseAndStartTutorial);
     Tutorial().SetUnlockedFreeGems();
     gameController->inGameMenu->bottomGUI->EnableCardCollection();
-    gameController->premium->DelayGainPremiumCurrency(gameSettings().rewardUnlockShop, ResourceItemType::Loot, "Tutorial");
+    gameController->premium->DelayGainPremiumCurrency(gameSettings().rewardUnlockShop, ResourceItemType::Loot,
+                                                      "Tutorial");
     onVisualizePremiumCurrency.Invoke();
     okButton->SetInteractable(false);
     Analytics::LogGuide("guide20");

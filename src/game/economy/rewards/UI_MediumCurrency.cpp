@@ -9,7 +9,8 @@ REGISTER(UI_MediumCurrency);
 
 void UI_MediumCurrency::OpenPage() {
     InfoPopup::OpenPage();
-    if (Tutorial().IsBetweenTutorial(TutorialStage::STCUPGRADE1, TutorialStage::STCUPGRADE6)) StartTask(PointAtContinue());
+    if (Tutorial().IsBetweenTutorial(TutorialStage::STCUPGRADE1, TutorialStage::STCUPGRADE6))
+        StartTask(PointAtContinue());
 }
 
 Task UI_MediumCurrency::PointAtContinue() {

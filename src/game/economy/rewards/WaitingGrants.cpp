@@ -13,7 +13,8 @@ void WaitingGrants::DeliverAll() {
 }
 
 void WaitingGrants::Deliver(int id) {
-    const auto found = std::find_if(entries.begin(), entries.end(), [id](const Entry& entry) { return entry.id == id; });
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [id](const Entry& entry) { return entry.id == id; });
     if (found == entries.end()) return;
     const Action<> grant = std::move(found->grant);
     entries.erase(found);

@@ -2,8 +2,8 @@
 
 #include "game/Prelude.h"
 #include "game/cards/tiles/CardUIController.h"
-#include "game/economy/currency/DailyDealInfo.h"
 #include "game/core/GameBehaviour.h"
+#include "game/economy/currency/DailyDealInfo.h"
 #include "game/ui/text/SetTextStyled.h"
 
 namespace game {

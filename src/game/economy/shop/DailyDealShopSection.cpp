@@ -2,9 +2,9 @@
 
 #include "game/cards/collection/CardController.h"
 #include "game/core/GameController.h"
-#include "game/ui/screens/InfoScript.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/shop/UI_Shop.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -12,18 +12,22 @@ REGISTER(DailyDealShopSection);
 
 void DailyDealShopSection::OnInitialize() {
     cardController->Initialize(*this);
-    for (int i = 0; i < std::ssize(cards); ++i) cards[i]->Initialize(*this, *cardController, {this, [this, i] { PurchaseDailyDeal(i); }});
+    for (int i = 0; i < std::ssize(cards); ++i)
+        cards[i]->Initialize(*this, *cardController, {this, [this, i] { PurchaseDailyDeal(i); }});
 }
 
 // Older versions saved their deals with a real id in `cardID`. Those stay hidden until the next one.
 bool DailyDealShopSection::CheckForValidDeal(int refreshCounter) const {
     const auto isShowable = [this](const DailyDealInfo& entry) {
-        return entry.card && entry.card->cardID == CardID::INVALID && gameController->cardController->IsCardValid(entry.card->dropResult.id);
+        return entry.card && entry.card->cardID == CardID::INVALID &&
+               gameController->cardController->IsCardValid(entry.card->dropResult.id);
     };
-    return refreshCounter > 0 && cachedDealInfo.size() >= cards.size() && std::all_of(cachedDealInfo.begin(), cachedDealInfo.end(), isShowable);
+    return refreshCounter > 0 && cachedDealInfo.size() >= cards.size() &&
+           std::all_of(cachedDealInfo.begin(), cachedDealInfo.end(), isShowable);
 }
 
-void DailyDealShopSection::UpdateDailyDeals(const std::vector<DailyDealInfo>& deal, bool showAsNewDeal, bool newDailyDeal, int refreshCounter) {
+void DailyDealShopSection::UpdateDailyDeals(const std::vector<DailyDealInfo>& deal, bool showAsNewDeal,
+                                            bool newDailyDeal, int refreshCounter) {
     cachedDealInfo = deal;
     const bool isValid = CheckForValidDeal(refreshCounter);
     SetActive(isValid);
@@ -36,7 +40,8 @@ void DailyDealShopSection::UpdateDailyDeals(const std::vector<DailyDealInfo>& de
 }
 
 void DailyDealShopSection::RefreshCards() {
-    for (std::size_t i = 0; i < std::min(cards.size(), cachedDealInfo.size()); ++i) cards[i]->UpdateDailyDeal(cachedDealInfo[i]);
+    for (std::size_t i = 0; i < std::min(cards.size(), cachedDealInfo.size()); ++i)
+        cards[i]->UpdateDailyDeal(cachedDealInfo[i]);
     updateTimer = true;
 }
 

@@ -9,7 +9,8 @@ namespace game {
 // next row. A deal that changes before the player's eyes is swapped in the middle of an animation.
 class DailyDealShopSection : public GameBehaviour {
 public:
-    void UpdateDailyDeals(const std::vector<DailyDealInfo>& deal, bool showAsNewDeal, bool newDailyDeal, int refreshCounter);
+    void UpdateDailyDeals(const std::vector<DailyDealInfo>& deal, bool showAsNewDeal, bool newDailyDeal,
+                          int refreshCounter);
     void RefreshCards();
     void HandleUpdate() override;
 

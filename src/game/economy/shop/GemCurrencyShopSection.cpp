@@ -13,7 +13,8 @@ void GemCurrencyShopSection::InitializeSet(std::span<const IAP_GemPackID> showTh
     for (std::size_t i = 0; i < buyGems.size(); ++i) {
         buyGems[i]->SetActive(i < showThese.size());
         if (i < showThese.size())
-            buyGems[i]->Initialize(*this, {this, &GemCurrencyShopSection::Buy}, {this, &GemCurrencyShopSection::OnPurchase}, showThese[i]);
+            buyGems[i]->Initialize(*this, {this, &GemCurrencyShopSection::Buy},
+                                   {this, &GemCurrencyShopSection::OnPurchase}, showThese[i]);
     }
 }
 

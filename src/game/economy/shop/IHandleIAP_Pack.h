@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ui/screens/InfoPopup.h"
 #include "game/economy/currency/CurrencyType.h"
+#include "game/ui/screens/InfoPopup.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/economy/shop/LootboxShopOption.h"
 
+#include "game/cards/chests/LootBoxData.h"
 #include "game/core/DevLog.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/cards/chests/LootBoxData.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 

@@ -37,7 +37,8 @@ public:
 
     static void Describe(auto& d) {
         LootboxShopOption::Describe(d);
-        REQUIRED_FIELDS(d, optionActive, optionInactive, buttonContainerFree, buttonContainerRV, buttonContainerRVOffline, inactiveCountdownText);
+        REQUIRED_FIELDS(d, optionActive, optionInactive, buttonContainerFree, buttonContainerRV,
+                        buttonContainerRVOffline, inactiveCountdownText);
     }
 
 private:

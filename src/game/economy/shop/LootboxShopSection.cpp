@@ -1,15 +1,15 @@
 #include "game/economy/shop/LootboxShopSection.h"
 
-#include "game/services/analytics/Analytics.h"
+#include "game/cards/chests/LootboxCost.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/cards/chests/LootboxCost.h"
-#include "game/economy/shop/LootboxShopOption.h"
 #include "game/core/PlayerController.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/PublisherEvent.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/shop/LootboxShopOption.h"
 #include "game/economy/shop/UI_Shop.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 
@@ -23,7 +23,9 @@ constexpr int kIntermediateRares = 2;
 constexpr int kMasterEpics = 3;
 
 void Report(LootBoxType type, std::string_view outcome) {
-    const char* name = type == LootBoxType::Master ? "UltraBox" : type == LootBoxType::Intermediate ? "PowerBox" : "BasicBox";
+    const char* name = type == LootBoxType::Master         ? "UltraBox"
+                       : type == LootBoxType::Intermediate ? "PowerBox"
+                                                           : "BasicBox";
     LogPublisherEvent(fmt::format("{}_{}", name, outcome));
 }
 

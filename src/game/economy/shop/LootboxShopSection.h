@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/GameBehaviour.h"
 #include "game/cards/chests/LootBoxType.h"
+#include "game/core/GameBehaviour.h"
 #include "game/ui/text/SetTextCore.h"
 
 namespace game {
@@ -31,7 +31,8 @@ public:
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, lootboxFree, lootboxBeginner, lootboxIntermediate, lootboxMaster, costTextBeginner,
                         costTextIntermediate, costTextMaster, specialCardsTextIntermediate, specialCardsTextMaster);
-        OPERATIONS(d, OpenLootboxBeginner, OpenLootboxIntermediate, OpenLootboxMaster, OpenFreeGiftLootbox, StartGiftLootboxRV);
+        OPERATIONS(d, OpenLootboxBeginner, OpenLootboxIntermediate, OpenLootboxMaster, OpenFreeGiftLootbox,
+                   StartGiftLootboxRV);
     }
 
 private:

@@ -2,10 +2,10 @@
 
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/economy/currency/MediumCurrencyController.h"
 #include "game/core/settings/MediumCurrencySettings.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/PublisherEvent.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
 namespace game {

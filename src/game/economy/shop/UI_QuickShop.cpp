@@ -1,15 +1,15 @@
 #include "game/economy/shop/UI_QuickShop.h"
 
-#include "game/ui/AudioController.h"
 #include "game/core/GameController.h"
-#include "game/economy/shop/GemCurrencyShopSection.h"
-#include "game/ui/screens/InfoScript.h"
 #include "game/economy/currency/MediumCurrencyController.h"
-#include "game/economy/shop/MediumCurrencyShopSection.h"
-#include "game/ui/screens/PopupView.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 #include "game/economy/currency/WholeAmount.h"
+#include "game/economy/shop/GemCurrencyShopSection.h"
+#include "game/economy/shop/MediumCurrencyShopSection.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/ui/screens/PopupView.h"
+#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
 namespace game {
 
@@ -30,7 +30,8 @@ void UI_QuickShop::OnInitialize() {
     topUI->Initialize(*this);
 }
 
-void UI_QuickShop::ShowModal(CurrencyType currency, const BigValue& price, Action<> closeCallback, bool withBackground) {
+void UI_QuickShop::ShowModal(CurrencyType currency, const BigValue& price, Action<> closeCallback,
+                             bool withBackground) {
     requiredType = currency;
     required = price;
     onClose = std::move(closeCallback);
@@ -71,7 +72,8 @@ void UI_QuickShop::ShowMediumCurrency(bool show) {
 }
 
 BigValue UI_QuickShop::Available() const {
-    return requiredType == CurrencyType::Medium ? gameController->mediumCurrency->MediumCurrency() : gameController->premium->Balance();
+    return requiredType == CurrencyType::Medium ? gameController->mediumCurrency->MediumCurrency()
+                                                : gameController->premium->Balance();
 }
 
 void UI_QuickShop::UpdateData() {
@@ -87,7 +89,8 @@ void UI_QuickShop::UpdateNeedCount() {
 }
 
 void UI_QuickShop::OnPurchase(IAP_Pack& pack) {
-    ParticlesHardCurrency()->PlayOverTime(pack.ButtonPosition(), TargetHardCurrency(), static_cast<float>(pack.Amount()));
+    ParticlesHardCurrency()->PlayOverTime(pack.ButtonPosition(), TargetHardCurrency(),
+                                          static_cast<float>(pack.Amount()));
     OnBought(CurrencyType::Hard);
 }
 

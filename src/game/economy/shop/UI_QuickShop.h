@@ -5,8 +5,8 @@
 #include "game/economy/offers/IAP_GemPackID.h"
 #include "game/economy/shop/IHandleIAP_Pack.h"
 #include "game/ui/screens/IUseInfoTopUI.h"
-#include "game/ui/text/SetTextCore.h"
 #include "game/ui/screens/UI_InfoTop.h"
+#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 
@@ -34,14 +34,17 @@ public:
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, topUI, window, background, sectionMediumCurrency, sectionGemCurrency, bannerBackground,
                         bannerTitle, windowBackground, textBuyMore, needMediumIcon, needHardIcon);
-        FIELDS(d, themeMedium, themeHard, textsYouNeed, showThese, setRequiredAmount, setAvailableAmount, setMissingAmount);
+        FIELDS(d, themeMedium, themeHard, textsYouNeed, showThese, setRequiredAmount, setAvailableAmount,
+               setMissingAmount);
     }
 
 private:
     struct Theme {
         void ApplyTo(UI_QuickShop& quickShop) const;
 
-        static void Describe(auto& d) { FIELDS(d, bannerColor, bannerOutline, windowColor, buyMoreColor, requiredTextColor); }
+        static void Describe(auto& d) {
+            FIELDS(d, bannerColor, bannerOutline, windowColor, buyMoreColor, requiredTextColor);
+        }
 
         Color bannerColor;
         Color bannerOutline{};

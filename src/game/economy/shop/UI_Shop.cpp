@@ -1,16 +1,16 @@
 #include "game/economy/shop/UI_Shop.h"
 
-#include "game/services/analytics/Analytics.h"
-#include "game/economy/shop/DailyDealShopSection.h"
 #include "game/core/GameController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/packs/OfferPackSection.h"
+#include "game/economy/shop/DailyDealShopSection.h"
 #include "game/economy/shop/GemCurrencyShopSection.h"
 #include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/MediumCurrencyShopSection.h"
-#include "game/economy/packs/OfferPackSection.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
+#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
 namespace game {
 

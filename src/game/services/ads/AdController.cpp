@@ -59,7 +59,8 @@ bool AdController::ShowIncentivized(AdPlacement placement, Action<bool> callback
     if (VaskelAdManager::aBTestStatus == VaskelABTestStatus::REWARD_B && manager.IsReadyPlayable())
         manager.ShowPlayable({this, &AdController::OnRewardedStatus}, name, isSecondClick);
     else
-        manager.ShowVideo({this, [this, shown](VaskelVideoStatus status) { OnVideoStatus(status, shown); }}, name, isSecondClick);
+        manager.ShowVideo({this, [this, shown](VaskelVideoStatus status) { OnVideoStatus(status, shown); }}, name,
+                          isSecondClick);
     return true;
 }
 

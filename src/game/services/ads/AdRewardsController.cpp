@@ -23,12 +23,14 @@ void AdRewardsController::Save() {
     moneyTrack.SaveData();
 }
 
-void AdRewardsController::HandleReward(CurrencyType currencyType, int reward, ResourceItemType type, std::string_view trackingName) {
+void AdRewardsController::HandleReward(CurrencyType currencyType, int reward, ResourceItemType type,
+                                       std::string_view trackingName) {
     gameController->HandleReward(currencyType, reward, type, trackingName);
 }
 
 BaseRewardTrack* AdRewardsController::GetReward(AdPlacement placement) {
-    if (placement == AdPlacement::TowerSpeedStart || placement == AdPlacement::TowerSpeedExtend) return &towerSpeedTrack;
+    if (placement == AdPlacement::TowerSpeedStart || placement == AdPlacement::TowerSpeedExtend)
+        return &towerSpeedTrack;
     if (placement == AdPlacement::MoneyStart || placement == AdPlacement::MoneyExtend) return &moneyTrack;
     return nullptr;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/core/GameBehaviour.h"
 #include "game/economy/boosts/BaseRewardTrack.h"
 #include "game/economy/currency/CurrencyType.h"
-#include "game/core/GameBehaviour.h"
 #include "game/economy/currency/ResourceItemType.h"
 
 namespace game {

@@ -1,11 +1,11 @@
-#include "game/services/analytics/Analytics.h"
-#include "game/economy/bags/BonusPickupUI.h"
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/economy/bags/BonusPickupUI.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
 
 namespace game {
@@ -15,7 +15,8 @@ using enum Analytics::RVLogType;
 namespace {
 
 void VisualizeBagReward(const InfoScript& screens, LazyScreens bagScreen) {
-    if (const auto screen = screens.ResourcedUI().GetInstance<BonusPickupUI>(bagScreen, false, false)) screen->VisualizeReward();
+    if (const auto screen = screens.ResourcedUI().GetInstance<BonusPickupUI>(bagScreen, false, false))
+        screen->VisualizeReward();
 }
 
 }  // namespace

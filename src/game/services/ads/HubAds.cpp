@@ -1,9 +1,9 @@
-#include "game/services/ads/AdRewardsController.h"
-#include "game/services/analytics/Analytics.h"
-#include "game/economy/boosts/BonusUIController.h"
 #include "game/core/GameController.h"
-#include "game/services/ads/IAdController.h"
 #include "game/core/UIController.h"
+#include "game/economy/boosts/BonusUIController.h"
+#include "game/services/ads/AdRewardsController.h"
+#include "game/services/ads/IAdController.h"
+#include "game/services/analytics/Analytics.h"
 
 namespace game {
 
@@ -31,7 +31,8 @@ bool GameController::WatchRV(AdPlacement placement, Action<> reward, Action<> fa
     return adController().ShowIncentivized(placement, {this, onResult}, {this, onFailure});
 }
 
-void GameController::IncentivizedReward(bool success, const Action<>& reward, const Action<>& failed, AdPlacement placement) {
+void GameController::IncentivizedReward(bool success, const Action<>& reward, const Action<>& failed,
+                                        AdPlacement placement) {
     if (!success) return failed ? failed() : HideWaitForAdScreen(true);
 
     if (placement != AdPlacement::kickstart) adRewards->OnReward(placement);

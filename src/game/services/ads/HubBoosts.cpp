@@ -1,15 +1,15 @@
+#include "game/battle/stage/StageScript.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/UIController.h"
+#include "game/economy/boosts/BonusUIController.h"
 #include "game/economy/rewards/AchievementController.h"
+#include "game/persistence/ISaveController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/economy/boosts/BonusUIController.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/persistence/ISaveController.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/battle/stage/StageScript.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/core/UIController.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -87,8 +87,10 @@ void GameController::RecalculateMoneyBonusTimer() {
 
 void GameController::RecalculateTowerBonusTimer() {
     const BoosterSettings& lengths = Lengths(*this);
-    const float next = BoosterSettings::NextLength(lengths.lengthBonusTowerSpeed, IsBonusTowerSpeedActive(), countExtensionBonusTowerSpeed);
-    uiController->bonusUI().UpdateTowerSpeedBonusAmount(tutorialController->IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime : next);
+    const float next = BoosterSettings::NextLength(lengths.lengthBonusTowerSpeed, IsBonusTowerSpeedActive(),
+                                                   countExtensionBonusTowerSpeed);
+    uiController->bonusUI().UpdateTowerSpeedBonusAmount(
+        tutorialController->IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime : next);
 }
 
 void GameController::ContinueGame() {
@@ -99,8 +101,9 @@ void GameController::ContinueGame() {
 
 void GameController::UpdateRV() {
     BonusUIController& ui = uiController->bonusUI();
-    const bool isUnlocked = !stageActive->IsFirstStage() ||
-                            (tutorialController->CompletedFirstSteps() && achievements->CountWavesCleared() >= Settings(*this).waveUnlockBoosters);
+    const bool isUnlocked =
+        !stageActive->IsFirstStage() || (tutorialController->CompletedFirstSteps() &&
+                                         achievements->CountWavesCleared() >= Settings(*this).waveUnlockBoosters);
     if (!isUnlocked) {
         ui.bonusMoney->Hide();
         ui.bonusTowerSpeed->Hide();
@@ -236,7 +239,8 @@ void GameController::CalculateToweSpeedBonus() {
 }
 
 void GameController::CalculateToweSpeedBonusExtension() {
-    countExtensionBonusTowerSpeed = std::min(countExtensionBonusTowerSpeed + 1, Settings(*this).countMaximumExtensionBonus);
+    countExtensionBonusTowerSpeed =
+        std::min(countExtensionBonusTowerSpeed + 1, Settings(*this).countMaximumExtensionBonus);
     const float added = Lengths(*this).lengthBonusTowerSpeed.at(countExtensionBonusTowerSpeed);
     timerBonusTowerSpeed += added;
     shownExtendBonusTowerSpeed = false;

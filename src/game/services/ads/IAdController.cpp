@@ -1,12 +1,12 @@
 #include "game/services/ads/IAdController.h"
 
-#include "game/services/ads/AdData.h"
-#include "game/services/ads/AdSettings.h"
-#include "game/core/app/AppController.h"
-#include "game/ui/AudioController.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
+#include "game/core/app/AppController.h"
 #include "game/persistence/ISaveController.h"
+#include "game/services/ads/AdData.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/ui/AudioController.h"
 
 namespace game {
 
@@ -29,7 +29,8 @@ void IAdController::AudioFinished() {
 }
 
 void IAdController::DelayedInterstitial() {
-    if (IsInterstitialAvailable()) CallAfter(gameSettings().adsController->interstitials.showDelay, &IAdController::ShowDelayedInterstitial);
+    if (IsInterstitialAvailable())
+        CallAfter(gameSettings().adsController->interstitials.showDelay, &IAdController::ShowDelayedInterstitial);
 }
 
 void IAdController::ShowDelayedInterstitial() {

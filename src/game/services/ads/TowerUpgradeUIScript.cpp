@@ -1,9 +1,9 @@
 #include "game/services/ads/TowerUpgradeUIScript.h"
 
+#include "game/battle/towers/TowerBase.h"
+#include "game/core/GameController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/ui/AudioController.h"
-#include "game/core/GameController.h"
-#include "game/battle/towers/TowerBase.h"
 
 namespace game {
 

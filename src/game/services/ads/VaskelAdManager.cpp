@@ -1,8 +1,8 @@
 #include "game/services/ads/VaskelAdManager.h"
 
-#include "game/ui/AudioAdaper.h"
-#include "game/economy/PublisherEvent.h"
 #include "engine/storage/Preferences.h"
+#include "game/economy/PublisherEvent.h"
+#include "game/ui/AudioAdaper.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -52,14 +52,17 @@ void CountLaunchDay() {
     Stored().SetInt(dayKey(today), 1);
     Stored().SetInt(kVideosToday, 0);
     Stored().SetInt(kDailyPackIndex, 0);
-    if (Stored().GetInt(kLaunchDays) == 1 && Stored().GetInt(dayKey(today - 1)) == 1) Attribute("event_6", &AttributionTokens::secondLaunchDay);
+    if (Stored().GetInt(kLaunchDays) == 1 && Stored().GetInt(dayKey(today - 1)) == 1)
+        Attribute("event_6", &AttributionTokens::secondLaunchDay);
     CountUp(kLaunchDays);
 }
 
 void IncreateVideoAndIntersitialShowCount(bool video) {
     CountUp(video ? kVideosShown : kInterstitialsShown);
-    const int threshold = platform::Get().publisherAnalytics.GetRemoteParameter("Advrecovery", kDefaultRecoveryThreshold);
-    if (Stored().GetInt(kVideosShown) + Stored().GetInt(kInterstitialsShown) == threshold) Attribute("event_7", &AttributionTokens::adRecovery);
+    const int threshold =
+        platform::Get().publisherAnalytics.GetRemoteParameter("Advrecovery", kDefaultRecoveryThreshold);
+    if (Stored().GetInt(kVideosShown) + Stored().GetInt(kInterstitialsShown) == threshold)
+        Attribute("event_7", &AttributionTokens::adRecovery);
 }
 
 }  // namespace
@@ -73,10 +76,11 @@ void VaskelAdManager::Init() {
 }
 
 void VaskelAdManager::ShowInterstitial(InterstitialCallback callback) {
-    platform::Get().ads.ShowInterstitial(InterstitialCallback(this, [this, callback = std::move(callback)](VaskelIntersitialStatus status) {
-        OnInterstitialStatus(status);
-        callback(status);
-    }));
+    platform::Get().ads.ShowInterstitial(
+        InterstitialCallback(this, [this, callback = std::move(callback)](VaskelIntersitialStatus status) {
+            OnInterstitialStatus(status);
+            callback(status);
+        }));
 }
 
 void VaskelAdManager::OnInterstitialStatus(VaskelIntersitialStatus status) {
@@ -94,10 +98,11 @@ void VaskelAdManager::ShowVideo(VideoCallback callback, const std::string& video
     const std::string click = click2 ? "_click2" : "_click";
     LogPublisherEvent(videoPlacement + click);
     platform::Get().publisherAnalytics.LogCategorisedEvent("ad", "rewardvideo" + click, videoPlacement, "");
-    platform::Get().ads.ShowVideo(VideoCallback(this, [this, videoPlacement, callback = std::move(callback)](VaskelVideoStatus status) {
-        OnVideoStatus(status, videoPlacement);
-        callback(status);
-    }));
+    platform::Get().ads.ShowVideo(
+        VideoCallback(this, [this, videoPlacement, callback = std::move(callback)](VaskelVideoStatus status) {
+            OnVideoStatus(status, videoPlacement);
+            callback(status);
+        }));
 }
 
 void VaskelAdManager::OnVideoStatus(VaskelVideoStatus status, const std::string& videoPlacement) {
@@ -112,9 +117,7 @@ void VaskelAdManager::OnVideoStatus(VaskelVideoStatus status, const std::string&
             CountUp(kVideosToday);
             IncreateVideoAndIntersitialShowCount(true);
             return LogPublisherEvent(showEvent, "success");
-        case VaskelVideoStatus::CLOSE:
-            AudioAdaper::Reset();
-            return LoadVideo();
+        case VaskelVideoStatus::CLOSE: AudioAdaper::Reset(); return LoadVideo();
         case VaskelVideoStatus::CLICK: return;
     }
 }
@@ -138,7 +141,8 @@ void VaskelAdManager::ReloadInterstitial(bool loaded) {
 }
 
 void VaskelAdManager::LoadVideo() {
-    if (platform::Get().device.IsNetworkReachable()) platform::Get().ads.LoadVideo(Action<bool>(this, &VaskelAdManager::ReloadVideo));
+    if (platform::Get().device.IsNetworkReachable())
+        platform::Get().ads.LoadVideo(Action<bool>(this, &VaskelAdManager::ReloadVideo));
 }
 
 void VaskelAdManager::ReloadVideo(bool loaded) {

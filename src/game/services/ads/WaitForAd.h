@@ -24,7 +24,8 @@ public:
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
-        REQUIRED_FIELDS(d, background, textWaiting, textFailed, textFailedForced, lengthWait, lengthShowFailed, alphaCurve);
+        REQUIRED_FIELDS(d, background, textWaiting, textFailed, textFailedForced, lengthWait, lengthShowFailed,
+                        alphaCurve);
         FIELDS(d, onShowWaitForAdScreen, onShowAdFailedScreen, onShowAdFailedForcedScreen, onHideWaitForAdScreen);
     }
 

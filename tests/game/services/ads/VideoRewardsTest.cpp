@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         EndOffer();
+        Hub().gameSettings->Balance().percentageOfflineEarnings = Percentage(0);
     }
 
     // Far enough for the boosts, and not yet for the kick-start.
@@ -64,8 +65,9 @@ TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
         float GameController::*timer;
         int GameController::*extensions;
     };
-    for (const Boost& boost : {Boost{"MoneyOff", &GameController::timerBonusMoney, &GameController::countExtensionBonusMoney},
-                               {"SpeedOff", &GameController::timerBonusTowerSpeed, &GameController::countExtensionBonusTowerSpeed}}) {
+    for (const Boost& boost :
+         {Boost{"MoneyOff", &GameController::timerBonusMoney, &GameController::countExtensionBonusMoney},
+          {"SpeedOff", &GameController::timerBonusTowerSpeed, &GameController::countExtensionBonusTowerSpeed}}) {
         SCOPED_TRACE(boost.button);
         const int gems = Gems();
         OpenBoost(boost.button);
@@ -77,14 +79,13 @@ TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
         Watch();
         EXPECT_EQ(Gems(), gems + 100) << "the sixth video completes the reward track";
 
-        Relaunch(1000);
+        Relaunch(500);
         Play(fmt::format("wait 3\nexpect-no {}", boost.button));
-        EXPECT_NEAR(Hub().*boost.timer, 1900, 60);
+        EXPECT_NEAR(Hub().*boost.timer, 2400, 60);
         EXPECT_EQ(Hub().*boost.extensions, 4);
 
-        Play("away 1790");
-        Hub().*boost.timer = 0.5f;
-        Play(fmt::format("expect {} 2", boost.button));
+        Hub().gameSettings->Balance().percentageOfflineEarnings = Percentage(0);
+        Play(fmt::format("away 2500\nexpect {} 2", boost.button));
         EXPECT_EQ(Hub().*boost.extensions, 0);
     }
 }
@@ -162,19 +163,35 @@ TEST_F(Videos, TheWaitingOverlayFailsAndThenFallsBack) {
 }
 
 TEST_F(Videos, TheTowerUpgradeOfferDeclinesItself) {
-    const auto offer = Instantiate(Content::LoadTemplate<TowerUpgradeUIScript>("screens/tower_upgrade_ui_script"), &Hub().infoBox->GetObject());
+    const auto offer = Instantiate(Content::LoadTemplate<TowerUpgradeUIScript>("screens/tower_upgrade_ui_script"),
+                                   &Hub().infoBox->GetObject());
     offer->Initialize(Hub());
     offer->RequestPage();
     Play("expect Decline 10\nwait 29\nexpect Decline\nwait 2\nexpect-no Decline");
 }
 
+TEST_F(Videos, ThePublisherHearsOfTheSecondDayAndTheSeventhAd) {
+    EXPECT_FALSE(simulation.LogHolds("event_6"));
+    Relaunch(24 * 3600);
+    EXPECT_TRUE(simulation.LogHolds("event_6"));
+
+    for (int shown = 1; shown <= 7; ++shown) {
+        Hub().ShowInterstitial(AdPlacement::RetryBoss);
+        Wait(0.1);
+        EXPECT_EQ(simulation.LogHolds("event_7"), shown == 7);
+    }
+}
+
 TEST(KickstartDraw, FittingOffersWeighMoreAndUselessOnesGo) {
-    const std::vector<WeightedKickstartOffer> all{{MONEYBOOST, 1}, {TOWERBOOST, 1}, {RETRYGROUP, 1}, {PREMIUMSPOT, 9}, {AUTOMERGETIME, 9}};
+    const std::vector<WeightedKickstartOffer> all{
+        {MONEYBOOST, 1}, {TOWERBOOST, 1}, {RETRYGROUP, 1}, {PREMIUMSPOT, 9}, {AUTOMERGETIME, 9}};
     const auto offers = WeighKickstartOffers(all, 5, {});
-    for (const auto& [roll, pick] : {std::pair{0.0f, MONEYBOOST}, {0.15f, TOWERBOOST}, {0.85f, TOWERBOOST}, {1.0f, RETRYGROUP}})
+    for (const auto& [roll, pick] :
+         {std::pair{0.0f, MONEYBOOST}, {0.15f, TOWERBOOST}, {0.85f, TOWERBOOST}, {1.0f, RETRYGROUP}})
         EXPECT_EQ(PickKickstartOffer(offers, roll), pick) << roll;
 
-    const auto few = WeighKickstartOffers(all, 5, {.towerBoostRuns = true, .towerBoostIsMaxed = true, .isRetryLocked = true});
+    const auto few =
+        WeighKickstartOffers(all, 5, {.towerBoostRuns = true, .towerBoostIsMaxed = true, .isRetryLocked = true});
     ASSERT_EQ(few.size(), 1u);
     EXPECT_EQ(few[0].type, MONEYBOOST);
 }

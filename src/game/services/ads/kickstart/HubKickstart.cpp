@@ -1,17 +1,17 @@
-#include "game/services/ads/AdRewardsController.h"
-#include "game/services/ads/AdSettings.h"
-#include "game/services/analytics/Analytics.h"
-#include "game/core/ArtSettings.h"
-#include "game/ui/AudioController.h"
-#include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/services/ads/kickstart/KickstartUIController.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/services/ads/AdRewardsController.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/services/ads/kickstart/KickstartUIController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
 
 namespace game {
@@ -50,14 +50,16 @@ void GameController::StartKickstartCooldown() {
 void GameController::GrantKickstart() {
     StartKickstartCooldown();
     audioController().PlayKickstartAwardSound();
-    if (const auto screen = infoBox->ResourcedUI().GetInstance<KickstartUIController>(LazyScreens::Kickstart, false, false))
+    if (const auto screen =
+            infoBox->ResourcedUI().GetInstance<KickstartUIController>(LazyScreens::Kickstart, false, false))
         screen->VisualizeKickstart();
     HandleReward(stageActive->IsEventStage() ? KickstartType::TOWERS : KickstartType::MONEYBOOST);
     HandleReward(kickstartReward2);
 }
 
 void GameController::FinishKickstart() {
-    if (std::exchange(kickstartReward2, KickstartType::NONE) != KickstartType::RETRYGROUP) levelManager->RestartInvasion();
+    if (std::exchange(kickstartReward2, KickstartType::NONE) != KickstartType::RETRYGROUP)
+        levelManager->RestartInvasion();
 }
 
 void GameController::HandleReward(KickstartType reward) {

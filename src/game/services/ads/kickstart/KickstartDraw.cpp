@@ -2,10 +2,12 @@
 
 namespace game {
 
-std::vector<WeightedKickstartOffer> WeighKickstartOffers(std::vector<WeightedKickstartOffer> offers, float prioWeight, const KickstartSituation& situation) {
+std::vector<WeightedKickstartOffer> WeighKickstartOffers(std::vector<WeightedKickstartOffer> offers, float prioWeight,
+                                                         const KickstartSituation& situation) {
     using enum KickstartType;
     const auto setPrioWeight = [&](KickstartType type) {
-        const auto first = std::find_if(offers.begin(), offers.end(), [type](const auto& offer) { return offer.type == type; });
+        const auto first =
+            std::find_if(offers.begin(), offers.end(), [type](const auto& offer) { return offer.type == type; });
         if (first != offers.end()) first->weight = prioWeight;
     };
     if (!situation.towerBoostRuns) setPrioWeight(TOWERBOOST);

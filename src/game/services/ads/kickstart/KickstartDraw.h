@@ -17,7 +17,8 @@ struct KickstartSituation {
 };
 
 // The offers that make sense now. The first of each kind that suits the situation gets `prioWeight`.
-std::vector<WeightedKickstartOffer> WeighKickstartOffers(std::vector<WeightedKickstartOffer> offers, float prioWeight, const KickstartSituation& situation);
+std::vector<WeightedKickstartOffer> WeighKickstartOffers(std::vector<WeightedKickstartOffer> offers, float prioWeight,
+                                                         const KickstartSituation& situation);
 
 // Picks by weight from a list that is not empty. `roll` is 0..1.
 KickstartType PickKickstartOffer(std::span<const WeightedKickstartOffer> offers, float roll);

@@ -63,7 +63,8 @@ void KickstartOfferUIController::SetText(KickstartType type, const std::string& 
 
 std::string KickstartOfferUIController::FormatTime(float seconds) {
     const bool inHours = seconds >= 3600;
-    return TimeFormatter::FloatToTimeFormat(seconds, inHours ? "hh" : "mm:SS") + " " + Translate(inHours ? "hours" : "minutes");
+    return TimeFormatter::FloatToTimeFormat(seconds, inHours ? "hh" : "mm:SS") + " " +
+           Translate(inHours ? "hours" : "minutes");
 }
 
 }  // namespace game

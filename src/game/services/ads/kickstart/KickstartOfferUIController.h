@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/core/pools/PrefabPool.h"
 #include "game/core/values/BigValue.h"
 #include "game/services/ads/kickstart/KickstartType.h"
-#include "game/core/pools/PrefabPool.h"
 
 namespace game {
 
@@ -46,7 +46,8 @@ public:
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
-        REQUIRED_FIELDS(d, moneyController, towerBoostController, premiumSpotController, retryGroupController, autoMergeController, towersController);
+        REQUIRED_FIELDS(d, moneyController, towerBoostController, premiumSpotController, retryGroupController,
+                        autoMergeController, towersController);
     }
 
 private:

@@ -1,16 +1,16 @@
 #include "game/services/ads/kickstart/KickstartUIController.h"
 
-#include "game/services/ads/AdSettings.h"
-#include "game/services/analytics/Analytics.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/core/ArtSettings.h"
-#include "game/ui/AudioController.h"
 #include "game/core/GameController.h"
-#include "game/ui/screens/InfoScript.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/services/ads/VaskelAdManager.h"
 #include "game/services/ads/kickstart/KickstartDraw.h"
 #include "game/services/ads/kickstart/KickstartOfferUIController.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/battle/stage/StageScript.h"
-#include "game/services/ads/VaskelAdManager.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -74,7 +74,8 @@ KickstartType KickstartUIController::FixedOffer() const {
 
 void KickstartUIController::SelectRandomKickstartOffers() {
     const AdSettings& settings = adSettings();
-    const auto offers = WeighKickstartOffers(settings.availableOffersKickstart, settings.prioWeightKickstart, SituationOf(*gameController, settings));
+    const auto offers = WeighKickstartOffers(settings.availableOffersKickstart, settings.prioWeightKickstart,
+                                             SituationOf(*gameController, settings));
     currentOffer2 = offers.empty() ? FixedOffer() : PickKickstartOffer(offers, Random::Value());
     Analytics::LogKickstartRV(Analytics::RVLogType::Shown, currentOffer2);
 }
@@ -83,7 +84,8 @@ void KickstartUIController::ShowValues() {
     const AdSettings& settings = adSettings();
     offerController->SetMoneyValue(gameController->GetRoulettePrice(static_cast<float>(settings.moneyBoostKickstart)));
     offerController->SetTowerSpeedBoost(BoosterSettings::NextLength(settings.boostTimersUsed->lengthBonusTowerSpeed,
-        gameController->IsBonusTowerSpeedActive(), gameController->countExtensionBonusTowerSpeed));
+                                                                    gameController->IsBonusTowerSpeedActive(),
+                                                                    gameController->countExtensionBonusTowerSpeed));
     offerController->SetAutoMergeTime(static_cast<float>(settings.autoMergeMinutesKickstart) * 60);
     offerController->SetTowerAmount(settings.towerSpawnCountKickstart);
 }

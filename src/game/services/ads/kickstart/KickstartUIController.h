@@ -3,8 +3,8 @@
 #include "game/Prelude.h"
 #include "game/economy/boosts/BoosterSectionReward.h"
 #include "game/economy/boosts/ICurrencyParticleTargets.h"
-#include "game/ui/screens/IUseInfoTopUI.h"
 #include "game/services/ads/kickstart/KickstartType.h"
+#include "game/ui/screens/IUseInfoTopUI.h"
 #include "game/ui/screens/UI_InfoTop.h"
 
 namespace game {
