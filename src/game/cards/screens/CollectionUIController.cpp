@@ -30,6 +30,8 @@ void CollectionUIController::OpenPage() {
     gameController->inGameMenu->OnCollectionOpened();
     ShowDefaultTAB();
     UpdateCollections();
+    scrollRect->StopMovement();
+    scrollRect->SetVerticalPosition(1);
     UpdateTabVisibility();
     Analytics::LogOpenCollection();
 }
