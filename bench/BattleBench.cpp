@@ -8,26 +8,33 @@
 #include "game/cards/collection/CardController.h"
 #include "game/core/GameController.h"
 #include "game/tutorial/TutorialController.h"
+#include "playtest/Sight.h"
 
 namespace {
 
 using namespace game;
 
+void LaunchBattle(playtest::Simulation& simulation) {
+    simulation.Launch();
+    simulation.WaitUntil([] { return GameController::gameController && GameController::gameController->initialized; }, 10);
+}
+
 // The first island with a tower of the busiest cards on every spot, and thirty creeps that neither die nor move on.
 void StartBusiestBattle(playtest::Simulation& simulation) {
-    simulation.Launch();
-    simulation.WaitUntil([] { return GameController::gameController && GameController::gameController->initialized; },
-                         10);
+    LaunchBattle(simulation);
     TutorialState& lessons = GameController::gameController->tutorialController->EditState();
     lessons.currentTutorial = TutorialStage::PLAYING9;
-    lessons.completedFirstSteps = true;
-    GameController::gameController->Save();
-    GameController::gameController->Restart(false);
-    simulation.Wait(1.5);
+    lessons.completedFirstSteps = lessons.completedDotTutorial = lessons.completededSTCUpgrade = true;
+    lessons.completedSwitchTower = lessons.hasUsedTowerSpeedBonus = true;
+    for (const char* hint : {"ShownMergeInfo", "ShownTowerPickupInfo"}) GameController::preferences().SetInt(hint, 1);
+    simulation.Quit();
+    simulation.Kill();
+    LaunchBattle(simulation);
 
     GameController& hub = *GameController::gameController;
     LevelManagerScript& level = *hub.levelManager;
     hub.towerStateController->towerStates.front().isUnlocked = false;
+    simulation.Wait(1.5);
     hub.stageActive->spots->UnlockAllTowerSpots();
 
     using enum CardID;
@@ -55,7 +62,7 @@ void StartBusiestBattle(playtest::Simulation& simulation) {
 void BusiestBattle(benchmark::State& state) {
     playtest::Simulation simulation;
     StartBusiestBattle(simulation);
-    if (GameController::gameController->GameOnHoldOrTutorial()) return state.SkipWithError("the battle is on hold");
+    if (GameController::gameController->GameOnHoldOrTutorial()) return state.SkipWithError(playtest::Sight::Describe().c_str());
 
     const std::size_t before = bench::Allocations();
     for ([[maybe_unused]] const auto frame : state) simulation.Frame();

@@ -107,7 +107,7 @@ TEST_F(Events, BoughtBoostsAreUsedOnce) {
 
 TEST_F(Events, ABossScoresAndItsMilestonePaysOnce) {
     EnterNamed();
-    Put("TowerLocation2", 12);
+    Spot("TowerLocation2").CurrentTower->PushLevelUp(11);
     Hub().towerStateController->towerStates.front().isUnlocked = true;
     Play("expect Tracker 120\nwait 4");
     EXPECT_EQ(Tournament().PlayerContestant()->progression, BigValue(1));
