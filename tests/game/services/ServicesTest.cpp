@@ -132,6 +132,7 @@ TEST_F(Services, AReviewIsRequestedAtASteadyPace) {
 
 TEST_F(Services, TheRatingDialogStopsAskingAfterAnAnswer) {
     SkipTutorial(simulation);
+    Play("expect Offers 10\nwait 1\nback\nwait 1");
     for (const auto& [taps, asksAgain] : {std::pair{"tap \"Later\"", true}, {"tap Star3\ntap \"Rate\"", false}}) {
         Hub().rateUsController->StartTask(Hub().rateUsController->RequestRatingAndroid());
         Play(Format("expect \"Having fun?\" 10\nwait 1\n{0}\nwait 1\nexpect-no \"Having fun?\"", taps));

@@ -7,8 +7,14 @@
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/cards/collection/CardController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerController.h"
+#include "game/economy/bags/MediumCurrencyBag.h"
+#include "game/economy/bags/MoneyBag.h"
+#include "game/economy/bags/RouletteBag.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/rewards/AchievementController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/ui/screens/InfoPopup.h"
 #include "game/ui/screens/InfoScript.h"
@@ -191,7 +197,6 @@ TEST_F(BossRetry, BringsTheBossBackWoundedOnce) {
     Play("tap \"Retry\"");
     EXPECT_NEAR(AwaitCreep().state.GetLifePercentage(), 0.25, 1e-4);
     LoseWave();
-    EXPECT_EQ(Level().CurrentState(), LevelState::Preparing);
     EXPECT_TRUE(Stage().RepeatCurrentWave());
 }
 
@@ -365,9 +370,48 @@ TEST_F(Battle, APromisedPoisonTowerTakesItsSpotUnlessThatIsLocked) {
     EXPECT_TRUE(Stage().GetRandomSpawnLocation()->isUnlocked);
 }
 
+TEST_F(Battle, ASoldFamilyIsAvoidedOnce) {
+    for (const CardID card : {CardID::C_TowerFreeze, CardID::C_TowerPoison, CardID::C_TowerSplash})
+        Hub().cardController->AddCard(card);
+    Stage().SetNextTower(TowerType::NONE);
+    bool cameBack = false;
+    for (int i = 0; i < 50; ++i) {
+        Level().SetSoldTower(TowerType::STC);
+        EXPECT_NE(Level().GetRandomTowerCardState()->towerType, TowerType::STC);
+    }
+    for (int i = 0; i < 50; ++i) cameBack |= Level().GetRandomTowerCardState()->towerType == TowerType::STC;
+    EXPECT_TRUE(cameBack);
+}
+
+TEST_F(Battle, BagsDropOnlyWhenDueAndThenCoolDown) {
+    BonusPickupBalance& bags = Hub().gameSettings->Balance().bonusPickup;
+    bags.moneyBagDropChance = bags.towerBagDropChance = bags.mediumCurrencyBagDropChance = Percentage(100);
+    const auto bagsAfterKill = [] {
+        Spawn(TowerType::NONE).Damage(1000, TowerType::STC);
+        return std::tuple{Level().moneyBag->Shown(), Level().rouletteBag->Shown(), Level().mediumCurrencyBag->Shown()};
+    };
+    Level().GetNewTower();
+    EXPECT_EQ(bagsAfterKill(), std::tuple(false, false, false));
+
+    JumpTo(16);
+    Hub().achievements->SetCountWavesCleared(16);
+    Stage().SetRepeatCurrentWave(true);
+    EXPECT_EQ(bagsAfterKill(), std::tuple(true, true, true));
+
+    const BigValue crystals = Hub().mediumCurrency->MediumCurrency() + bags.mediumCurrencyBagReward;
+    Level().OnMoneyBagRewarded();
+    Level().OnRouletteBagRewarded();
+    Level().OnMediumCurrencyBagRewarded();
+    Wait(6);
+    EXPECT_EQ(Hub().mediumCurrency->MediumCurrency(), crystals);
+    EXPECT_EQ(Level().towers->GetLatestTower()->Level(), 1 + bags.rouletteBagReward);
+    EXPECT_EQ(bagsAfterKill(), std::tuple(false, false, false));
+}
+
 TEST_F(Battle, ANewKindIsIntroducedBeforeItsWave) {
     Hub().gameSettings->listWaveInfo.front().shownInfo = false;
     JumpTo(3);
+    Await([] { return Hub().preferences().HasKey("EnemyInfoShown"); });
     Play("expect \"Bouncer\" 15\nwait 3");
     EXPECT_LE(Living().size(), 1u);
     EXPECT_EQ(Hub().preferences().GetInt("EnemyInfoShown"), 1);

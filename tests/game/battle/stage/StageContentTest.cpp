@@ -59,7 +59,8 @@ TEST_F(StageContent, IslandsFollowOnAndShareTheirSpots) {
         EXPECT_EQ((nextWave - balance.stageStartWave) % balance.invasionWaveCount, 0);
 
         std::vector<std::string> spots;
-        for (const auto& spot : stage->GetObject().GetComponentsInChildren<TowerLocationScript>()) spots.push_back(spot->Name());
+        for (const auto& spot : stage->GetObject().GetComponentsInChildren<TowerLocationScript>())
+            spots.push_back(spot->Name());
         if (number == 1) firstSpots = spots;
         EXPECT_EQ(spots, firstSpots);
     }
