@@ -1,6 +1,7 @@
 #include "game/core/app/SplashScreenFade.h"
 
 #include "engine/storage/Preferences.h"
+#include "game/services/ads/VaskelAdManager.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -14,7 +15,7 @@ void SplashScreenFade::OnCreate() {
 
     platform::Services& services = platform::Get();
     services.publisherAnalytics.Init();
-    services.ads.Initialize();
+    VaskelAdManager::Instance().Init();
     services.publisherAnalytics.LogEvent(kLaunchEventMask, "pre_start", LaunchLabel());
     services.publisherAnalytics.LogEvent(kLaunchEventMask, "Initialization", LaunchLabel());
 }
