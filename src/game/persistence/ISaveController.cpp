@@ -1,5 +1,6 @@
 #include "game/persistence/ISaveController.h"
 
+#include "engine/storage/Preferences.h"
 #include "game/persistence/format/SerializationExtensions.h"
 
 namespace game {
@@ -25,7 +26,12 @@ void ISaveController::WriteTimestamp(std::string_view key, DateTime time) {
 }
 
 bool ISaveController::ReadRecord(std::string_view key, engine::Value record) const {
-    return SerializationExtensions::DeserializeFromBase64(GetString(key), record) != XmlUtility::ReadResult::Unreadable;
+    const std::string text = GetString(key);
+    if (text.empty()) return false;
+    const XmlUtility::ReadResult result = SerializationExtensions::DeserializeFromBase64(text, record);
+    // The caller starts afresh, or from what could be read, and its next save replaces this text.
+    if (result != XmlUtility::ReadResult::Complete) Engine::Current().GetPreferences().SetAside(key, text);
+    return result != XmlUtility::ReadResult::Unreadable;
 }
 
 void ISaveController::WriteRecord(std::string_view key, engine::Value record) {

@@ -157,6 +157,14 @@ TEST_F(SaveFormat, ARecordThatCannotBeWrittenLeavesTheOldOne) {
     EXPECT_EQ(store->GetObject<Sample>("record")->name, "good");
 }
 
+TEST_F(SaveFormat, ARecordThatCannotBeReadIsKept) {
+    const Ref<ISaveController> store = OpenStore();
+    const std::string text = Base64::Encode("<Sample><cohort>Retired</cohort></Sample>");
+    store->SetString("record", text);
+    EXPECT_FALSE(store->GetObject<Sample>("record"));
+    EXPECT_TRUE(IsSetAside(text));
+}
+
 TEST_F(SaveFormat, StandardToolsOpenTheSaveAndMakeOneThatLoads) {
     const Ref<ISaveController> store = OpenStore();
     store->SetInt("Answer", 42);

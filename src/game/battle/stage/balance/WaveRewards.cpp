@@ -16,7 +16,11 @@ struct RewardStop {
 RewardStop WalkTo(const WaveRewardPattern& pattern, int startWave, int wave) {
     RewardStop stop;
     if (pattern.wavePattern.empty() || pattern.rewardPattern.empty()) return stop;
-    for (stop.wave = startWave; stop.wave < wave; ++stop.index) {
+    // Whole rounds of the pattern are skipped, so that the walk is short whatever wave a save names.
+    const std::int64_t round = std::accumulate(pattern.wavePattern.begin(), pattern.wavePattern.end(), std::int64_t{0});
+    const std::int64_t skipped = std::max<std::int64_t>(std::int64_t{wave} - startWave - 1, 0) / round;
+    stop.index = skipped * pattern.wavePattern.size();
+    for (stop.wave = static_cast<int>(startWave + skipped * round); stop.wave < wave; ++stop.index) {
         const int gap = pattern.wavePattern[stop.index % pattern.wavePattern.size()];
         stop.previousWave = stop.wave;
         stop.wave += std::min(gap, WaveRewards::kNoWave - std::max(stop.wave, 0));
