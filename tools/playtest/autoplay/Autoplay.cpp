@@ -128,6 +128,8 @@ private:
             const Ref<Object> target = PointerModule::PressTarget(point);
             if (TopScreen() && !(target && target->IsInside(TopScreen()->GetObject()))) continue;
             simulation.Tap(point);
+            // The lesson's next hand appears only once the screen has opened.
+            simulation.Wait(kScreenChange);
             return true;
         }
         return false;
@@ -150,6 +152,8 @@ private:
                              "OpenFreeGiftLootbox", "Decline", "DeclineKickstart", "OnClickNo", "ClickCancel", "Later", "ClickClose"}))
             return true;
         const Ref<InfoPopup> screen = TopScreen();
+        // A lesson insists on a switch, and points at no slot.
+        if (const auto choice = screen.As<SwitchCardUI>()) return finger.Reach(&choice->cards.back()->GetObject());
         if (const auto close = Sight::Find("Close"); close && Sight::IsReachable(*close) && ++closeTries % 4 != 0) {
             finger.Tap(*close);
         } else if (screen->canCloseWithBackButton) {
