@@ -35,14 +35,14 @@ public:
     }
 
 protected:
+    using GameBehaviour::Initialize;
+
     void OverrideNormalButtonSprite(Sprite sprite);
 
     Event<int> onSetSpecialCardAmount;
     int specialCardAmount = 0;
 
 private:
-    using GameBehaviour::Initialize;
-
     void OnStart() override { button->onClick.AddLazyListener(this, &IAP_Pack::BuyPack); }
     void OnUpdate() override;
     void UpdateCost();
