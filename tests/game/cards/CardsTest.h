@@ -7,6 +7,7 @@
 #include "game/core/PlayerController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/offers/OfferController.h"
 #include "support/GameTest.h"
 #include "support/SkipTutorial.h"
 
@@ -15,7 +16,12 @@ namespace game {
 // A battle past its tutorial, with short names for what the card tests keep reaching for.
 class CardsTest : public GameTest {
 protected:
-    void SetUp() override { SkipTutorial(simulation); }
+    void SetUp() override {
+        SkipTutorial(simulation);
+        // The starter pack would come up at every launch.
+        Hub().offerController->TimeOutNow();
+        Relaunch();
+    }
 
     static GameController& Hub() { return *GameController::gameController; }
     static CardController& Cards() { return *Hub().cardController; }
