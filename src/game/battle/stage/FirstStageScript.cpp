@@ -248,18 +248,16 @@ void FirstStageScript::StartBuyOrMergeHint() {
         tutorial.StartMerge7();
 }
 
-bool FirstStageScript::IsRouletteUpgradeDue(TutorialStage step) const {
+bool FirstStageScript::IsRouletteUpgradeDue(TutorialStage step) {
     using enum TutorialStage;
     const auto isIn = [step](TutorialStage first, TutorialStage last) { return first <= step && step <= last; };
     if (isIn(BUY, NEWMERGE7) || isIn(ROULETTEUPGRADE1, ROULETTEUPGRADE4) || isIn(STCUPGRADE1, STCUPGRADE6) ||
         isIn(SWITCHTOWER1, SWITCHTOWER5))
         return false;
 
-    // Asked every frame, so the card's state is built only once its record looks promising.
-    const CardController& cards = *gameController->cardController;
-    const auto record = cards.GetCard(CardID::C_Roulette);
-    return record && record->level == 0 && cards.HasLevelUpAvailable() &&
-           cards.GetCardState(CardID::C_Roulette)->CanLevelUp();
+    if (!rouletteCard || !rouletteCard->data)
+        rouletteCard = gameController->cardController->GetCardState(CardID::C_Roulette);
+    return rouletteCard->Level() == 0 && rouletteCard->CanLevelUp();
 }
 
 void FirstStageScript::ShowTowerPickupInfo() {

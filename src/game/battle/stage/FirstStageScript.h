@@ -5,6 +5,7 @@
 
 namespace game {
 
+class CardState;
 class FocusScript;
 enum class TutorialStage;
 
@@ -73,9 +74,11 @@ private:
     void UpdateNotInTutorial();
     void UpdateMergeReminder();
     void StartBuyOrMergeHint();
-    bool IsRouletteUpgradeDue(TutorialStage step) const;
+    bool IsRouletteUpgradeDue(TutorialStage step);
 
     Ref<TowerLocationScript> towerLocation2;
+    // Kept, as it is looked at every frame.
+    std::shared_ptr<CardState> rouletteCard;
     TaskHandle announcingEvents;
 };
 
