@@ -15,6 +15,7 @@ void SplashScreenFade::OnCreate() {
 
     platform::Services& services = platform::Get();
     services.publisherAnalytics.Init();
+    VaskelAdManager::Instance().tokens = *attribution;
     VaskelAdManager::Instance().Init();
     services.publisherAnalytics.LogEvent(kLaunchEventMask, "pre_start", LaunchLabel());
     services.publisherAnalytics.LogEvent(kLaunchEventMask, "Initialization", LaunchLabel());

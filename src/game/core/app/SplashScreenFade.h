@@ -4,6 +4,8 @@
 
 namespace game {
 
+struct AttributionTokens;
+
 // The logo that covers the screen from the launch until the first battle has started, then fades.
 // Being the first thing alive, it also starts the publisher's services.
 class SplashScreenFade : public Component {
@@ -20,7 +22,7 @@ public:
     void Check() const { Require(fadeLength > 0, "fadeLength must be above 0"); }
     static void Describe(auto& d) {
         Component::Describe(d);
-        REQUIRED_FIELDS(d, logo);
+        REQUIRED_FIELDS(d, logo, attribution);
         FIELDS(d, fadeLength, splashSegments, destroyWhenDone);
     }
 
@@ -35,6 +37,7 @@ private:
     // Whatever else fades with the logo.
     std::vector<Ref<Graphic>> splashSegments;
     bool destroyWhenDone = true;
+    std::shared_ptr<AttributionTokens> attribution;
     bool didFadeOut = false;
 };
 

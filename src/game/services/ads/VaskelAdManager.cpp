@@ -20,20 +20,10 @@ constexpr std::string_view kDailyPackIndex = "DAY_IAP_INDEX";
 constexpr std::string_view kVideosShown = "Vaskel_VideoShowCount";
 constexpr std::string_view kInterstitialsShown = "Vaskel_IntersitialShowCount";
 
-// The publisher's names for the moments that it attributes installs by.
-struct AttributionTokens {
-    static void Describe(auto& d) { REQUIRED_FIELDS(d, secondLaunchDay, interstitialShown, videoShown, adRecovery); }
-
-    std::string secondLaunchDay;
-    std::string interstitialShown;
-    std::string videoShown;
-    std::string adRecovery;
-};
-
 void Attribute(std::string_view event, std::string AttributionTokens::*token) {
     platform::VaskelAnalyticsManager& analytics = platform::Get().publisherAnalytics;
     analytics.LogEvent(kAttributionDestination, event);
-    analytics.LogTokenEvent(Content::Read<AttributionTokens>("settings/attribution").*token);
+    analytics.LogTokenEvent(VaskelAdManager::Instance().tokens.*token);
 }
 
 Preferences& Stored() {

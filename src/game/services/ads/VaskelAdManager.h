@@ -7,6 +7,16 @@ namespace game {
 
 enum class VaskelABTestStatus { COMMON, INTER_A, INTER_B, REWARD_A, REWARD_B, REWARD_C };
 
+// The publisher's names for the moments that it attributes installs by.
+struct AttributionTokens {
+    static void Describe(auto& d) { REQUIRED_FIELDS(d, secondLaunchDay, interstitialShown, videoShown, adRecovery); }
+
+    std::string secondLaunchDay;
+    std::string interstitialShown;
+    std::string videoShown;
+    std::string adRecovery;
+};
+
 // The bridge to the publisher's advertising. It counts launch days and shown ads, sends the events
 // that the publisher wants around each ad, and asks for the next one to be loaded.
 class VaskelAdManager : public Tracked {
@@ -26,6 +36,8 @@ public:
     void ShowVideo(VideoCallback callback, const std::string& videoPlacement, bool click2);
     void ShowPlayable(const VideoCallback& callback, const std::string& videoPlacement, bool click2);
     bool IsReadyPlayable() const { return false; }
+
+    AttributionTokens tokens;
 
 private:
     static constexpr int RETRY_TIMES_COUNT = 0;
