@@ -34,6 +34,8 @@ endif()
 # one folder are compiled as one. Their file-local names therefore have to differ.
 function(islekeep_compile_by_folder target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${ISLEKEEP_COMPILE_BY_FOLDER} UNITY_BUILD_MODE GROUP)
+    # GCC takes the files for headers, and then frets about lambdas in coroutine frames.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     get_target_property(sources ${target} SOURCES)
     foreach(source IN LISTS sources)
         cmake_path(GET source PARENT_PATH folder)
