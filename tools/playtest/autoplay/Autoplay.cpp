@@ -48,6 +48,11 @@ private:
     double next = 0;
 };
 
+// Every pointing hand has one of these at its fingertip.
+bool IsHand(const Object& object) {
+    return object.GetComponent<MirrorAtScreenEdge>();
+}
+
 class Autoplayer {
 public:
     Autoplayer(Simulation& simulation, const AutoplayGoal& goal) : simulation(simulation), goal(goal), finger(simulation) {}
@@ -109,6 +114,8 @@ private:
         if (simulation.GetApp().GetServices().HoldsFrames()) return Back();
         if (Scenes::ActiveName() == "WorldMap") return FollowHand() || finger.Press("OpenLevel") || SailOn();
         if (!Hub()) return false;
+        // A new screen is read first; its hand, if it has one, comes a moment late.
+        if (std::exchange(lastScreen, TopScreen()) != TopScreen()) return false;
         if (TopScreen()) return FollowHand() || AnswerScreen();
         if (Hub()->IsFoldOutOpened()) return Back();
         return FollowDragHint() || FollowHand() || PlayBattle();
@@ -120,7 +127,7 @@ private:
     }
 
     bool FollowHand() {
-        for (const Ref<Object>& hand : Sight::Visible([](Object& object) { return object.GetComponent<MirrorAtScreenEdge>() != nullptr; })) {
+        for (const Ref<Object>& hand : Sight::Visible(IsHand)) {
             const Ref<TutorialHand> fading = hand->GetComponentInParent<TutorialHand>();
             if (fading && fading->CurrentState() != TutorialHand::TutorialHandState::Visible) continue;
             const Vec2 point = WorldToScreen(hand->Position());
@@ -173,7 +180,7 @@ private:
         }
         if (!Hub()->tutorialController->CompletedFirstSteps()) return false;
         if (stage.RepeatCurrentWave() && bossTry.IsDue(Now()) && finger.Press("OnFightBossButtonClick")) return true;
-        if (stage.State().reachedGoal && !stage.IsLastStage() && finger.Press("GoToWorldMap")) return true;
+        if (stage.State().reachedGoal && !stage.IsLastStage() && finger.Press("GotoWorldMap")) return true;
         return VisitCollection() || VisitShop() || (!stage.spots->IsStashFull() && finger.Press("BuyTower"));
     }
 
@@ -245,6 +252,7 @@ private:
     Interval bossTry{kBetweenBossTries};
     Interval collectionVisit{kBetweenCollectionVisits};
     Interval shopVisit{kBetweenShopVisits};
+    Ref<InfoPopup> lastScreen;
     double waveSince = 0;
     bool wasRepeating = false;
     int closeTries = 0;
