@@ -49,6 +49,11 @@ float DistanceIntoBox(Vec2 start, Vec2 direction, const Rect& box) {
     return enter <= leave ? enter : 0;
 }
 
+void ForEachInPlay(std::span<const Ref<TowerBase>> towers, void (TowerBase::*action)()) {
+    for (TowerBase* tower : towers)
+        if (tower && tower->IsActiveSelf()) (tower->*action)();
+}
+
 }  // namespace
 
 void StageScript::OnInitialize() {
@@ -249,10 +254,6 @@ void StageScript::HandleRouletteBagUpgrading(TowerBase& upgradingTower) {
 }
 
 Task StageScript::UpgradeTowers(std::vector<Ref<TowerBase>> towers, void (TowerBase::*upgrade)()) {
-    const auto forEachTower = [towers](void (TowerBase::*action)()) {
-        for (TowerBase* tower : towers)
-            if (tower && tower->IsActiveSelf()) (tower->*action)();
-    };
     const ArtSettings& art = artSettings();
     UI_Overlay& overlay = *gameController->inGameMenu->overlay;
 
@@ -260,10 +261,10 @@ Task StageScript::UpgradeTowers(std::vector<Ref<TowerBase>> towers, void (TowerB
     gameController->interactionBlocker->Block(InteractionBlockReason::FieldTowerUpgradeSequence,
                                               art.stage.gachaUpgradeWarmup + art.overlay.showDuration +
                                                   art.stage.towerGachaUpgradeDuration + art.overlay.hideDuration);
-    const auto applyUpgrade = [forEachTower, upgrade] { forEachTower(upgrade); };
+    const auto applyUpgrade = [forEachTower, upgrade] { ForEachInPlay(towers, upgrade); };
     gameController->GrantAfter(art.stage.gachaUpgradeWarmup + art.overlay.showDuration, {this, applyUpgrade});
     co_await Seconds{art.stage.gachaUpgradeWarmup};
-    forEachTower(&TowerBase::SetUpgradeLayer);
+    ForEachInPlay(towers, &TowerBase::SetUpgradeLayer);
     overlay.SetVisible(true);
     co_await Seconds{art.overlay.showDuration + art.stage.towerGachaUpgradeDuration};
     overlay.SetVisible(false);

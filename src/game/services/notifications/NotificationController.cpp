@@ -16,7 +16,7 @@ REGISTER(NotificationController);
 
 namespace {
 
-constexpr std::string_view kEnabledKey = "NotificationsEnabled";
+constexpr std::string_view kNotificationsEnabledKey = "NotificationsEnabled";
 constexpr std::string_view kStateKey = "NotificationState";
 
 }  // namespace
@@ -30,12 +30,12 @@ void NotificationController::OnInitialize() {
 }
 
 bool NotificationController::NotificationsEnabled() const {
-    return preferences().GetInt(kEnabledKey, 1) != 0;
+    return preferences().GetInt(kNotificationsEnabledKey, 1) != 0;
 }
 
 void NotificationController::SetNotificationsEnabled(bool value) {
     if (value == NotificationsEnabled()) return;
-    preferences().SetBool(kEnabledKey, value);
+    preferences().SetBool(kNotificationsEnabledKey, value);
     onNotificationsEnabledChanged.Invoke(value);
     if (!value && platform) platform->CancelAllLocal();
 }
