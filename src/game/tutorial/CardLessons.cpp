@@ -46,18 +46,25 @@ void TutorialController::EndRouletteUpgrade1() {
     if (!At(ROULETTEUPGRADE1)) return;
     isTutorial = false;
     StopPointingBottomBar();
-    CallAfter(kCollectionOpenSeconds, &TutorialController::StartRouletteUpgrade2);
+    AfterCollectionOpens({this, &TutorialController::StartRouletteUpgrade2});
     SendGuideEvent(24);
 }
 
 void TutorialController::StartRouletteUpgrade2() {
     if (!IsFirstStage() || !CanUpgradeRoulette()) return;
-    // A player who was quick to leave the collection again is led back to it.
-    if (!IsScreenOpen()) return StartRouletteUpgrade1();
-    if (gameController->infoBox->infoStack != &Collection() || !Collection().isRequested)
-        return RetryNextFrame({this, &TutorialController::StartRouletteUpgrade2});
     SaveStep(ROULETTEUPGRADE2);
     PointCollectionAtTarget();
+}
+
+void TutorialController::AfterCollectionOpens(Action<> next) {
+    constexpr float kOpenSeconds = 0.5f;
+    // The next step counts on an open, uncovered collection, so a quick player must not get away meanwhile.
+    BlockInteractionGenericButton();
+    isCollectionOpening = true;
+    CallAfter(kOpenSeconds, [this, next] {
+        isCollectionOpening = false;
+        next();
+    });
 }
 
 void TutorialController::PointCollectionAtTarget() {
@@ -196,9 +203,7 @@ void TutorialController::EndSwitch2(const SwitchLesson& lesson) {
     isTutorial = false;
     StopPointingBottomBar();
     OverrideTutorial(lesson.Step(3));
-    CallAfter(kCollectionOpenSeconds, [this, step = lesson.Step(3)] {
-        if (At(step)) PointCollectionAtTarget();
-    });
+    AfterCollectionOpens({this, &TutorialController::PointCollectionAtTarget});
 }
 
 bool TutorialController::CheckCardSwitchBlock(CardID selectedCard) {

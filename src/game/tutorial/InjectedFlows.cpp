@@ -119,11 +119,11 @@ void TutorialController::EndSTCUpgrade2() {
     if (!LeaveInjected(STCUPGRADE2)) return;
     StopPointingBottomBar();
     SendGuideEvent(14);
-    CallAfter(kCollectionOpenSeconds, &TutorialController::StartSTCUpgrade3);
+    AfterCollectionOpens({this, &TutorialController::StartSTCUpgrade3});
 }
 
 void TutorialController::StartSTCUpgrade3() {
-    if (IsFirstStage() && Collection().isRequested && TutorialInjectStep(STCUPGRADE3)) PointCollectionAtTarget();
+    if (IsFirstStage() && TutorialInjectStep(STCUPGRADE3)) PointCollectionAtTarget();
 }
 
 void TutorialController::EndSTCUpgrade3() {

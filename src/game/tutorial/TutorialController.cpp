@@ -143,7 +143,7 @@ bool TutorialController::IsPointingToCollection() const {
 }
 
 bool TutorialController::BlockCollectionClose() const {
-    return IsInTutorial({ROULETTEUPGRADE2, STCUPGRADE3, SWITCHTOWER3, ARMORBREAKING_SWITCH3, AA_TOWER_SWITCH3});
+    return isCollectionOpening || IsInTutorial({ROULETTEUPGRADE2, STCUPGRADE3, SWITCHTOWER3, ARMORBREAKING_SWITCH3, AA_TOWER_SWITCH3});
 }
 
 bool TutorialController::BlockQuitDialog() const {

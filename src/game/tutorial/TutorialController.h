@@ -164,8 +164,6 @@ public:
 
 private:
     static constexpr float kFocusSize = 300;
-    // The collection needs this long to open before it can point at a card.
-    static constexpr float kCollectionOpenSeconds = 0.5f;
 
     struct SwitchLesson;
     static const SwitchLesson kArmorBreaking;
@@ -190,6 +188,7 @@ private:
     void StopPointingBottomBar();
     // Points at the shop's close button; false when the shop is not up.
     bool PointAtShopExit();
+    void AfterCollectionOpens(Action<> next);
     void PointCollectionAtTarget();
     void RetryNextFrame(Action<> start);
     static void SendGuideEvent(int number);
@@ -219,6 +218,7 @@ private:
     TutorialState state;
     bool isTutorial = false;
     bool isStateDirty = false;
+    bool isCollectionOpening = false;
     // Stays set after its flow has ended.
     TutorialStage currentInjectedTutorial = NONE;
     CardID selectedSwitchCard = static_cast<CardID>(-1);

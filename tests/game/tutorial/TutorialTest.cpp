@@ -8,6 +8,8 @@
 #include "game/economy/boosts/TowerBonusOverview.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
+#include "game/AdSettings.h"
+#include "game/GameSettings.h"
 #include "support/SkipTutorial.h"
 
 namespace game {
@@ -88,6 +90,25 @@ TEST_F(TutorialFlowTest, SavedStepsResumeAsStepsThatCanBeFinished) {
     }
 }
 
+TEST_F(TutorialFlowTest, HandLeadsThroughTheMainChainAndTheCardLessons) {
+    Launch();
+    std::set<std::string> seen;
+    const auto watch = [](std::set<std::string>* steps) -> Task {
+        std::string last;
+        for (;; co_await NextFrame{}) {
+            steps->insert(EnumText(Step()));
+            std::string now = EnumText(Step()) + " " + (Hub().infoBox->infoStack ? Hub().infoBox->infoStack->Name() : "");
+            if (now != last && getenv("STEPS")) printf("%.1f %s\n", Time::Now(), now.c_str());
+            last = now;
+        }
+    };
+    Hub().StartTask(watch(&seen));
+    Play("autoplay 900 until-wave 24");
+    if (GameController::gameController) Hub().StopAllTasks();
+    EXPECT_THAT(seen, testing::IsSupersetOf({"NEWMERGE2", "NEWMERGE5", "PLACEMENT2", "ROULETTEUPGRADE4", "BUYLOOTBOX2",
+                                             "OPENINGLOOTBOX1", "STCUPGRADE6", "SWITCHTOWER5"}));
+}
+
 // Quitting right after a merge leaves the layout saved and the step not yet.
 TEST_F(TutorialFlowTest, OpeningSurvivesAQuitAfterEveryMove) {
     Launch();
@@ -132,6 +153,8 @@ TEST_F(TutorialFlowTest, FreeBoostEndsWhetherOrNotItsPageIsClosedEarly) {
     for (const bool closeEarly : {true, false}) {
         SkipTutorial(simulation);
         Tutorial().EditState().hasUsedTowerSpeedBonus = false;
+        Hub().gameSettings->adSettings->waveUnlockBoosters = 0;
+        Play("expect TowerSpeedOff 10");
         Tutorial().StartTowerBoost1();
         Wait(0.5);
         FollowHandUntil(TOWERBOOST2);

@@ -11,6 +11,7 @@
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/hud/TopUIGroup.h"
 #include "game/battle/towers/TowerType.h"
+#include "game/PlayerController.h"
 #include "support/SkipTutorial.h"
 
 namespace game {
@@ -79,7 +80,8 @@ TEST_F(HudTest, WaveRowFollowsTheStageAndIsRebuiltNotDoubled) {
     EXPECT_EQ(FindAll<TopUIGroup>().size(), markers);
 
     using enum TopUIGroup::Activeness;
-    Hub().stageActive->MoveToNextWave();
+    Hub().stageActive->State().wave = 1;
+    Hub().playerController->SetWave(1);
     bar.UpdateWaveGroupsActiveness();
     EXPECT_EQ(bar.groups[0]->CurrentActiveness(), Completed);
     EXPECT_EQ(bar.groups[1]->CurrentActiveness(), Active);
@@ -88,9 +90,9 @@ TEST_F(HudTest, WaveRowFollowsTheStageAndIsRebuiltNotDoubled) {
     // The stage counts the wave after the slide has begun, and the slide's end brings the new numbers.
     bar.AnimateBarAndUpdateWaveGroups();
     Hub().stageActive->State().wave = 0;
+    Hub().playerController->SetWave(3);
     Wait(1);
-    EXPECT_EQ(bar.groups[0]->GetObject().GetComponentInChildren<Text>()->GetText(),
-              std::to_string(Hub().stageActive->InvasionStartWaveOneBased()));
+    EXPECT_EQ(bar.groups[0]->GetObject().GetComponentInChildren<Text>()->GetText(), "4");
 }
 
 TEST_F(HudTest, BossIsRatedByTheHitsItTakes) {
