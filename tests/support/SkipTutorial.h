@@ -1,9 +1,11 @@
 #pragma once
 
-#include "game/core/GameController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/core/GameController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/ui/screens/UIResourced.h"
 #include "support/GameTest.h"
 
 // Leaves the game running on the first island as a player who has had every lesson: no hints, the shop and
@@ -12,7 +14,9 @@ inline void SkipTutorial(playtest::Simulation& simulation) {
     using game::GameController;
     const auto awaitBattle = [&] {
         constexpr double kLongestLaunch = 10;
-        const auto started = [] { return GameController::gameController && GameController::gameController->initialized; };
+        const auto started = [] {
+            return GameController::gameController && GameController::gameController->initialized;
+        };
         if (!simulation.WaitUntil(started, kLongestLaunch)) throw playtest::Failure("the battle never started");
     };
     if (!GameController::gameController) simulation.Launch();
@@ -36,4 +40,11 @@ inline void SkipTutorial(playtest::Simulation& simulation) {
     if (spots.unlockedSpotsTowers.empty()) spots.UnlockNextLocation(true);
     // The launch logo fades.
     simulation.Wait(1.2);
+}
+
+// The same, with the starter pack's pop-up turned away, so that no screen is open or waiting.
+inline void SkipTutorialAndOffer(playtest::Simulation& simulation) {
+    SkipTutorial(simulation);
+    game::GameController::gameController->infoBox->ResourcedUI().Close(game::LazyScreens::Offers);
+    simulation.Wait(0.5);
 }

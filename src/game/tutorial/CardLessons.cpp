@@ -1,15 +1,16 @@
-#include "game/services/analytics/Analytics.h"
-#include "game/ui/hud/BottomGUIController.h"
+#include "game/battle/towers/TowerType.h"
+#include "game/battle/towers/stats/TowerCardState.h"
+#include "game/cards/CardSetup.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CardOverviewUIController.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/core/GameController.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/battle/towers/stats/TowerCardState.h"
-#include "game/battle/towers/TowerType.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/economy/shop/UI_Shop.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
+#include "game/ui/hud/BottomGUIController.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -28,14 +29,15 @@ struct TutorialController::SwitchLesson {
     bool TutorialState::*completed;
 };
 
-const TutorialController::SwitchLesson TutorialController::kArmorBreaking{
-    CardID::C_TowerArmorBreaking, TowerType::AB, ARMORBREAKING_SWITCH1, PLAYING8,
-    &TutorialState::completedArmorBreakingSwitch};
+const TutorialController::SwitchLesson TutorialController::kArmorBreaking{CardID::C_TowerArmorBreaking, TowerType::AB,
+                                                                          ARMORBREAKING_SWITCH1, PLAYING8,
+                                                                          &TutorialState::completedArmorBreakingSwitch};
 const TutorialController::SwitchLesson TutorialController::kAntiAir{
     CardID::C_TowerAntiAir, TowerType::AIR, AA_TOWER_SWITCH1, PLAYING9, &TutorialState::completedAASwitch};
 
 void TutorialController::StartRouletteUpgrade1() {
     if (!IsFirstStage() || IsScreenOpen() || isTutorial || !CanUpgradeRoulette()) return;
+    if (IsInLesson() && !IsBetweenTutorial(ROULETTEUPGRADE1, ROULETTEUPGRADE3)) return;
     isTutorial = true;
     SaveStep(ROULETTEUPGRADE1);
     BottomBar().EnableCardCollection();
@@ -104,11 +106,19 @@ void TutorialController::EndRouletteUpgrade4() {
 
 void TutorialController::StartBuyLootbox1() {
     if (IsScreenOpen() || !IsFirstStage()) return;
-    // Overwriting an injected step would leave its hints on the screen for good.
-    if (IsInjected()) return RetryNextFrame({this, &TutorialController::StartBuyLootbox1});
+    // Overwriting a lesson's step would leave its hints on the screen for good.
+    if (IsInLesson() && !IsBetweenTutorial(BUYLOOTBOX1, BUYLOOTBOX2)) {
+        StartTask(StartBuyLootbox1AfterLesson());
+        return;
+    }
     SaveStep(BUYLOOTBOX1);
     isTutorial = true;
     PointBottomBarAt(BottomBar().tutorialShop);
+}
+
+Task TutorialController::StartBuyLootbox1AfterLesson() {
+    co_await Until{[this] { return !IsInLesson() && !IsScreenOpen(); }};
+    StartBuyLootbox1();
 }
 
 void TutorialController::EndBuyLootbox1() {
@@ -168,6 +178,8 @@ void TutorialController::CheckAASwitch() {
 void TutorialController::CheckSwitch(const SwitchLesson& lesson) {
     const CardController& cards = *gameController->cardController;
     if (isTutorial || IsInjected() || state.*lesson.completed || !cards.HasCard(lesson.card)) return;
+    // The tile of a later island's card cannot be tapped, even if the card came early.
+    if (cards.GetDefinition(lesson.card)->stageUnlock > cards.StagesVisited()) return;
     if (cards.HasActiveCard(lesson.type)) return CompleteSwitch(lesson);
     isTutorial = true;
     OverrideTutorial(lesson.Step(1));

@@ -1,19 +1,19 @@
-#include "game/services/analytics/Analytics.h"
-#include "game/core/ArtSettings.h"
 #include "game/battle/stage/FirstStageScript.h"
-#include "game/tutorial/overlay/FocusScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/ui/hud/InGameMenu.h"
-#include "game/ui/screens/InfoScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/core/PlayerController.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/overlay/FocusScript.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -83,7 +83,8 @@ void TutorialController::StartMerge(TutorialStage step) {
     if (step == NEWMERGE2) SendGuideEvent(2);
     if (!IsFirstStage()) return;
     const TowerController& towers = *gameController->levelManager->towers;
-    if (towers.active.empty() || CountTowers(*gameController, [](const TowerBase* each) { return !each->IsNotMerging(); }))
+    if (towers.active.empty() ||
+        CountTowers(*gameController, [](const TowerBase* each) { return !each->IsNotMerging(); }))
         return RetryNextFrame({this, [this, step] { StartMerge(step); }});
 
     const int level = LevelMergedAt(step);
@@ -98,8 +99,8 @@ void TutorialController::StartMerge(TutorialStage step) {
         return;
     }
 
-    // The older tower of the last pair stands on the field, and should stay there.
-    if (step == NEWMERGE7) std::swap(from, to);
+    // A tower on the field should stay there, or the merge leaves the island undefended.
+    if (!from->parent->isStash) std::swap(from, to);
     if (step == NEWMERGE5) SendGuideEvent(7);
     ShowPlacement(step, *from, to->GetObject());
     gameController->inGameMenu->tutorialMergeInfo->Show();

@@ -1,25 +1,25 @@
-#include "game/services/analytics/Analytics.h"
-#include "game/ui/hud/BottomGUIController.h"
-#include "game/cards/screens/CardComparisonUIController.h"
-#include "game/cards/collection/CardController.h"
-#include "game/cards/screens/CardOverviewUIController.h"
-#include "game/cards/screens/CollectionUIController.h"
-#include "game/tutorial/overlay/FocusScript.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/ui/hud/InGameMenu.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/ui/hud/TopUI.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
-#include "game/economy/boosts/TowerBonusOverview.h"
-#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/spots/TrashScript.h"
+#include "game/battle/towers/stats/TowerCardState.h"
+#include "game/cards/collection/CardController.h"
+#include "game/cards/screens/CardComparisonUIController.h"
+#include "game/cards/screens/CardOverviewUIController.h"
+#include "game/cards/screens/CollectionUIController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
+#include "game/economy/boosts/TowerBonusOverview.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/overlay/FocusScript.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
+#include "game/ui/hud/BottomGUIController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/ui/screens/InfoScript.h"
 #include "game/world/WorldMapButton.h"
 
 namespace game {
@@ -99,8 +99,7 @@ void TutorialController::StartSTCUpgrade1() {
 }
 
 Task TutorialController::RunSTCUpgrade1() {
-    // Never in this frame: the chest that brought the card has its own step to end first.
-    co_await Until{[this] { return !isTutorial && !IsInjected(); }};
+    co_await Until{[this] { return !isTutorial && !IsInLesson(); }};
     TutorialInjectStep(STCUPGRADE1);
     co_await Until{[this] { return !IsScreenOpen(); }};
     EditState().completededSTCUpgrade = true;

@@ -1,22 +1,22 @@
 #include "game/tutorial/TutorialController.h"
 
-#include "game/services/analytics/Analytics.h"
-#include "game/ui/hud/BottomGUIController.h"
+#include "game/battle/stage/FirstStageScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/TowerBase.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/collection/CardState.h"
-#include "game/battle/stage/FirstStageScript.h"
-#include "game/tutorial/overlay/FocusScript.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
-#include "game/persistence/ISaveController.h"
-#include "game/ui/hud/InGameMenu.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/core/PlayerController.h"
-#include "game/battle/towers/TowerBase.h"
 #include "game/core/UIController.h"
 #include "game/economy/shop/UI_Shop.h"
+#include "game/persistence/ISaveController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/tutorial/overlay/FocusScript.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
+#include "game/ui/hud/BottomGUIController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -138,12 +138,20 @@ bool TutorialController::IsInTutorial(std::initializer_list<TutorialStage> check
     return std::find(check.begin(), check.end(), CurrentTutorial()) != check.end();
 }
 
+bool TutorialController::IsInLesson() const {
+    return IsInjected() || isCollectionOpening || IsBetweenTutorial(ROULETTEUPGRADE1, ROULETTEUPGRADE4) ||
+           IsBetweenTutorial(BUYLOOTBOX1, BUYLOOTBOX3) ||
+           IsBetweenTutorial(ARMORBREAKING_SWITCH1, ARMORBREAKING_SWITCH6) ||
+           IsBetweenTutorial(AA_TOWER_SWITCH1, AA_TOWER_SWITCH6);
+}
+
 bool TutorialController::IsPointingToCollection() const {
     return IsInTutorial({ROULETTEUPGRADE1, ARMORBREAKING_SWITCH2, AA_TOWER_SWITCH2, STCUPGRADE2, SWITCHTOWER2});
 }
 
 bool TutorialController::BlockCollectionClose() const {
-    return isCollectionOpening || IsInTutorial({ROULETTEUPGRADE2, STCUPGRADE3, SWITCHTOWER3, ARMORBREAKING_SWITCH3, AA_TOWER_SWITCH3});
+    return isCollectionOpening ||
+           IsInTutorial({ROULETTEUPGRADE2, STCUPGRADE3, SWITCHTOWER3, ARMORBREAKING_SWITCH3, AA_TOWER_SWITCH3});
 }
 
 bool TutorialController::BlockQuitDialog() const {

@@ -171,6 +171,8 @@ private:
 
     bool At(TutorialStage step) const { return state.currentTutorial == step; }
     bool IsInjected() const { return state.currentTutorial >= ABORT_INJECTED; }
+    // Whether a sequence of steps is under way. Its screen may still be waiting to open, with no step showing.
+    bool IsInLesson() const;
     void SaveStep(TutorialStage step);
     // Injects a step that holds the battle.
     bool ShowInjected(TutorialStage step);
@@ -202,6 +204,7 @@ private:
     void FinishPlacement(TutorialStage next);
     void HideGreenTowerFocus();
     void StartRouletteUpgrade2();
+    Task StartBuyLootbox1AfterLesson();
 
     void CheckSwitch(const SwitchLesson& lesson);
     void EndSwitch1(const SwitchLesson& lesson);

@@ -15,10 +15,10 @@ struct TutorialState {
     bool ImportOldData(ISaveController& savegame);
 
     static void Describe(auto& d) {
-        FIELDS(d, prevTutorial, completedFirstSteps, completedArmorBreakingSwitch, completedAASwitch,
-               hasUnlockedEvents, completedMilestoneTutorial, hasRetriedBoss, retryBossWaveCounter, currentTutorial,
-               completededSTCUpgrade, completedSwitchTower, hasUsedMoneyBonus, hasUsedTowerSpeedBonus,
-               hasUnlockedFreeGems, completedDotTutorial, loadedOldTutorial);
+        FIELDS(d, prevTutorial, completedFirstSteps, completedArmorBreakingSwitch, completedAASwitch, hasUnlockedEvents,
+               completedMilestoneTutorial, hasRetriedBoss, retryBossWaveCounter, currentTutorial, completededSTCUpgrade,
+               completedSwitchTower, hasUsedMoneyBonus, hasUsedTowerSpeedBonus, hasUnlockedFreeGems,
+               completedDotTutorial, loadedOldTutorial);
     }
 
     TutorialStage prevTutorial = TutorialStage::NONE;

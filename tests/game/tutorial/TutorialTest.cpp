@@ -1,15 +1,21 @@
 #include <set>
 
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/TowerType.h"
+#include "game/cards/CardSetup.h"
 #include "game/cards/collection/CardController.h"
-#include "game/tutorial/overlay/DirectedPlacementScript.h"
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
+#include "game/economy/boosts/TowerBonusOverview.h"
 #include "game/persistence/ISaveController.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/tutorial/overlay/DirectedPlacementScript.h"
+#include "game/tutorial/overlay/UI_Tutorial.h"
+#include "game/ui/hud/TopUI.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
-#include "game/economy/boosts/TowerBonusOverview.h"
 #include "game/ui/screens/UIResourced.h"
-#include "game/tutorial/overlay/UI_Tutorial.h"
-#include "game/AdSettings.h"
-#include "game/GameSettings.h"
 #include "support/SkipTutorial.h"
 
 namespace game {
@@ -36,11 +42,26 @@ protected:
     }
 
     void FollowHandUntil(TutorialStage goal) {
-        for (int move = 0; move < 100 && Step() != goal; ++move) {
+        for (int move = 0; move < 30 && Step() != goal; ++move) {
             FollowHand();
             Wait(0.7);
         }
         ASSERT_EQ(EnumText(Step()), EnumText(goal)) << playtest::Sight::Describe();
+    }
+
+    // Stops as soon as the boost has been granted.
+    void TakeFreeBoost() {
+        SkipTutorialAndOffer(simulation);
+        Tutorial().EditState().hasUsedTowerSpeedBonus = false;
+        Hub().gameSettings->adSettings->waveUnlockBoosters = 0;
+        Play("expect SpeedOff 10");
+        Tutorial().StartTowerBoost1();
+        FollowHandUntil(TOWERBOOST2);
+        for (int frame = 0; frame < 600 && Step() == TOWERBOOST2; ++frame) {
+            Frame();
+            FollowHand();
+        }
+        EXPECT_TRUE(Tutorial().HasUsedTowerSpeedBonus());
     }
 };
 
@@ -56,11 +77,11 @@ TEST_F(TutorialFlowTest, OldKeysAreImported) {
     EXPECT_EQ(Step(), BUY);
     ISaveController& preferences = GameController::preferences();
     ISaveController& save = GameController::saveGame();
-    for (const Case& each : {Case{false, 3, "UnlockedFreeGems", PLAYING6, true},
-                             Case{false, 3, "DidReceivePremiumCurrencyPopUp", PLAYING6, true},
-                             Case{false, 25, "OpenedMoneyBonus", PLAYING3, false},
-                             Case{false, 17, "OpenedMoneyBonus", PLACEMENT2, false},
-                             Case{true, 25, "UnlockedFreeGems", PLAYING5, false}}) {
+    for (const Case& each :
+         {Case{false, 3, "UnlockedFreeGems", PLAYING6, true},
+          Case{false, 3, "DidReceivePremiumCurrencyPopUp", PLAYING6, true},
+          Case{false, 25, "OpenedMoneyBonus", PLAYING3, false}, Case{false, 17, "OpenedMoneyBonus", PLACEMENT2, false},
+          Case{true, 25, "UnlockedFreeGems", PLAYING5, false}}) {
         ISaveController& store = each.inSaveStore ? save : preferences;
         save.DeleteKey("tutorial_state");
         store.SetInt("TutorialStage", each.stage);
@@ -75,12 +96,17 @@ TEST_F(TutorialFlowTest, OldKeysAreImported) {
 }
 
 TEST_F(TutorialFlowTest, SavedStepsResumeAsStepsThatCanBeFinished) {
-    SkipTutorial(simulation);
+    SkipTutorialAndOffer(simulation);
     const TutorialState finished = Tutorial().State();
-    const std::pair<TutorialStage, TutorialStage> cases[] = {
-        {BUY, PLAYING4},           {ROULETTEUPGRADE4, PLAYING5},      {BUYLOOTBOX2, BUYLOOTBOX1},
-        {OPENINGLOOTBOX1, PLAYING6}, {ARMORBREAKING_SWITCH6, PLAYING8}, {AA_TOWER_SWITCH6, PLAYING9},
-        {STCUPGRADE3, PLAYING7},   {TOWERBOOST2, PLAYING7},           {BOSS_RETRY, PLAYING7}};
+    const std::pair<TutorialStage, TutorialStage> cases[] = {{BUY, PLAYING4},
+                                                             {ROULETTEUPGRADE4, PLAYING5},
+                                                             {BUYLOOTBOX2, BUYLOOTBOX1},
+                                                             {OPENINGLOOTBOX1, PLAYING6},
+                                                             {ARMORBREAKING_SWITCH6, PLAYING8},
+                                                             {AA_TOWER_SWITCH6, PLAYING9},
+                                                             {STCUPGRADE3, PLAYING7},
+                                                             {TOWERBOOST2, PLAYING7},
+                                                             {BOSS_RETRY, PLAYING7}};
     for (const auto& [saved, resumed] : cases) {
         Tutorial().EditState() = finished;
         Tutorial().EditState().prevTutorial = PLAYING7;
@@ -94,18 +120,12 @@ TEST_F(TutorialFlowTest, HandLeadsThroughTheMainChainAndTheCardLessons) {
     Launch();
     std::set<std::string> seen;
     const auto watch = [](std::set<std::string>* steps) -> Task {
-        std::string last;
-        for (;; co_await NextFrame{}) {
-            steps->insert(EnumText(Step()));
-            std::string now = EnumText(Step()) + " " + (Hub().infoBox->infoStack ? Hub().infoBox->infoStack->Name() : "");
-            if (now != last && getenv("STEPS")) printf("%.1f %s\n", Time::Now(), now.c_str());
-            last = now;
-        }
+        for (;; co_await NextFrame{}) steps->insert(EnumText(Step()));
     };
     Hub().StartTask(watch(&seen));
     Play("autoplay 900 until-wave 24");
     if (GameController::gameController) Hub().StopAllTasks();
-    EXPECT_THAT(seen, testing::IsSupersetOf({"NEWMERGE2", "NEWMERGE5", "PLACEMENT2", "ROULETTEUPGRADE4", "BUYLOOTBOX2",
+    EXPECT_THAT(seen, testing::IsSupersetOf({"NEWMERGE2", "NEWMERGE5", "ROULETTEUPGRADE4", "BUYLOOTBOX2",
                                              "OPENINGLOOTBOX1", "STCUPGRADE6", "SWITCHTOWER5"}));
 }
 
@@ -113,22 +133,40 @@ TEST_F(TutorialFlowTest, HandLeadsThroughTheMainChainAndTheCardLessons) {
 TEST_F(TutorialFlowTest, OpeningSurvivesAQuitAfterEveryMove) {
     Launch();
     std::set<TutorialStage> seen;
-    for (int move = 0; move < 400 && Step() < PLAYING2; ++move) {
+    for (int move = 0; move < 400 && Step() < PLAYING3; ++move) {
         seen.insert(Step());
         if (FollowHand())
             Relaunch();
         else
             Play(Hub().infoBox->infoStack ? "back\nwait 1" : "wait 1");
     }
-    EXPECT_EQ(Step(), PLAYING2);
-    EXPECT_THAT(seen, testing::IsSupersetOf({BUY, NEWMERGE1, NEWMERGE3, NEWPLACEMENT1, PLAYING1, BUY2,
-                                             NEWMERGE4, NEWMERGE6, NEWMERGE7}));
+    EXPECT_TRUE(Tutorial().CompletedDotTutorial());
+    EXPECT_THAT(seen, testing::IsSupersetOf({BUY, NEWMERGE1, NEWMERGE3, NEWPLACEMENT1, PLAYING1, BUY2, NEWMERGE4,
+                                             NEWMERGE6, NEWMERGE7, PLAYING2, PLACEMENT2}));
+}
+
+TEST_F(TutorialFlowTest, PlayGoesOnAfterAKillAtEveryStep) {
+    Launch();
+    std::set<TutorialStage> killedAt;
+    const auto isNew = [&] { return !killedAt.contains(Step()); };
+    while (Hub().playerController->WaveOneBased() < 22 && simulation.PlayedSeconds() < 1500) {
+        if (!isNew()) Play("autoplay 0.5");
+        if (!isNew()) continue;
+        killedAt.insert(Step());
+        // Every other step reaches the disk first; the rest fall back to an earlier save.
+        if (killedAt.size() % 2 == 0) Hub().Save();
+        Frame();
+        KillAndRelaunch();
+    }
+    EXPECT_GE(Hub().playerController->WaveOneBased(), 22) << EnumText(Step()) << playtest::Sight::Describe();
+    EXPECT_GE(killedAt.size(), 15u);
 }
 
 TEST_F(TutorialFlowTest, RefusedFlowsChangeNothing) {
-    SkipTutorial(simulation);
+    SkipTutorialAndOffer(simulation);
     TutorialState& state = Tutorial().EditState();
     state.completededSTCUpgrade = state.completedSwitchTower = state.completedArmorBreakingSwitch = false;
+    Hub().cardController->GetDefinition(CardID::C_TowerArmorBreaking)->stageUnlock = 1;
     Hub().cardController->AddCard(CardID::C_TowerArmorBreaking);
     ASSERT_TRUE(Tutorial().TutorialInjectStep(TOWERBOOST3));
 
@@ -149,29 +187,69 @@ TEST_F(TutorialFlowTest, RefusedFlowsChangeNothing) {
     EXPECT_TRUE(WaitUntil([] { return Step() == STCUPGRADE1; }, 1));
 }
 
-TEST_F(TutorialFlowTest, FreeBoostEndsWhetherOrNotItsPageIsClosedEarly) {
-    for (const bool closeEarly : {true, false}) {
-        SkipTutorial(simulation);
-        Tutorial().EditState().hasUsedTowerSpeedBonus = false;
-        Hub().gameSettings->adSettings->waveUnlockBoosters = 0;
-        Play("expect TowerSpeedOff 10");
-        Tutorial().StartTowerBoost1();
-        Wait(0.5);
-        FollowHandUntil(TOWERBOOST2);
-        while (Step() == TOWERBOOST2 && simulation.PlayedSeconds() < 120) {
-            Frame();
-            FollowHand();
-        }
-        EXPECT_TRUE(Tutorial().HasUsedTowerSpeedBonus());
-        if (closeEarly) Hub().infoBox->infoStack->ForceClose();
-        Wait(1);
-        EXPECT_EQ(Step(), closeEarly ? PLAYING9 : TOWERBOOST3);
-        FollowHandUntil(PLAYING9);
+TEST_F(TutorialFlowTest, FreeBoostEndsWhenItsPageIsClosed) {
+    TakeFreeBoost();
+    Wait(1);
+    EXPECT_EQ(Step(), TOWERBOOST3);
+    FollowHandUntil(PLAYING9);
+}
+
+TEST_F(TutorialFlowTest, FreeBoostLeavesNoStepBehindWhenItsPageIsClosedAtOnce) {
+    TakeFreeBoost();
+    Hub().infoBox->infoStack->ForceClose();
+    Wait(2);
+    EXPECT_EQ(Step(), PLAYING9);
+    EXPECT_FALSE(FollowHand());
+}
+
+TEST_F(TutorialFlowTest, HandSwitchesInBothSpecialistTowers) {
+    SkipTutorialAndOffer(simulation);
+    Tutorial().EditState().completedArmorBreakingSwitch = Tutorial().EditState().completedAASwitch = false;
+    const std::tuple<CardID, TutorialStage, TutorialStage> lessons[] = {
+        {CardID::C_TowerArmorBreaking, ARMORBREAKING_SWITCH5, PLAYING8},
+        {CardID::C_TowerAntiAir, AA_TOWER_SWITCH5, PLAYING9}};
+    for (const CardID card : {CardID::C_TowerFreeze, CardID::C_TowerPoison, CardID::C_TowerSplash})
+        Hub().cardController->AddCard(card);
+    for (const auto& [card, pickSlot, after] : lessons) {
+        Hub().cardController->GetDefinition(card)->stageUnlock = 1;
+        Hub().cardController->AddCard(card);
+        Tutorial().OnCardAdded(card);
+        ASSERT_NO_FATAL_FAILURE(FollowHandUntil(pickSlot));
+        Play("back\nwait 0.5");
+        EXPECT_EQ(Step(), pickSlot);
+        Play(after == PLAYING8 ? "tap Slots/Slot2" : "tap Slots/Slot3");
+        FollowHandUntil(after);
+        EXPECT_TRUE(Hub().cardController->HasActiveCard(GetTowerType(card)));
     }
 }
 
+TEST_F(TutorialFlowTest, BossReminderHoldsTheBattleUntilTheBossIsCalled) {
+    SkipTutorialAndOffer(simulation);
+    Tutorial().EditState().hasRetriedBoss = 0;
+    Hub().stageActive->SetRepeatCurrentWave(true);
+    Find<TopUI>()->UpdateFightBossButtonVisibility();
+    Tutorial().CheckBossRetry();
+    Play("expect \"The boss is waiting\" 1\nwait 0.5");
+    EXPECT_TRUE(Hub().GameOnHoldOrTutorial());
+    FollowHandUntil(PLAYING9);
+    EXPECT_EQ(Tutorial().State().hasRetriedBoss, 1);
+    EXPECT_FALSE(Tutorial().IsTutorial());
+}
+
+TEST_F(TutorialFlowTest, FullStashWithoutAMoveLeadsToTheBin) {
+    SkipTutorialAndOffer(simulation);
+    LevelManagerScript& battle = *Hub().levelManager;
+    int level = 0;
+    for (const auto& spot : std::vector(Hub().GetUnlockedTowerSpots()))
+        battle.towers->Spawn(*spot, Hub().cardController->GetActiveSlot(TowerType::STC), ++level, 0, false);
+    ASSERT_TRUE(WaitUntil([] { return Step() == TRASHCAN; }, 10));
+    Play("expect \"Your stash is full\" 1");
+    FollowHandUntil(PLAYING9);
+    EXPECT_EQ(battle.towers->ActiveCount(), level - 1);
+}
+
 TEST_F(TutorialFlowTest, MaskLetsOnlyItsHoleThroughAndGivesWayToACoveringScreen) {
-    SkipTutorial(simulation);
+    SkipTutorialAndOffer(simulation);
     const Ref<Object> menu = playtest::Sight::Find("MenuButton");
     Find<UI_Tutorial>()->BeginFocusCircle(menu, 300, true);
     Wait(0.5);

@@ -1,17 +1,17 @@
 #include <set>
 
 #include "engine/audio/Audio.h"
-#include "game/ui/AudioController.h"
-#include "game/cards/CardRarity.h"
-#include "game/ui/hud/FoldOutMenuUIController.h"
-#include "game/core/GameSettings.h"
-#include "game/ui/screens/InfoScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/TowerType.h"
+#include "game/cards/CardRarity.h"
+#include "game/core/GameSettings.h"
+#include "game/core/PlayerController.h"
 #include "game/services/notifications/NotificationController.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/hud/FoldOutMenuUIController.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/hud/TopUIGroup.h"
-#include "game/battle/towers/TowerType.h"
-#include "game/PlayerController.h"
+#include "game/ui/screens/InfoScript.h"
 #include "support/SkipTutorial.h"
 
 namespace game {
@@ -25,7 +25,7 @@ protected:
 
 TEST_F(HudTest, EveryButtonIsWholeOnTheScreenAndClearOfTheOthers) {
     for (const Vec2 size : {Vec2(540, 960), Vec2(768, 1024), Vec2(450, 975)}) {
-        SkipTutorial(simulation);
+        SkipTutorialAndOffer(simulation);
         Engine::Current().screenSize = size;
         Wait(0.5);
         const auto buttons = playtest::Sight::Tappables();
@@ -40,7 +40,7 @@ TEST_F(HudTest, EveryButtonIsWholeOnTheScreenAndClearOfTheOthers) {
 }
 
 TEST_F(HudTest, SwitchesAndLanguageApplyAtOnceAndPersist) {
-    SkipTutorial(simulation);
+    SkipTutorialAndOffer(simulation);
     const bool notifications = Hub().notifications->NotificationsEnabled();
     Play(R"(tap MenuButton
             wait 0.5
@@ -62,7 +62,7 @@ TEST_F(HudTest, SwitchesAndLanguageApplyAtOnceAndPersist) {
 }
 
 TEST_F(HudTest, BackKeyClosesTheMenuBeforeItAsksToQuit) {
-    SkipTutorial(simulation);
+    SkipTutorialAndOffer(simulation);
     Play("tap MenuButton\nwait 0.5\nback\nwait 0.5");
     EXPECT_FALSE(Hub().IsFoldOutOpened());
     EXPECT_FALSE(Hub().infoBox->infoStack);
@@ -72,7 +72,7 @@ TEST_F(HudTest, BackKeyClosesTheMenuBeforeItAsksToQuit) {
 }
 
 TEST_F(HudTest, WaveRowFollowsTheStageAndIsRebuiltNotDoubled) {
-    SkipTutorial(simulation);
+    SkipTutorialAndOffer(simulation);
     TopUI& bar = *Find<TopUI>();
     const std::size_t markers = FindAll<TopUIGroup>().size();
     bar.Initialize(Hub());
@@ -96,7 +96,7 @@ TEST_F(HudTest, WaveRowFollowsTheStageAndIsRebuiltNotDoubled) {
 }
 
 TEST_F(HudTest, BossIsRatedByTheHitsItTakes) {
-    SkipTutorial(simulation);
+    SkipTutorialAndOffer(simulation);
     TopUI& bar = *Find<TopUI>();
     Hub().stageActive->SetRepeatCurrentWave(true);
     // Without towers every point of health counts as a hit.
@@ -115,7 +115,7 @@ TEST_F(HudTest, BossIsRatedByTheHitsItTakes) {
 }
 
 TEST_F(HudTest, EverySoundPlays) {
-    SkipTutorial(simulation);
+    SkipTutorialAndOffer(simulation);
     using Sounds = AudioController;
     Sounds& audio = GameController::audioController();
     std::set<std::string> heard;
@@ -131,17 +131,36 @@ TEST_F(HudTest, EverySoundPlays) {
         play(&Sounds::PlayEnemyDeathSound, flag);
         for (const TowerType type : EnumValues<TowerType>()) play(&Sounds::PlayBulletHitSound, type, flag);
     }
-    for (const auto sound :
-         {&Sounds::PlayButtonSound, &Sounds::PlayTowerBuySound, &Sounds::PlayNoStashSpotsSound,
-          &Sounds::PlayTowerDragStartSound, &Sounds::PlayTowerDragStopSound, &Sounds::PlayTowerMergeSound,
-          &Sounds::PlayTowerDeletedSound, &Sounds::PlayTowerSwitchSound, &Sounds::PlayKickstartAwardSound,
-          &Sounds::PlayTowerUpgradePopupSuccessSound, &Sounds::PlayEnemyReachedEndSound, &Sounds::PlayGroupStartSound,
-          &Sounds::PlayGroupClearedSound, &Sounds::PlayGroupFailedSound, &Sounds::PlayWaveClearedSound,
-          &Sounds::PlayBossWaveClearedSound, &Sounds::PlayRoundClearedSound, &Sounds::PlayCheckmarkFlySound,
-          &Sounds::PlayNextRoundSound, &Sounds::PlayMoneyEarnedSound, &Sounds::PlayGemsEarnedSound,
-          &Sounds::PlayBatteryChargingSound, &Sounds::PlayChargedBatterySound, &Sounds::PlayLootboxOpenSound,
-          &Sounds::PlayCardUpgradeSound, &Sounds::PlayCardUpgradeBarSound, &Sounds::PlayUpgradeBarShowSound,
-          &Sounds::PlayUpgradeNumberSound, &Sounds::PlayUpgradeTowerLevelSound, &Sounds::PlayIslandUnlockSound})
+    for (const auto sound : {&Sounds::PlayButtonSound,
+                             &Sounds::PlayTowerBuySound,
+                             &Sounds::PlayNoStashSpotsSound,
+                             &Sounds::PlayTowerDragStartSound,
+                             &Sounds::PlayTowerDragStopSound,
+                             &Sounds::PlayTowerMergeSound,
+                             &Sounds::PlayTowerDeletedSound,
+                             &Sounds::PlayTowerSwitchSound,
+                             &Sounds::PlayKickstartAwardSound,
+                             &Sounds::PlayTowerUpgradePopupSuccessSound,
+                             &Sounds::PlayEnemyReachedEndSound,
+                             &Sounds::PlayGroupStartSound,
+                             &Sounds::PlayGroupClearedSound,
+                             &Sounds::PlayGroupFailedSound,
+                             &Sounds::PlayWaveClearedSound,
+                             &Sounds::PlayBossWaveClearedSound,
+                             &Sounds::PlayRoundClearedSound,
+                             &Sounds::PlayCheckmarkFlySound,
+                             &Sounds::PlayNextRoundSound,
+                             &Sounds::PlayMoneyEarnedSound,
+                             &Sounds::PlayGemsEarnedSound,
+                             &Sounds::PlayBatteryChargingSound,
+                             &Sounds::PlayChargedBatterySound,
+                             &Sounds::PlayLootboxOpenSound,
+                             &Sounds::PlayCardUpgradeSound,
+                             &Sounds::PlayCardUpgradeBarSound,
+                             &Sounds::PlayUpgradeBarShowSound,
+                             &Sounds::PlayUpgradeNumberSound,
+                             &Sounds::PlayUpgradeTowerLevelSound,
+                             &Sounds::PlayIslandUnlockSound})
         play(sound);
     Mixer().onPlayed = nullptr;
     EXPECT_EQ(heard.size(), 49u);

@@ -1,8 +1,8 @@
 #include <malloc.h>
 
 #include "engine/audio/Audio.h"
-#include "game/ui/screens/InfoScript.h"
 #include "game/tutorial/InteractionBlocker.h"
+#include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/PopupView.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/ui/screens/UIResourced.h"
@@ -14,7 +14,7 @@ namespace {
 class ScreenStackTest : public GameTest {
 protected:
     void SetUp() override {
-        SkipTutorial(simulation);
+        SkipTutorialAndOffer(simulation);
         // An open menu holds the battle, so that no banner or offer comes between the screens.
         ASSERT_TRUE(WaitUntil([&] { return !Screens().IsShowingInfoPage(); }, 10));
         Play("tap MenuButton");
@@ -26,7 +26,8 @@ protected:
 
     // A plain screen that stays when it is closed.
     static Ref<InfoPopup> NewScreen() {
-        const auto screen = Instantiate(Content::LoadTemplate<InfoPopup>("screens/merge_reminder"), &Lazy().GetObject());
+        const auto screen =
+            Instantiate(Content::LoadTemplate<InfoPopup>("screens/merge_reminder"), &Lazy().GetObject());
         screen->Initialize(Hub());
         return screen;
     }

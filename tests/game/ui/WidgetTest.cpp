@@ -1,15 +1,15 @@
+#include "game/ui/meters/ExclamationMarker.h"
+#include "game/ui/meters/ScoreCounters.h"
+#include "game/ui/meters/UIFillbar.h"
+#include "game/ui/text/SetTextLocalized.h"
+#include "game/ui/widgets/animation/CameraShakeArray.h"
+#include "game/ui/widgets/animation/PulseEffect.h"
+#include "game/ui/widgets/aspect/AspectRatioFix.h"
 #include "game/ui/widgets/color/AnimatedFillScript.h"
 #include "game/ui/widgets/color/AnimatedGradient.h"
-#include "game/ui/widgets/aspect/AspectRatioFix.h"
-#include "game/ui/widgets/animation/CameraShakeArray.h"
-#include "game/ui/meters/ExclamationMarker.h"
-#include "game/ui/widgets/particles/ParticleStarter.h"
-#include "game/ui/widgets/animation/PulseEffect.h"
-#include "game/ui/meters/ScoreCounters.h"
-#include "game/ui/text/SetTextLocalized.h"
 #include "game/ui/widgets/controls/SmartButton.h"
 #include "game/ui/widgets/followers/Stalker.h"
-#include "game/ui/meters/UIFillbar.h"
+#include "game/ui/widgets/particles/ParticleStarter.h"
 #include "game/ui/widgets/particles/UI_TargetedParticles.h"
 #include "support/EngineTest.h"
 
@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_F(WidgetTest, TextSetterFormatsAndShowsItsObject) {
-    const auto setter = Make<SetTextCore>(R"({active: false, Text: {}, SetTextStyled: {stringFormat: "Wave [value]"}})");
+    const auto setter =
+        Make<SetTextCore>(R"({active: false, Text: {}, SetTextStyled: {stringFormat: "Wave [value]"}})");
     setter->SetText(7);
     EXPECT_EQ(setter->GetComponent<Text>()->GetText(), "Wave 7");
     EXPECT_TRUE(setter->IsActiveSelf());
@@ -202,7 +203,8 @@ TEST_F(WidgetTest, FollowerKeepsIgnoredAxesAndReportsArrival) {
 }
 
 TEST_F(WidgetTest, HealthBarIsCutWithinItsRangeAndHidesWithoutAPicture) {
-    const auto bar = Make<AnimatedFillScript>("{SpriteRenderer: {}, AnimatedFillScript: {sprite: ., ySize: [0.2, 0.8]}}");
+    const auto bar =
+        Make<AnimatedFillScript>("{SpriteRenderer: {}, AnimatedFillScript: {sprite: ., ySize: [0.2, 0.8]}}");
     bar->UpdateHealth(0.5f);
     EXPECT_FLOAT_EQ(bar->sprite->fill, 0.5f);
     bar->UpdateHealth(1.5f);

@@ -1,8 +1,8 @@
-#include "game/ui/hud/FoldOutMenuUIController.h"
 #include "game/core/GameController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/hud/FoldOutMenuUIController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace game {
 

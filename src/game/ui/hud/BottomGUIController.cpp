@@ -1,17 +1,17 @@
 #include "game/ui/hud/BottomGUIController.h"
 
-#include "game/economy/boosts/BonusUIController.h"
-#include "game/ui/hud/ClickEvent.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/cards/screens/CollectionButtonUIController.h"
-#include "game/tutorial/overlay/FocusScript.h"
 #include "game/core/GameController.h"
+#include "game/economy/boosts/BonusUIController.h"
+#include "game/economy/shop/UI_ShopButton.h"
 #include "game/persistence/ISaveController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/overlay/FocusScript.h"
+#include "game/ui/hud/ClickEvent.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/screens/LeaderboardButton.h"
-#include "game/battle/stage/StageScript.h"
 #include "game/world/tournament/TournamentController.h"
-#include "game/tutorial/TutorialController.h"
-#include "game/economy/shop/UI_ShopButton.h"
 
 namespace game {
 
@@ -83,7 +83,8 @@ void BottomGUIController::OpenCardCollection() {
 void BottomGUIController::OpenLeaderboard() {
     if (IsNotRunning() || Tutorial().IsTutorial()) return;
     InfoScript& screens = *gameController->infoBox;
-    if (gameController->tournament->CurrentTournamentState() == TournamentController::ActivityState::NotStarted || screens.IsShowingInfoPage())
+    if (gameController->tournament->CurrentTournamentState() == TournamentController::ActivityState::NotStarted ||
+        screens.IsShowingInfoPage())
         return;
     if (gameController->stageActive->IsEventStage())
         screens.PushLeaderboard();

@@ -1,13 +1,13 @@
 #include "game/ui/hud/FoldOutMenuUIController.h"
 
-#include "game/services/analytics/Analytics.h"
 #include "game/core/ArtSettings.h"
+#include "game/core/GameController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/device/HapticController.h"
+#include "game/services/notifications/NotificationController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/ClickEvent.h"
-#include "game/core/GameController.h"
-#include "game/services/device/HapticController.h"
 #include "game/ui/text/LocalizationChange.h"
-#include "game/services/notifications/NotificationController.h"
 
 namespace game {
 

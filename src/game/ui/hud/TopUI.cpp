@@ -1,18 +1,18 @@
 #include "game/ui/hud/TopUI.h"
 
-#include "game/core/values/BigValue.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/display/GoalUI.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/ui/text/LocalizationChange.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/core/GameController.h"
+#include "game/core/GameSettings.h"
 #include "game/core/PlayerController.h"
-#include "game/ui/text/SetTextStyled.h"
-#include "game/battle/stage/StageScript.h"
+#include "game/core/values/BigValue.h"
 #include "game/ui/hud/TopUIGroup.h"
 #include "game/ui/hud/TopUIGroupBar.h"
-#include "game/battle/towers/TowerController.h"
 #include "game/ui/meters/UIFillbar.h"
+#include "game/ui/text/LocalizationChange.h"
+#include "game/ui/text/SetTextStyled.h"
 #include "game/world/WorldMapButton.h"
 
 namespace game {
@@ -112,8 +112,8 @@ void TopUI::AnimateBarAndUpdateWaveGroups() {
 }
 
 void TopUI::UpdateFightBossButtonVisibility() {
-    const bool offered = gameController->stageActive->RepeatCurrentWave() &&
-                         !gameController->levelManager->progressToNextWaveRequested;
+    const bool offered =
+        gameController->stageActive->RepeatCurrentWave() && !gameController->levelManager->progressToNextWaveRequested;
     fightBossButtonTransform->SetActive(offered);
     isBossFightEasy = false;
     if (!offered) return;
@@ -122,7 +122,8 @@ void TopUI::UpdateFightBossButtonVisibility() {
 }
 
 void TopUI::UpdateFightBossDifficultyBadge() {
-    const BigValue damagePerHit = gameController->levelManager->towers->GetActiveTowersDPS(TowerController::TowerDamageType::All) / BigValue(2);
+    const BigValue damagePerHit =
+        gameController->levelManager->towers->GetActiveTowersDPS(TowerController::TowerDamageType::All) / BigValue(2);
     const int hits = (gameController->stageActive->GetBossHealth() / damagePerHit).ToInt();
     const TopUISettings& limits = gameSettings().topUI;
     const bool impossible = hits >= limits.HitsImpossible;

@@ -2,17 +2,17 @@
 
 #include "game/cards/allies/AllyOverviewUI.h"
 #include "game/cards/allies/AllyUnlockUI.h"
+#include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/screens/CardComparisonUIController.h"
-#include "game/cards/tiles/CardInspectAnimScript.h"
 #include "game/cards/screens/CardOverviewUIController.h"
 #include "game/cards/screens/CardUpgradeScreen.h"
 #include "game/cards/screens/CollectionUIController.h"
-#include "game/cards/chests/LootboxOpeningScript.h"
-#include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/cards/screens/SwitchCardUI.h"
-#include "game/ui/screens/UIResourced.h"
+#include "game/cards/tiles/CardInspectAnimScript.h"
 #include "game/economy/shop/UI_QuickShop.h"
 #include "game/economy/shop/UI_Shop.h"
+#include "game/ui/screens/QuitConfirmationUI.h"
+#include "game/ui/screens/UIResourced.h"
 
 namespace game {
 

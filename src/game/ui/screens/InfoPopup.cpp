@@ -1,15 +1,15 @@
 #include "game/ui/screens/InfoPopup.h"
 
-#include "game/ui/AudioController.h"
 #include "game/core/DevLog.h"
 #include "game/core/GameController.h"
+#include "game/core/UIController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/overlay/UI_Tutorial.h"
+#include "game/ui/AudioController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoPagesScript.h"
 #include "game/ui/screens/InfoScript.h"
-#include "game/tutorial/TutorialController.h"
-#include "game/core/UIController.h"
 #include "game/ui/widgets/particles/UI_Particles.h"
-#include "game/tutorial/overlay/UI_Tutorial.h"
 
 namespace game {
 

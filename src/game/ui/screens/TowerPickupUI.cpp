@@ -1,7 +1,7 @@
 #include "game/ui/screens/TowerPickupUI.h"
 
-#include "game/ui/AudioController.h"
 #include "game/persistence/ISaveController.h"
+#include "game/ui/AudioController.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "game/core/DevLog.h"
 #include "game/core/GameController.h"
+#include "game/core/UIController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoPagesScript.h"
-#include "game/core/UIController.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ui/screens/InfoPopup.h"
 #include "game/core/pools/LazyPrefab.h"
+#include "game/ui/screens/InfoPopup.h"
 #include "game/ui/screens/LazyScreens.h"
 
 namespace game {

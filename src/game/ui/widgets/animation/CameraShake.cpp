@@ -1,7 +1,7 @@
 #include "game/ui/widgets/animation/CameraShake.h"
 
-#include "game/ui/widgets/animation/CameraShakeArray.h"
 #include "game/core/DevLog.h"
+#include "game/ui/widgets/animation/CameraShakeArray.h"
 
 namespace game {
 
