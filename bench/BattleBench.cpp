@@ -1,6 +1,8 @@
 #include "Measures.h"
+#include "engine/audio/Audio.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/creeps/CreepScript.h"
+#include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/TowerStateController.h"
@@ -16,7 +18,8 @@ using namespace game;
 
 void LaunchBattle(playtest::Simulation& simulation) {
     simulation.Launch();
-    simulation.WaitUntil([] { return GameController::gameController && GameController::gameController->initialized; }, 10);
+    simulation.WaitUntil([] { return GameController::gameController && GameController::gameController->initialized; },
+                         10);
 }
 
 // The first island with a tower of the busiest cards on every spot, and thirty creeps that neither die nor move on.
@@ -55,18 +58,21 @@ void StartBusiestBattle(playtest::Simulation& simulation) {
     for (const Ref<CreepScript>& creep : creeps) creep->state.timeStunCurrent = 1e9;
     // The pools grow to their working size.
     simulation.Wait(120);
-    // Saves are not part of a steady frame.
+    // Neither saves nor the simulation's log of sounds are part of a steady frame.
+    Engine::Current().GetAudio().onPlayed = nullptr;
     hub.blockSavegame = true;
 }
 
 void BusiestBattle(benchmark::State& state) {
     playtest::Simulation simulation;
     StartBusiestBattle(simulation);
-    if (GameController::gameController->GameOnHoldOrTutorial()) return state.SkipWithError(playtest::Sight::Describe().c_str());
+    if (GameController::gameController->GameOnHoldOrTutorial())
+        return state.SkipWithError(playtest::Sight::Describe().c_str());
 
     const std::size_t before = bench::Allocations();
     for ([[maybe_unused]] const auto frame : state) simulation.Frame();
     const auto frames = static_cast<double>(state.iterations());
+    state.counters["creeps"] = GameController::gameController->levelManager->enemies->ActiveCount();
     state.counters["allocations_per_frame"] = static_cast<double>(bench::Allocations() - before) / frames;
     state.counters["times_real_time"] = {frames * playtest::Simulation::kFrameSeconds, benchmark::Counter::kIsRate};
 }

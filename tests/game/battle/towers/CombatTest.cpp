@@ -1,5 +1,7 @@
+#include "engine/audio/Audio.h"
 #include "game/battle/towers/attachers/AttacherManager.h"
 #include "game/battle/towers/bullets/BulletManager.h"
+#include "support/Allocations.h"
 #include "support/TowerTest.h"
 
 namespace game {
@@ -187,6 +189,23 @@ TEST_F(Combat, AnInfestationSpreadsFromWhereItsCreepDied) {
     Wait(3);
     EXPECT_NEAR(Lost(near), 60, 0.01);
     EXPECT_EQ(Lost(far), 0);
+}
+
+TEST_F(Combat, ASteadyFightAllocatesNothing) {
+    for (int i = 2; i < 9; ++i) Creep(static_cast<float>(i), TowerType::SLOW, 1e12);
+    int spot = 0;
+    for (const CardID card : {L_TowerSTC_Multishot, E_TowerPoison_Bomb, L_TowerSplash_Mortar, L_TowerAntiAir}) {
+        const auto copy = CopyOf(card);
+        copy->towerSetup->stats.range = {20, 20};
+        Level().towers->Spawn(*Spots().spotsTower[spot++], copy, 1, 0, true);
+    }
+    Hub().blockSavegame = true;
+    Engine::Current().GetAudio().onPlayed = nullptr;
+    Wait(60);
+
+    const std::size_t before = testing_support::AllocationCount();
+    Wait(5);
+    EXPECT_EQ(testing_support::AllocationCount(), before);
 }
 
 TEST_F(Combat, EveryCardDrawsBloodAtEveryLook) {
