@@ -87,7 +87,7 @@ private:
             report.wave = stage.WaveAllOneBased();
             waveSince = Now();
         }
-        report.island = stage.StageNumber();
+        if (!stage.IsEventStage()) report.island = stage.StageNumber();
         report.bosses = Hub()->playerController->BossesDefeated();
         if (stage.RepeatCurrentWave() && !std::exchange(wasRepeating, true)) {
             ++report.bossesLost;
@@ -156,7 +156,7 @@ private:
 
     bool AnswerScreen() {
         if (finger.PressAny({"ClaimLootbox", "ReceiveGoalReward", "ReceivePremiumUnlock", "RedeemReimbursement", "SaveConsent",
-                             "OpenFreeGiftLootbox", "Decline", "DeclineKickstart", "OnClickNo", "ClickCancel", "Later", "ClickClose"}))
+                             "OpenFreeGiftLootbox", "Decline", "DeclineKickstart", "OnClickNo", "ClickCancel", "Later", "ClosePage", "Claim", "ClickClose"}))
             return true;
         const Ref<InfoPopup> screen = TopScreen();
         // A lesson insists on a switch, and points at no slot.
