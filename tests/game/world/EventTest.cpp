@@ -112,6 +112,7 @@ TEST_F(Events, ABossScoresAndItsMilestonePaysOnce) {
     Play("expect Tracker 120\nwait 4");
     EXPECT_EQ(Tournament().PlayerContestant()->progression, BigValue(1));
     EXPECT_EQ(Tournament().FirstLockedMilestoneIndex(), 1);
+    EXPECT_EQ(Stage().WaveAllZeroBased(), Stage().WaveTotal());
 
     const BigValue before = Hub().premium->Balance();
     const Vec2 box = playtest::Sight::PointOf(Find<UI_MilestoneBox>()->GetObject());

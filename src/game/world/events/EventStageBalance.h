@@ -30,6 +30,10 @@ class EventStageBalanceController : public StageBalanceController {
 public:
     const Balance& EventBalance() const { return eventBalanceA; }
 
+    void Check() const {
+        Require(stageBalanceA && stageBalanceA->stageStartWave == 0,
+                "an event stage starts at wave 0, or its bosses shift");
+    }
     static void Describe(auto& d) {
         StageBalanceController::Describe(d);
         REQUIRED_FIELDS(d, eventBalanceA);

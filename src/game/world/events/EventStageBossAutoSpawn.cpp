@@ -75,7 +75,12 @@ void EventStageBossAutoSpawn::ConsumeOfferStats() {
     EventStageState().levelRoulette += std::exchange(bought->spawnLevels, 0);
     EventStageState().spawnSpeed += static_cast<float>(std::exchange(bought->spawnSpeed, 0));
     bought->save_dirty = true;
+    ApplyRouletteLevel();
+}
+
+void EventStageBossAutoSpawn::ApplyRouletteLevel() {
     HandleRouletteLevel(RouletteUpgradeSource::Event);
+    UpdateUI_RouletteLevel();
 }
 
 // The level rises as the next boss comes up, by one for the boss before it.
@@ -86,7 +91,7 @@ void EventStageBossAutoSpawn::HandleWaveRewards() {
             ++record.levelRoulette;
             record.bossesDefeated = beaten;
         }
-        HandleRouletteLevel(RouletteUpgradeSource::Event);
+        ApplyRouletteLevel();
     }
     EventStageCore::HandleWaveRewards();
 }

@@ -56,6 +56,8 @@ protected:
     void CreateNewState() override { state = std::make_shared<BossAutoSpawnState>(); }
 
 private:
+    void ApplyRouletteLevel();
+
     Ref<BossAutoSpawnBalanceController> balance;
     // Seconds until the next tower.
     float spawnTower = 0;
