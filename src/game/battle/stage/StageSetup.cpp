@@ -54,6 +54,10 @@ void ForEachInPlay(std::span<const Ref<TowerBase>> towers, void (TowerBase::*act
         if (tower && tower->IsActiveSelf()) (tower->*action)();
 }
 
+Action<> UpgradeAction(const Tracked& owner, const std::vector<Ref<TowerBase>>& towers, void (TowerBase::*upgrade)()) {
+    return {&owner, [towers, upgrade] { ForEachInPlay(towers, upgrade); }};
+}
+
 }  // namespace
 
 void StageScript::OnInitialize() {
@@ -261,8 +265,8 @@ Task StageScript::UpgradeTowers(std::vector<Ref<TowerBase>> towers, void (TowerB
     gameController->interactionBlocker->Block(InteractionBlockReason::FieldTowerUpgradeSequence,
                                               art.stage.gachaUpgradeWarmup + art.overlay.showDuration +
                                                   art.stage.towerGachaUpgradeDuration + art.overlay.hideDuration);
-    const auto applyUpgrade = [forEachTower, upgrade] { ForEachInPlay(towers, upgrade); };
-    gameController->GrantAfter(art.stage.gachaUpgradeWarmup + art.overlay.showDuration, {this, applyUpgrade});
+    gameController->GrantAfter(art.stage.gachaUpgradeWarmup + art.overlay.showDuration,
+                               UpgradeAction(*this, towers, upgrade));
     co_await Seconds{art.stage.gachaUpgradeWarmup};
     ForEachInPlay(towers, &TowerBase::SetUpgradeLayer);
     overlay.SetVisible(true);
