@@ -48,7 +48,7 @@ void TutorialController::EndRouletteUpgrade1() {
     if (!At(ROULETTEUPGRADE1)) return;
     isTutorial = false;
     StopPointingBottomBar();
-    AfterCollectionOpens({this, &TutorialController::StartRouletteUpgrade2});
+    StartTask(AfterCollectionOpens({this, &TutorialController::StartRouletteUpgrade2}));
     SendGuideEvent(24);
 }
 
@@ -58,15 +58,15 @@ void TutorialController::StartRouletteUpgrade2() {
     PointCollectionAtTarget();
 }
 
-void TutorialController::AfterCollectionOpens(Action<> next) {
+Task TutorialController::AfterCollectionOpens(Action<> next) {
     constexpr float kOpenSeconds = 0.5f;
     // The next step counts on an open, uncovered collection, so a quick player must not get away meanwhile.
-    BlockInteractionGenericButton();
     isCollectionOpening = true;
-    CallAfter(kOpenSeconds, [this, next] {
-        isCollectionOpening = false;
-        next();
-    });
+    co_await Until{[this] { return Collection().IsVisible(); }};
+    BlockInteractionGenericButton();
+    co_await Seconds{kOpenSeconds};
+    isCollectionOpening = false;
+    next();
 }
 
 void TutorialController::PointCollectionAtTarget() {
@@ -215,7 +215,7 @@ void TutorialController::EndSwitch2(const SwitchLesson& lesson) {
     isTutorial = false;
     StopPointingBottomBar();
     OverrideTutorial(lesson.Step(3));
-    AfterCollectionOpens({this, &TutorialController::PointCollectionAtTarget});
+    StartTask(AfterCollectionOpens({this, &TutorialController::PointCollectionAtTarget}));
 }
 
 bool TutorialController::CheckCardSwitchBlock(CardID selectedCard) {

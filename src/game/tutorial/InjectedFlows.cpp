@@ -118,7 +118,7 @@ void TutorialController::EndSTCUpgrade2() {
     if (!LeaveInjected(STCUPGRADE2)) return;
     StopPointingBottomBar();
     SendGuideEvent(14);
-    AfterCollectionOpens({this, &TutorialController::StartSTCUpgrade3});
+    StartTask(AfterCollectionOpens({this, &TutorialController::StartSTCUpgrade3}));
 }
 
 void TutorialController::StartSTCUpgrade3() {

@@ -190,7 +190,7 @@ private:
     void StopPointingBottomBar();
     // Points at the shop's close button; false when the shop is not up.
     bool PointAtShopExit();
-    void AfterCollectionOpens(Action<> next);
+    Task AfterCollectionOpens(Action<> next);
     void PointCollectionAtTarget();
     void RetryNextFrame(Action<> start);
     static void SendGuideEvent(int number);

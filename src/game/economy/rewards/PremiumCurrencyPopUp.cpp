@@ -45,6 +45,8 @@ void PremiumCurrencyPopUp::ReceivePremiumUnlock() {
 }
 
 void PremiumCurrencyPopUp::CloseAndStartTutorial() {
+    // A chest may have opened over this screen, which has no button left to close it with.
+    if (under) return CallAfter(0.1f, &PremiumCurrencyPopUp::CloseAndStartTutorial);
     startsTutorialOnClose = true;
     Close();
 }
