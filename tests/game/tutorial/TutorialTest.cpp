@@ -150,7 +150,8 @@ TEST_F(TutorialFlowTest, PlayGoesOnAfterAKillAtEveryStep) {
     std::set<TutorialStage> killedAt;
     const auto isNew = [&] { return !killedAt.contains(Step()); };
     while (Hub().playerController->WaveOneBased() < 22 && simulation.PlayedSeconds() < 1500) {
-        if (!isNew()) Play("autoplay 1");
+        // Autoplay reads a screen for a moment before it answers.
+        if (!isNew()) Play(FollowHand() ? "wait 0.6" : (Hub().infoBox->infoStack ? "autoplay 2.5" : "autoplay 0.5"));
         if (!isNew()) continue;
         killedAt.insert(Step());
         // Every other step reaches the disk first; the rest fall back to an earlier save.
