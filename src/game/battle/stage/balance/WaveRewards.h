@@ -2,12 +2,11 @@
 
 #include "game/Prelude.h"
 #include "game/battle/stage/balance/WaveReward.h"
+#include "game/battle/towers/spots/UnlockType.h"
 
 namespace game {
 
 class StageScript;
-
-NAMED_ENUM(UnlockType, NONE, LOCATION);
 
 // Which waves unlock a tower spot and which pay a reward. All waves here are global and zero-based.
 struct WaveRewards {
