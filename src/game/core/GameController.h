@@ -108,7 +108,7 @@ public:
 
     // Queues a bought pack's chest once the shop has shown the gems.
     void OnIapLootboxPurchase(LootBoxType type);
-    void OnIapLootboxPurchase(std::string name);
+    void OnIapLootboxPurchase(std::string_view name);
 
     // What holds the battle.
     void OpenInfoBox() { isInfoView = true; }
@@ -272,8 +272,10 @@ private:
     void ConsumedOfflineEarnings();
     void RewardOfflineEarningsDouble();
     void HideOfflineEarningsDouble();
+    void HoldChestsBack();
 
     WaitingGrants waitingGrants;
+    double chestsHeldUntil = 0;
 
     // ---- Advertising and boosts (game/services/ads) ----
 public:

@@ -58,10 +58,23 @@ void GameSettings::Check() const {
     Require(std::min({maxLevelCards, maxLevelLegendaryCards, maxLevelStash}) > 0, "every level cap must be above 0");
     for (const auto* table : {&cardsNeededCommon, &cardsNeededRare, &cardsNeededEpic, &cardsNeededLegendary,
                               &cardsNeededStash, &cardsNeededRoulette})
-        Require(!table->empty(), "a cardsNeeded table is empty");
+        Require(GetCLUR(2, *table) != nullptr, "every cardsNeeded table needs a row for level 2");
     Require(intervalTimerGift.min > 0 && intervalTimerGift.min <= intervalTimerGift.max,
             "intervalTimerGift must be a range above 0");
     Require(!lootboxCost.empty(), "lootboxCost is empty");
+
+    // A missing one has been reported already.
+    if (!lootboxes || !achievements || !iapSettings) return;
+    const auto requireChest = [this](const std::string& name) {
+        Require(lootboxes->FindBox(name) != nullptr, "there is no chest named '" + name + "'");
+    };
+    for (const AchieveCount& row : achievements->bossRewards)
+        if (!row.rewardBox.empty()) requireChest(row.rewardBox);
+    for (const IAP_OfferID offer : EnumValues<IAP_OfferID>()) {
+        const IAPOfferPackData* pack = iapSettings->GetOfferData(offer);
+        if (pack && pack->valueTypeA == IAPOfferPackData::PackType::Lootbox) requireChest(pack->lootboxA.lootbox);
+        if (pack && pack->valueTypeB == IAPOfferPackData::PackType::Lootbox) requireChest(pack->lootboxB.lootbox);
+    }
 }
 
 }  // namespace game

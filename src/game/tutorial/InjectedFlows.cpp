@@ -102,6 +102,11 @@ Task TutorialController::RunSTCUpgrade1() {
     co_await Until{[this] { return !isTutorial && !IsInLesson(); }};
     TutorialInjectStep(STCUPGRADE1);
     co_await Until{[this] { return !IsScreenOpen(); }};
+    // The copies or the crystals may be spent by now, and the lesson could then only be left by paying gems.
+    if (!gameController->cardController->GetCardState(CardID::C_TowerSTC)->CanLevelUp()) {
+        LeaveInjected(STCUPGRADE1);
+        co_return;
+    }
     EditState().completededSTCUpgrade = true;
     gameController->infoBox->PushMediumCurrency();
 }

@@ -6,6 +6,7 @@
 #include "game/cards/CardsTest.h"
 #include "game/cards/allies/AllyUnlockUI.h"
 #include "game/cards/screens/CollectionUIController.h"
+#include "game/cards/tiles/CardInspectAnimScript.h"
 #include "game/core/settings/ResourceConversionSettings.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -43,6 +44,18 @@ TEST_F(CardScreens, InstantBuyCoversALargeShortfallExactly) {
     EXPECT_EQ(Gems(), 2000 - Hub().gameSettings->ResourceConversion->GetConversionCost(2, CardRarity::Common, 1001));
 }
 
+TEST_F(CardScreens, CopiesBoughtForAnUpgradeDoNotStartItsLesson) {
+    Hub().gameSettings->cardsNeededCommon = {{2, 3, 10}};
+    Hub().tutorialController->EditState().completededSTCUpgrade = false;
+    GiveGems(2000);
+    GiveCrystals(10);
+    OpenCollection();
+    Play("tap C_TowerSTC\nwait 1\ntap Upgrade\nwait 1\ntap InstantBuy/Window/Buy\nwait 6\nback\nwait 1\nback\nwait 2");
+    EXPECT_EQ(Cards().GetCard(C_TowerSTC)->level, 1);
+    EXPECT_EQ(Hub().CurrentTutorial(), TutorialStage::PLAYING9);
+    EXPECT_FALSE(Hub().infoBox->IsShowingInfoPage());
+}
+
 TEST_F(CardScreens, ComparingAndSwitchingChangeTheSlotsAndTheTowers) {
     Play("tap BuySize/Buy\nwait 1");
     for (CardID id : {R_TowerSTC, C_TowerSplash, C_TowerPoison, C_TowerAntiAir, C_TowerFreeze}) Give(id);
@@ -52,6 +65,21 @@ TEST_F(CardScreens, ComparingAndSwitchingChangeTheSlotsAndTheTowers) {
     Play("tap C_TowerFreeze\nwait 1\ntap Select\nwait 1\ntap Slot3\nwait 1\nexpect-no Select\nback\nwait 1");
     Play("expect-no Utilities\nwait 10\nexpect-saved CardActiveSlots 211000;113000;110000;115000");
     EXPECT_EQ(Hub().levelManager->towers->GetLatestTower()->card()->CardIDeither(), R_TowerSTC);
+}
+
+TEST_F(CardScreens, AnUpgradeThatCannotHappenShowsNothing) {
+    Hub().infoBox->cardInspect()->PlayBackward();
+    Hub().infoBox->cardInspect()->CloseAndCleanup();
+    Hub().gameSettings->cardsNeededCommon = {{2, 3, 10}};
+    GiveGems(2000);
+    OpenCollection();
+    Play("tap C_TowerSTC\nwait 1\ntap Upgrade\nwait 1");
+    Hub().gameSettings->cardsNeededCommon = {{2, 3, 11}};
+    Play("tap InstantBuy/Window/Buy\nwait 1\nexpect-no TowerName");
+
+    Hub().gameSettings->cardsNeededCommon = {{3, 3, 10}};
+    Play("tap Upgrade\nwait 1\nexpect-no InstantBuy\nexpect-no TowerName");
+    EXPECT_EQ(Cards().GetCard(C_TowerSTC)->level, 0);
 }
 
 TEST_F(CardScreens, TheTutorialCanHoldTheLastGridInView) {

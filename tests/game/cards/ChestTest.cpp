@@ -116,6 +116,22 @@ TEST_F(Chest, RerollAndExtraDropsArePaidOnce) {
     EXPECT_EQ(AllCopies(), before + CardsIn(second.AllResults()));
 }
 
+TEST_F(Chest, OnlyAFinishedVideoBringsTheExtraDrops) {
+    Allow("Skip Interstitial for Video Before");
+    const int before = AllCopies();
+    Queue("Intermediate_Box");
+    TapThroughReveal();
+    const LootBoxResult roll = *Player().OpeningResult();
+    Play("ads cancel");
+    Find<LootboxOpeningScript>()->ShowExtraCardRV();
+    Play("wait 4\nexpect ExtraBeside\nads reward");
+    Find<LootboxOpeningScript>()->ShowExtraCardRV();
+    Wait(4);
+    TapThroughReveal();
+    Play("expect-no ExtraBeside\ntap Claim\nwait 1");
+    EXPECT_EQ(AllCopies(), before + CardsIn(roll.AllResults()));
+}
+
 TEST_F(Chest, UngroupedDropsAreRevealedOneByOne) {
     Chests().groupDuplicates = false;
     Queue("Beginner_Box");

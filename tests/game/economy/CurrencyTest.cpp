@@ -52,6 +52,31 @@ TEST_F(Currency, DelayedGemsArriveOnceEvenAcrossAQuit) {
     EXPECT_EQ(Gems(), 203);
 }
 
+TEST_F(Currency, ThePeriodicSaveWaitsForARewardOnItsWay) {
+    const float interval = Hub().gameSettings->saveInterval;
+    GiveCrystals(1);
+    Hub().GrantAfter(2 * interval, Action<>::Unowned([] { GiveGems(1); }));
+    Wait(1.5 * interval);
+    EXPECT_EQ(Hub().saveGame().GetObject<MediumCurrencyState>("MediumCurrency")->mediumCurrency, BigValue(0));
+    Wait(0.5 * interval + 0.1);
+    KillAndRelaunch();
+    EXPECT_EQ(Gems(), 1);
+    EXPECT_EQ(Crystals(), 1);
+}
+
+TEST_F(Currency, SettingTheDeviceClockEarnsNothing) {
+    Hub().timerBonusMoney = 600;
+    for (const double days : {3, -10, 7}) {
+        simulation.Clock().SetUtcNow(simulation.Clock().UtcNow().AddDays(days));
+        Play("wait 0.5\naway 1\nwait 0.5");
+        EXPECT_EQ(Hub().premium->state->dailyDealRefreshCounter, 2) << days;
+        EXPECT_FALSE(Hub().premium->CanReceiveGiftLootbox()) << days;
+        EXPECT_EQ(Hub().offlineEarnings, BigValue(0)) << days;
+        EXPECT_TRUE(Hub().offerController->IsOfferActive()) << days;
+        EXPECT_NEAR(Hub().timerBonusMoney, 595, 5) << days;
+    }
+}
+
 TEST_F(Currency, TheFirstGemsPayOnceAndLeadIntoTheChestLesson) {
     Hub().Save();
     Hub().saveGame().DeleteKey(OfferState::kSaveKey);

@@ -1,7 +1,12 @@
+#include "game/cards/chests/LootboxCost.h"
 #include "game/cards/collection/CardController.h"
+#include "game/core/ArtSettings.h"
+#include "game/core/settings/MediumCurrencySettings.h"
 #include "game/economy/currency/GlobalMoneyController.h"
 #include "game/economy/offers/IAPSettings.h"
 #include "game/economy/offers/Purchaser.h"
+#include "game/economy/packs/IAP_Pack.h"
+#include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/UI_QuickShop.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "support/EconomyTest.h"
@@ -29,7 +34,6 @@ protected:
     }
 
     void DropChests() {
-        Hub().DeliverWaitingGrants();
         PlayerController& player = *Hub().playerController;
         while (player.HasLootboxToOpen()) player.ConsumeLootbox(*player.GrabLootbox());
     }
@@ -135,6 +139,57 @@ TEST_F(Shop, NoDealSellsCurrency) {
     }
 }
 
+TEST_F(Shop, SettingsThatWouldSellNothingAreRefused) {
+    const DailyDealSettings sound = Hub().gameSettings->iapSettings->dailyDealSettings;
+    DailyDealSettings deal = sound;
+    std::erase(deal.ignoreCards, CardID::E_Gems);
+    EXPECT_THROW(deal.Check(), ContentProblem);
+    deal = sound;
+    deal.offers[0].card2.cardID = CardID::R_MediumCurrency;
+    EXPECT_THROW(deal.Check(), ContentProblem);
+
+    Hub().gameSettings->iapSettings->hugeOfferBPackData.lootboxA.lootbox = "No_Such_Box";
+    EXPECT_THROW(Hub().gameSettings->Check(), ContentProblem);
+}
+
+TEST_F(Shop, OptionsWithoutDataAreDisabledAndTheRestStillSells) {
+    Allow("No pack data defined");
+    Allow("Artsetting Offers is missing");
+    Allow("PackOffer has error");
+    GameSettings& settings = *Hub().gameSettings;
+    std::erase_if(settings.lootboxCost, [](const auto& price) { return price.type == LootBoxType::Beginner; });
+    settings.MediumCurrency->packs.clear();
+    Hub().artSettings->offers = nullptr;
+    Find<UI_Shop>()->Initialize(Hub());
+    GiveGems(1000);
+    OpenShop();
+    ScrollTo(UI_Shop::FocusOn::MediumCurrency);
+    EXPECT_FALSE(playtest::Sight::Find("CrystalsSmall/Buy")->GetComponent<Button>()->IsInteractable());
+    Find<UI_Shop>()->shopSectionLootbox->OpenLootboxBeginner();
+    EXPECT_EQ(Gems(), 1000);
+    Find<UI_Shop>()->shopSectionLootbox->OpenLootboxIntermediate();
+    EXPECT_EQ(Chests(), 1);
+}
+
+TEST_F(Shop, APurchaseThatCompletesOnTheMapIsGrantedBackInBattle) {
+    struct LooseButton : IAP_Pack {
+        const IAPProduct* Product() const override { return &product; }
+        IAPProduct product;
+    };
+    const IAPSettings packs = *Hub().gameSettings->iapSettings;
+    Hub().OpenWorldMap();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 2));
+    {
+        LooseButton button;
+        button.product = *packs.FindProduct(IAP_GemPackID::Medium, None);
+        GameController::purchaserIAP()->Buy(button);
+    }
+    Play("wait 1\ntap Confirm\nwait 2\nback");
+    ASSERT_TRUE(WaitUntil([] { return GameController::gameController && Hub().initialized; }, 5));
+    Wait(0.1);
+    EXPECT_EQ(Gems(), packs.packData.valuePackMedium);
+}
+
 TEST_F(Shop, TheQuickShopClosesOnceThePriceIsCovered) {
     GiveGems(30);
     int closed = 0;
@@ -149,10 +204,11 @@ TEST_F(Shop, TheQuickShopClosesOnceThePriceIsCovered) {
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(Shop, ABoughtChestIsNotLostByQuittingAtOnce) {
+TEST_F(Shop, ABoughtChestOpensAfterAMomentAndSurvivesAKillAtOnce) {
     BuyOffer();
-    EXPECT_EQ(Chests(), 0);
-    Relaunch();
+    Play("wait 1\nexpect-no TapToOpen");
+    KillAndRelaunch();
+    Play("expect TapToOpen 2");
     EXPECT_EQ(Chests(), 1);
     EXPECT_EQ(Gems(), 400);
     EXPECT_EQ(RunningOffer(), None);

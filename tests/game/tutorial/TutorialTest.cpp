@@ -5,6 +5,7 @@
 #include "game/battle/towers/TowerType.h"
 #include "game/cards/CardSetup.h"
 #include "game/cards/collection/CardController.h"
+#include "game/cards/collection/CardLevelUpRequirement.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerController.h"
 #include "game/economy/boosts/TowerBonusOverview.h"
@@ -171,6 +172,7 @@ TEST_F(TutorialFlowTest, RefusedFlowsChangeNothing) {
     Hub().cardController->AddCard(CardID::C_TowerArmorBreaking);
     ASSERT_TRUE(Tutorial().TutorialInjectStep(TOWERBOOST3));
 
+    Hub().gameSettings->cardsNeededCommon = {{2, 1, 0}};
     Tutorial().StartSTCUpgrade1();
     Tutorial().StartSwitchTowerEntry(CardID::R_TowerSTC);
     Tutorial().StartSwitchTower2();

@@ -93,6 +93,17 @@ TEST_F(Events, OnlyGrantedTimeMergesTheStash) {
     EXPECT_FALSE(Player().AutoMergeWithRV());
 }
 
+TEST_F(Events, TheEventOfferOutlastsARelaunchAndEndsWhenBought) {
+    Tournament().SetOfferState(PackOfferAvailability::Available);
+    EnterNamed();
+    Relaunch();
+    ASSERT_EQ(Hub().offerController->CurrentOffer(), IAP_OfferID::Event_AutoSpawn);
+    Play("tap StarterPack\nexpect BuyOffer 5\nwait 0.5\ntap BuyOffer\nwait 0.2\ntap Confirm\nwait 2");
+    KillAndRelaunch();
+    EXPECT_EQ(Tournament().OfferState(), PackOfferAvailability::Purchased);
+    EXPECT_FALSE(Hub().offerController->IsOfferActive());
+}
+
 TEST_F(Events, BoughtBoostsAreUsedOnce) {
     EnterNamed();
     Put("Stash2", 1);

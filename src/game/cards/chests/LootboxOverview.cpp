@@ -5,7 +5,6 @@
 #include "game/core/PlayerController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/shop/UI_QuickShop.h"
-#include "game/services/ads/IAdController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/widgets/aspect/ScreenInfo.h"
@@ -105,8 +104,7 @@ bool LootboxOpeningScript::UsesWideLayout() const {
 
 // The extra drops are sold for gems only, and only while a video could be shown.
 void LootboxOpeningScript::UpdateButtonStates() {
-    const bool offered =
-        IsExtraCardRVAllowed() && GameController::HasInternet() && adController().IsIncentivizedAvailable();
+    const bool offered = IsExtraCardRVAllowed() && gameController->CanOfferVideo();
     const bool wide = UsesWideLayout();
     onRVTopAllowedDiamond.Invoke(offered && wide);
     onRVSideAllowedDiamond.Invoke(offered && !wide);

@@ -8,7 +8,6 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/UI_Shop.h"
-#include "game/services/ads/IAdController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -17,10 +16,6 @@ namespace game {
 REGISTER(UI_LootboxInfo);
 
 namespace {
-
-// What the shop promises; the chests' quotas have to keep to it.
-constexpr int kGuaranteedRares = 2;
-constexpr int kGuaranteedEpics = 3;
 
 std::string Title(LootBoxType type) {
     switch (type) {
@@ -55,8 +50,8 @@ void UI_LootboxInfo::ShowContents() {
     brushAmountContainer->SetActive(brushes.min != 0 || brushes.max != 0);
     cardAmountText->SetText(definition->cardAmount);
 
-    guaranteedRareText->SetText(kGuaranteedRares);
-    guaranteedEpicText->SetText(kGuaranteedEpics);
+    guaranteedRareText->SetText(kIntermediateRares);
+    guaranteedEpicText->SetText(kMasterEpics);
     guaranteedRareContainer->SetActive(type == LootBoxType::Intermediate);
     guaranteedEpicContainer->SetActive(type == LootBoxType::Master);
     guaranteedCardsContainer->SetActive(type == LootBoxType::Intermediate || type == LootBoxType::Master);
@@ -67,7 +62,7 @@ void UI_LootboxInfo::UpdateButtonsUI() {
     if (!definition) return;
     const bool isGift = definition->boxType == LootBoxType::Gift;
     const GiftLootboxState gift = gameController->premium->GetGiftLootboxState();
-    const bool videoReady = GameController::HasInternet() && adController().IsIncentivizedAvailable();
+    const bool videoReady = gameController->CanOfferVideo();
     buyButton->SetActive(!isGift);
     giftClaimButton->SetActive(isGift && gift == GiftLootboxState::Free);
     giftRVButton->SetActive(isGift && gift == GiftLootboxState::RV && videoReady);

@@ -22,6 +22,8 @@ namespace {
 constexpr std::string_view kCollectionKey = "CardCollection";
 constexpr std::string_view kActiveSlotsKey = "CardActiveSlots";
 constexpr float kRecountRetryDelay = 0.1f;
+// Far beyond any play. It keeps the sums on a damaged level from overflowing.
+constexpr int kHighestSaneLevel = 10000;
 
 // The collection is counted for analytics once in a run of the app.
 struct AnalyticsRecount {
@@ -65,7 +67,7 @@ void CardController::LoadCollection() {
     for (const auto& [id, card] : saveGame().GetObject<Collection>(kCollectionKey).value_or(Collection{})) {
         if (!card) continue;
         card->cardID = id;
-        card->level = std::max(card->level, 0);
+        card->level = std::clamp(card->level, 0, kHighestSaneLevel);
         collection[id] = card;
     }
 }

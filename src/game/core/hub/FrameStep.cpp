@@ -53,7 +53,7 @@ void GameController::UpdateWhileRunning() {
 }
 
 void GameController::UpdateLootUnboxing() {
-    if (HasLootboxToOpen()) infoBox->PushLootboxOpen();
+    if (HasLootboxToOpen() && Time::Now() >= chestsHeldUntil) infoBox->PushLootboxOpen();
 }
 
 void GameController::UpdateInput() {

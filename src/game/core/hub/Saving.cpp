@@ -26,6 +26,8 @@ namespace game {
 Task GameController::PeriodicalSaveGame() {
     for (;;) {
         co_await Seconds{gameSettings->saveInterval};
+        // Saved now, a reward on its way would count as taken, and a kill would lose it.
+        while (!waitingGrants.IsEmpty()) co_await NextFrame{};
         // One failed save must not end the saving.
         Log::Guarded([this] { Save(); });
     }

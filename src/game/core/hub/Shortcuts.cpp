@@ -145,13 +145,18 @@ void GameController::ClaimUnlockedResults() {
 }
 
 void GameController::OnIapLootboxPurchase(LootBoxType type) {
-    GrantAfter(infoBox->shopUI()->delayPremiumCurrencyGain + kChestDelay,
-               {this, [this, type] { playerController->AddLootbox(type); }});
+    playerController->AddLootbox(type);
+    HoldChestsBack();
 }
 
-void GameController::OnIapLootboxPurchase(std::string name) {
-    GrantAfter(infoBox->shopUI()->delayPremiumCurrencyGain + kChestDelay,
-               {this, [this, name = std::move(name)] { playerController->AddLootboxName(name); }});
+void GameController::OnIapLootboxPurchase(std::string_view name) {
+    playerController->AddLootboxName(name);
+    HoldChestsBack();
+}
+
+// A bought chest is queued at once, so that it is saved with the purchase, but opens only after the gems have flown.
+void GameController::HoldChestsBack() {
+    chestsHeldUntil = Time::Now() + infoBox->shopUI()->delayPremiumCurrencyGain + kChestDelay;
 }
 
 bool GameController::HasLootboxToOpen() const {

@@ -15,6 +15,7 @@ void BaseRewardTrack::Initialize(AdRewardsController& owner) {
 void BaseRewardTrack::LoadState() {
     const auto stored = GameBehaviour::saveGame().GetObject<BoosterRewardState>(TrackingName());
     state = stored.value_or(BoosterRewardState{});
+    state.count = std::clamp(state.count, 0, std::numeric_limits<int>::max() - 1);
     isSaveDirty = !stored;
 }
 

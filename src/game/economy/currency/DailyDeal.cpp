@@ -86,7 +86,10 @@ DailyDealPurchaseResult PremiumCurrencyController::TryPurchaseDailyDeal(int inde
 
     entry.purchased = true;
     SetDirty();
-    gameController->cardController->AddCards(std::vector(std::max(entry.card->amount, 0), entry.card->dropResult));
+    // The amount comes from the save.
+    constexpr int kMostCopies = 10000;
+    const int copies = std::clamp(entry.card->amount, 0, kMostCopies);
+    gameController->cardController->AddCards(std::vector(copies, entry.card->dropResult));
     UpdateDailyDealUI(false);
     return DailyDealPurchaseResult::Success;
 }

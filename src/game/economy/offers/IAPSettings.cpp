@@ -20,6 +20,20 @@ void IAPProduct::Check() const {
     Require((gems == IAP_GemPackID::INVALID) != (offer == IAP_OfferID::None), "a product is either gems or an offer");
 }
 
+void DailyDealSettings::Check() const {
+    Require(refreshTime > 0, "a daily deal must last some time");
+    // A deal grants cards and money only, so it would charge for these and give nothing.
+    using enum CardID;
+    for (const CardID id : {C_Gems, R_Gems, E_Gems, L_Gems, C_BossGems50, C_BossGems100, C_MediumCurrency,
+                            R_MediumCurrency, E_MediumCurrency, L_MediumCurrency}) {
+        Require(offers.empty() || std::find(ignoreCards.begin(), ignoreCards.end(), id) != ignoreCards.end(),
+                "ignoreCards must keep " + EnumText(id) + " out of the deal");
+        for (const DailyDealOffer& row : offers)
+            Require(row.card1.cardID != id && row.card2.cardID != id && row.card3.cardID != id,
+                    "a deal cannot sell " + EnumText(id));
+    }
+}
+
 const IAPOfferPackData* IAPSettings::GetOfferData(IAP_OfferID offer) const {
     switch (offer) {
         case IAP_OfferID::SmallA: return &smallOfferAPackData;

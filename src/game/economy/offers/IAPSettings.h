@@ -60,7 +60,7 @@ struct DailyDealSettings {
         int legendary = 1000;
     };
 
-    void Check() const { Require(refreshTime > 0, "a daily deal must last some time"); }
+    void Check() const;
     static void Describe(auto& d) { FIELDS(d, refreshTime, offers, ignoreCards, dropCounts, dropTable, prices); }
 
     // In hours.

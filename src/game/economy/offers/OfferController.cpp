@@ -126,7 +126,8 @@ void OfferController::CheckOfferState() {
 Task OfferController::CheckOfferStateWhenReady() {
     while (!IsShopReady()) co_await NextFrame{};
 
-    const bool isPastStarterPack = OwnsStarterPack() || currentAvailability == TimedOut || state->currentOffer != None;
+    const bool isPastStarterPack = OwnsStarterPack() || currentAvailability == TimedOut ||
+                                   state->currentOffer != None || state->eventOffer == Event_AutoSpawn;
     if (state->startedOffer) CalculateOfferEnd();
 
     const StageScript& stage = *gameController->stageActive;
@@ -139,7 +140,11 @@ Task OfferController::CheckOfferStateWhenReady() {
 }
 
 void OfferController::CheckOnEventStage() {
-    if (IsOnSale(GetOfferState(CurrentOffer()))) return ContinueOffer();
+    if (IsOnSale(GetOfferState(CurrentOffer()))) {
+        // The frame step only ever ends the event offer; it does not bring it back for a new visit.
+        isOfferActive = true;
+        return ContinueOffer();
+    }
     if (!gameController->stageActive->IsTypeOf<EventStageBossAutoSpawn>()) return;
     state->SetActiveOffer(Event_AutoSpawn);
     StartOffer();

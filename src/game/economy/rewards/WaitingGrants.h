@@ -11,6 +11,7 @@ public:
     // The clock owns the wait and must also own this object.
     void Add(Component& clock, float seconds, Action<> grant);
     void DeliverAll();
+    bool IsEmpty() const { return entries.empty(); }
 
 private:
     struct Entry {

@@ -19,9 +19,6 @@ using enum TutorialStage;
 
 namespace {
 
-constexpr int kIntermediateRares = 2;
-constexpr int kMasterEpics = 3;
-
 void Report(LootBoxType type, std::string_view outcome) {
     const char* name = type == LootBoxType::Master         ? "UltraBox"
                        : type == LootBoxType::Intermediate ? "PowerBox"

@@ -14,6 +14,7 @@ void AdReward::Check() const {
 
 void AdSettings::Check() const {
     Require(countMaximumExtensionBonus >= 0, "the number of extensions cannot be negative");
+    if (!boostTimersA) return;
     const int lastStep = std::max(countMaximumExtensionBonus, BoosterSettings::kLastShownStep);
     for (const auto& lengths : {boostTimersA->lengthBonusMoney, boostTimersA->lengthBonusTowerSpeed}) {
         Require(std::ssize(lengths) > lastStep,

@@ -124,6 +124,24 @@ protected:
     }
 };
 
+TEST_F(Battle, OnlyAFinishedVideoRetriesTheBossHoweverLateItStarts) {
+    AdSettings& ads = *Hub().gameSettings->adSettings;
+    ads.percentageBossRetryTrigger = ads.percentageBossRemainingLife = Percentage(100);
+    ads.invasionActivateRetryBoss = 0;
+    ads.lengthBonusPopUpVisible = 10;
+    JumpTo(Stage().InvasionWaveCount() - 2);
+    WinWave();
+    AwaitState(LevelState::RetryBoss);
+    Play("expect Accept 5\nwait 0.5\nads fail\ntap Accept\nwait 1.5\nads cancel\ntap Accept\nwait 2\nads reward");
+    ASSERT_EQ(Level().CurrentState(), LevelState::RetryBoss);
+
+    ads.lengthBonusPopUpVisible = 1;
+    Hub().PushRetryBossBonus("50");
+    Play("tap Accept\nwait 3\nexpect-no Accept");
+    EXPECT_TRUE(Stage().IsBossWave());
+    EXPECT_EQ(Level().CurrentState(), LevelState::Fighting);
+}
+
 TEST_F(Battle, WonWavesMoveOnAndARelaunchResumes) {
     const BigValue before = Stage().Money();
     WinWave();

@@ -4,10 +4,12 @@
 #include "game/economy/bags/MediumCurrencyBag.h"
 #include "game/economy/bags/MoneyBag.h"
 #include "game/economy/bags/RouletteBag.h"
+#include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/ads/TowerUpgradeUIScript.h"
 #include "game/services/ads/kickstart/KickstartDraw.h"
+#include "game/services/ads/kickstart/KickstartUIController.h"
 #include "support/EconomyTest.h"
 
 namespace game {
@@ -134,6 +136,32 @@ TEST_F(Videos, AGrantedKickstartCannotAlsoBeDeclined) {
     Play("expect Track\nback\nback\nwait 1");
     EXPECT_EQ(interstitials, 1);
     EXPECT_FALSE(Hub().IsBonusTowerSpeedActive());
+}
+
+TEST_F(Videos, GemsPayInPlaceOfAVideo) {
+    OfferKickstart(TOWERBOOST);
+    GiveGems(3);
+    Find<KickstartUIController>()->UseDiamond();
+    EXPECT_FALSE(Hub().IsBonusTowerSpeedActive());
+    GiveGems(5);
+    Find<KickstartUIController>()->UseDiamond();
+    Find<KickstartUIController>()->UseDiamond();
+    EXPECT_EQ(Gems(), 4);
+    EXPECT_TRUE(simulation.LogHolds("Diamondkickstart_success"));
+
+    Hub().RewardTowerSpeedBonusByUseDiamond();
+    Hub().RewardMoneyBonusBySpendDiamond();
+    Hub().RewardMoneyBonusBySpendDiamond();
+    EXPECT_EQ(Hub().countExtensionBonusTowerSpeed, 1);
+    EXPECT_EQ(Hub().countExtensionBonusMoney, 1);
+    EXPECT_EQ(Hub().adRewards->GetReward(AdPlacement::TowerSpeedStart)->Count(), 2);
+    EXPECT_EQ(Hub().adRewards->GetReward(AdPlacement::MoneyStart)->Count(), 2);
+}
+
+TEST_F(Videos, ABoostIsPaidThoughThePlayerLeftDuringItsVideo) {
+    OpenBoost("MoneyOff");
+    Play("tap Watch\nwait 0.5\naway 60\nwait 4");
+    EXPECT_NEAR(Hub().timerBonusMoney, Hub().gameSettings->adSettings->boostTimersUsed->lengthBonusMoney[0], 5);
 }
 
 TEST_F(Videos, AChestVideoSparesOneInterstitial) {
