@@ -1,6 +1,8 @@
 #include "game/battle/towers/stash/StashBorderScript.h"
+#include "game/cards/allies/AllyUnlockUI.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/Purchaser.h"
 #include "game/world/events/EventStageBossAutoSpawn.h"
@@ -42,6 +44,21 @@ protected:
     void EnterNamed() {
         Player().SetName("Tester");
         Enter();
+    }
+
+    // Unlocks the milestones up to the first of this kind, and taps that one on the leaderboard.
+    TournamentSettings::WaveReward ClaimFirst(TournamentRewardType kind) {
+        int index = 0;
+        for (; Tournament().Settings().GetNextReward(index).type != kind; ++index) {
+            Tournament().SetMilestoneUnlocked(index);
+            Tournament().SetMilestoneUnlockShown(index);
+            Tournament().SetMilestoneClaimed(index);
+        }
+        Tournament().SetMilestoneUnlocked(index);
+        Play("tap Leaderboard\nwait 1.5");
+        simulation.Tap(playtest::Sight::PointOf(FindAll<UI_MilestoneBox>()[index]->GetObject()));
+        EXPECT_TRUE(Tournament().GetMilestoneState(index).claimed);
+        return Tournament().Settings().GetNextReward(index);
     }
 
     static int StashCount() {
@@ -131,6 +148,46 @@ TEST_F(Events, ABossScoresAndItsMilestonePaysOnce) {
     simulation.Tap(box);
     EXPECT_EQ(Hub().premium->Balance(), before + Tournament().Settings().GetNextReward(0).amount);
     EXPECT_EQ(Tournament().CalculateMilestonesClaimed(), 1);
+}
+
+TEST_F(Events, AnAllyMilestoneShowsTheAllyAndAddsItToTheCollection) {
+    EnterNamed();
+    ClaimFirst(TournamentRewardType::Ally);
+    Play("expect \"An ally joins you!\" 2\nwait 2\ntap AllyUnlock/Hint\nwait 2");
+    const std::string name(Find<AllyUnlockUI>()->GetObject().Find("Face/Name")->GetComponent<Text>()->PlainText());
+    Play("tap AllyUnlock/Hint\nwait 1\nexpect-no AllyUnlock");
+    Relaunch();
+    Play(fmt::format("tap CardsButton\nwait 1\ntap AlliesTab\nwait 0.5\nexpect \"{}\"", name));
+}
+
+TEST_F(Events, CrystalAndChestMilestonesPay) {
+    EnterNamed();
+    const BigValue before = Hub().mediumCurrency->MediumCurrency();
+    const int crystals = ClaimFirst(TournamentRewardType::MediumCurrency).amount;
+    EXPECT_EQ(Hub().mediumCurrency->MediumCurrency(), before + crystals);
+    Play("wait 1\nback\nwait 1");
+
+    ClaimFirst(TournamentRewardType::Chest);
+    EXPECT_EQ(Player().LootboxQueueCount(), 1);
+    Wait(2);
+    EXPECT_FALSE(Find<UI_Leaderboard>());
+}
+
+TEST_F(Events, AKillAroundTheClaimNeitherLosesNorRepeatsTheReward) {
+    EnterNamed();
+    Tournament().AddPlayerScore(500, 0);
+    simulation.Away(3 * kDay);
+    for (double played = 0; Player().TournamentsPlayed() == 0; played += 0.2) {
+        ASSERT_LT(played, 3);
+        EXPECT_EQ(Player().LootboxQueueCount(), 0);
+        Play("expect \"Event over!\" 3\nwait 0.5\ntap Window/Claim");
+        Wait(played);
+        KillAndRelaunch();
+    }
+    EXPECT_EQ(Player().LootboxQueueCount(), 3);
+    EXPECT_EQ(Tournament().CurrentTournamentState(), NotStarted);
+    EXPECT_EQ(Hub().stageActive->StageName(), "Stage_1");
+    EXPECT_FALSE(GameController::saveGame().HasKey("EventStage_1"));
 }
 
 TEST_F(Events, TheLeaderboardReplaysAClimbOnce) {

@@ -47,7 +47,8 @@ TEST_F(WorldMap, FollowsADragWithinItsBounds) {
     EXPECT_NEAR(View().y, 500 * Camera::MainView().Size().y / Screen::Size().y, 0.5);
     EXPECT_EQ(Map().worldController->currentIsland->Name(), "Island_1");
     for (int i = 0; i < 3; ++i) simulation.Drag({20, 100}, {500, 900});
-    EXPECT_EQ(View(), Vec2(Map().worldController->worldMapBounds.left, 0));
+    const WorldMapBounds& bounds = Map().worldController->worldMapBounds;
+    EXPECT_EQ(View(), Vec2(bounds.left, bounds.bottom));
 }
 
 TEST_F(WorldMap, TheNextIslandUnlocksOnceAndTheTowersTravel) {
@@ -69,6 +70,32 @@ TEST_F(WorldMap, TheNextIslandUnlocksOnceAndTheTowersTravel) {
     Hub().OpenWorldMap();
     Play("expect Play 3\nwait 1\nexpect-no Lesson/Hand\ntap Island_1\nwait 0.5");
     EXPECT_EQ(Map().worldController->currentIsland->Name(), "Island_2") << "a finished island is closed";
+}
+
+TEST_F(WorldMap, TheLessonSurvivesAKillAndTheBackKey) {
+    FinishFirstIsland();
+    OpenMap();
+    KillAndRelaunch();
+    Hub().playerController->SetWave(12);
+    OpenMap();
+    Play("expect Lesson/Hand\ntap Island_2\nexpect Play/Hand 1\nwait 1\nback\nwait 1");
+    EXPECT_EQ(View(), Map().worldController->currentIsland->position());
+    Play("tap Play");
+    AwaitBattle("Stage_2");
+}
+
+TEST_F(WorldMap, AnEventThatLiesAheadCountsDownAndThenOpens) {
+    Hub().playerController->CompleteTournament();
+    Hub().tournament->StartNewTournament();
+    Hub().tournament->State().timeStart = GameController::CurrentTime().AddDays(3);
+    Hub().tournament->State().timeEnd = GameController::CurrentTime().AddDays(4);
+    OpenMap();
+    Play("wait 4\nexpect Countdown/Soon\nexpect-no Play");
+    simulation.Skip(TimeSpan::FromHours(25).TotalSeconds());
+    Play("expect Countdown/Time 2\nexpect \"46:59\"");
+    simulation.Skip(TimeSpan::FromHours(47).TotalSeconds());
+    Play("wait 1.1\nexpect-no Countdown\ntap EventIsland\nexpect \"Event 2\" 2\nwait 0.6\ntap Play");
+    AwaitBattle("EventStage_2");
 }
 
 TEST_F(WorldMap, AfterTheLessonANewIslandOpensItsOwnBubble) {

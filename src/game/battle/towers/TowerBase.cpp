@@ -6,7 +6,6 @@
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/stats/TowerCardState.h"
-#include "game/cards/allies/BoonController.h"
 #include "game/core/ArtSettings.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
@@ -47,11 +46,7 @@ bool TowerBase::HasCard() const {
 }
 
 BigValue TowerBase::ScaledDamage(float cardDamage) const {
-    BigValue damage = cardDamage * gameController->boonController->GetTowerDamageMultiplier(type());
-    if (cardDamage == 0) return damage;
-    const BigValue perLevel = gameSettings().Balance().multiplierDamageTower;
-    for (int level = 0; level < Level(); ++level) damage *= perLevel;
-    return damage;
+    return gameController->levelManager->towers->DamageAtLevel(cardDamage, type(), Level());
 }
 
 BigValue TowerBase::Damage() const {

@@ -40,6 +40,10 @@ void TowerController::OnInitialize() {
 Ref<TowerBase> TowerController::Spawn(TowerLocationScript& spot, const std::shared_ptr<TowerCardState>& card, int level,
                                       int id, bool isLoaded) {
     if (!card) return nullptr;
+    // Only a damaged save is outside these bounds.
+    constexpr int kHighestLevel = 100'000;
+    level = std::clamp(level, 0, kHighestLevel);
+
     Ref<TowerBase> tower = Activate();
     tower->parent = &spot;
     tower->GetObject().SetLayer(GameController::layerTowers);
@@ -74,16 +78,15 @@ Ref<TowerBase> TowerController::FindTower(int level, int otherId) const {
     return First(active, [=](const TowerBase& tower) { return tower.Level() == level && tower.ID() != otherId; });
 }
 
+BigValue TowerController::DamageAtLevel(float cardDamage, TowerType family, int level) const {
+    if (cardDamage == 0) return {};
+    const float boon = gameController->boonController->GetTowerDamageMultiplier(family);
+    return BigValue::Pow(gameSettings().Balance().multiplierDamageTower, level) * (cardDamage * boon);
+}
+
 BigValue TowerController::GetTowerDPS(const TowerCardState& card, int level) const {
     if (card.Speed() <= 0) return {};
-    const float boon = gameController->boonController->GetTowerDamageMultiplier(card.towerType);
-    const BigValue perLevel = gameSettings().Balance().multiplierDamageTower;
-    const auto atLevel = [&](float cardDamage) {
-        BigValue damage = cardDamage * boon;
-        for (int i = 0; i < level; ++i) damage *= perLevel;
-        return damage;
-    };
-
+    const auto atLevel = [&](float cardDamage) { return DamageAtLevel(cardDamage, card.towerType, level); };
     const float attacks = 1 / card.Speed();
     BigValue total;
     if (card.Damage() > 0) total += atLevel(card.Damage()) * attacks;

@@ -27,6 +27,8 @@ public:
     Ref<TowerBase> FindTower(int level, int otherId) const;
     Ref<TowerBase> GetLatestTower() const { return active.empty() ? nullptr : active.back(); }
 
+    // A card's damage as a tower of this level deals it, with the player's boons.
+    BigValue DamageAtLevel(float cardDamage, TowerType family, int level) const;
     BigValue GetTowerDPS(const TowerCardState& card, int level) const;
     // Of the towers on the field.
     BigValue GetActiveTowersDPS(TowerDamageType typesToCheck) const;

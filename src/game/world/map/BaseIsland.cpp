@@ -1,5 +1,6 @@
 #include "game/world/map/BaseIsland.h"
 
+#include "game/core/app/AppController.h"
 #include "game/persistence/ISaveController.h"
 #include "game/world/map/WorldArtSettings.h"
 #include "game/world/map/WorldCamera.h"
@@ -22,7 +23,7 @@ void BaseIsland::UnlockIsland() {
     CallAfter(worldMapController->worldArtSettings->unlockDelay, &BaseIsland::Unlock);
     state.isUnlocked = true;
     SaveState();
-    secureSave().Save();
+    BaseAppController::Instance()->Save();
 }
 
 void BaseIsland::FinishUnlocking() {

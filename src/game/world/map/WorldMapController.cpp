@@ -138,7 +138,7 @@ Task WorldMapController::ChangeScene(std::string stageID, Ref<BaseIsland> island
         island->SaveState();
     }
     saveGame().WriteTimestamp(GameController::kLastTimeOnline, BaseGameController::CurrentTime());
-    saveGame().Save();
+    app->Save();
 
     initialized = false;
     goToScene->GotoAsync("MainGame", {app, &AppController::LoadingProgress});

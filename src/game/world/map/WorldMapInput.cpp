@@ -26,6 +26,8 @@ void WorldMapController::UpdateInput() {
 
 // The first press brings the view back to the player's island, the second returns to the battle.
 void WorldMapController::HandleBackButton() {
+    // This step allows no drag, so the view has to stay on its play button.
+    if (currentTutorial == WorldMapTutorialStage::PLAYSTAGE2) return;
     if (!Input::KeyPressed(Key::Back) || worldCamera->IsMoving() || IsUnlocking() || MoveBackToCurrentIsland()) return;
     GoToStage(unlockingIsland ? unlockingIsland->GetStageID(*worldSetup) : playerState->currentStage);
 }
@@ -89,10 +91,14 @@ void WorldMapController::StopDragging(Vec2 screenPosition) {
 
 void WorldMapController::Tap(Vec2 worldPoint) {
     if (isTutorial && currentTutorial != WorldMapTutorialStage::SELECTSTAGE2) return;
+    // An event that was selected before its start has none, and answers a second tap.
+    const bool hasBubble = worldUIController->islandPopUp->IsVisible() || worldUIController->islandLocked->IsVisible();
+
     Physics::OverlapPoint(worldPoint, LayerBit(Physics::LayerNamed("Island")), hitArray, kMaxHits);
     for (const Ref<CircleCollider>& hit : hitArray) {
         const Ref<BaseIsland> island = hit->GetComponent<BaseIsland>();
-        if (!island || island == worldController->currentIsland || !worldController->ChangeSelection(island)) continue;
+        if (!island || (island == worldController->currentIsland && hasBubble)) continue;
+        if (!worldController->ChangeSelection(island)) continue;
         // The next step needs a play button that leads to an ordinary stage.
         if (isTutorial && worldController->currentIsland && !island->IsEventStage()) EndStage2SelectTutorial();
         SelectIsland(*island);

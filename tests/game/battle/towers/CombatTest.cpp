@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/content/ContentLibrary.h"
 #include "game/battle/towers/attachers/AttacherManager.h"
 #include "game/battle/towers/bullets/BulletManager.h"
 #include "support/Allocations.h"
@@ -18,6 +19,11 @@ protected:
         Level()
             .bullets->GetBulletController(card->towerType, card->attackType)
             ->Fire(shot, at.Position() - Vec2(0, 3), 1, at);
+    }
+
+    template <class T>
+    static Ref<T> Template(const std::string& yaml) {
+        return Engine::Current().GetContent().BuildFromText(yaml).GetComponent<T>();
     }
 
     static int BulletsInFlight() {
@@ -188,6 +194,33 @@ TEST_F(Combat, AnInfestationSpreadsFromWhereItsCreepDied) {
     EXPECT_NEAR(Lost(near), 30, 0.01);
     Wait(3);
     EXPECT_NEAR(Lost(near), 60, 0.01);
+    EXPECT_EQ(Lost(far), 0);
+}
+
+TEST_F(Combat, AnInstantInfestationSpreadsOnceAndSparesItsOwnCreep) {
+    CreepScript &target = Creep(3), &near = Creep(4), &far = Creep(8);
+    const auto infestation = Template<AttacherScript>(R"(
+        extends: templates/attachers/infestation
+        DOTInfestationAttacherScript: {instantInfest: true, attacherInfector: "@templates/attachers/poison"})");
+    Wait(0.1);
+    const AttacherScript& effect =
+        Level().attachers->Attach(*infestation, &target, target.Position(), {30, 1, 3, 1.5f});
+    Wait(4);
+    EXPECT_FALSE(effect.IsActiveSelf());
+    EXPECT_EQ(Lost(target), 0);
+    EXPECT_NEAR(Lost(near), 60, 0.01);
+    EXPECT_EQ(Lost(far), 0);
+}
+
+TEST_F(Combat, APoisonSplashPoisonsAllItHitsAndItsTargetTwice) {
+    CreepScript &target = Creep(3), &near = Creep(4), &far = Creep(8);
+    Level().bullets->GetBulletController(TowerType::SPLASH, AttackType::Normal)->prefab = Template<BulletScript>(R"(
+        extends: templates/bullets/splash
+        BulletSplashDot: {replaces: BulletSplashScript, dotAttacher: "@templates/attachers/poison"})");
+    Shoot(C_TowerSplash, target, 1.5f);
+    Wait(4);
+    EXPECT_NEAR(Lost(target), 160, 0.01);
+    EXPECT_NEAR(Lost(near), 130, 0.01);
     EXPECT_EQ(Lost(far), 0);
 }
 

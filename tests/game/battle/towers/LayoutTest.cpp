@@ -167,6 +167,17 @@ TEST_F(TowerLayout, TowersWithoutASpotWaitForOneAndBadRecordsAreDropped) {
     EXPECT_EQ(Worth(), 127);
 }
 
+TEST_F(TowerLayout, AnAbsurdSavedLevelNeitherHangsNorOverflows) {
+    RelaunchWith([](StageState& record) {
+        auto& towers = record.towers.emplace();
+        towers["Stash2"] = towers["Stash3"] = {.typeIndex = 0, .level = std::numeric_limits<int>::max()};
+    });
+    Wait(2);
+    ASSERT_EQ(TowerCount(), 1);
+    EXPECT_GT(LevelOn("Stash2"), 0);
+    EXPECT_GT(Spot("Stash2").CurrentTower->Damage(), BigValue(1e300));
+}
+
 TEST_F(TowerLayout, TheEarliestLayoutIsReadOnceAndItsBadRecordsSkipped) {
     Allow("no spot 999");
     GameController::preferences().SetString("TowerSetup",
