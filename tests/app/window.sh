@@ -4,7 +4,8 @@
 set -u
 build=$1
 data=$(mktemp -d)
-export SDL_AUDIODRIVER=none
+# Far from Europe, where the game opens with its consent screen.
+export TZ=EAST-8
 "$build/islekeep" --data-dir "$data" --size 450x800 >"$data/output" 2>&1 &
 game=$!
 trap 'kill -9 $game 2>/dev/null; rm -rf "$data"' EXIT
@@ -25,9 +26,11 @@ eventually() {
 }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Islekeep$'); }
-# The buy button, in a 540x960 picture between two bars.
-buy() { xdotool mousemove --window "$window" "$((BUY_X + 130))" "$BUY_Y" click 1 && grep -qs '"TowersBought">[1-9]' "$data/preferences.xml"; }
-BUY_X=440 BUY_Y=800
+# The buy button, in the 720x960 picture between two bars.
+buy() {
+    xdotool mousemove --window "$window" 576 796 click 1 &&
+        grep -qs '"TowersBought">[1-9]' "$data/preferences.xml"
+}
 
 eventually find_window || fail "no window opened"
 xdotool windowsize "$window" 800 960 windowfocus "$window"

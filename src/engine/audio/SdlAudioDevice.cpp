@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/HushedLibraries.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -87,16 +88,19 @@ private:
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, &Mix_FreeMusic};
 };
 
+bool OpenMixer() {
+    const HushedLibraries hush;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    // No change of format is allowed: SDL converts for the hardware, so an offset in seconds is a known byte count.
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, channelCount, bufferFrames, nullptr, 0) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAudioDevice(const std::filesystem::path& soundFolder) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    // No change of format is allowed: SDL converts for the hardware, so an offset in seconds is a known byte count.
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, channelCount, bufferFrames, nullptr, 0) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    return std::make_unique<SdlAudioDevice>(soundFolder);
+    return OpenMixer() ? std::make_unique<SdlAudioDevice>(soundFolder) : nullptr;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/EngineSettings.h"
+#include "engine/core/HushedLibraries.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Renderer.h"
 
@@ -67,6 +68,7 @@ Window::Window(const Options& options) : handles(std::make_unique<Handles>()) {
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const HushedLibraries hush;
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // Left to itself SDL falls back on a driver that shows nothing.
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
