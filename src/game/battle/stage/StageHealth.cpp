@@ -99,7 +99,7 @@ void StageScript::CreateDynamicHealthStateFromLevelDataStep2() {
     const TowerController& towers = *gameController->levelManager->towers;
     BigValue ground = towers.GetActiveTowersDPS(TowerController::TowerDamageType::Ground);
     BigValue air = towers.GetActiveTowersDPS(TowerController::TowerDamageType::Air);
-    for (const Ref<TowerLocationScript>& spot : gameController->GetUnlockedTowerSpots())
+    for (const Ref<TowerLocationScript>& spot : spots->unlockedSpotsTowers)
         if (!spot->CurrentTower) ground += GetReferenceTowerPower(GetRandom(kGroundFamilies));
     if (air == 0) air = GetReferenceTowerPower(TowerType::AIR);
 

@@ -1,6 +1,7 @@
 #include "game/battle/stage/balance/StageBalance.h"
 
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/economy/currency/WholeAmount.h"
 
 namespace game {
 
@@ -27,14 +28,14 @@ BigValue Power(Number base, int power) {
 }  // namespace
 
 BigValue StageBalance::GetRoulettePrice(int level) const {
-    return (Power<double>(exponentCostRoulette, level) * costRouletteBase).Floored();
+    return WholeAmount(Power<double>(exponentCostRoulette, level) * costRouletteBase);
 }
 
 BigValue StageBalance::GetKillMoney(int invasion, bool isBoss, int enemyCount) const {
     BigValue money = rewardMoneyEnemyBase;
     if (invasion > 0) money += money * Power(exponentMoneyEnemy, invasion + 1);
     if (isBoss) money *= exponentMoneyBoss * static_cast<float>(enemyCount);
-    return money.Floored();
+    return WholeAmount(money);
 }
 
 void StageBalance::Check() const {
