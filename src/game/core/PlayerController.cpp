@@ -4,6 +4,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
 #include "game/persistence/ISaveController.h"
+#include "game/persistence/SavedCounter.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/world/tournament/NameGenerator.h"
 
@@ -33,6 +34,8 @@ void PlayerController::OnInitialize() {
 
 void PlayerController::LoadState() {
     saveGame().GetObject(SAVE_PlayerID, state, PlayerState{});
+    state.wave = ClampSavedCounter(state.wave);
+    state.bossCounter = ClampSavedCounter(state.bossCounter);
     loaded = true;
     dirty = false;
     if (Username().empty())

@@ -64,6 +64,7 @@ void FirstStageScript::LoadState(std::string_view stageName) {
     state->invasion = preferences().GetInt("LevelInvasion");
     state->wave = preferences().GetInt("LevelWave");
     state->waveTotal = preferences().GetInt("LevelWaveCurrent");
+    state->ClampCounters();
 }
 
 BigValue FirstStageScript::GetMoney() const {

@@ -56,6 +56,10 @@ int StageScript::LevelRoulette() const {
     return gameController->cardController->GetRouletteLevel();
 }
 
+Ref<RouletteButtonScript> StageScript::GetRouletteButton() const {
+    return stashUI->buttonRoulette;
+}
+
 void StageScript::UpdateUI_RouletteLevel() {
     stashUI->UpdateRouletteCost(GetRoulettePrice());
     stashUI->UpdateRouletteLevel(LevelRoulette());

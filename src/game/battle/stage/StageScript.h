@@ -13,6 +13,7 @@
 namespace game {
 
 class DirectedPlacementScript;
+class RouletteButtonScript;
 class StashBorderScript;
 class StashUIController;
 class TowerBase;
@@ -60,7 +61,9 @@ public:
     template <class T = StageState>
     static std::shared_ptr<T> LoadStageState(ISaveController& secureSave, std::string_view stageID) {
         std::optional<T> record = secureSave.GetObject<T>(stageID);
-        return record ? std::make_shared<T>(std::move(*record)) : nullptr;
+        if (!record) return nullptr;
+        record->ClampCounters();
+        return std::make_shared<T>(std::move(*record));
     }
     bool LoggedStart() const { return State().loggedStart; }
     void SetLoggedStart(bool value) { State().loggedStart = value; }
@@ -111,6 +114,7 @@ public:
     virtual bool DisableRouletteButton() const { return false; }
     // True when the stage has taken the press of the buy button for something else.
     virtual bool BuyTowerOverride() { return false; }
+    Ref<RouletteButtonScript> GetRouletteButton() const;
     void UpdateUI_RouletteLevel();
     void HandleRouletteLevel(RouletteUpgradeSource source);
     TowerType NextTower() const { return State().nextTower; }
@@ -250,6 +254,7 @@ private:
     void ForEachPath(const std::function<void(PathListScript&)>& action) const;
     void InitRouletteLevel();
     void UnlockSpots();
+    void UpdateQueuedTowers();
     Task CheckForOffer();
     Task DelayedInitialization();
     Task UpgradeTowers(std::vector<Ref<TowerBase>> towers, void (TowerBase::*upgrade)());

@@ -186,6 +186,10 @@ void StageScript::HandleUpdate() {
     stashBorder->HandleUpdate();
     if (!gameController->levelManager->IsOnHold()) State().HandleWaveTime();
     spots->HandleUnplacedTowers(false);
+    UpdateQueuedTowers();
+}
+
+void StageScript::UpdateQueuedTowers() {
     if (queuedTowers > 0) queuedTowers -= SpawnTowers(queuedTowers, false);
 }
 

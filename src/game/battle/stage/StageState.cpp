@@ -1,6 +1,7 @@
 #include "game/battle/stage/StageState.h"
 
 #include "game/economy/currency/WholeAmount.h"
+#include "game/persistence/SavedCounter.h"
 
 namespace game {
 
@@ -23,6 +24,12 @@ bool StageState::EarnMoney(const BigValue& amount) {
     if (amount <= 0) return false;
     money = WholeAmount(money + amount);
     return true;
+}
+
+void StageState::ClampCounters() {
+    for (int* counter :
+         {&invasion, &endlessInvasions, &wave, &waveTotal, &minutesSpentRound, &dynamicHealth.waveLosses})
+        *counter = ClampSavedCounter(*counter);
 }
 
 void StageState::HandleWaveTime() {

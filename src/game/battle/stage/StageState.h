@@ -41,6 +41,9 @@ struct StageState {
     virtual bool SpendMoney(BigValue& amount, bool crowdFunding);
     virtual bool EarnMoney(const BigValue& amount);
 
+    // For a record that was read from a save.
+    void ClampCounters();
+
     // Counts this frame as play time.
     void HandleWaveTime();
     void HandleWaveMinutes();
