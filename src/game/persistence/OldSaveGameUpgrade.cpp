@@ -7,8 +7,7 @@
 #include "game/economy/offers/OfferState.h"
 #include "game/persistence/ISaveController.h"
 #include "game/persistence/format/Base64.h"
-#include "game/persistence/format/XmlUtility.h"
-#include "game/persistence/format/XmlValues.h"
+#include "game/persistence/format/SerializationExtensions.h"
 #include "game/world/events/EventStageBossAutoSpawn.h"
 
 namespace game {
@@ -27,14 +26,14 @@ void UpgradeStages(const std::vector<Ref<StageScript>>& stages, ISaveController&
 
 // The minimum date when the offer never started.
 DateTime LoadOfferTime(const ISaveController& saveGame) {
-    const std::optional<std::string> xml = Base64::Decode(saveGame.GetString(PremiumCurrencyController::kSaveKey));
-    if (!xml || xml->empty()) {
+    const std::string text = saveGame.GetString(PremiumCurrencyController::kSaveKey);
+    if (text.empty() || !Base64::Decode(text)) {
         DevLog::LogError(nullptr, "[Save Upgrade] issue with loading StarterPack\n{0}",
                          "the gems have no readable record");
         return {};
     }
-    const std::vector<std::string> found = XmlUtility::FindElementTexts(*xml, "starterPackOfferStarted");
-    return found.size() == 1 ? DateTime::FromXml(XmlValues::Trimmed(found.front())).value_or(DateTime()) : DateTime();
+    const std::optional<XmlDocument> record = SerializationExtensions::XMLFromBase64(text);
+    return record ? record->GetDateTime("starterPackOfferStarted").value_or(DateTime()) : DateTime();
 }
 
 void SaveOfferTime(ISaveController& saveGame, DateTime started) {

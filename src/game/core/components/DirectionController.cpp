@@ -5,13 +5,14 @@ namespace game {
 REGISTER(DirectionController);
 
 void DirectionController::OnUpdate() {
-    constexpr std::pair<Key, Direction> kKeys[] = {{Key::Left, Direction::Left},
-                                                   {Key::Up, Direction::Up},
-                                                   {Key::Right, Direction::Right},
-                                                   {Key::Down, Direction::Down}};
+    constexpr std::tuple<Key, std::string_view, Direction> kKeys[] = {{Key::Left, "aA", Direction::Left},
+                                                                      {Key::Up, "wW", Direction::Up},
+                                                                      {Key::Right, "dD", Direction::Right},
+                                                                      {Key::Down, "sS", Direction::Down}};
     if (IsNotRunning()) return;
-    for (const auto& [key, direction] : kKeys)
-        if (Input::KeyPressed(key)) onDirection.Invoke(direction);
+    for (const auto& [key, letters, direction] : kKeys)
+        if (Input::KeyPressed(key) || Input::TypedText().find_first_of(letters) != std::string_view::npos)
+            onDirection.Invoke(direction);
     HandleSwipe();
 }
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Turns swipes and the direction keys into directions, for something that the player steers.
+// Turns swipes, the arrow keys and W, A, S and D into directions, for something that the player steers.
 class DirectionController : public GameBehaviour {
 public:
     static void Describe(auto& d) {

@@ -1,5 +1,6 @@
 #include "game/core/developer/VideoSettingsScript.h"
 
+#include "engine/scene/World.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageState.h"
 #include "game/core/GameController.h"
@@ -7,7 +8,6 @@
 #include "game/core/developer/DebugMenu.h"
 #include "game/persistence/ISaveController.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/ui/hud/InGameMenu.h"
 
 namespace game {
 
@@ -27,7 +27,10 @@ void VideoSettingsScript::OnInitialize() {
 }
 
 void VideoSettingsScript::HideDebug() {
-    gameController->inGameMenu->debugMenu->Hide();
+    const Object& scene = Engine::Current().GetWorld().SceneRoot();
+    for (const auto& aid : scene.GetComponentsInChildren<DebugKillScript>()) aid->Hide();
+    for (const auto& menu : scene.GetComponentsInChildren<DebugMenu>()) menu->Hide();
+    for (const auto& tools : scene.GetComponentsInChildren<DeveloperOnly>()) tools->Hide();
 }
 
 void VideoSettingsScript::SetupRound() {

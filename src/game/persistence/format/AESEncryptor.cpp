@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+
+#include "engine/storage/Preferences.h"
 #include "game/persistence/format/Base64.h"
 
 namespace game {
@@ -86,6 +88,16 @@ std::optional<SymmetricKey> DeviceStorage::LoadData(std::string_view appKey, std
     std::optional<std::string> masked = Base64::Decode(appKey);
     if (!masked) throw std::invalid_argument("AppKey is not Base64");
     return AESEncryptor::GetRijndaelKey(Reset(std::move(*masked), mask));
+}
+
+std::string DeviceStorage::GenerateKey(std::string_view mask) {
+    return Base64::Encode(Reset(AESEncryptor::GetRijndaelBytes(AESEncryptor::GenerateSymmetricKey()), mask));
+}
+
+std::optional<SymmetricKey> DeviceStorage::LoadDeviceKey(std::string_view keyName, std::string_view deviceID) {
+    Preferences& preferences = Engine::Current().GetPreferences();
+    if (!preferences.HasKey(keyName)) preferences.SetString(keyName, GenerateKey(deviceID));
+    return LoadData(preferences.GetString(keyName), deviceID);
 }
 
 }  // namespace game

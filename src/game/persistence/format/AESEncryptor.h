@@ -32,6 +32,10 @@ namespace DeviceStorage {
 std::string Reset(std::string bytes, std::string_view mask);
 // Nothing when the material is unusable. Throws when `appKey` is not Base64.
 std::optional<SymmetricKey> LoadData(std::string_view appKey, std::string_view mask);
+// A new random key, in the form that LoadData takes.
+std::string GenerateKey(std::string_view mask);
+// The key that a preference holds, masked with the device's identifier. It is made on first use.
+std::optional<SymmetricKey> LoadDeviceKey(std::string_view keyName, std::string_view deviceID);
 
 }  // namespace DeviceStorage
 

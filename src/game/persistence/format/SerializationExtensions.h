@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
+
 #include "game/Prelude.h"
 #include "game/persistence/format/AESEncryptor.h"
+#include "game/persistence/format/XmlDocument.h"
 #include "game/persistence/format/XmlUtility.h"
 
 // Turns a described record into bytes or text and back: XML, then gzip and AES where asked for, then Base64.
@@ -18,5 +21,13 @@ std::string SerializeToBase64(Value record, const Layers& layers = {});
 
 XmlUtility::ReadResult DeserializeFromByteArray(std::string_view bytes, Value record, const Layers& layers = {});
 XmlUtility::ReadResult DeserializeFromBase64(std::string_view text, Value record, const Layers& layers = {});
+
+// Both throw StorageError for a file that cannot be used. A record that cannot be written leaves the file alone.
+bool SerializeToFile(Value record, const std::filesystem::path& file, const Layers& layers = {});
+XmlUtility::ReadResult DeserializeFromFile(const std::filesystem::path& file, Value record, const Layers& layers = {});
+
+// The same layers around a document that is read into no record.
+std::optional<XmlDocument> XMLFromBase64(std::string_view text, const Layers& layers = {});
+std::string XMLToBase64Array(const XmlDocument& document, const Layers& layers = {});
 
 }  // namespace game::SerializationExtensions

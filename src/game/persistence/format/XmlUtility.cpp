@@ -2,9 +2,9 @@
 
 #include <pugixml.hpp>
 #include <set>
-#include <sstream>
 
 #include "game/core/DevLog.h"
+#include "game/persistence/format/XmlDocument.h"
 #include "game/persistence/format/XmlValues.h"
 
 namespace game::XmlUtility {
@@ -170,32 +170,21 @@ private:
     }
 };
 
-bool Parse(pugi::xml_document& document, std::string_view xml) {
-    // Line ends and blank texts are kept, so that every text comes back as it was written.
-    constexpr unsigned kOptions =
-        pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
-    return document.load_buffer(xml.data(), xml.size(), kOptions, pugi::encoding_utf8);
-}
-
 }  // namespace
 
 std::string Write(Value record) {
-    constexpr unsigned kLayout =
-        pugi::format_indent | pugi::format_indent_attributes | pugi::format_no_declaration | pugi::format_write_bom;
     record = Held(record);
     if (!record.address) throw std::runtime_error("there is no object to write");
-    pugi::xml_document document;
-    WriteUnderTypeName(document, record);
-    std::ostringstream text;
-    document.save(text, "\t", kLayout, pugi::encoding_utf8);
-    return text.str();
+    const XmlDocument document;
+    WriteUnderTypeName(document.Tree(), record);
+    return document.ToText();
 }
 
 ReadResult Read(std::string_view xml, Value record) {
-    pugi::xml_document document;
-    if (!Parse(document, xml)) return ReadResult::Unreadable;
+    const std::optional<XmlDocument> document = XmlDocument::Parse(xml);
+    if (!document) return ReadResult::Unreadable;
     const std::string name = ElementName(*record.type);
-    const pugi::xml_node root = document.find_node([&](pugi::xml_node node) { return IsElement(node, name); });
+    const pugi::xml_node root = document->Tree().find_node([&](pugi::xml_node node) { return IsElement(node, name); });
     if (!root) return ReadResult::Unreadable;
     try {
         Reader reader;
@@ -204,17 +193,6 @@ ReadResult Read(std::string_view xml, Value record) {
     } catch (const std::runtime_error&) {
         return ReadResult::Unreadable;
     }
-}
-
-std::vector<std::string> FindElementTexts(std::string_view xml, std::string_view name) {
-    std::vector<std::string> texts;
-    pugi::xml_document document;
-    if (!Parse(document, xml)) return texts;
-    document.find_node([&](pugi::xml_node node) {
-        if (IsElement(node, name)) texts.emplace_back(node.text().get());
-        return false;
-    });
-    return texts;
 }
 
 }  // namespace game::XmlUtility

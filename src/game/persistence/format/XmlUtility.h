@@ -19,7 +19,4 @@ enum class ReadResult {
 std::string Write(Value record);
 ReadResult Read(std::string_view xml, Value record);
 
-// The text of every element of this name, at any depth. Empty for text that is not XML.
-std::vector<std::string> FindElementTexts(std::string_view xml, std::string_view name);
-
 }  // namespace game::XmlUtility

@@ -5,6 +5,23 @@
 // The formulas by which an upgrade's cost and effect grow with its level.
 namespace game {
 
+namespace CompoundInterest {
+
+// base * (interestFloor + interestRate / timesPerThing) ^ (timesPerThing * level)
+inline double Calculate(double base, double interestRate, double level, int timesPerThing = 1,
+                        double interestFloor = 1) {
+    return base * std::pow(interestFloor + interestRate / timesPerThing, timesPerThing * level);
+}
+
+// Drops the fraction, and saturates.
+inline std::uint64_t CalculateWhole(std::int64_t base, double interestRate, double level) {
+    const double amount = Calculate(static_cast<double>(base), interestRate, level);
+    if (amount >= 0x1p64) return std::numeric_limits<std::uint64_t>::max();
+    return amount > 0 ? static_cast<std::uint64_t>(amount) : 0;
+}
+
+}  // namespace CompoundInterest
+
 struct IUpgradable {
     virtual ~IUpgradable() = default;
 
@@ -23,7 +40,7 @@ struct BasicCompoundInterestData {
     virtual ~BasicCompoundInterestData() = default;
 
     virtual double Body() const { return 1 + interestRate; }
-    virtual double Calculate(double level) const { return base * std::pow(Body(), level); }
+    virtual double Calculate(double level) const { return CompoundInterest::Calculate(base, interestRate, level); }
 
     static void Describe(auto& d) { FIELDS(d, base, interestRate); }
 

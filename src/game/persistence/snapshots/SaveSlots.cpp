@@ -102,9 +102,8 @@ bool SaveSlots::SaveSlotData(int slot, bool overwrite) {
 
 bool SaveSlots::HandleSaveSlotData(const std::string& filename, const SlotData& data, bool overwrite) {
     const std::filesystem::path file = StorageLocation() / filename;
-    const std::string bytes = SerializationExtensions::SerializeToByteArray(ValueOf(data), kFileLayers);
-    if (bytes.empty() || (!overwrite && exists(file))) return false;
-    WriteFileAtomically(file, bytes);
+    if (!overwrite && exists(file)) return false;
+    if (!SerializationExtensions::SerializeToFile(ValueOf(data), file, kFileLayers)) return false;
 
     const auto listed = std::find_if(savegames.begin(), savegames.end(),
                                      [&](const SaveSlotInspector& each) { return each.filename == filename; });
@@ -117,6 +116,10 @@ bool SaveSlots::HandleSaveSlotData(const std::string& filename, const SlotData& 
 
 bool SaveSlots::LoadSlotData(int slot, bool reloadScene) {
     return IsListed(slot) && LoadState(ReadSnapshot(savegames[slot].filename), reloadScene);
+}
+
+bool SaveSlots::LoadFileFromAsset(const std::filesystem::path& file) {
+    return LoadState(engine::ReadFile(file).value_or(""));
 }
 
 bool SaveSlots::LoadState(std::string_view fileBytes, bool reloadScene) {

@@ -46,6 +46,8 @@ public:
     bool SaveSlotData(int slot, bool overwrite);
     bool LoadSlotData(int slot, bool reloadScene);
     bool LoadState(std::string_view fileBytes, bool reloadScene = true);
+    // For a snapshot outside the folder, such as one attached to a bug report.
+    bool LoadFileFromAsset(const std::filesystem::path& file);
     // The listing stays as it is until the next refresh.
     void DeleteSlot(int slot);
     void ReplaceNoteInfo(int slot, const std::string& text);

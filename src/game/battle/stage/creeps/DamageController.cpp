@@ -36,6 +36,12 @@ void CreepDamageScript::OnUpdate() {
     if (lifeCurrent <= 0) controller->Deactivate(*this, true);
 }
 
+void DamageController::OnInitialize() {
+    constexpr int kExpectedNumbers = 100;
+    PrefabPool::OnInitialize();
+    SetExpectedAmount(kExpectedNumbers);
+}
+
 CreepDamageScript& DamageController::Spawn() {
     CreepDamageScript& number = *Activate();
     number.Initialize(*this);

@@ -48,6 +48,9 @@ class DamageController : public PrefabPool<CreepDamageScript> {
 public:
     // Initialised, and ready to be pushed.
     CreepDamageScript& Spawn();
+
+protected:
+    void OnInitialize() override;
 };
 
 }  // namespace game
