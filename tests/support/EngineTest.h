@@ -23,6 +23,9 @@ protected:
     void Play(std::string_view script) { playtest::Script("script", script).Run(simulation); }
     void Allow(std::string text) { simulation.Allow(std::move(text)); }
 
+    // Builds an object, written as in a content file, and puts it in the scene.
+    static engine::Ref<engine::Object> Build(const std::string& yaml);
+
     // The components of a class in the loaded scenes, shown or not.
     template <class T>
     static std::vector<engine::Ref<T>> FindAll() {
@@ -47,7 +50,4 @@ protected:
 class EngineTest : public testing_support::SimulatedTest {
 protected:
     EngineTest() { simulation.Open(); }
-
-    // Builds an object, written as in a content file, and puts it in the scene.
-    static engine::Ref<engine::Object> Build(const std::string& yaml);
 };

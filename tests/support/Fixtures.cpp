@@ -8,7 +8,7 @@ void testing_support::SimulatedTest::TearDown() {
     for (const std::string& line : simulation.TakeErrors()) ADD_FAILURE() << "error line: " << line;
 }
 
-Ref<Object> EngineTest::Build(const std::string& yaml) {
+Ref<Object> testing_support::SimulatedTest::Build(const std::string& yaml) {
     return Instantiate(Engine::Current().GetContent().BuildFromText(yaml));
 }
 

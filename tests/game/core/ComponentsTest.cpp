@@ -1,7 +1,12 @@
 #include "game/core/components/Counter.h"
+#include "game/core/components/EventRelays.h"
+#include "game/core/components/SlideAlongCollider.h"
 #include "game/core/components/TimedComboCounter.h"
+#include "game/core/components/TransformTools.h"
+#include "game/core/pools/ComplexParticleSystem.h"
 #include "game/core/pools/EffectPool.h"
 #include "game/core/pools/ParticleEffectStarter.h"
+#include "game/core/values/ScaledCurve.h"
 #include "game/ui/screens/InfoPopup.h"
 #include "support/EngineTest.h"
 
@@ -102,6 +107,95 @@ children:
     root->Find("Source")->SetSize({30, 40});
     Wait(0.1);
     EXPECT_EQ(root->Find("Follower")->Size(), Vec2(1, 45));
+}
+
+TEST_F(Components, RelaysPassEventsOnThroughContent) {
+    const Ref<Object> root = Build(R"(
+BooleanEventHandler: {onTrue: Label.PickText, onFalse: Label.Hide}
+PostionEventHandler: {offset: [0, 1], onPosition: Label.SetPosition}
+children:
+  Label: {Text: {}, PickAText: {texts: [only], onEnable: false, onText: Text.SetText}})");
+    const Ref<Object> label = root->Find("Label");
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "");
+    root->GetComponent<BooleanEventHandler>()->Handle(true);
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "only");
+    root->GetComponent<PostionEventHandler>()->SetPosition({2, 2});
+    EXPECT_EQ(label->Position(), Vec2(2, 3));
+    root->GetComponent<BooleanEventHandler>()->Handle(false);
+    EXPECT_FALSE(label->IsActiveSelf());
+}
+
+TEST_F(Components, TransformToolsTurnScaleAndMoveTheirObjects) {
+    const Ref<Object> root = Build(R"(
+children:
+  Source: {position: [3, 4], RotateMe: {}, Scaler: {baseScale: [2, 4], offset: [1, 1]}}
+  Copy: {TransformCopy: {}}
+  Spun: {RandomRotation: {atStart: true}}
+  Lodger: {position: [7, 0], SetParent: {parent: Source}})");
+    const Ref<Object> source = root->Find("Source");
+    EXPECT_EQ(source->Find("Lodger")->Position(), Vec2(7, 0));
+    source->GetComponent<RotateMe>()->SetLookdir({-1, 0});
+    source->GetComponent<Scaler>()->SetScale(0.5f);
+
+    const Ref<Object> copy = root->Find("Copy");
+    copy->GetComponent<TransformCopy>()->CopyLocal(source);
+    EXPECT_EQ(copy->Position(), Vec2(3, 4));
+    EXPECT_NEAR(copy->Rotation(), 90, 1e-3);
+    EXPECT_EQ(copy->LocalScale(), Vec2(2, 3));
+    Frame();
+    EXPECT_NE(root->Find("Spun")->Rotation(), 0);
+}
+
+TEST_F(Components, ABodyThatEntersAZoneSlidesDownItsBoxAndThenFalls) {
+    const Ref<Object> root = Build(R"(
+children:
+  Chute:
+    size: [2, 6]
+    CircleCollider: {triggerLayers: [0]}
+    TriggerZone: {onEnter: Slide}
+    SlideAlongCollider: {boxCollider: ., slideSpeedOverTime: [[0, 1], [1, 1]]}
+  Ball: {CircleCollider: {}, Rigidbody: {}})");
+    const auto zone = root->Find("Chute")->GetComponent<TriggerZone>();
+    const auto ball = root->Find("Ball")->GetComponent<Rigidbody>();
+    Wait(0.1);
+    EXPECT_FALSE(zone->isEmpty());
+    Wait(0.4);
+    EXPECT_NEAR(ball->GetObject().Position().y, -1.5, 0.15);
+    EXPECT_TRUE(zone->isEmpty() && ball->isKinematic);
+    Wait(1.5);
+    EXPECT_LT(ball->GetObject().Position().y, -7);
+}
+
+TEST_F(Components, LowMemoryDropsUnusedTemplatesExceptInTheQuietTime) {
+    Build("LazyUnloader: {}");
+    const auto survivesTheSignal = [this] {
+        // A reference to the root would count as a use.
+        const Ref<Object> part = Content::LoadTemplate("kit/window")->Find("Title");
+        Engine::Current().onLowMemory.Invoke();
+        Frame();
+        return static_cast<bool>(part);
+    };
+    Frame();
+    EXPECT_FALSE(survivesTheSignal());
+    Wait(3);
+    EXPECT_TRUE(survivesTheSignal());
+    Wait(3);
+    EXPECT_FALSE(survivesTheSignal());
+}
+
+TEST_F(Components, AComplexEffectGathersItsSystems) {
+    const auto effect =
+        Build("{ParticleSystem: {}, children: {Smoke: {ParticleSystem: {}}}}")->AddComponent<ComplexParticleSystem>();
+    effect->Get();
+    EXPECT_EQ(effect->systems.size(), 2u);
+}
+
+TEST_F(Components, EmptyListsAreReportedAndDoNothing) {
+    const Ref<Object> object = Build("{EffectPoolArray: {}, PickAText: {onEnable: false}}");
+    object->GetComponent<EffectPoolArray>()->Handle({});
+    object->GetComponent<PickAText>()->PickText();
+    EXPECT_EQ(ScaledCurve(std::vector<Curve::Key>{}).EndTime(), 0);
+    EXPECT_EQ(simulation.TakeErrors().size(), 3u);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "engine/storage/Preferences.h"
+#include "game/battle/stage/balance/GameBalance.h"
 #include "game/cards/chests/LootboxDefinition.h"
+#include "game/core/GameSettings.h"
 #include "game/core/HubFixture.h"
 #include "game/core/UIController.h"
+#include "game/core/app/LoadNextSceneAfter.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/offers/OfferController.h"
 #include "support/SkipTutorial.h"
 
 namespace game {
@@ -64,6 +69,31 @@ TEST_F(TheLaunch, AQuitBeforeTheStartKeepsTheBoostTimers) {
     simulation.Quit();
     simulation.Open();
     EXPECT_EQ(Engine::Current().GetPreferences().GetFloat("MoneyBoostTime"), 500);
+}
+
+TEST_F(TheLaunch, LoadsTheBattleOnceHoweverOftenItIsAskedTo) {
+    simulation.Launch();
+    ASSERT_TRUE(WaitUntil([] { return Find<LoadNextSceneAfter>() != nullptr; }, 1));
+    for (int i = 0; i < 3; ++i) {
+        Find<LoadNextSceneAfter>()->GoNow();
+        Frame();
+    }
+    Wait(4);
+    EXPECT_EQ(GameController::RunsPlayed(), 1);
+}
+
+TEST_F(TheHub, TheOfferTriggerStartsAtTheIslandsVisitedAndIsThenLeftAlone) {
+    EXPECT_EQ(Hub().offerController->NextOfferTrigger(), 1);
+    Hub().offerController->SetOfferTrigger(4);
+    Relaunch();
+    EXPECT_EQ(Hub().offerController->NextOfferTrigger(), 4);
+}
+
+TEST_F(TheHub, KeepsAWaveRewardThatTheStartPays) {
+    const BigValue before = Hub().mediumCurrency->MediumCurrency();
+    const WaveRewardPattern pattern = Hub().gameSettings->Balance().waves.rewardPatternNormal;
+    RelaunchWith([&] { Edit<PlayerState>("PlayerState", [&](auto& state) { state.wave = pattern.startOffset; }); });
+    EXPECT_EQ(Hub().mediumCurrency->MediumCurrency(), before + pattern.rewardPattern.front().mediumCurrency);
 }
 
 TEST_F(TheHub, ABoughtChestSurvivesLeavingAtOnce) {

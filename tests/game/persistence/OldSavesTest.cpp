@@ -82,5 +82,16 @@ TEST_F(OldSaves, RetiredUpgradesAndLostTowersArePaidBackOnce) {
     EXPECT_EQ(Hub().premium->Balance(), gems + 40);
 }
 
+TEST(UpgradeCurves, CompoundInterest) {
+    AdvCompoundInterestData curve;
+    curve.base = 10;
+    curve.timesPerThing = 2;
+    curve.interestFloor = 1.5;
+    EXPECT_EQ(curve.Calculate(2), 160);
+    EXPECT_EQ(CompoundInterest::Calculate(10, 1, 2, 2, 1.5), 160);
+    EXPECT_EQ(CompoundInterest::CalculateWhole(10, 0.15, 2), 13u);
+    EXPECT_EQ(CompoundInterest::CalculateWhole(10, 1, 100), UINT64_MAX);
+}
+
 }  // namespace
 }  // namespace game

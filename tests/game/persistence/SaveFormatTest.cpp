@@ -239,5 +239,38 @@ TEST_F(SaveFormat, KeysAreCheckedWhenContentLoads) {
     EXPECT_FALSE(DeviceStorage::LoadData(appKey, "otherwords"));
 }
 
+TEST_F(SaveFormat, AStoredRecordCanBeEditedAsADocument) {
+    using namespace SerializationExtensions;
+    const auto layers = SaveFormat::Layers();
+    Sample sample;
+    sample.spots["Low"].level = 1;
+    sample.spots["High"].level = 2;
+    std::optional<XmlDocument> document = XMLFromBase64(SerializeToBase64(ValueOf(sample), layers), layers);
+    EXPECT_EQ(document.value().FindNode("name"), "unnamed");
+    document->ChangeNode("name", "edited");
+    document->ReplaceValueInAttribute("Spot", "level", "2", "7");
+    DeserializeFromBase64(XMLToBase64Array(*document, layers), ValueOf(sample), layers);
+    EXPECT_EQ(sample.name, "edited");
+    EXPECT_EQ(std::pair(sample.spots["Low"].level, sample.spots["High"].level), std::pair(1, 7));
+
+    document->ReplaceAttributeValue("Spot", "level", "9");
+    DeserializeFromBase64(XMLToBase64Array(*document), ValueOf(sample));
+    EXPECT_EQ(sample.spots["Low"].level, 9);
+    EXPECT_FALSE(XMLFromBase64("") || XMLFromBase64(XMLToBase64Array(*document), layers));
+}
+
+TEST_F(SaveFormat, AFileUnderADevicesKeyOpensOnlyOnThatDevice) {
+    using namespace SerializationExtensions;
+    const std::filesystem::path file = Stored().Folder() / "record";
+    Sample written, read;
+    written.name = "mine";
+    SerializeToFile(ValueOf(written), file, {true, DeviceStorage::LoadDeviceKey("Key", "this device")});
+    EXPECT_EQ(DeserializeFromFile(file, ValueOf(read), {true, DeviceStorage::LoadDeviceKey("Key", "another")}),
+              ReadResult::Unreadable);
+    DeserializeFromFile(file, ValueOf(read), {true, DeviceStorage::LoadDeviceKey("Key", "this device")});
+    EXPECT_EQ(read.name, "mine");
+    EXPECT_THROW(DeserializeFromFile(file / "missing", ValueOf(read)), StorageError);
+}
+
 }  // namespace
 }  // namespace game

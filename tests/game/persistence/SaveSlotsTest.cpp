@@ -26,6 +26,13 @@ TEST_F(Snapshots, LoadingOneRestartsTheBattleOnItsValues) {
     EXPECT_FALSE(SaveGame().HasKey("Stage_2"));
     KillAndRelaunch();
     EXPECT_EQ(Player().Username(), "Before");
+
+    Player().SetName("Later");
+    Hub().Save();
+    Slots().RefreshSlotsList();
+    ASSERT_TRUE(Slots().LoadFileFromAsset(SaveSlots::StorageLocation() / Slots().Savegames()[0].filename));
+    Wait(1);
+    EXPECT_EQ(Player().Username(), "Before");
 }
 
 TEST_F(Snapshots, TheListingFollowsTheFolder) {

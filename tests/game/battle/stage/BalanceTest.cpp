@@ -118,6 +118,13 @@ TEST(StageScript, ReadsItsNumberFromItsName) {
         EXPECT_EQ(StageScript::GetStageNumber(name), number) << name;
 }
 
+TEST(Balance, ExperienceGrowsByPowersAndThenEvenly) {
+    GameBalance balance;
+    balance.experienceFlatAfter = 2;
+    EXPECT_NEAR(balance.GetTotalExperienceNeeded(2).ToDouble(), 20 + 55 + 81.25, 1e-6);
+    EXPECT_NEAR(balance.GetTotalExperienceNeeded(4).ToDouble(), 156.25 + 2 * 50 * 7, 1e-6);
+}
+
 }  // namespace
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/battle/stage/balance/WaveInfo.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/stage/screens/RetryBossScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
@@ -14,6 +15,7 @@
 #include "game/economy/bags/MoneyBag.h"
 #include "game/economy/bags/RouletteBag.h"
 #include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/rewards/AchievementController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/ui/screens/InfoPopup.h"
@@ -226,6 +228,21 @@ TEST_F(BossRetry, DeclinesByItselfAndThenGrantsNothing) {
     EXPECT_TRUE(Living().empty());
 }
 
+TEST_F(BossRetry, CanBePaidWithGemsOnce) {
+    LoseWoundedBoss();
+    PremiumCurrencyController& gems = *Hub().premium;
+    gems.SpendPremiumCurrency(gems.Balance(), ResourceItemType::retry);
+    const auto screen = Find<RetryBossScript>();
+    screen->UseDiamond();
+    EXPECT_EQ(Level().CurrentState(), LevelState::RetryBoss);
+
+    gems.GainPremiumCurrency(10, ResourceItemType::retry, "test");
+    screen->UseDiamond();
+    screen->UseDiamond();
+    EXPECT_EQ(gems.Balance(), BigValue(6));
+    EXPECT_NEAR(AwaitCreep().state.GetLifePercentage(), 0.25, 1e-4);
+}
+
 TEST_F(Battle, TheLastBossEndsTheIslandAndLeadsToTheMap) {
     JumpTo(Stage().StageEndWave());
     WinWave();
@@ -289,6 +306,64 @@ TEST_F(Battle, HealthFollowsBossesAndLosses) {
     Stage().dynamicHealth->lossMax = 0;
     Stage().CompleteRound();
     EXPECT_EQ(Health().percentageRef, 0);
+}
+
+TEST_F(Battle, HealthFromTheTowersCountsEmptySpotsOnTheFieldOnly) {
+    JumpTo(12);
+    RelaunchAfter([](ISaveController&) {});
+    for (const auto& spot : Stage().spots->unlockedSpotsTowers)
+        Level().PlaceNewTower(Level().GetRandomTowerCardState(), *spot);
+    Health().calculatedFromTowerSetup = false;
+    RelaunchAfter([](ISaveController&) {});
+
+    const BigValue damage = Level().towers->GetActiveTowersDPS(TowerController::TowerDamageType::Ground);
+    EXPECT_NEAR((Stage().MinimumHealth() / damage).ToDouble(), Stage().dynamicHealth->hitsRequired, 1e-5);
+    EXPECT_GT(Stage().MinimumHealthAntiAir(), BigValue(0));
+}
+
+TEST_F(Battle, CountersAtTheirLimitInASaveStillBringAWave) {
+    RelaunchAfter([](ISaveController& save) {
+        StageState record;
+        record.invasion = record.waveTotal = record.dynamicHealth.waveLosses = std::numeric_limits<int>::max();
+        save.SetObject("Stage_1", record);
+    });
+    EXPECT_GT(AwaitCreep().state.lifeMaximum, BigValue(0));
+    LoseWave();
+    EXPECT_GT(Health().waveLosses, 0);
+}
+
+TEST_F(Battle, AForcedWaveCountsAsWonAndOpensTheFollowPageOnce) {
+    Stage().currentBalance->invasionWaveCount = 20;
+    JumpTo(14);
+    Hub().ForceWave();
+    EXPECT_EQ(GlobalWave(), 15);
+    EXPECT_EQ(Level().CurrentState(), LevelState::Preparing);
+    EXPECT_EQ(Hub().preferences().GetInt("Vaskel_Follow_Showed"), 1);
+}
+
+TEST_F(Battle, TheFailedBannerHoldsTheNextWaveUntilItHasGone) {
+    AwaitState(LevelState::Preparing);
+    Level().ChangeState(LevelState::FailedWave);
+    Await([] { return !Level().CanContinueWaves(); });
+    EXPECT_EQ(Level().CurrentState(), LevelState::Preparing);
+    Await([] { return Level().CanContinueWaves(); }, 5);
+    EXPECT_TRUE(simulation.LogHolds("sfx_group_failed"));
+}
+
+TEST_F(Battle, OldTowerRecordsLearnTheSlotOfTheirFamily) {
+    StageState record;
+    auto& towers = record.towers.emplace();
+    towers["Stash1"].typeOld = TowerType::STC;
+    towers["Stash2"] = {TowerType::AIR, 2};
+    towers["Stash3"].typeIndex = 3;
+    Hub().saveGame().SetObject("Stage_1", record);
+    Allow("Could not find index for AIR");
+    StageController::ConvertAllStageSpots(Hub(), Hub().cardController->filledSlots());
+
+    std::vector<int> slots;
+    const auto converted = StageScript::LoadStageState(Hub().saveGame(), "Stage_1");
+    for (const auto& entry : *converted->towers) slots.push_back(entry.second.typeIndex);
+    EXPECT_THAT(slots, testing::ElementsAre(0, -1, 3));
 }
 
 TEST_F(Battle, ANewIslandTakesOverTowersAndAShareOfTheHealth) {

@@ -35,6 +35,8 @@ TEST_F(StageContent, RefusesWhatTheRulesCannotWorkWith) {
         {stage + "StageBalanceController: {stageBalanceA: {seedIntervalB: 0}}", "seedIntervalB"},
         {stage + "StageBalanceController: {stageBalanceA: {intervalWaveTypeEnemyUnlock: 0}}", "intervalWaveType"},
         {stage + "StageScript: {pathList: []}", "pathList"},
+        {R"({extends: scenes/MainGame, children: {Stages: {StageController: {stages: ["@stages/EventStage_1"]}}}})",
+         "has no island"},
         {path + "children: {Point2: null}", "two points"},
         {path + "children: {Point2: {position: [0, 0]}}", "longer than 0"},
         {path + "children: {Point3: {position: [2, 0], PathTeleporterScript: {}}}", "destination"},

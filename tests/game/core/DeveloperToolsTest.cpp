@@ -1,0 +1,83 @@
+#include <cstdlib>
+#include <thread>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "game/core/HubFixture.h"
+#include "game/core/components/DirectionController.h"
+#include "game/core/components/EventRelays.h"
+#include "game/core/developer/DebugMenu.h"
+#include "game/core/developer/FileSystem.h"
+#include "game/core/developer/VideoSettingsScript.h"
+
+namespace game {
+namespace {
+
+using DeveloperTools = HubFixture;
+
+TEST_F(DeveloperTools, TheRecordingSetUpWritesItsRoundAndClearsThePicture) {
+    const Ref<Object> root = Build(R"(
+VideoSettingsScript: {overrideStage: true, round: 3, wave: 99, money: 500, disabledObjectsList: [Prop]}
+children: {Prop: {}, Aid: {DebugKillScript: {}}})");
+    root->Find("Aid")->Show();
+    Hub().Restart(false);
+    EXPECT_FALSE(root->Find("Aid")->IsActiveSelf());
+
+    const StageState record = *SaveGame().GetObject<StageState>("Stage_1");
+    EXPECT_THAT((std::array{record.invasion, record.wave, record.waveTotal, record.money.ToInt()}),
+                testing::ElementsAre(2, 2, 5, 499));
+    root->Find("Prop")->Show();
+    Frame();
+    EXPECT_FALSE(root->Find("Prop")->IsActiveSelf());
+}
+
+TEST_F(DeveloperTools, TheCrashButtonFailsThreeTimesAndPlayGoesOn) {
+    const auto button = Build("{CrashTheGame: {crashCountDown: 5}, BooleanEventHandler: {onTrue: Crash}}");
+    Frame();
+    std::vector<std::size_t> errors;
+    for (int press = 0; press < 6; ++press) {
+        button->GetComponent<BooleanEventHandler>()->OnTrue();
+        errors.push_back(simulation.TakeErrors().size());
+    }
+    EXPECT_THAT(errors, testing::ElementsAre(0, 0, 1, 1, 1, 0));
+    EXPECT_TRUE(Hub().IsRunning());
+}
+
+TEST_F(DeveloperTools, TheHapticMenuTakesEveryStrength) {
+    const auto menu = Build("HapticTestMenu: {}")->GetComponent<HapticTestMenu>();
+    for (int setting = 0; setting <= 8; ++setting) EXPECT_NO_THROW(menu->HapticFeedback(setting));
+}
+
+TEST_F(DeveloperTools, SwipesArrowsAndLettersSteer) {
+    const auto steering = Build("DirectionController: {}")->GetComponent<DirectionController>();
+    std::vector<Direction> directions;
+    steering->onDirection.AddListener(Action<Direction>::Unowned([&](Direction to) { directions.push_back(to); }));
+    steering->Initialize(Hub());
+    simulation.Tap({100, 300});
+    simulation.Drag({100, 300}, {300, 320});
+    simulation.PressKey(Key::Up);
+    simulation.Type("s");
+    EXPECT_THAT(directions, testing::ElementsAre(Direction::Right, Direction::Up, Direction::Down));
+}
+
+TEST(FileSystem, TheOpenerGetsTheFolderAsOneUntouchedArgument) {
+    const engine::TemporaryFolder temporary;
+    const std::filesystem::path& bin = temporary.Path();
+    const std::filesystem::path folder = bin / "a b; $(exit)";
+    create_directory(folder);
+    WriteFileAtomically(bin / "xdg-open", "#!/bin/sh\nprintf '[%s]' \"$@\" > \"$0.out\"\n");
+    permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+
+    const std::string searchPath = std::getenv("PATH");
+    setenv("PATH", bin.c_str(), 1);
+    FileSystem::OpenFileExplorer(folder / "snapshot.dat");
+    setenv("PATH", searchPath.c_str(), 1);
+
+    const auto received = [&] { return engine::ReadFile(bin / "xdg-open.out").value_or(""); };
+    for (int tries = 0; tries < 500 && received().empty(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(received(), "[" + folder.string() + "]");
+}
+
+}  // namespace
+}  // namespace game
