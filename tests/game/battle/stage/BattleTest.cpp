@@ -309,6 +309,9 @@ TEST_F(Battle, HealthFollowsBossesAndLosses) {
 }
 
 TEST_F(Battle, HealthFromTheTowersCountsEmptySpotsOnTheFieldOnly) {
+    // With a card of every family, any spot taken for empty adds to the health.
+    for (const CardID card : {CardID::C_TowerFreeze, CardID::C_TowerPoison, CardID::C_TowerSplash})
+        Hub().cardController->AddCard(card);
     JumpTo(12);
     RelaunchAfter([](ISaveController&) {});
     for (const auto& spot : Stage().spots->unlockedSpotsTowers)
