@@ -107,7 +107,8 @@ std::optional<glm::ivec2> Atlas::Reserve(Page& page, glm::ivec2 size) {
     }
     const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
     if (top + size.y > page.size.y || size.x > page.size.x) return std::nullopt;
-    page.shelves.push_back({top, size.y + size.y / 8, size.x});
+    // A little headroom lets similar pictures share the shelf, but it must not reach past the page.
+    page.shelves.push_back({top, std::min(size.y + size.y / 8, page.size.y - top), size.x});
     return glm::ivec2(0, top);
 }
 
