@@ -89,7 +89,7 @@ TEST_F(InterfaceTest, TextStaysInItsBoxAndFollowsTheLanguage) {
     Show("  Note: {size: [200, 90], Text: {term: videoCardNotice, wrap: true}}");
     const auto note = Part("Note").GetComponent<Text>();
     Localization::Get().SetLanguage("Spanish (Mexico)");
-    EXPECT_THAT(note->GetText(), testing::StartsWith("Esto"));
+    EXPECT_THAT(note->GetText(), testing::StartsWith("Aquí"));
 
     TextLayout layout;
     layout.Parse(note->GetText());
