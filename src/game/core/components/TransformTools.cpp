@@ -5,6 +5,7 @@ namespace game {
 REGISTER(TransformCopy);
 REGISTER(RotateMe);
 REGISTER(RandomRotation);
+REGISTER(RandomOffset);
 REGISTER(SetParent);
 REGISTER(Scaler);
 REGISTER(SizeCopyOnChange);
@@ -25,6 +26,11 @@ void RandomRotation::OnStart() {
 
 void RandomRotation::RotateNow() {
     GetObject().SetRotation(Engine::Current().GetCosmeticRandom().Range(0.0f, 360.0f));
+}
+
+void RandomOffset::OnEnable() {
+    RandomSource& random = Engine::Current().GetCosmeticRandom();
+    GetObject().SetLocalPosition({random.Range(-reach.x, reach.x), random.Range(-reach.y, reach.y)});
 }
 
 void Scaler::SetScale(float scale) {

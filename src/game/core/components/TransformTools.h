@@ -55,6 +55,21 @@ private:
     bool atStart = false;
 };
 
+// Puts its object at a new place near its parent whenever it is enabled, so that things which share a spot fan out.
+class RandomOffset : public Component {
+public:
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        FIELDS(d, reach);
+    }
+
+private:
+    void OnEnable() override;
+
+    // To either side, along each axis.
+    Vec2 reach{0};
+};
+
 // Moves its object under another whenever it is enabled, without moving it on the screen.
 class SetParent : public Component {
 public:
