@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/text/NumberText.h"
+#include "game/core/CohortType.h"
 
 namespace app {
 namespace {
@@ -19,6 +20,11 @@ engine::Vec2 ParseSize(std::string_view text) {
     return {width, height};
 }
 
+// Empty when the name is right.
+std::string CheckCohort(const std::string& name) {
+    return engine::ParseEnum<game::CohortType>(name) ? "" : "a cohort such as StageTournament is expected";
+}
+
 }  // namespace
 
 void AppOptions::AddTo(CLI::App& parser) {
@@ -32,7 +38,7 @@ void AppOptions::AddTo(CLI::App& parser) {
             "--size", [this](const std::string& text) { size = ParseSize(text); }, "The window's size")
         ->type_name("WxH");
     parser.add_flag("--developer", developer, "Open the debug menu, cohort picker and save snapshots");
-    parser.add_option("--cohort", cohort, "Play in this test cohort")->type_name("NAME");
+    parser.add_option("--cohort", cohort, "Play in this test cohort")->check(CheckCohort)->type_name("NAME");
 }
 
 std::optional<int> ParseCommandLine(CLI::App& parser, int argc, char** argv) {

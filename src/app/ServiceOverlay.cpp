@@ -57,6 +57,7 @@ std::string ServiceOverlay::ReadTap() {
     if (Input::PointerPressed()) pressed = PointerModule::PressTarget(Input::PointerPosition());
     if (!Input::PointerReleased()) return {};
     const Ref<Object> button = std::exchange(pressed, nullptr);
+    if (Input::Touches().front().phase == TouchPhase::Canceled) return {};
     return button && button == PointerModule::PressTarget(Input::PointerPosition()) ? button->Name() : "";
 }
 

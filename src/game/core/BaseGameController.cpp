@@ -123,12 +123,12 @@ void BaseGameController::ResetPlugins(GameController& hub) {
 void BaseGameController::HandleDelayedCalls() {
     // A call may queue another, which runs in this same pass.
     for (std::size_t i = 0; i < onNextFrame.size(); ++i) {
-        const Action<> call = onNextFrame[i];
+        const auto [method, call] = onNextFrame[i];
         try {
             call();
         } catch (const std::exception& error) {
             const auto* target = dynamic_cast<const Component*>(call.Owner());
-            DevLog::LogError(this, "Could not execute a delayed call: {0} on {1}, due to: {2}", i,
+            DevLog::LogError(this, "Could not execute a delayed call: {0} on {1}, due to: {2}", method,
                              target ? target->Name() : "nothing", error.what());
         }
     }

@@ -81,8 +81,8 @@ public:
 
     // The listener is initialised on every restart.
     void AddRestartListener(GameBehaviour& listener);
-    // Runs at the start of the next frame step.
-    void CallNextFrame(Action<> action) { onNextFrame.push_back(std::move(action)); }
+    // Runs at the start of the next frame step. `method` is what the error line calls it, should it fail.
+    void CallNextFrame(const char* method, Action<> action) { onNextFrame.emplace_back(method, std::move(action)); }
 
     bool IsBetweenTutorial(TutorialStage first, TutorialStage last) const;
     bool IsInTutorial(std::initializer_list<TutorialStage> stages) const;
@@ -141,7 +141,7 @@ protected:
 
 private:
     std::vector<Ref<GameBehaviour>> additionalInitializers;
-    std::vector<Action<>> onNextFrame;
+    std::vector<std::pair<const char*, Action<>>> onNextFrame;
 };
 
 }  // namespace game

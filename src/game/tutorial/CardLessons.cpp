@@ -7,6 +7,7 @@
 #include "game/core/GameController.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/tutorial/InteractionBlocker.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/hud/BottomGUIController.h"
@@ -53,7 +54,7 @@ void TutorialController::EndRouletteUpgrade1() {
 }
 
 void TutorialController::StartRouletteUpgrade2() {
-    if (!IsFirstStage() || !CanUpgradeRoulette()) return;
+    if (!IsFirstStage() || !CanUpgradeRoulette()) return SaveStep(PLAYING5);
     SaveStep(ROULETTEUPGRADE2);
     PointCollectionAtTarget();
 }
@@ -63,8 +64,12 @@ Task TutorialController::AfterCollectionOpens(Action<> next) {
     // The next step counts on an open, uncovered collection, so a quick player must not get away meanwhile.
     isCollectionOpening = true;
     co_await Until{[this] { return Collection().IsVisible(); }};
-    BlockInteractionGenericButton();
-    co_await Seconds{kOpenSeconds};
+    // The block runs on the wall clock, so a stall or a minimised window would outlast a single one.
+    for (const double end = Time::Now() + kOpenSeconds; Time::Now() < end;) {
+        BlockInteractionGenericButton();
+        co_await NextFrame{};
+    }
+    gameController->interactionBlocker->Unblock();
     isCollectionOpening = false;
     next();
 }
@@ -177,7 +182,7 @@ void TutorialController::CheckAASwitch() {
 
 void TutorialController::CheckSwitch(const SwitchLesson& lesson) {
     const CardController& cards = *gameController->cardController;
-    if (isTutorial || IsInjected() || state.*lesson.completed || !cards.HasCard(lesson.card)) return;
+    if (isTutorial || IsInLesson() || state.*lesson.completed || !cards.HasCard(lesson.card)) return;
     // The tile of a later island's card cannot be tapped, even if the card came early.
     if (cards.GetDefinition(lesson.card)->stageUnlock > cards.StagesVisited()) return;
     if (cards.HasActiveCard(lesson.type)) return CompleteSwitch(lesson);

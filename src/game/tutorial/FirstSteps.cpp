@@ -27,6 +27,10 @@ using enum TutorialStage;
 constexpr std::string_view kFirstSpot = "TowerLocation2";
 constexpr std::string_view kSecondSpot = "TowerLocation1";
 
+// Towers bought by the end of the first and of the second round of buying.
+constexpr int kFirstBatch = 4;
+constexpr int kBothBatches = 8;
+
 int LevelMergedAt(TutorialStage step) {
     if (step == NEWMERGE7) return 3;
     return step == NEWMERGE3 || step == NEWMERGE6 ? 2 : 1;
@@ -38,6 +42,25 @@ int CountTowers(const GameController& hub, auto test) {
 }
 
 }  // namespace
+
+// The step, the count of purchases and the towers reach the disk at different moments, so after a crash they can
+// disagree. The towers decide: nothing can be thrown away yet, so they tell what has been bought and merged.
+void TutorialController::ResumeOpening() {
+    if (!IsFirstStage()) return;
+    LevelManagerScript& battle = *gameController->levelManager;
+    int bought = 0;
+    for (const TowerBase* tower : battle.towers->active) bought += 1 << std::clamp(tower->Level() - 1, 0, 3);
+    battle.countTowersBought = bought;
+    const bool isUnmerged =
+        CountTowers(*gameController, [](const TowerBase* tower) { return tower->Level() == 1; }) >= kFirstBatch;
+
+    if (bought < kFirstBatch) return StartFirstBuy();
+    if (bought >= kBothBatches) return StartMerge(isUnmerged ? NEWMERGE4 : NEWMERGE5);
+    if (!battle.towers->FindTower(3)) return StartMerge(isUnmerged ? NEWMERGE1 : NEWMERGE2);
+    if (!gameController->stageActive->spots->GetSpot(kFirstSpot)->CurrentTower) return StartPlacement1();
+    if (gameController->CanAffordTowers(static_cast<float>(kBothBatches - bought))) return StartBuy2();
+    OverrideTutorial(PLAYING1);
+}
 
 void TutorialController::StartFirstBuy() {
     StartBuy(BUY);
@@ -157,7 +180,8 @@ void TutorialController::EndPlacement1() {
 }
 
 bool TutorialController::CheckPlacement2() {
-    if (!At(PLAYING2)) return false;
+    // On any other island the step would never end, and the announcement would repeat for ever.
+    if (!At(PLAYING2) || !IsFirstStage()) return false;
     const int nextWave = gameController->playerController->WaveOneBased();
     if (gameSettings().Balance().waves.GetUnlock(gameController->CurrentNormalStageNumber(), nextWave) !=
         UnlockType::LOCATION)
@@ -174,6 +198,14 @@ void TutorialController::StartPlacement2() {
     const Ref<TowerLocationScript> spot = gameController->stageActive->spots->GetSpot(kSecondSpot);
     if (!tower || !spot) return RetryNextFrame({this, &TutorialController::StartPlacement2});
     ShowPlacement(PLACEMENT2, *tower, spot->GetObject());
+}
+
+void TutorialController::ResumePlacement2() {
+    // The wave that unlocks the spot may not have been saved. It is then played again, and announces the spot again.
+    if (IsFirstStage() && gameController->stageActive->spots->GetSpot(kSecondSpot)->isUnlocked)
+        StartPlacement2();
+    else
+        OverrideTutorial(PLAYING2);
 }
 
 void TutorialController::EndPlacement2() {

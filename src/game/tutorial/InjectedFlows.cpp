@@ -39,7 +39,7 @@ void TutorialController::TutorialToPrevious() {
 }
 
 bool TutorialController::ShowInjected(TutorialStage step) {
-    if (!TutorialInjectStep(step)) return false;
+    if (IsInLesson() || !TutorialInjectStep(step)) return false;
     isTutorial = true;
     return true;
 }
@@ -127,6 +127,8 @@ void TutorialController::EndSTCUpgrade2() {
 }
 
 void TutorialController::StartSTCUpgrade3() {
+    // The collection or the shop may have got in ahead of the lesson's first screen.
+    if (!gameController->cardController->GetCardState(CardID::C_TowerSTC)->CanLevelUp()) return;
     if (IsFirstStage() && TutorialInjectStep(STCUPGRADE3)) PointCollectionAtTarget();
 }
 
@@ -165,6 +167,9 @@ void TutorialController::StartSwitchTowerEntry(CardID card) {
     if (isTutorial || state.completedSwitchTower || !IsFirstStage() || selectedSwitchCard != CardID::INVALID) return;
     for (const auto& slot : gameController->cardController->filledSlots())
         if (slot->CardIDeither() == card) return;
+    // The tile of a later island's card cannot be tapped, and the lesson has no other way out.
+    const CardController& cards = *gameController->cardController;
+    if (cards.GetDefinition(card)->stageUnlock > cards.StagesVisited()) return;
     selectedSwitchCard = card;
     // When it cannot start now, the first island starts it at the next step of free play.
     if (!IsBetweenTutorial(BUYLOOTBOX1, BUYLOOTBOX3)) StartSwitchTower1();

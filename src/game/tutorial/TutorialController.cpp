@@ -92,27 +92,35 @@ void TutorialController::LoadTutorial() {
     if (!state.hasUnlockedFreeGems &&
         gameController->playerController->WaveOneBased() >= gameSettings().waveUnlockShop) {
         gameController->infoBox->PushFirstGems();
-        return SendGuideEvent(19);
+        SendGuideEvent(19);
+    } else {
+        Resume();
     }
-    Resume();
+    DropStaleLesson();
+}
+
+// Left in place, its step would go on barring the shop, the collection's exit or dragging, with no hand to follow.
+void TutorialController::DropStaleLesson() {
+    if (isTutorial || !IsInLesson()) return;
+    if (CurrentTutorial() < BUYLOOTBOX1)
+        OverrideTutorial(PLAYING5);
+    else
+        OverrideTutorial(CurrentTutorial() < PLAYING8 ? PLAYING6 : PLAYING8);
 }
 
 void TutorialController::Resume() {
+    if (IsBetweenTutorial(BUY, NEWMERGE7)) return ResumeOpening();
     if (IsBetweenTutorial(ROULETTEUPGRADE1, ROULETTEUPGRADE3)) return StartRouletteUpgrade1();
-    if (IsBetweenTutorial(ARMORBREAKING_SWITCH1, ARMORBREAKING_SWITCH5)) return CheckABSwitch();
-    if (IsBetweenTutorial(AA_TOWER_SWITCH1, AA_TOWER_SWITCH5)) return CheckAASwitch();
+    if (IsBetweenTutorial(ARMORBREAKING_SWITCH1, ARMORBREAKING_SWITCH5)) {
+        DropStaleLesson();
+        return CheckABSwitch();
+    }
+    if (IsBetweenTutorial(AA_TOWER_SWITCH1, AA_TOWER_SWITCH5)) {
+        DropStaleLesson();
+        return CheckAASwitch();
+    }
     switch (CurrentTutorial()) {
-        case BUY: return StartFirstBuy();
-        case BUY2: return StartBuy2();
-        case NEWMERGE1:
-        case NEWMERGE2:
-        case NEWMERGE3:
-        case NEWMERGE4:
-        case NEWMERGE5:
-        case NEWMERGE6:
-        case NEWMERGE7: return StartMerge(CurrentTutorial());
-        case NEWPLACEMENT1: return StartPlacement1();
-        case PLACEMENT2: return RetryNextFrame({this, &TutorialController::StartPlacement2});
+        case PLACEMENT2: return RetryNextFrame({this, &TutorialController::ResumePlacement2});
         case PLACEMENT3: state.completedDotTutorial = true; return SaveStep(PLAYING4);
         case ROULETTEUPGRADE4: return OverrideTutorial(PLAYING5);
         case BUYLOOTBOX1:

@@ -174,11 +174,15 @@ private:
     // Whether a sequence of steps is under way. Its screen may still be waiting to open, with no step showing.
     bool IsInLesson() const;
     void SaveStep(TutorialStage step);
-    // Injects a step that holds the battle.
+    // Injects a step that holds the battle, unless another lesson is under way.
     bool ShowInjected(TutorialStage step);
     // Ends an injected step if it is the current one.
     bool LeaveInjected(TutorialStage step);
     void Resume();
+    void ResumeOpening();
+    void ResumePlacement2();
+    // Goes back to free play from a saved lesson that has not started again.
+    void DropStaleLesson();
 
     // Empty on any other stage.
     Ref<FirstStageScript> FirstStage() const;

@@ -158,11 +158,11 @@ TEST_F(TheHub, GameTimeStandsStillUnderLessonsScreensAndPauses) {
 
 TEST_F(TheHub, NextFrameCallsRunInOrderPastAFailure) {
     std::string order;
-    const auto queue = [](std::function<void()> call) { Hub().CallNextFrame(Action<>::Unowned(std::move(call))); };
+    const auto queue = [](std::function<void()> call) { Hub().CallNextFrame("Tidy", {&Hub(), std::move(call)}); };
     queue([&] { queue([&] { order += 'c'; }), order += 'a'; });
     queue([] { throw std::runtime_error("broken"); });
     queue([&] { order += 'b'; });
-    Allow("Could not execute a delayed call");
+    Allow("Could not execute a delayed call: Tidy on " + Hub().Name() + ", due to: broken");
     Frame();
     EXPECT_EQ(order, "abc");
     Frame();

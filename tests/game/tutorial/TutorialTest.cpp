@@ -11,6 +11,7 @@
 #include "game/economy/boosts/TowerBonusOverview.h"
 #include "game/persistence/ISaveController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/tutorial/InteractionBlocker.h"
 #include "game/tutorial/overlay/DirectedPlacementScript.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/hud/TopUI.h"
@@ -100,6 +101,9 @@ TEST_F(TutorialFlowTest, SavedStepsResumeAsStepsThatCanBeFinished) {
     SkipTutorialAndOffer(simulation);
     const TutorialState finished = Tutorial().State();
     const std::pair<TutorialStage, TutorialStage> cases[] = {{BUY, PLAYING4},
+                                                             {ROULETTEUPGRADE2, PLAYING5},
+                                                             {ARMORBREAKING_SWITCH3, PLAYING6},
+                                                             {AA_TOWER_SWITCH3, PLAYING8},
                                                              {ROULETTEUPGRADE4, PLAYING5},
                                                              {BUYLOOTBOX2, BUYLOOTBOX1},
                                                              {OPENINGLOOTBOX1, PLAYING6},
@@ -146,6 +150,25 @@ TEST_F(TutorialFlowTest, OpeningSurvivesAQuitAfterEveryMove) {
                                              NEWMERGE6, NEWMERGE7, PLAYING2, PLACEMENT2}));
 }
 
+// The step and the count of purchases are on the disk, and the towers and the money are one move behind.
+TEST_F(TutorialFlowTest, HandStillLeadsThroughTheOpeningWhenACrashLosesAMove) {
+    Launch();
+    bool loseMove = true;
+    for (int move = 0; move < 400 && Step() < PLAYING3; ++move) {
+        Hub().Save();
+        if (!FollowHand()) {
+            Play(Hub().infoBox->infoStack ? "back\nwait 0.3" : "wait 1");
+            continue;
+        }
+        Wait(0.6);
+        if (!std::exchange(loseMove, !loseMove)) continue;
+        Hub().AppController()->Save();
+        Frame();
+        KillAndRelaunch();
+    }
+    EXPECT_TRUE(Tutorial().CompletedDotTutorial()) << EnumText(Step()) << playtest::Sight::Describe();
+}
+
 TEST_F(TutorialFlowTest, PlayGoesOnAfterAKillAtEveryStep) {
     Launch();
     std::set<TutorialStage> killedAt;
@@ -162,6 +185,41 @@ TEST_F(TutorialFlowTest, PlayGoesOnAfterAKillAtEveryStep) {
     }
     EXPECT_GE(Hub().playerController->WaveOneBased(), 22) << EnumText(Step()) << playtest::Sight::Describe();
     EXPECT_GE(killedAt.size(), 15u);
+}
+
+TEST_F(TutorialFlowTest, SecondPlacementIsNotResumedOntoALockedSpot) {
+    SkipTutorialAndOffer(simulation);
+    Tutorial().EditState().completedDotTutorial = false;
+    Tutorial().OverrideTutorial(PLACEMENT2);
+    Relaunch();
+    EXPECT_EQ(EnumText(Step()), "PLAYING2");
+}
+
+TEST_F(TutorialFlowTest, NothingCutsInWhileTheCollectionOpensForALesson) {
+    SkipTutorialAndOffer(simulation);
+    Hub().gameSettings->cardsNeededCommon = {{2, 1, 0}};
+    Tutorial().EditState().completededSTCUpgrade = false;
+    Tutorial().StartSTCUpgrade1();
+    ASSERT_NO_FATAL_FAILURE(FollowHandUntil(STCUPGRADE2));
+    Wait(0.5);
+    FollowHand();
+    Tutorial().StartTowerBoost1();
+    Play("away 5");
+    EXPECT_TRUE(Hub().interactionBlocker->Blocked());
+    ASSERT_TRUE(WaitUntil([] { return Step() == STCUPGRADE3; }, 5)) << EnumText(Step());
+    FollowHandUntil(PLAYING6);
+}
+
+TEST_F(TutorialFlowTest, HandLeadsToTheMapOnceEventsUnlock) {
+    simulation.Options().app.cohort = "StageTournament";
+    SkipTutorialAndOffer(simulation);
+    Tutorial().EditState().hasUnlockedEvents = false;
+    Hub().infoBox->PushEventsUnlocked();
+    Play("expect Accept 10\nwait 0.6\ntap Accept\nwait 1");
+    ASSERT_EQ(Step(), EVENTSUNLOCKED);
+    ASSERT_TRUE(FollowHand());
+    EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 5));
+    Play("expect-saved tutorial_state <hasUnlockedEvents>true\nexpect-saved tutorial_state <currentTutorial>PLAYING9");
 }
 
 TEST_F(TutorialFlowTest, RefusedFlowsChangeNothing) {

@@ -1,14 +1,19 @@
+#include "game/ui/input/PointerAdapters.h"
 #include "game/ui/meters/ExclamationMarker.h"
 #include "game/ui/meters/ScoreCounters.h"
 #include "game/ui/meters/UIFillbar.h"
 #include "game/ui/text/SetTextLocalized.h"
+#include "game/ui/widgets/animation/AnimateRandomly.h"
 #include "game/ui/widgets/animation/CameraShakeArray.h"
 #include "game/ui/widgets/animation/PulseEffect.h"
 #include "game/ui/widgets/aspect/AspectRatioFix.h"
 #include "game/ui/widgets/color/AnimatedFillScript.h"
 #include "game/ui/widgets/color/AnimatedGradient.h"
+#include "game/ui/widgets/color/ColorAnimation.h"
+#include "game/ui/widgets/color/TextColorAnimation.h"
 #include "game/ui/widgets/controls/SmartButton.h"
 #include "game/ui/widgets/followers/Stalker.h"
+#include "game/ui/widgets/followers/StalkerPopScript.h"
 #include "game/ui/widgets/particles/ParticleStarter.h"
 #include "game/ui/widgets/particles/UI_TargetedParticles.h"
 #include "support/EngineTest.h"
@@ -211,6 +216,97 @@ TEST_F(WidgetTest, HealthBarIsCutWithinItsRangeAndHidesWithoutAPicture) {
     EXPECT_FLOAT_EQ(bar->sprite->fill, 0.8f);
     bar->Set({}, {});
     EXPECT_FALSE(bar->IsActiveSelf());
+}
+
+TEST_F(WidgetTest, DragThresholdGrowsWithTheDensity) {
+    const auto scaler = Make<DPIDragThreshold>("{PointerModule: {}, DPIDragThreshold: {eventSystem: .}}");
+    for (const auto& [dpi, pixels] : {std::pair{0.0f, 5}, {200.0f, 6}, {720.0f, 22}}) {
+        Engine::Current().dpi = dpi;
+        scaler->UpdateNow();
+        EXPECT_EQ(PointerModule::Current()->dragThreshold, pixels);
+    }
+}
+
+TEST_F(WidgetTest, EventingButtonTellsWhenItIsDisabledAndAtRest) {
+    const auto button = Make<EventingButton>("{Image: {}, EventingButton: {}}");
+    std::string heard;
+    button->onNormal.AddListener(button, [&] { heard += 'n'; });
+    button->onDisabled.AddListener(button, [&] { heard += 'd'; });
+    for (const bool interactable : {false, false, true}) button->SetInteractable(interactable);
+    EXPECT_EQ(heard, "dn");
+}
+
+TEST_F(WidgetTest, NewTextRestartsItsFadeWhichHidesItInTheEnd) {
+    const auto text = Make<TextColorAnimation>("{active: false, TextColorAnimation: {hideWhenDone: true}}");
+    int fades = 0;
+    text->whenDone.AddListener(text, [&] { ++fades; });
+    for (int value : {1, 2}) {
+        text->SetText(value);
+        Wait(0.8);
+        EXPECT_TRUE(text->IsActiveSelf());
+    }
+    Wait(0.4);
+    EXPECT_FALSE(text->IsActiveSelf());
+    EXPECT_EQ(fades, 1);
+}
+
+TEST_F(WidgetTest, ColourEasesAndStopEndsEveryTween) {
+    const auto tween = Make<ColorAnimation>("{Image: {}, ColorAnimation: {renderer: .}}");
+    const Color& shown = tween->GetComponent<Image>()->color;
+    tween->StartAnim(Color::Black(), Color::White());
+    tween->StartAnim();
+    Wait(0.5);
+    EXPECT_NEAR(shown.r, 0.5f, 0.05f);
+    tween->Stop(Color::Black());
+    Wait(1);
+    EXPECT_EQ(shown.r, 0);
+}
+
+TEST_F(WidgetTest, TimedObjectsDriftOffInTurn) {
+    const auto manager = Make<TimedObjectsManager>(R"(
+TimedObjectsManager: {spawnPos: ., animatedObjects: [First, Second]}
+children:
+  First: &drifter {AnimateRandomly: {distanceX: [2, 2], scaling: [0.5, 0.5]}}
+  Second: *drifter)");
+    for (const char* name : {"Second", "First"}) {
+        const Ref<Object> drifter = manager->GetObject().Find(name);
+        manager->NewTimedObject();
+        EXPECT_TRUE(drifter->IsActiveSelf());
+        Wait(1.2);
+        EXPECT_FALSE(drifter->IsActiveSelf());
+        EXPECT_EQ(drifter->Position(), Vec2(2, 0));
+        EXPECT_EQ(drifter->LocalScale(), Vec2(0.5f));
+    }
+}
+
+TEST_F(WidgetTest, PopIsHalfWayAtHalfTimeAndThenStaysOnItsTarget) {
+    const auto pop = Make<StalkerPopScript>(
+        "children: {Goal: {position: [8, 0]}, Pop: {StalkerPopScript: {target: Goal, timeLife: 0.5}}}");
+    Wait(0.25);
+    EXPECT_NEAR(pop->GetObject().Position().x, 4, 0.01);
+    Wait(1);
+    EXPECT_EQ(pop->GetObject().Position(), Vec2(8, 0));
+}
+
+TEST_F(WidgetTest, QueuedBurstsGoOffAtTheirOwnPlaces) {
+    const auto starter = Make<ParticleStarter>(
+        "{ParticleSystem: {lifetime: 9, speed: 0, radius: 0, space: World},"
+        " ParticleStarter: {particleSystem: ., justPlay: false, burstAmount: 1}}");
+    for (const float x : {3.0f, -5.0f}) starter->Burst(Vec2(x, 0));
+    Wait(0.1);
+    std::vector<float> places;
+    for (const Particle& each : starter->GetComponent<ParticleSystem>()->Particles()) places.push_back(each.position.x);
+    EXPECT_THAT(places, ElementsAre(3, -5));
+}
+
+TEST_F(WidgetTest, ExplosionThrowsOnlyWhatIsWithinItsRadius) {
+    const Ref<Object> blast = Build(R"(
+Explode: {autoStart: true, explosionForce: 2, explosionRadius: 2, rigidBodies: [Near, Far], particles: [Flash]}
+children: {Near: {position: [1, 0]}, Far: {position: [0, 3]}, Flash: {active: false}})");
+    Wait(1.2);
+    EXPECT_TRUE(blast->Find("Flash")->IsActiveSelf());
+    EXPECT_EQ(blast->Find("Near")->Position(), Vec2(2, 0));
+    EXPECT_EQ(blast->Find("Far")->Position(), Vec2(0, 3));
 }
 
 TEST(AnimatedGradientTest, DropsTheLastKeyWhenTheOneBeforeItArrives) {

@@ -135,6 +135,7 @@ TEST_F(Events, BoughtBoostsAreUsedOnce) {
 
 TEST_F(Events, ABossScoresAndItsMilestonePaysOnce) {
     EnterNamed();
+    Hub().tutorialController->EditState().completedMilestoneTutorial = false;
     Spot("TowerLocation2").CurrentTower->PushLevelUp(11);
     Hub().towerStateController->towerStates.front().isUnlocked = true;
     Play("expect Tracker 120\nwait 4");
@@ -142,12 +143,18 @@ TEST_F(Events, ABossScoresAndItsMilestonePaysOnce) {
     EXPECT_EQ(Tournament().FirstLockedMilestoneIndex(), 1);
     EXPECT_EQ(Stage().WaveAllZeroBased(), Stage().WaveTotal());
 
+    // The first milestone is taught: its box is the only way on.
+    Play("back\nwait 0.5\nexpect Tracker\nexpect Mirror/Finger");
+    EXPECT_EQ(Hub().CurrentTutorial(), TutorialStage::MILESTONE);
+
     const BigValue before = Hub().premium->Balance();
     const Vec2 box = playtest::Sight::PointOf(Find<UI_MilestoneBox>()->GetObject());
     simulation.Tap(box);
     simulation.Tap(box);
     EXPECT_EQ(Hub().premium->Balance(), before + Tournament().Settings().GetNextReward(0).amount);
     EXPECT_EQ(Tournament().CalculateMilestonesClaimed(), 1);
+    EXPECT_TRUE(Hub().tutorialController->HasCompletedMilestone());
+    EXPECT_FALSE(Hub().tutorialController->IsTutorial());
 }
 
 TEST_F(Events, AnAllyMilestoneShowsTheAllyAndAddsItToTheCollection) {

@@ -98,7 +98,7 @@ void CardController::Save() {
 void CardController::SaveCollection() {
     if (!std::exchange(save_dirtyCollection, false)) return;
     saveGame().SetObject(kCollectionKey, collection);
-    gameController->CallNextFrame({this, &CardController::CheckForLevelUpAvailability});
+    gameController->CallNextFrame("CheckForLevelUpAvailability", {this, &CardController::CheckForLevelUpAvailability});
 }
 
 void CardController::SaveActiveSlots() {
