@@ -46,6 +46,7 @@ int CountTowers(const GameController& hub, auto test) {
 // The step, the count of purchases and the towers reach the disk at different moments, so after a crash they can
 // disagree. The towers decide: nothing can be thrown away yet, so they tell what has been bought and merged.
 void TutorialController::ResumeOpening() {
+    isTutorial = false;
     if (!IsFirstStage()) return;
     LevelManagerScript& battle = *gameController->levelManager;
     int bought = 0;

@@ -109,7 +109,11 @@ void TutorialController::DropStaleLesson() {
 }
 
 void TutorialController::Resume() {
-    if (IsBetweenTutorial(BUY, NEWMERGE7)) return ResumeOpening();
+    if (IsBetweenTutorial(BUY, NEWMERGE7)) {
+        // The stage puts its towers back in the next frame. Until then nothing may move or open.
+        isTutorial = true;
+        return RetryNextFrame({this, &TutorialController::ResumeOpening});
+    }
     if (IsBetweenTutorial(ROULETTEUPGRADE1, ROULETTEUPGRADE3)) return StartRouletteUpgrade1();
     if (IsBetweenTutorial(ARMORBREAKING_SWITCH1, ARMORBREAKING_SWITCH5)) {
         DropStaleLesson();

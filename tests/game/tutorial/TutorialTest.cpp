@@ -8,6 +8,7 @@
 #include "game/cards/collection/CardLevelUpRequirement.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerController.h"
+#include "game/core/app/AppController.h"
 #include "game/economy/boosts/TowerBonusOverview.h"
 #include "game/persistence/ISaveController.h"
 #include "game/services/ads/AdSettings.h"
