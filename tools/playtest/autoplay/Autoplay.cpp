@@ -151,7 +151,8 @@ private:
 
     bool SailOn() {
         // The map opens the next island's pop-up by itself; the back key is the way out when it does not.
-        return !simulation.WaitUntil([] { return Scenes::ActiveName() != "WorldMap" || !Sight::Tappables().empty(); }, 8) && Back();
+        const auto goOn = [this] { return Scenes::ActiveName() != "WorldMap" || FollowHand() || finger.Press("OpenLevel"); };
+        return simulation.WaitUntil(goOn, 8) || Back();
     }
 
     bool AnswerScreen() {
