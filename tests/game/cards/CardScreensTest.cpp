@@ -34,6 +34,14 @@ TEST_F(CardScreens, UpgradeThenInspectAnotherCard) {
     Play("expect-no TowerName\nback\nwait 1\ntap C_Stash\nwait 1\nexpect Upgrade\nexpect-no Stats");
 }
 
+TEST_F(CardScreens, TheBuyButtonShowsTheWorkshopsNewLevel) {
+    Give(C_Roulette, 10);
+    GiveCrystals(100);
+    OpenCollection();
+    Play("tap C_Roulette\nwait 1\ntap Upgrade\nwait 7\nback\nwait 1\nback\nwait 2");
+    EXPECT_EQ(playtest::Sight::Find("BuyLevel")->GetComponent<Text>()->PlainText(), "2");
+}
+
 TEST_F(CardScreens, InstantBuyCoversALargeShortfallExactly) {
     Hub().gameSettings->cardsNeededStash = {{2, 3, 1001}};
     GiveGems(2000);

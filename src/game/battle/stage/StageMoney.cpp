@@ -76,6 +76,7 @@ void StageScript::HandleRouletteLevel(RouletteUpgradeSource source) {
     if (source != RouletteUpgradeSource::Event && !RouletteCanBeLeveled()) return;
     for (const Ref<TowerBase>& tower : spots->GetUpgradableTowers(LevelRoulette()))
         tower->LevelUpByRoulette(LevelRoulette());
+    UpdateUI_RouletteLevel();
     stashUI->UpgradeRoulette();
     audioController()->PlayMinimalTowerLevelUpSound();
 }

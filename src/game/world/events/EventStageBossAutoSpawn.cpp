@@ -80,7 +80,6 @@ void EventStageBossAutoSpawn::ConsumeOfferStats() {
 
 void EventStageBossAutoSpawn::ApplyRouletteLevel() {
     HandleRouletteLevel(RouletteUpgradeSource::Event);
-    UpdateUI_RouletteLevel();
 }
 
 // The level rises as the next boss comes up, by one for the boss before it.
