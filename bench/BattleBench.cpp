@@ -10,6 +10,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/core/GameController.h"
 #include "game/tutorial/TutorialController.h"
+#include "playtest/Rush.h"
 #include "playtest/Sight.h"
 
 namespace {
@@ -18,8 +19,7 @@ using namespace game;
 
 void LaunchBattle(playtest::Simulation& simulation) {
     simulation.Launch();
-    simulation.WaitUntil([] { return GameController::gameController && GameController::gameController->initialized; },
-                         10);
+    playtest::AwaitBattle(simulation);
 }
 
 // The first island with a tower of the busiest cards on every spot, and thirty creeps that neither die nor move on.
@@ -77,5 +77,12 @@ void BusiestBattle(benchmark::State& state) {
     state.counters["times_real_time"] = {frames * playtest::Simulation::kFrameSeconds, benchmark::Counter::kIsRate};
 }
 BENCHMARK(BusiestBattle)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+void BusiestBattleDrawn(benchmark::State& state) {
+    playtest::Simulation simulation;
+    StartBusiestBattle(simulation);
+    bench::MeasureDrawnFrames(state, simulation, [&] { simulation.Frame(); });
+}
+BENCHMARK(BusiestBattleDrawn)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,16 +5,11 @@
 #include <cstdlib>
 
 #include "engine/render/Renderer.h"
+#include "playtest/Rush.h"
 
 namespace {
 
 thread_local std::size_t allocations = 0;
-
-double SecondsOf(const auto& body) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Reading a pixel back makes the driver finish what it was sent.
 void Finish(SDL_Renderer* target) {
@@ -25,7 +20,6 @@ void Finish(SDL_Renderer* target) {
 
 }  // namespace
 
-#ifndef __SANITIZE_ADDRESS__
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* memory = std::malloc(size)) return memory;
@@ -39,12 +33,37 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
-#endif
 
 namespace bench {
 
+double SecondsOf(const std::function<void()>& body) {
+    const auto start = std::chrono::steady_clock::now();
+    body();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 std::size_t Allocations() {
     return allocations;
+}
+
+playtest::SimulationOptions LateGame(const std::filesystem::path& dataFolder) {
+    constexpr double kDay = 86400;
+    static const engine::TemporaryFolder played;
+    static const engine::DateTime savedAt = [] {
+        playtest::SimulationOptions options;
+        options.app.dataFolder = played.Path();
+        playtest::Simulation simulation(options);
+        simulation.Launch();
+        if (!playtest::Rush(simulation, [] { return playtest::EndlessInvasions() > 0; }, kDay))
+            throw playtest::Failure("the last island was not finished");
+        simulation.Quit();
+        return options.now + engine::TimeSpan::FromSeconds(simulation.PlayedSeconds());
+    }();
+    std::filesystem::copy(played.Path(), dataFolder);
+    playtest::SimulationOptions options;
+    options.app.dataFolder = dataFolder;
+    options.now = savedAt;
+    return options;
 }
 
 void MeasureDrawnFrames(benchmark::State& state, playtest::Simulation& simulation, const std::function<void()>& step) {
@@ -70,9 +89,9 @@ void MeasureDrawnFrames(benchmark::State& state, playtest::Simulation& simulatio
     for (auto _ : state) {
         // The graphics driver allocates too, and as much for the bare frame.
         const std::size_t before = Allocations();
-        const double seconds = SecondsOf(fullFrame);
+        const double seconds = SecondsOf(std::cref(fullFrame));
         const std::size_t between = Allocations();
-        bare += SecondsOf(bareFrame);
+        bare += SecondsOf(std::cref(bareFrame));
         ownAllocations += static_cast<double>(between - before) - static_cast<double>(Allocations() - between);
         full += seconds;
         drawCalls = std::max(drawCalls, renderer.DrawCalls());

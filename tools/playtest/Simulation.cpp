@@ -68,6 +68,7 @@ void Simulation::Frame() {
     clock.Advance(TimeSpan::FromTicks(ticksAt(frames + 1) - ticksAt(frames)));
     ++frames;
     game->Frame(kFrameSeconds);
+    if (onFrame) onFrame();
 }
 
 void Simulation::Wait(double seconds) {

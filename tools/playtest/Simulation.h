@@ -76,6 +76,9 @@ public:
     // Simulated seconds of frames, over all launches.
     double PlayedSeconds() const { return static_cast<double>(frames) / 60; }
 
+    // Runs after every frame.
+    std::function<void()> onFrame;
+
 private:
     void Note(engine::Log::Level level, std::string_view line);
     void Trace(std::string_view kind, std::string_view line);

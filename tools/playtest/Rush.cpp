@@ -1,0 +1,62 @@
+#include "playtest/Rush.h"
+
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/creeps/EnemyController.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/core/GameController.h"
+#include "playtest/autoplay/Autoplay.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+constexpr double kBetweenBlows = 0.25;
+constexpr double kLongestLaunch = 10;
+
+Ref<GameController> RunningBattle() {
+    const Ref<GameController> hub = GameController::gameController;
+    return hub && hub->initialized ? hub : nullptr;
+}
+
+void SlayCreeps() {
+    const Ref<GameController> hub = RunningBattle();
+    if (!hub || hub->GameOnHoldOrTutorial()) return;
+    for (const EnemyPool* pool : hub->levelManager->enemies->AllPools())
+        for (const Ref<CreepScript>& creep : std::vector(pool->ActiveEnemies()))
+            if (!creep->IsProtected()) creep->Damage(creep->state.lifeMaximum * 1e6, TowerType::NONE);
+}
+
+}  // namespace
+
+bool Rush(Simulation& simulation, const std::function<bool()>& goal, double seconds) {
+    constexpr double kBetweenLooks = 30;
+    double nextBlow = 0;
+    simulation.onFrame = [&] {
+        if (simulation.PlayedSeconds() < nextBlow) return;
+        nextBlow = simulation.PlayedSeconds() + kBetweenBlows;
+        SlayCreeps();
+    };
+    const std::unique_ptr<Simulation, void (*)(Simulation*)> unhook(&simulation,
+                                                                    [](Simulation* s) { s->onFrame = nullptr; });
+    for (const double end = simulation.PlayedSeconds() + seconds; !goal();) {
+        if (simulation.PlayedSeconds() >= end) return false;
+        Autoplay(simulation, {kBetweenLooks});
+    }
+    return true;
+}
+
+void AwaitBattle(Simulation& simulation) {
+    if (!simulation.WaitUntil([] { return RunningBattle() != nullptr; }, kLongestLaunch))
+        throw Failure("the battle never started");
+}
+
+int CurrentIsland() {
+    return RunningBattle() ? RunningBattle()->stageActive->StageNumber() : 0;
+}
+
+int EndlessInvasions() {
+    return RunningBattle() ? RunningBattle()->stageActive->EndlessInvasions() : 0;
+}
+
+}  // namespace playtest

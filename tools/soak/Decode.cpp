@@ -1,0 +1,70 @@
+#include "soak/Decode.h"
+
+#include "engine/storage/PreferencesXml.h"
+#include "game/battle/stage/StageState.h"
+#include "game/cards/collection/CardController.h"
+#include "game/core/PlayerController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/currency/PremiumCurrencyState.h"
+#include "game/economy/offers/OfferState.h"
+#include "game/economy/rewards/AchievementController.h"
+#include "game/persistence/format/Base64.h"
+#include "game/persistence/format/XmlValues.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/notifications/NotificationController.h"
+#include "game/tutorial/TutorialState.h"
+#include "game/world/IslandState.h"
+#include "game/world/tournament/TournamentState.h"
+#include "soak/SaveFile.h"
+
+namespace soak {
+namespace {
+
+using namespace game;
+using XmlUtility::ReadResult;
+
+template <class Record>
+void DecodeAs(std::string_view xml) {
+    static const std::string name = XmlValues::ElementName(TypeOf<Record>());
+    Record record{};
+    if (xml.find(name) == std::string_view::npos || XmlUtility::Read(xml, ValueOf(record)) == ReadResult::Unreadable)
+        return;
+    Record again{};
+    if (XmlUtility::Read(XmlUtility::Write(ValueOf(record)), ValueOf(again)) != ReadResult::Complete)
+        throw std::logic_error(fmt::format("a {} was accepted but cannot be saved and read again", name));
+}
+
+template <class... Records>
+void DecodeAsEach(std::string_view xml) {
+    (DecodeAs<Records>(xml), ...);
+}
+
+void DecodeEntries(std::string_view bytes, const SerializationExtensions::Layers& layers) {
+    CustomSaveHandler::Entries entries;
+    SerializationExtensions::DeserializeFromByteArray(bytes, ValueOf(entries), layers);
+    for (const auto& entry : entries) DecodeRecord(Base64::Decode(entry.second).value_or(""));
+}
+
+}  // namespace
+
+void DecodeFile(std::string_view bytes) {
+    const std::optional<Preferences::Values> values = PreferencesFromXml(bytes);
+    if (!values) return;
+    if (!PreferencesFromXml(PreferencesToXml(*values)))
+        throw std::logic_error("preferences were accepted but cannot be saved and read again");
+    const auto found = values->find(GetSaveSettings().SaveStats);
+    if (const auto* packed = found == values->end() ? nullptr : std::get_if<std::string>(&found->second))
+        DecodeEntries(Base64::Decode(*packed).value_or(""), GetSaveSettings().GetLayers());
+}
+
+void DecodeStore(std::string_view bytes) {
+    for (const bool compressed : {false, true}) DecodeEntries(bytes, {compressed});
+}
+
+void DecodeRecord(std::string_view xml) {
+    DecodeAsEach<PlayerController::PlayerState, StageState, OrderedMap<CardID, std::shared_ptr<CardData>>,
+                 TutorialState, TournamentState, IslandState, OfferState, PremiumCurrencyState, MediumCurrencyState,
+                 AchievementController::AchieveState, NotificationController::NotificationState, AnalyticsData>(xml);
+}
+
+}  // namespace soak
