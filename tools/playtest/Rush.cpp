@@ -52,7 +52,7 @@ void AwaitBattle(Simulation& simulation) {
 }
 
 int CurrentIsland() {
-    return RunningBattle() ? RunningBattle()->stageActive->StageNumber() : 0;
+    return RunningBattle() ? RunningBattle()->CurrentNormalStageNumber() : 0;
 }
 
 int EndlessInvasions() {

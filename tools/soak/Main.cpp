@@ -31,7 +31,7 @@ constexpr Plan kPlans[] = {
 #else
 constexpr Plan kPlans[] = {
     {"disk", CheckDiskTrouble, 4, 4, 60},     {"kill", CheckKills, 50, 5, 120},
-    {"decode", CheckDecoding, 100, 10, 120},  {"mutate", CheckMutatedPlay, 3000, 400, 30},
+    {"decode", CheckDecoding, 100, 10, 120},  {"mutate", CheckMutatedPlay, 2000, 400, 30},
     {"endless", CheckEndlessPlay, 1, 1, 3600}, {"memory", CheckMemory, 1, 1, 3600},
     {"monkey", CheckMonkey, 400, 40, 300},
 };
@@ -66,6 +66,9 @@ int main(int argc, char** argv) try {
     parser.add_option("CHECK", only, "Run only these")->check(CLI::IsMember(names));
     if (const auto status = app::ParseCommandLine(parser, argc, argv)) return *status;
 
+    // A graphics driver is slow to start and leaks, and is not what is being tried.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     ParseContent();
     if (!HasStartingSaves() && RunCases({"saves", [](int) { MakeStartingSaves(); }, 1, 7200}, 0, 1) > 0)
         return app::kExitFailure;

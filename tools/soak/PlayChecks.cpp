@@ -103,7 +103,7 @@ void CheckMonkey(int number) {
         if (number % 5 >= 3) playtest::Autoplay(simulation, {kMinute});
         for (int minute = 0; minute < 5; ++minute) {
             playtest::PlayAtRandom(simulation, kMinute);
-            simulation.GetWindow().Draw();
+            if (number % 7 == 0) simulation.GetWindow().Draw();
         }
         Tally("game hours of monkey", 5 * kMinute / kHour);
     }

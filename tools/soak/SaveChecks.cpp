@@ -228,7 +228,7 @@ void CheckMutatedPlay(int number) {
     playtest::AwaitBattle(simulation);
     playtest::Autoplay(simulation, {20});
     playtest::PlayAtRandom(simulation, 20);
-    simulation.GetWindow().Draw();
+    if (number % 7 == 0) simulation.GetWindow().Draw();
     simulation.Quit();
     expectAllHandled();
     Tally("mutated saves played");

@@ -111,8 +111,9 @@ void StageScript::InitializeCamera() {
 
 void StageScript::FinializeInitialization() {
     Show();
+    // An event needs the count too: it decides which cards are unlocked.
+    gameController->stageController->UpdateStagesVisited();
     if (!IsEventStage()) {
-        gameController->stageController->UpdateStagesVisited();
         OfferController& offers = *gameController->offerController;
         if (offers.NextOfferTrigger() == 0) offers.SetOfferTrigger(gameController->stageController->StagesVisited());
     }
