@@ -1,4 +1,5 @@
 #include "Measures.h"
+#include "engine/content/ReadAhead.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/GameController.h"
 #include "game/core/PlayerController.h"
@@ -27,19 +28,18 @@ void SaveOfLateGame(benchmark::State& state) {
 }
 BENCHMARK(SaveOfLateGame)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The slowest frame of a screen's first opening in a process. The counter adds the drawing, with the rasterising of
+// The slowest frame of a screen's first opening. The counter adds the drawing, with the rasterising of
 // new pictures, up to where the graphics driver takes over.
 void OpenScreen(benchmark::State& state, const std::function<void(InfoScript&)>& open) {
     constexpr int kFramesWatched = 30;
     const TemporaryFolder data;
     playtest::SimulationOptions options = bench::LateGame(data.Path());
-    // Under a new path no file has been parsed yet.
-    options.app.contentFolder = data.Path() / "content";
-    std::filesystem::create_directory_symlink(ISLEKEEP_CONTENT, options.app.contentFolder);
     options.app.cohort = EnumName(CohortType::StageTournament);
     playtest::Simulation simulation(options);
     simulation.Launch();
     playtest::AwaitBattle(simulation);
+    // As the game has done within its first seconds.
+    ReadAhead().Work(60);
     const auto screens = [] { return GameController::gameController->infoBox; };
     do playtest::Autoplay(simulation, {3, std::numeric_limits<int>::max(), true});
     while (GameController::gameController->GameOnHold() || screens()->IsShowingInfoPage());

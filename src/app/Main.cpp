@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/App.h"
+#include "engine/content/ReadAhead.h"
 #include "engine/render/Window.h"
 #include "engine/text/Localization.h"
 #include "engine/time/WallClock.h"
@@ -14,8 +15,10 @@ using Clock = std::chrono::steady_clock;
 
 // Keeps the loop from spinning where the display does not pace it.
 constexpr std::chrono::microseconds kShortestFrame{8000};
+constexpr double kReadAheadSeconds = 0.008;
 
 void RunFrames(app::App& game, engine::Window& window) {
+    engine::ReadAhead readAhead;
     Clock::time_point previous = Clock::now();
     while (true) {
         window.PumpEvents();
@@ -25,6 +28,7 @@ void RunFrames(app::App& game, engine::Window& window) {
         game.Frame(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
         window.Draw();
         window.Present();
+        readAhead.Work(kReadAheadSeconds);
         std::this_thread::sleep_until(now + kShortestFrame);
     }
 }

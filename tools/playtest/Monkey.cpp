@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
 
@@ -54,10 +55,14 @@ private:
     }
 
     void TapControl() {
-        const auto controls = Sight::Tappables();
-        simulation.Tap(controls.empty()
-                           ? Anywhere()
-                           : Sight::PointOf(*controls[random.Range(0, static_cast<int>(controls.size()))]));
+        // Hit tests are costly, so only as many are made as it takes to find a control that is not covered.
+        auto controls = Sight::Visible([](Object& object) { return object.GetComponent<Control>() != nullptr; });
+        while (!controls.empty()) {
+            const auto control = controls.begin() + random.Range(0, static_cast<int>(controls.size()));
+            if (Sight::IsReachable(**control)) return simulation.Tap(Sight::PointOf(**control));
+            controls.erase(control);
+        }
+        simulation.Tap(Anywhere());
     }
 
     void Restart(bool politely) {

@@ -9,6 +9,15 @@ namespace {
 
 constexpr float kInvisible = 0.004f;
 constexpr Rect kWholeSprite{{0, 0}, {1, 1}};
+// SDL's software renderer works out texture coordinates in 32 bits, and for a much larger triangle reads outside the
+// texture.
+constexpr float kSoftwareTile = 256;
+
+bool IsSoftware(SDL_Renderer* target) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(target, &info);
+    return info.flags & SDL_RENDERER_SOFTWARE;
+}
 
 SDL_Color ToBytes(Color color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
@@ -20,6 +29,8 @@ float Longer(Vec2 size) {
 }
 
 }  // namespace
+
+Renderer::Renderer(SDL_Renderer* target) : target(target), isSoftware(IsSoftware(target)), atlas(target) {}
 
 void Renderer::Draw(Vec2 origin) {
     const Vec2 screen = Screen::Size();
@@ -111,13 +122,24 @@ void Renderer::AddQuad(const Atlas::Region& region, const Rect& rect, const Rect
 
 void Renderer::AddPolygon(const Atlas::Region& region, std::span<const Corner> corners) {
     if (!region.texture) return;
+    if (!isSoftware) return AddPart(region, corners, clip);
+
+    Rect bounds{clip.max, clip.min};
+    for (const Corner& corner : corners) bounds = bounds.Including(toPixels.Point(corner.position));
+    bounds = bounds.Intersection(clip);
+    for (float y = bounds.min.y; y < bounds.max.y; y += kSoftwareTile)
+        for (float x = bounds.min.x; x < bounds.max.x; x += kSoftwareTile)
+            AddPart(region, corners, clip.Intersection({{x, y}, Vec2(x, y) + kSoftwareTile}));
+}
+
+void Renderer::AddPart(const Atlas::Region& region, std::span<const Corner> corners, const Rect& within) {
     polygon.clear();
     bool inside = true;
     for (const Corner& corner : corners) {
         polygon.push_back({toPixels.Point(corner.position), corner.uv, corner.color});
-        inside &= clip.Contains(polygon.back().position);
+        inside &= within.Contains(polygon.back().position);
     }
-    if (!inside) Clip();
+    if (!inside) Clip(within);
     if (polygon.size() < 3) return;
 
     if (batches.empty() || batches.back().texture != region.texture)
@@ -132,12 +154,12 @@ void Renderer::AddPolygon(const Atlas::Region& region, std::span<const Corner> c
     for (int i = 2; i < std::ssize(polygon); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
 }
 
-// Cuts the polygon by each side of the clip rectangle in turn.
-void Renderer::Clip() {
+// Cuts the polygon by each side of the rectangle in turn.
+void Renderer::Clip(const Rect& within) {
     for (int side = 0; side < 4; ++side) {
         const int axis = side % 2;
         const auto depth = [&](const Corner& c) {
-            return side < 2 ? c.position[axis] - clip.min[axis] : clip.max[axis] - c.position[axis];
+            return side < 2 ? c.position[axis] - within.min[axis] : within.max[axis] - c.position[axis];
         };
         clipped.clear();
         for (std::size_t i = 0; i < polygon.size(); ++i) {

@@ -18,7 +18,7 @@ public:
         int firstIndex;
     };
 
-    explicit Renderer(SDL_Renderer* target) : target(target), atlas(target) {}
+    explicit Renderer(SDL_Renderer* target);
 
     // The game is drawn at the engine's screen size, with its top left corner at `origin`.
     void Draw(Vec2 origin);
@@ -36,9 +36,11 @@ private:
 
     void AddQuad(const Atlas::Region& region, const Rect& rect, const Rect& part, Color color);
     void AddPolygon(const Atlas::Region& region, std::span<const Corner> corners);
-    void Clip();
+    void AddPart(const Atlas::Region& region, std::span<const Corner> corners, const Rect& within);
+    void Clip(const Rect& within);
 
     SDL_Renderer* target;
+    bool isSoftware;
     Atlas atlas;
     DrawOrder order;
 
