@@ -10,6 +10,16 @@ namespace soak {
 
 using namespace game;
 
+namespace {
+
+std::string XmlOf(const pugi::xml_document& document) {
+    std::ostringstream text;
+    document.save(text, "\t", pugi::format_indent | pugi::format_no_declaration | pugi::format_write_bom);
+    return text.str();
+}
+
+}  // namespace
+
 void Mutator::DamageBytes(std::string& bytes) {
     if (bytes.empty()) return;
     const auto at = static_cast<std::size_t>(Below(bytes.size()));
@@ -112,10 +122,32 @@ void Mutator::DamageRecord(std::string& xml) {
         deed = fmt::format("= {}", member.text().get());
     }
     notes += fmt::format("{} {}\n", path, deed);
+    xml = XmlOf(document);
+}
 
-    std::ostringstream text;
-    document.save(text, "\t", pugi::format_indent | pugi::format_no_declaration | pugi::format_write_bom);
-    xml = text.str();
+void Mutator::Flood(SaveFile& save) {
+    const std::string whole = Pick({"2147483647", "-2147483648", "2000000000", "-1", "0", "100000"});
+    const std::string real = Pick({"NaN", "INF", "-INF", "3E+38", "-1", "0"});
+    const std::string date = Pick({"0001-01-01T00:00:00Z", "9999-12-31T23:59:59Z"});
+    const int oneIn = 2 << Below(4);
+    notes += fmt::format("one value in {} = {}, {} or {}\n", oneIn, whole, real, date);
+    for (auto& entry : save.entries) {
+        const std::optional<std::string> xml = RecordXml(entry.second);
+        if (!xml) continue;
+        pugi::xml_document document;
+        document.load_buffer(xml->data(), xml->size());
+        for (const pugi::xpath_node& found : document.select_nodes("//text() | //@*")) {
+            if (Below(oneIn) != 0) continue;
+            std::string text = found.node() ? found.node().value() : found.attribute().value();
+            const bool isMantissa = found.parent().name() == std::string_view("coreValue");
+            if (DateTime::FromXml(text))
+                text = date;
+            else if (ParseDouble(text))
+                text = ParseLong(text) && !isMantissa ? whole : real;
+            found.node() ? found.node().set_value(text.c_str()) : found.attribute().set_value(text.c_str());
+        }
+        entry.second = Base64::Encode(XmlOf(document));
+    }
 }
 
 }  // namespace soak

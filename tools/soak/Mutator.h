@@ -14,6 +14,8 @@ public:
     void DamageBytes(std::string& bytes);
     // Makes one value huge, negative, not a number or an unknown name, or drops or repeats a member.
     void DamageValue(SaveFile& save);
+    // Sets a share of all numbers and dates to one extreme, keeping every record readable.
+    void Flood(SaveFile& save);
 
     std::string TakeNotes() { return std::exchange(notes, {}); }
 

@@ -207,6 +207,7 @@ void CheckMutatedPlay(int number) {
     const SaveCopy copy(SomeSave(number));
     SaveFile save(copy.Folder());
     Mutator mutator(number);
+    if (number / 4 % 2 == 1) mutator.Flood(save);
     for (int n = 0; n <= number % 11; ++n) mutator.DamageValue(save);
     std::string bytes = save.Pack();
     if (number % 23 == 0) mutator.DamageBytes(bytes);

@@ -39,9 +39,9 @@ void TowerController::OnInitialize() {
 
 Ref<TowerBase> TowerController::Spawn(TowerLocationScript& spot, const std::shared_ptr<TowerCardState>& card, int level,
                                       int id, bool isLoaded) {
+    // Far beyond any merging. Damage is multiplied up level by level, which a damaged save must not make endless.
+    constexpr int kHighestLevel = 1000;
     if (!card) return nullptr;
-    // Only a damaged save is outside these bounds.
-    constexpr int kHighestLevel = 100'000;
     level = std::clamp(level, 0, kHighestLevel);
 
     Ref<TowerBase> tower = Activate();

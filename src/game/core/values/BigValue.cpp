@@ -107,8 +107,8 @@ bool BigValue::IsLess(BigValue a, BigValue b) {
 }
 
 BigValue BigValue::Pow(BigValue base, int power) {
-    // Prices are multiplied up factor by factor. Only a damaged save asks for more factors than this.
-    constexpr int kLongestRun = 1 << 16;
+    // Prices are multiplied up factor by factor. Longer runs are taken in blocks, so that none stalls a frame.
+    constexpr int kLongestRun = 1 << 9;
     if (power == 0) return 1;
     const std::int64_t count = std::abs(static_cast<std::int64_t>(power));
     BigValue result = base;

@@ -58,6 +58,9 @@ void Contestant::GenerateNewSessions() {
 BigValue Contestant::CalculateAddedScore(DateTime time) {
     BigValue added;
     if (!behaviour) return added;
+    // Sessions are played day by day, and a damaged save can date the next one centuries back.
+    constexpr double kLongestCatchUpDays = 400;
+    nextSessionStart = std::max(nextSessionStart, time.AddDays(-kLongestCatchUpDays));
     do {
         const auto ended = std::erase_if(sessions, [time](const Session& run) { return run.EndTime() <= time; });
         for (std::size_t i = 0; i < ended; ++i) added += behaviour->progressionPerRun.GetRandom();

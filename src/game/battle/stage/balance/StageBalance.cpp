@@ -11,8 +11,11 @@ int StageBalance::GetEnemyWaveCount(int invasion) const {
 
 BigValue StageBalance::GetInvasionMinimumHealth(int invasion) const {
     if (invasion == 0) return BigValue::FromRaw(lifeFirstRoundEnemyBase, lifeFirstRoundAddZeroes);
+    // A damaged save can name any invasion.
+    constexpr int kLastGrowth = 10'000;
     BigValue health = lifeMaxEnemyBase;
-    for (int i = 1; i <= invasion; ++i) health += health * (curveDifficultySteepness * static_cast<float>(i));
+    for (int i = 1; i <= std::min(invasion, kLastGrowth); ++i)
+        health += health * (curveDifficultySteepness * static_cast<float>(i));
     return BigValue::FromRaw(health.CoreValue(), health.CoreExponent() + lifeAddZeroes);
 }
 
