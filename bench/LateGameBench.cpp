@@ -28,6 +28,18 @@ void SaveOfLateGame(benchmark::State& state) {
 }
 BENCHMARK(SaveOfLateGame)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// A single reading of the wall clock would mostly tell how busy the machine is.
+double ProcessorSecondsOf(const std::function<void()>& body) {
+    const auto used = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    };
+    const double before = used();
+    body();
+    return used() - before;
+}
+
 // The slowest frame of a screen's first opening. The counter adds the drawing, with the rasterising of
 // new pictures, up to where the graphics driver takes over.
 void OpenScreen(benchmark::State& state, const std::function<void(InfoScript&)>& open) {
@@ -53,12 +65,12 @@ void OpenScreen(benchmark::State& state, const std::function<void(InfoScript&)>&
         double slowestDrawn = 0;
         for (int frame = 0; frame < kFramesWatched; ++frame) {
             window.Present();
-            const double step = bench::SecondsOf([&] {
+            const double step = ProcessorSecondsOf([&] {
                 if (frame == 0) open(*screens());
                 simulation.Frame();
             });
             slowest = std::max(slowest, step);
-            slowestDrawn = std::max(slowestDrawn, step + bench::SecondsOf([&] { window.Draw(); }));
+            slowestDrawn = std::max(slowestDrawn, step + ProcessorSecondsOf([&] { window.Draw(); }));
         }
         state.SetIterationTime(slowest);
         state.counters["ms drawn"] = 1000 * slowestDrawn;
@@ -76,12 +88,14 @@ void OpenScreen(benchmark::State& state, const std::function<void(InfoScript&)>&
     add("Collection", &InfoScript::PushCollection);
     add("Shop", &InfoScript::PushPremiumCurrencyShop);
     add("Crystals", &InfoScript::PushMediumCurrency);
-    add("Chest", [](InfoScript&) { GameController::gameController->playerController->AddLootbox(LootBoxType::Master); });
+    add("Chest",
+        [](InfoScript&) { GameController::gameController->playerController->AddLootbox(LootBoxType::Master); });
     using enum LazyScreens;
     for (const LazyScreens screen :
-         {GDPR, OfflineEarningsUI, Kickstart, MoneyBoost, TowerBoost, AskUsername, RateUs, RetryBoss, GoalCompleted,
-          MergeReminder, NewTower, EnemyAA, EnemyAB, PremiumInfo, Leaderboard, EventsUnlocked, EventAnnouncement,
-          MoneyBagUI, RouletteBagUI, MediumCurrencyBagUI})
+         {GDPR,          OfflineEarningsUI,  Kickstart,     MoneyBoost,     TowerBoost,        AskUsername,
+          RateUs,        RetryBoss,          GoalCompleted, MergeReminder,  NewTower,          EnemyAA,
+          EnemyAB,       PremiumInfo,        Leaderboard,   EventsUnlocked, EventAnnouncement, MoneyBagUI,
+          RouletteBagUI, MediumCurrencyBagUI})
         add(EnumName(screen), [screen](InfoScript& screens) { screens.ResourcedUI().RequestModal(screen); });
     return true;
 }();

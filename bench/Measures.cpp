@@ -54,7 +54,8 @@ playtest::SimulationOptions LateGame(const std::filesystem::path& dataFolder) {
         options.app.dataFolder = played.Path();
         playtest::Simulation simulation(options);
         simulation.Launch();
-        if (!playtest::Rush(simulation, [] { return playtest::EndlessInvasions() > 0; }, kDay))
+        if (!playtest::Rush(
+                simulation, [] { return playtest::EndlessInvasions() > 0; }, kDay))
             throw playtest::Failure("the last island was not finished");
         simulation.Quit();
         return options.now + engine::TimeSpan::FromSeconds(simulation.PlayedSeconds());

@@ -30,8 +30,8 @@ constexpr Plan kPlans[] = {
 };
 #else
 constexpr Plan kPlans[] = {
-    {"disk", CheckDiskTrouble, 4, 4, 60},     {"kill", CheckKills, 50, 5, 120},
-    {"decode", CheckDecoding, 100, 10, 120},  {"mutate", CheckMutatedPlay, 2000, 400, 30},
+    {"disk", CheckDiskTrouble, 4, 4, 60},      {"kill", CheckKills, 50, 5, 120},
+    {"decode", CheckDecoding, 100, 10, 120},   {"mutate", CheckMutatedPlay, 2000, 400, 30},
     {"endless", CheckEndlessPlay, 1, 1, 3600}, {"memory", CheckMemory, 1, 1, 3600},
     {"monkey", CheckMonkey, 400, 40, 300},
 };

@@ -51,7 +51,8 @@ void ExpectProgress(Simulation& simulation) {
         playtest::Autoplay(simulation, {kMinute});
     if (waves.Look() >= kWaves) return Tally("went on by autoplay");
     // Towers too weak for the next boss are no fault.
-    const bool wentOn = playtest::Rush(simulation, [&] { return waves.Look() >= kWaves; }, 10 * kMinute);
+    const bool wentOn = playtest::Rush(
+        simulation, [&] { return waves.Look() >= kWaves; }, 10 * kMinute);
     Expect(wentOn, "the game is stuck at:\n" + playtest::Sight::Describe());
     Tally("went on once the creeps were weakened");
 }

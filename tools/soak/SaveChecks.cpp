@@ -146,8 +146,8 @@ void CheckKills(int number) {
     constexpr int kKills = 20;
     const SaveCopy copy(SomeSave(number));
     RandomSource random(number);
-    auto& count = *new (mmap(nullptr, sizeof(SaveCount), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
-                      SaveCount{};
+    auto& count =
+        *new (mmap(nullptr, sizeof(SaveCount), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) SaveCount{};
     Clock::duration launchTime{};
     // The last run is there to check the kill before it.
     for (int run = 0; run <= kKills; ++run) {
@@ -158,7 +158,9 @@ void CheckKills(int number) {
 
         const auto started = Clock::now();
         const bool duringLaunch = run % 5 == 4;
-        const auto launched = [&] { return duringLaunch ? Clock::now() > started + launchTime : count.isSaving.load(); };
+        const auto launched = [&] {
+            return duringLaunch ? Clock::now() > started + launchTime : count.isSaving.load();
+        };
         while (!launched()) {
             Expect(waitpid(victim, nullptr, WNOHANG) == 0, "the game did not start again");
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -227,7 +229,8 @@ void CheckMutatedPlay(int number) {
     simulation.Wait(3);
     expectAllHandled();
     playtest::AwaitBattle(simulation);
-    playtest::Autoplay(simulation, {20});
+    // An eager player would spend billions of cards and never leave the collection.
+    playtest::Autoplay(simulation, {.seconds = 20, .lazy = true});
     playtest::PlayAtRandom(simulation, 20);
     if (number % 7 == 0) simulation.GetWindow().Draw();
     simulation.Quit();
@@ -244,7 +247,8 @@ void CheckDiskTrouble(int number) {
                 if (on) fs::create_symlink("/dev/full", FileBeingWritten(copy));
             });
         // The room runs out in the middle of the write.
-        case 1: return ExpectToWeather(copy, "File too large", [](bool on) { LimitFileSize(on ? 2000 : RLIM_INFINITY); });
+        case 1:
+            return ExpectToWeather(copy, "File too large", [](bool on) { LimitFileSize(on ? 2000 : RLIM_INFINITY); });
         case 2: return ExpectToWeather(copy, "Permission denied", [&](bool on) { SetWritable(copy.Folder(), !on); });
         default: return ExpectRefusalOfReadOnlyFolder(copy);
     }

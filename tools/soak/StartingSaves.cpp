@@ -53,7 +53,8 @@ void JoinTournament(Simulation& simulation) {
     GameController::gameController->playerController->SetName("Soak");
     GameController::gameController->MoveToEventStage();
     simulation.Wait(5);
-    RushUntil(simulation, [] { return playtest::EndlessInvasions() >= 3; }, kHour);
+    RushUntil(
+        simulation, [] { return playtest::EndlessInvasions() >= 3; }, kHour);
 }
 
 void FillCorpus() {
@@ -80,9 +81,15 @@ void MakeStartingSaves() {
     using enum Start;
     fs::create_directories(savesFolder);
     Make(Tutorial, Fresh, [](Simulation& s) { playtest::Autoplay(s, {150}); });
-    Make(MidGame, Tutorial, [](Simulation& s) { RushUntil(s, [] { return playtest::CurrentIsland() >= 3; }, 4 * kHour); });
+    Make(MidGame, Tutorial, [](Simulation& s) {
+        RushUntil(
+            s, [] { return playtest::CurrentIsland() >= 3; }, 4 * kHour);
+    });
     Make(Tournament, MidGame, JoinTournament);
-    Make(Late, MidGame, [](Simulation& s) { RushUntil(s, [] { return playtest::EndlessInvasions() > 0; }, 24 * kHour); });
+    Make(Late, MidGame, [](Simulation& s) {
+        RushUntil(
+            s, [] { return playtest::EndlessInvasions() > 0; }, 24 * kHour);
+    });
     FillCorpus();
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 
 ReadAhead::ReadAhead() {
     // Taken from the back.
-    for (const char* folder : {"screens", "stages", "templates", "animations", "cards", "chests", "kit", "settings", "scenes"})
+    for (const char* folder :
+         {"screens", "stages", "templates", "animations", "cards", "chests", "kit", "settings", "scenes"})
         std::ranges::move(Engine::Current().GetContent().List(folder), std::back_inserter(waiting));
 }
 
