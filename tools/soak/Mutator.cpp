@@ -59,10 +59,8 @@ void Mutator::DamageValue(SaveFile& save) {
     if (const auto other = pickEntry(); other->second.size() > entry->second.size()) entry = other;
     // Of the stages, the one in play matters most.
     if (const auto player = RecordXml(*save.entries.Find("PlayerState")); player && Below(4) == 0)
-        for (const char* member : {"currentStage", "eventStage"})
-            for (const std::string& stage : XmlUtility::FindElementTexts(*player, member))
-                for (auto each = save.entries.begin(); each != save.entries.end(); ++each)
-                    if (each->first == stage) entry = each;
+        for (auto each = save.entries.begin(); each != save.entries.end(); ++each)
+            if (player->find('>' + each->first + '<') != std::string::npos) entry = each;
 
     notes += entry->first;
     if (Below(20) == 0) {
