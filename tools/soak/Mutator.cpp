@@ -95,7 +95,7 @@ void Mutator::DamageRecord(std::string& xml) {
     std::map<std::string, std::vector<pugi::xml_node>> members;
     for (const pugi::xpath_node& found : document.select_nodes("/*//*"))
         members[found.node().path()].push_back(found.node());
-    if (members.empty()) return;
+    if (members.empty()) return notes.push_back('\n');
     const auto& [path, alike] = *std::next(members.begin(), Below(members.size()));
     pugi::xml_node member = alike[Below(alike.size())];
 
