@@ -99,6 +99,8 @@ Step ParseAutoplay(Words& words) {
             goal.untilWave = TruncateToInt(words.Number("a wave"));
         else if (option == "lazy")
             goal.lazy = true;
+        else if (option == "journal")
+            goal.journal = true;
         else
             throw ScriptError(fmt::format("autoplay has no option \"{}\"", option));
     }

@@ -1,5 +1,6 @@
 #include "playtest/autoplay/Autoplay.h"
 
+#include <cstdio>
 #include <set>
 
 #include "game/battle/stage/StageScript.h"
@@ -11,6 +12,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/DirectedPlacementScript.h"
@@ -32,9 +34,10 @@ using namespace game;
 constexpr double kBetweenActions = 0.45;
 constexpr double kWhileIdle = 1;
 constexpr double kScreenChange = 0.9;
-constexpr double kBetweenBossTries = 45;
+constexpr double kBetweenBossTries = 50;
 constexpr double kBetweenCollectionVisits = 20;
 constexpr double kBetweenShopVisits = 240;
+constexpr double kLongestStandstill = 300;
 
 // True once every so many seconds.
 class Interval {
@@ -58,11 +61,12 @@ public:
     Autoplayer(Simulation& simulation, const AutoplayGoal& goal) : simulation(simulation), goal(goal), finger(simulation) {}
 
     AutoplayReport Run() {
-        waveSince = Now();
+        waveSince = stillSince = Now();
         for (const double end = Now() + goal.seconds; Observe(), Now() < end && report.wave < goal.untilWave;) {
             simulation.Wait(Act() ? kBetweenActions : kWhileIdle);
             if (!simulation.Options().keepGoing) RequireNoErrors(simulation);
         }
+        if (Hub()) CountCards(*Hub()->cardController);
         return report;
     }
 
@@ -81,12 +85,13 @@ private:
             report.slowestWave = report.wave;
             report.slowestWaveSeconds = held;
         }
+        if (Now() - stillSince > kLongestStandstill)
+            throw Failure(fmt::format("no wave has ended for {} seconds\n{}", kLongestStandstill, report.ToString()));
         if (!Hub()) return;
         const StageScript& stage = *Hub()->stageActive;
-        if (stage.WaveAllOneBased() > report.wave) {
-            report.wave = stage.WaveAllOneBased();
-            waveSince = Now();
-        }
+        const LevelManagerScript::LevelState loopState = Hub()->levelManager->CurrentState();
+        if (std::exchange(lastLoopState, loopState) != loopState) stillSince = Now();
+        if (!Hub()->tutorialController->CompletedFirstSteps()) firstStepsSeconds = report.seconds;
         if (!stage.IsEventStage()) report.island = stage.StageNumber();
         report.bosses = Hub()->playerController->BossesDefeated();
         if (stage.RepeatCurrentWave() && !std::exchange(wasRepeating, true)) {
@@ -94,7 +99,25 @@ private:
             bossTry.Restart(Now());
         }
         wasRepeating = stage.RepeatCurrentWave();
+        if (stage.WaveAllOneBased() <= report.wave) return;
+        report.wave = stage.WaveAllOneBased();
+        waveSince = Now();
         CountCards(*Hub()->cardController);
+        if (goal.journal) PrintJournalLine(stage);
+    }
+
+    void PrintJournalLine(const StageScript& stage) const {
+        const CardController& cards = *Hub()->cardController;
+        std::string deck;
+        for (const auto& card : cards.filledSlots())
+            deck += fmt::format(" {}:{}", static_cast<int>(card->CardIDeither()), card->Level() + 1);
+        fmt::print("journal wave {} island {} seconds {} first-steps {} bosses {} bosses-lost {} upgrades {} families {} "
+                   "rarities {} workshop {} crystals {} gems {} health {} deck{}\n",
+                   report.wave, report.island, report.seconds, firstStepsSeconds, report.bosses, report.bossesLost,
+                   report.cardUpgrades, report.families, report.rarities, stage.LevelRoulette(),
+                   Hub()->mediumCurrency->MediumCurrency().ToInt(), Hub()->premium->Balance().ToInt(),
+                   stage.MinimumHealth().ValueString(), deck);
+        std::fflush(stdout);
     }
 
     void CountCards(const CardController& cards) {
@@ -175,14 +198,22 @@ private:
 
     bool PlayBattle() {
         StageScript& stage = *Hub()->stageActive;
-        if (const auto move = ChooseTowerMove(*stage.spots, !goal.lazy); move && Hub()->tutorialController->CompletedFirstSteps()) {
-            finger.Drag(*move->from, *move->to);
-            return true;
-        }
         if (!Hub()->tutorialController->CompletedFirstSteps()) return false;
         if (stage.RepeatCurrentWave() && bossTry.IsDue(Now()) && finger.Press("OnFightBossButtonClick")) return true;
         if (stage.State().reachedGoal && !stage.IsLastStage() && finger.Press("GotoWorldMap")) return true;
-        return VisitCollection() || VisitShop() || (!stage.spots->IsStashFull() && finger.Press("BuyTower"));
+        return MoveTower(*stage.spots) || VisitCollection() || VisitShop() || BuyTower(stage);
+    }
+
+    bool MoveTower(const TowerSpotController& spots) {
+        const auto move = ChooseTowerMove(spots, !goal.lazy);
+        // A drag that changed nothing must not keep everything else waiting.
+        if (std::exchange(lastMove, move) == move) lastMove.reset();
+        if (lastMove) finger.Drag(*move->from, *move->to);
+        return lastMove.has_value();
+    }
+
+    bool BuyTower(const StageScript& stage) {
+        return !stage.spots->IsStashFull() && stage.CanAfford(stage.GetRoulettePrice()) && finger.Press("BuyTower");
     }
 
     bool VisitCollection() {
@@ -254,7 +285,11 @@ private:
     Interval collectionVisit{kBetweenCollectionVisits};
     Interval shopVisit{kBetweenShopVisits};
     Ref<InfoPopup> lastScreen;
+    std::optional<TowerMove> lastMove;
     double waveSince = 0;
+    double stillSince = 0;
+    LevelManagerScript::LevelState lastLoopState{};
+    int firstStepsSeconds = 0;
     bool wasRepeating = false;
     int closeTries = 0;
 };

@@ -10,6 +10,8 @@ struct AutoplayGoal {
     int untilWave = std::numeric_limits<int>::max();
     // Buys and places towers, but merges and upgrades only where the tutorial insists.
     bool lazy = false;
+    // Prints a line for every new wave.
+    bool journal = false;
 };
 
 struct AutoplayReport {
@@ -32,7 +34,7 @@ struct AutoplayReport {
 };
 
 // Plays as a sensible person would, at a person's pace. It reads the game's state but changes it only
-// through touches, and never watches a video or buys a pack.
+// through touches, and never watches a video or buys a pack. Throws a Failure when the battle stands still.
 AutoplayReport Autoplay(Simulation& simulation, const AutoplayGoal& goal);
 
 }  // namespace playtest

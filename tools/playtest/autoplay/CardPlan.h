@@ -14,7 +14,7 @@ struct CardWish {
     std::optional<game::CardID> replaces;
 };
 
-// Fields the strongest card of the four most useful families, and levels up what is in use.
+// Fields the strongest card of the four most useful families, and levels up the four that promise most.
 // `enemies` are the kinds of creep on this island.
 std::optional<CardWish> ChooseCardWish(const game::CardController& cards, std::span<const game::TowerType> enemies);
 

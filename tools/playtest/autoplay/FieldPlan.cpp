@@ -1,8 +1,10 @@
 #include "playtest/autoplay/FieldPlan.h"
 
+#include "engine/input/PointerModule.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TrashScript.h"
+#include "playtest/Sight.h"
 
 namespace playtest {
 namespace {
@@ -22,6 +24,12 @@ TowerMove MoveOf(const TowerBase& tower, const Component& destination) {
     return {&tower.GetObject(), &destination.GetObject()};
 }
 
+// A button of the interface can lie over a spot for a while.
+bool IsCovered(const TowerLocationScript& spot) {
+    const Ref<Object> target = PointerModule::PressTarget(Sight::PointOf(spot.GetObject()));
+    return target && target->GetComponent<Button>();
+}
+
 // Strongest first; the field wins a tie.
 Towers Ranked(const TowerSpotController& spots) {
     Towers towers;
@@ -35,7 +43,8 @@ Towers Ranked(const TowerSpotController& spots) {
 std::optional<TowerMove> FindMerge(const Towers& towers) {
     for (auto stays = towers.begin(); stays != towers.end(); ++stays)
         for (auto goes = stays + 1; goes != towers.end(); ++goes)
-            if ((*stays)->Matches(**goes) && (*stays)->IsNotMerging() && (*goes)->IsNotMerging()) return MoveOf(**goes, **stays);
+            if ((*stays)->Matches(**goes) && (*stays)->IsNotMerging() && (*goes)->IsNotMerging())
+                return IsCovered(*(*goes)->parent) ? MoveOf(**stays, **goes) : MoveOf(**goes, **stays);
     return std::nullopt;
 }
 

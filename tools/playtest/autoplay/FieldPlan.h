@@ -5,6 +5,8 @@
 namespace playtest {
 
 struct TowerMove {
+    bool operator==(const TowerMove&) const = default;
+
     engine::Ref<engine::Object> from;
     engine::Ref<engine::Object> to;
 };
