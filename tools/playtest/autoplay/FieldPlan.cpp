@@ -1,5 +1,7 @@
 #include "playtest/autoplay/FieldPlan.h"
 
+#include <cmath>
+
 #include "engine/input/PointerModule.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
@@ -69,12 +71,14 @@ std::optional<TowerMove> FindPlacement(const TowerSpotController& spots, Towers 
     return unwanted == towers.end() ? std::nullopt : std::optional(MoveOf(**wanted, **unwanted));
 }
 
+// Always selling the lowest tower would sell each purchase at once, so one that has long found no partner goes first.
 std::optional<TowerMove> FindSale(const TowerSpotController& spots, Towers towers) {
-    std::erase_if(towers, [](const TowerBase* tower) { return !IsInStash(tower); });
     if (!spots.IsStashFull() || towers.empty() || !spots.spotTrash) return std::nullopt;
-    // Of the lowest level, the weakest.
-    std::ranges::reverse(towers);
-    return MoveOf(*std::ranges::min(towers, {}, &TowerBase::Level), *spots.spotTrash);
+    const int newest = std::ranges::max(towers, {}, &TowerBase::ID)->ID();
+    std::erase_if(towers, [](const TowerBase* tower) { return !IsInStash(tower); });
+    if (towers.empty()) return std::nullopt;
+    const auto worthKeeping = [&](const TowerBase* tower) { return tower->Level() - std::log2(newest - tower->ID() + 1); };
+    return MoveOf(*std::ranges::min(towers, {}, worthKeeping), *spots.spotTrash);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ struct TowerMove {
     engine::Ref<engine::Object> to;
 };
 
-// The most useful drag right now: a merge, a better tower for the field, or the sale of the weakest
+// The most useful drag right now: a merge, a better tower for the field, or the sale of a spare
 // tower of a stash that is stuck.
 std::optional<TowerMove> ChooseTowerMove(const game::TowerSpotController& spots, bool mayMerge);
 
