@@ -283,11 +283,12 @@ TEST_F(Battle, HealthFollowsBossesAndLosses) {
     TravelTo("Stage_2");
     *Stage().dynamicHealth = {};
     Stage().currentBalance->multiplierDynamicHealthBoss = 1.05f;
+    Stage().currentBalance->invasionWaveCount = 3;
     Health() = {.minimumHealth = 1000, .minimumHealthAntiAir = 200, .percentageRef = 1};
     const auto health = [](TowerType kind) { return Stage().GetEnemyHealth(kind, false).ToInt(); };
     EXPECT_EQ(health(TowerType::NONE), 1200);
     EXPECT_EQ(health(TowerType::AIR), 200);
-    JumpTo(31);
+    JumpTo(Stage().StageStartWave() + 1);
     EXPECT_EQ(health(TowerType::NONE), 2880);
     EXPECT_EQ(health(TowerType::AIR), 480);
     EXPECT_EQ(Stage().GetBossHealth().ToInt(), 30240);
