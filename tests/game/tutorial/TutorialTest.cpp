@@ -1,5 +1,6 @@
 #include <set>
 
+#include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/TowerType.h"
@@ -175,6 +176,8 @@ TEST_F(TutorialFlowTest, PlayGoesOnAfterAKillAtEveryStep) {
     std::set<TutorialStage> killedAt;
     const auto isNew = [&] { return !killedAt.contains(Step()); };
     while (Hub().playerController->WaveOneBased() < 22 && simulation.PlayedSeconds() < 1500) {
+        // Played in such short turns, autoplay is too weak for the island's later bosses.
+        Hub().stageActive->State().dynamicHealth.minimumHealth = 100;
         // Autoplay reads a screen for a moment before it answers.
         if (!isNew()) Play(FollowHand() ? "wait 0.6" : (Hub().infoBox->infoStack ? "autoplay 2.5" : "autoplay 0.5"));
         if (!isNew()) continue;

@@ -58,7 +58,8 @@ bool IsHand(const Object& object) {
 
 class Autoplayer {
 public:
-    Autoplayer(Simulation& simulation, const AutoplayGoal& goal) : simulation(simulation), goal(goal), finger(simulation) {}
+    Autoplayer(Simulation& simulation, const AutoplayGoal& goal)
+        : simulation(simulation), goal(goal), finger(simulation) {}
 
     AutoplayReport Run() {
         waveSince = stillSince = Now();
@@ -111,12 +112,13 @@ private:
         std::string deck;
         for (const auto& card : cards.filledSlots())
             deck += fmt::format(" {}:{}", static_cast<int>(card->CardIDeither()), card->Level() + 1);
-        fmt::print("journal wave {} island {} seconds {} first-steps {} bosses {} bosses-lost {} upgrades {} families {} "
-                   "rarities {} workshop {} crystals {} gems {} health {} deck{}\n",
-                   report.wave, report.island, report.seconds, firstStepsSeconds, report.bosses, report.bossesLost,
-                   report.cardUpgrades, report.families, report.rarities, stage.LevelRoulette(),
-                   Hub()->mediumCurrency->MediumCurrency().ToInt(), Hub()->premium->Balance().ToInt(),
-                   stage.MinimumHealth().ValueString(), deck);
+        fmt::print(
+            "journal wave {} island {} seconds {} first-steps {} bosses {} bosses-lost {} upgrades {} families {} "
+            "rarities {} workshop {} crystals {} gems {} health {} deck{}\n",
+            report.wave, report.island, report.seconds, firstStepsSeconds, report.bosses, report.bossesLost,
+            report.cardUpgrades, report.families, report.rarities, stage.LevelRoulette(),
+            Hub()->mediumCurrency->MediumCurrency().ToInt(), Hub()->premium->Balance().ToInt(),
+            stage.MinimumHealth().ValueString(), deck);
         std::fflush(stdout);
     }
 
@@ -174,13 +176,16 @@ private:
 
     bool SailOn() {
         // The map opens the next island's pop-up by itself; the back key is the way out when it does not.
-        const auto goOn = [this] { return Scenes::ActiveName() != "WorldMap" || FollowHand() || finger.Press("OpenLevel"); };
+        const auto goOn = [this] {
+            return Scenes::ActiveName() != "WorldMap" || FollowHand() || finger.Press("OpenLevel");
+        };
         return simulation.WaitUntil(goOn, 8) || Back();
     }
 
     bool AnswerScreen() {
-        if (finger.PressAny({"ClaimLootbox", "ReceiveGoalReward", "ReceivePremiumUnlock", "RedeemReimbursement", "SaveConsent",
-                             "OpenFreeGiftLootbox", "Decline", "DeclineKickstart", "OnClickNo", "ClickCancel", "Later", "ClosePage", "Claim", "ClickClose"}))
+        if (finger.PressAny({"ClaimLootbox", "ReceiveGoalReward", "ReceivePremiumUnlock", "RedeemReimbursement",
+                             "SaveConsent", "OpenFreeGiftLootbox", "Decline", "DeclineKickstart", "OnClickNo",
+                             "ClickCancel", "Later", "ClosePage", "Claim", "ClickClose"}))
             return true;
         const Ref<InfoPopup> screen = TopScreen();
         // A lesson insists on a switch, and points at no slot.
@@ -270,10 +275,12 @@ private:
         simulation.Wait(kScreenChange);
         const Ref<InfoPopup> shop = TopScreen();
         if (!shop || finger.ReachAndPress(shop->GetObject(), "OpenFreeGiftLootbox")) return true;
-        const std::pair<LootBoxType, std::string_view> chests[] = {{LootBoxType::Master, "OpenLootboxMaster"},
-                                                                   {LootBoxType::Intermediate, "OpenLootboxIntermediate"}};
+        const std::pair<LootBoxType, std::string_view> chests[] = {
+            {LootBoxType::Master, "OpenLootboxMaster"}, {LootBoxType::Intermediate, "OpenLootboxIntermediate"}};
         for (const auto& [type, operation] : chests)
-            if (Hub()->premium->CanAffordPremium(Hub()->gameSettings->GetLootboxCost(type)->cost) && finger.ReachAndPress(shop->GetObject(), operation)) break;
+            if (Hub()->premium->CanAffordPremium(Hub()->gameSettings->GetLootboxCost(type)->cost) &&
+                finger.ReachAndPress(shop->GetObject(), operation))
+                break;
         return true;
     }
 
@@ -297,8 +304,10 @@ private:
 }  // namespace
 
 std::string AutoplayReport::ToString() const {
-    return fmt::format("slowest-wave {} held {} bosses-lost {} upgrades {} families {} rarities {}\nwave {} island {} bosses {} seconds {}",
-                       slowestWave, slowestWaveSeconds, bossesLost, cardUpgrades, families, rarities, wave, island, bosses, seconds);
+    return fmt::format(
+        "slowest-wave {} held {} bosses-lost {} upgrades {} families {} rarities {}\nwave {} island {} bosses {} "
+        "seconds {}",
+        slowestWave, slowestWaveSeconds, bossesLost, cardUpgrades, families, rarities, wave, island, bosses, seconds);
 }
 
 AutoplayReport Autoplay(Simulation& simulation, const AutoplayGoal& goal) {

@@ -60,7 +60,8 @@ std::vector<Card> Champions(const CardController& cards, std::span<const TowerTy
         const TowerType family = card->towerType;
         // Nothing else can hit a flyer.
         const bool isNeeded = family == TowerType::AIR && std::ranges::count(enemies, family) > 0;
-        return worth(*card) * (isNeeded ? kWorthOfBeingNeeded : 1) * (cards.HasActiveCard(family) ? kWorthOfStaying : 1);
+        return worth(*card) * (isNeeded ? kWorthOfBeingNeeded : 1) *
+               (cards.HasActiveCard(family) ? kWorthOfStaying : 1);
     };
     std::vector<Card> champions;
     for (const auto& entry : best) champions.push_back(entry.second);
@@ -71,12 +72,15 @@ std::vector<Card> Champions(const CardController& cards, std::span<const TowerTy
 std::optional<CardWish> FindSelection(const CardController& cards, std::span<const TowerType> enemies) {
     const std::vector<Card> champions = Champions(cards, enemies, Worth);
     const auto bench = champions.begin() + std::min<std::ptrdiff_t>(CardController::kSlotCount, std::ssize(champions));
-    const auto leaving = std::find_if(bench, champions.end(), [&](const Card& card) { return cards.HasActiveCard(card->towerType); });
+    const auto leaving =
+        std::find_if(bench, champions.end(), [&](const Card& card) { return cards.HasActiveCard(card->towerType); });
     for (const Card& card : std::span(champions.begin(), bench)) {
         const Card active = cards.GetActiveSlot(card->towerType);
-        if (active && active->CardIDeither() != card->CardIDeither()) return CardWish{card->CardIDeither(), CardWish::Deed::Select};
+        if (active && active->CardIDeither() != card->CardIDeither())
+            return CardWish{card->CardIDeither(), CardWish::Deed::Select};
         if (!active && leaving != champions.end())
-            return CardWish{card->CardIDeither(), CardWish::Deed::Select, cards.GetActiveSlot((*leaving)->towerType)->CardIDeither()};
+            return CardWish{card->CardIDeither(), CardWish::Deed::Select,
+                            cards.GetActiveSlot((*leaving)->towerType)->CardIDeither()};
     }
     return std::nullopt;
 }

@@ -38,7 +38,8 @@ Towers Ranked(const TowerSpotController& spots) {
     for (const auto* group : {&spots.unlockedSpotsTowers, &spots.unlockedSpotsStash})
         for (const Ref<TowerLocationScript>& spot : *group)
             if (spot->CurrentTower && spot->CurrentTower->card()) towers.push_back(spot->CurrentTower);
-    std::ranges::stable_sort(towers, [](const TowerBase* a, const TowerBase* b) { return Strength(*a) > Strength(*b); });
+    std::ranges::stable_sort(towers,
+                             [](const TowerBase* a, const TowerBase* b) { return Strength(*a) > Strength(*b); });
     return towers;
 }
 
@@ -77,7 +78,9 @@ std::optional<TowerMove> FindSale(const TowerSpotController& spots, Towers tower
     const int newest = std::ranges::max(towers, {}, &TowerBase::ID)->ID();
     std::erase_if(towers, [](const TowerBase* tower) { return !IsInStash(tower); });
     if (towers.empty()) return std::nullopt;
-    const auto worthKeeping = [&](const TowerBase* tower) { return tower->Level() - std::log2(newest - tower->ID() + 1); };
+    const auto worthKeeping = [&](const TowerBase* tower) {
+        return tower->Level() - std::log2(newest - tower->ID() + 1);
+    };
     return MoveOf(*std::ranges::min(towers, {}, worthKeeping), *spots.spotTrash);
 }
 
