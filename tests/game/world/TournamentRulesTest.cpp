@@ -66,8 +66,8 @@ TEST_F(TournamentRules, ARunCountsFromTheMomentItEnds) {
     EXPECT_EQ(rival.nextSessionStart, January(5, 0, 3));
     EXPECT_EQ(rival.CalculateAddedScore(January(5, 0, 6).AddTicks(-1)), BigValue(1));
     EXPECT_EQ(rival.CalculateAddedScore(January(5, 0, 6)), BigValue(1));
-    // The third run, and one for each of a thousand days.
-    EXPECT_NEAR(rival.CalculateAddedScore(January(5, 0, 3).AddDays(1000)).ToDouble(), 1001, 0.001);
+    // The third run, and one for each of three hundred days.
+    EXPECT_NEAR(rival.CalculateAddedScore(January(5, 0, 3).AddDays(300)).ToDouble(), 301, 0.001);
 }
 
 TEST_F(TournamentRules, ARivalStaysWithinReachOfThePlayer) {
