@@ -96,8 +96,8 @@ void CheckMonkey(int number) {
     playtest::SimulationOptions options = copy.Options(1000 * number);
     options.app.size = kSizes[number % std::size(kSizes)];
     Simulation simulation(options);
-    // The game says this after a cancelled video.
-    simulation.Allow("Skip Interstitial for Video Before");
+    static const std::string saidAfterCancelledVideo = "Skip Interstitial for Video Before";
+    simulation.Allow(saidAfterCancelledVideo);
     simulation.Launch();
 
     // A little sensible play in between takes the monkey to places it would hardly find alone.

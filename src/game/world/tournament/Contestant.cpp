@@ -5,6 +5,8 @@ namespace game {
 namespace {
 
 constexpr float kMinutesPerDay = 1440;
+// A contestant's habits are saved with it, so a damaged save can ask for any number.
+constexpr int kMostSessionsPerDay = 100;
 
 }  // namespace
 
@@ -36,7 +38,7 @@ void Contestant::GenerateFirstSession(DateTime start) {
 void Contestant::GenerateNewSessions() {
     DateTime cursor = std::exchange(nextSessionStart, nextSessionStart.AddDays(1));
     sessions.clear();
-    const int count = behaviour ? behaviour->sessions.perDayAmount.GetRandom() : 0;
+    const int count = behaviour ? std::min(behaviour->sessions.perDayAmount.GetRandom(), kMostSessionsPerDay) : 0;
     if (count < 1) return;
 
     const MinMaxFloat& runLength = behaviour->sessions.runLength;
