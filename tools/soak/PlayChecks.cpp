@@ -140,7 +140,8 @@ void CheckMemory(int number) {
     // Each round has two scene changes. Pools, caches and the simulation's log fill up in the first quarter.
     const int rounds = isShortForm ? 40 : 100;
     const double secondsPerRound = isShortForm ? 2 * kMinute : 24 * kHour / rounds;
-    constexpr double kMegabytesAllowed = 1;
+    // The short form ends before they are quite full.
+    const double megabytesAllowed = isShortForm ? 2 : 1;
     const SaveCopy copy(Start::Late);
     Simulation simulation(copy.Options(number));
     simulation.Launch();
@@ -157,7 +158,7 @@ void CheckMemory(int number) {
     Tally("game hours", simulation.PlayedSeconds() / kHour);
     Tally("MB of heap once settled", settled);
     Tally("MB of heap at the end", HeapMegabytes());
-    Expect(HeapMegabytes() < settled + kMegabytesAllowed, "the heap keeps growing");
+    Expect(HeapMegabytes() < settled + megabytesAllowed, "the heap keeps growing");
 }
 
 }  // namespace soak
