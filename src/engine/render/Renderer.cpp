@@ -20,7 +20,7 @@ bool IsSoftware(SDL_Renderer* target) {
 }
 
 SDL_Color ToBytes(Color color) {
-    const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255.99f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

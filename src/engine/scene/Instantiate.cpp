@@ -78,7 +78,7 @@ private:
 };
 
 Ref<Object> Instantiate(const Object& original, Object* parent) {
-    const Ref<Object> copy = &Copier().Copy(original, parent);
+    Ref<Object> copy = &Copier().Copy(original, parent);
     Copier::Activate(*copy);
     return copy;
 }
@@ -86,7 +86,7 @@ Ref<Object> Instantiate(const Object& original, Object* parent) {
 Ref<Component> InstantiateComponent(const Component& original, Object* parent) {
     Copier copier;
     Object& copy = copier.Copy(original.GetObject(), parent);
-    const Ref<Component> component = static_cast<Component*>(copier.CopyOf(const_cast<Component*>(&original)));
+    Ref<Component> component = static_cast<Component*>(copier.CopyOf(const_cast<Component*>(&original)));
     Copier::Activate(copy);
     return component;
 }

@@ -33,7 +33,7 @@ fs::path AsidePath(const fs::path& file, int number) {
 fs::path MoveAside(const fs::path& file) {
     int number = 1;
     while (Exists(AsidePath(file, number))) ++number;
-    const fs::path aside = AsidePath(file, number);
+    fs::path aside = AsidePath(file, number);
     std::error_code error;
     fs::rename(file, aside, error);
     if (error) throw StorageError("set aside", file, error.value());

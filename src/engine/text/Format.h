@@ -14,8 +14,8 @@
 
 #include "engine/text/NumberText.h"
 
-// Composite formatting, the form in which content and translations write their patterns: "{index[,width][:spec]}",
-// with doubled braces for literal ones. A negative width pads on the right. The spec shapes numbers (see
+// Composite formatting, the form in which content and translations write their patterns: "{index[,width][:style]}",
+// with doubled braces for literal ones. A negative width pads on the right. The style shapes numbers (see
 // NumberText.h) and is ignored for anything else.
 namespace engine {
 

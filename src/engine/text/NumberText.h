@@ -22,7 +22,7 @@ struct Number {
     std::variant<std::int64_t, std::uint64_t, float, double> value;
 };
 
-// Appends `number` shaped by `spec`, or returns false when the spec does not suit it. A float counts with 7
+// Appends `number` shaped by `spec`, or returns false when that does not suit it. A float counts with 7
 // significant digits and a double with 15, halves round away from zero, and a zero never shows a minus.
 //
 // Standard specs are a letter and an optional precision: G general (the default), F fixed, N fixed with groups,

@@ -25,7 +25,8 @@ public:
 
     // These round to whole milliseconds, halves away from zero. NaN gives zero.
     static constexpr TimeSpan FromMilliseconds(double milliseconds) {
-        constexpr double kLimit = std::numeric_limits<std::int64_t>::max() / kTicksPerMillisecond;
+        constexpr std::int64_t kMostMilliseconds = std::numeric_limits<std::int64_t>::max() / kTicksPerMillisecond;
+        constexpr double kLimit = kMostMilliseconds;
         if (milliseconds >= kLimit) return Max();
         if (milliseconds <= -kLimit) return Min();
         if (milliseconds != milliseconds) return {};
@@ -70,7 +71,8 @@ public:
     }
     constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
     constexpr TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
-    constexpr auto operator<=>(const TimeSpan&) const = default;
+    constexpr bool operator==(const TimeSpan& other) const { return ticks == other.ticks; }
+    constexpr std::strong_ordering operator<=>(const TimeSpan& other) const { return ticks <=> other.ticks; }
 
 private:
     constexpr explicit TimeSpan(std::int64_t ticks) : ticks(ticks) {}

@@ -2,7 +2,7 @@
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/CardSetup.h"
 #include "game/cards/collection/CardController.h"
-#include "game/cards/screens/CardOverviewUIController.h"
+#include "game/cards/details/CardOverviewUIController.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/core/GameController.h"
 #include "game/economy/shop/UI_Shop.h"

@@ -24,7 +24,7 @@ constexpr int kCardIDsPerRarity = 100000;
 
 // A legendary card would set the bar too high, so the best lesser card of its family stands in for it.
 std::shared_ptr<TowerCardState> ReferenceCard(const CardController& cards, TowerType type) {
-    const auto card = cards.GetActiveSlot(type);
+    auto card = cards.GetActiveSlot(type);
     if (!card) return type == TowerType::AIR ? cards.GetPlaceholderTowerCardSetup(CardID::C_TowerAntiAir) : nullptr;
     if (card->GetRarity() != CardRarity::Legendary) return card;
     for (const int steps : {1, 2, 3}) {

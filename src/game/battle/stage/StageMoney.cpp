@@ -95,7 +95,7 @@ Ref<TowerLocationScript> StageScript::GetRandomSpawnLocation() {
 
 Ref<TowerLocationScript> StageScript::GetRandomSpawnLocation(const Spots& stashSpots) {
     if (stashSpots.empty()) return nullptr;
-    const Ref<TowerLocationScript> spot = NextTower() == TowerType::DOT ? spots->GetSpot(kPoisonTowerSpot) : nullptr;
+    Ref<TowerLocationScript> spot = NextTower() == TowerType::DOT ? spots->GetSpot(kPoisonTowerSpot) : nullptr;
     if (!spot || !spot->isUnlocked) return GetRandom(stashSpots);
 
     const Ref<TowerBase> occupant = spot->CurrentTower;

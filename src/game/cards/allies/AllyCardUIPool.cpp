@@ -10,7 +10,7 @@ REGISTER(AllyCardUIPool);
 Ref<AllyCardUI> AllyCardUIPool::Spawn(CardID id) {
     const auto state = gameController->cardController->GetCardState(id);
     if (!state || !state->definition) return nullptr;
-    const Ref<AllyCardUI> view = Activate();
+    Ref<AllyCardUI> view = Activate();
     view->Initialize(*this);
     view->Setup(state, true, 0);
     return view;
@@ -18,7 +18,7 @@ Ref<AllyCardUI> AllyCardUIPool::Spawn(CardID id) {
 
 Ref<AllyCardUI> AllyCardUIPool::Spawn(CardID id, Object& parent, float scale) {
     spawnNode = &parent;
-    const Ref<AllyCardUI> view = Spawn(id);
+    Ref<AllyCardUI> view = Spawn(id);
     if (view) PlaceTile(view->GetObject(), parent, scale);
     return view;
 }

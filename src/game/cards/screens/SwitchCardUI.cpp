@@ -1,7 +1,7 @@
 #include "game/cards/screens/SwitchCardUI.h"
 
 #include "game/cards/collection/CardController.h"
-#include "game/cards/screens/CardOverviewUIController.h"
+#include "game/cards/details/CardOverviewUIController.h"
 #include "game/core/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"

@@ -27,7 +27,7 @@ Ref<CardParticle> CardEffectsController::Find(CardID cardID) const {
 }
 
 Ref<CardParticle> CardEffectsController::GetParticleSet(CardID cardID, bool fromOverview) const {
-    const Ref<CardParticle> set = Find(cardID);
+    Ref<CardParticle> set = Find(cardID);
     if (set) set->fromOverview = fromOverview;
     return set;
 }

@@ -10,7 +10,7 @@ REGISTER(CardUIController);
 Ref<CardUIScript> CardUIController::Spawn(CardID id) {
     const auto state = gameController->cardController->GetCardState(id);
     if (!state || !state->definition) return nullptr;
-    const Ref<CardUIScript> tile = Activate();
+    Ref<CardUIScript> tile = Activate();
     tile->GetObject().SetName(EnumText(id));
     tile->Initialize(*this);
     tile->Setup(state, true, 0);
@@ -22,7 +22,7 @@ Ref<CardUIScript> CardUIController::Spawn(CardID id) {
 
 Ref<CardUIScript> CardUIController::Spawn(CardID id, Object& parent, float scale) {
     spawnNode = &parent;
-    const Ref<CardUIScript> tile = Spawn(id);
+    Ref<CardUIScript> tile = Spawn(id);
     if (tile) PlaceTile(tile->GetObject(), parent, scale);
     return tile;
 }

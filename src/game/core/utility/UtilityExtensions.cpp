@@ -15,7 +15,7 @@ void Reparent(Object& object, Object* parent, int layer, Vec2 localPosition) {
 }
 
 Ref<Object> InstantiateSmart(const Object& original, Object& parent, Vec2 localPosition) {
-    const Ref<Object> copy = Instantiate(original, &parent);
+    Ref<Object> copy = Instantiate(original, &parent);
     Reparent(*copy, &parent, parent.Layer(), localPosition);
     return copy;
 }

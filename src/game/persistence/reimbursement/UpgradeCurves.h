@@ -27,7 +27,10 @@ struct IUpgradable {
 
     virtual double GetCost(int level) const = 0;
     virtual double GetFactor(int level) const = 0;
-    double GetExtras(int level) const { return extraPer > 0 ? extra * (level / extraPer) : 0; }
+    double GetExtras(int level) const {
+        const int extrasEarned = extraPer > 0 ? level / extraPer : 0;
+        return extra * extrasEarned;
+    }
 
     static void Describe(auto& d) { FIELDS(d, extra, extraPer); }
 

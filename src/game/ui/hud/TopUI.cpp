@@ -63,7 +63,7 @@ void TopUI::CreateRows() {
 }
 
 Ref<TopUIGroup> TopUI::SpawnWaveGroup(int place, int rowLength) {
-    const Ref<TopUIGroup> group = Instantiate(groupTemplate, spawnNodeGroups);
+    Ref<TopUIGroup> group = Instantiate(groupTemplate, spawnNodeGroups);
     Object& object = group->GetObject();
     AnchorToCell(object, place, rowLength);
     // Each marker draws over the link that the next one sends back to it.

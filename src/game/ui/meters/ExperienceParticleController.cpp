@@ -15,7 +15,7 @@ void ExperienceParticleController::OnInitialize() {
 }
 
 Ref<ExperienceStarScript> ExperienceParticleController::Spawn(Vec2 position) {
-    const Ref<ExperienceStarScript> star = Activate();
+    Ref<ExperienceStarScript> star = Activate();
     if (!star) return nullptr;
     star->SetPosition(position);
     star->controller = this;

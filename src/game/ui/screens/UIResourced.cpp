@@ -36,14 +36,14 @@ Ref<InfoPopup> UIResourced::GetInstance(LazyScreens screen, bool load, bool init
         ReportFailure(EnumText(screen), "It has no loader.");
         return nullptr;
     }
-    const Ref<InfoPopup> instance = Load(*loader, EnumName(screen), load);
+    Ref<InfoPopup> instance = Load(*loader, EnumName(screen), load);
     if (instance && initialize && instance->IsNotRunning()) instance->Initialize(*this);
     return instance;
 }
 
 Ref<InfoPopup> UIResourced::Load(LazyPopup& loader, std::string_view name, bool load) {
     try {
-        const Ref<InfoPopup> instance = loader.GetInstance(load, load ? ResourceParentTransform().Get() : nullptr);
+        Ref<InfoPopup> instance = loader.GetInstance(load, load ? ResourceParentTransform().Get() : nullptr);
         if (load && !instance) ReportFailure(name, "Its template is missing.");
         return instance;
     } catch (const std::exception& failure) {

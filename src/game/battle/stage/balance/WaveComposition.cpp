@@ -8,7 +8,8 @@ namespace {
 int MixedIndex(const StageBalance& balance, int invasion, int waveTotal) {
     int index = 0;
     if (waveTotal >= 1) {
-        const auto offset = static_cast<float>(balance.offsetWaveEnemy / waveTotal);
+        const int wholeOffset = balance.offsetWaveEnemy / waveTotal;
+        const auto offset = static_cast<float>(wholeOffset);
         index =
             TruncateToInt(waveTotal + invasion * std::floor(double{std::pow(offset, static_cast<float>(invasion))}));
     }

@@ -37,7 +37,7 @@ Ref<EnemyPool> EnemyController::GetEnemyPool(EnemyType type) const {
 
 Ref<CreepScript> EnemyController::Spawn(EnemyType type, const CreepScript::State& state) {
     const Ref<EnemyPool> pool = GetEnemyPool(type);
-    const Ref<CreepScript> creep = pool->Spawn();
+    Ref<CreepScript> creep = pool->Spawn();
     if (!creep) return nullptr;
     creep->state = state;
     creep->Initialize(*pool);

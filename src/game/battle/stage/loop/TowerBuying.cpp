@@ -54,7 +54,7 @@ std::shared_ptr<TowerCardState> LevelManagerScript::GetRandomTowerCardState() {
         return promised;
     }
 
-    const auto drawn = GetRandom(cards);
+    auto drawn = GetRandom(cards);
     if (drawn->towerType != soldTower) return drawn;
     std::erase_if(cards, [&](const auto& card) { return card->towerType == soldTower; });
     soldTower = TowerType::NONE;

@@ -14,7 +14,7 @@ void KickstartOffer::Deactivate() {
 }
 
 Ref<KickstartOffer> KickstartOfferController::Spawn(Object& parent) {
-    const Ref<KickstartOffer> tile = Activate();
+    Ref<KickstartOffer> tile = Activate();
     tile->controller = this;
     tile->Initialize(*this);
     tile->GetObject().SetParent(&parent, false);

@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/cards/collection/CardState.h"
-#include "game/cards/screens/UpgradeStatistic.h"
+#include "game/cards/details/UpgradeStatistic.h"
 #include "game/ui/screens/InfoPopup.h"
 #include "game/ui/text/SetTextCore.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/screens/CardStatistic.h"
+#include "game/cards/details/CardStatistic.h"
 #include "game/core/GameBehaviour.h"
 
 namespace game {

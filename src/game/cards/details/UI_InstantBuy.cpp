@@ -1,4 +1,4 @@
-#include "game/cards/screens/UI_InstantBuy.h"
+#include "game/cards/details/UI_InstantBuy.h"
 
 #include "game/cards/collection/CardController.h"
 #include "game/core/ArtSettings.h"

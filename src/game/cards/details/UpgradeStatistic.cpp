@@ -1,4 +1,4 @@
-#include "game/cards/screens/UpgradeStatistic.h"
+#include "game/cards/details/UpgradeStatistic.h"
 
 #include "game/cards/collection/CardController.h"
 #include "game/core/GameController.h"

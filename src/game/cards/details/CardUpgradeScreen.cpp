@@ -1,4 +1,4 @@
-#include "game/cards/screens/CardUpgradeScreen.h"
+#include "game/cards/details/CardUpgradeScreen.h"
 
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/ui/AudioController.h"

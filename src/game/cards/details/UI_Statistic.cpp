@@ -1,4 +1,4 @@
-#include "game/cards/screens/UI_Statistic.h"
+#include "game/cards/details/UI_Statistic.h"
 
 namespace game {
 

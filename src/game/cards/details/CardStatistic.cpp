@@ -1,4 +1,4 @@
-#include "game/cards/screens/CardStatistic.h"
+#include "game/cards/details/CardStatistic.h"
 
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/cards/collection/CardController.h"

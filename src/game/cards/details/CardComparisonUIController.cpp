@@ -1,4 +1,4 @@
-#include "game/cards/screens/CardComparisonUIController.h"
+#include "game/cards/details/CardComparisonUIController.h"
 
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"

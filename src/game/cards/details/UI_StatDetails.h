@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/screens/UI_Statistic.h"
+#include "game/cards/details/UI_Statistic.h"
 #include "game/ui/screens/InfoPopup.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/cards/screens/UI_StatDetails.h"
+#include "game/cards/details/UI_StatDetails.h"
 
 #include "game/cards/collection/CardController.h"
 #include "game/core/GameController.h"

@@ -1,7 +1,7 @@
-#include "game/cards/screens/UI_CardDetails.h"
+#include "game/cards/details/UI_CardDetails.h"
 
 #include "game/cards/collection/CardController.h"
-#include "game/cards/screens/CardStatistic.h"
+#include "game/cards/details/CardStatistic.h"
 #include "game/cards/tiles/CardEffectsController.h"
 #include "game/core/ArtSettings.h"
 #include "game/core/GameController.h"

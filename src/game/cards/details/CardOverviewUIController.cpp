@@ -1,4 +1,4 @@
-#include "game/cards/screens/CardOverviewUIController.h"
+#include "game/cards/details/CardOverviewUIController.h"
 
 #include "game/cards/collection/CardController.h"
 #include "game/core/GameController.h"
