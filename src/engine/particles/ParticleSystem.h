@@ -47,7 +47,8 @@ public:
     static void Describe(auto& d) {
         Graphic::Describe(d);
         FIELDS(d, sprite, playOnEnable, loop, duration, burst, rate, maxParticles, space, customSpace);
-        FIELDS(d, radius, radiusThickness, box, direction, arc, lifetime, speed, size, rotation, spin, startColor, colorChoices);
+        FIELDS(d, radius, radiusThickness, box, direction, arc, lifetime, speed, size, rotation, spin, startColor,
+               colorChoices);
         FIELDS(d, gravity, drag, sizeOverLife, colorOverLife, faceVelocity);
         OPERATIONS(d, Play, Stop, Clear, Emit, SetStartColor);
     }

@@ -14,7 +14,8 @@ NAMED_ENUM(CardRarity,
     DropTable_Tower_Duplicate = 4000, Ally = 6000, All = 9998, DropTable = 9999);
 // clang-format on
 
-inline constexpr std::array<CardRarity, 4> kRarities{CardRarity::Common, CardRarity::Rare, CardRarity::Epic, CardRarity::Legendary};
+inline constexpr std::array<CardRarity, 4> kRarities{CardRarity::Common, CardRarity::Rare, CardRarity::Epic,
+                                                     CardRarity::Legendary};
 
 // The rarity itself, or the one that a new or duplicate request asks for.
 std::optional<CardRarity> PlainRarity(CardRarity request);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/CohortType.h"
 #include "game/battle/towers/spots/AutoMergeData.h"
+#include "game/core/CohortType.h"
 #include "game/core/settings/SettingsRecords.h"
 #include "game/core/values/BigValue.h"
 #include "game/core/values/MinMax.h"

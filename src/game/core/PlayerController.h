@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/Prelude.h"
 #include "game/cards/CardID.h"
-#include "game/world/tournament/ITournamentPlayer.h"
 #include "game/cards/chests/LootBoxResult.h"
 #include "game/cards/chests/LootBoxType.h"
-#include "game/Prelude.h"
 #include "game/core/GameBehaviour.h"
 #include "game/persistence/SerializableDictionary.h"
+#include "game/world/tournament/ITournamentPlayer.h"
 
 namespace game {
 

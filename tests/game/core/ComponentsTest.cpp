@@ -47,7 +47,7 @@ children: {Spark: {active: false, EffectPoolTimedObject: {time: 1}}})")
 
 TEST_F(Components, LazyInstanceHoldsItsTemplateOnlyWhileItLives) {
     LazyInstance<InfoPopup> lazy;
-    lazy.resourcePath.path = "screens/reimbursement_ui_controller";
+    lazy.resourcePath.path = "screens/rewards/reimbursement_ui_controller";
     EXPECT_FALSE(lazy.GetInstance(false, nullptr) || lazy.IsLoaded());
     const Ref<InfoPopup> screen = lazy.GetInstance(true, nullptr);
     EXPECT_EQ(lazy.GetInstance(true, nullptr), screen);

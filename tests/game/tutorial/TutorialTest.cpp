@@ -330,7 +330,8 @@ TEST_F(TutorialFlowTest, MaskLetsOnlyItsHoleThroughAndGivesWayToACoveringScreen)
 class DragHintTest : public EngineTest {};
 
 TEST_F(DragHintTest, GlidesToAndFroAndStandsStillBetweenEqualEnds) {
-    const auto hint = Build("extends: templates/directed_placement_script")->GetComponent<DirectedPlacementScript>();
+    const auto hint =
+        Build("extends: templates/tutorial/directed_placement_script")->GetComponent<DirectedPlacementScript>();
     const Ref<Object> hand = hint->GetObject().Find("Hand"), from = Build("position: [1, 0]");
     hint->Setup(*from, *Build("position: [1, 10]"));
     EXPECT_TRUE(WaitUntil([&] { return hand->Position().y > 9.9f; }, 3));

@@ -27,7 +27,7 @@ protected:
     // A plain screen that stays when it is closed.
     static Ref<InfoPopup> NewScreen() {
         const auto screen =
-            Instantiate(Content::LoadTemplate<InfoPopup>("screens/merge_reminder"), &Lazy().GetObject());
+            Instantiate(Content::LoadTemplate<InfoPopup>("screens/battle/merge_reminder"), &Lazy().GetObject());
         screen->Initialize(Hub());
         return screen;
     }

@@ -13,7 +13,8 @@ constexpr float kLongestSwipe = 0.3f;
 
 bool IsBoundTo(const Button* button, std::string_view operation) {
     return button && button->IsActiveAndEnabled() &&
-           std::ranges::any_of(button->onClick.bindings, [&](const Binding& each) { return each.operation->name == operation; }) &&
+           std::ranges::any_of(button->onClick.bindings,
+                               [&](const Binding& each) { return each.operation->name == operation; }) &&
            button->IsInteractable();
 }
 

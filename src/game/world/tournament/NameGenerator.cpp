@@ -11,7 +11,7 @@ constexpr int kMaxTries = 100;
 constexpr std::size_t kLongestTag = 15;
 
 struct Names {
-    std::shared_ptr<NameTable> table = Content::LoadAsset<NameTable>("settings/contestant_names");
+    std::shared_ptr<NameTable> table = Content::LoadAsset<NameTable>("settings/events/contestant_names");
     // A ring, in which `cacheWriteNext` is the oldest name once it is full.
     std::vector<std::string> nameCache;
     std::size_t cacheWriteNext = 0;

@@ -191,8 +191,9 @@ TEST_F(Videos, TheWaitingOverlayFailsAndThenFallsBack) {
 }
 
 TEST_F(Videos, TheTowerUpgradeOfferDeclinesItself) {
-    const auto offer = Instantiate(Content::LoadTemplate<TowerUpgradeUIScript>("screens/tower_upgrade_ui_script"),
-                                   &Hub().infoBox->GetObject());
+    const auto offer =
+        Instantiate(Content::LoadTemplate<TowerUpgradeUIScript>("screens/rewards/tower_upgrade_ui_script"),
+                    &Hub().infoBox->GetObject());
     offer->Initialize(Hub());
     offer->RequestPage();
     Play("expect Decline 10\nwait 29\nexpect Decline\nwait 2\nexpect-no Decline");
