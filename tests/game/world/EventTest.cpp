@@ -2,6 +2,7 @@
 #include "game/cards/allies/AllyUnlockUI.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerController.h"
+#include "game/core/app/AppController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/Purchaser.h"
@@ -240,6 +241,19 @@ TEST_F(Events, ClaimingOnTheEventStageLeavesItForGood) {
     Relaunch();
     EXPECT_EQ(Hub().stageActive->StageName(), "Stage_1");
     EXPECT_FALSE(GameController::saveGame().HasKey("EventStage_1"));
+}
+
+TEST_F(Events, AProfileThatNamesNoIslandStillPlaysTheEvent) {
+    EnterNamed();
+    Hub().Save();
+    Hub().blockSavegame = true;
+    auto player = *GameController::saveGame().GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID);
+    player.currentStage = "Stage_99";
+    GameController::saveGame().SetObject(PlayerController::SAVE_PlayerID, player);
+    AppController::Instance()->Save();
+    Frame();
+    KillAndRelaunch();
+    EXPECT_TRUE(Hub().stageActive->IsEventStage());
 }
 
 using ClosedEvents = TowerTest;

@@ -45,10 +45,14 @@ BigValue StageScript::GetRoulettePrice(int level) const {
     if (!IsEventStage() || UsesMoney()) return currentBalance->GetRoulettePrice(level);
 
     // Money won in an event goes to the player's island, so it is measured in that island's prices.
+    // A damaged profile can name an island that no longer exists: then the first island's prices hold.
     const std::string& island = gameController->playerController->CurrentStage();
+    const StageController& stages = *gameController->stageController;
+    Ref<StageScript> home = stages.GetStage(island);
+    if (!home) home = stages.GetStage(StageController::kFirstStageID);
+    if (!home) return currentBalance->GetRoulettePrice(level);
     const auto record = LoadStageState(saveGame(), island);
-    const auto balance =
-        gameController->stageController->GetStage(island)->balanceController->GetStageBalance(gameController->Cohort());
+    const auto balance = home->balanceController->GetStageBalance(gameController->Cohort());
     return balance->GetRoulettePrice(record ? record->invasion + 1 : 1);
 }
 
