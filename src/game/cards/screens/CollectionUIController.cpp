@@ -53,7 +53,9 @@ void CollectionUIController::SwitchToTab(CollectionTabs tab) {
 
 void CollectionUIController::RefreshLayout() {
     fitting.Stop();
-    fitting = StartTask(FitContent(tabAlly->IsOn() ? contentAlly : contentCards));
+    const bool allies = tabAlly->IsOn();
+    Log::Info(allies ? "Ally Tab" : "Cards Tab");
+    fitting = StartTask(FitContent(allies ? contentAlly : contentCards));
 }
 
 Task CollectionUIController::FitContent(Ref<Object> tabContent) {
