@@ -3,6 +3,7 @@
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/balance/WaveInfo.h"
 #include "game/battle/stage/creeps/EnemyController.h"
+#include "game/battle/stage/creeps/EnemySplashManager.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/stage/screens/RetryBossScript.h"
 #include "game/battle/towers/TowerBase.h"
@@ -246,6 +247,7 @@ TEST_F(BossRetry, CanBePaidWithGemsOnce) {
 TEST_F(Battle, TheLastBossEndsTheIslandAndLeadsToTheMap) {
     JumpTo(Stage().StageEndWave());
     WinWave();
+    EXPECT_EQ(Stage().GetStageProgress(), 1);
     Play("expect \"Collect\" 20\nwait 0.5\nback\nwait 0.5\ntap \"Collect\"");
     EXPECT_TRUE(Hub().saveGame().GetObject<IslandState>("Island_1")->isCompleted);
     EXPECT_TRUE(Hub().saveGame().GetObject<IslandState>("Island_2")->isAvailable);
@@ -413,6 +415,17 @@ TEST_F(Battle, CreepsResistByKindAndDieOnce) {
     creep.Damage(1, STC);
     EXPECT_TRUE(creep.IsDead());
     EXPECT_EQ(Stage().Money(), paid);
+
+    // However often a death is reported, it leaves one splash.
+    const auto splashes = [] {
+        return std::ranges::count_if(FindAll<SplashScript>(),
+                                     [](const auto& splash) { return splash->IsActiveSelf(); });
+    };
+    const auto before = splashes();
+    CreepScript& twice = Spawn(NONE);
+    twice.Die(EnemyDeathReason::Killed);
+    twice.Die(EnemyDeathReason::Killed);
+    EXPECT_EQ(splashes(), before + 1);
     Wait(0.2);
     EXPECT_EQ(Living().size(), Level().enemies->ActiveCount());
 }
