@@ -4,6 +4,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/cards/details/CardOverviewUIController.h"
 #include "game/cards/screens/CollectionUIController.h"
+#include "game/core/DevLog.h"
 #include "game/core/GameController.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/services/analytics/Analytics.h"
@@ -28,13 +29,24 @@ struct TutorialController::SwitchLesson {
     TutorialStage first;
     TutorialStage after;
     bool TutorialState::*completed;
+    // Logged when the family's slot is filled already.
+    std::string_view skipLine;
 };
 
-const TutorialController::SwitchLesson TutorialController::kArmorBreaking{CardID::C_TowerArmorBreaking, TowerType::AB,
-                                                                          ARMORBREAKING_SWITCH1, PLAYING8,
-                                                                          &TutorialState::completedArmorBreakingSwitch};
+const TutorialController::SwitchLesson TutorialController::kArmorBreaking{
+    CardID::C_TowerArmorBreaking,
+    TowerType::AB,
+    ARMORBREAKING_SWITCH1,
+    PLAYING8,
+    &TutorialState::completedArmorBreakingSwitch,
+    "[Tutorial] Already have an active AB tower, skipping tutorial."};
 const TutorialController::SwitchLesson TutorialController::kAntiAir{
-    CardID::C_TowerAntiAir, TowerType::AIR, AA_TOWER_SWITCH1, PLAYING9, &TutorialState::completedAASwitch};
+    CardID::C_TowerAntiAir,
+    TowerType::AIR,
+    AA_TOWER_SWITCH1,
+    PLAYING9,
+    &TutorialState::completedAASwitch,
+    "[Tutorial] Already have an active AA tower, skipping tutorial."};
 
 void TutorialController::StartRouletteUpgrade1() {
     if (!IsFirstStage() || IsScreenOpen() || isTutorial || !CanUpgradeRoulette()) return;
@@ -185,7 +197,10 @@ void TutorialController::CheckSwitch(const SwitchLesson& lesson) {
     if (isTutorial || IsInLesson() || state.*lesson.completed || !cards.HasCard(lesson.card)) return;
     // The tile of a later island's card cannot be tapped, even if the card came early.
     if (cards.GetDefinition(lesson.card)->stageUnlock > cards.StagesVisited()) return;
-    if (cards.HasActiveCard(lesson.type)) return CompleteSwitch(lesson);
+    if (cards.HasActiveCard(lesson.type)) {
+        DevLog::Log(this, lesson.skipLine);
+        return CompleteSwitch(lesson);
+    }
     isTutorial = true;
     OverrideTutorial(lesson.Step(1));
     if (!PointAtShopExit()) EndSwitch1(lesson);

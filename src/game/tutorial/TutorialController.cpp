@@ -138,6 +138,23 @@ void TutorialController::Resume() {
     }
 }
 
+TutorialController::TutorialStep* TutorialController::FindStep(TutorialStage stage) const {
+    const auto entry = std::find_if(tutorialSteps.begin(), tutorialSteps.end(),
+                                    [stage](const auto& step) { return step->stage == stage; });
+    return entry == tutorialSteps.end() ? nullptr : entry->get();
+}
+
+void TutorialController::StartTutorial(TutorialStage newStage, bool stage1Exclusive) {
+    TutorialStep* const step = FindStep(newStage);
+    if (!step || (stage1Exclusive && !IsFirstStage())) return;
+    OverrideTutorial(newStage);
+    step->Start(*this);
+}
+
+void TutorialController::EndTutorial(TutorialStage tutorialStage) {
+    if (TutorialStep* const step = FindStep(tutorialStage); step && At(tutorialStage)) step->End(*this);
+}
+
 bool TutorialController::IsFirstStage() const {
     return gameController->stageActive->IsFirstStage();
 }

@@ -34,6 +34,21 @@ public:
     void SkipAll() {}
     const TutorialState& State() const { return state; }
 
+    // A step that brings its own start and end, in place of the controller's operations for it.
+    struct TutorialStep {
+        virtual ~TutorialStep() = default;
+        virtual void Start(TutorialController& tutorial) = 0;
+        virtual void End(TutorialController& tutorial) = 0;
+
+        TutorialStage stage = NONE;
+    };
+    // Makes the listed step current and starts it; `stage1Exclusive` keeps it to the first island.
+    void StartTutorial(TutorialStage newStage, bool stage1Exclusive);
+    // Ends the listed step, if it is the current one.
+    void EndTutorial(TutorialStage tutorialStage);
+    // No step of the game is written this way yet.
+    std::vector<std::unique_ptr<TutorialStep>> tutorialSteps;
+
     // Gates.
     bool IsTutorial() const { return isTutorial; }
     TutorialStage CurrentTutorial() const { return state.currentTutorial; }
@@ -170,6 +185,7 @@ private:
     static const SwitchLesson kAntiAir;
 
     bool At(TutorialStage step) const { return state.currentTutorial == step; }
+    TutorialStep* FindStep(TutorialStage stage) const;
     bool IsInjected() const { return state.currentTutorial >= ABORT_INJECTED; }
     // Whether a sequence of steps is under way. Its screen may still be waiting to open, with no step showing.
     bool IsInLesson() const;

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
@@ -15,6 +16,7 @@
 #include "game/services/ads/AdSettings.h"
 #include "game/tutorial/InteractionBlocker.h"
 #include "game/tutorial/overlay/DirectedPlacementScript.h"
+#include "game/tutorial/overlay/FocusScript.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/screens/InfoScript.h"
@@ -109,6 +111,7 @@ TEST_F(TutorialFlowTest, SavedStepsResumeAsStepsThatCanBeFinished) {
                                                              {ROULETTEUPGRADE4, PLAYING5},
                                                              {BUYLOOTBOX2, BUYLOOTBOX1},
                                                              {OPENINGLOOTBOX1, PLAYING6},
+                                                             {WORLDMAP_Deprecated, PLAYING6},
                                                              {ARMORBREAKING_SWITCH6, PLAYING8},
                                                              {AA_TOWER_SWITCH6, PLAYING9},
                                                              {STCUPGRADE3, PLAYING7},
@@ -121,6 +124,50 @@ TEST_F(TutorialFlowTest, SavedStepsResumeAsStepsThatCanBeFinished) {
         Relaunch();
         EXPECT_EQ(EnumText(Step()), EnumText(resumed)) << EnumText(saved);
     }
+}
+
+// Only old saves reach the green-tower placement, and no step is written as a step object yet.
+TEST_F(TutorialFlowTest, StepsThatNoLessonStartsStillRunTheirCourse) {
+    SkipTutorialAndOffer(simulation);
+    const auto spot = Hub().GetUnlockedTowerSpots().front();
+    Hub().levelManager->towers->Spawn(*spot, Hub().cardController->GetActiveSlot(TowerType::STC), 1, 0, false);
+    const Ref<FocusScript> focus = Hub().stageActive.As<FirstStageScript>()->focusGreenTower;
+    Tutorial().EditState().completedDotTutorial = false;
+    Tutorial().StartDOTPlacement();
+    EXPECT_EQ(Step(), PLACEMENT3);
+    EXPECT_TRUE(Tutorial().IsTutorial());
+    EXPECT_TRUE(focus->IsVisible());
+    Tutorial().EndDOTPlacement();
+    EXPECT_EQ(Step(), PLAYING4);
+    EXPECT_TRUE(Tutorial().CompletedDotTutorial());
+    Wait(1.2);
+    EXPECT_FALSE(focus->IsVisible());
+
+    Tutorial().EditState().completedDotTutorial = false;
+    Tutorial().OverrideTutorial(PLACEMENT3);
+    Relaunch();
+    EXPECT_EQ(Step(), PLAYING4);
+    EXPECT_TRUE(Tutorial().CompletedDotTutorial());
+    EXPECT_FALSE(Tutorial().IsTutorial());
+
+    struct Counted : TutorialController::TutorialStep {
+        void Start(TutorialController& /*tutorial*/) override { ++starts; }
+        void End(TutorialController& /*tutorial*/) override { ++ends; }
+        int starts = 0;
+        int ends = 0;
+    };
+    auto owned = std::make_unique<Counted>();
+    Counted& step = *owned;
+    step.stage = PLAYING7;
+    Tutorial().tutorialSteps.push_back(std::move(owned));
+    Tutorial().StartTutorial(PLAYING8, false);
+    Tutorial().StartTutorial(PLAYING7, true);
+    EXPECT_EQ(Step(), PLAYING7);
+    Tutorial().OverrideTutorial(PLAYING8);
+    Tutorial().EndTutorial(PLAYING7);
+    Tutorial().OverrideTutorial(PLAYING7);
+    Tutorial().EndTutorial(PLAYING7);
+    EXPECT_EQ(std::pair(step.starts, step.ends), std::pair(1, 1));
 }
 
 TEST_F(TutorialFlowTest, HandLeadsThroughTheMainChainAndTheCardLessons) {
