@@ -78,6 +78,11 @@ TEST_F(Services, RemoteSettingsMayBeAbsentLateOrMalformed) {
     Relaunch();
     EXPECT_EQ(GameController::RemoteSettings()->Status(), RemoteDataStatus::LoadedFromCache);
     EXPECT_EQ(GameController::RemoteSettings()->CohortSplit(), 30);
+
+    // An absent key keeps a start health beyond the remote integers at the largest of them.
+    health.startHealth = BigValue(1e30);
+    RemotelySet::GetBigValue("DH_startHealth", health.startHealth);
+    EXPECT_EQ(health.startHealth, BigValue(2147483647));
 }
 
 TEST_F(Services, AFetchAfterTheBattleIsLeftHarmsNothing) {

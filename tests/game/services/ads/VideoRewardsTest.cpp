@@ -4,6 +4,7 @@
 #include "game/economy/bags/MediumCurrencyBag.h"
 #include "game/economy/bags/MoneyBag.h"
 #include "game/economy/bags/RouletteBag.h"
+#include "game/services/ads/AdData.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/IAdController.h"
@@ -174,6 +175,25 @@ TEST_F(Videos, AChestVideoSparesOneInterstitial) {
     EXPECT_TRUE(Hub().ShowInterstitial(AdPlacement::FreeLootbox));
 }
 
+TEST_F(Videos, ALevelUpChestAsksForOneInterstitialAMomentLater) {
+    int interstitials = 0;
+    Hub().adController().onInterstitialShown.AddListener(Action<>::Unowned([&] { ++interstitials; }));
+    Hub().adController().DelayedInterstitial();
+    Frame();
+    EXPECT_EQ(interstitials, 0);
+    Wait(1);
+    EXPECT_EQ(interstitials, 1);
+    EXPECT_TRUE(simulation.LogHolds("Interstitial:FreeLootbox"));
+
+    // Asked for on the way out of the battle, it comes to nothing.
+    Hub().gameSettings->adsController->interstitials.showDelay = 3;
+    Hub().adController().DelayedInterstitial();
+    Hub().OpenWorldMap();
+    ASSERT_TRUE(WaitUntil([] { return !GameController::gameController; }, 10));
+    Wait(4);
+    EXPECT_EQ(interstitials, 1);
+}
+
 TEST_F(Videos, TheWaitingOverlayFailsAndThenFallsBack) {
     IAdController& ads = Hub().adController();
     int fallbacks = 0;
@@ -209,6 +229,15 @@ TEST_F(Videos, ThePublisherHearsOfTheSecondDayAndTheSeventhAd) {
         Wait(0.1);
         EXPECT_EQ(simulation.LogHolds("event_7"), shown == 7);
     }
+}
+
+class AdButtonTest : public EngineTest {};
+
+TEST_F(AdButtonTest, WaitsQuietlyForABattle) {
+    const auto button = Build("Image: {}\nButton: {}\nRVButtonScript: {}")->GetComponent<Button>();
+    button->SetInteractable(false);
+    Wait(0.2);
+    EXPECT_FALSE(button->IsInteractable());
 }
 
 TEST(KickstartDraw, FittingOffersWeighMoreAndUselessOnesGo) {
