@@ -124,6 +124,12 @@ public:
     void HapticFeedback(game::HapticFeedback setting);
     void HapticToggled(bool state);
 
+    // The developer's speed setting. Nothing in the battle follows it.
+    void StartHaxTime() { haxTime = 1; }
+    void DoubleHaxTime() { haxTime = 2; }
+    void StopHaxtime() { haxTime = -1; }
+    float HaxTime() const { return haxTime; }
+
     // The application's services.
     static Ref<RemoteController> RemoteSettings();
     static AudioController& audioController();
@@ -441,6 +447,7 @@ private:
     void UpdateContestantsOffline();
 
     bool isInfoView = false;
+    float haxTime = 1;
     // Between a pause of the app and its resume.
     bool isInBackground = false;
 };

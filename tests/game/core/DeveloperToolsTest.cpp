@@ -48,6 +48,19 @@ TEST_F(DeveloperTools, TheHapticMenuTakesEveryStrength) {
     for (int setting = 0; setting <= 8; ++setting) EXPECT_NO_THROW(menu->HapticFeedback(setting));
 }
 
+TEST_F(DeveloperTools, TheSpeedButtonGoesBetweenNormalAndDouble) {
+    const auto menu = Build("DebugMenu: {}")->GetComponent<DebugMenu>();
+    menu->Initialize(Hub());
+    std::vector<float> speeds{Hub().HaxTime()};
+    for (int press = 0; press < 3; ++press) {
+        menu->ToggleSpeed();
+        speeds.push_back(Hub().HaxTime());
+    }
+    Hub().StopHaxtime();
+    speeds.push_back(Hub().HaxTime());
+    EXPECT_THAT(speeds, testing::ElementsAre(1, 2, 1, 2, -1));
+}
+
 TEST_F(DeveloperTools, SwipesArrowsAndLettersSteer) {
     const auto steering = Build("DirectionController: {}")->GetComponent<DirectionController>();
     std::vector<Direction> directions;

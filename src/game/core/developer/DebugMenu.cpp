@@ -41,6 +41,11 @@ void DebugMenu::FixTowerTypes() {
     gameController->HandleCollectionUpdates();
 }
 
+void DebugMenu::ToggleSpeed() {
+    speedUp ? gameController->StartHaxTime() : gameController->DoubleHaxTime();
+    speedUp = !speedUp;
+}
+
 void DebugMenu::PauseGame() {
     gameController->uiController->PauseGame();
 }

@@ -14,17 +14,22 @@ public:
     void AskUserName();
     void StartTournament();
     void FixTowerTypes();
+    // Between normal and double speed.
+    void ToggleSpeed();
     void PauseGame();
     void ResumeGame();
     void RestartGame();
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
-        OPERATIONS(d, Open, RateUs, AskUserName, StartTournament, FixTowerTypes, PauseGame, ResumeGame, RestartGame);
+        OPERATIONS(d, Open, RateUs, AskUserName, StartTournament, FixTowerTypes, ToggleSpeed, PauseGame, ResumeGame,
+                   RestartGame);
     }
 
 private:
     void OnCreate() override { Hide(); }
+
+    bool speedUp = false;
 };
 
 // Hides its object, to keep a developer's aid out of the game without deleting it.
