@@ -7,6 +7,7 @@
 #include "game/core/pools/EffectPool.h"
 #include "game/core/pools/ParticleEffectStarter.h"
 #include "game/core/values/ScaledCurve.h"
+#include "game/economy/boosts/BoosterSettings.h"
 #include "game/ui/screens/InfoPopup.h"
 #include "support/EngineTest.h"
 
@@ -195,7 +196,8 @@ TEST_F(Components, EmptyListsAreReportedAndDoNothing) {
     object->GetComponent<EffectPoolArray>()->Handle({});
     object->GetComponent<PickAText>()->PickText();
     EXPECT_EQ(ScaledCurve(std::vector<Curve::Key>{}).EndTime(), 0);
-    EXPECT_EQ(simulation.TakeErrors().size(), 3u);
+    EXPECT_EQ(BoosterSettings::Limit({}), 0);
+    EXPECT_EQ(simulation.TakeErrors().size(), 4u);
 }
 
 }  // namespace

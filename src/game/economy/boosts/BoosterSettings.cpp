@@ -1,5 +1,7 @@
 #include "game/economy/boosts/BoosterSettings.h"
 
+#include "game/core/DevLog.h"
+
 namespace game {
 
 float BoosterSettings::NextLength(std::span<const float> lengths, bool isRunning, int extensions) {
@@ -7,6 +9,10 @@ float BoosterSettings::NextLength(std::span<const float> lengths, bool isRunning
 }
 
 float BoosterSettings::Limit(std::span<const float> lengths) {
+    if (lengths.empty()) {
+        DevLog::LogError(nullptr, "A boost without lengths cannot be extended");
+        return 0;
+    }
     return std::accumulate(lengths.begin(), lengths.end() - 1, 0.0f);
 }
 
