@@ -21,6 +21,10 @@ void Append(Names& names, std::string_view name) {
     names->emplace_back(name);
 }
 
+void RemoveAll(std::string& text, std::string_view part) {
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+}
+
 std::string QueuedName(std::string name, bool timed) {
     return timed ? name.append(LootboxDefinition::TimedBoxSuffix) : name;
 }
@@ -88,7 +92,7 @@ std::shared_ptr<LootboxDefinition> PlayerController::GrabLootbox() {
     if (!HasLootboxToOpen()) return nullptr;
     std::string name = state.lootboxes->front();
     const bool timed = name.ends_with(LootboxDefinition::TimedBoxSuffix);
-    if (timed) name.resize(name.size() - LootboxDefinition::TimedBoxSuffix.size());
+    if (timed) RemoveAll(name, LootboxDefinition::TimedBoxSuffix);
 
     LootBoxData& chests = *gameSettings().lootboxes;
     if (std::shared_ptr<LootboxDefinition> chest = chests.FindBox(name)) {

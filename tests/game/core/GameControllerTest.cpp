@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/towers/TowerStateController.h"
 #include "game/cards/chests/LootboxDefinition.h"
 #include "game/core/GameSettings.h"
 #include "game/core/HubFixture.h"
@@ -110,6 +111,15 @@ TEST_F(TheHub, AnUnknownStageFallsBackWithoutForgettingIt) {
     EXPECT_THAT(Saved("PlayerState"), HasSubstr("Stage_99"));
 }
 
+TEST_F(TheHub, WithoutTowerStatesNoTowerIsUnlocked) {
+    auto& states = Hub().towerStateController->towerStates;
+    const auto kept = std::exchange(states, {});
+    Hub().UnlockFirstTower();
+    EXPECT_FALSE(Hub().DidUnlockFirstTower());
+    EXPECT_TRUE(simulation.LogHolds("ISSUE"));
+    states = kept;
+}
+
 TEST_F(TheHub, ReadsAsEmptyOnTheWorldMapWhileTheStoresGoOn) {
     Player().SetName("Sailor");
     Hub().OpenWorldMap();
@@ -170,7 +180,7 @@ TEST_F(TheHub, NextFrameCallsRunInOrderPastAFailure) {
 }
 
 TEST_F(TheProfile, ChestQueue) {
-    Player().AddLootboxName("Retired_Timed");
+    Player().AddLootboxName("Retired_Timed_Timed");
     Player().AddLootboxTimed(LootBoxType::Gift);
     Allow("Could not find a valid box for: Retired");
     EXPECT_FALSE(Player().GrabLootbox());
