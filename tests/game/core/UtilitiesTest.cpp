@@ -107,6 +107,7 @@ TEST_F(Utilities, Texts) {
     };
     for (const auto& [stringCase, text] : cases)
         EXPECT_EQ(StringCaseUtility::ConvertCase("él's iSle. bye", stringCase), text);
+    EXPECT_EQ(StringCaseUtility::ConvertCase("one.\ttwo;  three!\n", Sentences), "One.Two;  Three!\n");
 
     EXPECT_THAT(StringUnformat::Unformat("Wave (12) of 30", "Wave ({1}) of {0}"), ElementsAre("30", "12"));
     EXPECT_THAT(StringUnformat::Unformat("x", "Wave {0}"), IsEmpty());

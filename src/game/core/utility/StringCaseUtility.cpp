@@ -21,10 +21,6 @@ bool IsWordCharacter(char32_t c) {
     return IsCapital(c) || IsSmall(c) || (c >= '0' && c <= '9') || c == '_' || c == U'ß';
 }
 
-bool IsOneOf(char32_t c, std::u32string_view set) {
-    return set.find(c) != std::u32string_view::npos;
-}
-
 // `isCapital` is asked about each character in turn.
 std::string Recase(std::string_view text, auto isCapital) {
     std::string result;
@@ -43,6 +39,19 @@ std::string CapitalizeWords(std::string_view text, bool apostropheJoins) {
     return Recase(text, [&](char32_t c) {
         return !std::exchange(inWord, IsWordCharacter(c) || (inWord && apostropheJoins && c == '\''));
     });
+}
+
+// The spaces before a sentence stay; other white space between them and the first letter goes.
+void AppendSentence(std::string& result, std::string_view sentence) {
+    const std::size_t spaces = std::min(sentence.find_first_not_of(' '), sentence.size());
+    result.append(sentence.substr(0, spaces));
+    sentence.remove_prefix(spaces);
+    const std::size_t start = sentence.find_first_not_of(" \t\n\r\v\f");
+    if (start == std::string_view::npos) {
+        result.append(sentence);
+        return;
+    }
+    result += StringCaseUtility::FirstCharToUpper(sentence.substr(start));
 }
 
 }  // namespace
@@ -67,10 +76,16 @@ std::string StringCaseUtility::FirstCharToUpper(std::string_view text) {
 }
 
 std::string StringCaseUtility::ToSentenceCase(std::string_view text) {
-    bool atStart = true;
-    return Recase(text, [&](char32_t c) {
-        return std::exchange(atStart, IsOneOf(c, U".:\n\r!?;") || (atStart && IsOneOf(c, U" \t")));
-    });
+    const std::string lower = ConvertCase(text, StringCases::lower);
+    std::string result;
+    // Each sentence keeps its delimiter at its end.
+    for (std::string_view rest = lower; !rest.empty();) {
+        const std::size_t end = rest.find_first_of(".:\n\r!?;");
+        const std::size_t length = end == std::string_view::npos ? rest.size() : end + 1;
+        AppendSentence(result, rest.substr(0, length));
+        rest.remove_prefix(length);
+    }
+    return result;
 }
 
 std::string StringCaseUtility::ToAlternateCase(std::string_view text, bool flip) {
