@@ -1,13 +1,18 @@
 #include "engine/storage/Preferences.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/towers/TowerStateController.h"
+#include "game/battle/towers/stats/TowerSetup.h"
 #include "game/cards/chests/LootboxDefinition.h"
+#include "game/cards/collection/CardController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/HubFixture.h"
 #include "game/core/UIController.h"
+#include "game/core/app/GotoScene.h"
 #include "game/core/app/LoadNextSceneAfter.h"
+#include "game/core/values/Timer.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/ui/hud/InGameMenu.h"
 #include "support/SkipTutorial.h"
 
 namespace game {
@@ -164,6 +169,64 @@ TEST_F(TheHub, GameTimeStandsStillUnderLessonsScreensAndPauses) {
     Hub().CloseInfoBox();
     Hub().PauseGame();
     EXPECT_EQ(secondsPlayedInOne(), 0);
+}
+
+TEST_F(TheHub, AGameOverIsAnnouncedOnceAndTheHudRootStartsAgain) {
+    std::vector<float> announced;
+    Hub().onGameOver.AddListener(Action<float>::Unowned([&](float time) { announced.push_back(time); }));
+    Hub().SetGameTime(42);
+    Hub().GameOver();
+    Hub().GameOver();
+    EXPECT_THAT(announced, ElementsAre(42));
+    EXPECT_TRUE(Hub().IsNotRunning());
+    Hub().DelayedReset();
+    EXPECT_TRUE(Hub().IsRunning());
+
+    Hub().GameOver();
+    Hub().uiController->GameOver();
+    Wait(Hub().gameSettings->resetDelay - 0.1f);
+    EXPECT_TRUE(Hub().IsGameOver());
+    Wait(0.2);
+    EXPECT_TRUE(Hub().IsRunning());
+    EXPECT_EQ(Hub().Cohort(), CohortType::Control);
+}
+
+TEST_F(TheHub, TheInGameMenuHidesWithAPauseAndShowsAgain) {
+    Hub().uiController->PauseGame();
+    EXPECT_FALSE(Hub().inGameMenu->IsActiveSelf());
+    Hub().uiController->ShowInGameMenu();
+    EXPECT_TRUE(Hub().inGameMenu->IsActiveSelf() && Hub().IsPaused());
+}
+
+TEST_F(TheHub, AGameTimerRunsOnPlayTimeAndStaysDone) {
+    GameTimer timer(1);
+    Hub().SetGameTime(100);
+    timer.Start();
+    Wait(2);
+    Hub().SetGameTime(100.5f);
+    EXPECT_FALSE(timer.IsDone());
+    Hub().SetGameTime(101.5f);
+    EXPECT_TRUE(timer.IsDone());
+    Hub().SetGameTime(50);
+    EXPECT_TRUE(timer.IsDone());
+}
+
+TEST_F(TheHub, OffersTheCardsOfUnlockedTowerTypesOnly) {
+    const auto isUnlocked = [](TowerType type) {
+        const auto& states = Hub().towerStateController->towerStates;
+        return std::ranges::any_of(states, [&](const auto& state) { return state.type == type && state.isUnlocked; });
+    };
+    const auto& available = Hub().cardController->availableTowerCards;
+    const auto unlocked = Hub().GetUnlockedTowers();
+    EXPECT_FALSE(unlocked.empty());
+    EXPECT_TRUE(std::ranges::all_of(unlocked, [&](const auto& card) { return isUnlocked(card->type); }));
+    EXPECT_EQ(unlocked.size(),
+              std::ranges::count_if(available, [&](const auto& card) { return isUnlocked(card->type); }));
+}
+
+TEST_F(TheHub, GoesStraightToAnotherScene) {
+    Hub().goToScene->GotoDirect("WorldMap");
+    EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 1));
 }
 
 TEST_F(TheHub, NextFrameCallsRunInOrderPastAFailure) {

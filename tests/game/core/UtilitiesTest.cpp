@@ -7,6 +7,7 @@
 #include "game/core/utility/StringUnformat.h"
 #include "game/core/values/ColorHSV.h"
 #include "game/core/values/MinMax.h"
+#include "game/core/values/MutatingFloat.h"
 #include "game/core/values/Percentage.h"
 #include "game/core/values/TimeFormatter.h"
 #include "game/core/values/TimeSpanSerializable.h"
@@ -65,6 +66,13 @@ TEST_F(Utilities, RangesAndChances) {
     EXPECT_EQ(MinMaxInt(0, 4).Lerp(0.625f), 2);
     EXPECT_EQ(MinMaxInt(0, 4).Lerp(0.875f), 4);
     EXPECT_EQ(Percentage(12.5f).Percent(), 12);
+
+    MutatingInt wandering(0, 10, 2);
+    for (int i = 0; i < 200; ++i) {
+        const int before = wandering.GetValue();
+        const int after = wandering.Mutate();
+        EXPECT_TRUE(after >= 0 && after < 10 && std::abs(after - before) <= 2) << before << " to " << after;
+    }
 
     ContentNode node;
     node.kind = ContentNode::Kind::Scalar;
