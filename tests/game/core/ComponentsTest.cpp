@@ -44,6 +44,10 @@ children: {Spark: {active: false, EffectPoolTimedObject: {time: 1}}})")
     Allow("has no template");
     pool->prefab = nullptr;
     EXPECT_FALSE(pool->Activate());
+
+    // Every pool of one item type counts with the same ids.
+    EXPECT_EQ(EffectPool::IDCount(), 0);
+    EXPECT_EQ(PrefabPool<EffectPoolTimedObject>::IDCount(), 1);
 }
 
 TEST_F(Components, LazyInstanceHoldsItsTemplateOnlyWhileItLives) {

@@ -5,6 +5,7 @@
 #include "game/core/utility/RandomExtensions.h"
 #include "game/core/utility/StringCaseUtility.h"
 #include "game/core/utility/StringUnformat.h"
+#include "game/core/utility/UtilityExtensions.h"
 #include "game/core/values/ColorHSV.h"
 #include "game/core/values/MinMax.h"
 #include "game/core/values/MutatingFloat.h"
@@ -104,6 +105,8 @@ TEST_F(Utilities, FlagsOfAnEnumeration) {
     EXPECT_THAT(EnumExtensions::GetFlags(None), ElementsAre(None));
     EXPECT_THAT(EnumExtensions::GetFlags(Flags{8}), IsEmpty());
     EXPECT_EQ(EnumExtensions::ToEnum("both", None), None);
+    EXPECT_TRUE(IsInLayerMask(1 << 9, 9) && !IsInLayerMask(1 << 9, 8));
+    EXPECT_FALSE(IsInLayerMask(-1, 31));
 }
 
 TEST_F(Utilities, Texts) {
