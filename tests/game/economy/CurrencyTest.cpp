@@ -1,4 +1,8 @@
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/economy/boosts/BaseRewardTrack.h"
+#include "game/economy/boosts/BoostComboScript.h"
+#include "game/services/ads/AdRewardsController.h"
+#include "game/services/ads/AdSettings.h"
 #include "support/EconomyTest.h"
 
 namespace game {
@@ -108,6 +112,12 @@ TEST_F(Currency, TheGiftChestWaitsLongerAfterEachOneOpened) {
     premium->ReceiveRVLootbox();
     premium->ReceiveRVLootbox();
     EXPECT_EQ(Chests(), 1);
+
+    // Without a shortest wait there are no steps, and the longest wait holds.
+    MinMaxInt& minutes = Hub().gameSettings->intervalTimerGift;
+    minutes.min = 0;
+    premium->CalculateNextGiftTime();
+    EXPECT_EQ(premium->nextGiftLootbox - premium->state->lastGiftLootboxReceived, TimeSpan::FromMinutes(minutes.max));
 }
 
 TEST_F(Currency, TheDailyDealLastsADay) {
@@ -131,6 +141,36 @@ TEST_F(Currency, WavesAndBossesPayOnce) {
     achievements.HandleBossCounter(true);
     achievements.HandleBossCounter(true);
     EXPECT_EQ(Chests(), 1);
+}
+
+TEST_F(Currency, ATrackSavedPastItsGoalPaysOnceItsBarIsShown) {
+    Hub().Save();
+    BoosterRewardState overfull;
+    overfull.count = 7;
+    Hub().saveGame().SetObject("MoneyTrack", overfull);
+    Hub().Save();
+    Wait(0.1);
+    KillAndRelaunch();
+    EndOffer();
+
+    Hub().infoBox->PushMoneyBonusOverview();
+    Play("expect MoneyBoost 5\nwait 2");
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_EQ(Hub().adRewards->GetReward(AdPlacement::MoneyStart)->Count(), 1);
+}
+
+TEST_F(Currency, TheBoostBarStopsAtItsLastStep) {
+    const Ref<Object> bar =
+        Build("{Image: {fillAmount: 0}, BoostComboScript: {barFill: ., curveTimeProgress: [[0, 0], [5, 5]]}}");
+    const auto combo = bar->GetComponent<BoostComboScript>();
+    const std::vector<float>& lengths = Hub().gameSettings->adSettings->boostTimersUsed->lengthBonusMoney;
+    const float halfOfTheLast = std::accumulate(lengths.begin(), lengths.end(), 0.0f) - lengths.back() / 2;
+    combo->SetCombo(99);
+    combo->SetComboValue(halfOfTheLast);
+    Wait(2);
+    combo->SetComboValue(halfOfTheLast);
+    const float steps = static_cast<float>(Hub().gameSettings->adSettings->countMaximumExtensionBonus + 1);
+    EXPECT_NEAR(bar->GetComponent<Image>()->fillAmount, (static_cast<float>(lengths.size()) - 0.5f) / steps, 1e-4);
 }
 
 TEST_F(OfflineEarnings, AShortAbsenceEarnsNothing) {

@@ -1,11 +1,14 @@
 #include "game/cards/chests/LootboxCost.h"
 #include "game/cards/collection/CardController.h"
+#include "game/cards/tiles/CardUIScript.h"
 #include "game/core/ArtSettings.h"
 #include "game/core/settings/MediumCurrencySettings.h"
 #include "game/economy/currency/GlobalMoneyController.h"
 #include "game/economy/offers/IAPSettings.h"
 #include "game/economy/offers/Purchaser.h"
 #include "game/economy/packs/IAP_Pack.h"
+#include "game/economy/shop/DailyDealShopSection.h"
+#include "game/economy/shop/LootboxShopOption.h"
 #include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/UI_QuickShop.h"
 #include "game/economy/shop/UI_Shop.h"
@@ -82,6 +85,8 @@ TEST_F(Shop, CrystalsAndChestsCostGems) {
     Play("tap CrystalsSmall/Buy\nwait 0.2");
     EXPECT_EQ(Gems(), 1000);
     EXPECT_EQ(Crystals(), 200);
+    const Ref<Object> dealCard = Find<UI_Shop>()->shopSectionDailyDeal->GetObject().Find("Row/Deal1/Socket");
+    EXPECT_EQ(dealCard->GetComponentsInChildren<CardUIScript>().size(), 1u);
 
     ScrollTo(UI_Shop::FocusOn::Lootboxes);
     Play("tap BeginnerChest/Buy");
@@ -131,6 +136,15 @@ TEST_F(Shop, ADamagedDealIsHidden) {
     Play("expect-no DailyDeal");
 }
 
+TEST_F(Shop, WithoutRowsToDrawFromNoDealIsShown) {
+    Hub().gameSettings->iapSettings->dailyDealSettings.offers.clear();
+    Hub().premium->state->dailyDealInfo.reset();
+    Hub().premium->state->dailyDealStartTimestamp = DateTime();
+    OpenShop();
+    Play("expect-no DailyDeal");
+    EXPECT_FALSE(Hub().premium->state->dailyDealInfo);
+}
+
 TEST_F(Shop, NoDealSellsCurrency) {
     for (int day = 0; day < 300; ++day) {
         Hub().premium->GenerateNewDailyDeal();
@@ -169,6 +183,13 @@ TEST_F(Shop, OptionsWithoutDataAreDisabledAndTheRestStillSells) {
     EXPECT_EQ(Gems(), 1000);
     Find<UI_Shop>()->shopSectionLootbox->OpenLootboxIntermediate();
     EXPECT_EQ(Chests(), 1);
+
+    Allow("No lootbox definition found with name INVALID");
+    const auto unnamed = Build("{extends: templates/shop/chest, LootboxShopOption: {lootBoxName: INVALID}}")
+                             ->GetComponent<LootboxShopOption>();
+    unnamed->Initialize(Hub());
+    EXPECT_FALSE(unnamed->buyButton->IsInteractable());
+    unnamed->OpenLootboxInfo();
 }
 
 TEST_F(Shop, APurchaseThatCompletesOnTheMapIsGrantedBackInBattle) {
