@@ -72,6 +72,21 @@ TEST_F(WorldMap, TheNextIslandUnlocksOnceAndTheTowersTravel) {
     EXPECT_EQ(Map().worldController->currentIsland->Name(), "Island_2") << "a finished island is closed";
 }
 
+TEST_F(WorldMap, AnOpenIslandLoadedAfterAnUnlockingOneFreesTheInput) {
+    FinishFirstIsland();
+    GameController::saveGame().SetObject("Island_3", IslandState{.isAvailable = true, .isUnlocked = true});
+    OpenMap();
+    EXPECT_TRUE(Map().IsUnlocking());
+    EXPECT_FALSE(Map().IsLocked());
+}
+
+TEST_F(WorldMap, AnEventThatEndsThisVeryMomentShowsAsEnded) {
+    OpenMap();
+    Map().worldUIController->islandLocked->SetEventData(GameController::CurrentTime());
+    Map().worldUIController->islandLocked->Open(Map().worldController->eventIsland->GetObject());
+    Play("expect \"This event has ended\" 2");
+}
+
 TEST_F(WorldMap, TheLessonSurvivesAKillAndTheBackKey) {
     FinishFirstIsland();
     OpenMap();

@@ -26,8 +26,10 @@ void BaseIsland::UnlockIsland() {
     BaseAppController::Instance()->Save();
 }
 
+// Whichever unlock locked the input, an island that is open frees it.
 void BaseIsland::FinishUnlocking() {
-    if (std::exchange(isUnlocking, false)) worldMapController->UnlockInput();
+    isUnlocking = false;
+    if (worldMapController->IsLocked()) worldMapController->UnlockInput();
 }
 
 }  // namespace game

@@ -50,7 +50,7 @@ void EventIsland::LoadState() {
 
     GatherTournamentInfo();
     if (state.isUnlocked)
-        SetUnlocked();
+        ShowUnlocked();
     else
         UnlockIsland();
 }
@@ -78,11 +78,15 @@ Task EventIsland::UnlockSequence() {
     SelectIsland();
 }
 
-void EventIsland::SetUnlocked() {
+void EventIsland::ShowUnlocked() {
     lockSprite->Hide();
     onEventAvailable.Invoke(true);
-    FinishUnlocking();
     StartTask(CountDownToStart());
+}
+
+void EventIsland::SetUnlocked() {
+    FinishUnlocking();
+    ShowUnlocked();
 }
 
 void EventIsland::SelectIsland() {

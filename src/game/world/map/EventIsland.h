@@ -41,6 +41,7 @@ private:
     void LoadState();
     void GatherTournamentInfo();
     Task UnlockSequence();
+    void ShowUnlocked();
     void SetUnlocked();
     void SelectIsland();
     Task CountDownToStart();
