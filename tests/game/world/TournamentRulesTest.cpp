@@ -1,3 +1,4 @@
+#include "game/core/values/TimeFormatter.h"
 #include "game/world/tournament/NameGenerator.h"
 #include "game/world/tournament/TournamentState.h"
 #include "support/EngineTest.h"
@@ -51,6 +52,12 @@ TEST_F(TournamentRules, TheNextWindowDependsOnHowManyWerePlayed) {
     Allow("There are no available tournament spans");
     settings.tournaments.clear();
     EXPECT_FALSE(settings.CreateNewState(1, January(5, 0)));
+}
+
+TEST_F(TournamentRules, CountdownsShowWholeHours) {
+    const TimeFormatting formatting;
+    EXPECT_EQ(TimeFormatter::Format(formatting, TimeSpan::FromMinutes(105), true), "01:45:00");
+    EXPECT_EQ(TimeFormatter::Format(formatting, TimeSpan::FromHours(50.5), true), "50:30:00");
 }
 
 TEST_F(TournamentRules, MilestoneStepsAddUpAndTheLastRepeats) {
