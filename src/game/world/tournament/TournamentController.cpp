@@ -21,6 +21,8 @@ void TournamentController::OnInitialize() {
     LoadData();
     activity = CalculateState();
     RankAfresh();
+    // A restart never replays a change of rank.
+    state.shownRankChange = true;
     InitializeMilestones();
 }
 
@@ -118,11 +120,10 @@ void TournamentController::UpdateContestants() {
         contestant.RecalculateScore(now, std::min(now, state.timeEnd), playerScore);
 }
 
-// A ranking with no change for the leaderboard to replay.
+// A ranking that counts from the rank it gives.
 void TournamentController::RankAfresh() {
     GenerateLatestScores();
     Change().previousPosition = playerRank;
-    state.shownRankChange = true;
 }
 
 void TournamentController::GenerateLatestScores() {
