@@ -1,4 +1,5 @@
 #include "engine/input/PointerModule.h"
+#include "game/core/DevLog.h"
 #include "game/world/WorldMapSetup.h"
 #include "game/world/map/WorldCamera.h"
 #include "game/world/map/WorldController.h"
@@ -102,6 +103,7 @@ void WorldMapController::Tap(Vec2 worldPoint) {
         // The next step needs a play button that leads to an ordinary stage.
         if (isTutorial && worldController->currentIsland && !island->IsEventStage()) EndStage2SelectTutorial();
         SelectIsland(*island);
+        DevLog::Log(this, "Selected island: {0}", island->Name());
     }
 }
 

@@ -19,8 +19,10 @@ bool EventAnnouncementScreen::IsEventRunning() const {
 
 void EventAnnouncementScreen::OpenPage() {
     InfoPopup::OpenPage();
-    if (const auto* info = gameController->tournament->CurrentInfo()) onSetObjective.Invoke(info->Objective());
-    onSetEventCount.Invoke(static_cast<int>(gameController->playerController->TournamentsPlayed()) + 1);
+    if (IsEventRunning()) {
+        if (const auto* info = gameController->tournament->CurrentInfo()) onSetObjective.Invoke(info->Objective());
+        onSetEventCount.Invoke(static_cast<int>(gameController->playerController->TournamentsPlayed()) + 1);
+    }
     StartTask(CountDown());
     audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }

@@ -2,6 +2,7 @@
 
 #include "game/battle/stage/StageController.h"
 #include "game/core/ArtSettings.h"
+#include "game/core/DevLog.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/utility/ArrayExtensions.h"
@@ -77,6 +78,7 @@ void UI_Leaderboard::GenerateMilestones() {
     const TournamentController& tournament = *gameController->tournament;
     Object& content = *milestoneScrollRect->content;
     const int count = std::max(kMinimumMilestones, tournament.FirstLockedMilestoneIndex() + 2);
+    DevLog::Log(this, "[Leaderboard] Generating {0} milestone boxes.", count);
     Resize(milestones, count, *milestoneTemplate, content);
     for (int i = 0; i < count; ++i)
         milestones[i]->Initialize(*this, tournament.Settings().GetNextRewardWave(i), i,
