@@ -41,6 +41,15 @@ TEST_F(WorldMap, OpensOnThePlayersIslandAndTakesThemBack) {
     AwaitBattle("Stage_1");
 }
 
+TEST_F(WorldMap, PlayWithOnlyALockedIslandSelectedStaysOnTheMap) {
+    OpenMap();
+    Play("tap Island_2\nwait 0.1");
+    ASSERT_FALSE(Map().worldController->currentIsland);
+    Map().GoSelectedStage();
+    Wait(1.5);
+    EXPECT_TRUE(Find<WorldMapController>());
+}
+
 TEST_F(WorldMap, FollowsADragWithinItsBounds) {
     OpenMap();
     simulation.Drag({500, 900}, {500, 400});
