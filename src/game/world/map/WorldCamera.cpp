@@ -16,7 +16,8 @@ void WorldCamera::MoveToPosition(Vec2 target, bool snap) {
 void WorldCamera::OnUpdate() {
     if (!isMoving) return;
     const float t = static_cast<float>(Time::Now() - startTime) * movementSpeed;
-    SetPosition(Lerp(startPoint, endPoint, movementCurve.Evaluate(t)));
+    // A curve may overshoot; the glide never does.
+    SetPosition(Lerp(startPoint, endPoint, std::clamp(movementCurve.Evaluate(t), 0.0f, 1.0f)));
     isMoving = t < 1;
 }
 

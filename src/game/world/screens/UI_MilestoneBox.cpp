@@ -51,7 +51,9 @@ void UI_MilestoneBox::UpdateRewardTypeVisuals() {
         icon->sprite = reward.type == Gems ? gemIcon : mediumCurrencyIcon;
         onSetGems->SetText(reward.amount);
     } else if (reward.type == Chest) {
-        icon->sprite = artSettings().lootboxes->Get(reward.lootbox).icon;
+        const LootBoxVisuals& art = *artSettings().lootboxes;
+        const Sprite chest = art.Get(reward.lootbox).icon;
+        icon->sprite = chest ? chest : art.Get(LootBoxType::Gift).icon;
     }
 }
 
