@@ -234,6 +234,29 @@ TEST_F(Events, TheRewardIsPaidOnceAndTheFinishedStageForgotten) {
     EXPECT_EQ(Tournament().PreviousPosition(), 25);
 }
 
+TEST_F(Events, RunsAfterTheEndNeverCount) {
+    simulation.Away(3 * kDay);
+    const DateTime end = Tournament().TimeEnd();
+    bool endedSinceTheEnd = false;
+    for (const Contestant& rival : Tournament().Contestants())
+        for (const Contestant::Session& run : rival.sessions) {
+            EXPECT_GT(run.EndTime(), end);
+            endedSinceTheEnd |= run.EndTime() <= GameController::CurrentTime();
+        }
+    EXPECT_TRUE(endedSinceTheEnd);
+}
+
+TEST_F(Events, TheNextTournamentStartsWithNoMilestones) {
+    for (int i = 0; i < 3; ++i) Tournament().SetMilestoneUnlocked(i);
+    Tournament().SetMilestoneClaimed(0);
+    simulation.Skip(3 * kDay);
+    Tournament().HandleUpdate();
+    ASSERT_EQ(Tournament().CurrentTournamentState(), Ended);
+    Tournament().AcceptReward();
+    EXPECT_EQ(Tournament().FirstLockedMilestoneIndex(), 0);
+    EXPECT_EQ(Tournament().FirstClaimableMilestoneIndex(), 0);
+}
+
 TEST_F(Events, ClaimingOnTheEventStageLeavesItForGood) {
     EnterNamed();
     simulation.Away(3 * kDay);
