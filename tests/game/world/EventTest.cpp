@@ -83,6 +83,12 @@ TEST_F(Events, ANameIsRefusedWithItsReasonOrKeptAsTyped) {
     EXPECT_EQ(Player().Username(), name);
 }
 
+TEST_F(Events, TheAnnouncementEndsOnZero) {
+    Play("tap Leaderboard\nexpect Join 1\nwait 1");
+    simulation.Skip(Tournament().TimeLeft().TotalSeconds() + 5);
+    Play("expect \"00:00:00\" 2");
+}
+
 TEST_F(Events, TowersComeOnATimerThatTheButtonHurriesAndAbsenceFills) {
     EnterNamed();
     const float interval = Stage().EventBalance().spawnTowerInterval;

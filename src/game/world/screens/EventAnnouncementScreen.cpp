@@ -19,23 +19,33 @@ bool EventAnnouncementScreen::IsEventRunning() const {
 
 void EventAnnouncementScreen::OpenPage() {
     InfoPopup::OpenPage();
-    if (IsEventRunning()) {
+    const bool running = IsEventRunning();
+    onSetRunning.Invoke(running);
+    onSetNotRunning.Invoke(!running);
+    // The title names the event even when it is not running.
+    onSetEventCount.Invoke(static_cast<int>(gameController->playerController->TournamentsPlayed()) + 1);
+    if (running) {
         if (const auto* info = gameController->tournament->CurrentInfo()) onSetObjective.Invoke(info->Objective());
-        onSetEventCount.Invoke(static_cast<int>(gameController->playerController->TournamentsPlayed()) + 1);
+        StartTask(CountDown());
+    } else {
+        buttonMoveToEventStage->SetInteractable(false);
     }
-    StartTask(CountDown());
     audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }
 
+// The last tick, at the end, reads zero.
 Task EventAnnouncementScreen::CountDown() {
     for (;;) {
         const bool running = IsEventRunning();
-        buttonMoveToEventStage->SetInteractable(running);
-        onSetRunning.Invoke(running);
-        onSetNotRunning.Invoke(!running);
-        if (!running) co_return;
-        onSetTimer.Invoke(TimeFormatter::Format(gameController->tournament->TimeLeft(), true));
+        buttonMoveToEventStage->SetInteractable(true);
+        onSetTimer.Invoke(
+            TimeFormatter::Format(std::max(gameController->tournament->TimeLeft(), TimeSpan::Zero()), true));
         co_await Seconds{1};
+        if (running) continue;
+        buttonMoveToEventStage->SetInteractable(false);
+        onSetRunning.Invoke(false);
+        onSetNotRunning.Invoke(true);
+        co_return;
     }
 }
 
