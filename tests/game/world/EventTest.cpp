@@ -9,6 +9,7 @@
 #include "game/world/events/EventStageBossAutoSpawn.h"
 #include "game/world/screens/UI_AskName.h"
 #include "game/world/screens/UI_Leaderboard.h"
+#include "game/world/screens/UI_TournamentStart.h"
 #include "game/world/tournament/TournamentController.h"
 #include "support/TowerTest.h"
 
@@ -87,6 +88,31 @@ TEST_F(Events, TheAnnouncementEndsOnZero) {
     Play("tap Leaderboard\nexpect Join 1\nwait 1");
     simulation.Skip(Tournament().TimeLeft().TotalSeconds() + 5);
     Play("expect \"00:00:00\" 2");
+}
+
+TEST_F(Events, TheStartScreenShowsTheObjectiveAndIsMarkedShown) {
+    const auto screen = Instantiate(Content::LoadTemplate<UI_TournamentStart>("screens/events/ui_tournament_start"),
+                                    &Hub().infoBox->ResourcedUI().GetObject());
+    screen->Initialize(Hub());
+    screen->RequestPage();
+    Play("expect \"Defeat as many bosses as you can!\" 2");
+    EXPECT_TRUE(Tournament().ShownTournamentStart());
+}
+
+TEST_F(Events, ALiveScoreShowsOnThePlayersRowWithoutMovingIt) {
+    const int rank = Tournament().PlayerRank();
+    const auto own = [] { return *std::ranges::find_if(Tournament().LatestScores(), &ContestantScore::isPlayer); };
+    Tournament().UpdateLatestScores(100, 7);
+    EXPECT_EQ(own().addedProgression, BigValue(0)) << "only with the live setting";
+
+    Hub().gameSettings->tournamentUI.liveUpdateTopBar = true;
+    Tournament().UpdateLatestScores(100, 7);
+    EXPECT_EQ(own().Progression(), own().progression + 100);
+    EXPECT_EQ(own().Score(), BigValue(7));
+    EXPECT_EQ(Tournament().PlayerRank(), rank) << "the ranking goes by the saved progression";
+
+    Tournament().AddRun();
+    EXPECT_EQ(Tournament().RunsPlayed(), 1);
 }
 
 TEST_F(Events, TowersComeOnATimerThatTheButtonHurriesAndAbsenceFills) {

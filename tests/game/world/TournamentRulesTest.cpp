@@ -77,6 +77,15 @@ TEST_F(TournamentRules, ARunCountsFromTheMomentItEnds) {
     EXPECT_NEAR(rival.CalculateAddedScore(January(5, 0, 3).AddDays(300)).ToDouble(), 301, 0.001);
 }
 
+TEST_F(TournamentRules, AnEndScoreUsesUpTheRunsButKeepsNothing) {
+    rival.GenerateFirstSession(January(5, 0));
+    rival.progression = 2;
+    EXPECT_EQ(rival.CalculateEndScore(January(5, 0, 6)), BigValue(4));
+    EXPECT_EQ(rival.progression, BigValue(2));
+    EXPECT_EQ(rival.sessions.size(), 1u);
+    EXPECT_EQ(Contestant{.isPlayer = true}.CalculateEndScore(January(9, 0)), BigValue(0));
+}
+
 TEST_F(TournamentRules, ARivalStaysWithinReachOfThePlayer) {
     rival.GenerateFirstSession(January(5, 0));
     rival.progression = 20;

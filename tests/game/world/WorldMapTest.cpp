@@ -58,6 +58,8 @@ TEST_F(WorldMap, FollowsADragWithinItsBounds) {
     for (int i = 0; i < 3; ++i) simulation.Drag({20, 100}, {500, 900});
     const WorldMapBounds& bounds = Map().worldController->worldMapBounds;
     EXPECT_EQ(View(), Vec2(bounds.left, bounds.bottom));
+    Map().worldCamera->Move({1, 2});
+    EXPECT_EQ(View(), Vec2(bounds.left + 1, bounds.bottom + 2)) << "a move keeps to no bounds";
 }
 
 TEST_F(WorldMap, TheNextIslandUnlocksOnceAndTheTowersTravel) {
