@@ -1,5 +1,7 @@
 #include "game/persistence/snapshots/SaveSlots.h"
 
+#include "game/persistence/snapshots/UI_SaveSlots.h"
+
 #include "engine/storage/Files.h"
 #include "game/core/HubFixture.h"
 
@@ -53,6 +55,24 @@ TEST_F(Snapshots, TheListingFollowsTheFolder) {
     ASSERT_EQ(Slots().SlotCount(), 1);
     EXPECT_EQ(Slots().Savegames()[0].filename, second);
     EXPECT_EQ(Slots().Savegames()[0].saveInfo, "edited");
+}
+
+TEST_F(Snapshots, ANoteLeftUneditedKeepsItsLines) {
+    ASSERT_TRUE(Slots().SaveSlotData(0, true));
+    const std::string note = Slots().Savegames()[0].saveInfo;
+    const Ref<Object> panel = Build("extends: templates/developer/ui_save_slots");
+    panel->Show();
+    Frame();
+
+    int rows = 0;
+    for (const Ref<UI_SaveSlot>& row : panel->GetComponentsInChildren<UI_SaveSlot>()) {
+        if (!row->IsActiveSelf()) continue;
+        row->UpdateInfo();
+        ++rows;
+    }
+    ASSERT_EQ(rows, 1);
+    Slots().RefreshSlotsList();
+    EXPECT_EQ(Slots().Savegames()[0].saveInfo, note);
 }
 
 }  // namespace

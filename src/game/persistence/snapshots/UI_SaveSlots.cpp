@@ -13,9 +13,9 @@ void UI_SaveSlot::Set(int slotID, const SaveSlots::SaveSlotInspector& listed, UI
     controller = &panel;
     filename->SetText(listed.filename);
     // The field holds one line.
-    std::string note = listed.saveInfo;
-    std::replace(note.begin(), note.end(), '\n', ' ');
-    textInput->SetText(note);
+    shownNote = listed.saveInfo;
+    std::replace(shownNote.begin(), shownNote.end(), '\n', ' ');
+    textInput->SetText(shownNote);
     Show();
 }
 
@@ -32,7 +32,10 @@ void UI_SaveSlot::Delete() {
 }
 
 void UI_SaveSlot::UpdateInfo() {
-    controller->ReplaceNoteInfo(slot, textInput->GetText());
+    // Leaving the field unedited must not flatten the note's lines.
+    if (textInput->GetText() == shownNote) return;
+    shownNote = textInput->GetText();
+    controller->ReplaceNoteInfo(slot, shownNote);
 }
 
 void UI_SaveSlots::OnEnable() {

@@ -26,6 +26,8 @@ public:
 private:
     Ref<Text> filename;
     Ref<TextField> textInput;
+    // As the one-line field shows it.
+    std::string shownNote;
     int slot = 0;
     Ref<UI_SaveSlots> controller;
 };
