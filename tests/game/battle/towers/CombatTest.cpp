@@ -224,6 +224,18 @@ TEST_F(Combat, APoisonSplashPoisonsAllItHitsAndItsTargetTwice) {
     EXPECT_EQ(Lost(far), 0);
 }
 
+TEST_F(Combat, APoisonOrACardWithoutWhatItNeedsComesToNothing) {
+    const auto poison = Template<AttacherScript>("extends: templates/attachers/poison");
+    Wait(0.1);
+    const AttacherScript& onTheGround = Level().attachers->Attach(*poison, nullptr, {0, 0}, {30, 1, 3});
+    Frame();
+    EXPECT_FALSE(onTheGround.IsActiveSelf());
+
+    const auto card = CopyOf(C_TowerPoison);
+    card->towerSetup->stats.speed = {0, 0};
+    EXPECT_EQ(Level().towers->GetTowerDPS(*card, 3), BigValue(0));
+}
+
 TEST_F(Combat, ASteadyFightAllocatesNothing) {
     for (int i = 2; i < 9; ++i) Creep(static_cast<float>(i), TowerType::SLOW, 1e12);
     int spot = 0;
