@@ -193,6 +193,23 @@ TEST_F(TowerLayout, TheEarliestLayoutIsReadOnceAndItsBadRecordsSkipped) {
     EXPECT_EQ(TowerCount(), 1);
 }
 
+TEST_F(TowerLayout, AStageWithoutALayoutGetsATowerOfEachActiveCardInTurn) {
+    while (TowerCount() > 0) Level().towers->GetLatestTower()->Despawn();
+    CardController& cards = *Hub().cardController;
+    for (const CardID card : {CardID::C_TowerPoison, CardID::C_TowerSplash})
+        if (!cards.HasCard(card)) cards.AddCard(card);
+    const auto filled = cards.filledSlots();
+    ASSERT_GE(filled.size(), 2u);
+
+    Hub().stageActive->State().towers.reset();
+    Spots().LoadTowerSetup(true, false);
+    const TowerSpotController::Spots& open = Spots().unlockedSpotsTowers;
+    ASSERT_GT(open.size(), filled.size());
+    for (std::size_t i = 0; i < open.size(); ++i)
+        EXPECT_EQ(open[i]->CurrentTower->GetCardID(), filled[i % filled.size()]->CardIDdefinition()) << i;
+    EXPECT_EQ(Hub().stageActive->State().towers->size(), open.size());
+}
+
 TEST_F(TowerLayout, APremiumSpotTakesTowersOnlyDuringItsKickstart) {
     TowerBase& tower = Put("Stash2", 1);
     TowerLocationScript& premium = Spot("TowerLocationPremium1");
