@@ -91,6 +91,8 @@ public:
     void SetUpgradeLayer();
     void UnsetUpgradeLayer();
     void UpdateLevelNumber() { UpdateText(false); }
+    // The level that the upgrade offer would lift the tower to.
+    void ShowUpgradeLevel(int level);
     void VisualizeGachaUpgrade();
     void ChangeGachaUpgradeNumber();
     void FireSwitchActiveParticles();
@@ -104,8 +106,8 @@ public:
         FIELDS(d, spriteTop, spriteBase, spriteBaseTopGate, spriteBaseBottomGate, spriteExtension, spriteIdle);
         FIELDS(d, spriteBackground, spriteHead, spriteWingLeft, spriteWingRight, spriteLevelUpgrade,
                spriteExtensionLevelUpgrade);
-        FIELDS(d, textLevel, textLevelIdle, textLevelPush, textLevelIdlePush, canvasLevel, canvasLevelIdle,
-               canvasLevelUpgrade);
+        FIELDS(d, textLevel, textLevelIdle, textLevelPush, textLevelIdlePush, textLevelUpgrade, canvasLevel,
+               canvasLevelIdle, canvasLevelUpgrade);
         FIELDS(d, particlesHyperMode, particlesSwitchActive, particlesBarage, particlesEpic, particlesLegendary);
         FIELDS(d, gachaUpgradeParticle, gachaUpgradeNumberText, gachaUpgradeNumberAnimator, mergeHint, rangeRing,
                familyTinted);
@@ -206,7 +208,7 @@ private:
     Ref<SpriteRenderer> spriteTop, spriteBase, spriteBaseTopGate, spriteBaseBottomGate, spriteExtension, spriteIdle;
     Ref<SpriteRenderer> spriteBackground, spriteHead, spriteWingLeft, spriteWingRight;
     Ref<SpriteRenderer> spriteLevelUpgrade, spriteExtensionLevelUpgrade;
-    Ref<Text> textLevel, textLevelIdle, textLevelPush, textLevelIdlePush;
+    Ref<Text> textLevel, textLevelIdle, textLevelPush, textLevelIdlePush, textLevelUpgrade;
     Ref<ParticleSystem> particlesHyperMode, particlesSwitchActive, particlesBarage, particlesEpic, particlesLegendary;
     Ref<ParticleSystem> gachaUpgradeParticle;
     Ref<SetTextCore> gachaUpgradeNumberText;

@@ -31,7 +31,10 @@ void TowerUpgradeUIScript::OpenPage() {
     timerAutoDecline = Time::UnscaledNow() + adSettings().lengthBonusPopUpVisible;
     InfoPopup::OpenPage();
     audioController()->PlayPopupSound(AudioController::PopUpSoundType::TowerUpgrade);
-    if (tower) onSetTowerUpgradeLevel.Invoke(tower->Level() + 2);
+    if (!tower) return;
+    const int offered = tower->Level() + 2;
+    tower->ShowUpgradeLevel(offered);
+    onSetTowerUpgradeLevel.Invoke(offered);
 }
 
 void TowerUpgradeUIScript::HandleUpdate() {

@@ -214,9 +214,16 @@ TEST_F(Videos, TheTowerUpgradeOfferDeclinesItself) {
     const auto offer =
         Instantiate(Content::LoadTemplate<TowerUpgradeUIScript>("screens/rewards/tower_upgrade_ui_script"),
                     &Hub().infoBox->GetObject());
+    const auto tower = Build(R"(
+        extends: templates/tower_base
+        TowerBase: {textLevelUpgrade: Upgrade}
+        children: {Upgrade: {Text: {}}})");
+    offer->SetInfo(*tower->GetComponent<TowerBase>());
     offer->Initialize(Hub());
     offer->RequestPage();
-    Play("expect Decline 10\nwait 29\nexpect Decline\nwait 2\nexpect-no Decline");
+    Play("expect Decline 10");
+    EXPECT_EQ(tower->Find("Upgrade")->GetComponent<Text>()->GetText(), "2");
+    Play("wait 29\nexpect Decline\nwait 2\nexpect-no Decline");
 }
 
 TEST_F(Videos, ThePublisherHearsOfTheSecondDayAndTheSeventhAd) {

@@ -83,6 +83,10 @@ void TowerBase::UpdateText(bool shouldHide) {
     }
 }
 
+void TowerBase::ShowUpgradeLevel(int level) {
+    if (textLevelUpgrade) textLevelUpgrade->SetText(std::to_string(level));
+}
+
 void TowerBase::UpdateVisual(bool canFire) {
     canFire = canFire && !isInStash;
     ShowPart(spriteIdle, !canFire);
