@@ -181,16 +181,17 @@ TEST_F(TowerLayout, AnAbsurdSavedLevelNeitherHangsNorOverflows) {
 TEST_F(TowerLayout, TheEarliestLayoutIsReadOnceAndItsBadRecordsSkipped) {
     Allow("no spot 999");
     GameController::preferences().SetString("TowerSetup",
-                                            "13,SPLASH,2;14,4,3,7;999,STC,1;1,STC;x,STC,1;17,Nonsense,1;");
+                                            "13,SPLASH,2;14,4,3,7;999,STC,1;1,STC;x,STC,1;17,Nonsense,1;13,STC,5;");
     RelaunchWith([](StageState& record) { record.towers.reset(); });
-    EXPECT_EQ(TowerCount(), 2);
+    // Two records for one spot keep both towers.
+    EXPECT_EQ(TowerCount(), 3);
     EXPECT_EQ(Spot("Stash2").CurrentTower->GetCardID(), CardID::C_TowerSplash);
     EXPECT_EQ(Spot("Stash2").CurrentTower->ID(), -1);
     EXPECT_EQ(Spot("Stash3").CurrentTower->ID(), 7);
 
     Spot("Stash2").CurrentTower->Despawn();
     Relaunch();
-    EXPECT_EQ(TowerCount(), 1);
+    EXPECT_EQ(TowerCount(), 2);
 }
 
 TEST_F(TowerLayout, AStageWithoutALayoutGetsATowerOfEachActiveCardInTurn) {

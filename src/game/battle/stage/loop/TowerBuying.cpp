@@ -112,7 +112,13 @@ void LevelManagerScript::PlaceTower(int spotIndex, TowerType type, int level, in
     if (!stage) return Log::Error("Old Savegame loading error, Current Stage is not First:" + Stage().StageName());
     if (spotIndex < 0 || spotIndex >= std::ssize(stage->towerSetup))
         return Log::Error(Format("Old Savegame loading error, no spot {0}", spotIndex));
-    towers->Spawn(*stage->towerSetup[spotIndex], card, level, id, isLoaded);
+    TowerLocationScript& spot = *stage->towerSetup[spotIndex];
+    // A second record for the same spot waits for a free one, like any tower that cannot be placed.
+    if (spot.CurrentTower) {
+        const int slot = gameController->cardController->GetActiveIndexFor(card->towerType);
+        return stage->spots->AddUnplaceableTower({.typeIndex = slot, .level = level, .id = id});
+    }
+    towers->Spawn(spot, card, level, id, isLoaded);
 }
 
 }  // namespace game

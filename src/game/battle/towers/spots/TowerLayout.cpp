@@ -93,6 +93,7 @@ void TowerSpotController::LoadLegacyLayout(std::string_view text) {
             cards.AddCard(FirstCardOf(tower->type));
         gameController->levelManager->PlaceTower(tower->spotIndex, tower->type, tower->level, tower->id, true);
     }
+    HandleUnplacedTowers(true);
     SaveTowerSetup();
 }
 
