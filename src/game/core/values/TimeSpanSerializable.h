@@ -4,7 +4,7 @@
 
 namespace game {
 
-// A length of time in settings. Content writes a number with a unit (90s, 5m, 12h, 3d) or `{ticks: n}`.
+// A length of time in settings. Content writes a number with a unit (90s, 5m, 12h, 3d); a saved record keeps the ticks.
 struct TimeSpanSerializable {
     TimeSpanSerializable() = default;
     TimeSpanSerializable(TimeSpan span) : ticks(span.Ticks()) {}
