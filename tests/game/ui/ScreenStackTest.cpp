@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/input/InputState.h"
 #include "game/tutorial/InteractionBlocker.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/PopupView.h"
@@ -196,6 +197,32 @@ TEST_F(ScreenStackTest, BlockerSwallowsTapsUntilItTimesOut) {
     Wait(1);
     EXPECT_TRUE(screen->IsVisible());
     EXPECT_EQ(timeOuts, 1);
+    Play("tap \"Got it!\"");
+    Settle();
+    ExpectAllClear();
+}
+
+TEST_F(ScreenStackTest, PressesThatStraddleABlockAreNoClicks) {
+    const auto screen = NewScreen();
+    screen->ShowModal();
+    Settle();
+    const Vec2 ok = WorldToScreen(screen->GetObject().Find("OK")->Position());
+    InputState& finger = Engine::Current().GetInput();
+    InteractionBlocker& blocker = *Hub().interactionBlocker;
+
+    // Down before the block and up during it, then down during it and up after it.
+    finger.TouchDown(0, ok);
+    Frame();
+    blocker.Block(InteractionBlockReason::MilestoneUnlockSequence, 1);
+    finger.TouchUp(0, ok);
+    Wait(0.5);
+    finger.TouchDown(0, ok);
+    Wait(1);
+    EXPECT_FALSE(blocker.Blocked());
+    finger.TouchUp(0, ok);
+    Settle();
+    EXPECT_TRUE(screen->IsVisible());
+
     Play("tap \"Got it!\"");
     Settle();
     ExpectAllClear();
