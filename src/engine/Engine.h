@@ -103,6 +103,8 @@ public:
     Vec2 screenSize;
     float dpi = 160;
     bool keepScreenAwake = false;
+    // The desktop's own mouse pointer; a game that draws its own hides it.
+    bool showSystemCursor = true;
     Event<> onLowMemory;
 
 private:

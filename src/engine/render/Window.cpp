@@ -124,6 +124,8 @@ void Window::PumpEvents() {
     FitScreen();
     if (engine.keepScreenAwake == (SDL_IsScreenSaverEnabled() == SDL_TRUE))
         engine.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    if (engine.showSystemCursor != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
+        SDL_ShowCursor(engine.showSystemCursor ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void Window::Handle(const SDL_Event& event) {

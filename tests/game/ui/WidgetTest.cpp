@@ -218,6 +218,13 @@ TEST_F(WidgetTest, HealthBarIsCutWithinItsRangeAndHidesWithoutAPicture) {
     EXPECT_FALSE(bar->IsActiveSelf());
 }
 
+TEST_F(WidgetTest, CursorHandHidesTheDesktopPointerForGood) {
+    EXPECT_TRUE(Engine::Current().showSystemCursor);
+    Make<CursorHandScript>("{CursorHandScript: {}}")->GetObject().Destroy();
+    Wait(0.1);
+    EXPECT_FALSE(Engine::Current().showSystemCursor);
+}
+
 TEST_F(WidgetTest, DragThresholdGrowsWithTheDensity) {
     const auto scaler = Make<DPIDragThreshold>("{PointerModule: {}, DPIDragThreshold: {eventSystem: .}}");
     for (const auto& [dpi, pixels] : {std::pair{0.0f, 5}, {200.0f, 6}, {720.0f, 22}}) {

@@ -24,12 +24,18 @@ void EventingButton::DoStateTransition(ControlState newState, bool instant) {
     Button::DoStateTransition(newState, instant);
 }
 
+void CursorHandScript::OnStart() {
+    animator = GetComponent<Animator>();
+    Engine::Current().showSystemCursor = false;
+}
+
 void CursorHandScript::OnUpdate() {
     if (animator) animator->SetBool("IsPressing", Input::PointerHeld());
 }
 
 void CursorHandScript::OnLateUpdate() {
     GetObject().SetPosition(ScreenToWorld(Input::PointerPosition()));
+    Engine::Current().showSystemCursor = false;
 }
 
 void OpenHyperlinks::OnPointerClick(const Pointer& pointer) {

@@ -41,10 +41,11 @@ protected:
     void DoStateTransition(ControlState newState, bool instant) override;
 };
 
-// A hand that follows the mouse and shows its presses, for recordings.
+// A hand that follows the mouse and shows its presses, for recordings. It stands in for the desktop's
+// pointer, which stays hidden from then on.
 class CursorHandScript : public Component {
 protected:
-    void OnStart() override { animator = GetComponent<Animator>(); }
+    void OnStart() override;
 
 private:
     void OnUpdate() override;
