@@ -1,19 +1,29 @@
+#include "game/persistence/PreferencesController.h"
 #include "game/ui/input/PointerAdapters.h"
 #include "game/ui/meters/ExclamationMarker.h"
+#include "game/ui/meters/Gauges.h"
+#include "game/ui/meters/MoneyVisualScript.h"
 #include "game/ui/meters/ScoreCounters.h"
 #include "game/ui/meters/UIFillbar.h"
+#include "game/ui/meters/UI_Timer.h"
+#include "game/ui/text/NameAsLabel.h"
 #include "game/ui/text/SetTextLocalized.h"
+#include "game/ui/text/SetTextStyled.h"
 #include "game/ui/widgets/animation/AnimateRandomly.h"
 #include "game/ui/widgets/animation/CameraShakeArray.h"
 #include "game/ui/widgets/animation/PulseEffect.h"
 #include "game/ui/widgets/aspect/AspectRatioFix.h"
+#include "game/ui/widgets/aspect/IphoneXCameraFix.h"
+#include "game/ui/widgets/aspect/ScreenFixes.h"
 #include "game/ui/widgets/color/AnimatedFillScript.h"
 #include "game/ui/widgets/color/AnimatedGradient.h"
+#include "game/ui/widgets/color/AnimatedTextureOffset.h"
 #include "game/ui/widgets/color/ColorAnimation.h"
 #include "game/ui/widgets/color/TextColorAnimation.h"
 #include "game/ui/widgets/controls/SmartButton.h"
 #include "game/ui/widgets/followers/Stalker.h"
 #include "game/ui/widgets/followers/StalkerPopScript.h"
+#include "game/ui/widgets/particles/ParticleSeek.h"
 #include "game/ui/widgets/particles/ParticleStarter.h"
 #include "game/ui/widgets/particles/UI_TargetedParticles.h"
 #include "support/EngineTest.h"
@@ -216,6 +226,142 @@ TEST_F(WidgetTest, HealthBarIsCutWithinItsRangeAndHidesWithoutAPicture) {
     EXPECT_FLOAT_EQ(bar->sprite->fill, 0.8f);
     bar->Set({}, {});
     EXPECT_FALSE(bar->IsActiveSelf());
+}
+
+TEST_F(WidgetTest, HighScoreKeepsItsBestAndHidesWithoutOne) {
+    PreferencesController store;
+    const auto best = Make<HighScore>("HighScore: {storedValue: Best}");
+    std::vector<int> changes, downs;
+    Record(best->onValueChanged, changes);
+    Record(best->onValueDown, downs);
+    best->SetSaveController(store);
+    EXPECT_FALSE(best->IsActiveSelf());
+    EXPECT_TRUE(changes.empty());
+
+    best->SetValue(5);
+    best->SetValue(3);
+    EXPECT_EQ(store.GetInt("Best", 0), 5);
+    best->SetSaveController(store);
+    EXPECT_THAT(changes, ElementsAre(5, 5));
+    EXPECT_THAT(downs, ElementsAre(3, 5));
+    best->ResetStoredValue();
+    EXPECT_EQ(store.GetInt("Best", -1), 0);
+}
+
+TEST_F(WidgetTest, GaugesKeepTheirFractionsInRange) {
+    const auto round = Make<RoundFill>("{Image: {}, RoundFill: {fillImage: ., fillSpeed: 2}}");
+    const Image& image = *round->GetComponent<Image>();
+    round->SetProgress(1, true);
+    Wait(0.25);
+    EXPECT_NEAR(image.fillAmount, 0.5f, 0.05f);
+    Wait(0.5);
+    EXPECT_EQ(image.fillAmount, 1);
+    round->SetProgress(0.2f, false);
+    Frame();
+    EXPECT_FLOAT_EQ(image.fillAmount, 0.2f);
+
+    const auto timer = Make<UITimer>("UITimer: {}");
+    std::vector<float> fractions;
+    Record(timer->onLerpChange, fractions);
+    timer->SetCurrent(5);
+    timer->SetMax(10);
+    timer->SetCurrent(15);
+    EXPECT_THAT(fractions, ElementsAre(0, 0.5f, 1));
+
+    const auto clock = Make<UI_Timer>("{Text: {}, SetTextStyled: {}, UI_Timer: {txtTimer: .}}");
+    const Text& shown = *clock->GetComponent<Text>();
+    for (const TimeSpan left : {TimeSpan::Zero(), TimeSpan::FromMinutes(-1)}) {
+        clock->HandleUpdate(left);
+        EXPECT_EQ(shown.GetText(), "Ended");
+    }
+    clock->HandleUpdate(TimeSpan::FromMinutes(90));
+    EXPECT_NE(shown.GetText(), "Ended");
+}
+
+TEST_F(WidgetTest, MoneyLabelMakesRoomWhileTheUpgradeButtonShows) {
+    const Ref<Object> bar = Build(R"(
+children:
+  Upgrade: {active: false}
+  Money: {position: [5, 0], MoneyVisualScript: {upgradeButton: Upgrade, displacement: [30, 0]}})");
+    const Ref<Object> money = bar->Find("Money");
+    for (const bool shown : {true, false}) {
+        bar->Find("Upgrade")->SetActive(shown);
+        Frame();
+        EXPECT_EQ(money->AnchoredPosition(), Vec2(shown ? 30 : 5, 0));
+    }
+}
+
+TEST_F(WidgetTest, TallScreenFixesReactOnlyToTheirShapes) {
+    struct Case {
+        Vec2 size;
+        bool nearTrigger, aboveTrigger;
+    };
+    for (const auto& [size, nearTrigger, aboveTrigger] :
+         {Case{{1125, 2436}, true, true}, Case{{1080, 1920}, false, false}, Case{{1080, 2520}, false, true}}) {
+        Engine::Current().screenSize = size;
+        const Ref<Object> fixes = Build(R"(
+children:
+  Mark: {active: false, ShowMe: {}}
+  Fix: {ScreenFix: {}}
+  PhoneFix: {IPhoneXFix: {setPosition: [3, 4], onARTrigger: Mark.ShowAt}})");
+        Frame();
+        EXPECT_EQ(fixes->Find("Fix")->GetComponent<ScreenFix>()->IsInUse(), nearTrigger) << size.y;
+        EXPECT_EQ(fixes->Find("Mark")->IsActiveSelf(), aboveTrigger) << size.y;
+        if (aboveTrigger) EXPECT_EQ(fixes->Find("Mark")->Position(), Vec2(3, 4));
+        fixes->Destroy();
+    }
+
+    // The camera looks again only when the window's size changes, or when told to.
+    Engine::Current().screenSize = {1125, 2436};
+    const auto fix = Make<IphoneXCameraFix>("{Camera: {orthographicSize: 10}, IphoneXCameraFix: {setSize: 20}}");
+    Camera& camera = *fix->camera;
+    Frame();
+    EXPECT_EQ(camera.orthographicSize, 20);
+    camera.orthographicSize = 10;
+    Frame();
+    EXPECT_EQ(camera.orthographicSize, 10);
+    fix->resizeCheck = 0;
+    Frame();
+    EXPECT_EQ(camera.orthographicSize, 20);
+}
+
+TEST_F(WidgetTest, TextureOffsetWrapsAtTenKeepingItsSign) {
+    const auto scroll = Make<AnimatedTextureOffset>("AnimatedTextureOffset: {value: [9.99, -9.99], speed: [1, -1]}");
+    Wait(0.1);
+    EXPECT_NEAR(scroll->value.x, 0.09f, 0.02f);
+    EXPECT_NEAR(scroll->value.y, -0.09f, 0.02f);
+}
+
+TEST_F(WidgetTest, SeekingParticlesDieOnTheTargetUnlessSpared) {
+    const Ref<Object> scene = Build(R"(
+children:
+  Goal: {position: [10, 0]}
+  Dying: {ParticleSystem: &system {lifetime: 9, speed: 0, radius: 0, space: World}, ParticleSeek: {particleSystem: ., target: Goal}}
+  Spared: {ParticleSystem: *system, ParticleSeek: {particleSystem: ., target: Goal, dieDistance: -1}})");
+    for (const char* name : {"Dying", "Spared"}) scene->Find(name)->GetComponent<ParticleSystem>()->Emit(1);
+    Wait(0.5);
+    const auto& spared = scene->Find("Spared")->GetComponent<ParticleSystem>()->Particles();
+    ASSERT_EQ(spared.size(), 1u);
+    EXPECT_GT(spared[0].velocity.x, 4);
+    Wait(2.5);
+    EXPECT_TRUE(scene->Find("Dying")->GetComponent<ParticleSystem>()->Particles().empty());
+    EXPECT_EQ(spared.size(), 1u);
+}
+
+TEST_F(WidgetTest, NameLabelIsCopiedOnceOrAlways) {
+    const Ref<Object> labels = Build(R"(
+children:
+  big tower: {Text: {}, NameAsLabel: {}}
+  small tower: {Text: {}, NameAsLabel: {update: Always}})");
+    Frame();
+    for (const auto& [name, always] : {std::pair{"Big Tower", false}, {"Small Tower", true}}) {
+        const Ref<Object> label = labels->Find(name);
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->GetComponent<Text>()->GetText(), name);
+        label->SetName("renamed");
+        Frame();
+        EXPECT_EQ(label->GetComponent<Text>()->GetText(), always ? "renamed" : name);
+    }
 }
 
 TEST_F(WidgetTest, CursorHandHidesTheDesktopPointerForGood) {
