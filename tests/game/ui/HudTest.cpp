@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/audio/Audio.h"
+#include "engine/input/InputState.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerType.h"
 #include "game/cards/CardRarity.h"
@@ -11,6 +12,7 @@
 #include "game/ui/hud/FoldOutMenuUIController.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/hud/TopUIGroup.h"
+#include "game/ui/input/WorldPosFromClick.h"
 #include "game/ui/screens/InfoScript.h"
 #include "support/SkipTutorial.h"
 
@@ -112,6 +114,69 @@ TEST_F(HudTest, BossIsRatedByTheHitsItTakes) {
     }
     Play("wait 0.5\ntap FightBoss\nexpect-no FightBoss");
     EXPECT_TRUE(Hub().levelManager->progressToNextWaveRequested);
+}
+
+TEST_F(HudTest, PressesBecomePointsOnTheColliderOrAJoystick) {
+    SkipTutorialAndOffer(simulation);
+    const auto build = [&](bool joystick) {
+        const Ref<Object> scene = Build(fmt::format(R"(
+children:
+  View: {{Camera: {{}}}}
+  Pad: {{CircleCollider: {{radius: 5}}}}
+  Down: {{active: false}}
+  Up: {{active: false}}
+  Goal: {{active: false}}
+  Arrow: {{active: false}}
+  Clicker: {{WorldPosFromClick: {{rayCaster: View, hitMe: Pad, mousePointDown: Down, mousePointUp: Up, isJoystick: {},
+            joystickGoal: Goal, joystickRotation: Arrow, joystickDistanceMax: 1, joystickMoveSpeed: 2}}}})",
+                                                    joystick));
+        scene->Find("Clicker")->GetComponent<WorldPosFromClick>()->Initialize(Hub());
+        return scene;
+    };
+    InputState& finger = Engine::Current().GetInput();
+
+    // A miss raises nothing but its release, which names where the marker was.
+    Ref<Object> scene = build(false);
+    WorldPosFromClick& clicker = *scene->Find("Clicker")->GetComponent<WorldPosFromClick>();
+    const auto at = [&](Vec2 world) { return scene->Find("View")->GetComponent<Camera>()->WorldToScreen(world); };
+    std::vector<Vec2> downs, ups;
+    clicker.onDown.AddListener(scene, [&](Vec2 point) { downs.push_back(point); });
+    clicker.onUp.AddListener(scene, [&](Vec2 point) { ups.push_back(point); });
+    for (const Vec2 point : {Vec2(8, 0), Vec2(2, 0)}) {
+        finger.TouchDown(0, at(point));
+        Frame();
+        finger.TouchUp(0, at(point));
+        Frame();
+    }
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_NEAR(downs[0].x, 2, 0.01f);
+    ASSERT_EQ(ups.size(), 2u);
+    EXPECT_EQ(ups[0], Vec2(0));
+    EXPECT_NEAR(ups[1].x, 2, 0.01f);
+    EXPECT_TRUE(scene->Find("Up")->IsActiveSelf());
+    EXPECT_FALSE(scene->Find("Down")->IsActiveSelf());
+    scene->Destroy();
+    Frame();
+
+    // As a joystick the base stays put while the finger is near it, and is pulled along beyond that.
+    scene = build(true);
+    const WorldPosFromClick& stick = *scene->Find("Clicker")->GetComponent<WorldPosFromClick>();
+    const Ref<Object> base = scene->Find("Down");
+    finger.TouchDown(0, at({0, 0}));
+    Frame();
+    finger.TouchMove(0, at({0.5f, 0}));
+    Wait(0.5);
+    EXPECT_NEAR(stick.joystickDirection.x, 0.5f, 0.01f);
+    EXPECT_NEAR(base->Position().x, 0, 0.01f);
+    EXPECT_TRUE(scene->Find("Arrow")->IsActiveSelf());
+    finger.TouchMove(0, at({3, 0}));
+    // At the radius times its speed: two units a second.
+    Wait(0.5);
+    EXPECT_NEAR(base->Position().x, 1, 0.05f);
+    finger.TouchUp(0, at({3, 0}));
+    Frame();
+    EXPECT_EQ(stick.joystickDirection, Vec2(0));
+    EXPECT_FALSE(base->IsActiveSelf());
 }
 
 TEST_F(HudTest, EverySoundPlays) {

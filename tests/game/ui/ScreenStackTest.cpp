@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/input/InputState.h"
+#include "game/economy/boosts/BonusOverviewScript.h"
 #include "game/tutorial/InteractionBlocker.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/PopupView.h"
@@ -137,6 +138,20 @@ TEST_F(ScreenStackTest, ScreenThatCannotBeLoadedOpensNothing) {
     EXPECT_TRUE(simulation.LogHolds("Could not load LazyScreen TowerUpgrade"));
     EXPECT_TRUE(simulation.LogHolds("Could not load LazyScreen MergeReminder"));
     ExpectAllClear();
+}
+
+TEST_F(ScreenStackTest, AddingABoostIsAskedOfBothPagesWithoutLoadingThem) {
+    EXPECT_FALSE(Screens().IsAddingBoost());
+    EXPECT_FALSE(Lazy().moneyBoost.IsLoaded());
+    EXPECT_FALSE(Lazy().towerBoost.IsLoaded());
+
+    Screens().PushTowerSpeedBonusOverview();
+    Settle();
+    const auto page = Lazy().GetInstance<BonusOverviewScript>(LazyScreens::TowerBoost, false, false);
+    ASSERT_TRUE(page);
+    page->StartVisualizingBoost();
+    EXPECT_TRUE(Screens().IsAddingBoost());
+    EXPECT_FALSE(Lazy().moneyBoost.IsLoaded());
 }
 
 TEST_F(ScreenStackTest, BossRetryWaitsForAnOfferButNotForItsTemplate) {

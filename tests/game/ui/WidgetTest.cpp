@@ -1,6 +1,7 @@
 #include "game/persistence/PreferencesController.h"
 #include "game/ui/input/PointerAdapters.h"
 #include "game/ui/meters/ExclamationMarker.h"
+#include "game/ui/meters/ExperienceParticleController.h"
 #include "game/ui/meters/Gauges.h"
 #include "game/ui/meters/MoneyVisualScript.h"
 #include "game/ui/meters/ScoreCounters.h"
@@ -12,6 +13,7 @@
 #include "game/ui/widgets/animation/AnimateRandomly.h"
 #include "game/ui/widgets/animation/CameraShakeArray.h"
 #include "game/ui/widgets/animation/PulseEffect.h"
+#include "game/ui/widgets/animation/Visibility.h"
 #include "game/ui/widgets/aspect/AspectRatioFix.h"
 #include "game/ui/widgets/aspect/IphoneXCameraFix.h"
 #include "game/ui/widgets/aspect/ScreenFixes.h"
@@ -362,6 +364,61 @@ children:
         Frame();
         EXPECT_EQ(label->GetComponent<Text>()->GetText(), always ? "renamed" : name);
     }
+}
+
+TEST_F(WidgetTest, ScreenFollowerAimsAtTheTargetsPlaceOnTheCanvas) {
+    const Ref<Object> scene = Build(R"(
+children:
+  View: {Camera: {}}
+  Goal: {}
+  Canvas: {size: [1080, 1920]}
+  Follower: {StalkerScreen: {target: Goal, rootCanvasRect: Canvas, offset: [10, 0]}})");
+    EXPECT_EQ(scene->Find("Follower")->GetComponent<StalkerScreen>()->TargetPosition(), Vec2(550, 960));
+}
+
+TEST_F(WidgetTest, HidersWaitForTheEndOfTheFrame) {
+    const Ref<Object> scene = Build(R"(
+children:
+  Hidden: {HideMe: {}}
+  Kept: {HideMe: {onAwake: false}}
+  Animated: {Animator: {}, AnimateMe: {animation: .}}
+  Clip: {AnimationEvent: {}})");
+    EXPECT_FALSE(scene->Find("Hidden")->IsActiveSelf());
+    EXPECT_TRUE(scene->Find("Kept")->IsActiveSelf());
+
+    const Ref<Object> animated = scene->Find("Animated");
+    animated->GetComponent<AnimateMe>()->Hide();
+    EXPECT_TRUE(animated->IsActiveSelf());
+    Frame();
+    EXPECT_FALSE(animated->IsActiveSelf());
+
+    AnimationEvent& clip = *scene->Find("Clip")->GetComponent<AnimationEvent>();
+    int closes = 0;
+    clip.onClose.AddListener(scene, [&] { ++closes; });
+    clip.Close();
+    Frame();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(clip.IsActiveSelf());
+}
+
+TEST_F(WidgetTest, ExperienceStarsFlyAndGoBackToTheirPool) {
+    const auto pool = Make<ExperienceParticleController>(R"(
+ExperienceParticleController: {prefab: Star}
+children:
+  Star: {active: false, Stalker: {}, ExperienceStarScript: {stalker: .}}
+  Goal: {position: [0, 1]})");
+    const Ref<ExperienceStarScript> star = pool->Spawn({3, 1});
+    ASSERT_TRUE(star);
+    EXPECT_TRUE(star->IsActiveSelf());
+    EXPECT_EQ(star->controller, pool);
+    star->SetTarget(pool->GetObject().Find("Goal"));
+    Wait(1.2);
+    // It stops within the follower's precision.
+    EXPECT_NEAR(star->GetObject().Position().x, 0, 0.1f);
+    star->Deactivate();
+    EXPECT_FALSE(star->IsActiveSelf());
+    EXPECT_EQ(pool->ActiveCount(), 0);
+    EXPECT_EQ(pool->Spawn({0, 0}), star);
 }
 
 TEST_F(WidgetTest, CursorHandHidesTheDesktopPointerForGood) {
