@@ -21,10 +21,13 @@
 #include "game/ui/widgets/color/AnimatedGradient.h"
 #include "game/ui/widgets/color/AnimatedTextureOffset.h"
 #include "game/ui/widgets/color/ColorAnimation.h"
+#include "game/ui/widgets/color/ColorSetters.h"
+#include "game/ui/widgets/color/SetColor.h"
 #include "game/ui/widgets/color/TextColorAnimation.h"
 #include "game/ui/widgets/controls/SmartButton.h"
 #include "game/ui/widgets/followers/Stalker.h"
 #include "game/ui/widgets/followers/StalkerPopScript.h"
+#include "game/ui/widgets/particles/ParticleEffects.h"
 #include "game/ui/widgets/particles/ParticleSeek.h"
 #include "game/ui/widgets/particles/ParticleStarter.h"
 #include "game/ui/widgets/particles/UI_TargetedParticles.h"
@@ -419,6 +422,53 @@ children:
     EXPECT_FALSE(star->IsActiveSelf());
     EXPECT_EQ(pool->ActiveCount(), 0);
     EXPECT_EQ(pool->Spawn({0, 0}), star);
+}
+
+TEST_F(WidgetTest, ColourSettersHandTheirColoursOn) {
+    const Ref<Object> scene = Build(R"(
+children:
+  Road: {SetColor: {colorActive: "#ff0000", colorInactive: "#0000ff"}}
+  Mesh: {Image: {}, VertexColorizer: {meshFilter: .}}
+  Shader: {SetMaterialColors: {}})");
+    std::vector<Color> heard;
+    Record(scene->Find("Road")->GetComponent<SetColor>()->onSetColor, heard);
+    for (const bool available : {true, false}) scene->Find("Road")->GetComponent<SetColor>()->SetActive(available);
+    EXPECT_THAT(heard, ElementsAre(Color::Hex(0xff0000), Color::Hex(0x0000ff)));
+
+    VertexColorizer& mesh = *scene->Find("Mesh")->GetComponent<VertexColorizer>();
+    mesh.SetColor(Color::Black());
+    EXPECT_EQ(scene->Find("Mesh")->GetComponent<Image>()->tint, Color::Black());
+    EXPECT_EQ(mesh.PrevColor(), Color::Black());
+
+    SetMaterialColors& shader = *scene->Find("Shader")->GetComponent<SetMaterialColors>();
+    shader.SetColor("_Color", Color::Black());
+    EXPECT_EQ(shader.setColors.GetMaterial().colors.At("_Color"), Color::Black());
+}
+
+TEST_F(WidgetTest, EffectStartersPlayWhereTheyAreToldAndOneShotsGo) {
+    const Ref<Object> scene = Build(R"(
+children:
+  Effect: {ParticleSystem: {lifetime: 9, burst: 3}}
+  Starter: {BurstParticleController: {control: Effect}}
+  Emitter: {ParticleSystem: {}, SetParticleShapeRadius: {system: .}}
+  Spark: {ParticleScript: {}})");
+    const Ref<Object> effect = scene->Find("Effect");
+    EXPECT_FALSE(effect->GetComponent<ParticleSystem>()->IsPlaying());
+    scene->Find("Starter")->GetComponent<BurstParticleController>()->Queue(Vec2(4, 2));
+    Frame();
+    EXPECT_EQ(effect->Position(), Vec2(4, 2));
+    EXPECT_TRUE(effect->GetComponent<ParticleSystem>()->IsPlaying());
+
+    SetParticleShapeRadius& shape = *scene->Find("Emitter")->GetComponent<SetParticleShapeRadius>();
+    shape.SetRadius(3);
+    shape.SetRadiusThickness(0.5f);
+    EXPECT_EQ(scene->Find("Emitter")->GetComponent<ParticleSystem>()->radius, 3);
+    EXPECT_EQ(scene->Find("Emitter")->GetComponent<ParticleSystem>()->radiusThickness, 0.5f);
+
+    Wait(0.1);
+    EXPECT_TRUE(scene->Find("Spark"));
+    Wait(0.2);
+    EXPECT_FALSE(scene->Find("Spark"));
 }
 
 TEST_F(WidgetTest, CursorHandHidesTheDesktopPointerForGood) {
