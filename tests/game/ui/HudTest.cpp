@@ -2,9 +2,11 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/input/InputState.h"
+#include "game/battle/stage/creeps/EnemyVisual.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerType.h"
 #include "game/cards/CardRarity.h"
+#include "game/core/ArtSettings.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerController.h"
 #include "game/services/notifications/NotificationController.h"
@@ -95,6 +97,16 @@ TEST_F(HudTest, WaveRowFollowsTheStageAndIsRebuiltNotDoubled) {
     Hub().playerController->SetWave(3);
     Wait(1);
     EXPECT_EQ(bar.groups[0]->GetObject().GetComponentInChildren<Text>()->GetText(), "4");
+}
+
+TEST_F(HudTest, WaveMarkerOfACreepWithoutAVisualIsWhite) {
+    SkipTutorialAndOffer(simulation);
+    TopUIGroup& marker = *Find<TopUI>()->groups.front();
+    std::vector<Color> colours;
+    marker.onColorChanged.AddListener(Ref<TopUIGroup>(&marker), [&](Color colour) { colours.push_back(colour); });
+    Hub().artSettings->listEnemy.clear();
+    marker.SetResistance(TowerType::SPLASH);
+    EXPECT_THAT(colours, testing::ElementsAre(Color::White()));
 }
 
 TEST_F(HudTest, BossIsRatedByTheHitsItTakes) {

@@ -471,6 +471,44 @@ children:
     EXPECT_FALSE(scene->Find("Spark"));
 }
 
+TEST_F(WidgetTest, FaultyContentIsSurvived) {
+    const Ref<Object> scene = Build(R"(
+children:
+  Label: {Text: {term: menuSound}, SetTextLocalized: {}}
+  Drifters: {TimedObjectsManager: {spawnPos: .}}
+  Pulse: {PulseEffect: {animationSpeed: 1, pulseCurve: []}}
+  Tint: {Image: {}, ColorAnimation: {renderer: ., animationCurve: []}}
+  Swarm: {ParticleSystem: {lifetime: 9, speed: 0, radius: 0, space: World}, ParticleSeek: {particleSystem: ., dieDistance: -1}}
+  Goal: {position: [4, 0]}
+  Spring: {Stalker: {movementType: SmoothDamp, speed: 0}}
+  Pop: {StalkerPopScript: {target: Goal, timeLife: 0}}
+  View: {Camera: {}, CameraShake: {}}
+  Bar: {SpriteRenderer: {}, AnimatedFillScript: {sprite: .}})");
+    scene->Find("Label")->GetComponent<SetTextLocalized>()->SetText(nullptr);
+    scene->Find("Drifters")->GetComponent<TimedObjectsManager>()->NewTimedObject();
+    scene->Find("Pulse")->GetComponent<PulseEffect>()->Pulse();
+    scene->Find("Tint")->GetComponent<ColorAnimation>()->StartAnim();
+    scene->Find("Swarm")->GetComponent<ParticleSystem>()->Emit(1);
+    Stalker& spring = *scene->Find("Spring")->GetComponent<Stalker>();
+    spring.Once();
+    spring.Stalk(scene->Find("Goal"));
+    scene->Find("View")->GetComponent<CameraShake>()->StopShake();
+    scene->Find("Bar")->GetComponent<AnimatedFillScript>()->Setup();
+    Wait(0.2);
+
+    EXPECT_EQ(scene->Find("Label")->GetComponent<Text>()->GetText(), "Sound");
+    EXPECT_EQ(scene->Find("Pulse")->LocalScale(), Vec2(1));
+    EXPECT_EQ(spring.Position(), Vec2(0));
+    EXPECT_EQ(scene->Find("Pop")->Position(), Vec2(4, 0));
+    EXPECT_EQ(scene->Find("View")->GetComponent<Camera>()->viewOffset, Vec2(0));
+    // A particle that sits on its target has no way to go, and goes nowhere.
+    scene->Find("Swarm")->GetComponent<ParticleSeek>()->target = scene->Find("Swarm");
+    Wait(0.2);
+    const auto particles = scene->Find("Swarm")->GetComponent<ParticleSystem>()->Particles();
+    ASSERT_EQ(particles.size(), 1u);
+    EXPECT_EQ(particles[0].velocity, Vec2(0));
+}
+
 TEST_F(WidgetTest, CursorHandHidesTheDesktopPointerForGood) {
     EXPECT_TRUE(Engine::Current().showSystemCursor);
     Make<CursorHandScript>("{CursorHandScript: {}}")->GetObject().Destroy();
