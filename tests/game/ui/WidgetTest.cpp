@@ -1,4 +1,5 @@
 #include "game/persistence/PreferencesController.h"
+#include "game/ui/hud/LevelUIController.h"
 #include "game/ui/input/PointerAdapters.h"
 #include "game/ui/meters/ExclamationMarker.h"
 #include "game/ui/meters/ExperienceParticleController.h"
@@ -273,6 +274,13 @@ TEST_F(WidgetTest, GaugesKeepTheirFractionsInRange) {
     timer->SetCurrent(15);
     EXPECT_THAT(fractions, ElementsAre(0, 0.5f, 1));
 
+    const auto gauge = Make<StatGaugeScript>(R"(
+StatGaugeScript: {currentFill: Now, addedFill: Added, maxFill: Most, minimumFill: 0.2, maximumFill: 0.6}
+children: {Now: {Image: {}}, Added: {Image: {}}, Most: {Image: {}}})");
+    gauge->SetValues(0, 0.5f, 1);
+    for (const auto& [layer, amount] : {std::pair{"Now", 0.2f}, {"Added", 0.4f}, {"Most", 0.6f}})
+        EXPECT_FLOAT_EQ(gauge->GetObject().Find(layer)->GetComponent<Image>()->fillAmount, amount) << layer;
+
     const auto clock = Make<UI_Timer>("{Text: {}, SetTextStyled: {}, UI_Timer: {txtTimer: .}}");
     const Text& shown = *clock->GetComponent<Text>();
     for (const TimeSpan left : {TimeSpan::Zero(), TimeSpan::FromMinutes(-1)}) {
@@ -507,6 +515,26 @@ children:
     const auto particles = scene->Find("Swarm")->GetComponent<ParticleSystem>()->Particles();
     ASSERT_EQ(particles.size(), 1u);
     EXPECT_EQ(particles[0].velocity, Vec2(0));
+}
+
+TEST_F(WidgetTest, WarningAndLevelRelaysPassTheirValuesOn) {
+    const auto bar = Make<TimerBarScript>(
+        "{active: false, Animator: {controller: {parameters: {Warning: false}, states: {Calm: {}}}}, TimerBarScript: "
+        "{}}");
+    const Animator& animator = *bar->GetComponent<Animator>();
+    bar->SetBool(true);
+    EXPECT_FALSE(animator.GetBool("Warning"));
+    bar->Show();
+    bar->SetBool(true);
+    EXPECT_TRUE(animator.GetBool("Warning"));
+
+    const auto level = Make<LevelUIController>("LevelUIController: {}");
+    std::vector<int> levels;
+    Record(level->onLevelChange, levels);
+    level->UpdateLevel(4);
+    EXPECT_THAT(levels, ElementsAre(4));
+    level->ReceivePremiumCurrency();
+    EXPECT_TRUE(simulation.LogHolds("ReceivePremiumCurrency was called"));
 }
 
 TEST_F(WidgetTest, CursorHandHidesTheDesktopPointerForGood) {
