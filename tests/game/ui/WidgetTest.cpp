@@ -320,7 +320,7 @@ children:
         Frame();
         EXPECT_EQ(fixes->Find("Fix")->GetComponent<ScreenFix>()->IsInUse(), nearTrigger) << size.y;
         EXPECT_EQ(fixes->Find("Mark")->IsActiveSelf(), aboveTrigger) << size.y;
-        if (aboveTrigger) EXPECT_EQ(fixes->Find("Mark")->Position(), Vec2(3, 4));
+        EXPECT_EQ(fixes->Find("Mark")->Position(), aboveTrigger ? Vec2(3, 4) : Vec2(0)) << size.y;
         fixes->Destroy();
     }
 
