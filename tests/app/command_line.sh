@@ -30,6 +30,13 @@ echo 'Imago: {}' >>"$scratch/content/kit/banner.yaml"
 line=$(wc -l <"$scratch/content/kit/banner.yaml")
 expect 2 "content/kit/banner.yaml:$line: " "$build/playtest" --content "$scratch/content" --check-content
 
+# A stage without its balance is reported like any other fault, not checked further.
+cp -r "$content" "$scratch/unbalanced"
+printf 'extends: stages/islands/island_2\nStageBalanceController: {stageBalanceA: null}\n' \
+    >"$scratch/unbalanced/stages/Stage_2.yaml"
+expect 2 'content/stages/Stage_2.yaml:2: StageBalanceController needs "stageBalanceA"' \
+    "$build/playtest" --content "$scratch/unbalanced" --check-content
+
 echo 'expect Unicorn' | "$build/playtest" - >/dev/null 2>&1
 [[ $? == 1 ]] || { echo "FAILED: a failed expectation must end with status 1"; failures=$((failures + 1)); }
 

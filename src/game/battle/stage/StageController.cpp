@@ -17,6 +17,8 @@ REGISTER(StageController);
 void StageController::Check() const {
     for (const Ref<StageScript>& stage : stages) {
         const std::string& id = stage->StageName();
+        // A stage without its balance has been refused where it lacks it; there is nothing more to check.
+        if (!stage->balanceController->stageBalanceA) continue;
         const StageBalance& balance = *stage->balanceController->stageBalanceA;
         Require(worldSetup->GetIslandSetupByStage(id), id + " has no island on the world map");
         Require(stage->IsFirstStage() || worldSetup->GetPreviousIslandByStage(id), id + " has no island before it");
