@@ -395,6 +395,21 @@ TEST_F(Battle, TheFirstIslandImportsTheEarliestSaves) {
     EXPECT_EQ(Stage().MinimumHealth(), Stage().dynamicHealth->startHealth);
 }
 
+// The default balance's kill money, paid by a creep of the second invasion, and doubled by the money boost.
+TEST_F(Battle, AKillPaysItsInvasionsMoneyAndTwiceThatUnderTheBoost) {
+    StageBalance& balance = *Stage().currentBalance;
+    balance.rewardMoneyEnemyBase = StageBalance{}.rewardMoneyEnemyBase;
+    balance.exponentMoneyEnemy = StageBalance{}.exponentMoneyEnemy;
+    JumpTo(Stage().StageStartWave() + Stage().InvasionWaveCount());
+    ASSERT_EQ(Stage().Invasion(), 1);
+    for (const auto& [boosted, paid] : {std::pair{false, 6}, {true, 12}}) {
+        Hub().timerBonusMoney = boosted ? 600 : 0;
+        const BigValue before = Stage().Money();
+        Spawn(TowerType::NONE).Damage(1000, TowerType::STC);
+        EXPECT_EQ(Stage().Money(), before + paid) << boosted;
+    }
+}
+
 TEST_F(Battle, CreepsResistByKindAndDieOnce) {
     Stage().currentBalance->percentageResistance = Percentage(25);
     Hub().gameSettings->Balance().enemies.armored.resistance = Percentage(75);
