@@ -74,7 +74,8 @@ void SceneBuilder::Build(const ContentNode& node) {
 
     std::ranges::sort(sized);
     SettleSizes(root);
-    for (const Recipe& recipe : recipes) reader.Finish(ValueOf(*recipe.component), *recipe.layers.back());
+    for (const Recipe& recipe : recipes)
+        reader.Finish(ValueOf(*recipe.component), *recipe.layers.back(), givenAt[&recipe.component->GetObject()]);
 }
 
 void SceneBuilder::Apply(const ContentNode& node, Object& object) {
@@ -100,6 +101,7 @@ void SceneBuilder::Apply(const ContentNode& node, Object& object) {
         for (const ContentNode& member : children->Map())
             Library().Attempt([&] { ApplyChild(member, object, inherited); });
     }
+    givenAt[&object] = &node;
 }
 
 bool SceneBuilder::ApplyProperty(const ContentNode& member, Object& object) {

@@ -167,10 +167,15 @@ const ContentNode* ValueReader::PlaceOf(Value value) const {
     return found == places.end() ? nullptr : found->second;
 }
 
-void ValueReader::Finish(Value value, const ContentNode& outerPlace) {
+void ValueReader::Finish(Value value, const ContentNode& outerPlace, const ContentNode* givenAt) {
     const Type& type = *value.type;
     const ContentNode* const written = PlaceOf(value);
     const ContentNode& place = written ? *written : outerPlace;
+    // A template's record is at fault as the file that uses the template fills it in, so that file is named.
+    const auto fail = [&](std::string_view problem) {
+        if (!givenAt || givenAt->file == place.file) place.Fail(problem);
+        givenAt->Fail(fmt::format("{} (from {}:{})", problem, place.file, place.line));
+    };
     if (type.kind == Kind::List || type.kind == Kind::Map || type.kind == Kind::Optional)
         return type.visit(value.address, [&](const void*, Value element) { Finish(element, place); });
     if (type.kind != Kind::Record) return;
@@ -180,7 +185,7 @@ void ValueReader::Finish(Value value, const ContentNode& outerPlace) {
     for (const FieldInfo& field : type.fields) {
         const Value member{field.In(value.address), &field.type()};
         if (spelledOut && field.role == FieldInfo::Role::Required && (!PlaceOf(member) || IsEmptyLink(member)))
-            Library().Attempt([&] { place.Fail(fmt::format("{} needs \"{}\"", type.name, field.name)); });
+            Library().Attempt([&] { fail(fmt::format("{} needs \"{}\"", type.name, field.name)); });
         Finish(member, place);
     }
     Library().Attempt([&] {
@@ -190,7 +195,7 @@ void ValueReader::Finish(Value value, const ContentNode& outerPlace) {
         } catch (const ContentError&) {
             throw;
         } catch (const std::exception& problem) {
-            place.Fail(fmt::format("{}: {}", type.name, problem.what()));
+            fail(fmt::format("{}: {}", type.name, problem.what()));
         }
     });
 }

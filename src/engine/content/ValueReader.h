@@ -12,8 +12,9 @@ class ValueReader {
 public:
     // References and bindings are looked for from `holder`. Without one only templates can be named.
     void Read(const ContentNode& node, Value value, Object* holder = nullptr);
-    // Checks required fields and runs the Check and OnLoaded of every record in the value.
-    void Finish(Value value, const ContentNode& place);
+    // Checks required fields and runs the Check and OnLoaded of every record in the value. `givenAt` is where
+    // the value's holder was last written: a fault of a value written only in another file is reported there.
+    void Finish(Value value, const ContentNode& place, const ContentNode* givenAt = nullptr);
 
 private:
     void ReadRecord(const ContentNode& node, Value value, Object* holder);

@@ -43,8 +43,8 @@ TEST_F(StageContent, RefusesWhatTheRulesCannotWorkWith) {
         {path + "PathListScript: {useAnimatedGradient: true}", "colors"},
     };
     for (const auto& test : cases)
-        EXPECT_THAT([&] { Build(test.first); }, testing::ThrowsMessage<ContentError>(
-                                                    testing::ContainsRegex(std::string(":[0-9]+: .*") + test.second)));
+        EXPECT_THAT([&] { Build(test.first); }, testing::ThrowsMessage<ContentError>(testing::ContainsRegex(
+                                                    std::string("^text:[0-9]+: .*") + test.second)));
     EXPECT_THROW((WaveRewardPattern{15, {3, 0}, {}}.Check()), ContentProblem);
 }
 
