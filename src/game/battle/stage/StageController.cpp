@@ -30,6 +30,8 @@ void StageController::Check() const {
                     std::any_of(settings->listWaveEnemyType.begin(), settings->listWaveEnemyType.end(), hasCome),
                 id + " has no kind of enemy");
     }
+    for (const IslandSetup& island : worldSetup->islands)
+        Require(GetStage(island.stageID) != nullptr, island.islandID + " has no stage " + island.stageID);
 }
 
 Ref<StageScript> StageController::GetStage(std::string_view id) const {

@@ -37,6 +37,8 @@ TEST_F(StageContent, RefusesWhatTheRulesCannotWorkWith) {
         {stage + "StageScript: {pathList: []}", "pathList"},
         {R"({extends: scenes/MainGame, children: {Stages: {StageController: {stages: ["@stages/EventStage_1"]}}}})",
          "has no island"},
+        {R"({extends: scenes/MainGame, children: {Stages: {StageController: {stages: ["@stages/Stage_1"]}}}})",
+         "Island_2 has no stage Stage_2"},
         {path + "children: {Point2: null}", "two points"},
         {path + "children: {Point2: {position: [0, 0]}}", "longer than 0"},
         {path + "children: {Point3: {position: [2, 0], PathTeleporterScript: {}}}", "destination"},
