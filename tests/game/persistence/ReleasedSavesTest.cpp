@@ -25,6 +25,12 @@ protected:
         simulation.Skip(3600);
         Launch();
     }
+
+    static bool IsSetAside(const std::string& text) {
+        for (const auto& file : std::filesystem::directory_iterator(Engine::Current().GetPreferences().Folder()))
+            if (engine::ReadFile(file) == text) return true;
+        return false;
+    }
 };
 
 TEST_F(ReleasedSave, StillLoads) {
@@ -49,6 +55,28 @@ TEST_F(ReleasedSave, WithEveryNumberAtAnExtremeStillStarts) {
         });
         Wait(2);
         EXPECT_TRUE(Hub().initialized) << extreme;
+    }
+}
+
+// Each record cut short or with a changed byte: the game starts on what it can read, and keeps what it cannot.
+TEST_F(ReleasedSave, DamagedRecordsStillStart) {
+    constexpr std::array keys{"PlayerState",   "tutorial_state", "CardCollection", "MediumCurrency", "PremiumCurrency",
+                              "AchievedStats", "OfferState",     "tournaments",    "Stage_1"};
+    Allow("was set aside");
+    for (const char* key : keys) {
+        const std::string good = SaveGame().GetString(key);
+        ASSERT_FALSE(good.empty()) << key;
+        const std::string xml = *Base64::Decode(good);
+        std::string flipped = xml;
+        flipped[xml.size() / 3] ^= 0x04;
+        const std::string cut[] = {good.substr(0, good.size() / 2), Base64::Encode(xml.substr(0, xml.size() * 2 / 3))};
+        for (const std::string& damaged : {cut[0], cut[1], Base64::Encode(flipped)}) {
+            RelaunchWith([&] { SaveGame().SetString(key, damaged); });
+            Wait(12);
+            EXPECT_TRUE(Hub().initialized) << key;
+            EXPECT_THAT(simulation.TakeErrors(), testing::IsEmpty()) << key;
+        }
+        for (const std::string& damaged : cut) EXPECT_TRUE(IsSetAside(damaged)) << key;
     }
 }
 
