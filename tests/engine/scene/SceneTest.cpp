@@ -1,3 +1,4 @@
+#include "engine/storage/Preferences.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -56,6 +57,29 @@ private:
     void OnDestroy() override { Note("destroy"); }
 };
 REGISTER(Diarist);
+
+bool Stored(std::string_view key) {
+    const auto file = ReadFile(Engine::Current().GetPreferences().Folder() / "preferences.xml");
+    return file && file->find(key) != std::string::npos;
+}
+
+// Notes the app's life, and whether what its quit handler stored had reached the disk by its destruction.
+class Leaver : public Component {
+    static Preferences& Kept() { return Engine::Current().GetPreferences(); }
+    static void Note(const std::string& what) { AppLocal<Diary>().push_back(what); }
+
+    void OnAppPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnAppQuit() override {
+        Note("quit");
+        Kept().SetInt("KeptAtQuit", 1);
+        Kept().Flush();
+    }
+    void OnDestroy() override {
+        Note(Stored("KeptAtQuit") ? "destroy after the write" : "destroy before the write");
+        Kept().SetInt("KeptAtDestroy", 1);
+    }
+};
+REGISTER(Leaver);
 
 class SceneTest : public EngineTest {
 protected:
@@ -149,6 +173,28 @@ TEST_F(SceneTest, ListenersMayChangeTheEventOrDestroyItsOwner) {
     a->onPoke.AddLazyListener(b, &Diarist::Hide);
     a->onPoke.Invoke();
     EXPECT_THAT(Taken(), ElementsAre("A disable", "A destroy", "A disable"));
+}
+
+TEST_F(SceneTest, ResumeFollowsOnlyAPauseAndQuitWritesAfterEachKindOfHandler) {
+    Build("{Leaver: {}}");
+    Frame();
+    Engine& engine = Engine::Current();
+    engine.SetPaused(false);
+    engine.SetPaused(true);
+    engine.SetPaused(true);
+    const std::int64_t frame = Time::FrameCount();
+    engine.Step(1);
+    EXPECT_EQ(Time::FrameCount(), frame);
+
+    engine.SetPaused(false);
+    const double before = Time::Now();
+    // Whatever the stall behind it, a frame is short.
+    engine.Step(30);
+    EXPECT_NEAR(Time::Now() - before, 0.1, 1e-6);
+
+    engine.Quit();
+    EXPECT_THAT(Taken(), ElementsAre("pause", "resume", "quit", "destroy after the write"));
+    EXPECT_TRUE(Stored("KeptAtDestroy"));
 }
 
 TEST_F(SceneTest, AnErrorCostsOnlyTheTaskThatMadeIt) {
