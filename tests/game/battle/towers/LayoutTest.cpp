@@ -170,7 +170,9 @@ TEST_F(TowerLayout, TowersWithoutASpotWaitForOneAndBadRecordsAreDropped) {
 TEST_F(TowerLayout, AnAbsurdSavedLevelNeitherHangsNorOverflows) {
     RelaunchWith([](StageState& record) {
         auto& towers = record.towers.emplace();
-        towers["Stash2"] = towers["Stash3"] = {.typeIndex = 0, .level = std::numeric_limits<int>::max()};
+        const TowerData absurd{.typeIndex = 0, .level = std::numeric_limits<int>::max()};
+        towers["Stash2"] = absurd;
+        towers["Stash3"] = absurd;
     });
     Wait(2);
     ASSERT_EQ(TowerCount(), 1);
