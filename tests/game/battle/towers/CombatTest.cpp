@@ -13,9 +13,9 @@ using enum CardID;
 class Combat : public TowerTest {
 protected:
     // One shot of 100 from the card's pool, with a poison of 30 in three ticks a second apart.
-    static void Shoot(CardID id, CreepScript& at, float splash = 0, int bounce = 0) {
+    static void Shoot(CardID id, CreepScript& at, float splash = 0, int bounce = 0, float stun = 0) {
         const auto card = CopyOf(id);
-        const Shot shot{card->towerSetup, 1, 100, {30, 1, 3, splash, 0, 0.4f}, bounce, 1};
+        const Shot shot{card->towerSetup, 1, 100, {30, 1, 3, splash, stun, 0.4f}, bounce, 1};
         Level()
             .bullets->GetBulletController(card->towerType, card->attackType)
             ->Fire(shot, at.Position() - Vec2(0, 3), 1, at);
@@ -106,6 +106,21 @@ TEST_F(Combat, ArmourStopsASlowUnlessTheShotPiercesIt) {
     Wait(0.3);
     EXPECT_TRUE(armoured.IsSlowed());
     EXPECT_NEAR(Lost(armoured) - dulled, 100, 0.01);
+}
+
+TEST_F(Combat, AStunHoldsItsCreepForItsTimeButNotThroughArmour) {
+    CreepScript &plain = Creep(3), &armoured = Creep(4, TowerType::AB);
+    plain.state.timeStunCurrent = armoured.state.timeStunCurrent = 0;
+    for (CreepScript* creep : {&plain, &armoured}) Shoot(C_TowerFreeze, *creep, 0, 0, 1);
+    Wait(0.3);
+    EXPECT_TRUE(plain.IsStunned());
+    EXPECT_FALSE(armoured.IsStunned());
+    const float held = plain.state.distanceTraveled;
+    Wait(0.4);
+    EXPECT_EQ(plain.state.distanceTraveled, held);
+    Wait(1);
+    EXPECT_FALSE(plain.IsStunned());
+    EXPECT_GT(plain.state.distanceTraveled, held);
 }
 
 TEST_F(Combat, SplashHitsWhatIsInItsCircle) {
