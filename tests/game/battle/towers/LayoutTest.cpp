@@ -94,21 +94,24 @@ TEST_F(TowerLayout, TheStashMergesByItselfButNotTheFieldOrAHeldTower) {
 }
 
 TEST_F(TowerLayout, NoFrameOfAMergeLosesOrDoublesATower) {
-    for (const int frames : {0, 5, 13, 14}) {
-        for (const bool restart : {false, true}) {
+    // A pause saves, and the save is what a kill after it leaves.
+    enum class Break { Restart, Quit, Pause, PauseAndKill };
+    // Every frame of the merge, and a little after it.
+    for (int frames = 0; frames <= 16; ++frames) {
+        for (const Break interruption : {Break::Restart, Break::Quit, Break::Pause, Break::PauseAndKill}) {
             while (TowerCount() > 0) Level().towers->GetLatestTower()->Despawn();
             Put("Stash2", 2);
             Spot("Stash2").PlaceTower(&Put("Stash3", 2));
             Put("Stash7", 1);
             for (int i = 0; i < frames; ++i) Frame();
-            if (restart) {
-                Hub().Save();
-                Hub().Restart(false);
-            } else {
-                Relaunch();
+            switch (interruption) {
+                case Break::Restart: Hub().Save(), Hub().Restart(false); break;
+                case Break::Quit: Relaunch(); break;
+                case Break::Pause: simulation.Away(5); break;
+                case Break::PauseAndKill: simulation.Away(5), KillAndRelaunch(); break;
             }
             Wait(1);
-            EXPECT_EQ(Worth(), 5) << frames << " frames, restart " << restart;
+            EXPECT_EQ(Worth(), 5) << frames << " frames, break " << static_cast<int>(interruption);
             EXPECT_EQ(TowerCount(), 2);
         }
     }
