@@ -1,4 +1,6 @@
+#include "engine/input/InputState.h"
 #include "game/battle/stage/StageState.h"
+#include "game/core/GameSettings.h"
 #include "game/core/values/BigValue.h"
 #include "game/persistence/ISaveController.h"
 #include "support/TowerTest.h"
@@ -67,6 +69,29 @@ TEST_F(TowerLayout, ADropMovesSwapsMergesOrReturns) {
     EXPECT_EQ(Worth(), 5);
     EXPECT_EQ(LevelOn("Stash2") + LevelOn("TowerLocation2"), 4)
         << "a tower whose spot is locked again goes to the stash";
+}
+
+TEST_F(TowerLayout, AHeldTowerFollowsTheFingerAndMarksTheTowersItCanMergeWith) {
+    const TowerBase& held = Put("Stash2", 2);
+    const TowerBase &same = Put("TowerLocation1", 2), &higher = Put("TowerLocation3", 3);
+    const auto marked = [](const TowerBase& tower) {
+        return tower.GetObject().Find("MergeHint")->IsActiveInHierarchy();
+    };
+    InputState& finger = Engine::Current().GetInput();
+    finger.TouchDown(0, WorldToScreen(held.Position()));
+    Frame();
+    const Vec2 point = WorldToScreen(Spot("TowerLocation6").Position());
+    finger.TouchMove(0, point);
+    Frame();
+    EXPECT_LT(glm::distance(WorldToScreen(held.Position() - Hub().gameSettings->offsetDragging), point), 1);
+    EXPECT_TRUE(marked(same));
+    EXPECT_FALSE(marked(higher));
+    EXPECT_FALSE(marked(held));
+
+    finger.TouchUp(0, point);
+    Wait(0.1);
+    EXPECT_EQ(LevelOn("TowerLocation6"), 2);
+    EXPECT_FALSE(marked(same));
 }
 
 TEST_F(TowerLayout, SellingPaysHalfThePriceOnce) {
