@@ -9,6 +9,7 @@
 #include "game/core/ArtSettings.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerController.h"
+#include "game/services/device/HapticController.h"
 #include "game/services/notifications/NotificationController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/FoldOutMenuUIController.h"
@@ -54,10 +55,14 @@ TEST_F(HudTest, SwitchesAndLanguageApplyAtOnceAndPersist) {
             tap Panel/Language
             wait 0.5
             tap Languages/Spanish
-            expect "Idioma")");
+            expect "Idioma"
+            expect-no Panel/Haptics)");
     EXPECT_FALSE(Mixer().IsPlaylistPlaying());
+    // A device without vibration hides its switch, which keeps its place all the same.
+    Find<FoldOutMenuUIController>()->ToggleHapticFeedback();
 
     Relaunch();
+    EXPECT_FALSE(Hub().hapticController->HapticEnabled());
     EXPECT_FALSE(GameController::audioController().AudioEnabled());
     EXPECT_FALSE(Mixer().IsPlaylistPlaying());
     EXPECT_NE(Hub().notifications->NotificationsEnabled(), notifications);
