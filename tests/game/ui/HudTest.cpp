@@ -2,6 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/input/InputState.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Text.h"
 #include "game/battle/stage/creeps/EnemyVisual.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerType.h"
@@ -68,6 +70,38 @@ TEST_F(HudTest, SwitchesAndLanguageApplyAtOnceAndPersist) {
     EXPECT_NE(Hub().notifications->NotificationsEnabled(), notifications);
     Play("expect \"Menú\"\ntap MenuButton\nwait 0.5\ntap Switches/Music");
     EXPECT_TRUE(Mixer().IsPlaylistPlaying());
+}
+
+TEST_F(HudTest, InSpanishNoScreenShowsAnEnglishText) {
+    SkipTutorialAndOffer(simulation);
+    // The English wording of every term that Spanish words otherwise, up to its first parameter and without markup.
+    const auto words = [](std::string text) {
+        for (std::size_t tag; (tag = text.find('<')) != std::string::npos;)
+            text.erase(tag, text.find('>', tag) + 1 - tag);
+        return text;
+    };
+    const auto& languages = Localization::Get().Languages();
+    std::vector<std::string> english;
+    for (const auto& [key, text] : languages.front().terms) {
+        std::string wording = words(text.substr(0, text.find('[')));
+        if (languages[1].terms.at(key) != text && std::ranges::count_if(wording, ::isalpha) > 2)
+            english.push_back(std::move(wording));
+    }
+    const auto expectSpanish = [&](const char* screen) {
+        for (const Ref<Object>& object : playtest::Sight::Visible([](Object& o) { return o.GetComponent<Text>(); })) {
+            const std::string shown = words(object->GetComponent<Text>()->GetText());
+            for (const std::string& words : english)
+                EXPECT_FALSE(shown.starts_with(words)) << screen << ": " << object->Path() << " \"" << shown << '"';
+        }
+    };
+    Play("tap MenuButton\nwait 0.5\ntap Panel/Language\nwait 0.5\ntap Languages/Spanish\nwait 0.5");
+    expectSpanish("menu");
+    for (const char* screen : {"CardsButton", "ShopButton", "Boosts/MoneyButton", "Boosts/SpeedButton"}) {
+        Play(fmt::format("back\nwait 1\ntap {}\nwait 1.5", screen));
+        expectSpanish(screen);
+    }
+    Play("back\nwait 1\nback\nwait 1");
+    expectSpanish("quit");
 }
 
 TEST_F(HudTest, BackKeyClosesTheMenuBeforeItAsksToQuit) {
