@@ -36,13 +36,18 @@ TEST_F(HudTest, EveryButtonIsWholeOnTheScreenAndClearOfTheOthers) {
         Engine::Current().screenSize = size;
         Wait(0.5);
         const auto buttons = playtest::Sight::Tappables();
-        EXPECT_GE(buttons.size(), 4u);
+        // None is covered by another, or it would not be tappable.
+        for (const char* name : {"Buy", "ShopButton", "CardsButton", "MenuButton", "Goal"})
+            EXPECT_TRUE(std::ranges::any_of(buttons, [&](const Ref<Object>& button) { return button->Name() == name; }))
+                << name << " at " << size.x << "x" << size.y;
         for (const Ref<Object>& button : buttons) {
             const Rect rect = button->WorldRect();
             EXPECT_EQ(rect.Intersection(Camera::MainView()), rect) << button->Path();
             for (const Ref<Object>& other : buttons)
                 EXPECT_TRUE(other == button || !rect.Overlaps(other->WorldRect())) << button->Path() << other->Path();
         }
+        for (const Ref<Object>& text : playtest::Sight::Visible([](Object& o) { return o.GetComponent<Text>(); }))
+            EXPECT_EQ(text->WorldRect().Intersection(Camera::MainView()), text->WorldRect()) << text->Path();
     }
 }
 
