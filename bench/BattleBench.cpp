@@ -71,9 +71,11 @@ void BusiestBattle(benchmark::State& state) {
 
     const std::size_t before = bench::Allocations();
     for ([[maybe_unused]] const auto frame : state) simulation.Frame();
+    // Read before the counters below, whose entries allocate.
+    const std::size_t allocations = bench::Allocations() - before;
     const auto frames = static_cast<double>(state.iterations());
     state.counters["creeps"] = GameController::gameController->levelManager->enemies->ActiveCount();
-    state.counters["allocations_per_frame"] = static_cast<double>(bench::Allocations() - before) / frames;
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["times_real_time"] = {frames * playtest::Simulation::kFrameSeconds, benchmark::Counter::kIsRate};
 }
 BENCHMARK(BusiestBattle)->Iterations(6000)->Unit(benchmark::kMicrosecond);
