@@ -183,6 +183,52 @@ TEST_F(TutorialFlowTest, HandLeadsThroughTheMainChainAndTheCardLessons) {
                                              "OPENINGLOOTBOX1", "STCUPGRADE6", "SWITCHTOWER5"}));
 }
 
+// Autoplay follows a hand by tapping where it points, and so gets on only where the mask lets that tap through to
+// the hand's target. By the third island every lesson of a new player has come up.
+class WindowShapeTest : public TutorialFlowTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(WindowShapeTest, HandLeadsThroughTheMainChainAndEveryFlowThatComesUp) {
+    simulation.Options().app.size = GetParam();
+    std::set<std::string> seen;
+    simulation.onFrame = [&] {
+        if (GameController::gameController) seen.insert(EnumText(Step()));
+    };
+    Launch();
+    Play("autoplay 5400 until-wave 78");
+    EXPECT_THAT(seen, testing::IsSupersetOf({"BUY",
+                                             "NEWMERGE1",
+                                             "NEWMERGE2",
+                                             "NEWMERGE3",
+                                             "NEWPLACEMENT1",
+                                             "BUY2",
+                                             "NEWMERGE4",
+                                             "NEWMERGE7",
+                                             "PLAYING3",
+                                             "ROULETTEUPGRADE1",
+                                             "ROULETTEUPGRADE4",
+                                             "BUYLOOTBOX1",
+                                             "BUYLOOTBOX2",
+                                             "OPENINGLOOTBOX1",
+                                             "ARMORBREAKING_SWITCH2",
+                                             "ARMORBREAKING_SWITCH6",
+                                             "AA_TOWER_SWITCH2",
+                                             "AA_TOWER_SWITCH6",
+                                             "PLAYING9",
+                                             "TRASHCAN",
+                                             "BOSS_RETRY",
+                                             "STCUPGRADE1",
+                                             "STCUPGRADE6",
+                                             "SWITCHTOWER2",
+                                             "SWITCHTOWER5",
+                                             "TOWERBOOST1",
+                                             "TOWERBOOST3"}));
+    Play("expect-saved tutorial_state <completedAASwitch>true");
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialFlowTest, WindowShapeTest,
+                         testing::Values(Vec2(450, 800), Vec2(1080, 2400), Vec2(768, 1024), Vec2(1600, 900)),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+
 // Quitting right after a merge leaves the layout saved and the step not yet.
 TEST_F(TutorialFlowTest, OpeningSurvivesAQuitAfterEveryMove) {
     Launch();
