@@ -62,6 +62,18 @@ TEST_F(Videos, OnlyAFinishedVideoPays) {
     EXPECT_NEAR(Hub().timerBonusMoney, 600, 10);
 }
 
+// The audio adapter has nothing behind it and says so at every ad; that is the one error line a playtest forgives.
+TEST_F(Videos, TheAudioAdapterOwnsUpAtEveryVideoAndNothingElseIsForgiven) {
+    EXPECT_FALSE(simulation.LogHolds("implement method"));
+    OpenBoost("MoneyOff");
+    Watch();
+    EXPECT_TRUE(Hub().IsBonusMoneyActive());
+    EXPECT_TRUE(simulation.LogHolds("implement method"));
+    EXPECT_THAT(simulation.TakeErrors(), testing::IsEmpty());
+    Log::Error("implement nothing");
+    EXPECT_THAT(simulation.TakeErrors(), testing::ElementsAre("implement nothing"));
+}
+
 TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
     struct Boost {
         const char* button;
