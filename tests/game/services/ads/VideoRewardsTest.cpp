@@ -74,6 +74,53 @@ TEST_F(Videos, TheAudioAdapterOwnsUpAtEveryVideoAndNothingElseIsForgiven) {
     EXPECT_THAT(simulation.TakeErrors(), testing::ElementsAre("implement nothing"));
 }
 
+// Each video asked for with the first answers changes nothing and leaves the battle running; the last one pays once.
+TEST_F(Videos, EveryPlacementPaysOnceForAFinishedVideoAndNothingOtherwise) {
+    struct Placement {
+        const char* name;
+        std::function<void()> ask;
+        std::function<double()> reward;
+    };
+    LevelManagerScript& level = *Hub().levelManager;
+    level.GetNewTower();
+    const Ref<TowerBase> tower = Hub().stageActive->spots->GetRandomStashTower();
+    Hub().premium->state->canRVGift = true;
+    const Placement placements[] = {
+        {"kickstart", [] { Hub().AcceptKickstart(NONE); }, [] { return Money(); }},
+        {"MoneyStart", [] { Hub().AcceptMoneyBonus(); }, [] { return Hub().timerBonusMoney > 0 ? 1.0 : 0.0; }},
+        {"TowerSpeedStart", [] { Hub().AcceptTowerSpeedBonus(); },
+         [] { return Hub().timerBonusTowerSpeed > 0 ? 1.0 : 0.0; }},
+        {"MoneyExtend", [] { Hub().AcceptMoneyBonus(); }, [] { return Hub().countExtensionBonusMoney; }},
+        {"TowerSpeedExtend", [] { Hub().AcceptTowerSpeedBonus(); }, [] { return Hub().countExtensionBonusTowerSpeed; }},
+        {"FreeLootbox", [] { Hub().AcceptLootboxRV(); }, [] { return Chests(); }},
+        {"Moneybag", [] { Hub().AcceptMoneyBag(); }, [] { return Money(); }},
+        {"MediumCurrencyBag", [] { Hub().AcceptMediumCurrencyBag(); }, [] { return Crystals(); }},
+        {"RouletteBag", [] { Hub().AcceptRouletteBag(); }, [&] { return tower->Level(); }},
+    };
+    for (const Placement& placement : placements) {
+        SCOPED_TRACE(placement.name);
+        if (placement.name == std::string_view("kickstart")) OfferKickstart(MONEYBOOST);
+        const double before = placement.reward();
+        for (const char* answer : {"ads cancel", "ads fail", "ads offline"}) {
+            Play(answer);
+            Wait(2);
+            placement.ask();
+            Wait(4);
+            EXPECT_NEAR(placement.reward(), before, 0.5) << answer;
+            EXPECT_TRUE(Hub().IsRunning()) << answer;
+            EXPECT_FALSE(Hub().IsWaitingForAd()) << answer;
+        }
+        Play("ads reward\nwait 2");
+        placement.ask();
+        EXPECT_TRUE(WaitUntil([&] { return placement.reward() > before + 0.5; }, 20));
+        const double paid = placement.reward();
+        Wait(10);
+        EXPECT_EQ(placement.reward(), paid);
+        EXPECT_TRUE(Hub().IsRunning());
+    }
+    EXPECT_EQ(tower->Level(), 1 + Hub().gameSettings->Balance().bonusPickup.rouletteBagReward);
+}
+
 TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
     struct Boost {
         const char* button;
