@@ -1,4 +1,5 @@
 #include <fstream>
+#include <sstream>
 
 #include "game/cards/chests/LootboxDefinition.h"
 #include "game/core/GameSettings.h"
@@ -47,6 +48,44 @@ TEST_F(Services, VideosAreNamedAndCounted) {
     EXPECT_FALSE(Analytics::LogWaveHealth(51, 1));
     EXPECT_TRUE(Analytics::LogWaveHealth(50, 1e30));
     EXPECT_TRUE(simulation.LogHolds("Wave50Health Health=2147483647"));
+}
+
+// What the local services would have sent is in their log, a line per call, in the order of the calls.
+TEST_F(Services, LessonsAndWavesReachThePublisherByNameAndInOrder) {
+    Launch();
+    Play("autoplay 900 until-wave 16");
+    Relaunch();
+    Play("autoplay 40");
+    std::vector<int> guides;
+    std::vector<std::string> waves;
+    std::ifstream log(platform::Get().app.dataFolder / "services.log");
+    for (std::string line; std::getline(log, line);) {
+        std::istringstream words(line);
+        std::string time, service, kind, name;
+        words >> time >> service >> kind >> name;
+        if (service != "analytics") continue;
+        if (kind == "first" && name.starts_with("guide")) guides.push_back(std::stoi(name.substr(5)));
+        if (kind == "event" && name.starts_with("Stage_1_round_Wave_")) waves.push_back(name.substr(19));
+    }
+
+    for (int guide = 1; guide <= 27; ++guide) EXPECT_EQ(std::ranges::count(guides, guide), 1) << "guide" << guide;
+    const auto at = [&](int guide) { return std::ranges::find(guides, guide) - guides.begin(); };
+    for (const std::vector<int>& lesson : std::vector<std::vector<int>>{
+             {1, 2, 3, 6, 7, 8, 9, 10}, {4, 5}, {24, 25, 26, 27}, {19, 20, 21, 22, 23}, {14, 15, 16, 17, 18}})
+        for (std::size_t move = 1; move < lesson.size(); ++move)
+            EXPECT_LT(at(lesson[move - 1]), at(lesson[move])) << "guide" << lesson[move];
+
+    // Each wave event is followed by its twin for a first launch or a later one.
+    ASSERT_EQ(waves.size() % 2, 0u);
+    bool later = false;
+    for (std::size_t i = 0; i < waves.size(); i += 2) {
+        const std::string& event = waves[i];
+        EXPECT_THAT(event, testing::AnyOf("enter", "success", "fail"));
+        later = later || waves[i + 1] == event + "_regular";
+        EXPECT_EQ(waves[i + 1], event + (later ? "_regular" : "_new")) << i;
+    }
+    EXPECT_TRUE(later);
+    EXPECT_THAT(waves, testing::Contains("success_regular"));
 }
 
 TEST_F(Services, PlayTimeAddsUpOverLaunches) {
