@@ -121,8 +121,19 @@ void TutorialController::EndRouletteUpgrade4() {
     SendGuideEvent(27);
 }
 
+void TutorialController::ExpectBuyLootbox1() {
+    if (!IsFirstStage() || isTutorial || IsInLesson()) return;
+    stepBeforeBuyLootbox = CurrentTutorial();
+    SaveStep(BUYLOOTBOX1);
+}
+
 void TutorialController::StartBuyLootbox1() {
-    if (IsScreenOpen() || !IsFirstStage()) return;
+    const TutorialStage before = std::exchange(stepBeforeBuyLootbox, NONE);
+    if (IsScreenOpen() || !IsFirstStage()) {
+        // Not begun now, it is not begun later either, and its mark would bar the shop.
+        if (before != NONE && At(BUYLOOTBOX1) && !isTutorial) SaveStep(before);
+        return;
+    }
     // Overwriting a lesson's step would leave its hints on the screen for good.
     if (IsInLesson() && !IsBetweenTutorial(BUYLOOTBOX1, BUYLOOTBOX2)) {
         StartTask(StartBuyLootbox1AfterLesson());

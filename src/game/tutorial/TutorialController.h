@@ -118,6 +118,8 @@ public:
     void EndRouletteUpgrade4();
 
     // The first chest.
+    // Marks the lesson as next, so that the free gems never reach the disk without it.
+    void ExpectBuyLootbox1();
     void StartBuyLootbox1();
     void EndBuyLootbox1();
     void EndBuyLootbox2();
@@ -245,6 +247,8 @@ private:
     // Stays set after its flow has ended.
     TutorialStage currentInjectedTutorial = NONE;
     CardID selectedSwitchCard = static_cast<CardID>(-1);
+    // The step that the first chest's lesson was marked over, until the lesson begins.
+    TutorialStage stepBeforeBuyLootbox = NONE;
     TaskHandle stcUpgradeStart;
     TaskHandle retry;
 };

@@ -12,6 +12,7 @@
 #include "game/core/PlayerController.h"
 #include "game/core/app/AppController.h"
 #include "game/economy/boosts/TowerBonusOverview.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/persistence/ISaveController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/tutorial/InteractionBlocker.h"
@@ -282,6 +283,27 @@ TEST_F(TutorialFlowTest, PlayGoesOnAfterAKillAtEveryStep) {
     }
     EXPECT_GE(Hub().playerController->WaveOneBased(), 22) << EnumText(Step()) << playtest::Sight::Describe();
     EXPECT_GE(killedAt.size(), 15u);
+}
+
+// The free gems reach the disk a moment before the lesson that spends them begins.
+TEST_F(TutorialFlowTest, FirstChestLessonOutlivesACrashJustAfterTheFreeGems) {
+    SkipTutorialAndOffer(simulation);
+    Tutorial().EditState().hasUnlockedFreeGems = false;
+    Tutorial().EditState().currentTutorial = PLAYING5;
+    Hub().infoBox->PushFirstGems();
+    const int gems = Hub().premium->Balance().ToInt();
+    Play("expect Take 10\nwait 0.6\ntap Take\nwait 0.6");
+    ASSERT_GT(Hub().premium->Balance().ToInt(), gems);
+    ASSERT_FALSE(Tutorial().IsTutorial());
+    Hub().Save();
+    Hub().AppController()->Save();
+    Frame();
+    KillAndRelaunch();
+    FollowHandUntil(OPENINGLOOTBOX1);
+    bool opened = false;
+    simulation.onFrame = [&] { opened = opened || (GameController::gameController && Step() == PLAYING6); };
+    Play("autoplay 20");
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(TutorialFlowTest, SecondPlacementIsNotResumedOntoALockedSpot) {

@@ -36,6 +36,7 @@ void PremiumCurrencyPopUp::ReceivePremiumUnlock() {
     // Scheduled first, so that nothing below can leave the player stuck on this screen.
     CallAfter(delayClose, &PremiumCurrencyPopUp::CloseAndStartTutorial);
     Tutorial().SetUnlockedFreeGems();
+    Tutorial().ExpectBuyLootbox1();
     gameController->inGameMenu->bottomGUI->EnableCardCollection();
     gameController->premium->DelayGainPremiumCurrency(gameSettings().rewardUnlockShop, ResourceItemType::Loot,
                                                       "Tutorial");
