@@ -1,3 +1,9 @@
+#include <map>
+
+#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/screens/InfoScript.h"
 #include "game/world/map/WorldCamera.h"
 #include "game/world/map/WorldController.h"
 #include "game/world/map/WorldMapController.h"
@@ -143,6 +149,68 @@ TEST_F(WorldMap, AFirstEventStartsWhenItIsFirstSelectedAndEndsUnderItsBubble) {
 
     simulation.Skip(length.TotalSeconds());
     Play("expect \"This event has ended\" 2\nwait 0.5\nexpect-no Play");
+}
+
+class IslandJourney : public GameTest {
+protected:
+    static GameController& Hub() { return *GameController::gameController; }
+
+    // The level of the tower on each spot that holds one.
+    static std::map<std::string, int> Layout() {
+        std::map<std::string, int> levels;
+        const TowerSpotController& spots = *Hub().stageActive->spots;
+        for (const auto* group : {&spots.unlockedSpotsTowers, &spots.unlockedSpotsStash})
+            for (const TowerLocationScript* spot : *group)
+                if (spot->CurrentTower) levels[spot->Name()] = spot->CurrentTower->Level();
+        return levels;
+    }
+
+    // A chest opens at a tap and shows each card, and Claim takes them; any other screen is sent away.
+    void ClearScreens() {
+        for (int tap = 0; tap < 60 && Scenes::ActiveName() == "MainGame" && Hub().infoBox->infoStack; ++tap) {
+            const Ref<Object> claim = playtest::Sight::Find("Claim");
+            if (claim && playtest::Sight::IsReachable(*claim))
+                Play("tap Claim\nwait 1");
+            else if (playtest::Sight::Find("ChestOpening"))
+                Play("tap 270,100\nwait 0.7");
+            else
+                Play("back\nwait 1");
+        }
+    }
+};
+
+TEST_F(IslandJourney, AFinishedIslandLeadsOverTheMapToTheNextWithItsTowersAndBack) {
+    Launch();
+    Play("autoplay 2400 until-wave 37\nexpect \"Island secured!\" 60\nwait 1");
+    const std::map<std::string, int> layout = Layout();
+    ASSERT_GE(layout.size(), 4u);
+    Play("tap Collect\nwait 1");
+    ClearScreens();
+    ASSERT_EQ(Scenes::ActiveName(), "WorldMap");
+    Play("expect \"Snailshell Key\" 3\nexpect Lesson/Hand 5\nexpect-log sfx_worldmap_unlock_sequence\nwait 0.5");
+
+    Play("tap Island_2\nexpect Play/Hand 2\nwait 0.6\ntap Play");
+    ASSERT_TRUE(WaitUntil([] { return GameController::gameController && Hub().initialized; }, 10));
+    Wait(1.5);
+    EXPECT_EQ(Hub().stageActive->StageName(), "Stage_2");
+    EXPECT_EQ(Layout(), layout);
+
+    // The new island's chest brings a card, and its lesson.
+    for (int turn = 0; turn < 30 && (Hub().infoBox->infoStack || Hub().tutorialController->IsTutorial()); ++turn)
+        Play("autoplay 2");
+    Play("wait 1\ntap MapButton\nexpect Island_2 5\nwait 2");
+    WorldMapController& map = *Find<WorldMapController>();
+    const float view = map.worldCamera->position().y;
+    simulation.Drag({40, 800}, {40, 300});
+    Wait(0.5);
+    const float up = map.worldCamera->position().y;
+    simulation.Drag({40, 300}, {40, 800});
+    Wait(0.5);
+    EXPECT_GT(up, view + 1) << "the map follows a drag";
+    EXPECT_NEAR(map.worldCamera->position().y, view, 0.5);
+    Play("back\nwait 2");
+    ASSERT_TRUE(WaitUntil([] { return GameController::gameController && Hub().initialized; }, 10));
+    EXPECT_EQ(Hub().stageActive->StageName(), "Stage_2");
 }
 
 }  // namespace
