@@ -224,6 +224,7 @@ TEST_P(WindowShapeTest, HandLeadsThroughTheMainChainAndEveryFlowThatComesUp) {
                                              "TOWERBOOST1",
                                              "TOWERBOOST3"}));
     Play("expect-saved tutorial_state <completedAASwitch>true");
+    EXPECT_THAT(seen, testing::Not(testing::Contains("EVENTSUNLOCKED"))) << "events are for one cohort only";
 }
 
 INSTANTIATE_TEST_SUITE_P(TutorialFlowTest, WindowShapeTest,

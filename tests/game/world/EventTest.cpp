@@ -6,6 +6,7 @@
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/Purchaser.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/world/events/EventStageBossAutoSpawn.h"
 #include "game/world/screens/UI_AskName.h"
 #include "game/world/screens/UI_Leaderboard.h"
@@ -309,6 +310,75 @@ TEST_F(Events, AProfileThatNamesNoIslandStillPlaysTheEvent) {
     Frame();
     KillAndRelaunch();
     EXPECT_TRUE(Hub().stageActive->IsEventStage());
+}
+
+// A new player of the cohort, by input alone, from the unlock of the events to the week's reward.
+class EventWeek : public GameTest {
+protected:
+    static GameController& Hub() { return *GameController::gameController; }
+    static TournamentController& Tournament() { return *Hub().tournament; }
+    static PlayerController& Player() { return *Hub().playerController; }
+    // Chests open at a tap and Claim takes their cards; any other screen is sent away.
+    void Settle() {
+        for (int tap = 0; tap < 80 && (Hub().infoBox->infoStack || !Hub().IsRunning()); ++tap) {
+            const Ref<Object> claim = playtest::Sight::Find("Claim");
+            if (claim && playtest::Sight::IsReachable(*claim))
+                Play("tap Claim\nwait 1");
+            else if (playtest::Sight::Find("ChestOpening"))
+                Play("tap 270,100\nwait 0.7");
+            else
+                Play("back\nwait 1");
+        }
+    }
+
+    static std::string Shown(std::string_view path) {
+        return std::string(playtest::Sight::Find(path)->GetComponent<Text>()->PlainText());
+    }
+};
+
+TEST_F(EventWeek, FromTheUnlockThroughTheEventToTheRewardAndTheNextOne) {
+    simulation.Options().app.cohort = "StageTournament";
+    Launch();
+    Play("autoplay 600 until-wave 11\nexpect \"Events unlocked!\" 30\nwait 0.6\ntap Accept\nwait 1\ntap MapButton");
+    Play("expect \"Event 1\" 8\nwait 1\ntap Play\nexpect \"Your name\" 10\nwait 0.6\ntap Window/Field");
+    for (int i = 0; i < 20; ++i) simulation.PressKey(Key::Erase);
+    Play("tap Confirm\nwait 0.5\nexpect \"too short\"\nexpect \"Your name\"\ntap Window/Field");
+    const std::string name = "{0}<i>Ñ日</i>";
+    simulation.Type(name);
+    Play("wait 0.3\ntap Confirm\nwait 1\nexpect-no \"Your name\"");
+    ASSERT_TRUE(Hub().stageActive->IsEventStage());
+    const int rankOnEntry = Tournament().PlayerRank();
+
+    Play("autoplay 300");
+    Play("tap Leaderboard\nwait 3");
+    EXPECT_GE(Tournament().CalculateMilestonesClaimed(), 1);
+    EXPECT_LT(Tournament().PlayerRank(), rankOnEntry);
+    EXPECT_EQ(Shown("Tracker/Rank"), std::to_string(Tournament().PlayerRank()));
+    EXPECT_EQ(Shown("Tracker/Name"), name);
+    const int chests = Player().LootboxQueueCount();
+    Play("back\nwait 1\naway 200000\nexpect \"Event over!\" 10\nwait 0.5");
+    const auto* reward = Tournament().Settings().GetReward(Tournament().PlayerRank());
+    const int prize = reward ? reward->lootbox.amount : 0;
+    ASSERT_GT(prize, 0) << "rank " << Tournament().PlayerRank();
+    Play("tap Window/Claim\nwait 0.1");
+    EXPECT_EQ(Player().LootboxQueueCount(), chests + prize);
+    Play("back\nback\nwait 1");
+    EXPECT_EQ(Player().LootboxQueueCount(), chests + prize);
+    Relaunch();
+    EXPECT_EQ(Player().TournamentsPlayed(), 1u);
+    EXPECT_EQ(Player().Username(), name);
+    EXPECT_EQ(Tournament().CurrentTournamentState(), TournamentController::ActivityState::NotStarted);
+
+    simulation.Skip((Tournament().TimeStart() - GameController::CurrentTime()).TotalSeconds() + 1);
+    // The prize's chests are opened on the way.
+    Settle();
+    Play(
+        "wait 1\ntap MapButton\nexpect EventIsland 8\nwait 1\ntap EventIsland\nexpect \"Event 2\" 3\nwait 1\ntap "
+        "Play\nwait 3");
+    EXPECT_EQ(Hub().stageActive->StageName(), "EventStage_2");
+    EXPECT_EQ(Tournament().CurrentTournamentState(), TournamentController::ActivityState::Active);
+
+    Play("tap CardsButton\nwait 1\ntap AlliesTab\nexpect AlliesPage/Allies/Ally/Face 2");
 }
 
 using ClosedEvents = TowerTest;
