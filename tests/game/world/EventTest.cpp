@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "game/battle/towers/stash/StashBorderScript.h"
 #include "game/cards/allies/AllyUnlockUI.h"
 #include "game/core/GameSettings.h"
@@ -265,6 +267,30 @@ TEST_F(Events, TheRewardIsPaidOnceAndTheFinishedStageForgotten) {
     EXPECT_EQ(Tournament().CurrentTournamentState(), Active);
     EXPECT_EQ(Tournament().PlayerRank(), 25);
     EXPECT_EQ(Tournament().PreviousPosition(), 25);
+}
+
+TEST_F(Events, AYearAwayIsCaughtUpAtOnceAndOverflowsNothing) {
+    EnterNamed();
+    Tournament().AddPlayerScore(5, 0);
+    const int participants = static_cast<int>(Tournament().Contestants().size());
+    for (const bool killed : {false, true}) {
+        const auto started = std::chrono::steady_clock::now();
+        if (killed)
+            KillAndRelaunch(365 * kDay);
+        else
+            simulation.Away(365 * kDay);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << killed;
+        EXPECT_EQ(Tournament().CurrentTournamentState(), Ended);
+        EXPECT_GE(Tournament().PlayerRank(), 1);
+        EXPECT_LE(Tournament().PlayerRank(), participants);
+        for (const Contestant& rival : Tournament().Contestants()) {
+            EXPECT_GE(rival.progression, BigValue(0)) << rival.name;
+            EXPECT_LT(rival.progression, BigValue(1e6)) << rival.name;
+        }
+        EXPECT_GE(Hub().offlineEarnings, BigValue(0));
+        EXPECT_GE(Hub().timerBonusMoney, 0);
+        Play("expect \"Event over!\" 5");
+    }
 }
 
 TEST_F(Events, RunsAfterTheEndNeverCount) {
