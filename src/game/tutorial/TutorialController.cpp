@@ -97,6 +97,10 @@ void TutorialController::LoadTutorial() {
         Resume();
     }
     DropStaleLesson();
+    // The copies that made the workshop upgradable may have come just before the game was left, with the lesson
+    // still waiting for a screen; no copy to come would bring it back.
+    const auto workshop = gameController->cardController->GetCardState(CardID::C_TowerSTC);
+    if (workshop && workshop->CanLevelUp()) StartSTCUpgrade1();
 }
 
 // Left in place, its step would go on barring the shop, the collection's exit or dragging, with no hand to follow.

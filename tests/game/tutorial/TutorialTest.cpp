@@ -12,6 +12,7 @@
 #include "game/core/PlayerController.h"
 #include "game/core/app/AppController.h"
 #include "game/economy/boosts/TowerBonusOverview.h"
+#include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/persistence/ISaveController.h"
 #include "game/services/ads/AdSettings.h"
@@ -44,8 +45,14 @@ protected:
             return true;
         }
         const Ref<Object> finger = playtest::Sight::Find("Mirror/Finger");
-        if (finger) simulation.Tap(WorldToScreen(finger->Parent()->Position()));
-        return finger != nullptr;
+        if (!finger) return false;
+        const Vec2 point = WorldToScreen(finger->Parent()->Position());
+        // A hand left under a screen is not the one to follow.
+        const Ref<InfoPopup> screen = Hub().infoBox->infoStack;
+        const Ref<Object> target = PointerModule::PressTarget(point);
+        if (screen && !(target && target->IsInside(screen->GetObject()))) return false;
+        simulation.Tap(point);
+        return true;
     }
 
     void FollowHandUntil(TutorialStage goal) {
@@ -305,6 +312,23 @@ TEST_F(TutorialFlowTest, FirstChestLessonOutlivesACrashJustAfterTheFreeGems) {
     simulation.onFrame = [&] { opened = opened || (GameController::gameController && Step() == PLAYING6); };
     Play("autoplay 20");
     EXPECT_TRUE(opened);
+}
+
+// The copies that make the workshop upgradable can come just before a quit, with the lesson still held back.
+TEST_F(TutorialFlowTest, WorkshopLessonOutlivesAQuitBeforeItBegins) {
+    SkipTutorialAndOffer(simulation);
+    Tutorial().EditState().completededSTCUpgrade = false;
+    Hub().mediumCurrency->GainCurrency(100000, MediumCurrencySource::BeatWave);
+    Hub().infoBox->quitConfirmation()->ShowModal();
+    CardController& cards = *Hub().cardController;
+    for (int copy = 0; copy < 100 && !cards.GetCardState(CardID::C_TowerSTC)->CanLevelUp(); ++copy)
+        cards.AddCard(CardID::C_TowerSTC);
+    Wait(0.5);
+    ASSERT_EQ(EnumText(Step()), "STCUPGRADE1");
+    Relaunch();
+    ASSERT_TRUE(WaitUntil([] { return Step() == STCUPGRADE1; }, 10)) << EnumText(Step());
+    FollowHandUntil(PLAYING6);
+    EXPECT_TRUE(Tutorial().State().completededSTCUpgrade);
 }
 
 TEST_F(TutorialFlowTest, SecondPlacementIsNotResumedOntoALockedSpot) {
