@@ -175,6 +175,32 @@ void TutorialController::StartSwitchTowerEntry(CardID card) {
     if (!IsBetweenTutorial(BUYLOOTBOX1, BUYLOOTBOX3)) StartSwitchTower1();
 }
 
+// The lesson's card is known only while the game runs, and its steps reach the disk only with the next save. So
+// the card is chosen again from the collection, and the first island starts the lesson at its next step of free
+// play, as it does for a card that came during the first chest.
+void TutorialController::ResumeSwitchTower(bool lessonWasLeft) {
+    if (!IsFirstStage() || (state.completedSwitchTower && !lessonWasLeft)) return;
+    const CardController& cards = *gameController->cardController;
+    const auto isDue = [&cards](CardID card) {
+        if (!cards.HasCard(card)) return false;
+        const CardRarity rarity = GetCardRarity(card);
+        if (rarity != CardRarity::Rare && rarity != CardRarity::Epic) return false;
+        const auto slotted = cards.GetActiveSlot(GetTowerType(card));
+        const auto definition = cards.GetDefinition(card);
+        return slotted && slotted->CardIDeither() != card && definition &&
+               definition->stageUnlock <= cards.StagesVisited();
+    };
+    if (!isDue(selectedSwitchCard)) {
+        const auto& towers = cards.availableTowerCards;
+        const auto due =
+            std::find_if(towers.begin(), towers.end(), [&](const auto& tower) { return isDue(tower->ID()); });
+        // Nothing to switch to, or switched already before the game was left.
+        if (due == towers.end()) return;
+        selectedSwitchCard = (*due)->ID();
+    }
+    if (state.completedSwitchTower) EditState().completedSwitchTower = false;
+}
+
 void TutorialController::StartSwitchTower1() {
     if (state.loadedOldTutorial || !ShowInjected(SWITCHTOWER1)) return;
     state.completedSwitchTower = true;

@@ -79,6 +79,7 @@ void TutorialController::GetPlayerBackOnTrack() {
 }
 
 void TutorialController::LoadTutorial() {
+    const bool leftSwitchLesson = IsBetweenTutorial(SWITCHTOWER1, SWITCHTOWER4);
     GetPlayerBackOnTrack();
     if (CurrentTutorial() > PLAYING4 || state.completedDotTutorial || state.completedSwitchTower ||
         state.completededSTCUpgrade)
@@ -97,6 +98,7 @@ void TutorialController::LoadTutorial() {
         Resume();
     }
     DropStaleLesson();
+    ResumeSwitchTower(leftSwitchLesson);
     // The copies that made the workshop upgradable may have come just before the game was left, with the lesson
     // still waiting for a screen; no copy to come would bring it back.
     const auto workshop = gameController->cardController->GetCardState(CardID::C_TowerSTC);

@@ -237,6 +237,8 @@ private:
     Task RunSTCUpgrade1();
     void StartSTCUpgrade3();
     void StartSwitchTower1();
+    // Takes the rarer card's lesson up again at load, when it was left before the card was slotted.
+    void ResumeSwitchTower(bool lessonWasLeft);
     Task RunTowerBoost1();
 
     Ref<Object> TrashInfo;

@@ -331,6 +331,60 @@ TEST_F(TutorialFlowTest, WorkshopLessonOutlivesAQuitBeforeItBegins) {
     EXPECT_TRUE(Tutorial().State().completededSTCUpgrade);
 }
 
+// The lesson's own steps are saved only with the next save of the game, and the card it is about never is.
+TEST_F(TutorialFlowTest, RarerCardLessonOutlivesAQuitOrAKillAtEachOfItsSteps) {
+    struct Case {
+        TutorialStage dropAt;
+        TutorialStage leaveAt;
+        bool kill;
+    };
+    const Case cases[] = {{PLAYING6, SWITCHTOWER2, false},         {PLAYING6, SWITCHTOWER3, false},
+                          {PLAYING6, SWITCHTOWER4, false},         {PLAYING6, SWITCHTOWER5, false},
+                          {PLAYING6, SWITCHTOWER2, true},          {PLAYING6, SWITCHTOWER4, true},
+                          {PLAYING6, SWITCHTOWER5, true},          {OPENINGLOOTBOX1, OPENINGLOOTBOX1, false},
+                          {OPENINGLOOTBOX1, OPENINGLOOTBOX1, true}};
+    constexpr CardID kRare = CardID::R_TowerSTC;
+    const auto slotted = [] { return Hub().cardController->GetActiveSlot(TowerType::STC)->CardIDeither(); };
+    SkipTutorialAndOffer(simulation);
+    const TutorialState finished = Tutorial().State();
+    ASSERT_NE(slotted(), kRare);
+    for (const Case& each : cases) {
+        const std::string label = fmt::format("{} {}", EnumText(each.leaveAt), each.kill ? "killed" : "quit");
+        Tutorial().EditState() = finished;
+        Tutorial().EditState().completedSwitchTower = false;
+        Tutorial().OverrideTutorial(each.dropAt);
+        Hub().Save();
+        Frame();
+        const DropResult drop{kRare, {}};
+        Hub().cardController->AddCards({&drop, 1});
+        // As after a chest: the card is on the disk, and the lesson's step is not yet.
+        Hub().AppController()->Save();
+        Frame();
+        if (each.dropAt == PLAYING6) {
+            ASSERT_NO_FATAL_FAILURE(FollowHandUntil(each.leaveAt)) << label;
+        }
+        if (each.kill)
+            KillAndRelaunch();
+        else
+            Relaunch();
+        for (int move = 0; move < 40 && (Step() != PLAYING6 || slotted() != kRare || Tutorial().IsTutorial()); ++move) {
+            if (!FollowHand() && Hub().infoBox->infoStack && !Tutorial().IsTutorial()) Play("back");
+            Wait(0.7);
+        }
+        EXPECT_EQ(EnumText(slotted()), EnumText(kRare)) << label;
+        EXPECT_EQ(EnumText(Step()), "PLAYING6") << label;
+        EXPECT_TRUE(Tutorial().CompletedSwitchTower()) << label;
+        EXPECT_FALSE(FollowHand()) << label;
+
+        // Back to the common card for the next case.
+        Hub().cardController->SetActiveCard(Hub().cardController->GetAvailableTowerCardSetup(CardID::C_TowerSTC));
+        Hub().Save();
+        Frame();
+        Relaunch();
+        ASSERT_NE(slotted(), kRare);
+    }
+}
+
 TEST_F(TutorialFlowTest, SecondPlacementIsNotResumedOntoALockedSpot) {
     SkipTutorialAndOffer(simulation);
     Tutorial().EditState().completedDotTutorial = false;
