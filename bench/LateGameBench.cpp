@@ -1,5 +1,6 @@
 #include "Measures.h"
 #include "engine/content/ReadAhead.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/GameController.h"
 #include "game/core/PlayerController.h"
@@ -13,37 +14,37 @@ namespace {
 
 using namespace game;
 
+// Until the file is on the disk, as the played game writes it. The counter is the part on the game thread.
 void SaveOfLateGame(benchmark::State& state) {
     const TemporaryFolder data;
-    playtest::Simulation simulation(bench::LateGame(data.Path()));
+    playtest::SimulationOptions options = bench::LateGame(data.Path());
+    options.durableWrites = true;
+    playtest::Simulation simulation(options);
     simulation.Launch();
     playtest::AwaitBattle(simulation);
     GameController& hub = *GameController::gameController;
+    Preferences& preferences = Engine::Current().GetPreferences();
     int serial = 0;
+    double onGameThread = 0;
     for ([[maybe_unused]] const auto save : state) {
-        hub.playerController->SetName(std::to_string(++serial));
-        hub.Save();
-        Engine::Current().GetPreferences().WriteIfRequested();
+        onGameThread += bench::SecondsOf([&] {
+            hub.playerController->SetName(std::to_string(++serial));
+            hub.Save();
+            preferences.WriteIfRequested();
+        });
+        preferences.WaitForWrites();
     }
+    state.counters["ms on game thread"] = {1000 * onGameThread, benchmark::Counter::kAvgIterations};
+    if (!preferences.LastWrite().succeeded) state.SkipWithError(preferences.LastWrite().message.c_str());
 }
 BENCHMARK(SaveOfLateGame)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// A single reading of the wall clock would mostly tell how busy the machine is.
-double ProcessorSecondsOf(const std::function<void()>& body) {
-    const auto used = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-    };
-    const double before = used();
-    body();
-    return used() - before;
-}
-
-// The slowest frame of a screen's first opening. The counter adds the drawing, with the rasterising of
-// new pictures, up to where the graphics driver takes over.
+// The slowest frame of a screen's first opening. The counter adds the drawing, with the uploading of new
+// pictures, up to where the graphics driver takes over; the frames run back to back, and the time until every
+// picture is in is wall time.
 void OpenScreen(benchmark::State& state, const std::function<void(InfoScript&)>& open) {
     constexpr int kFramesWatched = 30;
+    constexpr int kMostFramesWatched = 3000;
     const TemporaryFolder data;
     playtest::SimulationOptions options = bench::LateGame(data.Path());
     options.app.cohort = EnumName(CohortType::StageTournament);
@@ -58,22 +59,29 @@ void OpenScreen(benchmark::State& state, const std::function<void(InfoScript&)>&
     // No save is to fall among the frames watched.
     GameController::gameController->blockSavegame = true;
     Window& window = simulation.GetWindow();
-    window.Draw();
+    window.DrawWhole();
 
+    const Renderer& renderer = window.GetRenderer();
     for ([[maybe_unused]] const auto opening : state) {
         double slowest = 0;
         double slowestDrawn = 0;
-        for (int frame = 0; frame < kFramesWatched; ++frame) {
+        std::optional<double> whole;
+        const auto start = std::chrono::steady_clock::now();
+        // Until the pictures rasterised ahead are all in, so that their uploads count too.
+        for (int frame = 0; frame < kFramesWatched || (!whole && frame < kMostFramesWatched); ++frame) {
             window.Present();
-            const double step = ProcessorSecondsOf([&] {
+            const double step = bench::ThreadSeconds([&] {
                 if (frame == 0) open(*screens());
                 simulation.Frame();
             });
             slowest = std::max(slowest, step);
-            slowestDrawn = std::max(slowestDrawn, step + ProcessorSecondsOf([&] { window.Draw(); }));
+            slowestDrawn = std::max(slowestDrawn, step + bench::ThreadSeconds([&] { window.Draw(); }));
+            if (!whole && renderer.IsComplete())
+                whole = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         state.SetIterationTime(slowest);
         state.counters["ms drawn"] = 1000 * slowestDrawn;
+        state.counters["ms until whole"] = 1000 * whole.value_or(-1);
     }
     if (!screens()->infoStack) state.SkipWithError("it did not open");
 }

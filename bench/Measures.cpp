@@ -42,6 +42,17 @@ double SecondsOf(const std::function<void()>& body) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double ThreadSeconds(const std::function<void()>& body) {
+    const auto used = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    };
+    const double before = used();
+    body();
+    return used() - before;
+}
+
 std::size_t Allocations() {
     return allocations;
 }
@@ -71,17 +82,22 @@ void MeasureDrawnFrames(benchmark::State& state, playtest::Simulation& simulatio
     constexpr int kWarmUpFrames = 240;
     engine::Window& window = simulation.GetWindow();
     const engine::Renderer& renderer = window.GetRenderer();
+    double drawing = 0;
+    double submitting = 0;
     const auto fullFrame = [&] {
         step();
-        window.Draw();
+        drawing += ThreadSeconds([&] { window.Draw(); });
         Finish(renderer.Target());
     };
     const auto bareFrame = [&] {
-        SDL_RenderClear(renderer.Target());
-        renderer.Submit();
+        submitting += ThreadSeconds([&] {
+            SDL_RenderClear(renderer.Target());
+            renderer.Submit();
+        });
         Finish(renderer.Target());
     };
     for (int i = 0; i < kWarmUpFrames; ++i) fullFrame();
+    drawing = 0;
 
     double full = 0;
     double bare = 0;
@@ -101,6 +117,9 @@ void MeasureDrawnFrames(benchmark::State& state, playtest::Simulation& simulatio
     state.counters["allocations/frame"] = {ownAllocations, benchmark::Counter::kAvgIterations};
     state.counters["draw calls"] = drawCalls;
     state.counters["times bare SDL"] = full / bare;
+    // The game thread's own time, which the graphics driver's threads leave out.
+    state.counters["us drawing"] = {1e6 * drawing, benchmark::Counter::kAvgIterations};
+    state.counters["us bare submit"] = {1e6 * submitting, benchmark::Counter::kAvgIterations};
 }
 
 }  // namespace bench

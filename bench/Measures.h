@@ -8,6 +8,8 @@
 namespace bench {
 
 double SecondsOf(const std::function<void()>& body);
+// This thread's processor time: a single reading of the wall clock would mostly tell how busy the machine is.
+double ThreadSeconds(const std::function<void()>& body);
 
 // How many times this thread has called operator new.
 std::size_t Allocations();

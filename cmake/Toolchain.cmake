@@ -26,7 +26,7 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT EMSCRIPTEN)
     add_link_options(-fuse-ld=mold)
 endif()
 

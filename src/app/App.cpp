@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/persistence/SaveLoading.h"
 
 namespace app {
 namespace {
@@ -22,6 +23,9 @@ engine::EngineSetup SetupFor(const AppOptions& options, const App::Surroundings&
         options.contentFolder.empty() ? Shipped("content", ISLEKEEP_SOURCE_CONTENT).string() : options.contentFolder;
     if (!surroundings.simulated) setup.soundFolder = Shipped("sounds", "sounds");
     setup.fontFile = ISLEKEEP_FONT;
+    // Names typed in other scripts, and emoji. Debian's fonts-dejavu-core and fonts-symbola install these.
+    setup.fallbackFontFiles = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                               "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"};
     setup.preferences = &preferences;
     setup.clock = &surroundings.clock;
     setup.seed = surroundings.seed;
@@ -29,15 +33,28 @@ engine::EngineSetup SetupFor(const AppOptions& options, const App::Surroundings&
     return setup;
 }
 
+engine::Preferences::Options WritesFor(const App::Surroundings& surroundings) {
+    const bool asPlayed = !surroundings.simulated || surroundings.durableWrites;
+#ifdef __EMSCRIPTEN__
+    // A page has no second thread to write on.
+    constexpr bool kCanWriteInBackground = false;
+#else
+    constexpr bool kCanWriteInBackground = true;
+#endif
+    return {asPlayed ? engine::Durability::Synced : engine::Durability::Unsynced, asPlayed && kCanWriteInBackground};
+}
+
 }  // namespace
 
 App::App(const AppOptions& options, const Surroundings& surroundings)
     : folder(options.dataFolder.empty() ? engine::DataFolder::DefaultPath("islekeep") : fs::path(options.dataFolder)),
-      preferences(folder.Path(), surroundings.simulated ? engine::Durability::Unsynced : engine::Durability::Synced),
-      services(folder.Path(), preferences, surroundings.clock, {ISLEKEEP_VERSION, options.developer, options.cohort}),
-      engine(SetupFor(options, surroundings, preferences)),
-      overlay(services) {
-    engine.Provide(services.GetServices());
+      preferences(folder.Path(), WritesFor(surroundings)),
+      engine(SetupFor(options, surroundings, preferences)) {
+    game::SaveLoading::Prepare(preferences, ISLEKEEP_VERSION);
+    services.emplace(folder.Path(), preferences, surroundings.clock,
+                     platform::LocalOptions{ISLEKEEP_VERSION, options.developer, options.cohort});
+    overlay.emplace(*services);
+    engine.Provide(services->GetServices());
 }
 
 void App::Start() {
@@ -46,9 +63,9 @@ void App::Start() {
 
 void App::Frame(float seconds) {
     if (engine.IsPaused()) return;
-    services.Step(seconds);
-    overlay.Step();
-    if (!services.HoldsFrames()) engine.Step(seconds);
+    services->Step(seconds);
+    overlay->Step();
+    if (!services->HoldsFrames()) engine.Step(seconds);
 }
 
 }  // namespace app

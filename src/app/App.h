@@ -19,6 +19,8 @@ public:
         std::uint32_t seed = 0;
         // Simulated play is silent, and does not wait for the disk.
         bool simulated = false;
+        // Writes as the played game does, synced and off the game thread, also when simulated.
+        bool durableWrites = false;
     };
 
     // Throws StorageError or ContentError.
@@ -30,14 +32,15 @@ public:
     void Quit() { engine.Quit(); }
 
     engine::Engine& GetEngine() { return engine; }
-    platform::LocalServices& GetServices() { return services; }
+    platform::LocalServices& GetServices() { return *services; }
 
 private:
     engine::DataFolder folder;
     engine::Preferences preferences;
-    platform::LocalServices services;
+    // Made once the preferences have settled on a generation, which takes the engine's content.
+    std::optional<platform::LocalServices> services;
     engine::Engine engine;
-    ServiceOverlay overlay;
+    std::optional<ServiceOverlay> overlay;
 };
 
 }  // namespace app

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <random>
@@ -44,7 +46,17 @@ void DetectSystemLanguage() {
     }
 }
 
-void Play(const app::AppOptions& options) {
+// Said in both languages: the game has not read which one the player chose.
+void ReportUnusableDataFolder(const engine::StorageError& error) {
+    engine::Log::Error(std::string("Islekeep cannot run: ") + error.what());
+    engine::ShowProblemWindow("Islekeep",
+                              fmt::format("Islekeep cannot keep your progress, so it does not start.\n"
+                                          "Islekeep no puede guardar tu progreso, así que no se inicia.\n\n{}",
+                                          error.what()));
+}
+
+// False when the last write of the progress failed, which has been logged.
+bool Play(const app::AppOptions& options) {
     engine::SystemClock clock;
     app::App game(options, {clock, std::random_device()()});
     engine::Window window({"Islekeep", options.size});
@@ -53,6 +65,7 @@ void Play(const app::AppOptions& options) {
     game.Start();
     RunFrames(game, window);
     game.Quit();
+    return game.GetEngine().GetPreferences().LastWrite().succeeded;
 }
 
 }  // namespace
@@ -62,8 +75,10 @@ int main(int argc, char** argv) try {
     CLI::App parser("Islekeep: merge towers and hold the islands.");
     options.AddTo(parser);
     if (const auto status = app::ParseCommandLine(parser, argc, argv)) return *status;
-    Play(options);
-    return 0;
+    return Play(options) ? 0 : app::kExitFailure;
+} catch (const engine::StorageError& error) {
+    ReportUnusableDataFolder(error);
+    return app::kExitFailure;
 } catch (const engine::ContentError& error) {
     engine::Log::Error(error.what());
     return app::kExitBadInput;

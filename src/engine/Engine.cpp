@@ -110,6 +110,7 @@ void Engine::Quit() {
     setup.preferences->WriteIfRequested();
     world->DestroyScenes();
     setup.preferences->WriteIfChanged();
+    setup.preferences->WaitForWrites();
 }
 
 void* Engine::Lookup(std::type_index id, bool required) const {

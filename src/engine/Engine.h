@@ -27,6 +27,9 @@ struct EngineSetup {
     // Without one the engine is silent.
     std::string soundFolder;
     std::string fontFile;
+    // Tried in order for a character that the font lacks, such as an emoji or another script in a typed name.
+    // Files that are missing are passed over.
+    std::vector<std::string> fallbackFontFiles;
     Preferences* preferences = nullptr;
     WallClock* clock = nullptr;
     std::uint32_t seed = 0;
@@ -50,7 +53,7 @@ public:
     bool IsPaused() const { return paused; }
     void SetFocused(bool value);
     bool HasFocus() const { return focused; }
-    // Runs the quit handlers, then the destroy handlers, then writes the preferences.
+    // Runs the quit handlers, then the destroy handlers, then writes the preferences and waits for the disk.
     void Quit();
     // Asks whoever runs the frames to quit after this one.
     void RequestQuit() { quitRequested = true; }

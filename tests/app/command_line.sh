@@ -20,6 +20,8 @@ expect 0 "Islekeep 1." "$build/islekeep" --version
 expect 2 "--frobnicate" "$build/islekeep" --frobnicate
 expect 2 "540x960" "$build/islekeep" --size big
 expect 2 "StageTournament" "$build/islekeep" --cohort Nobody
+touch "$scratch/file"
+expect 1 "$scratch/file/data" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$build/islekeep" --data-dir "$scratch/file/data"
 expect 1 "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$build/islekeep" --data-dir "$scratch/data"
 
 printf 'wait 1\njump 3\n' >"$scratch/bad.play"

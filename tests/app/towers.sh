@@ -92,8 +92,8 @@ click() {
     sleep 0.6
 }
 
-# A few minutes of play, ending about now, leave a battle well past the lessons.
-"$build/playtest" --data-dir "$data" --now "$(now '-320 sec')" - <<<$'wait 4\nautoplay 300' >"$data/output" ||
+# A few minutes of play, ending about now, leave a battle well past the lessons and the starter pack's greeting.
+"$build/playtest" --data-dir "$data" --now "$(now '-340 sec')" - <<<$'wait 4\nautoplay 320' >"$data/output" ||
     fail "the battle could not be prepared"
 before=$(layout)
 # The strongest tower is sold, so that no bought tower can pass for it.
@@ -119,8 +119,10 @@ after=$(layout)
     fail "$one and $two were not swapped: $before / $after"
 (($(bought) == purchases + 3)) || fail "three clicks on the buy button did not buy three towers"
 
-# A stash tower is dropped onto a tower of its card and level, or else two such towers of the field are merged.
-pair=$(awk '{ key = $2 " " $3 } key in seen { print $1, seen[key]; exit } { seen[key] = $1 }' \
+# A stash tower is dropped onto a tower of its card and level, or else two such towers of the field are merged. The
+# merged tower must have no equal in the stash, or the stash would merge the two of them by itself.
+pair=$(awk '$1 ~ /^Stash/ { stashed[$2 " " $3] = 1 }
+    { key = $2 " " $3 } key in seen && !(($2 " " $3 + 1) in stashed) { print $1, seen[key]; exit } { seen[key] = $1 }' \
     <<<"$(grep '^Stash' <<<"$after"; grep '^TowerLocation' <<<"$after")")
 [[ -n $pair ]] || fail "no two towers to merge: $after"
 read -r from onto <<<"$pair"

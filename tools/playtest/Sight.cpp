@@ -25,7 +25,7 @@ void VisitShown(const Object& parent, const std::function<void(Object&)>& each) 
 std::string TextOn(const Object& object) {
     const Ref<Text> text = object.GetComponent<Text>();
     std::string plain = text && text->IsEnabled() && text->color.a > kFaintest ? text->PlainText() : "";
-    std::ranges::replace(plain, '\n', ' ');
+    std::replace(plain.begin(), plain.end(), '\n', ' ');
     return plain;
 }
 
@@ -69,7 +69,7 @@ Ref<Object> Find(std::string_view target) {
         return quoted ? TextOn(object).find(words) != std::string::npos : object.PathEndsWith(target);
     });
     if (found.size() > 1)
-        std::ranges::stable_sort(found, std::greater(), [&](const Ref<Object>& each) {
+        engine::algo::StableSort(found, std::greater(), [&](const Ref<Object>& each) {
             return 2 * IsReachable(*each) + (TextOn(*each) == words);
         });
     return found.empty() ? nullptr : found.front();

@@ -30,8 +30,8 @@ Simulation::~Simulation() = default;
 
 void Simulation::Open() {
     if (game) return;
-    game =
-        std::make_unique<app::App>(options.app, app::App::Surroundings{clock, options.seed + 7919 * launches++, true});
+    game = std::make_unique<app::App>(
+        options.app, app::App::Surroundings{clock, options.seed + 7919 * launches++, true, options.durableWrites});
     game->GetServices().SetVideoAnswer(videoAnswer);
     game->GetServices().SetTrace([this](std::string_view line) { Trace("platform", line); });
     game->GetEngine().GetAudio().onPlayed = [this](std::string_view name) { Trace("sound", name); };
@@ -128,19 +128,19 @@ void Simulation::SetVideoAnswer(platform::VideoAnswer answer) {
 
 std::vector<std::string> Simulation::TakeErrors() {
     std::erase_if(errors, [this](const std::string& line) {
-        return std::ranges::any_of(allowed,
+        return engine::algo::AnyOf(allowed,
                                    [&](const std::string& text) { return line.find(text) != std::string::npos; });
     });
     return std::exchange(errors, {});
 }
 
 bool Simulation::LogHolds(std::string_view text) const {
-    return std::ranges::any_of(log, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return engine::algo::AnyOf(log, [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 void Simulation::Note(Log::Level level, std::string_view line) {
     Trace("log", line);
-    if (level == Log::Level::Error && std::ranges::find(errors, line) == errors.end()) errors.emplace_back(line);
+    if (level == Log::Level::Error && engine::algo::Find(errors, line) == errors.end()) errors.emplace_back(line);
 }
 
 void Simulation::Trace(std::string_view kind, std::string_view line) {

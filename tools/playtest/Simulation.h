@@ -24,6 +24,8 @@ struct SimulationOptions {
     double utcOffsetHours = 8;
     // Content problems are logged as errors and the load goes on past them.
     bool keepGoing = false;
+    // Saves are written as the played game writes them: synced, and off the game thread.
+    bool durableWrites = false;
 };
 
 // The real game on a simulated device: fixed frames, a clock of its own, and fingers that are told

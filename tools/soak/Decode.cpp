@@ -4,16 +4,22 @@
 #include "game/battle/stage/StageState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/core/PlayerController.h"
+#include "game/economy/boosts/BaseRewardTrack.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyState.h"
 #include "game/economy/offers/OfferState.h"
+#include "game/economy/offers/Purchaser.h"
 #include "game/economy/rewards/AchievementController.h"
 #include "game/persistence/format/Base64.h"
 #include "game/persistence/format/XmlValues.h"
+#include "game/persistence/reimbursement/PremiumShopData.h"
+#include "game/persistence/reimbursement/ReimbursementController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/notifications/NotificationController.h"
+#include "game/services/remote/RemotelySet.h"
 #include "game/tutorial/TutorialState.h"
 #include "game/world/IslandState.h"
+#include "game/world/events/EventStageBossAutoSpawn.h"
 #include "game/world/tournament/TournamentState.h"
 #include "soak/SaveFile.h"
 
@@ -34,10 +40,51 @@ void DecodeAs(std::string_view xml) {
         throw std::logic_error(fmt::format("a {} was accepted but cannot be saved and read again", name));
 }
 
-template <class... Records>
-void DecodeAsEach(std::string_view xml) {
-    (DecodeAs<Records>(xml), ...);
+// The element that a record's text begins with, past its byte-order mark and any declaration.
+std::string_view RootName(std::string_view xml) {
+    for (std::size_t at = xml.find('<'); at != std::string_view::npos; at = xml.find('<', at + 1)) {
+        if (at + 1 >= xml.size() || xml[at + 1] == '?' || xml[at + 1] == '!') continue;
+        const std::size_t end = xml.find_first_of(" \t\r\n/>", at + 1);
+        return xml.substr(at + 1, end == std::string_view::npos ? std::string_view::npos : end - at - 1);
+    }
+    return {};
 }
+
+struct Reading {
+    bool known = false;
+    ReadResult result = ReadResult::Unreadable;
+    std::optional<std::string> again;
+};
+
+// Kinds of record may share an element; the one that reads the most of the text is taken.
+template <class Record>
+void ReadAs(std::string_view xml, Reading& reading) {
+    static const std::string name = XmlValues::ElementName(TypeOf<Record>());
+    if (RootName(xml) != name) return;
+    reading.known = true;
+    Record record{};
+    const ReadResult result = XmlUtility::Read(xml, ValueOf(record));
+    if (reading.again && result >= reading.result) return;
+    reading.result = result;
+    if (result != ReadResult::Unreadable) reading.again = XmlUtility::Write(ValueOf(record));
+}
+
+template <class... Records>
+struct RecordKinds {
+    static void DecodeAsEach(std::string_view xml) { (DecodeAs<Records>(xml), ...); }
+    static Reading ReadAsOwn(std::string_view xml) {
+        Reading reading;
+        (ReadAs<Records>(xml, reading), ...);
+        return reading;
+    }
+};
+
+using SavedRecords =
+    RecordKinds<PlayerController::PlayerState, StageState, OrderedMap<CardID, std::shared_ptr<CardData>>, TutorialState,
+                TournamentState, IslandState, OfferState, PremiumCurrencyState, MediumCurrencyState,
+                AchievementController::AchieveState, NotificationController::NotificationState, AnalyticsData,
+                ReimbursmentState, BossAutoSpawnState, BigValue, BoosterRewardState, Purchaser::IAPEventStats,
+                PremiumShopLevels, RemotelySet>;
 
 void DecodeEntries(std::string_view bytes, const SerializationExtensions::Layers& layers) {
     CustomSaveHandler::Entries entries;
@@ -62,9 +109,16 @@ void DecodeStore(std::string_view bytes) {
 }
 
 void DecodeRecord(std::string_view xml) {
-    DecodeAsEach<PlayerController::PlayerState, StageState, OrderedMap<CardID, std::shared_ptr<CardData>>,
-                 TutorialState, TournamentState, IslandState, OfferState, PremiumCurrencyState, MediumCurrencyState,
-                 AchievementController::AchieveState, NotificationController::NotificationState, AnalyticsData>(xml);
+    SavedRecords::DecodeAsEach(xml);
+}
+
+std::optional<std::string> Reread(std::string_view xml) {
+    return SavedRecords::ReadAsOwn(xml).again;
+}
+
+bool ReadsWhole(std::string_view xml) {
+    const Reading reading = SavedRecords::ReadAsOwn(xml);
+    return reading.known && reading.result == ReadResult::Complete;
 }
 
 }  // namespace soak

@@ -23,17 +23,25 @@ struct Plan {
 
 #ifdef ISLEKEEP_SANITIZE
 constexpr Plan kPlans[] = {
-    {"disk", CheckDiskTrouble, 4, 4, 600},
-    {"monkey", CheckMonkey, 40, 16, 3600},
-    {"decode", CheckDecoding, 10, 2, 1200},
-    {"mutate", CheckMutatedPlay, 300, 60, 300},
+    {"disk", CheckDiskTrouble, 4, 4, 600},  {"monkey", CheckMonkey, 40, 16, 3600},
+    {"decode", CheckDecoding, 10, 2, 1200}, {"mutate", CheckMutatedPlay, 300, 60, 300},
+    {"fields", CheckFields, 4, 4, 600},
 };
 #else
 constexpr Plan kPlans[] = {
-    {"disk", CheckDiskTrouble, 4, 4, 60},      {"kill", CheckKills, 50, 5, 120},
-    {"decode", CheckDecoding, 100, 10, 120},   {"mutate", CheckMutatedPlay, 2000, 400, 30},
-    {"endless", CheckEndlessPlay, 1, 1, 3600}, {"memory", CheckMemory, 1, 1, 3600},
+    {"disk", CheckDiskTrouble, 4, 4, 60},
+    {"kill", CheckKills, 50, 5, 120},
+    {"crash", CheckPlayedKills, 167, 8, 600},
+    {"decode", CheckDecoding, 100, 10, 120},
+    {"mutate", CheckMutatedPlay, 2000, 400, 30},
+    {"secrets", CheckSecrets, 1000, 60, 60},
+    {"fields", CheckFields, 4, 4, 120},
+    {"amounts", CheckAmounts, 40, 20, 120},
+    {"clock", CheckClock, 6, 6, 120},
+    {"endless", CheckEndlessPlay, 1, 1, 3600},
+    {"memory", CheckMemory, 1, 1, 3600},
     {"monkey", CheckMonkey, 400, 40, 300},
+    {"window", CheckWindowMemory, 2, 1, 2400},
 };
 #endif
 
@@ -74,7 +82,7 @@ int main(int argc, char** argv) try {
         return app::kExitFailure;
     int failures = 0;
     for (const Plan& plan : kPlans) {
-        if (!only.empty() && std::ranges::find(only, plan.name) == only.end()) continue;
+        if (!only.empty() && engine::algo::Find(only, plan.name) == only.end()) continue;
         const int count = cases > 0 ? cases : isShortForm ? plan.shortForm : plan.longForm;
         if (*runHere)
             plan.run(here);

@@ -1,4 +1,11 @@
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 #include <map>
 #include <regex>
@@ -57,6 +64,62 @@ void ExpectProgress(Simulation& simulation) {
     Tally("went on once the creeps were weakened");
 }
 
+void VisitMap(Simulation& simulation) {
+    GameController::gameController->OpenWorldMap();
+    Expect(simulation.WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 10), "the map did not open");
+    simulation.Wait(2);
+    for (int tries = 0; tries < 10 && Scenes::ActiveName() == "WorldMap"; ++tries) {
+        simulation.PressKey(Key::Back);
+        simulation.Wait(2);
+    }
+    playtest::AwaitBattle(simulation);
+}
+
+// The resident memory of a process, as the system counts it.
+double ResidentMegabytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> settings = environment;
+    for (char** each = environ; *each; ++each) settings.emplace_back(*each);
+    std::vector<char*> envp;
+    for (std::string& setting : settings) envp.push_back(setting.data());
+    envp.push_back(nullptr);
+    pid_t child = 0;
+    Expect(posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0,
+           "cannot start " + arguments[0]);
+    return child;
+}
+
+// A screen of its own, so that the game's window is real but shown nowhere. Answers its number.
+int StartScreen(pid_t& server) {
+    std::array<int, 2> pipe{};
+    Expect(::pipe(pipe.data()) == 0, "no pipe");
+    server = Spawn(
+        {"/usr/bin/Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+        {});
+    close(pipe[1]);
+    std::string number;
+    for (char digit = 0; read(pipe[0], &digit, 1) == 1 && digit != '\n';) number.push_back(digit);
+    close(pipe[0]);
+    Expect(!number.empty(), "the screen did not start");
+    return std::stoi(number);
+}
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+}  // namespace
+
 void ExpectFinite(const std::string& text, std::string_view where) {
     static const std::regex notFinite(R"(\b(NaN|nan|INF|inf|Infinity)|∞)");
     if (std::regex_search(text, notFinite))
@@ -69,24 +132,6 @@ void ExpectFiniteSave(const SaveCopy& copy) {
     for (const auto& [key, value] : save.preferences)
         if (const float* number = std::get_if<float>(&value)) Expect(std::isfinite(*number), key + " is not finite");
 }
-
-void VisitMap(Simulation& simulation) {
-    GameController::gameController->OpenWorldMap();
-    Expect(simulation.WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 10), "the map did not open");
-    simulation.Wait(2);
-    for (int tries = 0; tries < 10 && Scenes::ActiveName() == "WorldMap"; ++tries) {
-        simulation.PressKey(Key::Back);
-        simulation.Wait(2);
-    }
-    playtest::AwaitBattle(simulation);
-}
-
-double HeapMegabytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
-}
-
-}  // namespace
 
 void CheckMonkey(int number) {
     constexpr Start kStarts[] = {Start::Fresh,   Start::MidGame,    Start::Tournament, Start::Tutorial,
@@ -159,6 +204,42 @@ void CheckMemory(int number) {
     Tally("MB of heap once settled", settled);
     Tally("MB of heap at the end", HeapMegabytes());
     Expect(HeapMegabytes() < settled + megabytesAllowed, "the heap keeps growing");
+}
+
+}  // namespace soak
+
+namespace soak {
+
+void CheckWindowMemory(int number) {
+    // The game as the player starts it, drawing into a real window; nothing in it is simulated.
+    const int seconds = isShortForm ? 90 : 1200;
+    const double megabytesAllowed = isShortForm ? 12 : 8;
+    const SaveCopy copy(number % 2 == 0 ? Start::Late : Start::MidGame);
+    pid_t server = 0;
+    const int screen = StartScreen(server);
+    const pid_t game =
+        Spawn({ISLEKEEP_GAME_BINARY, "--data-dir", copy.Folder().string()}, {fmt::format("DISPLAY=:{}", screen)});
+    std::vector<double> samples;
+    for (int second = 0; second < seconds; ++second) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        Expect(waitpid(game, nullptr, WNOHANG) == 0, "the game ended by itself");
+        samples.push_back(ResidentMegabytes(game));
+    }
+    kill(game, SIGTERM);
+    waitpid(game, nullptr, 0);
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    // Caches and pools fill up in the first third.
+    const auto third = samples.begin() + std::ssize(samples) / 3;
+    const double settled = *std::max_element(samples.begin(), third);
+    const double end = std::accumulate(samples.end() - 10, samples.end(), 0.0) / 10;
+    fmt::print("resident MB each 10 s:");
+    for (std::size_t i = 0; i < samples.size(); i += 10) fmt::print(" {:.1f}", samples[i]);
+    fmt::print("\n");
+    Tally("s in a window", seconds);
+    Tally("MB resident once settled", settled);
+    Tally("MB resident at the end", end);
+    Expect(end < settled + megabytesAllowed, "the game's memory keeps growing");
 }
 
 }  // namespace soak

@@ -8,8 +8,8 @@ namespace soak {
 
 using namespace game;
 
-SaveFile::SaveFile(const std::filesystem::path& folder)
-    : preferences(PreferencesFromXml(ReadFile(folder / kSaveFileName).value()).value()) {
+SaveFile::SaveFile(const std::filesystem::path& folder, const std::filesystem::path& name)
+    : preferences(PreferencesFromXml(ReadFile(folder / name).value()).value()) {
     const SaveSettings& settings = GetSaveSettings();
     const auto& packed = std::get<std::string>(preferences.at(settings.SaveStats));
     if (SerializationExtensions::DeserializeFromBase64(packed, ValueOf(entries), settings.GetLayers()) !=

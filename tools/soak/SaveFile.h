@@ -9,8 +9,8 @@ constexpr const char* kSaveFileName = "preferences.xml";
 
 // A data folder's save, unpacked so that it can be read and altered without the game.
 struct SaveFile {
-    // Throws when the save is not whole.
-    explicit SaveFile(const std::filesystem::path& folder);
+    // Throws when the save is not whole. Another name reads one of the save's backups.
+    explicit SaveFile(const std::filesystem::path& folder, const std::filesystem::path& name = kSaveFileName);
 
     // The bytes of the file.
     std::string Pack() const;

@@ -24,8 +24,7 @@ int IndexOf(const auto& list, std::string_view name) {
 
 void AllowOnly(const ContentNode& node, std::initializer_list<std::string_view> keys) {
     for (const ContentNode& member : node.Map())
-        if (std::ranges::find(keys, member.key) == keys.end())
-            member.Fail(fmt::format("unknown key \"{}\"", member.key));
+        if (algo::Find(keys, member.key) == keys.end()) member.Fail(fmt::format("unknown key \"{}\"", member.key));
 }
 
 std::span<const ContentNode> OneOrMany(const ContentNode* node) {
@@ -53,6 +52,7 @@ public:
         for (const ContentNode& each : states->children) graph.states.push_back({each.key});
         for (std::size_t i = 0; i < graph.states.size(); ++i) ReadState(states->children[i], graph.states[i]);
         for (const ContentNode& each : OneOrMany(node.Find("transitions"))) ReadTransition(each);
+        FindWaysOut();
         return std::move(graph);
     }
 
@@ -77,7 +77,7 @@ private:
             graph.bindings.push_back(&each.children[1]);
             state.length = std::max(state.length, state.cues.back().time);
         }
-        std::ranges::stable_sort(state.cues, {}, &Graph::Cue::time);
+        algo::StableSort(state.cues, {}, &Graph::Cue::time);
 
         if (const ContentNode* length = node.Find("length")) state.length = length->As<float>();
         if (!state.cues.empty() && state.cues.back().time > state.length)
@@ -93,7 +93,7 @@ private:
     int TargetFor(std::string path, const ContentNode& place) {
         const bool isOptional = path.ends_with('?');
         if (isOptional) path.pop_back();
-        const auto known = std::ranges::find(graph.targets, path, &Graph::Target::path);
+        const auto known = algo::Find(graph.targets, path, &Graph::Target::path);
         const auto index = static_cast<int>(known - graph.targets.begin());
         if (known == graph.targets.end()) graph.targets.push_back({std::move(path), isOptional, &place});
         return index;
@@ -172,6 +172,20 @@ private:
         if (const ContentNode* atEnd = node.Find("atEnd")) transition.atEnd = atEnd->As<bool>();
     }
 
+    // A transition from any state leaves only for another one, unless it takes a trigger.
+    void FindWaysOut() {
+        graph.leaving.resize(graph.states.size());
+        for (int state = 0; state < static_cast<int>(graph.states.size()); ++state) {
+            for (int index = 0; index < static_cast<int>(graph.transitions.size()); ++index) {
+                const Graph::Transition& transition = graph.transitions[index];
+                const bool leaves = transition.from.empty()
+                                        ? transition.to != state || transition.takesTrigger
+                                        : algo::Find(transition.from, state) != transition.from.end();
+                if (leaves) graph.leaving[state].push_back(index);
+            }
+        }
+    }
+
     Graph graph;
 };
 
@@ -188,21 +202,12 @@ int AnimationGraph::FindState(std::string_view name) const {
 }
 
 Graph::Key AnimationGraph::Track::Sample(float time) const {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    const auto next = algo::UpperBound(keys, time, {}, &Key::time);
     if (next == keys.begin()) return *next;
     Key key = next[-1];
     if (next != keys.end())
         key.value = glm::mix(key.value, next->value, Eased(next->ease, InverseLerp(key.time, next->time, time)));
     return key;
-}
-
-bool AnimationGraph::Condition::Holds(float actual) const {
-    switch (test) {
-        case Test::Equal: return actual == value;
-        case Test::Less: return actual < value;
-        case Test::Greater: return actual > value;
-        default: return actual != value;
-    }
 }
 
 void ReadContent(const ContentNode& node, AnimatorController& value) {

@@ -55,7 +55,14 @@ struct AnimationGraph {
     struct Condition {
         enum class Test { Equal, NotEqual, Less, Greater };
 
-        bool Holds(float actual) const;
+        bool Holds(float actual) const {
+            switch (test) {
+                case Test::Equal: return actual == value;
+                case Test::Less: return actual < value;
+                case Test::Greater: return actual > value;
+                default: return actual != value;
+            }
+        }
 
         int parameter = 0;
         Test test = Test::NotEqual;
@@ -79,6 +86,8 @@ struct AnimationGraph {
     std::vector<const ContentNode*> bindings;
     std::vector<State> states;
     std::vector<Transition> transitions;
+    // For each state, in order, the transitions that can leave it; the rest need not be looked at there.
+    std::vector<std::vector<int>> leaving;
 };
 
 }  // namespace engine

@@ -115,6 +115,7 @@ struct Animator::Playback {
         nextCue = 0;
         lapped = false;
         settled = false;
+        quiet = false;
         ++epoch;
     }
 
@@ -122,22 +123,23 @@ struct Animator::Playback {
     bool AtEnd() const { return lapped || time >= Current().length; }
 
     bool Applies(const Graph::Transition& transition) const {
-        const bool leavesHere = transition.from.empty()
-                                    ? transition.to != state || transition.takesTrigger
-                                    : std::ranges::find(transition.from, state) != transition.from.end();
-        return leavesHere && (!transition.atEnd || AtEnd()) &&
-               std::ranges::all_of(transition.conditions,
-                                   [&](const auto& each) { return each.Holds(values[each.parameter]); });
+        return (!transition.atEnd || AtEnd()) &&
+               algo::AllOf(transition.conditions, [&](const auto& each) { return each.Holds(values[each.parameter]); });
     }
 
     void TakeTransition() {
-        for (const Graph::Transition& transition : graph->transitions) {
+        if (quiet) return;
+        for (const int index : graph->leaving[state]) {
+            const Graph::Transition& transition = graph->transitions[index];
             if (!Applies(transition)) continue;
             for (const Graph::Condition& condition : transition.conditions)
                 if (graph->parameters[condition.parameter].isTrigger) values[condition.parameter] = 0;
             return Enter(transition.to);
         }
-        if (settled && Current().next != Graph::kNone) Enter(Current().next);
+        if (!settled) return;
+        if (Current().next != Graph::kNone) return Enter(Current().next);
+        // At the end of a clip only the parameters can open a way out.
+        quiet = true;
     }
 
     // False when the step has to give up.
@@ -183,13 +185,18 @@ struct Animator::Playback {
     bool lapped = false;
     // The last pose has been written, and nothing is left to do in this state.
     bool settled = false;
+    // Settled, and no transition applied to the parameters as they are.
+    bool quiet = false;
     int epoch = 0;
 };
 
 REGISTER(Animator);
 
-Animator::Playback* Animator::Bound() const {
-    if (!playback && controller) playback = std::make_shared<Playback>(controller.graph, GetObject());
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+Animator::Playback* Animator::Bind() const {
+    playback = std::make_unique<Playback>(controller.graph, GetObject());
     return playback.get();
 }
 
@@ -197,16 +204,28 @@ void Animator::Check() const {
     if (controller) Playback(controller.graph, GetObject());
 }
 
+int Animator::ParameterIndex(std::string_view name) const {
+    return controller ? controller.graph->FindParameter(name) : Graph::kNone;
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
-    if (HasParameter(name)) Bound()->values[controller.graph->FindParameter(name)] = value;
+    SetFloatAt(ParameterIndex(name), value);
+}
+
+void Animator::SetFloatAt(int parameter, float value) {
+    if (parameter == Graph::kNone) return;
+    Playback& bound = *Bound();
+    bound.values[parameter] = value;
+    bound.quiet = false;
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    return HasParameter(name) ? Bound()->values[controller.graph->FindParameter(name)] : 0;
+    const int parameter = ParameterIndex(name);
+    return parameter != Graph::kNone ? Bound()->values[parameter] : 0;
 }
 
 bool Animator::HasParameter(std::string_view name) const {
-    return controller && controller.graph->FindParameter(name) != Graph::kNone;
+    return ParameterIndex(name) != Graph::kNone;
 }
 
 void Animator::Play(std::string_view stateName) {
@@ -234,12 +253,25 @@ void Animator::Rebind() {
     ++playback->epoch;
     for (Puppet& puppet : playback->puppets)
         if (puppet.object && puppet.shift != Vec2(0)) puppet.Shift(Vec2(0));
-    playback.reset();
+    // A step of it may be running: then it goes once the step is over.
+    if (stepping == 0) return playback.reset();
+    retired.push_back(std::move(playback));
+}
+
+void Animator::Step(void (*body)(Playback& running, Animator& self)) {
+    struct Depth {
+        explicit Depth(Animator& self) : self(self) { ++self.stepping; }
+        ~Depth() {
+            if (--self.stepping == 0) self.retired.clear();
+        }
+        Animator& self;
+    } depth(*this);
+    body(*playback, *this);
 }
 
 void Animator::OnEnable() {
     // Otherwise an object shown late in a frame would be drawn once in its old pose.
-    if (Bound()) std::shared_ptr(playback)->Pose();
+    if (Bound()) Step([](Playback& running, Animator&) { running.Pose(); });
 }
 
 void Animator::OnDisable() {
@@ -248,9 +280,19 @@ void Animator::OnDisable() {
 
 void Animator::OnAnimate() {
     if (!Bound()) return;
-    const std::shared_ptr<Playback> running = playback;
-    running->TakeTransition();
-    running->Advance(speed * (unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
+    Step([](Playback& running, Animator& self) {
+        running.TakeTransition();
+        running.Advance(self.speed * (self.unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
+    });
+}
+
+int AnimatorParameter::In(const Animator& animator) {
+    const AnimationGraph* now = animator.Controller().graph.get();
+    if (now != graph) {
+        graph = now;
+        index = animator.ParameterIndex(name);
+    }
+    return index;
 }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ void ReadContent(const ContentNode& node, AnimatorController& value);
 // returns it to the first state and the default parameters. Unknown parameters are ignored.
 class Animator : public Component {
 public:
+    Animator();
+    ~Animator() override;
+
     void SetTrigger(std::string_view name) { SetFloat(name, 1); }
     void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
@@ -29,6 +32,10 @@ public:
     int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
     float GetFloat(std::string_view name) const;
     bool HasParameter(std::string_view name) const;
+    // For a caller that sets a parameter every frame: the index, or -1 for an unknown name, lasts as long as the
+    // controller does.
+    int ParameterIndex(std::string_view name) const;
+    void SetFloatAt(int parameter, float value);
 
     // Starts a state from its beginning. An unknown one is an error.
     void Play(std::string_view stateName);
@@ -62,10 +69,28 @@ private:
     void OnAnimate() override;
     void TriggerFromEvent(const std::string& name) { SetTrigger(name); }
     void PlayFromEvent(const std::string& name) { Play(name); }
-    Playback* Bound() const;
+    Playback* Bound() const { return playback || !controller ? playback.get() : Bind(); }
+    Playback* Bind() const;
+    // Runs part of a step, keeping whatever playback is replaced meanwhile until the step is over.
+    void Step(void (*body)(Playback& running, Animator& self));
 
     AnimatorController controller;
-    mutable std::shared_ptr<Playback> playback;
+    mutable std::unique_ptr<Playback> playback;
+    std::vector<std::unique_ptr<Playback>> retired;
+    int stepping = 0;
+};
+
+// A parameter named once and looked up again only when the animator's controller changes.
+class AnimatorParameter {
+public:
+    explicit AnimatorParameter(std::string name) : name(std::move(name)) {}
+    // The index in the animator's controller, or -1.
+    int In(const Animator& animator);
+
+private:
+    std::string name;
+    const AnimationGraph* graph = nullptr;
+    int index = -1;
 };
 
 }  // namespace engine

@@ -55,6 +55,7 @@ void Tween::Restart(const Object& object, std::string_view id) {
 
 void Tween::Play() {
     playing = true;
+    WakeToAnimate();
     elapsed = -delay;
     Apply(0);
 }
@@ -64,7 +65,7 @@ void Tween::OnEnable() {
 }
 
 void Tween::OnAnimate() {
-    if (!playing) return;
+    if (!playing) return RestFromAnimating();
     elapsed += Time::Delta();
     if (elapsed < 0) return;
     const double laps = duration > 0 ? elapsed / duration : 1;

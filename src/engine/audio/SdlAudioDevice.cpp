@@ -43,7 +43,7 @@ public:
 
     int LoadEffect(std::string_view name) override {
         effects.emplace_back(Mix_LoadWAV(PathOf(name).c_str()), &Mix_FreeChunk);
-        if (!effects.back()) ReportUnreadable(name);
+        if (!effects.back()) ReportUnreadable(PathOf(name));
         return static_cast<int>(effects.size()) - 1;
     }
 
@@ -62,9 +62,9 @@ public:
     void SetEffectsPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
 
     void PlayTrack(std::string_view name, bool loop) override {
-        music.reset(Mix_LoadMUS(PathOf(name).c_str()));
+        music.reset(Mix_LoadMUS(TrackPathOf(name).c_str()));
         if (music && Mix_PlayMusic(music.get(), loop ? -1 : 1) == 0) return;
-        ReportUnreadable(name);
+        ReportUnreadable(TrackPathOf(name));
         music.reset();
     }
 
@@ -75,9 +75,15 @@ public:
 
 private:
     std::filesystem::path PathOf(std::string_view name) const { return folder / fmt::format("{}.wav", name); }
+    // A track may come as Ogg Vorbis instead, as the web build ships it to keep the download small.
+    std::filesystem::path TrackPathOf(std::string_view name) const {
+        std::filesystem::path compressed = folder / fmt::format("{}.ogg", name);
+        std::error_code ignored;
+        return std::filesystem::exists(compressed, ignored) ? compressed : PathOf(name);
+    }
 
-    void ReportUnreadable(std::string_view name) const {
-        Log::Error(fmt::format("Cannot play {}: {}", PathOf(name).string(), Mix_GetError()));
+    static void ReportUnreadable(const std::filesystem::path& file) {
+        Log::Error(fmt::format("Cannot play {}: {}", file.string(), Mix_GetError()));
     }
 
     std::filesystem::path folder;

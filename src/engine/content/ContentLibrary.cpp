@@ -61,7 +61,7 @@ std::vector<std::string> ContentLibrary::List(std::string_view subfolder) const 
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(folder) / subfolder, ignored))
         if (entry.path().extension() == ".yaml")
             paths.push_back(entry.path().lexically_relative(folder).replace_extension());
-    std::ranges::sort(paths);
+    algo::Sort(paths);
     return paths;
 }
 
@@ -102,7 +102,7 @@ void ContentLibrary::UnloadUnusedTemplates() {
         // A reference from inside the tree counts too, so this errs towards keeping.
         const bool held =
             loaded.root->ReferenceCount() > 1 ||
-            std::ranges::any_of(loaded.root->Components(), [](const auto& each) { return each->ReferenceCount() > 0; });
+            algo::AnyOf(loaded.root->Components(), [](const auto& each) { return each->ReferenceCount() > 0; });
         if (!held) loaded.root->Destroy();
     }
 }
@@ -159,8 +159,8 @@ void ContentLibrary::LoadEverything() {
         if (!isRead) rest.push_back(std::move(path));
     }
     const auto isTree = [](const std::string& path) {
-        return std::ranges::any_of(std::array{"kit/", "screens/", "stages/", "templates/"},
-                                   [&](const char* prefix) { return path.starts_with(prefix); });
+        return algo::AnyOf(std::array{"kit/", "screens/", "stages/", "templates/"},
+                           [&](const char* prefix) { return path.starts_with(prefix); });
     };
     for (const std::string& path : rest)
         if (isTree(path) && !bases.contains(path)) Attempt([&] { Template(path, false); });

@@ -6,7 +6,7 @@ namespace engine {
 
 const ContentNode* ContentNode::Find(std::string_view memberKey) const {
     if (!IsMap()) return nullptr;
-    const auto found = std::ranges::find(children, memberKey, &ContentNode::key);
+    const auto found = algo::Find(children, memberKey, &ContentNode::key);
     return found == children.end() ? nullptr : &*found;
 }
 

@@ -11,8 +11,10 @@ namespace engine {
 ReadAhead::ReadAhead() {
     // Taken from the back.
     for (const char* folder :
-         {"screens", "stages", "templates", "animations", "cards", "chests", "kit", "settings", "scenes"})
-        std::ranges::move(Engine::Current().GetContent().List(folder), std::back_inserter(waiting));
+         {"screens", "stages", "templates", "animations", "cards", "chests", "kit", "settings", "scenes"}) {
+        auto listed = Engine::Current().GetContent().List(folder);
+        std::move(listed.begin(), listed.end(), std::back_inserter(waiting));
+    }
 }
 
 void ReadAhead::Work(double seconds) {

@@ -40,7 +40,7 @@ int ReadLayer(const ContentNode& node) {
 // The nearest of the inherited objects whose path ends this way.
 Object* FindInherited(const ContentNode& place, std::string_view pathEnd, std::span<Object* const> inherited) {
     Object* found = nullptr;
-    const auto depth = [](const Object& object) { return std::ranges::count(object.Path(), '/'); };
+    const auto depth = [](const Object& object) { return algo::Count(object.Path(), '/'); };
     for (Object* object : inherited) {
         if (object->IsDestroyed() || !object->PathEndsWith(pathEnd)) continue;
         if (found && depth(*found) == depth(*object))
@@ -72,7 +72,7 @@ void SceneBuilder::Build(const ContentNode& node) {
         for (const ContentNode* layer : recipe.layers)
             Library().Attempt([&] { reader.Read(*layer, ValueOf(*recipe.component), &recipe.component->GetObject()); });
 
-    std::ranges::sort(sized);
+    algo::Sort(sized);
     SettleSizes(root);
     for (const Recipe& recipe : recipes)
         reader.Finish(ValueOf(*recipe.component), *recipe.layers.back(), givenAt[&recipe.component->GetObject()]);
@@ -126,7 +126,7 @@ bool SceneBuilder::ApplyProperty(const ContentNode& member, Object& object) {
         object.SetAnchors(anchors.min, anchors.max);
     } else if (key == "before") {
         const auto& siblings = object.parent->children;
-        const auto sibling = std::ranges::find(siblings, member.Scalar(), &Object::name);
+        const auto sibling = algo::Find(siblings, member.Scalar(), &Object::name);
         if (sibling == siblings.end()) member.Fail(fmt::format("there is no sibling \"{}\"", member.text));
         const auto index = static_cast<int>(sibling - siblings.begin());
         object.SetSiblingIndex(object.SiblingIndex() < index ? index - 1 : index);
@@ -190,7 +190,7 @@ void SceneBuilder::ApplyChild(const ContentNode& member, Object& parent, std::sp
 
 void SceneBuilder::SettleSizes(Object& object) {
     const Ref<Image> image = object.GetComponent<Image>();
-    if (image && object.anchorMin == object.anchorMax && !std::ranges::binary_search(sized, &object))
+    if (image && object.anchorMin == object.anchorMax && !algo::BinarySearch(sized, &object))
         object.sizeDelta = image->sprite.Size();
     object.Resized();
     for (Object* child : object.children) SettleSizes(*child);

@@ -25,7 +25,7 @@ const Type* Lookup(const auto& table, const auto& key) {
 }  // namespace
 
 const FieldInfo* Type::FindField(std::string_view fieldName) const {
-    const auto found = std::ranges::find(fields, fieldName, &FieldInfo::name);
+    const auto found = algo::Find(fields, fieldName, &FieldInfo::name);
     return found == fields.end() ? nullptr : &*found;
 }
 

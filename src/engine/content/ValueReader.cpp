@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Wiring.h"
+#include "engine/text/NumberText.h"
 
 namespace engine {
 namespace {
@@ -16,14 +17,28 @@ ContentLibrary& Library() {
 }
 
 template <class Number>
+std::optional<Number> ParseWhole(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+template <class Number>
 void ReadNumber(const ContentNode& node, void* address) {
     const std::string& text = node.Scalar();
-    const char* const end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, *static_cast<Number*>(address));
-    if (result.ec != std::errc() || result.ptr != end ||
-        !std::isfinite(static_cast<double>(*static_cast<Number*>(address))))
+    std::optional<Number> number;
+    if constexpr (std::is_integral_v<Number>) {
+        number = ParseWhole<Number>(text);
+    } else if (!text.starts_with('+')) {
+        // Content writes numbers as saves do, with no plus sign.
+        if constexpr (std::is_same_v<Number, float>) number = ParseFloat(text);
+        if constexpr (std::is_same_v<Number, double>) number = ParseDouble(text);
+    }
+    if (!number || !std::isfinite(static_cast<double>(*number)))
         node.Fail(
             fmt::format("\"{}\" is not a {} in range", text, std::is_integral_v<Number> ? "whole number" : "number"));
+    *static_cast<Number*>(address) = *number;
 }
 
 void ReadEnum(const ContentNode& node, Value value) {

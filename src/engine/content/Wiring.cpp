@@ -37,7 +37,7 @@ void Locate(const ContentNode& node, std::string_view name, Object& holder, std:
     const Taker matches = [&](Object& object) {
         const auto isNamedClass = [&](const auto& component) { return named->includes(component.get()); };
         const bool called = name == "auto" || object.PathEndsWith(name) ||
-                            (named && named->includes && std::ranges::any_of(object.Components(), isNamedClass));
+                            (named && named->includes && algo::AnyOf(object.Components(), isNamedClass));
         return called && take(object);
     };
     const Object* searched = nullptr;
@@ -61,7 +61,7 @@ bool PointAt(Value reference, Object& object, const Type* preferred) {
         for (const auto& component : object.Components())
             if (preferred->includes(component.get()) && point(component.get())) return true;
     return point(&object) ||
-           std::ranges::any_of(object.Components(), [&](const auto& component) { return point(component.get()); });
+           algo::AnyOf(object.Components(), [&](const auto& component) { return point(component.get()); });
 }
 
 struct BindingText {

@@ -25,12 +25,12 @@ EnumTable::EnumTable(std::string_view name, std::string_view declaration) : name
 }
 
 std::string_view EnumTable::NameOf(int value) const {
-    const auto found = std::ranges::find(members, value, &Member::value);
+    const auto found = algo::Find(members, value, &Member::value);
     return found == members.end() ? std::string_view() : found->name;
 }
 
 std::optional<int> EnumTable::ValueOf(std::string_view memberName) const {
-    const auto found = std::ranges::find(members, memberName, &Member::name);
+    const auto found = algo::Find(members, memberName, &Member::name);
     return found == members.end() ? std::nullopt : std::optional(found->value);
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <coroutine>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -25,3 +24,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Algorithms.h"
+#include "engine/tasks/Coroutine.h"

@@ -38,7 +38,7 @@ void InputState::BeginFrame() {
 
 // False when the event has to wait for the next frame.
 bool InputState::Apply(const Touch& event) {
-    const auto touch = std::ranges::find(touches, event.id, &Touch::id);
+    const auto touch = algo::Find(touches, event.id, &Touch::id);
     if (touch == touches.end()) {
         if (event.phase == TouchPhase::Began) touches.push_back(event);
         return true;

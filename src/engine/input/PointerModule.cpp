@@ -23,7 +23,7 @@ Handler* AsHandler(const std::unique_ptr<Component>& component) {
 
 template <class Handler>
 Ref<Object> NearestWith(Ref<Object> object) {
-    while (object && std::ranges::none_of(object->Components(), AsHandler<Handler>)) object = object->Parent();
+    while (object && algo::NoneOf(object->Components(), AsHandler<Handler>)) object = object->Parent();
     return object;
 }
 
@@ -118,7 +118,7 @@ void PointerModule::SendMove() {
 }
 
 void PointerModule::ProcessTouch(const Touch& touch) {
-    auto pointer = std::ranges::find(touches, touch.id, &Pointer::id);
+    auto pointer = algo::Find(touches, touch.id, &Pointer::id);
     if (pointer == touches.end()) pointer = touches.insert(pointer, {touch.id, touch.position});
     const bool open = !IsGateClosed();
     const bool began = touch.phase == TouchPhase::Began;

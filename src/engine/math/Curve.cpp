@@ -14,7 +14,7 @@ Curve Curve::EaseInOut(float fromTime, float fromValue, float toTime, float toVa
 float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     if (!(time > keys.front().time)) return keys.front().value;
-    const auto next = std::ranges::find_if(keys, [&](const Key& key) { return key.time > time; });
+    const auto next = algo::FindIf(keys, [&](const Key& key) { return key.time > time; });
     if (next == keys.end()) return keys.back().value;
 
     const Key& from = next[-1];
@@ -28,7 +28,7 @@ float Curve::Evaluate(float time) const {
 Color Gradient::Evaluate(float time) const {
     if (keys.empty()) return {};
     if (!(time > keys.front().time)) return keys.front().color;
-    const auto next = std::ranges::find_if(keys, [&](const Key& key) { return key.time > time; });
+    const auto next = algo::FindIf(keys, [&](const Key& key) { return key.time > time; });
     if (next == keys.end()) return keys.back().color;
     return Lerp(next[-1].color, next->color, InverseLerp(next[-1].time, next->time, time));
 }

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/math/Portable.h"
+
 namespace engine {
 
 float InverseLerp(float from, float to, float value) {
@@ -66,7 +68,7 @@ Vec2 Rotated(Vec2 vector, float degrees) {
 }
 
 float AngleOf(Vec2 direction) {
-    return glm::degrees(std::atan2(direction.y, direction.x));
+    return glm::degrees(portable::Atan2(direction.y, direction.x));
 }
 
 float DeltaAngle(float from, float to) {
@@ -76,8 +78,8 @@ float DeltaAngle(float from, float to) {
 
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
-    const float sine = std::sin(glm::radians(degrees));
-    const float cosine = std::cos(glm::radians(degrees));
+    const float sine = portable::Sin(glm::radians(degrees));
+    const float cosine = portable::Cos(glm::radians(degrees));
     return {Vec2(cosine, sine) * scale.x, Vec2(-sine, cosine) * scale.y, position};
 }
 

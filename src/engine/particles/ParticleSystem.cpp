@@ -9,6 +9,8 @@ namespace {
 
 // Without a gradient, a particle fades over this last share of its life.
 constexpr float kFadeShare = 0.3f;
+// Steps of motion kept back at most, about two seconds' worth.
+constexpr std::size_t kMostUnmoved = 120;
 
 void ForEachSystem(const Object& object, auto&& act) {
     for (const auto& component : object.Components())
@@ -34,13 +36,17 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
-    ForEachSystem(GetObject(), [](ParticleSystem& system) { system.particles.clear(); });
+    ForEachSystem(GetObject(), [](ParticleSystem& system) {
+        system.particles.clear();
+        system.unmoved.clear();
+    });
 }
 
 void ParticleSystem::PlayAlone() {
     if (!IsActiveAndEnabled()) return;
     emitting = loop || duration > 0;
     elapsed = 0;
+    WakeToAnimate();
     Emit(burst);
 }
 
@@ -51,6 +57,7 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
     emitting = false;
     particles.clear();
+    unmoved.clear();
 }
 
 Affine ParticleSystem::SpaceToWorld() const {
@@ -67,6 +74,7 @@ void ParticleSystem::Emit(int count) {
         SpaceToWorld().Inverse() * Affine::From(GetObject().Position(), GetObject().Rotation(), Vec2(1));
 
     count = std::min(count, maxParticles - static_cast<int>(particles.size()));
+    if (count > 0) WakeToAnimate();
     for (int i = 0; i < count; ++i) {
         Particle& particle = particles.emplace_back();
         const Vec2 inBox{draw({-box.x, box.x}) / 2, draw({-box.y, box.y}) / 2};
@@ -79,22 +87,24 @@ void ParticleSystem::Emit(int count) {
         particle.rotation = draw(rotation);
         particle.spin = draw(spin);
         particle.color = startColor;
+        particle.unmovedFrom = unmoved.size();
         if (!colorChoices.empty())
             particle.color = startColor * colorChoices[random.Range(0, static_cast<int>(colorChoices.size()))];
     }
 }
 
 void ParticleSystem::OnAnimate() {
-    if (!IsPlaying()) return;
+    if (!IsPlaying()) return RestFromAnimating();
     const float seconds = Time::Delta();
-    const float keptSpeed = std::exp(-drag * seconds);
-    for (Particle& particle : particles) {
-        particle.remainingLifetime -= seconds;
-        particle.velocity = particle.velocity * keptSpeed - Vec2(0, gravity * seconds);
-        particle.position += particle.velocity * seconds;
-        particle.rotation += particle.spin * seconds;
-    }
+    for (Particle& particle : particles) particle.remainingLifetime -= seconds;
     std::erase_if(particles, [](const Particle& particle) { return particle.remainingLifetime <= 0; });
+    if (particles.empty()) {
+        unmoved.clear();
+    } else {
+        if (unmoved.size() == kMostUnmoved) CatchUp();
+        if (unmoved.capacity() < kMostUnmoved) unmoved.reserve(kMostUnmoved);
+        unmoved.push_back({seconds, std::exp(-drag * seconds), gravity * seconds});
+    }
     if (!emitting) return;
 
     owed += rate * seconds;
@@ -108,7 +118,22 @@ void ParticleSystem::OnAnimate() {
         emitting = false;
 }
 
+void ParticleSystem::CatchUp() {
+    if (unmoved.empty()) return;
+    for (Particle& particle : particles) {
+        for (std::size_t i = particle.unmovedFrom; i < unmoved.size(); ++i) {
+            const auto [seconds, keptSpeed, fall] = unmoved[i];
+            particle.velocity = particle.velocity * keptSpeed - Vec2(0, fall);
+            particle.position += particle.velocity * seconds;
+            particle.rotation += particle.spin * seconds;
+        }
+        particle.unmovedFrom = 0;
+    }
+    unmoved.clear();
+}
+
 void ParticleSystem::Draw(Painter& painter) {
+    CatchUp();
     if (particles.empty()) return;
     const Affine toWorld = SpaceToWorld();
     const Vec2 shape = sprite ? sprite.Size() / std::max(sprite.Size().x, sprite.Size().y) : Vec2(1);

@@ -24,6 +24,8 @@ struct Particle {
     float rotation = 0;
     float spin = 0;
     Color color;
+    // The first of its system's steps of motion that this particle has still to take.
+    std::size_t unmovedFrom = 0;
 };
 
 // Emits, moves and draws small sprites. Sizes and speeds are world units, on a canvas too, and no
@@ -39,7 +41,10 @@ public:
     bool IsEmitting() const { return emitting; }
     // Emitting, or with particles alive.
     bool IsPlaying() const { return emitting || !particles.empty(); }
-    std::span<Particle> Particles() { return particles; }
+    std::span<Particle> Particles() {
+        CatchUp();
+        return particles;
+    }
     void SetStartColor(Color value) { startColor = value; }
 
     void Draw(Painter& painter) override;
@@ -96,8 +101,19 @@ private:
     void OnAnimate() override;
     void PlayAlone();
     Affine SpaceToWorld() const;
+    // Moves the particles through the steps they have still to take.
+    void CatchUp();
+
+    // A frame's motion. Only what is drawn or handed out needs it, so particles take their steps when looked at,
+    // in the same order and with the same numbers, and most of them never do in a battle that nobody watches.
+    struct Step {
+        float seconds;
+        float keptSpeed;
+        float fall;
+    };
 
     std::vector<Particle> particles;
+    std::vector<Step> unmoved;
     bool emitting = false;
     float elapsed = 0;
     float owed = 0;

@@ -11,10 +11,6 @@ bool Overlap(Vec2 a, Vec2 b, float reach) {
     return glm::dot(between, between) <= reach * reach;
 }
 
-bool Holds(const std::vector<Ref<CircleCollider>>& colliders, const CircleCollider* wanted) {
-    return std::ranges::any_of(colliders, [&](const Ref<CircleCollider>& each) { return each.Get() == wanted; });
-}
-
 }  // namespace
 
 REGISTER(CircleCollider);
@@ -46,8 +42,7 @@ void Physics::OverlapCircle(Vec2 center, float radius, unsigned layers, std::vec
 
 void Physics::OverlapPoint(Vec2 point, unsigned layers, std::vector<Ref<CircleCollider>>& hits, std::size_t limit) {
     OverlapCircle(point, 0, layers, hits);
-    std::ranges::stable_sort(hits, {},
-                             [&](const Ref<CircleCollider>& hit) { return glm::distance(point, hit->Center()); });
+    algo::StableSort(hits, {}, [&](const Ref<CircleCollider>& hit) { return glm::distance(point, hit->Center()); });
     if (hits.size() > limit) hits.resize(limit);
 }
 
@@ -60,6 +55,7 @@ void Physics::Step() {
     for (CircleCollider* collider : colliders)
         bodies.push_back(
             {collider, collider->Center(), collider->WorldRadius(), LayerBit(collider->GetObject().Layer())});
+    for (Layered& each : layered) each.isCurrent = false;
     for (const Body& body : bodies)
         if (!body.collider->triggerLayers.empty()) FindContacts(body);
 
@@ -76,21 +72,39 @@ void Physics::Step() {
     contacts.clear();
 }
 
+// Triggers mostly watch the same layers, so each set of layers is sifted from the bodies once a step.
+const std::vector<std::size_t>& Physics::BodiesOn(unsigned layers) {
+    auto found = algo::Find(layered, layers, &Layered::layers);
+    if (found == layered.end()) found = layered.insert(layered.end(), {layers, {}, false});
+    if (std::exchange(found->isCurrent, true)) return found->bodies;
+    found->bodies.clear();
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+        if (bodies[i].layer & layers) found->bodies.push_back(i);
+    return found->bodies;
+}
+
 void Physics::FindContacts(const Body& trigger) {
     unsigned layers = 0;
     for (const int layer : trigger.collider->triggerLayers) layers |= LayerBit(layer);
+    // Marks in place of searches, so that a crowd in range costs in proportion to its size.
+    const std::uint64_t mark = ++lastMark;
     overlapping.clear();
-    for (const Body& body : bodies)
-        if ((body.layer & layers) && &body != &trigger &&
-            Overlap(trigger.center, body.center, trigger.radius + body.radius))
+    for (const std::size_t index : BodiesOn(layers)) {
+        const Body& body = bodies[index];
+        if (&body != &trigger && Overlap(trigger.center, body.center, trigger.radius + body.radius)) {
             overlapping.emplace_back(body.collider);
+            body.collider->overlapMark = mark;
+        }
+    }
 
     std::vector<Ref<CircleCollider>>& touching = trigger.collider->touching;
+    for (CircleCollider* other : touching)
+        if (other) other->touchMark = mark;
     for (const Ref<CircleCollider>& other : touching)
-        if (other && !Holds(overlapping, other)) contacts.push_back({trigger.collider, other, false});
-    for (const Ref<CircleCollider>& other : overlapping)
-        if (!Holds(touching, other)) contacts.push_back({trigger.collider, other, true});
-    touching = overlapping;
+        if (other && other->overlapMark != mark) contacts.push_back({trigger.collider, other, false});
+    for (CircleCollider* other : overlapping)
+        if (other->touchMark != mark) contacts.push_back({trigger.collider, other, true});
+    touching.swap(overlapping);
 }
 
 }  // namespace engine

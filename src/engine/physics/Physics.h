@@ -36,6 +36,9 @@ private:
     friend class Physics;
 
     std::vector<Ref<CircleCollider>> touching;
+    // The trigger step's last search that found this one overlapping, and that found it among those touched.
+    std::uint64_t overlapMark = 0;
+    std::uint64_t touchMark = 0;
 };
 
 // Circle queries, which see every position as it is at the call, and the trigger step.
@@ -67,12 +70,22 @@ private:
         bool entered;
     };
 
+    // The bodies on any of these layers, in order; the same layers give the same bodies.
+    struct Layered {
+        unsigned layers;
+        std::vector<std::size_t> bodies;
+        bool isCurrent;
+    };
+
+    const std::vector<std::size_t>& BodiesOn(unsigned layers);
     void FindContacts(const Body& trigger);
 
     std::vector<CircleCollider*> colliders;
     std::vector<Body> bodies;
+    std::vector<Layered> layered;
     std::vector<Ref<CircleCollider>> overlapping;
     std::vector<Contact> contacts;
+    std::uint64_t lastMark = 0;
 };
 
 }  // namespace engine

@@ -7,10 +7,15 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 2048;
+// The first page is large enough that a battle is one batch. A page costs the driver time in proportion to its
+// size, so the later ones are smaller, and a spare is made in a frame with nothing to upload once the newest page is
+// this full.
+constexpr glm::ivec2 kFirstPageSize{2048, 2048};
+constexpr glm::ivec2 kPageSize{1024, 1024};
+constexpr float kFullEnoughForASpare = 0.75f;
 constexpr int kLargestSide = 4094;
-// In pages, at a window scale of 1 or less.
-constexpr float kBudget = 4;
+// In pixels of 2048 x 2048 pages, at a window scale of 1 or less. Past it, pages not drawn from are let go at once.
+constexpr float kBudget = 4.0f * 2048 * 2048;
 // A sprite may be drawn this much larger than it was rasterised.
 constexpr float kStretchAllowed = 1.15f;
 constexpr int kSmallestLevel = -3;
@@ -19,6 +24,35 @@ constexpr int kLargestLevel = 2;
 constexpr float kLargeSprite = 500;
 constexpr float kGlyphSizesPerOctave = 3;
 constexpr float kLargestGlyph = 256;
+// How far, in glyph sizes, a stand-in may be looked for.
+constexpr int kGlyphStandIns = 6;
+// A window being resized changes its scale every frame; it has settled after this many frames without a change.
+constexpr int kSettleFrames = 12;
+// A page nothing has drawn from in this many frames is let go: the pictures of a closed screen, or of another scale.
+constexpr std::int64_t kUnusedFrames = 180;
+// Pixels taken into the pages in a frame, past the first picture. Counted rather than timed, since the first upload
+// of a frame can wait for the driver to finish drawing the last one.
+constexpr std::size_t kUploadBudget = 512 * 1024;
+
+int GlyphSize(float step) {
+    return static_cast<int>(std::round(std::exp2(step / kGlyphSizesPerOctave)));
+}
+
+int GlyphOutline(int size, float outlineShare) {
+    return outlineShare > 0 ? std::clamp(RoundToInt(static_cast<float>(size) * outlineShare), 1, 255) : 0;
+}
+
+std::uint64_t GlyphKey(char32_t codePoint, int size, int outline) {
+    return std::uint64_t{codePoint} << 32 | static_cast<unsigned>(size) << 8 | static_cast<unsigned>(outline);
+}
+
+Rasteriser::Picture RasteriseSvg(const std::string& file, glm::ivec2 size) {
+    SDL_RWops* const stream = SDL_RWFromFile(file.c_str(), "rb");
+    Bitmap bitmap = Bitmap::Adopt(stream ? IMG_LoadSizedSVG_RW(stream, size.x, size.y) : nullptr);
+    if (stream) SDL_RWclose(stream);
+    if (bitmap.pixels.empty()) throw std::runtime_error(SDL_GetError());
+    return {bitmap.Padded()};
+}
 
 }  // namespace
 
@@ -26,68 +60,208 @@ void Atlas::TextureDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
+Atlas::Atlas(SDL_Renderer* renderer, int workers) : renderer(renderer), rasteriser(workers) {}
+
+Atlas::~Atlas() = default;
+
 void Atlas::BeginFrame(float scale) {
-    const float budget = kBudget * kPageSide * kPageSide * std::max(1.0f, scale * scale);
-    if (std::exchange(windowScale, scale) == scale && static_cast<float>(pixelsHeld) <= budget) return;
-    pages.clear();
-    sprites.clear();
-    glyphs.clear();
-    pixelsHeld = 0;
+    ++frame;
+    steadyFrames = std::exchange(askedScale, scale) == scale ? steadyFrames + 1 : 0;
+    if (windowScale == 0 || steadyFrames >= kSettleFrames) windowScale = askedScale;
+    complete = windowScale == askedScale;
+    if (!UploadFinished(true)) MakeSpareIfNeeded();
+    LetGoOfUnusedPages();
 }
 
-const Atlas::Region& Atlas::For(Sprite sprite, float pixels) {
+void Atlas::MakeSpareIfNeeded() {
+    const auto shared = [](const auto& page) { return page->size == kFirstPageSize || page->size == kPageSize; };
+    const auto newest = std::find_if(pages.rbegin(), pages.rend(), shared);
+    if (newest == pages.rend() || (*newest)->filled == 0) return;
+    const Page& page = **newest;
+    const int rowsUsed = page.shelves.back().top + page.shelves.back().height;
+    const float area = static_cast<float>(page.size.x) * static_cast<float>(page.size.y);
+    if (static_cast<float>(page.filled) > kFullEnoughForASpare * area ||
+        static_cast<float>(rowsUsed) > kFullEnoughForASpare * static_cast<float>(page.size.y))
+        AddPage(kPageSize);
+}
+
+void Atlas::Complete() {
+    windowScale = askedScale;
+    rasteriser.AwaitAll();
+    UploadFinished(false);
+}
+
+Atlas::Region Atlas::For(Sprite sprite, float pixels) {
+    std::vector<Raster>& rasters = sprites[sprite.Info()];
+    if (!sprite) {
+        if (rasters.empty()) rasters.push_back(Add(Bitmap{1, 1, {0xffffffff}}.Padded()));
+        return Use(rasters.front());
+    }
+
     const float side = std::max(sprite.Size().x, sprite.Size().y);
     int level = kSmallestLevel;
-    const int largest = !sprite ? kSmallestLevel : side > kLargeSprite ? 0 : kLargestLevel;
+    const int largest = side > kLargeSprite ? 0 : kLargestLevel;
     for (float reach = side * windowScale * kStretchAllowed / (1 << -kSmallestLevel); level < largest && reach < pixels;
          reach *= 2)
         ++level;
-
-    const auto key =
-        reinterpret_cast<std::uintptr_t>(sprite.Info()) << 3 | static_cast<unsigned>(level - kSmallestLevel);
-    if (const auto found = sprites.find(key); found != sprites.end()) return found->second;
-    if (!sprite) return sprites[key] = Add({1, 1, {0xffffffff}});
-
     const float scale = std::min(std::ldexp(windowScale, level), kLargestSide / side);
     const glm::ivec2 size = glm::max(glm::round(sprite.Size() * scale), Vec2(2));
-    SDL_RWops* const file = SDL_RWFromFile(sprite.Info()->file.c_str(), "rb");
-    const Bitmap bitmap = Bitmap::Adopt(file ? IMG_LoadSizedSVG_RW(file, size.x, size.y) : nullptr);
-    if (file) SDL_RWclose(file);
-    if (bitmap.pixels.empty())
-        Log::Error(fmt::format("The sprite {} cannot be drawn: {}", sprite.Info()->name, SDL_GetError()));
-    return sprites[key] = Add(bitmap);
+
+    const auto exact = algo::Find(rasters, size, &Raster::size);
+    if (exact != rasters.end() && exact->ready) return Use(*exact);
+    const Raster* standIn = Nearest(rasters, size);
+    // While the scale is still changing, what is held is stretched rather than rasterised at every step.
+    if (exact == rasters.end() && (!standIn || windowScale == askedScale)) {
+        rasters.push_back({size});
+        Ask({.sprite = sprite.Info(), .size = size},
+            [file = sprite.Info()->file, size] { return RasteriseSvg(file, size); });
+        // Without workers the picture is there now.
+        const auto asked = algo::Find(rasters, size, &Raster::size);
+        if (asked->ready) return Use(*asked);
+    }
+    complete = false;
+    standIn = Nearest(rasters, size);
+    return standIn ? Use(*standIn) : Region{};
 }
 
-const Atlas::Region& Atlas::ForGlyph(char32_t codePoint, float pixelSize, float outlineShare) {
+Atlas::Region Atlas::ForGlyph(char32_t codePoint, float pixelSize, float outlineShare) {
     const float step = std::ceil(std::log2(std::clamp(pixelSize, 10.0f, kLargestGlyph)) * kGlyphSizesPerOctave);
-    const float size = std::round(std::exp2(step / kGlyphSizesPerOctave));
-    const int outline = outlineShare > 0 ? std::clamp(RoundToInt(size * outlineShare), 1, 255) : 0;
+    const int size = GlyphSize(step);
+    const int outline = GlyphOutline(size, outlineShare);
+    const std::uint64_t key = GlyphKey(codePoint, size, outline);
 
-    const auto key = std::uint64_t{codePoint} << 32 | static_cast<unsigned>(size) << 8 | outline;
-    if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
-    const Font::Glyph glyph = Font::Get().Render(codePoint, static_cast<int>(size), outline);
-    Region region = Add(glyph.bitmap);
-    region.box = {glyph.offset / size, (glyph.offset + glyph.bitmap.Size()) / size};
-    return glyphs[key] = region;
+    const auto found = glyphs.find(key);
+    if (found != glyphs.end() && found->second.ready) return Use(found->second);
+    const Raster* standIn = NearestGlyph(codePoint, step, outlineShare);
+    if (found == glyphs.end() && (!standIn || windowScale == askedScale)) {
+        glyphs[key] = {};
+        Ask({.glyph = key, .glyphSize = static_cast<float>(size)}, [font = &Font::Get(), codePoint, size, outline] {
+            Font::Glyph glyph = font->Render(codePoint, size, outline);
+            return Rasteriser::Picture{glyph.bitmap.pixels.empty() ? Bitmap() : glyph.bitmap.Padded(), glyph.offset};
+        });
+        if (const Raster& asked = glyphs[key]; asked.ready) return Use(asked);
+    }
+    complete = false;
+    standIn = NearestGlyph(codePoint, step, outlineShare);
+    return standIn ? Use(*standIn) : Region{};
 }
 
-Atlas::Region Atlas::Add(const Bitmap& bitmap) {
-    if (bitmap.pixels.empty()) return {};
-    const Bitmap padded = bitmap.Padded();
+const Atlas::Raster* Atlas::Nearest(const std::vector<Raster>& rasters, glm::ivec2 size) {
+    const Raster* nearest = nullptr;
+    const auto distance = [&](const Raster& raster) {
+        // Smaller ones blur, so a larger one of the same distance is better.
+        const float ratio = static_cast<float>(raster.size.x) / static_cast<float>(size.x);
+        return ratio >= 1 ? ratio : 1.01f / ratio;
+    };
+    for (const Raster& raster : rasters)
+        if (raster.ready && raster.region.texture && (!nearest || distance(raster) < distance(*nearest)))
+            nearest = &raster;
+    return nearest;
+}
+
+const Atlas::Raster* Atlas::NearestGlyph(char32_t codePoint, float step, float outlineShare) const {
+    for (int away = 1; away <= kGlyphStandIns; ++away) {
+        for (const float other : {step + static_cast<float>(away), step - static_cast<float>(away)}) {
+            const int size = GlyphSize(other);
+            const auto found = glyphs.find(GlyphKey(codePoint, size, GlyphOutline(size, outlineShare)));
+            if (found != glyphs.end() && found->second.ready && found->second.region.texture) return &found->second;
+        }
+    }
+    return nullptr;
+}
+
+void Atlas::Ask(const Request& request, Rasteriser::Job job) {
+    const std::uint64_t ticket = ++nextTicket;
+    requests.emplace(ticket, request);
+    rasteriser.Add(ticket, std::move(job));
+    if (!rasteriser.RunsAhead()) UploadFinished(false);
+}
+
+bool Atlas::UploadFinished(bool withinBudget) {
+    std::size_t uploaded = 0;
+    const std::size_t pagesBefore = pages.size();
+    while (!withinBudget || (uploaded < kUploadBudget && pages.size() == pagesBefore)) {
+        std::optional<Rasteriser::Result> result = rasteriser.TakeFinished();
+        if (!result) break;
+        uploaded += std::max<std::size_t>(result->picture.bitmap.pixels.size(), 1);
+        Upload(std::move(*result));
+    }
+    return uploaded > 0;
+}
+
+void Atlas::Upload(Rasteriser::Result result) {
+    const auto request = requests.extract(result.ticket);
+    if (request.empty()) return;
+    const Request& asked = request.mapped();
+    Raster* raster = nullptr;
+    if (asked.sprite) {
+        auto& rasters = sprites[asked.sprite];
+        const auto found = algo::Find(rasters, asked.size, &Raster::size);
+        if (found != rasters.end()) raster = &*found;
+        if (!result.error.empty())
+            Log::Error(fmt::format("The sprite {} cannot be drawn: {}", asked.sprite->name, result.error));
+    } else if (const auto found = glyphs.find(asked.glyph); found != glyphs.end()) {
+        raster = &found->second;
+    }
+    if (!raster) return;
+
+    const glm::ivec2 size = raster->size;
+    *raster = Add(result.picture.bitmap);
+    raster->size = size;
+    const Bitmap& bitmap = result.picture.bitmap;
+    if (!asked.sprite && !bitmap.pixels.empty()) {
+        // The padding lies outside the glyph's box.
+        const Vec2 offset = result.picture.offset;
+        raster->region.box = {offset / asked.glyphSize, (offset + bitmap.Size() - 2.0f) / asked.glyphSize};
+    }
+}
+
+void Atlas::LetGoOfUnusedPages() {
+    const bool overBudget = static_cast<float>(pixelsHeld) > kBudget * std::max(1.0f, windowScale * windowScale);
+    std::vector<const Page*> unused;
+    for (const auto& page : pages)
+        if (page->filled > 0 && frame - page->lastUsed > (overBudget ? 1 : kUnusedFrames)) unused.push_back(page.get());
+    if (unused.empty()) return;
+
+    const auto isUnusedPage = [&](const Page* page) { return algo::Find(unused, page) != unused.end(); };
+    const auto isUnused = [&](const Raster& raster) { return raster.page && isUnusedPage(raster.page); };
+    for (auto entry = sprites.begin(); entry != sprites.end();) {
+        std::erase_if(entry->second, isUnused);
+        entry = entry->second.empty() ? sprites.erase(entry) : std::next(entry);
+    }
+    std::erase_if(glyphs, [&](const auto& entry) { return isUnused(entry.second); });
+    std::erase_if(pages, [&](const auto& page) {
+        if (!isUnusedPage(page.get())) return false;
+        pixelsHeld -= static_cast<std::size_t>(page->size.x) * page->size.y;
+        return true;
+    });
+}
+
+Atlas::Region Atlas::Use(const Raster& raster) {
+    if (raster.page) raster.page->lastUsed = frame;
+    return raster.region;
+}
+
+Atlas::Raster Atlas::Add(const Bitmap& padded) {
+    if (padded.pixels.empty()) return {.ready = true};
     const glm::ivec2 size{padded.width, padded.height};
 
     Page* page = nullptr;
     std::optional<glm::ivec2> corner;
-    for (std::size_t i = 0; i < pages.size() && !corner; ++i) corner = Reserve(*(page = &pages[i]), size);
+    for (std::size_t i = 0; i < pages.size() && !corner; ++i) corner = Reserve(*(page = pages[i].get()), size);
     if (!corner) {
-        page = &AddPage(std::max(size.x, size.y) > kPageSide / 2 ? size : glm::ivec2(kPageSide));
+        const glm::ivec2 shared = pages.empty() ? kFirstPageSize : kPageSize;
+        const bool large = size.x > shared.x / 2 || size.y > shared.y / 2;
+        page = &AddPage(large ? size : shared);
         corner = Reserve(*page, size);
     }
+    page->filled += static_cast<std::size_t>(size.x) * size.y;
     const SDL_Rect area{corner->x, corner->y, size.x, size.y};
     SDL_UpdateTexture(page->texture.get(), &area, padded.pixels.data(), padded.width * 4);
     const Vec2 pageSize = page->size;
-    return {page->texture.get(), Vec2(area.x + 1, area.y + area.h - 1) / pageSize,
-            Vec2(area.x + area.w - 1, area.y + 1) / pageSize};
+    const Region region{page->texture.get(), Vec2(area.x + 1, area.y + area.h - 1) / pageSize,
+                        Vec2(area.x + area.w - 1, area.y + 1) / pageSize};
+    return {size, region, page, true};
 }
 
 Atlas::Page& Atlas::AddPage(glm::ivec2 size) {
@@ -96,7 +270,7 @@ Atlas::Page& Atlas::AddPage(glm::ivec2 size) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     pixelsHeld += static_cast<std::size_t>(size.x) * size.y;
-    return pages.emplace_back(Page{{texture, {}}, size, {}});
+    return *pages.emplace_back(std::make_unique<Page>(Page{{texture, {}}, size, {}, 0, frame}));
 }
 
 std::optional<glm::ivec2> Atlas::Reserve(Page& page, glm::ivec2 size) {
@@ -106,10 +280,19 @@ std::optional<glm::ivec2> Atlas::Reserve(Page& page, glm::ivec2 size) {
             return glm::ivec2(std::exchange(shelf.used, shelf.used + size.x), shelf.top);
     }
     const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
-    if (top + size.y > page.size.y || size.x > page.size.x) return std::nullopt;
-    // A little headroom lets similar pictures share the shelf, but it must not reach past the page.
-    page.shelves.push_back({top, std::min(size.y + size.y / 8, page.size.y - top), size.x});
-    return glm::ivec2(0, top);
+    if (top + size.y <= page.size.y && size.x <= page.size.x) {
+        // A little headroom lets similar pictures share the shelf, but it must not reach past the page.
+        page.shelves.push_back({top, std::min(size.y + size.y / 8, page.size.y - top), size.x});
+        return glm::ivec2(0, top);
+    }
+    // Once there is no room for another shelf, the rest of a taller one beats a new page.
+    Shelf* roomiest = nullptr;
+    for (Shelf& shelf : page.shelves)
+        if (size.y <= shelf.height && shelf.used + size.x <= page.size.x &&
+            (!roomiest || shelf.height < roomiest->height))
+            roomiest = &shelf;
+    if (!roomiest) return std::nullopt;
+    return glm::ivec2(std::exchange(roomiest->used, roomiest->used + size.x), roomiest->top);
 }
 
 }  // namespace engine

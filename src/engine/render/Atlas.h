@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Rasteriser.h"
 #include "engine/render/Sprite.h"
 
 struct SDL_Renderer;
@@ -10,8 +11,11 @@ struct SDL_Texture;
 
 namespace engine {
 
-// Rasterises sprites and glyphs on first use, at about the size they are drawn, and packs them into
-// a few large textures so that a frame is a few batches.
+// Rasterises sprites and glyphs at about the size they are drawn, and packs them into a few textures so that
+// a frame is a few batches. A picture is rasterised ahead on a worker where there is one, and until it is
+// uploaded the nearest size already held stands in for it; the game thread uploads within a budget a frame.
+// While the window's scale keeps changing, what is held is stretched, and it is rasterised afresh once the
+// scale has settled. Pages that nothing has drawn from for a while are let go, and a spare one is made ahead of need.
 class Atlas {
 public:
     struct Region {
@@ -24,13 +28,24 @@ public:
         Rect box;
     };
 
-    explicit Atlas(SDL_Renderer* renderer) : renderer(renderer) {}
+    // With no workers every picture is rasterised when it is first drawn.
+    Atlas(SDL_Renderer* renderer, int workers);
+    ~Atlas();
 
-    // `scale` is pixels per design unit. Starts afresh when it has changed or too much has piled up.
+    // `scale` is pixels per design unit.
     void BeginFrame(float scale);
     // `pixels` is how large the whole sprite is drawn. No sprite gives plain white.
-    const Region& For(Sprite sprite, float pixels);
-    const Region& ForGlyph(char32_t codePoint, float pixelSize, float outlineShare);
+    Region For(Sprite sprite, float pixels);
+    Region ForGlyph(char32_t codePoint, float pixelSize, float outlineShare);
+
+    // Whether the last frame had every picture at its own size.
+    bool IsComplete() const { return complete; }
+    // Takes the window's scale as settled, waits for every picture asked for and uploads them all.
+    void Complete();
+
+    // For measuring: the textures held, and how many of their pixels.
+    int Pages() const { return static_cast<int>(pages.size()); }
+    std::size_t PixelsHeld() const { return pixelsHeld; }
 
 private:
     struct TextureDeleter {
@@ -45,18 +60,51 @@ private:
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;
         glm::ivec2 size;
         std::vector<Shelf> shelves;
+        // Pixels given out.
+        std::size_t filled = 0;
+        std::int64_t lastUsed = 0;
+    };
+    // One size of one picture. Without a texture it is still being rasterised.
+    struct Raster {
+        glm::ivec2 size{0};
+        Region region;
+        Page* page = nullptr;
+        bool ready = false;
+    };
+    // What a job's picture is for: a sprite at a size, or a glyph.
+    struct Request {
+        const SpriteInfo* sprite = nullptr;
+        glm::ivec2 size{0};
+        std::uint64_t glyph = 0;
+        float glyphSize = 0;
     };
 
-    Region Add(const Bitmap& bitmap);
+    static const Raster* Nearest(const std::vector<Raster>& rasters, glm::ivec2 size);
+    const Raster* NearestGlyph(char32_t codePoint, float step, float outlineShare) const;
+    void Ask(const Request& request, Rasteriser::Job job);
+    void Upload(Rasteriser::Result result);
+    // Whether anything was uploaded.
+    bool UploadFinished(bool withinBudget);
+    void MakeSpareIfNeeded();
+    void LetGoOfUnusedPages();
+    Raster Add(const Bitmap& padded);
     Page& AddPage(glm::ivec2 size);
     static std::optional<glm::ivec2> Reserve(Page& page, glm::ivec2 size);
+    Region Use(const Raster& raster);
 
     SDL_Renderer* renderer;
+    Rasteriser rasteriser;
     float windowScale = 0;
-    std::vector<Page> pages;
+    float askedScale = 0;
+    int steadyFrames = 0;
+    std::int64_t frame = 0;
+    bool complete = true;
+    std::vector<std::unique_ptr<Page>> pages;
     std::size_t pixelsHeld = 0;
-    std::unordered_map<std::uint64_t, Region> sprites;
-    std::unordered_map<std::uint64_t, Region> glyphs;
+    std::unordered_map<const SpriteInfo*, std::vector<Raster>> sprites;
+    std::unordered_map<std::uint64_t, Raster> glyphs;
+    std::unordered_map<std::uint64_t, Request> requests;
+    std::uint64_t nextTicket = 0;
 };
 
 }  // namespace engine

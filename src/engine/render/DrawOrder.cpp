@@ -8,21 +8,21 @@
 namespace engine {
 namespace {
 
-constexpr int kNoGroup = -1;
+constexpr int kNoGroup = 0;
 
 }  // namespace
 
 std::span<const DrawOrder::Item> DrawOrder::Collect() {
-    entries.clear();
+    for (int group = 0; group < groupsUsed; ++group) groups[group].clear();
+    groupsUsed = 1;
+    if (groups.empty()) groups.emplace_back();
     unsorted.clear();
     sorted.clear();
+    sortByHeight.clear();
+    for (const auto& layer : Engine::Current().Settings().sortingLayers) sortByHeight.push_back(layer.sortByHeight);
     const World& world = Engine::Current().GetWorld();
     Visit(world.SceneRoot(), {}, kNoGroup);
     Visit(world.KeptRoot(), {}, kNoGroup);
-
-    const auto key = [](const Entry& e) { return std::tie(e.parent, e.layer, e.order, e.depth, e.index); };
-    const auto before = [&](const Entry& a, const Entry& b) { return key(a) < key(b); };
-    if (!std::ranges::is_sorted(entries, before)) std::ranges::sort(entries, before);
     Emit(kNoGroup);
     return sorted;
 }
@@ -35,34 +35,40 @@ void DrawOrder::Visit(const Object& object, Item inherited, int group) {
     if (object.mask && object.mask->IsEnabled()) inherited.clip = inherited.clip.Intersection(object.WorldRect());
     if (const SortingGroup* own = object.group; own && own->IsEnabled()) {
         inherited.onCanvas = inherited.onCanvas || dynamic_cast<const Canvas*>(own);
-        group = Add(object, {}, own->overrideSorting ? kNoGroup : group, own->sortingLayer, own->sortingOrder);
+        group = Add(object, {}, own->overrideSorting ? kNoGroup : group, own->sortingLayer, own->sortingOrder, true);
     }
     for (Graphic* graphic : object.graphics) {
         if (!graphic->IsEnabled()) continue;
         Item item = inherited;
         item.graphic = graphic;
-        Add(object, item, group, graphic->sortingLayer, graphic->sortingOrder);
+        Add(object, item, group, graphic->sortingLayer, graphic->sortingOrder, false);
     }
     for (const Object* child : object.children)
         if (child->activeInHierarchy) Visit(*child, inherited, group);
 }
 
-int DrawOrder::Add(const Object& object, const Item& item, int group, SortingLayer layer, int order) {
+// Gives the number of the group it makes, if it makes one.
+int DrawOrder::Add(const Object& object, const Item& item, int group, SortingLayer layer, int order, bool isGroup) {
     const int index = static_cast<int>(unsorted.size());
     const bool alone = group == kNoGroup;
-    const bool byHeight = alone && Engine::Current().Settings().sortingLayers[layer.index].sortByHeight;
-    entries.push_back({group, alone ? layer.index : 0, order, byHeight ? -object.Position().y : 0, index});
+    const bool byHeight = alone && sortByHeight[layer.index];
+    const int members = isGroup ? groupsUsed++ : 0;
+    if (isGroup && std::ssize(groups) < groupsUsed) groups.emplace_back();
+    groups[group].push_back({alone ? layer.index : 0, order, byHeight ? -object.Position().y : 0, index, members});
     unsorted.push_back(item);
-    return index;
+    return members;
 }
 
 void DrawOrder::Emit(int group) {
-    for (auto entry = std::ranges::lower_bound(entries, group, {}, &Entry::parent);
-         entry != entries.end() && entry->parent == group; ++entry) {
-        if (unsorted[entry->index].graphic)
-            sorted.push_back(unsorted[entry->index]);
+    const auto key = [](const Entry& e) { return std::tie(e.layer, e.order, e.depth, e.index); };
+    const auto before = [&](const Entry& a, const Entry& b) { return key(a) < key(b); };
+    std::vector<Entry>& members = groups[group];
+    if (!algo::IsSorted(members, before)) algo::Sort(members, before);
+    for (const Entry& entry : members) {
+        if (unsorted[entry.index].graphic)
+            sorted.push_back(unsorted[entry.index]);
         else
-            Emit(entry->index);
+            Emit(entry.members);
     }
 }
 

@@ -21,20 +21,25 @@ public:
     std::span<const Item> Collect();
 
 private:
-    // A graphic, or a group that the entries naming it as their parent belong to.
+    // A graphic, or a group whose members are listed under its own number.
     struct Entry {
-        int parent;
         int layer;
         int order;
         float depth;
         int index;
+        // For a group.
+        int members;
     };
 
     void Visit(const Object& object, Item inherited, int group);
-    int Add(const Object& object, const Item& item, int group, SortingLayer layer, int order);
+    int Add(const Object& object, const Item& item, int group, SortingLayer layer, int order, bool isGroup);
     void Emit(int group);
 
-    std::vector<Entry> entries;
+    // The entries of each group in tree order; the first is for the scenes themselves. Kept between frames, so
+    // that their buffers have grown already.
+    std::vector<std::vector<Entry>> groups;
+    int groupsUsed = 0;
+    std::vector<bool> sortByHeight;
     std::vector<Item> unsorted;
     std::vector<Item> sorted;
 };

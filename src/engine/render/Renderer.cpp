@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <thread>
+
 #include "engine/Engine.h"
 #include "engine/EngineSettings.h"
 #include "engine/render/Camera.h"
@@ -12,6 +14,18 @@ constexpr Rect kWholeSprite{{0, 0}, {1, 1}};
 // SDL's software renderer works out texture coordinates in 32 bits, and for a much larger triangle reads outside the
 // texture.
 constexpr float kSoftwareTile = 256;
+
+#ifdef ISLEKEEP_RASTERISE_AHEAD
+// Enough to keep up with a screen's pictures without crowding the machine.
+int Workers() {
+    constexpr unsigned kMostWorkers = 2;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostWorkers));
+}
+#else
+int Workers() {
+    return 0;
+}
+#endif
 
 bool IsSoftware(SDL_Renderer* target) {
     SDL_RendererInfo info{};
@@ -30,9 +44,9 @@ float Longer(Vec2 size) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target) : target(target), isSoftware(IsSoftware(target)), atlas(target) {}
+Renderer::Renderer(SDL_Renderer* target) : target(target), isSoftware(IsSoftware(target)), atlas(target, Workers()) {}
 
-void Renderer::Draw(Vec2 origin) {
+void Renderer::Draw(Vec2 origin, SDL_Color bars) {
     const Vec2 screen = Screen::Size();
     const Vec2 fit = screen / Engine::Current().Settings().designSize;
     atlas.BeginFrame(std::min(fit.x, fit.y));
@@ -56,10 +70,19 @@ void Renderer::Draw(Vec2 origin) {
         Log::Guarded([&] { item.graphic->Draw(*this); });
     }
 
+    // A clear costs less than a fill, so the background is one unless there are bars to keep.
     const SDL_Color background = ToBytes(camera ? camera->background : Color::Black());
-    const SDL_FRect area{origin.x, origin.y, screen.x, screen.y};
-    SDL_SetRenderDrawColor(target, background.r, background.g, background.b, 255);
-    SDL_RenderFillRectF(target, &area);
+    glm::ivec2 targetSize;
+    SDL_GetRendererOutputSize(target, &targetSize.x, &targetSize.y);
+    const bool hasBars = origin != Vec2(0) || screen != Vec2(targetSize);
+    SDL_SetRenderDrawColor(target, hasBars ? bars.r : background.r, hasBars ? bars.g : background.g,
+                           hasBars ? bars.b : background.b, 255);
+    SDL_RenderClear(target);
+    if (hasBars) {
+        const SDL_FRect area{origin.x, origin.y, screen.x, screen.y};
+        SDL_SetRenderDrawColor(target, background.r, background.g, background.b, 255);
+        SDL_RenderFillRectF(target, &area);
+    }
     Submit();
 }
 
@@ -85,7 +108,7 @@ void Renderer::DrawSprite(Sprite sprite, const Rect& rect, Color color, const Re
 void Renderer::DrawSliced(Sprite sprite, const Rect& rect, Color color, float borderScale) {
     if (!toPixels.Bounds(rect).Overlaps(clip)) return;
     const SpriteInfo& info = *sprite.Info();
-    const Atlas::Region& region = atlas.For(sprite, Longer(info.size) * borderScale * pixelsPerUnit);
+    const Atlas::Region region = atlas.For(sprite, Longer(info.size) * borderScale * pixelsPerUnit);
     // Borders that do not fit shrink together, so that corners keep their shape.
     const Vec2 room = rect.Size() / glm::max(info.borderMin + info.borderMax, Vec2(1e-3f));
     const float scale = std::min({borderScale, room.x, room.y});
@@ -107,7 +130,7 @@ void Renderer::DrawPolygon(Sprite sprite, std::span<const Corner> corners, Vec2 
 
 void Renderer::DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color color) {
     if (style.size <= 0 || !toPixels.Bounds(Rect::Around(pen, Vec2(3 * style.size))).Overlaps(clip)) return;
-    const Atlas::Region& region = atlas.ForGlyph(codePoint, style.size * pixelsPerUnit, style.outline / style.size);
+    const Atlas::Region region = atlas.ForGlyph(codePoint, style.size * pixelsPerUnit, style.outline / style.size);
     AddQuad(region, {pen + region.box.min * style.size, pen + region.box.max * style.size}, kWholeSprite, color);
 }
 

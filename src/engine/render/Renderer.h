@@ -20,8 +20,14 @@ public:
 
     explicit Renderer(SDL_Renderer* target);
 
-    // The game is drawn at the engine's screen size, with its top left corner at `origin`.
-    void Draw(Vec2 origin);
+    // The game is drawn at the engine's screen size, with its top left corner at `origin`. Around it, unless it
+    // covers the whole target, lie bars of the colour given.
+    void Draw(Vec2 origin, SDL_Color bars);
+    // Whether the last frame drew every picture at its own size; until then some may be missing or stand-ins.
+    bool IsComplete() const { return atlas.IsComplete(); }
+    // Waits for every picture the last frame asked for, so that the next one is drawn whole.
+    void CompletePictures() { atlas.Complete(); }
+    const Atlas& GetAtlas() const { return atlas; }
     // Sends the last frame's triangles again.
     void Submit() const;
     int DrawCalls() const { return static_cast<int>(batches.size()); }

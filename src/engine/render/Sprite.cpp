@@ -23,7 +23,7 @@ std::vector<float> Numbers(std::string_view rootElement, std::string_view attrib
 
 std::optional<SortingLayer> FindLayer(std::string_view name) {
     const auto& layers = Engine::Current().Settings().sortingLayers;
-    const auto found = std::ranges::find(layers, name, &EngineSettings::Layer::name);
+    const auto found = algo::Find(layers, name, &EngineSettings::Layer::name);
     if (found == layers.end()) return std::nullopt;
     return SortingLayer{static_cast<int>(found - layers.begin())};
 }

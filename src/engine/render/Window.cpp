@@ -48,6 +48,17 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
     }
 }
 
+bool SaysWhetherShown(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 struct Window::Handles {
@@ -61,7 +72,7 @@ struct Window::Handles {
     std::optional<Renderer> renderer;
 };
 
-Window::Window(const Options& options) : handles(std::make_unique<Handles>()) {
+Window::Window(const Options& options) : handles(std::make_unique<Handles>()), inPage(options.inPage) {
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -116,10 +127,14 @@ Vec2 Window::ToScreen(Vec2 shareOfWindow) const {
     return {point.x, Screen::Size().y - point.y};
 }
 
+Vec2 Window::ShareOfWindow(Vec2 screenPoint) const {
+    return (Vec2(screenPoint.x, Screen::Size().y - screenPoint.y) + origin) / pixels;
+}
+
 void Window::PumpEvents() {
     Engine& engine = Engine::Current();
     SDL_Event event;
-    if (engine.IsPaused() && SDL_WaitEvent(&event)) Handle(event);
+    if (engine.IsPaused() && !inPage && SDL_WaitEvent(&event)) Handle(event);
     while (SDL_PollEvent(&event)) Handle(event);
     FitScreen();
     if (engine.keepScreenAwake == (SDL_IsScreenSaverEnabled() == SDL_TRUE))
@@ -130,6 +145,8 @@ void Window::PumpEvents() {
 
 void Window::Handle(const SDL_Event& event) {
     Engine& engine = Engine::Current();
+    // A hidden page gets no frames in which to hear of it, so the page itself pauses and resumes the engine.
+    if (inPage && event.type == SDL_WINDOWEVENT && SaysWhetherShown(event.window.event)) return;
     InputState& input = engine.GetInput();
     switch (event.type) {
         case SDL_QUIT: return engine.RequestQuit();
@@ -185,17 +202,25 @@ void Window::HandlePointer(const SDL_Event& event) {
 
 void Window::Draw() {
     constexpr SDL_Color kBars{0x11, 0x16, 0x2b, 0xff};
-    SDL_SetRenderDrawColor(handles->target.get(), kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(handles->target.get());
-    handles->renderer->Draw(origin);
+    handles->renderer->Draw(origin, kBars);
 }
 
 void Window::Present() {
     SDL_RenderPresent(handles->target.get());
 }
 
-void Window::SaveScreenshot(const std::string& file) {
+void Window::DrawWhole() {
+    // Each drawing can only ask for the pictures it finds missing, and a stand-in can change what is asked next.
+    constexpr int kMostDrawings = 8;
     Draw();
+    for (int drawing = 1; drawing < kMostDrawings && !handles->renderer->IsComplete(); ++drawing) {
+        handles->renderer->CompletePictures();
+        Draw();
+    }
+}
+
+void Window::SaveScreenshot(const std::string& file) {
+    DrawWhole();
     glm::ivec2 size;
     SDL_GetRendererOutputSize(handles->target.get(), &size.x, &size.y);
     const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
@@ -204,6 +229,10 @@ void Window::SaveScreenshot(const std::string& file) {
             0 ||
         IMG_SavePNG(picture.get(), file.c_str()) != 0)
         throw DisplayError(fmt::format("{} cannot be written: {}", file, SDL_GetError()));
+}
+
+bool ShowProblemWindow(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }
 
 }  // namespace engine

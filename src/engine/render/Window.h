@@ -28,6 +28,8 @@ public:
         Vec2 size{0};
         // Needs no display and shows nothing; for screenshots and benchmarks.
         bool offscreen = false;
+        // Inside a web page: a hidden page is the pause, and nothing may block the page's own loop.
+        bool inPage = false;
     };
 
     // Throws DisplayError.
@@ -38,10 +40,14 @@ public:
     // While the engine is paused this sleeps until something happens.
     void PumpEvents();
     void Draw();
+    // Draws with every picture in, waiting for those still being rasterised.
+    void DrawWhole();
     void Present();
     // Draws the frame into a PNG file; throws DisplayError when that cannot be written.
     void SaveScreenshot(const std::string& file);
     Renderer& GetRenderer() const;
+    // Where a point of the screen lies in the window, as a share of its width and height from the top left.
+    Vec2 ShareOfWindow(Vec2 screenPoint) const;
 
 private:
     struct Handles;
@@ -52,8 +58,13 @@ private:
     Vec2 ToScreen(Vec2 shareOfWindow) const;
 
     std::unique_ptr<Handles> handles;
+    bool inPage = false;
     Vec2 pixels{0};
     Vec2 origin{0};
 };
+
+// Tells the player of a problem in a window of the desktop's own, for when the game cannot show one itself.
+// Waits until it is closed. False when no window could be shown.
+bool ShowProblemWindow(const std::string& title, const std::string& text);
 
 }  // namespace engine

@@ -63,6 +63,10 @@ void Component::Create() {
     Log::Guarded([this] { OnCreate(); });
 }
 
+void Component::WakeToAnimate() {
+    if (std::exchange(resting, false) && live) Engine::Current().GetWorld().Enlist(*this, kAnimate);
+}
+
 void Component::Refresh() {
     if (IsActiveInHierarchy())
         Create();

@@ -82,6 +82,10 @@ protected:
     virtual void OnTriggerEnter(CircleCollider& /*other*/) {}
     virtual void OnTriggerExit(CircleCollider& /*other*/) {}
 
+    // For a component whose animation step has nothing to do: it is left out of the step until it wakes.
+    void RestFromAnimating() { resting = true; }
+    void WakeToAnimate();
+
 private:
     friend class Copier;
     friend class Object;
@@ -119,6 +123,7 @@ private:
     bool started = false;
     bool live = false;
     bool hostsTasks = false;
+    bool resting = false;
     bool unused[kPhaseCount] = {};
     bool listed[kPhaseCount] = {};
 };

@@ -13,9 +13,10 @@ World& TheWorld() {
 // A stable sort that allocates nothing; the list is all but sorted already.
 void SortByOrder(std::span<Ref<Component>> components) {
     const auto order = [](const Ref<Component>& component) { return component->Order(); };
+    const auto before = [&](int value, const Ref<Component>& component) { return value < order(component); };
     for (auto next = components.begin(); next != components.end(); ++next) {
         if (next == components.begin() || order(next[-1]) <= order(*next)) continue;
-        std::rotate(std::ranges::upper_bound(components.begin(), next, order(*next), {}, order), next, next + 1);
+        std::rotate(std::upper_bound(components.begin(), next, order(*next), before), next, next + 1);
     }
 }
 
@@ -153,7 +154,7 @@ Ref<Object> Object::Find(std::string_view pathEnd) const {
 }
 
 int Object::SiblingIndex() const {
-    return parent ? static_cast<int>(std::ranges::find(parent->children, this) - parent->children.begin()) : 0;
+    return parent ? static_cast<int>(algo::Find(parent->children, this) - parent->children.begin()) : 0;
 }
 
 void Object::SetSiblingIndex(int index) {

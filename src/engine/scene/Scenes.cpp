@@ -34,7 +34,7 @@ const std::string& ActiveName() {
 
 int ActiveIndex() {
     const auto& scenes = Engine::Current().Settings().scenes;
-    const auto found = std::ranges::find(scenes, ActiveName());
+    const auto found = algo::Find(scenes, ActiveName());
     return found == scenes.end() ? -1 : static_cast<int>(found - scenes.begin());
 }
 

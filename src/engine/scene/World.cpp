@@ -34,10 +34,12 @@ std::size_t World::ObjectCount() const {
 
 void World::Enlist(Component& component) {
     if (!component.started) unstarted.emplace_back(&component);
-    for (int phase = 0; phase < Component::kPhaseCount; ++phase) {
-        if (component.unused[phase] || std::exchange(component.listed[phase], true)) continue;
-        steps[phase].newcomers.push_back({&component, component.Order()});
-    }
+    for (int phase = 0; phase < Component::kPhaseCount; ++phase) Enlist(component, Component::Phase(phase));
+}
+
+void World::Enlist(Component& component, Component::Phase phase) {
+    if (component.unused[phase] || std::exchange(component.listed[phase], true)) return;
+    steps[phase].newcomers.push_back({&component, component.Order()});
 }
 
 void World::StartNewcomers() {
@@ -54,7 +56,8 @@ void World::Run(Component::Phase phase, void (Component::*step)()) {
     StartNewcomers();
     auto& [members, newcomers] = steps[phase];
     for (Stepped& newcomer : newcomers) {
-        const auto place = std::ranges::upper_bound(members, newcomer.order, {}, &Stepped::order);
+        if (!newcomer.component) continue;
+        const auto place = algo::UpperBound(members, newcomer.order, {}, &Stepped::order);
         members.insert(place, std::move(newcomer));
     }
     newcomers.clear();
@@ -65,10 +68,21 @@ void World::Run(Component::Phase phase, void (Component::*step)()) {
     }
     std::erase_if(members, [phase](const Stepped& member) {
         Component* component = member.component;
-        if (component && component->live && !component->unused[phase]) return false;
-        if (component) component->listed[phase] = false;
+        if (!component) return true;
+        const bool rests = phase == Component::kAnimate && component->resting;
+        if (component->live && !component->unused[phase] && !rests) return false;
+        component->listed[phase] = false;
         return true;
     });
+}
+
+void World::ForgetDestroyed() {
+    // Emptied in place rather than erased, as a list may be in the middle of its run.
+    for (auto& [members, newcomers] : steps) {
+        for (std::vector<Stepped>* list : {&members, &newcomers})
+            for (Stepped& each : *list)
+                if (each.component && each.component->IsDestroyed()) each.component = nullptr;
+    }
 }
 
 void World::Broadcast(const std::function<void(Component&)>& send) const {
@@ -76,7 +90,7 @@ void World::Broadcast(const std::function<void(Component&)>& send) const {
     VisitComponents([&](Component& component) {
         if (component.created && component.IsActiveInHierarchy()) receivers.emplace_back(&component);
     });
-    std::ranges::stable_sort(receivers, {}, [](const Ref<Component>& each) { return each->Order(); });
+    algo::StableSort(receivers, {}, [](const Ref<Component>& each) { return each->Order(); });
     for (Component* receiver : receivers)
         if (receiver) Log::Guarded([&] { send(*receiver); });
 }
@@ -115,6 +129,8 @@ void World::FinishFrame() {
     for (std::size_t i = 0; i < doomed.size(); ++i)
         if (Object* object = doomed[i]) Destroy(*object);
     doomed.clear();
+    if (graveyard.empty()) return;
+    ForgetDestroyed();
     graveyard.clear();
 }
 
@@ -139,7 +155,7 @@ void World::DestroyScenes() {
 
 std::shared_ptr<const SceneLoad> World::RequestScene(std::string_view name, bool additive, int framesToWait) {
     const auto& scenes = Engine::Current().Settings().scenes;
-    if (std::ranges::find(scenes, name) == scenes.end())
+    if (algo::Find(scenes, name) == scenes.end())
         throw std::invalid_argument(fmt::format("there is no scene \"{}\"", name));
     requests.push_back({std::string(name), additive, framesToWait, std::make_shared<SceneLoad>()});
     return requests.back().status;
@@ -180,8 +196,8 @@ void World::OpenScene(const SceneRequest& request) {
 }
 
 bool World::IsLoaded(std::string_view name) const {
-    return std::ranges::find(loadedScenes, name) != loadedScenes.end() ||
-           std::ranges::any_of(requests, [&](const SceneRequest& each) { return each.additive && each.name == name; });
+    return algo::Find(loadedScenes, name) != loadedScenes.end() ||
+           algo::AnyOf(requests, [&](const SceneRequest& each) { return each.additive && each.name == name; });
 }
 
 }  // namespace engine

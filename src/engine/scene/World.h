@@ -47,8 +47,9 @@ private:
     friend class Object;
     friend class SceneBuilder;
 
+    // Plain pointers, which stay good because the lists forget the destroyed before their memory is freed.
     struct Stepped {
-        Ref<Component> component;
+        Component* component;
         int order;
     };
     struct StepList {
@@ -63,10 +64,12 @@ private:
     };
 
     void Enlist(Component& component);
+    void Enlist(Component& component, Component::Phase phase);
     void StartNewcomers();
     void Run(Component::Phase phase, void (Component::*step)());
     void Broadcast(const std::function<void(Component&)>& send) const;
     void Destroy(Object& object);
+    void ForgetDestroyed();
     static void EndLives(Object& object);
     void DestroyChildren(Object& root);
     void OpenScene(const SceneRequest& request);

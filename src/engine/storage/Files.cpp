@@ -27,16 +27,6 @@ void WriteNewFile(const fs::path& path, std::string_view bytes, Durability durab
     if (durability == Durability::Synced && fsync(file.Get()) != 0) throw StorageError("write", path, errno);
 }
 
-// Links rather than renames, so that there is no instant without the file itself. The spare is only a second
-// line of defence, so failing to make it does not stop the write.
-void KeepSpare(const fs::path& file, const fs::path& spare) {
-    std::error_code error;
-    if (!fs::exists(file, error)) return;
-    fs::remove(spare, error);
-    fs::create_hard_link(file, spare, error);
-    if (error) fs::copy_file(file, spare, error);
-}
-
 // Some file systems cannot sync a folder, and the rename has happened either way.
 void SyncFolderOf(const fs::path& file) {
     const FileDescriptor folder(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY);
@@ -47,7 +37,24 @@ void SyncFolderOf(const fs::path& file) {
 
 StorageError::StorageError(std::string_view action, const fs::path& path, int errorNumber)
     : std::runtime_error(
-          fmt::format("cannot {} {}: {}", action, path.string(), std::generic_category().message(errorNumber))) {}
+          fmt::format("cannot {} {}: {}", action, path.string(), std::generic_category().message(errorNumber))),
+      code(errorNumber) {}
+
+void LinkOrCopy(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    const fs::path temporary = to.string() + ".tmp";
+    fs::remove(temporary, error);
+    fs::create_hard_link(from, temporary, error);
+    if (error) {
+        fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
+        if (!error) fs::last_write_time(temporary, fs::last_write_time(from, error), error);
+    }
+    if (!error) fs::rename(temporary, to, error);
+    const int problem = error.value();
+    // A rename onto another name of the same file leaves both names.
+    fs::remove(temporary, error);
+    if (problem != 0) throw StorageError("keep a copy of", from, problem);
+}
 
 std::optional<std::string> ReadFile(const fs::path& file) {
     const FileDescriptor in(file, O_RDONLY);
@@ -63,11 +70,11 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view bytes, Durability durability,
-                         const fs::path& keepOldAs) {
+                         const std::function<void()>& beforeReplacing) {
     const fs::path temporary = file.string() + ".tmp";
     try {
         WriteNewFile(temporary, bytes, durability);
-        if (!keepOldAs.empty()) KeepSpare(file, keepOldAs);
+        if (beforeReplacing) beforeReplacing();
         if (rename(temporary.c_str(), file.c_str()) != 0) throw StorageError("replace", file, errno);
     } catch (const StorageError&) {
         unlink(temporary.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,12 @@ public:
     using std::runtime_error::runtime_error;
     // "cannot <action> <path>: <the system's words for errorNumber>"
     StorageError(std::string_view action, const std::filesystem::path& path, int errorNumber);
+
+    // The system's error number, 0 when the system gave none.
+    int Code() const { return code; }
+
+private:
+    int code = 0;
 };
 
 // Either way a write survives the death of the process. Only a synced one also survives a power cut;
@@ -25,9 +32,14 @@ enum class Durability { Synced, Unsynced };
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 // Replaces the file in one step. Throws StorageError, and the old file is then untouched.
-// With `keepOldAs`, the old file lives on under that name.
+// `beforeReplacing` runs once the new bytes are safely written, while the old file is still in place.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                         Durability durability = Durability::Synced, const std::filesystem::path& keepOldAs = {});
+                         Durability durability = Durability::Synced,
+                         const std::function<void()>& beforeReplacing = nullptr);
+
+// Gives `to` the content and modification time of `from`, replacing what `to` held: a second name where the
+// file system allows one, else a copy. Throws StorageError.
+void LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // An open file, closed when this goes out of scope. It is invalid when opening failed, and errno says why.
 class FileDescriptor {

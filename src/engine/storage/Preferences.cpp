@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <utility>
+#include <array>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/storage/PreferencesXml.h"
@@ -11,9 +15,23 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 constexpr std::string_view kCurrentFile = "preferences.xml";
 constexpr std::string_view kPreviousFile = "preferences.previous.xml";
+constexpr std::string_view kMinutesFile = "preferences.minutes.xml";
+constexpr std::string_view kHoursFile = "preferences.hours.xml";
+constexpr std::string_view kDaysFile = "preferences.days.xml";
+// Newest first.
+constexpr std::array kGenerations{kCurrentFile, kPreviousFile, kMinutesFile, kHoursFile, kDaysFile};
+
+// The minutes file is renewed when it is this old, and the hours file when it is a day old; each passes what
+// it held on to the next one.
+constexpr fs::file_time_type::duration kMinutesLast = 10min;
+constexpr fs::file_time_type::duration kHoursLast = 24h;
+
+// A failed write is tried again after this long, even when nothing asks for one.
+constexpr auto kRetryDelay = 2s;
 
 template <class T>
 const T* Find(const Preferences::Values& values, std::string_view key) {
@@ -26,24 +44,164 @@ bool Exists(const fs::path& file) {
     return fs::exists(file, ignored);
 }
 
-fs::path AsidePath(const fs::path& file, int number) {
-    return fmt::format("{}.unreadable-{}", file.string(), number);
+fs::path AsidePath(const fs::path& file, std::string_view why, int number) {
+    return fmt::format("{}.{}-{}", file.string(), why, number);
 }
 
-fs::path MoveAside(const fs::path& file) {
+fs::path MoveAside(const fs::path& file, std::string_view why) {
     int number = 1;
-    while (Exists(AsidePath(file, number))) ++number;
-    fs::path aside = AsidePath(file, number);
+    while (Exists(AsidePath(file, why, number))) ++number;
+    fs::path aside = AsidePath(file, why, number);
     std::error_code error;
     fs::rename(file, aside, error);
     if (error) throw StorageError("set aside", file, error.value());
     return aside;
 }
 
+// Missing counts as due. A file from the future, after the clock was set back, waits for the clock.
+bool IsDue(const fs::path& file, fs::file_time_type::duration lasts) {
+    std::error_code error;
+    const fs::file_time_type written = fs::last_write_time(file, error);
+    return error || fs::file_time_type::clock::now() - written >= lasts;
+}
+
+// Runs while the new file waits beside the current one. Every step leaves each kept file whole under some
+// name, so a crash in between costs at most the oldest copy. Copies are a second line of defence: one that
+// cannot be made does not stop the write.
+void KeepGenerations(const fs::path& folder) {
+    const fs::path current = folder / kCurrentFile;
+    if (!Exists(current)) return;
+    const fs::path minutes = folder / kMinutesFile;
+    const fs::path hours = folder / kHoursFile;
+    // A file that cannot move on stops the steps that would write over it.
+    const auto moveOn = [](const fs::path& from, const fs::path& to) {
+        std::error_code error;
+        if (Exists(from)) fs::rename(from, to, error);
+        if (error) throw StorageError("keep a copy of", from, error.value());
+    };
+    try {
+        if (IsDue(minutes, kMinutesLast)) {
+            if (IsDue(hours, kHoursLast)) {
+                moveOn(hours, folder / kDaysFile);
+                moveOn(minutes, hours);
+            }
+            LinkOrCopy(current, minutes);
+        }
+    } catch (const StorageError&) {
+        // The write goes on without them.
+    }
+    try {
+        LinkOrCopy(current, folder / kPreviousFile);
+    } catch (const StorageError&) {
+    }
+}
+
 }  // namespace
 
-Preferences::Preferences(fs::path folder, Durability durability) : folder(std::move(folder)), durability(durability) {
+WriteOutcome WritePreferencesFile(const fs::path& folder, const Preferences::Job& job, Durability durability) {
+    try {
+        for (const auto& [file, why] : job.toSetAside)
+            if (Exists(file)) MoveAside(file, why);
+        WriteFileAtomically(folder / kCurrentFile, job.bytes, durability, [&] { KeepGenerations(folder); });
+    } catch (const StorageError& error) {
+        return {false, error.Code(), error.what()};
+    }
+    return {};
+}
+
+// Takes one finished byte string at a time. Only the newest one that waits is kept.
+class Preferences::Worker {
+public:
+    struct Finished {
+        WriteOutcome outcome;
+        std::size_t setAsideCount = 0;
+    };
+
+    Worker(fs::path folder, Durability durability)
+        : folder(std::move(folder)), durability(durability), thread([this] { Run(); }) {}
+
+    ~Worker() {
+        {
+            const std::lock_guard lock(mutex);
+            pending.reset();
+            stopping = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+
+    void Submit(Job job) {
+        {
+            const std::lock_guard lock(mutex);
+            pending = std::move(job);
+        }
+        wake.notify_all();
+    }
+
+    std::vector<Finished> TakeFinished() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(finished, {});
+    }
+
+    void WaitUntilIdle() {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return !pending && !busy; });
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || pending; });
+            if (!pending) return;
+            const Job job = std::move(*std::exchange(pending, std::nullopt));
+            busy = true;
+            lock.unlock();
+            WriteOutcome outcome = WritePreferencesFile(folder, job, durability);
+            lock.lock();
+            finished.push_back({std::move(outcome), job.toSetAside.size()});
+            busy = false;
+            idle.notify_all();
+        }
+    }
+
+    const fs::path folder;
+    const Durability durability;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::optional<Job> pending;
+    std::vector<Finished> finished;
+    bool busy = false;
+    bool stopping = false;
+    // Last, so that it starts once everything else is ready.
+    std::thread thread;
+};
+
+Preferences::Preferences(fs::path folder, Options options) : folder(std::move(folder)), options(options) {
     Load();
+    if (options.writeInBackground) worker = std::make_unique<Worker>(this->folder, options.durability);
+}
+
+Preferences::~Preferences() = default;
+
+void Preferences::AddCheck(Check check) {
+    checks.push_back(std::move(check));
+    if (Judge(values).kind != Verdict::Kind::Sound) Load();
+}
+
+bool Preferences::KeepLoadedFileAs(std::string_view suffix) const {
+    if (loadedFile.empty()) return true;
+    const fs::path copy = loadedFile.string() + "." + std::string(suffix);
+    if (Exists(copy)) return true;
+    try {
+        LinkOrCopy(loadedFile, copy);
+    } catch (const StorageError& error) {
+        Log::Error(fmt::format("{} was not kept: {}", loadedFile.string(), error.what()));
+        return false;
+    }
+    Log::Info(fmt::format("{} was kept as {}", loadedFile.string(), copy.string()));
+    return true;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -85,71 +243,152 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::WriteIfRequested() {
-    return !writeRequested || WriteIfChanged();
+    CollectFinishedWrites();
+    const bool retryDue = !lastWrite.succeeded && changed && std::chrono::steady_clock::now() >= retryAt;
+    return !(writeRequested || retryDue) || WriteIfChanged();
 }
 
 bool Preferences::WriteIfChanged() {
     writeRequested = false;
-    if (!changed) return true;
-    try {
-        MoveUnreadableFilesAside();
-        WriteFileAtomically(folder / kCurrentFile, PreferencesToXml(values), durability, folder / kPreviousFile);
-    } catch (const StorageError& error) {
-        Log::Error(fmt::format("Preferences were not saved: {}", error.what()));
-        return false;
-    }
+    CollectFinishedWrites();
+    if (!changed) return lastWrite.succeeded;
+    Job job{PreferencesToXml(values), rejectedFiles};
     changed = false;
-    return true;
+    if (worker) {
+        worker->Submit(std::move(job));
+    } else {
+        const std::size_t setAsideCount = job.toSetAside.size();
+        Finish(WritePreferencesFile(folder, job, options.durability), setAsideCount);
+    }
+    return lastWrite.succeeded;
+}
+
+void Preferences::WaitForWrites() {
+    if (worker) worker->WaitUntilIdle();
+    CollectFinishedWrites();
+}
+
+void Preferences::CollectFinishedWrites() {
+    if (!worker) return;
+    for (Worker::Finished& finished : worker->TakeFinished())
+        Finish(std::move(finished.outcome), finished.setAsideCount);
+}
+
+void Preferences::Finish(WriteOutcome outcome, std::size_t setAsideCount) {
+    if (outcome.succeeded) {
+        rejectedFiles.erase(rejectedFiles.begin(), rejectedFiles.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                               setAsideCount, rejectedFiles.size())));
+        if (!lastWrite.succeeded) Log::Info("Preferences were saved again");
+    } else {
+        changed = true;
+        retryAt = std::chrono::steady_clock::now() + kRetryDelay;
+        // A failure that goes on is reported once.
+        if (lastWrite.succeeded || lastWrite.message != outcome.message)
+            Log::Error(fmt::format("Preferences were not saved: {}", outcome.message));
+    }
+    lastWrite = std::move(outcome);
+    if (onWriteFinished) onWriteFinished(lastWrite);
 }
 
 bool Preferences::SetAside(std::string_view name, std::string_view text) const {
     const fs::path base = folder / fs::path(name).filename();
     int number = 1;
-    for (; Exists(AsidePath(base, number)); ++number) {
-        if (ReadFile(AsidePath(base, number)) == text) return true;
+    for (; Exists(AsidePath(base, "unreadable", number)); ++number) {
+        if (ReadFile(AsidePath(base, "unreadable", number)) == text) return true;
     }
     try {
-        WriteFileAtomically(AsidePath(base, number), text, durability);
+        WriteFileAtomically(AsidePath(base, "unreadable", number), text, options.durability);
     } catch (const StorageError& error) {
         Log::Error(fmt::format("{} was not set aside: {}", name, error.what()));
         return false;
     }
-    Log::Info(fmt::format("{} was set aside as {}", name, AsidePath(base, number).string()));
+    Log::Info(fmt::format("{} was set aside as {}", name, AsidePath(base, "unreadable", number).string()));
     return true;
+}
+
+Preferences::Verdict Preferences::Judge(const Values& candidate) const {
+    bool blank = false;
+    for (const Check& check : checks) {
+        Verdict verdict = check(candidate);
+        if (verdict.kind == Verdict::Kind::Damaged) return verdict;
+        blank = blank || verdict.kind == Verdict::Kind::Blank;
+    }
+    return blank ? Verdict::Blank() : Verdict::Sound();
 }
 
 void Preferences::Load() {
-    if (LoadFrom(folder / kCurrentFile)) return;
-    if (LoadFrom(folder / kPreviousFile)) {
-        Log::Error(fmt::format("Preferences were restored from {}", (folder / kPreviousFile).string()));
-        changed = true;
+    values.clear();
+    loadedFile.clear();
+    rejectedFiles.clear();
+    changed = false;
+    writeRequested = false;
+
+    struct Candidate {
+        fs::path file;
+        Values values;
+    };
+    std::optional<Candidate> chosen;
+    std::optional<Candidate> newestDamaged;
+    std::vector<Candidate> blanks;
+    for (const std::string_view name : kGenerations) {
+        const fs::path file = folder / name;
+        if (!Exists(file)) continue;
+        std::optional<Values> loaded = PreferencesFromXml(ReadFile(file).value_or(""));
+        if (!loaded) {
+            rejectedFiles.emplace_back(file, "unreadable");
+            continue;
+        }
+        const Verdict verdict = Judge(*loaded);
+        if (verdict.kind == Verdict::Kind::Damaged) {
+            rejectedFiles.emplace_back(file, verdict.why);
+            if (!newestDamaged) newestDamaged = Candidate{file, std::move(*loaded)};
+        } else if (verdict.kind == Verdict::Kind::Blank) {
+            blanks.push_back({file, std::move(*loaded)});
+        } else {
+            chosen = Candidate{file, std::move(*loaded)};
+            break;
+        }
+    }
+    if (chosen) {
+        for (const Candidate& blank : blanks) rejectedFiles.emplace_back(blank.file, "without-progress");
+    } else if (!blanks.empty()) {
+        chosen = std::move(blanks.front());
+    }
+
+    std::vector<std::string> failures;
+    for (const auto& [file, why] : rejectedFiles) failures.push_back(fmt::format("{} is {}", file.string(), why));
+    if (chosen) {
+        values = std::move(chosen->values);
+        loadedFile = chosen->file;
+    } else if (newestDamaged) {
+        // The checks' owners deal with what they judged; everything else is kept.
+        values = std::move(newestDamaged->values);
+    }
+    if (!failures.empty() || (chosen && loadedFile.filename() != kCurrentFile)) {
+        const std::string outcome = chosen          ? fmt::format("{} was loaded", loadedFile.string())
+                                    : newestDamaged ? "no generation passes, so the newest readable one was loaded"
+                                                    : "no generation could be read, so they start afresh";
+        Log::Error(fmt::format("Preferences were restored: {}{}{}", fmt::join(failures, ", "),
+                               failures.empty() ? "" : "; ", outcome));
+        // The good values become the current file at once.
+        changed = chosen.has_value();
         Flush();
     }
+    SetRejectedFilesAside();
+}
+
+void Preferences::SetRejectedFilesAside() {
+    std::size_t done = 0;
     try {
-        MoveUnreadableFilesAside();
+        for (; done < rejectedFiles.size(); ++done) {
+            const auto& [file, why] = rejectedFiles[done];
+            if (Exists(file))
+                Log::Info(fmt::format("{} was set aside as {}", file.string(), MoveAside(file, why).string()));
+        }
     } catch (const StorageError& error) {
         Log::Error(fmt::format("Preferences: {}", error.what()));
     }
-}
-
-bool Preferences::LoadFrom(const fs::path& file) {
-    if (!Exists(file)) return false;
-    auto loaded = PreferencesFromXml(ReadFile(file).value_or(""));
-    if (!loaded) {
-        Log::Error(fmt::format("Preferences cannot be read from {}", file.string()));
-        unreadableFiles.push_back(file);
-        return false;
-    }
-    values = std::move(*loaded);
-    return true;
-}
-
-void Preferences::MoveUnreadableFilesAside() {
-    for (; !unreadableFiles.empty(); unreadableFiles.pop_back()) {
-        if (!Exists(unreadableFiles.back())) continue;
-        const fs::path aside = MoveAside(unreadableFiles.back());
-        Log::Info(fmt::format("The unreadable file was set aside as {}", aside.string()));
-    }
+    rejectedFiles.erase(rejectedFiles.begin(), rejectedFiles.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
 }  // namespace engine

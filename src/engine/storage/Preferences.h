@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -12,18 +15,65 @@
 
 namespace engine {
 
+// How the latest write that finished went.
+struct WriteOutcome {
+    bool succeeded = true;
+    // The system's error number, 0 when it gave none.
+    int errorCode = 0;
+    // Names the file and the reason.
+    std::string message;
+};
+
 // The typed values that outlive a run, kept in preferences.xml in the data folder. The file is always replaced
-// whole, so a crash at any instant leaves either the old values or the new ones. If it cannot be read, it is
-// set aside and the previous good file takes its place.
+// whole, so a crash at any instant leaves either the old values or the new ones.
+//
+// Older copies are kept beside it, its generations: preferences.previous.xml is the file before the current one;
+// preferences.minutes.xml is at most ten minutes old, preferences.hours.xml between ten minutes and a day, and
+// preferences.days.xml a day or more. Loading takes the newest that reads and passes every check. What fails is
+// moved aside under a name that says why, and is never overwritten.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
+    // What a check makes of one generation.
+    struct Verdict {
+        enum class Kind { Sound, Blank, Damaged };
+
+        static Verdict Sound() { return {Kind::Sound, {}}; }
+        // Sound, but without the progress it judges: an older sound generation is taken before it.
+        static Verdict Blank() { return {Kind::Blank, {}}; }
+        // `why` is a word or two joined by hyphens, fit for a file name: "undecodable".
+        static Verdict Damaged(std::string why) { return {Kind::Damaged, std::move(why)}; }
+
+        Kind kind = Kind::Sound;
+        std::string why;
+    };
+    using Check = std::function<Verdict(const Values&)>;
+
+    struct Options {
+        Durability durability = Durability::Synced;
+        // With it, writing and syncing happen on a thread of their own, and the caller never waits for the disk.
+        bool writeInBackground = false;
+    };
+
     // Loads what the folder holds. Trouble is logged, never thrown.
-    explicit Preferences(std::filesystem::path folder, Durability durability = Durability::Synced);
+    explicit Preferences(std::filesystem::path folder, Options options);
+    explicit Preferences(std::filesystem::path folder, Durability durability = Durability::Synced)
+        : Preferences(std::move(folder), Options{durability}) {}
+    // A write still pending is dropped, as if the process had died; one under way is finished.
+    ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
+
+    // Judges the loaded generation by one more check, and goes on to older ones while it fails. Call it before
+    // anything reads or changes the values.
+    void AddCheck(Check check);
+    // The generation that was loaded, or nothing for a fresh start.
+    const std::filesystem::path& LoadedFile() const { return loadedFile; }
+    // Keeps the loaded generation under "<file>.<suffix>" before it is written over. Does nothing when such a
+    // file is already there. Returns false, with an error line, when the copy could not be made.
+    bool KeepLoadedFileAs(std::string_view suffix) const;
 
     // A key that is missing, or that holds another type, reads as the fallback.
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -41,9 +91,20 @@ public:
     // Asks for a write. It waits for the end of the frame, so that what one frame changed is stored together.
     void Flush() { writeRequested = true; }
 
-    // Both return false when a write failed. It has been logged, and the next flush tries again.
+    // Both return false when a write is known to have failed. It has been logged, is shown through LastWrite,
+    // and is tried again: at the next flush, and a few seconds later on its own. In the background a write
+    // counts as not failed until it has finished; the newest one replaces any that waits.
     bool WriteIfRequested();
     bool WriteIfChanged();
+    // Waits until every write that was asked for has finished.
+    void WaitForWrites();
+    const WriteOutcome& LastWrite() const { return lastWrite; }
+
+    // Runs on the caller's thread after every write that finished, well or not.
+    std::function<void(const WriteOutcome&)> onWriteFinished;
+    // For storage that takes the folder on after a write, such as a browser's: its refusal counts as the write's
+    // own failure, logged, shown through LastWrite and tried again.
+    void ReportLateFailure(WriteOutcome outcome) { Finish(std::move(outcome), 0); }
 
     // Keeps a text that its owner cannot read in a file of its own, before the owner overwrites it.
     // Returns false, with an error line, when it could not be kept.
@@ -51,19 +112,41 @@ public:
 
     const std::filesystem::path& Folder() const { return folder; }
 
+    // A file to move out of the way before the next write, and the word that says why.
+    using Rejected = std::pair<std::filesystem::path, std::string>;
+    struct Job {
+        std::string bytes;
+        std::vector<Rejected> toSetAside;
+    };
+
 private:
+    class Worker;
+
     void Set(std::string_view key, Value value);
     void Load();
-    bool LoadFrom(const std::filesystem::path& file);
-    void MoveUnreadableFilesAside();
+    Verdict Judge(const Values& candidate) const;
+    void SetRejectedFilesAside();
+    void CollectFinishedWrites();
+    // Everything that follows a finished write, on the caller's thread.
+    void Finish(WriteOutcome outcome, std::size_t setAsideCount);
 
     std::filesystem::path folder;
-    Durability durability;
+    Options options;
+    std::vector<Check> checks;
     Values values;
+    std::filesystem::path loadedFile;
     // Nothing is written while one of these is still in the way.
-    std::vector<std::filesystem::path> unreadableFiles;
+    std::vector<Rejected> rejectedFiles;
+    std::unique_ptr<Worker> worker;
+    WriteOutcome lastWrite;
+    std::chrono::steady_clock::time_point retryAt;
     bool changed = false;
     bool writeRequested = false;
 };
+
+// Writes the job into the folder: moves its rejected files aside, keeps the older generations and replaces the
+// current file. Safe to run on any thread; it logs nothing.
+WriteOutcome WritePreferencesFile(const std::filesystem::path& folder, const Preferences::Job& job,
+                                  Durability durability);
 
 }  // namespace engine

@@ -63,6 +63,12 @@ void Scheduler::Run(TaskHandle handle) {
     TaskSlot& slot = slots[handle.slot];
     slot.running = true;
     slot.innermost.resume();
+    // A finished task hands over to the one that awaited it here rather than from its own frame, so a chain of
+    // them never deepens the stack.
+    while (slot.innermost.done() && slot.innermost.promise().caller) {
+        slot.innermost = slot.innermost.promise().caller;
+        slot.innermost.resume();
+    }
     slot.running = false;
 
     const bool done = slot.root.handle.done();
@@ -105,7 +111,7 @@ void Scheduler::Resume(Moment moment) {
 
 void Scheduler::Schedule(float seconds, Action<> call) {
     const double due = Time::Now() + (seconds > 0 ? seconds : 0);
-    const auto place = std::ranges::upper_bound(calls, due, {}, &DelayedCall::due);
+    const auto place = algo::UpperBound(calls, due, {}, &DelayedCall::due);
     calls.insert(place, {due, Time::FrameCount(), std::move(call)});
 }
 
@@ -115,7 +121,7 @@ void Scheduler::Cancel(const std::function<bool(const Action<>&)>& matches) {
 }
 
 bool Scheduler::IsScheduled(const Action<>& call) const {
-    return std::ranges::any_of(calls, [&](const DelayedCall& each) { return each.call == call; });
+    return algo::AnyOf(calls, [&](const DelayedCall& each) { return each.call == call; });
 }
 
 void Scheduler::RunDueCalls() {

@@ -13,7 +13,7 @@ struct TaskSlot {
     std::uint64_t id = 0;
     Task root;
     // The innermost task of a chain that awaits one another.
-    std::coroutine_handle<> innermost;
+    Task::Handle innermost;
     const Component* host = nullptr;
     Wait wait;
     double due = 0;

@@ -56,15 +56,15 @@ void Task::promise_type::operator delete(void* frame, std::size_t size) {
     framePool.Give(frame, size);
 }
 
-std::coroutine_handle<> Task::ReturnToCaller::await_suspend(Handle finished) const noexcept {
-    const std::coroutine_handle<> caller = finished.promise().caller;
-    return caller ? caller : std::noop_coroutine();
-}
-
-std::coroutine_handle<> Task::await_suspend(Handle caller) const {
-    handle.promise().caller = caller;
-    handle.promise().slot = caller.promise().slot;
-    return handle;
+// Runs the awaited task to its first wait. One that ends before any lets the caller go on at once; otherwise
+// the scheduler resumes the caller once it has ended.
+bool Task::await_suspend(Handle caller) const {
+    Handle awaited = handle;
+    awaited.promise().slot = caller.promise().slot;
+    awaited.resume();
+    if (awaited.done()) return false;
+    awaited.promise().caller = caller;
+    return true;
 }
 
 void Task::await_resume() const {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <type_traits>
 #include <utility>
+#include "engine/tasks/Coroutine.h"
 
 namespace engine {
 
@@ -26,18 +26,13 @@ struct Wait {
 class [[nodiscard]] Task {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
-
-    struct ReturnToCaller {
-        bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle finished) const noexcept;
-        void await_resume() const noexcept {}
-    };
+    using Handle = CoroutineHandle<promise_type>;
 
     struct promise_type {
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() const noexcept { return {}; }
-        ReturnToCaller final_suspend() const noexcept { return {}; }
+        SuspendAlways initial_suspend() const noexcept { return {}; }
+        // The scheduler hands over to the caller, so that the web build needs no tail calls.
+        SuspendAlways final_suspend() const noexcept { return {}; }
         void return_void() const {}
         void unhandled_exception() { error = std::current_exception(); }
 
@@ -46,7 +41,8 @@ public:
         static void operator delete(void* frame, std::size_t size);
 
         TaskSlot* slot = nullptr;
-        std::coroutine_handle<> caller;
+        // The task that awaits this one, set while this one waits; it goes on when this one ends.
+        Handle caller;
         std::exception_ptr error;
     };
 
@@ -61,7 +57,7 @@ public:
     }
 
     bool await_ready() const { return !handle; }
-    std::coroutine_handle<> await_suspend(Handle caller) const;
+    bool await_suspend(Handle caller) const;
     void await_resume() const;
 
 private:

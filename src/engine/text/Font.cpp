@@ -28,21 +28,63 @@ struct Font::Faces {
         ~Library() { TTF_Quit(); }
     };
     using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+    // One typeface, opened three times: measures stay at one size while drawing changes its size and outline, and
+    // the glyphs rendered off the game thread are placed with a face of their own, so they share nothing with it.
+    struct Typeface {
+        Face measuring;
+        Face drawing;
+        Face placing;
+    };
 
-    static Face Open() {
-        const std::string& file = Engine::Current().Setup().fontFile;
+    static Face Open(const std::string& file) {
         Face face(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
-        if (!face) throw std::runtime_error(fmt::format("the font {} cannot be read", file));
-        TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
+        if (face) TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
         return face;
     }
 
+    static Typeface OpenTypeface(const std::string& file) {
+        Face measuring = Open(file);
+        if (!measuring) return {std::move(measuring), Face(nullptr, TTF_CloseFont), Face(nullptr, TTF_CloseFont)};
+        Face drawing = Open(file);
+        Face placing = Open(file);
+        return {std::move(measuring), std::move(drawing), std::move(placing)};
+    }
+
+    static Typeface OpenMain(const std::string& file) {
+        Typeface main = OpenTypeface(file);
+        if (!main.drawing || !main.placing) throw std::runtime_error(fmt::format("the font {} cannot be read", file));
+        return main;
+    }
+
+    static std::vector<Typeface> OpenFallbacks(const std::vector<std::string>& files) {
+        std::vector<Typeface> fallbacks;
+        for (const std::string& file : files)
+            if (Typeface typeface = OpenTypeface(file); typeface.drawing && typeface.placing)
+                fallbacks.push_back(std::move(typeface));
+        return fallbacks;
+    }
+
+    Faces(const std::string& file, const std::vector<std::string>& fallbackFiles)
+        : main(OpenMain(file)), fallbacks(OpenFallbacks(fallbackFiles)) {}
+
+    // The typeface that draws the character: its own when it has one, else the first fallback that has. `asking`
+    // is the face to look with, so that each thread looks with its own.
+    Typeface& For(char32_t codePoint, Face Typeface::*asking = &Typeface::measuring) {
+        if (TTF_GlyphIsProvided32((main.*asking).get(), codePoint)) return main;
+        for (Typeface& fallback : fallbacks)
+            if (TTF_GlyphIsProvided32((fallback.*asking).get(), codePoint)) return fallback;
+        return main;
+    }
+
     Library library;
-    Face measuring = Open();
-    Face drawing = Open();
+    Typeface main;
+    std::vector<Typeface> fallbacks;
 };
 
-Font::Font() : faces(std::make_unique<Faces>()) {}
+Font::Font() : Font(Engine::Current().Setup().fontFile, Engine::Current().Setup().fallbackFontFiles) {}
+
+Font::Font(const std::string& file, const std::vector<std::string>& fallbackFiles)
+    : faces(std::make_unique<Faces>(file, fallbackFiles)) {}
 Font::~Font() = default;
 
 Font& Font::Get() {
@@ -52,17 +94,25 @@ Font& Font::Get() {
 float Font::Advance(char32_t codePoint, char32_t next) {
     const auto [entry, isNew] = advances.try_emplace(std::uint64_t{codePoint} << 32 | next);
     if (isNew) {
-        TTF_Font* const face = faces->measuring.get();
+        TTF_Font* const face = faces->For(codePoint).measuring.get();
         int advance = 0;
         TTF_GlyphMetrics32(face, codePoint, nullptr, nullptr, nullptr, nullptr, &advance);
-        if (next) advance += TTF_GetFontKerningSizeGlyphs32(face, codePoint, next);
+        // Kerning pairs exist only within one typeface.
+        if (next && &faces->For(next) == &faces->For(codePoint))
+            advance += TTF_GetFontKerningSizeGlyphs32(face, codePoint, next);
         entry->second = static_cast<float>(advance) / kMeasuringSize;
     }
     return entry->second;
 }
 
+bool Font::Provides(char32_t codePoint) {
+    return TTF_GlyphIsProvided32(faces->For(codePoint).measuring.get(), codePoint) != 0;
+}
+
 Font::Glyph Font::Render(char32_t codePoint, int pixelSize, int outline) {
-    TTF_Font* const face = faces->drawing.get();
+    const std::scoped_lock held(drawingLock);
+    Faces::Typeface& typeface = faces->For(codePoint, &Faces::Typeface::placing);
+    TTF_Font* const face = typeface.drawing.get();
     TTF_SetFontSize(face, pixelSize);
     TTF_SetFontOutline(face, outline);
     const Bitmap drawn = Bitmap::Adopt(TTF_RenderGlyph32_Blended(face, codePoint, {255, 255, 255, 255})).Trimmed();
@@ -70,7 +120,7 @@ Font::Glyph Font::Render(char32_t codePoint, int pixelSize, int outline) {
 
     // Placed by its true centre, so that a glyph and its outline agree at every size.
     int left = 0, right = 0, bottom = 0, top = 0;
-    TTF_GlyphMetrics32(faces->measuring.get(), codePoint, &left, &right, &bottom, &top, nullptr);
+    TTF_GlyphMetrics32(typeface.placing.get(), codePoint, &left, &right, &bottom, &top, nullptr);
     const Vec2 center = Vec2(left + right, bottom + top) * (0.5f * static_cast<float>(pixelSize) / kMeasuringSize);
     Bitmap bitmap = WithClearRim(drawn);
     const Vec2 offset = center - bitmap.Size() * 0.5f;

@@ -31,7 +31,8 @@ void Pad(std::string& out, std::size_t start, int width) {
 }
 
 // `item` is what stands between the braces.
-bool AppendItem(std::string& out, std::string_view item, std::span<const FormatArgument> arguments) {
+bool AppendItem(std::string& out, std::string_view item, std::span<const FormatArgument> arguments,
+                const NumberSeparators& separators) {
     if (item.empty() || item.front() < '0' || item.front() > '9') return false;
     if (item.find('{') != std::string_view::npos) return false;
     const std::string_view spec = CutAt(item, ':').value_or("");
@@ -41,12 +42,13 @@ bool AppendItem(std::string& out, std::string_view item, std::span<const FormatA
     if (!width || *width < -kMaxWidth || *width > kMaxWidth) return false;
 
     const std::size_t start = out.size();
-    if (!arguments[*index].AppendTo(out, spec)) return false;
+    if (!arguments[*index].AppendTo(out, spec, separators)) return false;
     if (*width != 0) Pad(out, start, *width);
     return true;
 }
 
-bool AppendPattern(std::string& out, std::string_view pattern, std::span<const FormatArgument> arguments) {
+bool AppendPattern(std::string& out, std::string_view pattern, std::span<const FormatArgument> arguments,
+                   const NumberSeparators& separators) {
     for (;;) {
         const std::size_t brace = pattern.find_first_of("{}");
         out += pattern.substr(0, brace);
@@ -60,15 +62,19 @@ bool AppendPattern(std::string& out, std::string_view pattern, std::span<const F
         }
         const std::size_t close = pattern.find('}');
         if (close == 0 || close == std::string_view::npos) return false;
-        if (!AppendItem(out, pattern.substr(1, close - 1), arguments)) return false;
+        if (!AppendItem(out, pattern.substr(1, close - 1), arguments, separators)) return false;
         pattern.remove_prefix(close + 1);
     }
 }
 
 }  // namespace
 
-bool FormatArgument::AppendTo(std::string& out, std::string_view spec) const {
-    if (const auto* number = std::get_if<Number>(&value)) return AppendNumber(out, *number, spec);
+bool FormatArgument::AppendTo(std::string& out, std::string_view spec, const NumberSeparators& separators) const {
+    if (const auto* number = std::get_if<Number>(&value)) return AppendNumber(out, *number, spec, separators);
+    if (const auto* number = std::get_if<SelfWriting>(&value)) {
+        number->append(number->number, out, separators);
+        return true;
+    }
     if (const auto* text = std::get_if<std::string>(&value)) {
         out += *text;
     } else {
@@ -77,9 +83,10 @@ bool FormatArgument::AppendTo(std::string& out, std::string_view spec) const {
     return true;
 }
 
-bool TryFormatTo(std::string& out, std::string_view pattern, std::span<const FormatArgument> arguments) {
+bool TryFormatTo(std::string& out, std::string_view pattern, std::span<const FormatArgument> arguments,
+                 const NumberSeparators& separators) {
     const std::size_t start = out.size();
-    if (AppendPattern(out, pattern, arguments)) return true;
+    if (AppendPattern(out, pattern, arguments, separators)) return true;
     out.resize(start);
     return false;
 }

@@ -34,6 +34,12 @@ concept HasFreeToString = requires(const T& value) {
     { ToString(value) } -> std::convertible_to<std::string_view>;
 };
 
+// A number of the layers above, which writes itself with the marks it is given.
+template <class T>
+concept AppendsWithSeparators = requires(const T& value, std::string& out, const NumberSeparators& separators) {
+    value.AppendTo(out, separators);
+};
+
 // One value for a pattern. It only views a text that it is given, so it must not outlive that text.
 class FormatArgument {
 public:
@@ -54,9 +60,17 @@ public:
         }
     }
 
+    // Such a number is viewed, not copied.
+    template <AppendsWithSeparators T>
+    FormatArgument(const T& object)
+        : value(SelfWriting{&object, [](const void* number, std::string& out, const NumberSeparators& separators) {
+                                static_cast<const T*>(number)->AppendTo(out, separators);
+                            }}) {}
+
     // An enumeration without a ToString shows as its number.
     template <class T>
-    requires HasMemberToString<T> || HasFreeToString<T> || std::is_enum_v<T> FormatArgument(const T& object) {
+    requires(!AppendsWithSeparators<T> && (HasMemberToString<T> || HasFreeToString<T> || std::is_enum_v<T>))
+        FormatArgument(const T& object) {
         if constexpr (HasMemberToString<T>) {
             value = std::string(object.ToString());
         } else if constexpr (HasFreeToString<T>) {
@@ -67,14 +81,20 @@ public:
     }
 
     // False when the value is a number and `spec` does not suit it.
-    bool AppendTo(std::string& out, std::string_view spec = {}) const;
+    bool AppendTo(std::string& out, std::string_view spec = {}, const NumberSeparators& separators = {}) const;
 
 private:
-    std::variant<std::string_view, std::string, Number> value;
+    struct SelfWriting {
+        const void* number;
+        void (*append)(const void* number, std::string& out, const NumberSeparators& separators);
+    };
+
+    std::variant<std::string_view, std::string, Number, SelfWriting> value;
 };
 
-// Appends to `out`. For a faulty pattern it returns false and leaves `out` as it was.
-bool TryFormatTo(std::string& out, std::string_view pattern, std::span<const FormatArgument> arguments);
+// Appends to `out`. For a faulty pattern it returns false and leaves `out` as it was. Numbers take `separators`.
+bool TryFormatTo(std::string& out, std::string_view pattern, std::span<const FormatArgument> arguments,
+                 const NumberSeparators& separators = {});
 
 std::optional<std::string> TryFormat(std::string_view pattern, std::span<const FormatArgument> arguments);
 

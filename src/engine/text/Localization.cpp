@@ -65,7 +65,7 @@ const Localization::Language* Localization::FindLanguage(std::string_view name) 
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
     name = name.substr(0, name.find(" ("));
     for (const Language& language : languages)
-        if (std::ranges::equal(language.name, name, {}, lower, lower)) return &language;
+        if (algo::Equal(language.name, name, {}, lower, lower)) return &language;
     return nullptr;
 }
 
@@ -81,6 +81,24 @@ void Localization::SetLanguage(std::string_view name) {
         if (auto* text = dynamic_cast<Text*>(&component)) text->Localize();
     });
     onLanguageChanged.Invoke();
+}
+
+void Localization::Language::Check() const {
+    const auto readable = [](const std::string& mark) {
+        return !mark.empty() && mark.find_first_of("0123456789") == std::string::npos;
+    };
+    Require(readable(decimalMark) && readable(groupMark) && decimalMark != groupMark,
+            "decimalMark and groupMark must be two different marks without digits");
+}
+
+NumberSeparators Localization::Separators() const {
+    if (languages.empty()) return {};
+    const Language& language = languages[current];
+    return {language.decimalMark, language.groupMark};
+}
+
+NumberSeparators ShownSeparators() {
+    return Engine::Exists() ? Localization::Get().Separators() : NumberSeparators{};
 }
 
 std::string Translate(std::string_view term) {

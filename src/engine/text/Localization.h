@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/content/Describe.h"
+#include "engine/text/NumberText.h"
 
 namespace engine {
 
@@ -24,9 +25,16 @@ public:
     struct Language {
         std::string name;
         std::string code;
+        // The marks of the numbers that the player reads.
+        std::string decimalMark = ".";
+        std::string groupMark = ",";
         std::map<std::string, std::string, std::less<>> terms;
 
-        static void Describe(auto& d) { REQUIRED_FIELDS(d, name, code); }
+        static void Describe(auto& d) {
+            REQUIRED_FIELDS(d, name, code);
+            FIELDS(d, decimalMark, groupMark);
+        }
+        void Check() const;
     };
 
     static Localization& Get();
@@ -44,6 +52,7 @@ public:
     void SetLanguage(std::string_view name);
     const std::string& LanguageName() const { return languages[current].name; }
     const std::string& LanguageCode() const { return languages[current].code; }
+    NumberSeparators Separators() const;
 
     Event<> onLanguageChanged;
 
@@ -56,5 +65,8 @@ private:
 
 // The term in the current language. A missing term is an error, and gives its key.
 std::string Translate(std::string_view term);
+
+// The marks of the current language, for numbers that the player reads; the plain ones while no app runs.
+NumberSeparators ShownSeparators();
 
 }  // namespace engine

@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <locale.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <span>
 
 namespace engine {
 namespace {
@@ -25,6 +30,58 @@ bool IsDigit(char character) {
     return character >= '0' && character <= '9';
 }
 
+// Formats and reads numbers with a point, whatever locale the process was given, for as long as it lives. The C
+// library is used because it converts exactly on both platforms, where the standard library's float conversions
+// are not to be had everywhere.
+class PlainLocale {
+public:
+    PlainLocale() : previous(uselocale(Plain())) {}
+    ~PlainLocale() { uselocale(previous); }
+    PlainLocale(const PlainLocale&) = delete;
+    PlainLocale& operator=(const PlainLocale&) = delete;
+
+private:
+    static locale_t Plain() {
+        static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t{});
+        return plain;
+    }
+
+    locale_t previous;
+};
+
+// Writes `value` as "-d.ddde+xx" with `decimals` digits after the point, correctly rounded.
+std::string_view Scientific(std::span<char> buffer, double value, int decimals) {
+    const PlainLocale plain;
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*e", decimals, value);
+    return {buffer.data(), static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(buffer.size()) - 1))};
+}
+
+// Reads a decimal number such as "-12.5e3" whole, to the nearest value; none when it would not fit.
+template <std::floating_point T>
+std::optional<T> ParseDecimal(std::string_view text) {
+    const bool plainDecimal = std::all_of(text.begin(), text.end(), [](char character) {
+        return IsDigit(character) || character == '.' || character == 'e' || character == 'E' || character == '-' ||
+               character == '+';
+    });
+    if (!plainDecimal) return std::nullopt;
+    const std::string copy(text);
+    char* end = nullptr;
+    T value{};
+    {
+        const PlainLocale plain;
+        if constexpr (std::same_as<T, float>) {
+            value = std::strtof(copy.c_str(), &end);
+        } else {
+            value = std::strtod(copy.c_str(), &end);
+        }
+    }
+    if (end != copy.c_str() + copy.size() || std::isinf(value)) return std::nullopt;
+    // What is too small to be told from zero does not fit either, unlike a written zero.
+    const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+    if (value == 0 && mantissa.find_first_of("123456789") != std::string_view::npos) return std::nullopt;
+    return value;
+}
+
 // A number as decimal digits, so that rounding sees the digits that a reader would: 2.675 is a half here,
 // although the nearest double lies just below it.
 class Decimal {
@@ -33,7 +90,7 @@ public:
     explicit Decimal(T value) {
         std::array<char, 24> text{};
         const char* end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-        TakeDigits({text.data(), end});
+        TakeDigits({text.data(), static_cast<std::size_t>(end - text.data())});
         point = count;
         DropTrailingZeros();
     }
@@ -43,10 +100,7 @@ public:
         // Spare digits, because the library would round an exact half to even.
         constexpr int kPrintedDecimals = 24;
         std::array<char, 40> buffer{};
-        const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(value),
-                                        std::chars_format::scientific, kPrintedDecimals)
-                              .ptr;
-        const std::string_view text(buffer.data(), end);
+        const std::string_view text = Scientific(buffer, static_cast<double>(value), kPrintedDecimals);
         const std::size_t exponentAt = text.find('e');
         TakeDigits(text.substr(0, exponentAt));
         point = ParseInt(text.substr(exponentAt + 1)).value_or(0) + 1;
@@ -109,35 +163,39 @@ private:
     bool negative = false;
 };
 
-void AppendWholeDigit(std::string& out, const Decimal& number, int place, bool groups) {
+void AppendWholeDigit(std::string& out, const Decimal& number, int place, const NumberSeparators* groups) {
     out += number.At(place);
-    if (groups && place > 0 && place % 3 == 0) out += ',';
+    if (groups && place > 0 && place % 3 == 0) out += groups->group;
 }
 
-void AppendFixed(std::string& out, Decimal number, int decimals, bool groups = false, int wholeDigits = 1) {
+// Groups are drawn only when `groups` is given.
+void AppendFixed(std::string& out, Decimal number, int decimals, const NumberSeparators& marks,
+                 const NumberSeparators* groups = nullptr, int wholeDigits = 1) {
     number.RoundToDecimals(decimals);
     if (number.IsNegative()) out += '-';
     for (int place = std::max(number.WholeDigits(), wholeDigits) - 1; place >= 0; --place) {
         AppendWholeDigit(out, number, place, groups);
     }
-    if (decimals > 0) out += '.';
+    if (decimals > 0) out += marks.decimal;
     for (int place = -1; place >= -decimals; --place) out += number.At(place);
 }
 
-void AppendScientific(std::string& out, Decimal number, int decimals, char letter, int exponentDigits) {
+void AppendScientific(std::string& out, Decimal number, int decimals, char letter, int exponentDigits,
+                      const NumberSeparators& marks) {
     number.RoundToSignificant(decimals + 1);
     const int exponent = number.Exponent();
     number.Shift(-exponent);
-    AppendFixed(out, number, decimals);
+    AppendFixed(out, number, decimals, marks);
     fmt::format_to(std::back_inserter(out), "{}{:+0{}}", letter, exponent, exponentDigits + 1);
 }
 
-void AppendGeneral(std::string& out, Decimal number, int significant, char exponentLetter = 'E') {
+void AppendGeneral(std::string& out, Decimal number, int significant, const NumberSeparators& marks,
+                   char exponentLetter = 'E') {
     number.RoundToSignificant(significant);
     if (number.Exponent() >= significant || number.Exponent() < kSmallestPlainExponent) {
-        AppendScientific(out, number, number.Significant() - 1, exponentLetter, 2);
+        AppendScientific(out, number, number.Significant() - 1, exponentLetter, 2, marks);
     } else {
-        AppendFixed(out, number, number.Decimals());
+        AppendFixed(out, number, number.Decimals(), marks);
     }
 }
 
@@ -173,20 +231,20 @@ public:
     }
 
     // Draws a number that has been through Rounded(), without its sign.
-    void Draw(std::string& out, const Decimal& number) const {
+    void Draw(std::string& out, const Decimal& number, const NumberSeparators& marks) const {
         const int decimals = std::max(number.Decimals(), forcedDecimals);
         int nextPlace = std::max(number.WholeDigits(), forcedWhole) - 1;
         int symbolPlace = wholePlaces - 1;
         bool afterPoint = false;
         const auto drawWholeDownTo = [&](int place) {
-            for (; nextPlace >= place; --nextPlace) AppendWholeDigit(out, number, nextPlace, groups);
+            for (; nextPlace >= place; --nextPlace) AppendWholeDigit(out, number, nextPlace, groups ? &marks : nullptr);
         };
         const auto draw = [&](char symbol) {
             if (symbol == '%') {
                 out += symbol;
             } else if (symbol == '.') {
                 drawWholeDownTo(0);
-                if (!afterPoint && decimals > 0) out += '.';
+                if (!afterPoint && decimals > 0) out += marks.decimal;
                 afterPoint = true;
             } else if (symbol != ',') {
                 if (!afterPoint) drawWholeDownTo(symbolPlace);
@@ -235,7 +293,7 @@ std::string_view Section(std::string_view spec, int index) {
     return spec.substr(0, spec.find(';'));
 }
 
-void AppendPicture(std::string& out, const Decimal& number, std::string_view spec) {
+void AppendPicture(std::string& out, const Decimal& number, std::string_view spec, const NumberSeparators& marks) {
     const std::string_view forNegative = Section(spec, 1);
     const std::string_view forZero = Section(spec, 2);
     const bool pictureHasSign = number.IsNegative() && !forNegative.empty();
@@ -243,7 +301,7 @@ void AppendPicture(std::string& out, const Decimal& number, std::string_view spe
     const Decimal rounded = picture.Rounded(number);
     if (rounded.IsZero()) picture = Picture(forZero.empty() ? Section(spec, 0) : forZero);
     if (rounded.IsNegative() && !pictureHasSign) out += '-';
-    picture.Draw(out, rounded);
+    picture.Draw(out, rounded, marks);
 }
 
 struct StandardSpec {
@@ -262,19 +320,22 @@ std::optional<StandardSpec> ReadStandardSpec(std::string_view spec) {
     return StandardSpec{letter, lowerCase, ParseInt(precision)};
 }
 
-bool AppendStandard(std::string& out, Decimal number, const StandardSpec& spec, int generalDigits) {
+bool AppendStandard(std::string& out, Decimal number, const StandardSpec& spec, int generalDigits,
+                    const NumberSeparators& marks) {
     const char exponentLetter = spec.lowerCase ? 'e' : 'E';
     const int decimals = spec.precision.value_or(kDefaultDecimals);
     switch (spec.upperLetter) {
-        case 'G': AppendGeneral(out, number, spec.precision > 0 ? decimals : generalDigits, exponentLetter); break;
-        case 'F': AppendFixed(out, number, decimals); break;
-        case 'N': AppendFixed(out, number, decimals, true); break;
+        case 'G':
+            AppendGeneral(out, number, spec.precision > 0 ? decimals : generalDigits, marks, exponentLetter);
+            break;
+        case 'F': AppendFixed(out, number, decimals, marks); break;
+        case 'N': AppendFixed(out, number, decimals, marks, &marks); break;
         case 'E':
-            AppendScientific(out, number, spec.precision.value_or(kDefaultExponentDecimals), exponentLetter, 3);
+            AppendScientific(out, number, spec.precision.value_or(kDefaultExponentDecimals), exponentLetter, 3, marks);
             break;
         case 'P':
             number.Shift(2);
-            AppendFixed(out, number, decimals, true);
+            AppendFixed(out, number, decimals, marks, &marks);
             out += " %";
             break;
         default: return false;
@@ -283,15 +344,15 @@ bool AppendStandard(std::string& out, Decimal number, const StandardSpec& spec, 
 }
 
 template <std::integral T>
-bool AppendValue(std::string& out, T value, std::string_view specText) {
+bool AppendValue(std::string& out, T value, std::string_view specText, const NumberSeparators& marks) {
     const auto spec = ReadStandardSpec(specText);
     if (!spec) {
-        AppendPicture(out, Decimal(value), specText);
+        AppendPicture(out, Decimal(value), specText, marks);
         return true;
     }
     const int width = std::max(spec->precision.value_or(1), 1);
     if (spec->upperLetter == 'D') {
-        AppendFixed(out, Decimal(value), 0, false, width);
+        AppendFixed(out, Decimal(value), 0, marks, nullptr, width);
         return true;
     }
     if (spec->upperLetter == 'X') {
@@ -299,7 +360,7 @@ bool AppendValue(std::string& out, T value, std::string_view specText) {
         fmt::format_to(std::back_inserter(out), pattern, static_cast<std::uint64_t>(value), width);
         return true;
     }
-    return AppendStandard(out, Decimal(value), *spec, kIntegerDigits);
+    return AppendStandard(out, Decimal(value), *spec, kIntegerDigits, marks);
 }
 
 template <class T>
@@ -313,30 +374,34 @@ std::optional<T> Parse(std::string_view text) {
     if (text.size() == signLength || !(IsDigit(text[signLength]) || text[signLength] == '.')) return std::nullopt;
     if (text.starts_with('+')) text.remove_prefix(1);
 
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    if constexpr (std::floating_point<T>) {
+        return ParseDecimal<T>(text);
+    } else {
+        T value{};
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return value;
+    }
 }
 
 template <std::floating_point T>
 void AppendRoundTrip(std::string& out, T value) {
     const std::size_t start = out.size();
-    AppendGeneral(out, Decimal(value, kShownDigits<T>), kShownDigits<T>);
+    AppendGeneral(out, Decimal(value, kShownDigits<T>), kShownDigits<T>, NumberSeparators{});
     if (Parse<T>(std::string_view(out).substr(start)) == value) return;
     out.resize(start);
-    AppendGeneral(out, Decimal(value, kExactDigits<T>), kExactDigits<T>);
+    AppendGeneral(out, Decimal(value, kExactDigits<T>), kExactDigits<T>, NumberSeparators{});
 }
 
 template <std::floating_point T>
-bool AppendValue(std::string& out, T value, std::string_view specText) {
+bool AppendValue(std::string& out, T value, std::string_view specText, const NumberSeparators& marks) {
     if (!std::isfinite(value)) {
         out += std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
         return true;
     }
     const auto spec = ReadStandardSpec(specText);
     if (!spec) {
-        AppendPicture(out, Decimal(value, kShownDigits<T>), specText);
+        AppendPicture(out, Decimal(value, kShownDigits<T>), specText, marks);
         return true;
     }
     if (spec->upperLetter == 'R') {
@@ -346,7 +411,7 @@ bool AppendValue(std::string& out, T value, std::string_view specText) {
     const bool wantsAllDigits = (spec->upperLetter == 'G' && spec->precision > kShownDigits<T>) ||
                                 (spec->upperLetter == 'E' && spec->precision >= kShownDigits<T>);
     const int significant = wantsAllDigits ? kExactDigits<T> : kShownDigits<T>;
-    return AppendStandard(out, Decimal(value, significant), *spec, kShownDigits<T>);
+    return AppendStandard(out, Decimal(value, significant), *spec, kShownDigits<T>, marks);
 }
 
 template <std::floating_point T>
@@ -360,8 +425,8 @@ std::string SavedText(T value) {
 
 }  // namespace
 
-bool AppendNumber(std::string& out, Number number, std::string_view spec) {
-    return std::visit([&](auto value) { return AppendValue(out, value, spec); }, number.value);
+bool AppendNumber(std::string& out, Number number, std::string_view spec, const NumberSeparators& separators) {
+    return std::visit([&](auto value) { return AppendValue(out, value, spec, separators); }, number.value);
 }
 
 std::string RoundTripText(float value) {

@@ -7,8 +7,15 @@
 #include <string_view>
 #include <variant>
 
-// Numbers to text and back, the same in every locale: a point for decimals and a comma between thousands.
+// Numbers to text and back. Saves, logs and reports always write a point for decimals and a comma between
+// thousands; text that the player reads may use the marks of the language instead.
 namespace engine {
+
+// The marks that stand between a number's whole part and its decimals, and between its groups of thousands.
+struct NumberSeparators {
+    std::string_view decimal = ".";
+    std::string_view group = ",";
+};
 
 // Any number, remembering its type, since that decides how many of its digits mean something.
 struct Number {
@@ -30,7 +37,7 @@ struct Number {
 // Anything else is a picture such as "00", "0.##" or "#,##0": 0 is a digit, # is a digit where needed, a comma
 // turns groups on, % multiplies by 100, and other characters are copied. Pictures for negative numbers and for
 // zero may follow after semicolons.
-bool AppendNumber(std::string& out, Number number, std::string_view spec = {});
+bool AppendNumber(std::string& out, Number number, std::string_view spec = {}, const NumberSeparators& separators = {});
 
 // The text for saves, which reads back as exactly the same value. Special values are "INF", "-INF" and "NaN".
 std::string RoundTripText(float value);

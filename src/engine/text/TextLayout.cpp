@@ -91,7 +91,7 @@ void TextLayout::BreakLines(float limit) {
 
 Vec2 TextLayout::Measure(const Style& style, float width) {
     BreakLines(style.wrap && width > 0 ? width / style.size + 1e-3f : std::numeric_limits<float>::max());
-    const float widest = std::ranges::max(lines, {}, &Line::width).width;
+    const float widest = algo::Max(lines, {}, &Line::width).width;
     return Vec2(widest, 1 + style.lineSpacing * static_cast<float>(lines.size() - 1)) * style.size;
 }
 

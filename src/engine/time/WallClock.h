@@ -41,7 +41,9 @@ public:
     DateTime UtcNow() const override { return utcNow; }
     TimeSpan UtcOffset() const override { return utcOffset; }
     TimeSpan SinceBoot() const override { return sinceBoot; }
-    std::string BootId() const override { return bootedAt.ToXml(); }
+    std::string BootId() const override {
+        return boots == 0 ? bootedAt.ToXml() : bootedAt.ToXml() + "#" + std::to_string(boots);
+    }
 
     // Lets time pass.
     void Advance(TimeSpan span) {
@@ -52,12 +54,19 @@ public:
     void SetUtcNow(DateTime now) { utcNow = now.ToUtc(); }
     void SetUtcOffset(TimeSpan offset) { utcOffset = offset; }
     void SetSinceBoot(TimeSpan span) { sinceBoot = span; }
+    // Starts the device again: after this, nothing tells how its date was set before.
+    void Reboot() {
+        sinceBoot = {};
+        bootedAt = utcNow;
+        ++boots;
+    }
 
 private:
     DateTime utcNow;
     TimeSpan utcOffset;
     TimeSpan sinceBoot;
     DateTime bootedAt;
+    int boots = 0;
 };
 
 }  // namespace engine

@@ -108,8 +108,7 @@ void GridLayout::SetCellSize(Vec2 value) {
 
 void GridLayout::Arrange() {
     const auto children = GetObject().Children();
-    const auto count =
-        static_cast<int>(std::ranges::count_if(children, [](const Object* each) { return TakesPart(*each); }));
+    const auto count = static_cast<int>(algo::CountIf(children, [](const Object* each) { return TakesPart(*each); }));
     const Vec2 pitch = cellSize + spacing;
     const float room = GetObject().Size().x - padding.left - padding.right;
     const int perRow = std::max(1, columns > 0 ? columns : FloorToInt((room + spacing.x) / pitch.x + 1e-3f));

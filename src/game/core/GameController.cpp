@@ -116,7 +116,7 @@ void GameController::ManualStart() {
     Engine::Current().keepScreenAwake = true;
 
     Analytics::LogLastSeen(CurrentTime());
-    lastTimeOnlineTimestamp = saveGame().ReadTimestamp(kLastTimeOnline, CurrentTime());
+    lastTimeOnlineTimestamp = ReadTimeLastSeen();
     HandleApplaunchAnalytics(true);
     Restart(false);
 

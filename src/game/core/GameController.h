@@ -150,6 +150,14 @@ public:
     }
 
     static constexpr std::string_view kLastTimeOnline = "lastTimeOnline";
+    // The latest trusted time that the game has ever seen. A clock that went back pays for no time away until
+    // it has passed this again, so that no stretch of time is paid twice.
+    static constexpr std::string_view kLatestTimeSeen = "latestTimeSeen";
+
+    // Stores the present as the time last online, and as the latest seen when it is.
+    static void WriteTimeLastSeen();
+    // Where time away starts: the time last online, or the latest time seen when that is later.
+    static DateTime ReadTimeLastSeen();
     static constexpr std::string_view kShownMergeInfo = "ShownMergeInfo";
 
     Ref<QuorbleModule> inputModule;

@@ -67,7 +67,9 @@ std::string_view CustomSaveHandler::NumberText(std::string_view key) const {
 }
 
 float CustomSaveHandler::GetFloat(std::string_view key, float defaultValue) const {
-    return ParseFloat(NumberText(key)).value_or(defaultValue);
+    // No stored timer or rate is infinite or no number; such a value is damaged.
+    const std::optional<float> number = ParseFloat(NumberText(key));
+    return number && std::isfinite(*number) ? *number : defaultValue;
 }
 
 int CustomSaveHandler::GetInt(std::string_view key, int defaultValue) const {

@@ -1,6 +1,8 @@
 #include "game/persistence/ISaveController.h"
 
 #include "engine/storage/Preferences.h"
+#include "game/core/DevLog.h"
+#include "game/persistence/SaveChecks.h"
 #include "game/persistence/format/SerializationExtensions.h"
 
 namespace game {
@@ -25,12 +27,26 @@ void ISaveController::WriteTimestamp(std::string_view key, DateTime time) {
     SetString(key, std::to_string(time.ToPacked()));
 }
 
-bool ISaveController::ReadRecord(std::string_view key, engine::Value record) const {
+XmlUtility::ReadResult ISaveController::ReadRecord(std::string_view key, engine::Value record,
+                                                   std::vector<XmlUtility::DamagedField>& damaged) const {
     const std::string text = GetString(key);
-    if (text.empty()) return false;
-    const XmlUtility::ReadResult result = SerializationExtensions::DeserializeFromBase64(text, record);
+    if (text.empty()) return XmlUtility::ReadResult::Unreadable;
+    const XmlUtility::ReadOptions options{SaveChecks::kPastMoments, SaveChecks::LatestSoundDate(), &damaged};
+    const XmlUtility::ReadResult result = SerializationExtensions::DeserializeFromBase64(text, record, {}, options);
+    for (const XmlUtility::DamagedField& field : damaged)
+        DevLog::LogError(nullptr, "[Save] {0}: '{1}' could not be read and takes its default: {2}", key,
+                         field.path.empty() ? "the whole value" : field.path, field.reason);
     // The caller starts afresh, or from what could be read, and its next save replaces this text.
     if (result != XmlUtility::ReadResult::Complete) Engine::Current().GetPreferences().SetAside(key, text);
+    return result;
+}
+
+bool ISaveController::ReadRecord(std::string_view key, engine::Value record) const {
+    std::vector<XmlUtility::DamagedField> damaged;
+    const XmlUtility::ReadResult result = ReadRecord(key, record, damaged);
+    // The text is kept aside, so the store can hold the mended record at once: what did read is not lost to a
+    // record that is written only once it changes, and the damage is reported once.
+    if (result == XmlUtility::ReadResult::Partial) const_cast<ISaveController*>(this)->WriteRecord(key, record);
     return result != XmlUtility::ReadResult::Unreadable;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/persistence/format/XmlUtility.h"
 
 namespace game {
 
@@ -62,6 +63,8 @@ public:
 
 private:
     bool ReadRecord(std::string_view key, engine::Value record) const;
+    XmlUtility::ReadResult ReadRecord(std::string_view key, engine::Value record,
+                                      std::vector<XmlUtility::DamagedField>& damaged) const;
     void WriteRecord(std::string_view key, engine::Value record);
 };
 

@@ -57,7 +57,8 @@ public:
     bool IsInTutorial(std::initializer_list<TutorialStage> check) const;
     bool CompletedAATowerSwitch() const { return CurrentTutorial() > AA_TOWER_SWITCH6; }
     bool IsTowerBoostTutorial() const { return IsInTutorial({TOWERBOOST1, TOWERBOOST2}); }
-    bool CanOfferStarterPack() const { return !isTutorial && state.hasUnlockedFreeGems; }
+    // The chest lesson's second step shows in the shop, which may still be waiting for its turn to open.
+    bool CanOfferStarterPack() const { return !isTutorial && !At(BUYLOOTBOX2) && state.hasUnlockedFreeGems; }
     bool IsCardSwitchTutorialBlocking() const { return IsInTutorial({ARMORBREAKING_SWITCH5, AA_TOWER_SWITCH5}); }
     bool IsPointingToCollection() const;
     bool IsPointingToShop() const { return At(BUYLOOTBOX1); }

@@ -33,6 +33,8 @@ public:
 
     void PlayTowerBuySound() { Play("sfx_roulette_buttonpress"); }
     void PlayNoStashSpotsSound() { Play("sfx_no_stash_spots"); }
+    // A press that can do nothing now.
+    void PlayDeclinedSound() { PlayNoStashSpotsSound(); }
     void PlayTowerDragStartSound() { Play("sfx_tower_picked_up"); }
     void PlayTowerDragStopSound() { Play("sfx_tower_placed_down"); }
     void PlayTowerMergeSound();

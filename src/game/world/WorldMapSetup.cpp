@@ -9,7 +9,7 @@ namespace game {
 REGISTER(WorldMapSetup);
 
 int WorldMapSetup::IndexOf(std::string IslandSetup::*field, std::string_view id) const {
-    const auto found = std::ranges::find(islands, id, field);
+    const auto found = algo::Find(islands, id, field);
     return found == islands.end() ? -1 : static_cast<int>(found - islands.begin());
 }
 
@@ -18,7 +18,7 @@ const IslandSetup* WorldMapSetup::At(int index) const {
 }
 
 bool WorldMapSetup::HasNewlyUnlockedStage() const {
-    return std::ranges::any_of(islands, [](const IslandSetup& island) {
+    return algo::AnyOf(islands, [](const IslandSetup& island) {
         const auto state = BaseGameController::saveGame().GetObject<IslandState>(island.islandID);
         return state && state->isAvailable && !state->isUnlocked && !state->isVisited;
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/time/WallClock.h"
 #include "platform/Device.h"
 
@@ -14,18 +16,23 @@ public:
     bool IsNetworkReachable() const override { return networkReachable; }
     engine::DateTime LocalNow() const override { return clock.LocalNow(); }
     engine::TimeSpan UtcOffset() const override { return clock.UtcOffset(); }
-    bool SupportsVibration() const override { return false; }
-    void Vibrate() override {}
+    bool SupportsVibration() const override { return static_cast<bool>(vibrator); }
+    void Vibrate() override {
+        if (vibrator) vibrator();
+    }
     bool IsAndroid() const override { return false; }
     bool IsIPad() const override { return false; }
     std::string Model() const override { return "Desktop"; }
     std::string SystemRelease() const override { return "Linux"; }
 
     void SetNetworkReachable(bool reachable) { networkReachable = reachable; }
+    // Where the machine can vibrate, such as a phone's browser, this is how. Without one there is no vibration.
+    void SetVibrator(std::function<void()> vibrate) { vibrator = std::move(vibrate); }
 
 private:
     const engine::WallClock& clock;
     bool networkReachable = true;
+    std::function<void()> vibrator;
 };
 
 }  // namespace platform

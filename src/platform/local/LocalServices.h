@@ -36,6 +36,7 @@ public:
 
     LocalAds& GetAds() { return ads; }
     LocalStore& GetStore() { return store; }
+    LocalDevice& GetDevice() { return device; }
 
     void SetVideoAnswer(VideoAnswer answer);
     // The listener hears every line of the service log as it is written.

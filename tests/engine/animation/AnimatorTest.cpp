@@ -4,6 +4,25 @@ namespace {
 
 using namespace engine;
 
+// Looks the animator's objects up again from one of its own clip's events.
+class Rebinder : public Component {
+public:
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        d.Operation("Rebind", &Rebinder::Rebind);
+    }
+
+private:
+    void Rebind() {
+        const Ref<Animator> animator = GetComponent<Animator>();
+        animator->Rebind();
+        // A second playback made and dropped within the same step.
+        animator->SetFloat("Speed", 1);
+        animator->Rebind();
+    }
+};
+REGISTER(Rebinder);
+
 class AnimatorTest : public EngineTest {
 protected:
     Ref<Object> root = Build(R"(
@@ -44,6 +63,23 @@ TEST_F(AnimatorTest, TriggersWaitForTheirTransitionAndHidingStartsOver) {
     EXPECT_EQ(animator->CurrentState(), "Idle");
     EXPECT_EQ(animator->GetFloat("Speed"), 1);
     EXPECT_EQ(root->Find("Arm")->LocalPosition().x, 0);
+}
+
+TEST_F(AnimatorTest, AnEventThatRebindsTheAnimatorEndsTheStepAndStartsOver) {
+    const Ref<Object> rebound = Build(R"(
+Rebinder: {}
+Animator:
+  controller:
+    parameters: {Speed: 1}
+    states:
+      Swing: {tracks: {Arm.x: [[0, 0], [1, 10]]}, events: [[0.5, Rebind]], loop: true}
+children: {Arm: {}})");
+    Wait(0.6);
+    const Ref<Animator> swinging = rebound->GetComponent<Animator>();
+    EXPECT_EQ(swinging->CurrentState(), "Swing");
+    EXPECT_LT(rebound->Find("Arm")->LocalPosition().x, 2);
+    Wait(0.3);
+    EXPECT_GT(rebound->Find("Arm")->LocalPosition().x, 2);
 }
 
 }  // namespace

@@ -40,4 +40,19 @@ children:
     EXPECT_THAT(seen(), ElementsAre("-A", "-B"));
 }
 
+// Each trigger hears only of its own layers, in the order the colliders were enabled, however many share them.
+TEST_F(PhysicsTest, TriggersOnDifferentLayersHearOnlyTheirOwnInEnablingOrder) {
+    const Ref<Object> root = Build(R"(
+children:
+  Crows: {CircleCollider: {radius: 5, triggerLayers: [9]}, Sentry: {}}
+  Owls: {CircleCollider: {radius: 5, triggerLayers: [8, 9]}, Sentry: {}}
+  C: {layer: 9, position: [40, 0], CircleCollider: {}}
+  A: {layer: 8, position: [40, 0], CircleCollider: {}}
+  B: {layer: 9, position: [40, 0], CircleCollider: {}})");
+    for (const char* name : {"C", "A", "B"}) root->Find(name)->SetPosition({1, 0});
+    Wait(0.05);
+    EXPECT_THAT(root->Find("Crows")->GetComponent<Sentry>()->seen, ElementsAre("+C", "+B"));
+    EXPECT_THAT(root->Find("Owls")->GetComponent<Sentry>()->seen, ElementsAre("+C", "+A", "+B"));
+}
+
 }  // namespace

@@ -1,38 +1,31 @@
 #include "engine/storage/Preferences.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <random>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/PreferencesXml.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "support/FileSizeLimit.h"
 
 namespace engine {
 namespace {
 
-// While this lives, writes beyond the limit fail as they would on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &oldLimit);
-        const rlimit limit{bytes, oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &oldLimit);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    void (*oldHandler)(int);
-    rlimit oldLimit{};
-};
+using testing_support::FileSizeLimit;
+using Values = Preferences::Values;
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -106,23 +99,55 @@ TEST_F(PreferencesTest, AFileCutAnywhereIsSetAsideAndThePreviousOneUsed) {
     }
 }
 
-TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileAndIsTriedAgain) {
-    StoreRuns(1);
+// On either writer: the failure is told, the old file stays whole, and the write is tried again both at the
+// next flush and on its own a little later.
+// As a browser reports that it did not keep the folder, some time after the file itself was written.
+TEST_F(PreferencesTest, AFailureReportedLaterIsShownAndTriedAgain) {
     Preferences preferences = Open();
-    preferences.SetInt("Runs", 2);
-    preferences.Flush();
-    bool written = false;
-    {
-        const FileSizeLimit fullDisk(20);
-        written = preferences.WriteIfRequested();
-    }
-    EXPECT_FALSE(written);
-    EXPECT_EQ(Open().GetInt("Runs"), 1);
+    preferences.SetInt("Runs", 1);
+    ASSERT_TRUE(preferences.WriteIfChanged());
+    preferences.ReportLateFailure({false, ENOSPC, "the browser did not keep the save"});
+    EXPECT_FALSE(preferences.LastWrite().succeeded);
+    EXPECT_EQ(preferences.LastWrite().errorCode, ENOSPC);
     EXPECT_EQ(errors, 1);
 
+    // Nothing changed since, yet the next flush writes again.
     preferences.Flush();
     EXPECT_TRUE(preferences.WriteIfRequested());
-    EXPECT_EQ(Open().GetInt("Runs"), 2);
+    EXPECT_TRUE(preferences.LastWrite().succeeded);
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsToldLeavesTheOldFileAndIsTriedAgain) {
+    for (const bool inBackground : {false, true}) {
+        StoreRuns(1);
+        errors = 0;
+        Preferences preferences(folder, {Durability::Unsynced, inBackground});
+        int finished = 0;
+        preferences.onWriteFinished = [&](const WriteOutcome&) { ++finished; };
+        {
+            const FileSizeLimit fullDisk(20);
+            for (const int runs : {2, 3}) {
+                preferences.SetInt("Runs", runs);
+                preferences.Flush();
+                preferences.WriteIfRequested();
+                preferences.WaitForWrites();
+            }
+        }
+        EXPECT_FALSE(preferences.LastWrite().succeeded) << inBackground;
+        EXPECT_EQ(preferences.LastWrite().errorCode, EFBIG) << inBackground;
+        EXPECT_NE(preferences.LastWrite().message.find("preferences.xml"), std::string::npos) << inBackground;
+        EXPECT_EQ(finished, 2) << inBackground;
+        EXPECT_EQ(Open().GetInt("Runs"), 1) << inBackground;
+        // Told once while it lasts.
+        EXPECT_EQ(errors, 1) << inBackground;
+
+        // Nothing asks for a write, yet it comes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        preferences.WriteIfRequested();
+        preferences.WaitForWrites();
+        EXPECT_TRUE(preferences.LastWrite().succeeded) << inBackground;
+        EXPECT_EQ(Open().GetInt("Runs"), 3) << inBackground;
+    }
 }
 
 std::string BallastFor(int runs) {
@@ -170,6 +195,199 @@ TEST_F(PreferencesTest, TextsSetAsideAreKeptOnceEach) {
     for (const char* text : {"first", "first", "second"}) EXPECT_TRUE(preferences.SetAside("save", text));
     EXPECT_EQ(ReadFile(folder / "save.unreadable-1"), "first");
     EXPECT_EQ(ReadFile(folder / "save.unreadable-2"), "second");
+}
+
+int RunsIn(const std::filesystem::path& file) {
+    const auto values = PreferencesFromXml(ReadFile(file).value_or(""));
+    if (!values) return -100;
+    const auto runs = values->find("Runs");
+    return runs == values->end() ? 0 : std::get<int>(runs->second);
+}
+
+void MakeOlder(const std::filesystem::path& file, std::chrono::minutes age) {
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age);
+}
+
+TEST_F(PreferencesTest, KeepsGenerationsOfDifferentAges) {
+    using namespace std::chrono_literals;
+    const auto generation = [&](std::string_view name) {
+        return RunsIn(folder / fmt::format("preferences.{}.xml", name));
+    };
+    StoreRuns(1);
+    StoreRuns(2);
+    EXPECT_EQ(generation("previous"), 1);
+    EXPECT_EQ(generation("minutes"), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "preferences.hours.xml"));
+
+    // Not yet ten minutes: only the previous file follows.
+    MakeOlder(folder / "preferences.minutes.xml", 9min);
+    StoreRuns(3);
+    EXPECT_EQ(generation("previous"), 2);
+    EXPECT_EQ(generation("minutes"), 1);
+
+    MakeOlder(folder / "preferences.minutes.xml", 11min);
+    StoreRuns(4);
+    EXPECT_EQ(generation("minutes"), 3);
+    EXPECT_EQ(generation("hours"), 1);
+
+    // The hours file passes its copy on once it is a day old.
+    MakeOlder(folder / "preferences.minutes.xml", 11min);
+    MakeOlder(folder / "preferences.hours.xml", 23h);
+    StoreRuns(5);
+    EXPECT_EQ(generation("hours"), 1);
+    MakeOlder(folder / "preferences.minutes.xml", 11min);
+    MakeOlder(folder / "preferences.hours.xml", 25h);
+    StoreRuns(6);
+    EXPECT_EQ(RunsIn(file), 6);
+    EXPECT_EQ(generation("previous"), 5);
+    EXPECT_EQ(generation("minutes"), 5);
+    EXPECT_EQ(generation("hours"), 4);
+    EXPECT_EQ(generation("days"), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A step of the rotation that fails stops the steps that would write over what it could not move, and the
+// previous file still follows.
+TEST_F(PreferencesTest, AGenerationThatCannotMoveOnIsNotWrittenOver) {
+    using namespace std::chrono_literals;
+    const auto generation = [&](std::string_view name) {
+        return RunsIn(folder / fmt::format("preferences.{}.xml", name));
+    };
+    StoreRuns(1);
+    StoreRuns(2);
+    MakeOlder(folder / "preferences.minutes.xml", 11min);
+    StoreRuns(3);
+    ASSERT_EQ(generation("hours"), 1);
+    // Something in the way of the days file.
+    std::filesystem::create_directories(folder / "preferences.days.xml" / "in-the-way");
+    MakeOlder(folder / "preferences.minutes.xml", 11min);
+    MakeOlder(folder / "preferences.hours.xml", 25h);
+    StoreRuns(4);
+    EXPECT_EQ(RunsIn(file), 4);
+    EXPECT_EQ(generation("hours"), 1);
+    EXPECT_EQ(generation("minutes"), 2);
+    EXPECT_EQ(generation("previous"), 3);
+}
+
+// Runs below zero stand for damaged progress, and no Runs for none at all.
+Preferences::Verdict JudgeRuns(const Preferences::Values& values) {
+    const auto runs = values.find("Runs");
+    if (runs == values.end()) return Preferences::Verdict::Blank();
+    return std::get<int>(runs->second) < 0 ? Preferences::Verdict::Damaged("undecodable")
+                                           : Preferences::Verdict::Sound();
+}
+
+TEST_F(PreferencesTest, LoadingTakesTheNewestGenerationThatPassesTheChecks) {
+    constexpr int kBroken = -100;
+    constexpr int kMissing = -200;
+    constexpr std::array<const char*, 5> kNames{"preferences.xml", "preferences.previous.xml",
+                                                "preferences.minutes.xml", "preferences.hours.xml",
+                                                "preferences.days.xml"};
+    struct Case {
+        std::array<int, 5> runs;
+        int loaded;
+        std::vector<std::string> setAside;
+    };
+    const Case cases[] = {
+        {{-1, 2, 1, kMissing, kMissing}, 2, {"preferences.xml.undecodable-1"}},
+        {{kBroken, -1, 3, 1, kMissing}, 3, {"preferences.xml.unreadable-1", "preferences.previous.xml.undecodable-1"}},
+        {{0, 4, kMissing, kMissing, kMissing}, 4, {"preferences.xml.without-progress-1"}},
+        {{0, kMissing, kMissing, kMissing, kMissing}, 0, {}},
+        {{kMissing, 5, kMissing, kMissing, kMissing}, 5, {}},
+        {{-1, -1, -1, 6, 7}, 6, {"preferences.xml.undecodable-1", "preferences.minutes.xml.undecodable-1"}},
+        // When none passes, the newest that reads is loaded, for the checks' owners to deal with.
+        {{-1, -2, kBroken, kMissing, kMissing}, -1, {"preferences.previous.xml.undecodable-1"}},
+    };
+    for (const Case& test : cases) {
+        const TemporaryFolder here;
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            if (test.runs[i] == kMissing) continue;
+            const Values values = test.runs[i] == 0 ? Values{{"other", 1}} : Values{{"Runs", test.runs[i]}};
+            WriteFileAtomically(here.Path() / kNames[i],
+                                test.runs[i] == kBroken ? "<preferences>" : PreferencesToXml(values),
+                                Durability::Unsynced);
+        }
+        errors = 0;
+        Preferences preferences(here.Path(), Durability::Unsynced);
+        preferences.AddCheck(JudgeRuns);
+        const std::string label = fmt::format("{}", fmt::join(test.runs, " "));
+        EXPECT_EQ(preferences.GetInt("Runs"), test.loaded) << label;
+        EXPECT_EQ(errors > 0, !test.setAside.empty() || test.runs[0] == kMissing) << label;
+        for (const std::string& aside : test.setAside)
+            EXPECT_TRUE(std::filesystem::exists(here.Path() / aside)) << aside;
+
+        // The generation that was loaded outlives the writes after it.
+        const std::filesystem::path loaded = preferences.LoadedFile();
+        const std::string before = ReadFile(loaded).value_or("");
+        preferences.SetInt("more", 1);
+        ASSERT_TRUE(preferences.WriteIfChanged());
+        EXPECT_EQ(Preferences(here.Path(), Durability::Unsynced).GetInt("Runs"), test.loaded) << label;
+        if (!loaded.empty() && loaded.filename() != "preferences.xml") {
+            EXPECT_EQ(ReadFile(loaded).value_or(""), before) << label;
+        }
+    }
+}
+
+TEST_F(PreferencesTest, TheLoadedFileIsKeptOnceUnderAName) {
+    StoreRuns(1);
+    const std::string first = ReadFile(file).value();
+    for (const int runs : {2, 3}) {
+        Preferences preferences = Open();
+        EXPECT_TRUE(preferences.KeepLoadedFileAs("version-9.0.0"));
+        preferences.SetInt("Runs", runs);
+        preferences.WriteIfChanged();
+    }
+    EXPECT_EQ(ReadFile(folder / "preferences.xml.version-9.0.0"), first);
+}
+
+// The worker blocks on a pipe in place of the new file, which is read only once the caller has moved on and
+// has asked for three more writes.
+TEST_F(PreferencesTest, WritesInTheBackgroundNeverHoldTheCallerAndKeepOnlyTheNewest) {
+    const std::filesystem::path pipe = folder / "preferences.xml.tmp";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    std::atomic<bool> callerMovedOn = false;
+    std::atomic<bool> workerInside = false;
+    std::atomic<bool> morePending = false;
+    bool movedOnFirst = false;
+    std::string piped;
+    std::thread reader([&] {
+        for (int wait = 0; wait < 500 && !callerMovedOn; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        movedOnFirst = callerMovedOn;
+        const FileDescriptor in(pipe, O_RDONLY);
+        workerInside = true;
+        for (int wait = 0; wait < 500 && !morePending; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::array<char, 4096> chunk{};
+        for (ssize_t count = 0; (count = read(in.Get(), chunk.data(), chunk.size())) > 0;)
+            piped.append(chunk.data(), count);
+    });
+
+    Preferences preferences(folder, {Durability::Unsynced, true});
+    std::vector<std::thread::id> finishedOn;
+    preferences.onWriteFinished = [&](const WriteOutcome& outcome) {
+        EXPECT_TRUE(outcome.succeeded) << outcome.message;
+        finishedOn.push_back(std::this_thread::get_id());
+    };
+    preferences.SetInt("Runs", 1);
+    // More than the pipe holds, so that the write lasts until it is read.
+    preferences.SetString("ballast", BallastFor(1));
+    preferences.WriteIfChanged();
+    callerMovedOn = true;
+    while (!workerInside) std::this_thread::yield();
+    for (const int runs : {2, 3, 4}) {
+        preferences.SetInt("Runs", runs);
+        preferences.WriteIfChanged();
+    }
+    morePending = true;
+    reader.join();
+    preferences.WaitForWrites();
+
+    EXPECT_TRUE(movedOnFirst);
+    EXPECT_NE(piped.find(R"(<int key="Runs">1</int>)"), std::string::npos);
+    EXPECT_EQ(finishedOn, std::vector(2, std::this_thread::get_id()));
+    EXPECT_EQ(RunsIn(file), 4);
 }
 
 TEST(DataFolder, RefusesASecondCopyAndAnUnusablePath) {

@@ -77,6 +77,35 @@ TEST(Format, ShapesNumbers) {
     for (const auto& [number, spec, text] : cases) EXPECT_EQ(FormatNumber(number, spec), text) << spec;
 }
 
+TEST(NumberText, AnotherLanguagesMarksReplaceOnlyThePointAndTheGroups) {
+    const NumberSeparators spanish{",", "."};
+    const struct {
+        Number number;
+        const char* spec;
+        const char* text;
+    } cases[] = {
+        {1200, "N0", "1.200"},
+        {1234567.891, "N2", "1.234.567,89"},
+        {2.5, "F2", "2,50"},
+        {1.5, "0.#", "1,5"},
+        {1234567, "#,##0", "1.234.567"},
+        {0.125f, "P1", "12,5 %"},
+        {12345678.f, "", "1,234568E+07"},
+        {0.5, "'.'0", ".1"},
+        {7, "00", "07"},
+    };
+    for (const auto& [number, spec, text] : cases) {
+        std::string out;
+        EXPECT_TRUE(AppendNumber(out, number, spec, spanish));
+        EXPECT_EQ(out, text) << spec;
+    }
+    std::string out;
+    const FormatArgument argument(1200.5);
+    EXPECT_TRUE(TryFormatTo(out, "{0:N1} and {0:N1}", {&argument, 1}, spanish));
+    EXPECT_EQ(out, "1.200,5 and 1.200,5");
+    EXPECT_EQ(Format("{0:N1}", 1200.5), "1,200.5") << "the plain marks by default";
+}
+
 TEST(NumberText, SavedTextIsShortWhereItCanBeAndAlwaysExact) {
     EXPECT_EQ(RoundTripText(0.1f), "0.1");
     EXPECT_EQ(RoundTripText(1.f / 3), "0.333333343");
@@ -100,6 +129,13 @@ TEST(NumberText, ParsingTakesAllOrNothing) {
     EXPECT_EQ(ParseFloat("-.5e1"), -5.f);
     for (const char* text : {"", "-", "+-1", " 1", "1 ", "1.0", "2147483648"}) EXPECT_FALSE(ParseInt(text)) << text;
     for (const char* text : {".", "1,5", "1e", "1e99", "inf", "0x10"}) EXPECT_FALSE(ParseFloat(text)) << text;
+    // Tiny values count while they can be told from zero, and a written zero always does.
+    EXPECT_EQ(ParseDouble("1e-310"), 1e-310);
+    EXPECT_EQ(ParseFloat("1e-45"), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(ParseDouble("0e9999"), 0.0);
+    for (const char* text : {"1e-400", "1e309", "0x1p3", "1e+", "1.5.2", "--1", "1e5 "})
+        EXPECT_FALSE(ParseDouble(text)) << text;
+    EXPECT_FALSE(ParseFloat("1e-46"));
 }
 
 TEST(Utf8, StepsByCodePointsAndSurvivesMalformedBytes) {

@@ -86,6 +86,7 @@ TEST_F(CardContent, UnworkableChestsAreRefused) {
         [](auto& box) { box.addCards[0].amount = box.cardAmount + 1; },
         [](auto& box) { box.addRaritiesRV.clear(); },
         [](auto& box) { box.dropTable.rare.SetPercent(90); },
+        [](auto& box) { box.addCards[0].card = CardID{119999}; },
     };
     for (const auto& fault : faults) {
         auto box = Content::Read<LootboxDefinition>("chests/wooden");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/TowerController.h"
@@ -9,6 +11,7 @@
 #include "game/cards/tiles/CardInspectAnimScript.h"
 #include "game/core/settings/ResourceConversionSettings.h"
 #include "game/ui/screens/InfoScript.h"
+#include "playtest/Sight.h"
 
 namespace game {
 
@@ -34,6 +37,18 @@ TEST_F(CardScreens, UpgradeThenInspectAnotherCard) {
     Play("expect-no TowerName\nback\nwait 1\ntap C_Stash\nwait 1\nexpect Upgrade\nexpect-no Stats");
 }
 
+// The level-up says how to move on, in the empty lower part of the screen, clear of the bars.
+TEST_F(CardScreens, TheLevelUpAsksForATap) {
+    Give(C_TowerSTC, 2);
+    GiveCrystals(100);
+    OpenCollection();
+    Play("tap C_TowerSTC\nwait 1\ntap Upgrade\nexpect \"Tap to continue\" 1\nwait 1.5");
+    const Rect cue = playtest::Sight::Find("\"Tap to continue\"")->WorldRect();
+    EXPECT_EQ(cue.Intersection(Camera::MainView()), cue);
+    EXPECT_LT(cue.max.y, playtest::Sight::Find("CardUpgrade/Window/Bars")->WorldRect().min.y);
+    Play("wait 6\nexpect-no \"Tap to continue\"");
+}
+
 TEST_F(CardScreens, TheBuyButtonShowsTheWorkshopsNewLevel) {
     Give(C_Roulette, 10);
     GiveCrystals(100);
@@ -50,6 +65,27 @@ TEST_F(CardScreens, InstantBuyCoversALargeShortfallExactly) {
     EXPECT_EQ(Cards().GetStashLevel(), 1);
     EXPECT_EQ(Crystals(), 0);
     EXPECT_EQ(Gems(), 2000 - Hub().gameSettings->ResourceConversion->GetConversionCost(2, CardRarity::Common, 1001));
+}
+
+// Over the card window and over the comparison, the offer hides the lower window's banner and close button.
+TEST_F(CardScreens, InstantBuyHidesTheBannerAndCloseButtonBelowIt) {
+    Hub().gameSettings->cardsNeededCommon = {{2, 3, 10}};
+    Give(R_TowerSTC);
+    GiveGems(2000);
+    for (const Vec2 size : {Vec2(540, 960), Vec2(450, 975), Vec2(768, 1024)}) {
+        Engine::Current().screenSize = size;
+        for (const auto& [card, lower, upgrade] : {std::tuple{"C_TowerSTC", "CardOverview", "Panel/Upgrade"},
+                                                   {"R_TowerSTC", "CardComparison", "Active/Upgrade"}}) {
+            OpenCollection();
+            Play(Format("tap {0}\nwait 1\ntap {1}\nwait 1\nexpect InstantBuy", card, upgrade));
+            const Rect cover = playtest::Sight::Find("InstantBuy/Window")->WorldRect();
+            for (const char* part : {"Window/Banner", "Window/Close"}) {
+                const Rect hidden = playtest::Sight::Find(Format("{0}/{1}", lower, part))->WorldRect();
+                EXPECT_EQ(hidden.Intersection(cover), hidden) << lower << "/" << part << " at " << size.x;
+            }
+            Play("back\nwait 1\nback\nwait 1\nback\nwait 1");
+        }
+    }
 }
 
 TEST_F(CardScreens, CopiesBoughtForAnUpgradeDoNotStartItsLesson) {
@@ -97,6 +133,19 @@ TEST_F(CardScreens, TheTutorialCanHoldTheLastGridInView) {
     Wait(0.5);
     const Object& page = Hub().infoBox->collectionUI()->GetObject();
     EXPECT_TRUE(page.Find("Scroll")->WorldRect().Contains(page.Find("C_TowerAntiAir")->Position()));
+}
+
+TEST_F(CardScreens, BothCardScreensShowTheCardsOwnDPS) {
+    Give(C_TowerSTC, 2);
+    const std::string dps = Cards().GetActiveSlot(TowerType::STC)->DPS().ValueString();
+    const auto shown = [](std::string_view screen) {
+        return playtest::Sight::Find(std::string(screen) + "/Dps/Value")->GetComponent<Text>()->PlainText();
+    };
+    OpenCollection();
+    Play("tap C_TowerSTC\nwait 1");
+    EXPECT_EQ(shown("CardOverview/Window/Panel/Stats"), dps);
+    Play("tap Details\nwait 1");
+    EXPECT_EQ(shown("StatDetails/Window/Total"), dps);
 }
 
 TEST_F(CardScreens, ADuplicateAllyStepsUpAndCanBeLookedAt) {

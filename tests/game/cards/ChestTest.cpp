@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "game/cards/CardsTest.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
@@ -116,6 +118,20 @@ TEST_F(Chest, RerollAndExtraDropsArePaidOnce) {
     EXPECT_EQ(AllCopies(), before + CardsIn(second.AllResults()));
 }
 
+TEST_F(Chest, AnExtraCardWithTooFewGemsSaysSoAndGrantsNothing) {
+    Hub().premium->SpendPremiumCurrency(Gems(), ResourceItemType::ExtraCard);
+    GiveGems(3);
+    Queue("Intermediate_Box");
+    TapThroughReveal();
+    const LootBoxResult roll = *Player().OpeningResult();
+    Play("tap ExtraBeside\nexpect \"Not enough gems.\"\nwait 0.5");
+    EXPECT_TRUE(simulation.LogHolds("sfx_no_stash_spots"));
+    EXPECT_EQ(Gems(), 3);
+    EXPECT_EQ(Player().OpeningResult()->AllResults(), roll.AllResults());
+    Play("wait 2\nexpect-no \"Not enough gems.\"\nexpect ExtraBeside\ntap Claim\nwait 1\nexpect-no ChestOpening");
+    EXPECT_EQ(Gems(), 3);
+}
+
 TEST_F(Chest, OnlyAFinishedVideoBringsTheExtraDrops) {
     Allow("Skip Interstitial for Video Before");
     const int before = AllCopies();
@@ -137,6 +153,20 @@ TEST_F(Chest, UngroupedDropsAreRevealedOneByOne) {
     Queue("Beginner_Box");
     Play("tap 10,500\nexpect Reveal/Card/Turn/Face 4\nexpect-no Count");
     TapThroughReveal();
+}
+
+// A revealed card says that a tap moves on, between the card and the chest, and only while it waits for that tap.
+TEST_F(Chest, ARevealedCardAsksForTheTapThatSendsItAway) {
+    Queue("Beginner_Box");
+    Play("expect-no \"Tap to continue\"\ntap 10,500\nexpect Reveal/Card/Turn/Face 4\nwait 0.6");
+    const Ref<Object> hint = playtest::Sight::Find("\"Tap to continue\"");
+    ASSERT_TRUE(hint);
+    const Rect cue = hint->WorldRect();
+    for (const char* part : {"Reveal/Card/Turn/Face", "Stage/Chest/Box"})
+        EXPECT_FALSE(cue.Overlaps(playtest::Sight::Find(part)->WorldRect())) << part;
+    EXPECT_EQ(cue.Intersection(Camera::MainView()), cue);
+    TapThroughReveal();
+    Play("expect-no \"Tap to continue\"");
 }
 
 TEST_F(Chest, UnknownAndBrokenChestsDoNotBlockTheQueue) {

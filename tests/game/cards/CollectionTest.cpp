@@ -5,6 +5,7 @@
 #include "game/cards/collection/CardDropper.h"
 #include "game/persistence/ISaveController.h"
 #include "game/persistence/format/Base64.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -21,6 +22,13 @@ TEST_F(Collection, NewFamiliesTakeFreeSlotsAndAreSaved) {
     EXPECT_EQ(Hub().saveGame().GetString("CardActiveSlots"), "111000;113000;110000;112000");
     EXPECT_THAT(SavedCollection(), testing::HasSubstr("cardID=\"R_TowerSplash\""));
     for (CardID id : {C_TowerSTC, C_Stash, C_Roulette, C_TowerAntiAir}) EXPECT_EQ(Copies(id), 1) << EnumText(id);
+}
+
+TEST_F(Collection, TheCardTabIsLoggedOnlyWhileTheScreenIsOpen) {
+    EXPECT_FALSE(simulation.LogHolds("Cards Tab"));
+    Hub().infoBox->PushCollection();
+    Play("expect Utilities 10");
+    EXPECT_TRUE(simulation.LogHolds("Cards Tab"));
 }
 
 TEST_F(Collection, DamagedSlotsKeepWhatIsSoundInItsPlace) {
@@ -48,7 +56,7 @@ TEST_F(Collection, ADamagedCollectionKeepsWhatWasReadAndStaysPlayable) {
     std::string saved = SavedCollection();
     saved.replace(saved.find("C_Stash"), 7, "C_Trash");
     Hub().saveGame().SetString("CardCollection", Base64::Encode(saved));
-    Allow("[SDIC] Read Exception");
+    Allow("[Save] CardCollection: '[1]' could not be read");
     Cards().Initialize(Hub());
     EXPECT_EQ(Copies(C_TowerSTC), 5);
     for (CardID id : {C_Stash, C_Roulette, R_TowerSplash}) EXPECT_TRUE(Cards().HasCard(id)) << EnumText(id);

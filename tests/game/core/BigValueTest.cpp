@@ -61,7 +61,7 @@ TEST(BigValue, DisplayTexts) {
         {2300, "2.29K"},
         {2.5e7, "25.00M"},
         {BigValue::FromRaw(1, 306), "1.00Uncn"},
-        {BigValue::FromRaw(1, 309), "1.00.INF"},
+        {BigValue::FromRaw(1, 309), "999.99Uncn"},
         {BigValue::FromRaw(1, 600) * 0, "0"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(value.ValueString(), text);
@@ -88,6 +88,61 @@ TEST(BigValue, ExtremesSaturate) {
     EXPECT_EQ(BigValue(-1e30).ToInt(), std::numeric_limits<int>::min());
     EXPECT_EQ(BigValue(std::nan("")).ToLong(), 0);
     EXPECT_LT(BigValue::FromRaw(1, 600) - BigValue::FromRaw(1, 600), 5);
+}
+
+// Amounts grow past the last power of 1000 that has a name, and show as the largest that has one.
+TEST(BigValue, AmountsPastTheLastNameShowAsTheLargestNamed) {
+    const std::string largest = BigValue::LargestShown().ValueString();
+    EXPECT_EQ(largest, "999.99Uncn");
+    const BigValue cases[] = {
+        BigValue::Pow(10, 400),
+        BigValue::Pow(BigValue(1.1), 100000),
+        BigValue::FromRaw(24, 300) * BigValue::FromRaw(1, 300),
+        BigValue(1e308) * 1e308,
+        BigValue::FromRaw(std::numeric_limits<double>::infinity(), 3),
+        BigValue::MaxValue(),
+    };
+    for (const BigValue& amount : cases) {
+        EXPECT_EQ(amount.ValueString(), largest) << amount.CoreValue() << 'e' << amount.CoreExponent();
+        EXPECT_EQ(amount.ToString().find("INF"), std::string::npos) << amount.ToString();
+    }
+    EXPECT_EQ(BigValue::FromRaw(5, 306).ValueString(), "5.00Uncn");
+    EXPECT_EQ(BigValue::FromRaw(-std::numeric_limits<double>::infinity(), 3).ValueString(), "-" + largest);
+    EXPECT_EQ(BigValue::FromRaw(std::nan(""), 3).ValueString(), "0");
+    EXPECT_EQ(BigValue::FromRaw(0, 400).ValueString(), "0");
+    // A saved 1e308 comes back normalised, so that nothing computed from it overflows the mantissa.
+    BigValue saved = BigValue::FromRaw(1e308, 0);
+    saved.MakeSafe();
+    EXPECT_LT(saved.CoreValue(), 1000);
+    EXPECT_EQ(saved.CoreExponent(), 306);
+    EXPECT_EQ((saved * 1000).CoreExponent(), 309);
+    EXPECT_NEAR((saved + saved).CoreValue(), 200, 1e-9);
+}
+
+// A damaged amount must never show "Infinity" or a blank, nor climb by itself when it is normalised again.
+TEST(BigValue, AnAmountThatIsNoNumberBecomesZero) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    for (const double damaged : {std::nan(""), kInfinity, -kInfinity}) {
+        BigValue amount = BigValue::FromRaw(damaged, 3);
+        EXPECT_FALSE(amount.IsSoundAmount());
+        amount.MakeSafe();
+        amount.MakeSafe();
+        EXPECT_EQ(amount, BigValue(0)) << damaged;
+        EXPECT_EQ(BigValue(damaged).ValueString(), "0");
+        EXPECT_EQ((BigValue(5) + BigValue::FromRaw(damaged, 0)).ValueString(), "0");
+    }
+    // A difference far below zero stays a finite number, though it cannot reach exponent zero.
+    for (BigValue negative : {BigValue::FromRaw(1, 99399) - BigValue::FromRaw(2, 99399),
+                              BigValue::FromRaw(-5, 99399) * 1, BigValue(5) - BigValue::FromRaw(1, 900)}) {
+        negative = negative * 1 - 1;
+        negative.MakeSafe();
+        EXPECT_TRUE(std::isfinite(negative.CoreValue())) << negative.CoreExponent();
+        EXPECT_LT(negative.CoreValue(), 0);
+        EXPECT_EQ(negative.ValueString().find("nf"), std::string::npos) << negative.ValueString();
+    }
+    EXPECT_FALSE(BigValue(-1).IsSoundAmount());
+    EXPECT_FALSE(BigValue::MaxValue().IsSoundAmount());
+    EXPECT_TRUE(BigValue(1e308).IsSoundAmount());
 }
 
 }  // namespace

@@ -214,14 +214,13 @@ TEST_F(TheHub, AGameTimerRunsOnPlayTimeAndStaysDone) {
 TEST_F(TheHub, OffersTheCardsOfUnlockedTowerTypesOnly) {
     const auto isUnlocked = [](TowerType type) {
         const auto& states = Hub().towerStateController->towerStates;
-        return std::ranges::any_of(states, [&](const auto& state) { return state.type == type && state.isUnlocked; });
+        return algo::AnyOf(states, [&](const auto& state) { return state.type == type && state.isUnlocked; });
     };
     const auto& available = Hub().cardController->availableTowerCards;
     const auto unlocked = Hub().GetUnlockedTowers();
     EXPECT_FALSE(unlocked.empty());
-    EXPECT_TRUE(std::ranges::all_of(unlocked, [&](const auto& card) { return isUnlocked(card->type); }));
-    EXPECT_EQ(unlocked.size(),
-              std::ranges::count_if(available, [&](const auto& card) { return isUnlocked(card->type); }));
+    EXPECT_TRUE(algo::AllOf(unlocked, [&](const auto& card) { return isUnlocked(card->type); }));
+    EXPECT_EQ(unlocked.size(), algo::CountIf(available, [&](const auto& card) { return isUnlocked(card->type); }));
 }
 
 TEST_F(TheHub, GoesStraightToAnotherScene) {

@@ -68,6 +68,63 @@ TEST_F(Currency, ThePeriodicSaveWaitsForARewardOnItsWay) {
     EXPECT_EQ(Crystals(), 1);
 }
 
+// The periodic save keeps the boosts and the time last seen, so a crash costs at most one interval of either.
+TEST_F(Currency, AKillLosesNoBoostAndPaysNothingForTimePlayed) {
+    EndOffer();
+    const float interval = Hub().gameSettings->saveInterval;
+    Hub().timerBonusMoney = 600;
+    Hub().timerBonusTowerSpeed = 300;
+    Wait(interval + 1);
+    simulation.Skip(2 * kHour);
+    Wait(interval + 1);
+    const float money = Hub().timerBonusMoney;
+    KillAndRelaunch(5);
+    Play("wait 3\nexpect-no Double");
+    EXPECT_EQ(Hub().offlineEarnings, BigValue(0));
+    EXPECT_NEAR(Hub().timerBonusMoney, money, interval + 10);
+    EXPECT_GT(Hub().timerBonusTowerSpeed, 300 - 3 * interval - 10);
+}
+
+// Across a reboot the clock cannot tell that the date was set, so the save keeps the latest time it has seen.
+TEST_F(OfflineEarnings, AreEarnedOnceWhateverTheClockDoesBetweenLaunches) {
+    EndOffer();
+    const auto launchAt = [&](double hours) {
+        simulation.Quit();
+        simulation.Clock().SetUtcNow(simulation.Clock().UtcNow().AddHours(hours));
+        simulation.Clock().Reboot();
+        Launch();
+        Play("wait 3");
+        const double pending = Hub().offlineEarnings.ToDouble();
+        if (pending > 0) Play("back\nback\nwait 2");
+        return pending;
+    };
+    EXPECT_GT(launchAt(8), 0);
+    for (const double hours : {-8, 8, -8, 4}) EXPECT_EQ(launchAt(hours), 0) << hours;
+    EXPECT_GT(launchAt(5), 0);
+}
+
+// A chest taken under a clock set far ahead must not wait for that clock's date once it is set right.
+TEST_F(Currency, NoWaitOutlastsItsLength) {
+    EndOffer();
+    PremiumCurrencyController* premium = Hub().premium;
+    const TimeSpan longest = TimeSpan::FromMinutes(Hub().gameSettings->intervalTimerGift.max);
+    for (const double days : {365.0, 0.5}) {
+        simulation.Quit();
+        simulation.Clock().SetUtcNow(simulation.Clock().UtcNow().AddDays(days));
+        simulation.Clock().Reboot();
+        Launch();
+        premium = Hub().premium;
+        ASSERT_TRUE(premium->ReceiveGiftLootbox()) << days;
+        simulation.Quit();
+        simulation.Clock().SetUtcNow(simulation.Clock().UtcNow().AddDays(-days));
+        simulation.Clock().Reboot();
+        Launch();
+        premium = Hub().premium;
+        EXPECT_LE(premium->nextGiftLootbox - GameController::CurrentTime(), longest) << days;
+        Play("away 90000");
+    }
+}
+
 TEST_F(Currency, SettingTheDeviceClockEarnsNothing) {
     Hub().timerBonusMoney = 600;
     for (const double days : {3, -10, 7}) {

@@ -45,6 +45,7 @@ TEST_F(ReleasedSave, StillLoads) {
 }
 
 TEST_F(ReleasedSave, WithEveryNumberAtAnExtremeStillStarts) {
+    Allow("could not be read and takes its default");
     for (const std::string extreme : {"2000000000", "-2000000000"}) {
         RelaunchWith([&] {
             for (const char* key : {"PlayerState", "Stage_1", "AchievedStats", "PremiumCurrency", "OfferState"}) {
@@ -55,6 +56,85 @@ TEST_F(ReleasedSave, WithEveryNumberAtAnExtremeStillStarts) {
         });
         Wait(2);
         EXPECT_TRUE(Hub().initialized) << extreme;
+    }
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// One unreadable or refused field costs that field alone, and the next save writes back everything else.
+TEST_F(ReleasedSave, ADamagedFieldCostsOnlyThatField) {
+    const auto decoded = [](const char* key) { return *Base64::Decode(SaveGame().GetString(key)); };
+    const std::size_t cards = Occurrences(decoded("CardCollection"), "<CardData");
+    const std::size_t towers = Hub().levelManager->towers->ActiveCount();
+    ASSERT_GT(cards, 5u);
+    const std::regex money(R"((<money>\s*<coreValue>)[^<]+)");
+    const struct {
+        const char* key;
+        std::regex field;
+        const char* damaged;
+    } cases[] = {
+        {"CardCollection", std::regex(R"(total="[0-9]+")"), R"(total="-3")"},
+        {"Stage_1", std::regex("<invasion>[0-9]+</invasion>"), "<invasion>abc</invasion>"},
+        {"Stage_1", money, "$1NaN"},
+        {"Stage_1", money, "$1-96"},
+        {"Stage_1", money, "$1INF"},
+        {"Stage_1", money, "$1-INF"},
+        {"Stage_1", money, "$011e308"},
+    };
+    for (const auto& damage : cases) {
+        RelaunchWith([&] {
+            const std::string xml = decoded(damage.key);
+            const std::string edited =
+                std::regex_replace(xml, damage.field, damage.damaged, std::regex_constants::format_first_only);
+            ASSERT_NE(edited, xml) << damage.damaged;
+            SaveGame().SetString(damage.key, Base64::Encode(edited));
+        });
+        const bool isSound = std::string_view(damage.damaged).ends_with("1e308");
+        EXPECT_THAT(simulation.TakeErrors(), testing::SizeIs(isSound ? 0u : 1u)) << damage.damaged;
+        Wait(11);
+        EXPECT_EQ(Occurrences(decoded("CardCollection"), "<CardData"), cards) << damage.damaged;
+        EXPECT_EQ(Hub().levelManager->towers->ActiveCount(), towers) << damage.damaged;
+        const std::string money = Hub().stageActive->Money().ValueString();
+        EXPECT_THAT(money, testing::Not(testing::AnyOf(testing::HasSubstr("NaN"), testing::HasSubstr("INF"))));
+        for (const char* key : {"CardCollection", "Stage_1"})
+            EXPECT_THAT(decoded(key), testing::Not(testing::AnyOf(testing::HasSubstr("NaN"), testing::HasSubstr("INF"),
+                                                                  testing::HasSubstr("abc"), testing::HasSubstr("-"))))
+                << damage.damaged;
+    }
+}
+
+// Every amount and every fraction of every record at once: the game plays on, and shows and saves numbers only.
+TEST_F(ReleasedSave, NoNumberThatIsNoNumberIsShownOrSaved) {
+    constexpr std::array keys{"PlayerState",   "Stage_1",    "MediumCurrency", "PremiumCurrency",
+                              "AchievedStats", "OfferState", "tournaments",    "OfflineEarnings"};
+    SaveGame().SetObject("OfflineEarnings", BigValue(500));
+    Allow("could not be read and takes its default");
+    for (const std::string damaged : {"NaN", "INF", "-INF", "-7", "-1e308", "1e308"}) {
+        RelaunchWith([&] {
+            for (const char* key : keys) {
+                const std::string xml = *Base64::Decode(SaveGame().GetString(key));
+                const std::string amounts =
+                    std::regex_replace(xml, std::regex("<coreValue>[^<]*<"), "<coreValue>" + damaged + "<");
+                SaveGame().SetString(key, Base64::Encode(std::regex_replace(amounts, std::regex(">-?[0-9]+\\.[0-9]+<"),
+                                                                            ">" + damaged + "<")));
+            }
+        });
+        Play("autoplay 30");
+        Hub().Save();
+        for (const Ref<Text>& text : FindAll<Text>())
+            EXPECT_THAT(text->GetText(),
+                        testing::Not(testing::AnyOf(testing::HasSubstr("NaN"), testing::HasSubstr("INF"),
+                                                    testing::HasSubstr("nan"), testing::HasSubstr("inf"))))
+                << damaged;
+        for (const char* key : keys)
+            EXPECT_THAT(*Base64::Decode(SaveGame().GetString(key)),
+                        testing::Not(testing::AnyOf(testing::HasSubstr("NaN"), testing::HasSubstr("INF"),
+                                                    testing::HasSubstr("<coreValue>-"))))
+                << key << " " << damaged;
     }
 }
 

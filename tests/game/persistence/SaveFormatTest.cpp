@@ -2,6 +2,7 @@
 #include "game/core/CohortType.h"
 #include "game/core/values/BigValue.h"
 #include "game/persistence/CustomSaveHandler.h"
+#include "game/persistence/SaveChecks.h"
 #include "game/persistence/format/Base64.h"
 #include "game/persistence/format/ZipUtility.h"
 #include "support/EngineTest.h"
@@ -110,15 +111,98 @@ TEST_F(SaveFormat, RecordsHaveAFixedXmlForm) {
     EXPECT_EQ(XmlUtility::Write(ValueOf(read)), xml);
 }
 
-TEST_F(SaveFormat, ReadingToleratesOtherVersionsButNotWrongValues) {
+TEST_F(SaveFormat, ReadingToleratesOtherVersionsButNotBrokenXml) {
     Sample read;
     EXPECT_EQ(XmlUtility::Read("<Sample><retired>1</retired><ratio> 2 </ratio></Sample>", ValueOf(read)),
               ReadResult::Complete);
     EXPECT_EQ(read.ratio, 2);
     EXPECT_EQ(read.name, "unnamed");
-    for (const char* xml : {"", "<Other/>", "<Sample>", "<Sample><cohort>99</cohort></Sample>",
-                            "<Sample><marks><unsignedInt>-1</unsignedInt></marks></Sample>"})
+    for (const char* xml : {"", "<Other/>", "<Sample>"})
         EXPECT_EQ(XmlUtility::Read(xml, ValueOf(read)), ReadResult::Unreadable) << xml;
+}
+
+// Each damaged field takes its default and is named; every other field is read.
+TEST_F(SaveFormat, AFieldThatFailsCostsOnlyThatField) {
+    const DateTime now(2026, 1, 5, 9, 0, 0, DateTimeKind::Utc);
+    Sample good;
+    good.name = "kept";
+    good.cohort = CohortType::GemsLow;
+    good.money = 1500;
+    good.ratio = 0.5f;
+    good.when = now;
+    good.marks = {7, 8, 9};
+    good.spots["A"].level = 1;
+    good.spots["B"].level = 2;
+    const std::string xml = XmlUtility::Write(ValueOf(good));
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string damaged = xml;
+        damaged.replace(damaged.find(from), from.size(), to);
+        return damaged;
+    };
+    const struct {
+        std::string xml;
+        std::string field;
+        std::function<void(Sample&)> expected;
+    } cases[] = {
+        {replaced("GemsLow", "Retired"), "cohort", [](Sample& s) { s.cohort = CohortType::None; }},
+        {replaced("<unsignedInt>8", "<unsignedInt>-8"), "marks[1]", [](Sample& s) { s.marks[1] = 0; }},
+        {replaced("1.5<", "NaN<"), "money", [](Sample& s) { s.money = {}; }},
+        {replaced("1.5<", "INF<"), "money", [](Sample& s) { s.money = {}; }},
+        {replaced("1.5<", "-1.5<"), "money", [](Sample& s) { s.money = {}; }},
+        {replaced("<coreExponent>3", "<coreExponent>3000000000"), "money", [](Sample& s) { s.money = {}; }},
+        {replaced("0.5<", "-INF<"), "ratio", [](Sample& s) { s.ratio = 0; }},
+        {replaced("2026-01", "2026-13"), "when", [](Sample& s) { s.when = {}; }},
+        {replaced("\"2\"", "\"two\""), "spots[B].level", [](Sample& s) { s.spots["B"].level = 0; }},
+        {replaced("<string>B</string>", "<int>B</int>"), "spots[1]",
+         [](Sample& s) { s.spots.Remove(std::string("B")); }},
+        {replaced("<string>B<", "<string>A<"), "spots[A]", [](Sample& s) { s.spots.Remove(std::string("B")); }},
+    };
+    for (const auto& damaged : cases) {
+        Sample read;
+        std::vector<XmlUtility::DamagedField> fields;
+        EXPECT_EQ(XmlUtility::Read(damaged.xml, ValueOf(read), {.damaged = &fields}), ReadResult::Partial)
+            << damaged.field;
+        ASSERT_EQ(fields.size(), 1u) << damaged.field;
+        EXPECT_EQ(fields[0].path, damaged.field);
+        Sample expected = good;
+        damaged.expected(expected);
+        EXPECT_EQ(XmlUtility::Write(ValueOf(read)), XmlUtility::Write(ValueOf(expected))) << damaged.field;
+    }
+}
+
+struct Times {
+    static void Describe(auto& d) { FIELDS(d, lastSeen, end); }
+    DateTime lastSeen;
+    DateTime end;
+};
+
+TEST_F(SaveFormat, AMomentAheadOfTheClockIsRefusedButAnEndIsNot) {
+    const DateTime now(2026, 1, 5, 9, 0, 0, DateTimeKind::Utc);
+    const std::array<std::string_view, 1> moments{"lastSeen"};
+    for (const int days : {0, 2}) {
+        Times times{now.AddDays(days), now.AddDays(days)};
+        Times read;
+        std::vector<XmlUtility::DamagedField> fields;
+        XmlUtility::Read(XmlUtility::Write(ValueOf(times)), ValueOf(read), {moments, now.AddDays(1), &fields});
+        EXPECT_EQ(read.lastSeen, days == 0 ? now : DateTime{}) << days;
+        EXPECT_EQ(read.end, times.end);
+        EXPECT_EQ(fields.size(), days == 0 ? 0u : 1u);
+    }
+}
+
+// A timer or rate that reads as no number would be counted down from and saved again as such.
+TEST_F(SaveFormat, ANumberThatIsNotFiniteReadsAsItsDefault) {
+    const Ref<ISaveController> store = OpenStore();
+    const std::pair<const char*, float> cases[] = {
+        {"nan", std::numeric_limits<float>::quiet_NaN()},
+        {"inf", std::numeric_limits<float>::infinity()},
+        {"minusInf", -std::numeric_limits<float>::infinity()},
+        {"large", 3e38f},
+    };
+    for (const auto& [key, value] : cases) store->SetFloat(key, value);
+    store->Save();
+    const Ref<ISaveController> loaded = OpenStore();
+    for (const auto& [key, value] : cases) EXPECT_EQ(loaded->GetFloat(key, 7), std::isfinite(value) ? value : 7) << key;
 }
 
 TEST_F(SaveFormat, EveryKindOfValueComesBackAfterASave) {
@@ -157,12 +241,42 @@ TEST_F(SaveFormat, ARecordThatCannotBeWrittenLeavesTheOldOne) {
     EXPECT_EQ(store->GetObject<Sample>("record")->name, "good");
 }
 
-TEST_F(SaveFormat, ARecordThatCannotBeReadIsKept) {
+// A whole save can be judged before its records are read, as a generation is before it is used.
+TEST_F(SaveFormat, TheChecksOnLoadJudgeAWholeSave) {
+    const DateTime now(2026, 1, 5, 9, 0, 0, DateTimeKind::Utc);
+    Sample sample;
+    sample.money = 1500;
+    SerializableDictionary<std::string, std::string> entries;
+    entries["record"] = SerializationExtensions::SerializeToBase64(ValueOf(sample));
+    entries["count"] = "-3";
+    entries["offer"] = Base64::Encode("<OfferState><offerStarted>2026-01-05T10:00:00Z</offerStarted></OfferState>");
+    EXPECT_THAT(SaveChecks::FindDamage(entries, now.AddDays(1)), testing::IsEmpty());
+
+    const std::string xml = *Base64::Decode(entries["record"]);
+    for (const auto& [from, to] : {std::pair{"1.5<", "NaN<"}, {"1.5<", "-1.5<"}, {"0<", "-INF<"}}) {
+        std::string damaged = xml;
+        damaged.replace(damaged.find(from), std::string_view(from).size(), to);
+        SerializableDictionary<std::string, std::string> changed = entries;
+        changed["record"] = Base64::Encode(damaged);
+        EXPECT_THAT(SaveChecks::FindDamage(changed, now.AddDays(1)), testing::ElementsAre(HasSubstr("record: <")))
+            << to;
+    }
+    EXPECT_THAT(SaveChecks::FindDamage(entries, now.AddHours(-1)),
+                testing::ElementsAre("offer: <offerStarted> lies in the future"));
+}
+
+TEST_F(SaveFormat, ARecordWithADamagedFieldIsKeptAsideAndTheFieldNamed) {
     const Ref<ISaveController> store = OpenStore();
-    const std::string text = Base64::Encode("<Sample><cohort>Retired</cohort></Sample>");
+    const std::string text = Base64::Encode("<Sample><name>kept</name><cohort>Retired</cohort></Sample>");
     store->SetString("record", text);
-    EXPECT_FALSE(store->GetObject<Sample>("record"));
+    EXPECT_EQ(store->GetObject<Sample>("record").value().name, "kept");
+    EXPECT_THAT(simulation.TakeErrors(), testing::ElementsAre(HasSubstr("record: 'cohort' could not be read")));
     EXPECT_TRUE(IsSetAside(text));
+
+    const std::string unreadable = Base64::Encode("<Sample><name>cut");
+    store->SetString("record", unreadable);
+    EXPECT_FALSE(store->GetObject<Sample>("record"));
+    EXPECT_TRUE(IsSetAside(unreadable));
 }
 
 TEST_F(SaveFormat, StandardToolsOpenTheSaveAndMakeOneThatLoads) {
@@ -217,16 +331,19 @@ TEST_F(SaveFormat, HostileTextIsNotExpanded) {
     EXPECT_EQ(read.name, "&e;");
 }
 
-TEST_F(SaveFormat, ADictionaryKeepsTheEntriesBeforeAFault) {
-    const auto item = [](const char* key) {
-        return fmt::format("<item><key><string>{}</string></key><value><int>1</int></value></item>", key);
+TEST_F(SaveFormat, ADictionaryLeavesOutOnlyItsBadEntries) {
+    const auto item = [](const char* key, const char* value = "1") {
+        return fmt::format("<item><key><string>{}</string></key><value><int>{}</int></value></item>", key, value);
     };
     SerializableDictionary<std::string, int> read;
-    Allow("[SDIC] Read Exception ");
-    EXPECT_EQ(XmlUtility::Read("<dictionary>" + item("a") + item("b") + item("a") + item("c") + "</dictionary>",
+    Allow("[Save] '[a]' could not be read");
+    Allow("[Save] '[d]' could not be read");
+    EXPECT_EQ(XmlUtility::Read("<dictionary>" + item("a") + item("b") + item("a") + item("c") + item("d", "x") +
+                                   item("e") + "</dictionary>",
                                ValueOf(read)),
               ReadResult::Partial);
-    EXPECT_EQ(read.size(), 2u);
+    EXPECT_EQ(read.size(), 4u);
+    EXPECT_FALSE(read.Contains("d"));
 }
 
 TEST_F(SaveFormat, KeysAreCheckedWhenContentLoads) {

@@ -6,6 +6,7 @@
 #include "game/core/app/AppController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/device/HapticController.h"
 #include "game/services/device/LocationFilter.h"
 #include "game/services/notifications/NotificationController.h"
 #include "game/services/notifications/NotificationData.h"
@@ -68,8 +69,8 @@ TEST_F(Services, LessonsAndWavesReachThePublisherByNameAndInOrder) {
         if (kind == "event" && name.starts_with("Stage_1_round_Wave_")) waves.push_back(name.substr(19));
     }
 
-    for (int guide = 1; guide <= 27; ++guide) EXPECT_EQ(std::ranges::count(guides, guide), 1) << "guide" << guide;
-    const auto at = [&](int guide) { return std::ranges::find(guides, guide) - guides.begin(); };
+    for (int guide = 1; guide <= 27; ++guide) EXPECT_EQ(algo::Count(guides, guide), 1) << "guide" << guide;
+    const auto at = [&](int guide) { return algo::Find(guides, guide) - guides.begin(); };
     for (const std::vector<int>& lesson : std::vector<std::vector<int>>{
              {1, 2, 3, 6, 7, 8, 9, 10}, {4, 5}, {24, 25, 26, 27}, {19, 20, 21, 22, 23}, {14, 15, 16, 17, 18}})
         for (std::size_t move = 1; move < lesson.size(); ++move)
@@ -163,6 +164,12 @@ TEST_F(Services, ConsentIsAskedForAroundEuropeOnly) {
     Play("back\nwait 1\ntap \"Accept\"\nwait 1\nkill\nwait 4\nexpect-no \"Your privacy\"");
 }
 
+TEST_F(Services, TheFirstLessonWaitsForConsent) {
+    simulation.Clock().SetUtcOffset(TimeSpan::FromHours(1));
+    KillAndRelaunch();
+    Play("expect \"Your privacy\" 3\nwait 2\nexpect-no BuyHand\ntap \"Accept\"\nexpect BuyHand 2");
+}
+
 TEST_F(Services, AReviewIsRequestedAtASteadyPace) {
     SkipTutorial(simulation);
     const RateUsData pace = *Hub().gameSettings->rateUs;
@@ -172,6 +179,19 @@ TEST_F(Services, AReviewIsRequestedAtASteadyPace) {
     Hub().rateUsController->HandleRateUs();
     EXPECT_TRUE(simulation.LogHolds("review"));
     EXPECT_EQ(Hub().preferences().GetInt("rateUsRequestCount"), pace.intervalRuns);
+}
+
+TEST_F(Services, ADeviceThatCanVibrateBuzzesForFeedbackWhileThePlayerLetsIt) {
+    int buzzes = 0;
+    simulation.Open();
+    simulation.GetApp().GetServices().GetDevice().SetVibrator([&] { ++buzzes; });
+    Launch();
+    ASSERT_TRUE(Hub().HasHapticFeedback());
+    Hub().HapticFeedback(HapticFeedback::Heavy);
+    EXPECT_EQ(buzzes, 1);
+    Hub().HapticToggled(false);
+    Hub().HapticFeedback(HapticFeedback::Success);
+    EXPECT_EQ(buzzes, 1);
 }
 
 TEST_F(Services, TheRatingDialogStopsAskingAfterAnAnswer) {

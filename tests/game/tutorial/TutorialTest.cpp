@@ -14,6 +14,8 @@
 #include "game/economy/boosts/TowerBonusOverview.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/economy/shop/UI_Shop.h"
 #include "game/persistence/ISaveController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/tutorial/InteractionBlocker.h"
@@ -24,6 +26,7 @@
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/ui/screens/UIResourced.h"
+#include "playtest/Sight.h"
 #include "support/SkipTutorial.h"
 
 namespace game {
@@ -78,6 +81,25 @@ protected:
         EXPECT_TRUE(Tutorial().HasUsedTowerSpeedBonus());
     }
 };
+
+// The merge advice stands over the road, where it hides neither the portal nor the lighthouse, at any shape.
+TEST_F(TutorialFlowTest, TheMergeAdviceLeavesThePortalAndTheLighthouseInSight) {
+    Launch();
+    Play(
+        "wait 3\ntap BuySize/Buy\nwait 0.5\ntap BuySize/Buy\nwait 0.5\ntap BuySize/Buy\nwait 0.5\ntap "
+        "BuySize/Buy\nexpect MergeInfo 2");
+    for (const Vec2 size : {Vec2(540, 960), Vec2(450, 975), Vec2(768, 1024)}) {
+        Engine::Current().screenSize = size;
+        Wait(0.5);
+        const Rect advice = playtest::Sight::Find("MergeInfo")->WorldRect();
+        const Rect onScreen =
+            Rect::Around(WorldToScreen(advice.Center()), WorldToScreen(advice.max) - WorldToScreen(advice.min));
+        for (const char* landmark : {"Portal1", "Lighthouse"}) {
+            const Vec2 at = WorldToScreen(playtest::Sight::Find(landmark)->Position());
+            EXPECT_FALSE(onScreen.Contains(at)) << landmark << " at " << size.x;
+        }
+    }
+}
 
 TEST_F(TutorialFlowTest, OldKeysAreImported) {
     struct Case {
@@ -314,6 +336,30 @@ TEST_F(TutorialFlowTest, FirstChestLessonOutlivesACrashJustAfterTheFreeGems) {
     EXPECT_TRUE(opened);
 }
 
+// The starter pack is looked at every frame and the shop only now and then, which must not decide which comes first.
+TEST_F(TutorialFlowTest, TheFirstChestLessonsShopOpensBeforeTheStarterPackWhateverTheMoment) {
+    SkipTutorialAndOffer(simulation);
+    Tutorial().EditState().hasUnlockedFreeGems = false;
+    Tutorial().EditState().currentTutorial = PLAYING5;
+    Hub().Save();
+    Hub().blockSavegame = true;
+    GameController::saveGame().SetObject(OfferState::kSaveKey, OfferState{});
+    Hub().AppController()->Save();
+    Frame();
+    KillAndRelaunch();
+    ASSERT_FALSE(Hub().offerController->IsStarterPackAvailable());
+    Hub().infoBox->PushFirstGems();
+    Play("expect Take 10\nwait 0.6\ntap Take");
+    ASSERT_TRUE(WaitUntil([] { return Step() == BUYLOOTBOX1 && Tutorial().IsTutorial(); }, 10)) << EnumText(Step());
+    // As if a wave had just changed.
+    Hub().stageActive->delayInfo = 1.5f;
+    Play("tap ShopButton");
+    ASSERT_TRUE(WaitUntil([] { return Hub().infoBox->infoStack != nullptr; }, 5));
+    const InfoPopup* shop = Hub().infoBox->shopUI().Get();
+    EXPECT_EQ(Hub().infoBox->infoStack.Get(), shop) << Hub().infoBox->infoStack->Name();
+    EXPECT_EQ(Step(), BUYLOOTBOX2);
+}
+
 // The copies that make the workshop upgradable can come just before a quit, with the lesson still held back.
 TEST_F(TutorialFlowTest, WorkshopLessonOutlivesAQuitBeforeItBegins) {
     SkipTutorialAndOffer(simulation);
@@ -405,6 +451,20 @@ TEST_F(TutorialFlowTest, NothingCutsInWhileTheCollectionOpensForALesson) {
     Play("away 5");
     EXPECT_TRUE(Hub().interactionBlocker->Blocked());
     ASSERT_TRUE(WaitUntil([] { return Step() == STCUPGRADE3; }, 5)) << EnumText(Step());
+    FollowHandUntil(PLAYING6);
+}
+
+TEST_F(TutorialFlowTest, APressOnTheShopReachesItsButtonWhileALessonPointsAtTheCards) {
+    SkipTutorialAndOffer(simulation);
+    Hub().gameSettings->cardsNeededCommon = {{2, 1, 0}};
+    Tutorial().EditState().completededSTCUpgrade = false;
+    Tutorial().StartSTCUpgrade1();
+    ASSERT_NO_FATAL_FAILURE(FollowHandUntil(STCUPGRADE2));
+    Wait(0.5);
+    ASSERT_FALSE(simulation.LogHolds("Shop_click"));
+    Play("tap ShopButton\nexpect \"Finish the lesson first. Follow the hand.\"\nwait 0.5\nexpect-no Shop/Close");
+    EXPECT_TRUE(simulation.LogHolds("Shop_click"));
+    EXPECT_EQ(Step(), STCUPGRADE2);
     FollowHandUntil(PLAYING6);
 }
 

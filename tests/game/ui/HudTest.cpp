@@ -4,9 +4,12 @@
 #include "engine/input/InputState.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/creeps/EnemyVisual.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerType.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/cards/CardRarity.h"
 #include "game/core/ArtSettings.h"
 #include "game/core/GameSettings.h"
@@ -19,6 +22,7 @@
 #include "game/ui/hud/TopUIGroup.h"
 #include "game/ui/input/WorldPosFromClick.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/ui/text/SetTextCore.h"
 #include "support/SkipTutorial.h"
 
 namespace game {
@@ -38,7 +42,7 @@ TEST_F(HudTest, EveryButtonIsWholeOnTheScreenAndClearOfTheOthers) {
         const auto buttons = playtest::Sight::Tappables();
         // None is covered by another, or it would not be tappable.
         for (const char* name : {"Buy", "ShopButton", "CardsButton", "MenuButton", "Goal"})
-            EXPECT_TRUE(std::ranges::any_of(buttons, [&](const Ref<Object>& button) { return button->Name() == name; }))
+            EXPECT_TRUE(algo::AnyOf(buttons, [&](const Ref<Object>& button) { return button->Name() == name; }))
                 << name << " at " << size.x << "x" << size.y;
         for (const Ref<Object>& button : buttons) {
             const Rect rect = button->WorldRect();
@@ -49,6 +53,28 @@ TEST_F(HudTest, EveryButtonIsWholeOnTheScreenAndClearOfTheOthers) {
         for (const Ref<Object>& text : playtest::Sight::Visible([](Object& o) { return o.GetComponent<Text>(); }))
             EXPECT_EQ(text->WorldRect().Intersection(Camera::MainView()), text->WorldRect()) << text->Path();
     }
+}
+
+// A taller window shows more sea, but above the island: the stash stays just over the bottom bar, whose height
+// follows the window's width.
+TEST_F(HudTest, TheStashKeepsToTheBottomBarOnTallWindows) {
+    SkipTutorialAndOffer(simulation);
+    const auto trayHeight = [&](Vec2 size) {
+        Engine::Current().screenSize = size;
+        Wait(0.2);
+        return WorldToScreen(playtest::Sight::Find("Tray")->Position()).y / size.x;
+    };
+    const float designed = trayHeight({540, 960});
+    for (const Vec2 size : {Vec2(450, 975), Vec2(390, 844), Vec2(500, 1000)})
+        EXPECT_NEAR(trayHeight(size), designed, 0.01) << size.x << "x" << size.y;
+}
+
+TEST_F(HudTest, TheIslandBarSaysWhatItMeasures) {
+    SkipTutorialAndOffer(simulation);
+    const Ref<Object> label = playtest::Sight::Find("\"Island progress\"");
+    ASSERT_TRUE(label);
+    const Rect bar = playtest::Sight::Find("TopBar/Progress")->WorldRect();
+    EXPECT_EQ(label->WorldRect().Intersection(bar), label->WorldRect());
 }
 
 TEST_F(HudTest, SwitchesAndLanguageApplyAtOnceAndPersist) {
@@ -77,6 +103,57 @@ TEST_F(HudTest, SwitchesAndLanguageApplyAtOnceAndPersist) {
     EXPECT_TRUE(Mixer().IsPlaylistPlaying());
 }
 
+TEST_F(HudTest, APressOnWhatIsLockedShakesItAndSaysWhyInBothLanguages) {
+    SkipTutorialAndOffer(simulation);
+    Wait(0.5);
+    const auto tappable = playtest::Sight::Tappables();
+    const auto found = algo::FindIf(tappable, [](const Ref<Object>& o) { return o->Name().ends_with("Socket"); });
+    ASSERT_NE(found, tappable.end()) << playtest::Sight::Describe();
+    const Ref<Object> socket = *found;
+    const Vec2 resting = socket->AnchoredPosition();
+    simulation.Tap(playtest::Sight::PointOf(*socket));
+    float swing = 0;
+    for (int frame = 0; frame < 10; ++frame, Frame())
+        swing = std::max(swing, glm::distance(socket->AnchoredPosition(), resting));
+    EXPECT_GT(swing, 5);
+    Play("expect \"Locked for now. Keep playing to open it.\"");
+    EXPECT_TRUE(simulation.LogHolds("sfx_no_stash_spots"));
+    Play("wait 0.5");
+    EXPECT_EQ(socket->AnchoredPosition(), resting);
+    Play("wait 2\nexpect-no \"Locked for now. Keep playing to open it.\"");
+
+    Localization::Get().SetLanguage("Spanish");
+    const auto& stash = Hub().stageActive->spots->spotsStash;
+    const auto locked = algo::FindIf(stash, [](const auto& spot) { return !spot->isUnlocked; });
+    ASSERT_NE(locked, stash.end());
+    const Vec2 slot = (*locked)->Position();
+    simulation.Tap(WorldToScreen(slot));
+    Play("expect \"Mejora la carta Almacén para abrir este hueco.\"\nwait 1");
+    EXPECT_FALSE((*locked)->isUnlocked);
+    EXPECT_EQ((*locked)->Position(), slot);
+}
+
+TEST_F(HudTest, InSpanishNumbersTakeSpanishMarksButLogsKeepThePlainOnes) {
+    SkipTutorialAndOffer(simulation);
+    Localization::Get().SetLanguage("Spanish");
+    StageScript& stage = *Hub().stageActive;
+    const auto money = [&](double amount) {
+        stage.State().money = amount;
+        stage.UpdateMoney();
+        return playtest::Sight::Find("Money/Label")->GetComponent<Text>()->PlainText();
+    };
+    EXPECT_EQ(money(2500), "2,50K");
+    EXPECT_EQ(BigValue(2500).ValueString(), "2,50K");
+    const Ref<Object> label = Build(R"({Text: {}, SetTextStyled: {stringFormat: "<sprite=0>{0:N0}"}})");
+    label->GetComponent<SetTextCore>()->SetText(14000);
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "<sprite=0>14.000");
+    EXPECT_EQ(BigValue(2500).ToString(), "2.50K");
+    EXPECT_EQ(Format("{0} {1:N0}", BigValue(2500), 1200), "2.50K 1,200");
+
+    Localization::Get().SetLanguage("English");
+    EXPECT_EQ(money(2500), "2.50K");
+}
+
 TEST_F(HudTest, InSpanishNoScreenShowsAnEnglishText) {
     SkipTutorialAndOffer(simulation);
     // The English wording of every term that Spanish words otherwise, up to its first parameter and without markup.
@@ -89,7 +166,7 @@ TEST_F(HudTest, InSpanishNoScreenShowsAnEnglishText) {
     std::vector<std::string> english;
     for (const auto& [key, text] : languages.front().terms) {
         std::string wording = words(text.substr(0, text.find('[')));
-        if (languages[1].terms.at(key) != text && std::ranges::count_if(wording, ::isalpha) > 2)
+        if (languages[1].terms.at(key) != text && algo::CountIf(wording, ::isalpha) > 2)
             english.push_back(std::move(wording));
     }
     const auto expectSpanish = [&](const char* screen) {

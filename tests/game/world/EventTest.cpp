@@ -11,6 +11,7 @@
 #include "game/tutorial/TutorialController.h"
 #include "game/world/events/EventStageBossAutoSpawn.h"
 #include "game/world/screens/UI_AskName.h"
+#include "game/world/screens/UI_Contestant.h"
 #include "game/world/screens/UI_Leaderboard.h"
 #include "game/world/screens/UI_TournamentStart.h"
 #include "game/world/tournament/TournamentController.h"
@@ -102,9 +103,31 @@ TEST_F(Events, TheStartScreenShowsTheObjectiveAndIsMarkedShown) {
     EXPECT_TRUE(Tournament().ShownTournamentStart());
 }
 
+TEST_F(Events, ARowShowsItsProgressionRounded) {
+    EnterNamed();
+    Play("tap Leaderboard\nwait 1.5");
+    const auto rows = FindAll<UI_Contestant>();
+    ASSERT_FALSE(rows.empty());
+    UI_Contestant& row = *rows.front();
+    ContestantScore score;
+    score.id = 1;
+    for (const auto& [progression, shown] : {std::pair{4.6, "5"}, {4.4, "4"}, {1499.0, "1.49K"}}) {
+        score.progression = progression;
+        row.UpdateData(score, 1);
+        EXPECT_EQ(row.GetObject().Find("Score")->GetComponentInChildren<Text>()->PlainText(), shown) << progression;
+    }
+}
+
+TEST_F(Events, ATapOnTheTrophyWhileAWaveIsAnnouncedSaysWhyNothingOpens) {
+    Hub().stageActive->delayInfo = 3;
+    Play("tap Leaderboard\nexpect \"Just a moment. The next wave is on its way.\"\nwait 0.5\nexpect-no Join");
+    EXPECT_TRUE(simulation.LogHolds("sfx_no_stash_spots"));
+    Play("wait 3\ntap Leaderboard\nexpect Join 1");
+}
+
 TEST_F(Events, ALiveScoreShowsOnThePlayersRowWithoutMovingIt) {
     const int rank = Tournament().PlayerRank();
-    const auto own = [] { return *std::ranges::find_if(Tournament().LatestScores(), &ContestantScore::isPlayer); };
+    const auto own = [] { return *algo::FindIf(Tournament().LatestScores(), &ContestantScore::isPlayer); };
     Tournament().UpdateLatestScores(100, 7);
     EXPECT_EQ(own().addedProgression, BigValue(0)) << "only with the live setting";
 
@@ -131,6 +154,16 @@ TEST_F(Events, TowersComeOnATimerThatTheButtonHurriesAndAbsenceFills) {
     simulation.Away(kDay);
     Wait(0.5);
     EXPECT_TRUE(Spots().IsStashFull());
+}
+
+// The button that would buy a tower elsewhere only hurries one here: a line says so at each visit, until a press
+// or a few seconds have passed.
+TEST_F(Events, ALineExplainsTheHurryButtonUntilItIsPressed) {
+    EnterNamed();
+    Play(
+        "expect HurryInfo\nexpect \"Tap HURRY\"\ntap Buy\nwait 0.3\nexpect-no HurryInfo\nwait 10\nexpect-no HurryInfo");
+    Relaunch(1);
+    Play("expect HurryInfo 3\nwait 9\nexpect-no HurryInfo");
 }
 
 TEST_F(Events, OnlyGrantedTimeMergesTheStash) {

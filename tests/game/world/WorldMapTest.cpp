@@ -9,6 +9,7 @@
 #include "game/world/map/WorldMapController.h"
 #include "game/world/map/WorldUIController.h"
 #include "game/world/tournament/TournamentController.h"
+#include "playtest/Sight.h"
 #include "support/TowerTest.h"
 
 namespace game {
@@ -97,6 +98,41 @@ TEST_F(WorldMap, AnOpenIslandLoadedAfterAnUnlockingOneFreesTheInput) {
     EXPECT_FALSE(Map().IsLocked());
 }
 
+// Whichever island is tapped, at any window shape, its bubble leaves the other islands' names readable and the
+// view keeps the islands at its height whole; a button leads back to the battle.
+TEST_F(WorldMap, ABubbleLeavesTheNeighboursClearAndABattleButtonLeadsBack) {
+    Hub().tournament->StartNewTournament();
+    const auto check = [](std::string_view picked, float width) {
+        const auto bubbles = playtest::Sight::Visible([](Object& o) { return o.PathEndsWith("Bubble"); });
+        ASSERT_EQ(bubbles.size(), 1) << picked;
+        const Rect bubble = bubbles.front()->WorldRect();
+        const Rect view = Camera::MainView();
+        EXPECT_EQ(bubble.Intersection(view), bubble) << picked << " at " << width;
+        for (const Ref<BaseIsland>& island : FindAll<BaseIsland>()) {
+            const Rect name = island->GetObject().Find("Name")->WorldRect();
+            if (!island->GetObject().IsActiveInHierarchy() || !name.Overlaps(view)) continue;
+            EXPECT_FALSE(name.Overlaps(bubble)) << picked << " covers " << island->Name() << " at " << width;
+            if (std::abs(name.Center().y - view.Center().y) < 5) {
+                EXPECT_EQ(name.Intersection(view), name) << island->Name() << " at " << width;
+            }
+            // The rows above and below may be cut by the top and the bottom, never by a side.
+            EXPECT_GE(name.min.x, view.min.x) << picked << " cuts " << island->Name() << " at " << width;
+            EXPECT_LE(name.max.x, view.max.x) << picked << " cuts " << island->Name() << " at " << width;
+        }
+    };
+    for (const Vec2 size : {Vec2(540, 960), Vec2(450, 975), Vec2(768, 1024)}) {
+        Engine::Current().screenSize = size;
+        Wait(2);
+        OpenMap();
+        for (const char* island : {"Island_1", "EventIsland", "Island_1", "Island_2"}) {
+            Play(Format("tap {0}\nwait 2", island));
+            check(island, size.x);
+        }
+        Play("tap Hud/Back");
+        AwaitBattle("Stage_1");
+    }
+}
+
 TEST_F(WorldMap, AnEventThatEndsThisVeryMomentShowsAsEnded) {
     OpenMap();
     Map().worldUIController->islandLocked->SetEventData(GameController::CurrentTime());
@@ -111,7 +147,7 @@ TEST_F(WorldMap, TheLessonSurvivesAKillAndTheBackKey) {
     Hub().playerController->SetWave(12);
     OpenMap();
     Play("expect Lesson/Hand\ntap Island_2\nexpect Play/Hand 1\nwait 1\nback\nwait 1");
-    EXPECT_EQ(View(), Map().worldController->currentIsland->position());
+    EXPECT_EQ(View(), Map().worldCamera->Followed(Map().worldController->currentIsland->position()));
     Play("tap Play");
     AwaitBattle("Stage_2");
 }
@@ -198,6 +234,8 @@ TEST_F(IslandJourney, AFinishedIslandLeadsOverTheMapToTheNextWithItsTowersAndBac
     // The new island's chest brings a card, and its lesson.
     for (int turn = 0; turn < 30 && (Hub().infoBox->infoStack || Hub().tutorialController->IsTutorial()); ++turn)
         Play("autoplay 2");
+    // A new tower's card can still be holding the battle for its sequence, which takes no presses.
+    ASSERT_TRUE(WaitUntil([] { return Hub().IsRunning(); }, 10));
     Play("wait 1\ntap MapButton\nexpect Island_2 5\nwait 2");
     WorldMapController& map = *Find<WorldMapController>();
     const float view = map.worldCamera->position().y;

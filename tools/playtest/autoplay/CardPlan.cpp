@@ -59,13 +59,13 @@ std::vector<Card> Champions(const CardController& cards, std::span<const TowerTy
     const auto usefulness = [&](const Card& card) {
         const TowerType family = card->towerType;
         // Nothing else can hit a flyer.
-        const bool isNeeded = family == TowerType::AIR && std::ranges::count(enemies, family) > 0;
+        const bool isNeeded = family == TowerType::AIR && engine::algo::Count(enemies, family) > 0;
         return worth(*card) * (isNeeded ? kWorthOfBeingNeeded : 1) *
                (cards.HasActiveCard(family) ? kWorthOfStaying : 1);
     };
     std::vector<Card> champions;
     for (const auto& entry : best) champions.push_back(entry.second);
-    std::ranges::stable_sort(champions, [&](const Card& a, const Card& b) { return usefulness(a) > usefulness(b); });
+    engine::algo::StableSort(champions, [&](const Card& a, const Card& b) { return usefulness(a) > usefulness(b); });
     return champions;
 }
 
@@ -74,7 +74,8 @@ std::optional<CardWish> FindSelection(const CardController& cards, std::span<con
     const auto bench = champions.begin() + std::min<std::ptrdiff_t>(CardController::kSlotCount, std::ssize(champions));
     const auto leaving =
         std::find_if(bench, champions.end(), [&](const Card& card) { return cards.HasActiveCard(card->towerType); });
-    for (const Card& card : std::span(champions.begin(), bench)) {
+    for (const Card& card :
+         std::span<const Card>(champions).first(static_cast<std::size_t>(bench - champions.begin()))) {
         const Card active = cards.GetActiveSlot(card->towerType);
         if (active && active->CardIDeither() != card->CardIDeither())
             return CardWish{card->CardIDeither(), CardWish::Deed::Select};

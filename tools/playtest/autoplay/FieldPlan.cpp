@@ -38,7 +38,7 @@ Towers Ranked(const TowerSpotController& spots) {
     for (const auto* group : {&spots.unlockedSpotsTowers, &spots.unlockedSpotsStash})
         for (const Ref<TowerLocationScript>& spot : *group)
             if (spot->CurrentTower && spot->CurrentTower->card()) towers.push_back(spot->CurrentTower);
-    std::ranges::stable_sort(towers,
+    engine::algo::StableSort(towers,
                              [](const TowerBase* a, const TowerBase* b) { return Strength(*a) > Strength(*b); });
     return towers;
 }
@@ -56,7 +56,7 @@ std::optional<TowerMove> FindPlacement(const TowerSpotController& spots, Towers 
     std::vector<TowerType> seen;
     Towers leaders;
     std::erase_if(towers, [&](TowerBase* tower) {
-        if (std::ranges::count(seen, tower->type()) > 0) return false;
+        if (engine::algo::Count(seen, tower->type()) > 0) return false;
         seen.push_back(tower->type());
         leaders.push_back(tower);
         return true;
@@ -75,13 +75,13 @@ std::optional<TowerMove> FindPlacement(const TowerSpotController& spots, Towers 
 // Always selling the lowest tower would sell each purchase at once, so one that has long found no partner goes first.
 std::optional<TowerMove> FindSale(const TowerSpotController& spots, Towers towers) {
     if (!spots.IsStashFull() || towers.empty() || !spots.spotTrash) return std::nullopt;
-    const int newest = std::ranges::max(towers, {}, &TowerBase::ID)->ID();
+    const int newest = engine::algo::Max(towers, {}, &TowerBase::ID)->ID();
     std::erase_if(towers, [](const TowerBase* tower) { return !IsInStash(tower); });
     if (towers.empty()) return std::nullopt;
     const auto worthKeeping = [&](const TowerBase* tower) {
         return tower->Level() - std::log2(newest - tower->ID() + 1);
     };
-    return MoveOf(*std::ranges::min(towers, {}, worthKeeping), *spots.spotTrash);
+    return MoveOf(*engine::algo::Min(towers, {}, worthKeeping), *spots.spotTrash);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ std::optional<TowerMove> ChooseTowerMove(const TowerSpotController& spots, bool 
     const Towers towers = Ranked(spots);
     if (auto merge = mayMerge ? FindMerge(towers) : std::nullopt) return merge;
     if (auto placement = FindPlacement(spots, towers)) return placement;
-    const bool settled = std::ranges::all_of(towers, &TowerBase::IsNotMerging);
+    const bool settled = engine::algo::AllOf(towers, &TowerBase::IsNotMerging);
     return settled ? FindSale(spots, towers) : std::nullopt;
 }
 

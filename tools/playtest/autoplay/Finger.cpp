@@ -13,7 +13,7 @@ constexpr float kLongestSwipe = 0.3f;
 
 bool IsBoundTo(const Button* button, std::string_view operation) {
     return button && button->IsActiveAndEnabled() &&
-           std::ranges::any_of(button->onClick.bindings,
+           engine::algo::AnyOf(button->onClick.bindings,
                                [&](const Binding& each) { return each.operation->name == operation; }) &&
            button->IsInteractable();
 }
@@ -53,7 +53,7 @@ bool Finger::Press(std::string_view operation) {
 }
 
 bool Finger::PressAny(std::initializer_list<std::string_view> operations) {
-    return std::ranges::any_of(operations, [this](std::string_view operation) { return Press(operation); });
+    return engine::algo::AnyOf(operations, [this](std::string_view operation) { return Press(operation); });
 }
 
 bool Finger::ReachAndPress(const Object& screen, std::string_view operation) {

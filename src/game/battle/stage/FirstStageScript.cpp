@@ -19,6 +19,7 @@
 #include "game/economy/rewards/AchievementSettings.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/device/CheckForGDPR.h"
 #include "game/services/remote/RemoteController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/FocusScript.h"
@@ -61,6 +62,7 @@ void FirstStageScript::LoadState(std::string_view stageName) {
     // The earliest version of the game kept its progress in plain preferences.
     if (!preferences().HasKey("PlayerLevel")) return;
     state->money = GetMoney();
+    state->money.MakeSafe();
     state->invasion = preferences().GetInt("LevelInvasion");
     state->wave = preferences().GetInt("LevelWave");
     state->waveTotal = preferences().GetInt("LevelWaveCurrent");
@@ -172,6 +174,23 @@ void FirstStageScript::UnlockEvents() {
     onStageGoalWaveChanged.Invoke(GetStageGoalWave());
     onStageGoalTypeChanged.Invoke(GetStageGoalType());
     if (!announcingEvents) announcingEvents = StartTask(AnnounceEvents());
+}
+
+void FirstStageScript::ShowBuyTutorial() {
+    if (!showingBuyHand) showingBuyHand = StartTask(ShowBuyHand());
+}
+
+void FirstStageScript::HideBuyTutorial() {
+    showingBuyHand.Stop();
+    tutorialBuy->Hide();
+}
+
+// The consent screen comes first: a hand drawn over it would point through it at a button that cannot be pressed.
+Task FirstStageScript::ShowBuyHand() {
+    const CheckForGDPR& consent = *gameController->checkForGDPR;
+    if (consent.IsAsking())
+        while (consent.IsAsking() || gameController->infoBox->GetModalCount() > 0) co_await NextFrame{};
+    tutorialBuy->Show();
 }
 
 Task FirstStageScript::AnnounceEvents() {

@@ -30,8 +30,8 @@ public:
     float GetStageProgress() const override;
     GoalType GetStageGoalType() const override;
 
-    void ShowBuyTutorial() { tutorialBuy->Show(); }
-    void HideBuyTutorial() { tutorialBuy->Hide(); }
+    void ShowBuyTutorial();
+    void HideBuyTutorial();
     void ShowTowerPickupInfo();
     void UnlockEvents();
 
@@ -68,6 +68,7 @@ private:
     int BossesWithoutChest() const;
     bool AreEventsTheGoal() const;
     Task AnnounceEvents();
+    Task ShowBuyHand();
 
     void CountTowers();
     void UpdateTutorial();
@@ -80,6 +81,7 @@ private:
     // Kept, as it is looked at every frame.
     std::shared_ptr<CardState> rouletteCard;
     TaskHandle announcingEvents;
+    TaskHandle showingBuyHand;
 };
 
 }  // namespace game

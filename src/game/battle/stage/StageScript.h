@@ -63,6 +63,9 @@ public:
         std::optional<T> record = secureSave.GetObject<T>(stageID);
         if (!record) return nullptr;
         record->ClampCounters();
+        // Stored as they stood; the display and the comparisons want them normalised.
+        record->money.MakeSafe();
+        record->baseMoney.MakeSafe();
         return std::make_shared<T>(std::move(*record));
     }
     bool LoggedStart() const { return State().loggedStart; }

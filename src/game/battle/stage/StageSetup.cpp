@@ -128,7 +128,7 @@ void StageScript::FinializeInitialization() {
 }
 
 void StageScript::WorstFunctionNameEver() {
-    gameController->gameCamera->SetPosition(cameraSocket->Position());
+    gameController->gameCamera->LookAt(cameraSocket->Position());
     if (!IsEventStage() && State().claimedIslandChest == 0) GrantIslandChest();
 }
 

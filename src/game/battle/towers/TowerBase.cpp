@@ -105,7 +105,7 @@ void TowerBase::ResetData() {
     ForgetActivity();
     data.level = 1;
     wasTypeSwapped = false;
-    std::ranges::fill(targetsLockedOn, nullptr);
+    std::fill(targetsLockedOn.begin(), targetsLockedOn.end(), nullptr);
     listTarget.clear();
     UpdateSortingLayers();
     UpdateText(true);

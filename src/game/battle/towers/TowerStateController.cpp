@@ -5,7 +5,7 @@ namespace game {
 REGISTER(TowerStateController);
 
 void TowerStateController::Unlock(TowerType type) {
-    const auto found = std::ranges::find(towerStates, type, &TowerState::type);
+    const auto found = algo::Find(towerStates, type, &TowerState::type);
     if (found != towerStates.end()) found->Unlock();
 }
 

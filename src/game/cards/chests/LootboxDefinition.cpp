@@ -37,6 +37,16 @@ void DropRarities(const CardController& cards, std::span<const LootboxDefinition
             drops.push_back(DropOf(cards, cards.GetRandomCard(table.Resolve(entry.rarity), &table)));
 }
 
+// Where the collection finds every card of the game.
+constexpr std::string_view kCardCatalogue = "cards/catalogue";
+
+// A fixed drop of a card that nothing defines would leave the chest unopenable.
+bool IsDefinedCard(CardID id) {
+    if (!Content::Exists(kCardCatalogue)) return true;
+    const auto cards = Content::Read<std::vector<std::shared_ptr<CardSetup>>>(kCardCatalogue);
+    return algo::AnyOf(cards, [id](const auto& card) { return card && card->cardID == id; });
+}
+
 MinMaxInt GetMCDropBounds(const CardController& cards, CardID id) {
     const auto item = std::dynamic_pointer_cast<ItemRandomMinMaxCardSetup>(cards.GetDefinition(id));
     return item && item->itemType == ItemType::MediumCurrency ? MinMaxInt(item->min, item->max) : MinMaxInt();
@@ -51,8 +61,10 @@ bool LootboxDefinition::ValidateName(std::string_view name) {
 void LootboxDefinition::Check() const {
     Require(name.empty() || ValidateName(name), "a chest's name has 3 to 16 characters and does not end in _Timed");
     for (const auto* entries : {&addCards, &addCardsPremium, &addCardsRV})
-        for (const DropCard& entry : *entries)
+        for (const DropCard& entry : *entries) {
             Require(entry.amount > 0 && RarityDigit(entry.card), "a fixed drop needs a card and an amount above 0");
+            Require(IsDefinedCard(entry.card), "the fixed card " + EnumText(entry.card) + " has no definition");
+        }
     for (const auto* entries : {&addRarities, &addRaritiesPremium, &addRaritiesRV})
         for (const DropRarity& entry : *entries) Require(entry.amount > 0, "a drop by rarity needs an amount above 0");
     Require(name.empty() || BaseCount() > 0, "the chest is empty");

@@ -6,6 +6,7 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/shop/UI_QuickShop.h"
 #include "game/ui/AudioController.h"
+#include "game/ui/hud/PressRefusal.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/widgets/aspect/ScreenInfo.h"
 #include "platform/Services.h"
@@ -146,7 +147,8 @@ void LootboxOpeningScript::RerollLootbox() {
 
 void LootboxOpeningScript::OnExtraCardAwardedByUseDiamond() {
     if (!IsExtraCardRVAllowed()) return;
-    if (!gameController->premium->SpendPremiumCurrency(kExtraDropsPrice, ResourceItemType::ExtraCard)) return;
+    if (!gameController->premium->SpendPremiumCurrency(kExtraDropsPrice, ResourceItemType::ExtraCard))
+        return RefusePress(setGemsAmount->GetObject(), "refusedGems");
     BlockInteractionGenericButton();
     PlayButtonSound();
     UpdateGemCounter();

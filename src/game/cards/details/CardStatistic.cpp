@@ -1,15 +1,9 @@
 #include "game/cards/details/CardStatistic.h"
 
-#include "game/battle/stage/balance/GameBalance.h"
 #include "game/cards/collection/CardController.h"
 #include "game/core/GameSettings.h"
 
 namespace game {
-
-int DisplayedDPS(const CardController& cards, const TowerCardState& card) {
-    const float interval = card.Speed() * cards.gameSettings().Balance().speedTowerAttack;
-    return RoundToInt((card.Damage() + card.DotDamage()) * cards.multiplierStatisticCard() / interval);
-}
 
 CardStatistic::CardStatistic(const CardController& cards, const TowerCardState& card, StatisticType type)
     : cards(cards), card(card), type(type) {}

@@ -9,10 +9,6 @@ class TowerCardState;
 
 NAMED_ENUM(StatisticType, Damage, DotDamage, Speed, Range, Splash, DotSteps, DotInterval, Stun, Slow, Money);
 
-// Damage a second against one creep, on the scale of the Damage statistic. A card's own DPS counts attack units
-// instead of seconds and rounds to a whole number, which makes most new cards read 1.
-int DisplayedDPS(const CardController& cards, const TowerCardState& card);
-
 // One statistic of a tower card as the card screens show it: damage scaled up for display, everything else as a
 // percentage of the best in the card's family.
 class CardStatistic {

@@ -97,7 +97,7 @@ void UI_CardDetails::UpdateStatistics() {
     multiplierTextCurrent->SetText(damage.GetMultiplier(tower->Level()));
     multiplierTextNext->SetText(damage.GetMultiplier(tower->Level() + 1));
     onHasNextLevel.Invoke(!tower->IsMaxLevel());
-    dpsText->SetText(BigValue(DisplayedDPS(*gameController->cardController, *tower)));
+    dpsText->SetText(tower->DPS());
 }
 
 void UI_CardDetails::UpgradeCard() {

@@ -14,7 +14,7 @@ void UI_StatDetails::Initialize(GameBehaviour& parent, const std::shared_ptr<Tow
 }
 
 void UI_StatDetails::UpdateStats(const TowerCardState& state) {
-    dpsText->SetText(BigValue(DisplayedDPS(*gameController->cardController, state)));
+    dpsText->SetText(state.DPS());
     for (const Ref<UI_Statistic>& row : statsParent->GetComponentsInChildren<UI_Statistic>())
         row->GetObject().DestroyImmediate();
     for (StatisticType type : EnumValues<StatisticType>()) {

@@ -52,6 +52,8 @@ void CollectionUIController::SwitchToTab(CollectionTabs tab) {
 }
 
 void CollectionUIController::RefreshLayout() {
+    // The screen lays itself out again each time it opens.
+    if (!IsActiveInHierarchy()) return;
     fitting.Stop();
     const bool allies = tabAlly->IsOn();
     Log::Info(allies ? "Ally Tab" : "Cards Tab");

@@ -28,8 +28,12 @@ Task GameController::PeriodicalSaveGame() {
         co_await Seconds{gameSettings->saveInterval};
         // Saved now, a reward on its way would count as taken, and a kill would lose it.
         while (!waitingGrants.IsEmpty()) co_await NextFrame{};
-        // One failed save must not end the saving.
-        Log::Guarded([this] { Save(); });
+        // One failed save must not end the saving. The timers go too, so that a crash neither takes back a boost
+        // nor pays for the time spent playing as time away.
+        Log::Guarded([this] {
+            SaveTimers();
+            Save();
+        });
     }
 }
 
@@ -61,8 +65,20 @@ void GameController::SaveTimers() {
     preferences().SetInt("MoneyBoostCounter", countExtensionBonusMoney);
     preferences().SetInt("TowerSpeedBoostCounter", countExtensionBonusTowerSpeed);
     preferences().SetFloat("EnemyBoostTime", timerBonusEnemyHealth);
-    saveGame().WriteTimestamp(kLastTimeOnline, CurrentTime());
+    WriteTimeLastSeen();
     preferences().Save();
+}
+
+void GameController::WriteTimeLastSeen() {
+    const DateTime now = CurrentTime();
+    saveGame().WriteTimestamp(kLastTimeOnline, now);
+    if (now > saveGame().ReadTimestamp(kLatestTimeSeen, DateTime::Min()))
+        saveGame().WriteTimestamp(kLatestTimeSeen, now);
+}
+
+DateTime GameController::ReadTimeLastSeen() {
+    const DateTime lastOnline = saveGame().ReadTimestamp(kLastTimeOnline, CurrentTime());
+    return std::max(lastOnline, saveGame().ReadTimestamp(kLatestTimeSeen, lastOnline));
 }
 
 void GameController::SaveBeforeLeaving() {
@@ -89,7 +105,7 @@ Task GameController::Resume() {
     if (!infoBox->ResourcedUI().gdprConsent.IsLoaded()) checkForGDPR->Initialize(*this);
     CancelDragging();
 
-    lastTimeOnlineTimestamp = saveGame().ReadTimestamp(kLastTimeOnline, CurrentTime());
+    lastTimeOnlineTimestamp = ReadTimeLastSeen();
     HandleApplaunchAnalytics(false);
     LoadBonusTimers();
     CalculateOfflineEarnings(lastTimeOnlineTimestamp);

@@ -1,5 +1,6 @@
 #include "game/core/values/BigValue.h"
 
+#include "engine/math/Portable.h"
 #include "game/core/values/Exponent.h"
 
 namespace game {
@@ -43,12 +44,24 @@ void BigValue::Shift(int digits) {
     coreExponent = Sum(coreExponent, digits);
 }
 
+BigValue BigValue::LargestShown() {
+    // The display names powers of 1000 up to this one; the mantissa stays below 1000.
+    constexpr std::int64_t kLargestNamed = (Exponent::ExponentMax - 1) / 3 * 3;
+    return FromRaw(std::nextafter(1000.0, 0.0), kLargestNamed);
+}
+
 void BigValue::SetMantissa(double mantissa) {
+    // Only a damaged amount gets here. Kept, it would shift its exponent up without end and show "Infinity".
+    if (!std::isfinite(mantissa)) mantissa = 0;
     coreValue = mantissa;
     if (mantissa == 0) coreExponent = 0;
+    // Enough steps to bring the largest double down to below 1000.
+    for (int steps = 0; coreValue >= 1000 && steps < 2 * kStepBudget; ++steps) Shift(3);
     int steps = 0;
-    for (; coreValue >= 1000 && steps < kStepBudget; ++steps) Shift(3);
-    for (; coreValue < 1 && coreExponent >= 3 && steps < kStepBudget; ++steps) Shift(-3);
+    // A negative amount is brought down to exponent zero, as far as a double holds it.
+    constexpr double kLargestLowered = std::numeric_limits<double>::max() / 1000;
+    for (; coreValue < 1 && coreValue > -kLargestLowered && coreExponent >= 3 && steps < kStepBudget; ++steps)
+        Shift(-3);
     for (; coreExponent % 3 != 0 && steps < kStepBudget; ++steps) Shift(-1);
     for (; coreExponent < 0 && steps < kStepBudget; ++steps) Shift(1);
 }
@@ -65,6 +78,12 @@ void BigValue::Regenerate() {
 void BigValue::MakeSafe() {
     Regenerate();
     SetMantissa(coreValue);
+}
+
+bool BigValue::IsSoundAmount() const {
+    constexpr std::int64_t kLargestShown = std::numeric_limits<std::int32_t>::max();
+    return std::isfinite(coreValue) && coreValue >= 0 && coreExponent >= -kLargestShown &&
+           coreExponent <= kLargestShown;
 }
 
 void BigValue::AlignTo(std::int64_t exponent) {
@@ -135,11 +154,11 @@ BigValue BigValue::Floored() const {
 }
 
 float BigValue::ToFloat() const {
-    return static_cast<float>(coreValue) * static_cast<float>(std::pow(10.0, static_cast<double>(coreExponent)));
+    return static_cast<float>(coreValue) * static_cast<float>(portable::Pow(10.0, static_cast<double>(coreExponent)));
 }
 
 double BigValue::ToDouble() const {
-    return coreValue * std::pow(10.0, static_cast<double>(coreExponent));
+    return coreValue * portable::Pow(10.0, static_cast<double>(coreExponent));
 }
 
 int BigValue::ToInt() const {
@@ -153,13 +172,20 @@ std::int64_t BigValue::ToLong() const {
     return static_cast<std::int64_t>(std::max(amount, -0x1p63));
 }
 
-void BigValue::AppendTo(std::string& out) const {
+void BigValue::AppendTo(std::string& out, const NumberSeparators& separators) const {
+    // Amounts keep growing past the last power of 1000 that has a name; they show as the largest that has one.
+    if (std::isnan(coreValue)) return BigValue().AppendTo(out, separators);
+    if (coreExponent >= Exponent::ExponentMax || std::isinf(coreValue)) {
+        if (coreValue == 0) return BigValue().AppendTo(out, separators);
+        if (coreValue < 0) out += '-';
+        return LargestShown().AppendTo(out, separators);
+    }
     const auto exponent = static_cast<std::int32_t>(coreExponent);
     if (exponent <= 0) {
-        AppendNumber(out, coreValue, "N0");
+        AppendNumber(out, coreValue, "N0", separators);
         return;
     }
-    AppendNumber(out, std::trunc(coreValue * 100) / 100, "F2");
+    AppendNumber(out, std::trunc(coreValue * 100) / 100, "F2", separators);
     out += Exponent::GetExponent(exponent).abbr;
 }
 
@@ -169,8 +195,17 @@ std::string BigValue::ValueString() const {
     return text;
 }
 
+std::string BigValue::ToString() const {
+    std::string text;
+    AppendTo(text, NumberSeparators{});
+    return text;
+}
+
 std::string BigValue::ValueStringDecimal() const {
-    return coreValue < 100 && coreExponent == 0 ? FormatNumber(coreValue, "F2") : ValueString();
+    if (coreValue >= 100 || coreExponent != 0) return ValueString();
+    std::string text;
+    AppendNumber(text, coreValue, "F2", ShownSeparators());
+    return text;
 }
 
 void ReadContent(const ContentNode& node, BigValue& value) {

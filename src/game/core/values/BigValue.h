@@ -14,6 +14,8 @@ public:
     // The two fields as given, not normalised.
     static BigValue FromRaw(double mantissa, std::int64_t exponent);
     static BigValue MaxValue();
+    // The largest amount the display can name. Larger ones show as this one.
+    static BigValue LargestShown();
 
     double CoreValue() const { return coreValue; }
     std::int64_t CoreExponent() const { return coreExponent; }
@@ -26,6 +28,9 @@ public:
     void Regenerate();
     // Normalises an amount that was read from a save.
     void MakeSafe();
+    // Whether an amount read from a save can be used: finite, not below zero, and with an exponent that the
+    // display can name.
+    bool IsSoundAmount() const;
 
     void AddValue(BigValue other);
     void SubtractValue(BigValue other);
@@ -67,13 +72,15 @@ public:
     int ToInt() const;
     std::int64_t ToLong() const;
 
-    // "999", "1.23K".
+    // "999", "1.23K", in the marks of the player's language: "1.200" and "2,50K" in Spanish.
     std::string ValueString() const;
     // With two decimals below 100.
     std::string ValueStringDecimal() const;
     // Appends ValueString, without allocating while `out` has room.
-    void AppendTo(std::string& out) const;
-    std::string ToString() const { return ValueString(); }
+    void AppendTo(std::string& out) const { AppendTo(out, ShownSeparators()); }
+    void AppendTo(std::string& out, const NumberSeparators& separators) const;
+    // The same in the plain marks, for logs and reports. Screens format a value with the player's marks.
+    std::string ToString() const;
 
     static void Describe(auto& d) { FIELDS(d, coreValue, coreExponent); }
 

@@ -29,6 +29,7 @@ void BonusUIController::OnInitialize() {
         button->Initialize(*this);
     moneyBonusScreenOpened = false;
     towerBonusScreenOpened = false;
+    moneyTimerAtZero = towerTimerAtZero = false;
     UpdateBoostIndicators();
 }
 
@@ -90,24 +91,28 @@ void BonusUIController::UseTowerSpeedBonus() {
 void BonusUIController::StartMoneyBonus(float seconds) {
     onStartMoneyBonus.Invoke(FormatTime(seconds));
     moneyBonusScreenOpened = false;
+    moneyTimerAtZero = false;
     UpdateBoostIndicators();
 }
 
 void BonusUIController::StartTowerSpeedBonus(float seconds) {
     onStartTowerSpeedBonus.Invoke(FormatTime(seconds));
     towerBonusScreenOpened = false;
+    towerTimerAtZero = false;
     UpdateBoostIndicators();
 }
 
 void BonusUIController::StartMoneyBonusOnLoad(float seconds) {
     onStartMoneyBonusOnLoad.Invoke(FormatTime(seconds));
     moneyBonusScreenOpened = false;
+    moneyTimerAtZero = false;
     UpdateBoostIndicators();
 }
 
 void BonusUIController::StartTowerSpeedBonusOnLoad(float seconds) {
     onStartTowerSpeedBonusOnLoad.Invoke(FormatTime(seconds));
     towerBonusScreenOpened = false;
+    towerTimerAtZero = false;
     UpdateBoostIndicators();
 }
 
@@ -127,11 +132,14 @@ void BonusUIController::OfferTowerSpeedBonusExtend(float seconds) {
     onOfferExtendTowerSpeedBonus.Invoke(TimeFormatter::FloatToCountdown(seconds));
 }
 
+// Without a boost these come every frame with zero, which needs writing only once.
 void BonusUIController::UpdateMoneyBonusTimer(float seconds) {
+    if (std::exchange(moneyTimerAtZero, seconds <= 0) && seconds <= 0) return UpdateBoostIndicators();
     ShowTimer(onChangeMoneyBonusTimer, MoneyScreen(), seconds);
 }
 
 void BonusUIController::UpdateTowerSpeedBonusTimer(float seconds) {
+    if (std::exchange(towerTimerAtZero, seconds <= 0) && seconds <= 0) return UpdateBoostIndicators();
     ShowTimer(onChangeTowerSpeedBonusTimer, TowerScreen(), seconds);
 }
 

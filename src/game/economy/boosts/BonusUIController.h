@@ -91,6 +91,8 @@ private:
     Event<bool> onShowMoneyBonusWarning;
     Event<float> onShowMoneyTimeFill;
     bool moneyBonusScreenOpened = false;
+    // The timer shows zero and has no more to say until a boost starts.
+    bool moneyTimerAtZero = false;
 
     Ref<Object> towerBoostIndicator;
     Ref<BonusButtonScript> bonusTowerSpeedInactive;
@@ -106,6 +108,7 @@ private:
     Event<bool> onShowTowerSpeedBonusWarning;
     Event<float> onShowTowerSpeedTimeFill;
     bool towerBonusScreenOpened = false;
+    bool towerTimerAtZero = false;
 
     Event<> onFinishedWatchingAd;
 };

@@ -11,6 +11,12 @@ namespace game {
 
 // The wait grows in equal steps with every gift chest opened, from the shortest interval to the longest.
 void PremiumCurrencyController::CalculateNextGiftTime() {
+    // A chest taken in the future was taken under a clock that has since gone back; the wait starts now instead,
+    // so that it is never longer than its length.
+    if (const DateTime now = GameController::CurrentTime(); state.value().lastGiftLootboxReceived > now) {
+        state->lastGiftLootboxReceived = now;
+        SetDirty();
+    }
     const MinMaxInt& minutes = gameSettings().intervalTimerGift;
     float share = 1;
     if (minutes.min > 0 && minutes.max > 0) {

@@ -23,12 +23,17 @@ constexpr std::string_view kOldDailyRewardKey = "lastDailyReward";
 constexpr std::string_view kOldGiftKey = "lastGiftLootboxReceived";
 constexpr std::string_view kOldLevelsKey = "premium_levels_";
 
-template <class T>
-T ParseOrZero(const std::string& text) {
-    T value{};
+std::int64_t WholeOrZero(const std::string& text) {
+    std::int64_t value{};
     const char* const last = text.data() + text.size();
     const auto [end, error] = std::from_chars(text.data(), last, value);
-    return error == std::errc() && end == last && std::isfinite(value) ? value : T{};
+    return error == std::errc() && end == last ? value : 0;
+}
+
+// The old saves wrote no plus sign and no special values.
+double NumberOrZero(const std::string& text) {
+    const std::optional<double> value = text.starts_with('+') ? std::nullopt : ParseDouble(text);
+    return value && std::isfinite(*value) ? *value : 0;
 }
 
 }  // namespace
@@ -66,8 +71,8 @@ void PremiumCurrencyController::HandleUpdate() {
 void PremiumCurrencyController::ConvertToSecure() {
     const ISaveController& old = preferences();
     const DateTime now = GameController::CurrentTime();
-    state->SetBalance(BigValue::FromRaw(ParseOrZero<double>(old.GetString(kOldValueKey)),
-                                        ParseOrZero<std::int64_t>(old.GetString(kOldExponentKey))));
+    state->SetBalance(
+        BigValue::FromRaw(NumberOrZero(old.GetString(kOldValueKey)), WholeOrZero(old.GetString(kOldExponentKey))));
     if (old.HasKey(kOldDailyRewardKey)) state->lastDailyReward = old.ReadTimestamp(kOldDailyRewardKey, now);
     state->lastGiftLootboxReceived = old.ReadTimestamp(kOldGiftKey, now);
 }

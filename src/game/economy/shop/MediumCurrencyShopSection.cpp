@@ -43,7 +43,7 @@ void MediumCurrencyShopSection::BuyMediumCurrency(MediumCurrencyShopOption& opti
     report("click");
 
     IHandleIAP_Pack& shop = ShopController();
-    const std::string sink = "MediumCurrency_" + pack.mediumCurrencyGain.ValueString();
+    const std::string sink = "MediumCurrency_" + pack.mediumCurrencyGain.ToString();
     if (!gameController->premium->SpendPremiumCurrency(pack.hardCurrencyPrice, ResourceItemType::MediumCurrency, sink))
         return shop.CantAfford(CurrencyType::Hard);
 

@@ -36,14 +36,16 @@ std::string SerializeToBase64(Value record, const Layers& layers) {
     return Base64::Encode(SerializeToByteArray(record, layers));
 }
 
-ReadResult DeserializeFromByteArray(std::string_view bytes, Value record, const Layers& layers) {
+ReadResult DeserializeFromByteArray(std::string_view bytes, Value record, const Layers& layers,
+                                    const XmlUtility::ReadOptions& options) {
     const std::optional<std::string> plain = Unwrap(bytes, layers);
-    return plain ? XmlUtility::Read(*plain, record) : ReadResult::Unreadable;
+    return plain ? XmlUtility::Read(*plain, record, options) : ReadResult::Unreadable;
 }
 
-ReadResult DeserializeFromBase64(std::string_view text, Value record, const Layers& layers) {
+ReadResult DeserializeFromBase64(std::string_view text, Value record, const Layers& layers,
+                                 const XmlUtility::ReadOptions& options) {
     const std::optional<std::string> bytes = Base64::Decode(text);
-    return bytes ? DeserializeFromByteArray(*bytes, record, layers) : ReadResult::Unreadable;
+    return bytes ? DeserializeFromByteArray(*bytes, record, layers, options) : ReadResult::Unreadable;
 }
 
 bool SerializeToFile(Value record, const std::filesystem::path& file, const Layers& layers) {

@@ -19,8 +19,10 @@ struct Layers {
 std::string SerializeToByteArray(Value record, const Layers& layers = {});
 std::string SerializeToBase64(Value record, const Layers& layers = {});
 
-XmlUtility::ReadResult DeserializeFromByteArray(std::string_view bytes, Value record, const Layers& layers = {});
-XmlUtility::ReadResult DeserializeFromBase64(std::string_view text, Value record, const Layers& layers = {});
+XmlUtility::ReadResult DeserializeFromByteArray(std::string_view bytes, Value record, const Layers& layers = {},
+                                                const XmlUtility::ReadOptions& options = {});
+XmlUtility::ReadResult DeserializeFromBase64(std::string_view text, Value record, const Layers& layers = {},
+                                             const XmlUtility::ReadOptions& options = {});
 
 // Both throw StorageError for a file that cannot be used. A record that cannot be written leaves the file alone.
 bool SerializeToFile(Value record, const std::filesystem::path& file, const Layers& layers = {});

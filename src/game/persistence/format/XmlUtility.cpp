@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/core/DevLog.h"
+#include "game/core/values/BigValue.h"
 #include "game/persistence/format/XmlDocument.h"
 #include "game/persistence/format/XmlValues.h"
 
@@ -99,32 +100,106 @@ Value Filled(Value value) {
     return {made.get(), &element};
 }
 
+// Reads a saved record field by field. A field that cannot be read, or whose value the checks refuse, takes its
+// default and is noted; everything else is kept.
 class Reader {
 public:
+    explicit Reader(const ReadOptions& options) : options(options) {}
+
+    // Throws for a value that cannot be read; a record, list or dictionary catches that for each of its parts.
     void ReadElement(pugi::xml_node element, Value value, int depth) {
         if (depth > kMaxDepth) throw std::runtime_error("the XML is nested too deeply");
         if (MayBeAbsent(*value.type) && element.attribute(kNil).as_bool()) return value.type->clear(value.address);
         value = Filled(value);
         switch (value.type->kind) {
-            case Kind::Record: return ReadFields(element, value, depth + 1);
-            case Kind::List: return ReadList(element, value, depth + 1);
-            case Kind::Map: return ReadDictionary(element, value, depth + 1);
-            default: return XmlValues::FromText(element.text().get(), value);
+            case Kind::Record: ReadFields(element, value, depth + 1); break;
+            case Kind::List: ReadList(element, value, depth + 1); break;
+            case Kind::Map: ReadDictionary(element, value, depth + 1); break;
+            default: XmlValues::FromText(element.text().get(), value);
         }
+        Check(value);
+    }
+
+    // Puts the value back to what `defaults` holds, or to what its type makes, and notes why.
+    void Reset(Value value, const void* defaults, std::string_view reason) {
+        std::shared_ptr<void> made;
+        if (!defaults && value.type->make) defaults = (made = value.type->make()).get();
+        if (defaults && value.type->copy) value.type->copy(value.address, defaults);
+        Note(reason);
     }
 
     bool brokeOff = false;
+    bool damaged = false;
 
 private:
+    void Check(Value value) const {
+        const Type& type = *value.type;
+        if (type.id == typeid(BigValue)) {
+            if (!static_cast<const BigValue*>(value.address)->IsSoundAmount())
+                throw std::runtime_error("an amount must be a finite number, not below zero");
+        } else if (type.kind == Kind::Float || type.kind == Kind::Double) {
+            const double number = type.kind == Kind::Float ? *static_cast<const float*>(value.address)
+                                                           : *static_cast<const double*>(value.address);
+            if (!std::isfinite(number)) throw std::runtime_error("a number must be finite");
+        }
+    }
+
+    void CheckMoment(const FieldInfo& field, Value member) const {
+        if (!options.latestDate || member.type->id != typeid(DateTime)) return;
+        if (algo::Find(options.pastMoments, field.name) == options.pastMoments.end()) return;
+        if (static_cast<const DateTime*>(member.address)->ToUtc() > *options.latestDate)
+            throw std::runtime_error("the moment lies in the future");
+    }
+
+    void Note(std::string_view reason) {
+        damaged = true;
+        std::string path;
+        for (const std::string& step : steps) path += (path.empty() || step.starts_with('[') ? "" : ".") + step;
+        if (options.damaged)
+            options.damaged->push_back({path, std::string(reason)});
+        else
+            DevLog::LogError(nullptr, "[Save] '{0}' could not be read and takes its default: {1}", path, reason);
+    }
+
+    // Runs `read` for one part of a record, list or dictionary, named `step` in the path.
+    void Part(std::string step, Value value, const void* defaults, const auto& read) {
+        steps.push_back(std::move(step));
+        try {
+            read();
+        } catch (const std::runtime_error& error) {
+            Reset(value, defaults, error.what());
+        }
+        steps.pop_back();
+    }
+
     void ReadFields(pugi::xml_node element, Value record, int depth) {
+        // An amount is sound or damaged as a whole; half of one would be a different amount.
+        const bool isWhole = record.type->id == typeid(BigValue);
+        // What a field that fails goes back to: the record's own default, which may differ from its type's.
+        std::shared_ptr<void> defaults;
         for (const FieldInfo& field : record.type->fields) {
             const std::string name(field.name);
             const Value member{field.In(record.address), &field.type()};
-            if (field.role != FieldInfo::Role::Attribute) {
-                if (const pugi::xml_node child = element.child(name.c_str())) ReadElement(child, member, depth);
-            } else if (const pugi::xml_attribute attribute = element.attribute(name.c_str())) {
-                XmlValues::FromText(attribute.value(), Filled(member));
+            const pugi::xml_node child =
+                field.role == FieldInfo::Role::Attribute ? pugi::xml_node{} : element.child(name.c_str());
+            const pugi::xml_attribute attribute =
+                field.role == FieldInfo::Role::Attribute ? element.attribute(name.c_str()) : pugi::xml_attribute{};
+            if (!child && !attribute) continue;
+            if (isWhole) {
+                ReadElement(child, member, depth);
+                continue;
             }
+            if (!defaults && record.type->make) defaults = record.type->make();
+            Part(name, member, defaults ? field.In(defaults.get()) : nullptr, [&] {
+                if (child) {
+                    ReadElement(child, member, depth);
+                } else {
+                    const Value filled = Filled(member);
+                    XmlValues::FromText(attribute.value(), filled);
+                    Check(filled);
+                }
+                CheckMoment(field, member);
+            });
         }
     }
 
@@ -132,29 +207,42 @@ private:
         const Type& type = *list.type;
         const std::string itemName = ElementName(type.element());
         type.clear(list.address);
-        for (const pugi::xml_node item : element.children(itemName.c_str()))
-            ReadElement(item, {type.add(list.address, nullptr), &type.element()}, depth);
+        int index = 0;
+        // A damaged item keeps its place, so that the items after it do not move.
+        for (const pugi::xml_node item : element.children(itemName.c_str())) {
+            const Value added{type.add(list.address, nullptr), &type.element()};
+            Part(fmt::format("[{}]", index++), added, nullptr, [&] { ReadElement(item, added, depth); });
+        }
     }
 
     void ReadDictionary(pugi::xml_node element, Value dictionary, int depth) {
         dictionary.type->clear(dictionary.address);
-        try {
-            std::set<std::string> keys;
-            pugi::xml_node next = FirstElementFrom(element.first_child());
-            for (; IsElement(next, "item"); next = FirstElementFrom(next.next_sibling()))
-                ReadEntry(next, dictionary, keys, depth);
-            for (const FieldInfo& field : dictionary.type->fields) {
-                ReadElement(Expect(next, field.name), {field.In(dictionary.address), &field.type()}, depth);
-                next = FirstElementFrom(next.next_sibling());
-            }
-            if (next) throw std::runtime_error(fmt::format("<{:.40}> was not expected", next.name()));
-        } catch (const std::runtime_error& error) {
-            DevLog::LogError(nullptr, "[SDIC] Read Exception {0}", error.what());
-            brokeOff = true;
+        std::set<std::string> keys;
+        pugi::xml_node next = FirstElementFrom(element.first_child());
+        for (int index = 0; IsElement(next, "item"); next = FirstElementFrom(next.next_sibling()), ++index) {
+            if (keys.size() >= kMaxDictionarySize) return BreakOff("there are too many entries");
+            ReadEntry(next, dictionary, keys, index, depth);
         }
+        std::shared_ptr<void> defaults;
+        for (const FieldInfo& field : dictionary.type->fields) {
+            if (!IsElement(next, field.name)) return BreakOff(fmt::format("<{}> was expected", field.name));
+            if (!defaults && dictionary.type->make) defaults = dictionary.type->make();
+            const Value member{field.In(dictionary.address), &field.type()};
+            Part(std::string(field.name), member, defaults ? field.In(defaults.get()) : nullptr,
+                 [&] { ReadElement(next, member, depth); });
+            next = FirstElementFrom(next.next_sibling());
+        }
+        if (next) BreakOff(fmt::format("<{:.40}> was not expected", next.name()));
     }
 
-    void ReadEntry(pugi::xml_node item, Value dictionary, std::set<std::string>& keys, int depth) {
+    void BreakOff(std::string_view reason) {
+        DevLog::LogError(nullptr, "[SDIC] Read Exception {0}", reason);
+        brokeOff = true;
+    }
+
+    // An entry whose key or value cannot be read is left out; one whose value is a record keeps every field
+    // that reads.
+    void ReadEntry(pugi::xml_node item, Value dictionary, std::set<std::string>& keys, int index, int depth) {
         const Type& type = *dictionary.type;
         const auto readPart = [&](const char* part, const Type& partType) {
             const pugi::xml_node inner = FirstElementFrom(item.child(part).first_child());
@@ -162,12 +250,30 @@ private:
             ReadElement(Expect(inner, ElementName(partType)), {made.get(), &partType}, depth);
             return made;
         };
-        const std::shared_ptr<void> key = readPart("key", type.key());
-        const std::shared_ptr<void> value = readPart("value", type.element());
-        if (!keys.insert(Write({key.get(), &type.key()})).second) throw std::runtime_error("a key occurs twice");
-        if (keys.size() > kMaxDictionarySize) throw std::runtime_error("there are too many entries");
-        type.element().copy(type.add(dictionary.address, key.get()), value.get());
+        steps.push_back(fmt::format("[{}]", index));
+        try {
+            const std::shared_ptr<void> key = readPart("key", type.key());
+            const std::string keyText = Write({key.get(), &type.key()});
+            steps.back() = fmt::format("[{:.40}]", KeyText(key.get(), type.key(), index));
+            const std::shared_ptr<void> value = readPart("value", type.element());
+            if (!keys.insert(keyText).second) throw std::runtime_error("the key occurs twice");
+            type.element().copy(type.add(dictionary.address, key.get()), value.get());
+        } catch (const std::runtime_error& error) {
+            Note(error.what());
+        }
+        steps.pop_back();
     }
+
+    static std::string KeyText(const void* key, const Type& type, int index) {
+        try {
+            return XmlValues::ToText({const_cast<void*>(key), &type});
+        } catch (const std::runtime_error&) {
+            return std::to_string(index);
+        }
+    }
+
+    const ReadOptions& options;
+    std::vector<std::string> steps;
 };
 
 }  // namespace
@@ -180,19 +286,21 @@ std::string Write(Value record) {
     return document.ToText();
 }
 
-ReadResult Read(std::string_view xml, Value record) {
+ReadResult Read(std::string_view xml, Value record, const ReadOptions& options) {
     const std::optional<XmlDocument> document = XmlDocument::Parse(xml);
     if (!document) return ReadResult::Unreadable;
     const std::string name = ElementName(*record.type);
     const pugi::xml_node root = document->Tree().find_node([&](pugi::xml_node node) { return IsElement(node, name); });
     if (!root) return ReadResult::Unreadable;
+    Reader reader(options);
     try {
-        Reader reader;
         reader.ReadElement(root, record, 0);
-        return reader.brokeOff ? ReadResult::Partial : ReadResult::Complete;
-    } catch (const std::runtime_error&) {
-        return ReadResult::Unreadable;
+    } catch (const std::runtime_error& error) {
+        // Only a value without fields, such as a lone number, fails as a whole.
+        if (!record.type->make || !record.type->copy) return ReadResult::Unreadable;
+        reader.Reset(record, nullptr, error.what());
     }
+    return reader.brokeOff || reader.damaged ? ReadResult::Partial : ReadResult::Complete;
 }
 
 }  // namespace game::XmlUtility

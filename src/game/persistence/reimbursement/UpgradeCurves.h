@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Portable.h"
 #include "game/Prelude.h"
 
 // The formulas by which an upgrade's cost and effect grow with its level.
@@ -10,7 +11,7 @@ namespace CompoundInterest {
 // base * (interestFloor + interestRate / timesPerThing) ^ (timesPerThing * level)
 inline double Calculate(double base, double interestRate, double level, int timesPerThing = 1,
                         double interestFloor = 1) {
-    return base * std::pow(interestFloor + interestRate / timesPerThing, timesPerThing * level);
+    return base * portable::Pow(interestFloor + interestRate / timesPerThing, timesPerThing * level);
 }
 
 // Drops the fraction, and saturates.
@@ -60,7 +61,7 @@ struct IncrementalCost : BasicCompoundInterestData {
 // base * (1 + interestRate / timesPerThing) ^ (timesPerThing * level)
 struct CompoundInterestData : BasicCompoundInterestData {
     double Body() const override { return 1 + interestRate / timesPerThing; }
-    double Calculate(double level) const override { return base * std::pow(Body(), timesPerThing * level); }
+    double Calculate(double level) const override { return base * portable::Pow(Body(), timesPerThing * level); }
 
     static void Describe(auto& d) { FIELDS(d, base, interestRate, timesPerThing); }
 

@@ -29,7 +29,7 @@ bool CheckForGDPR::Consent() const {
 }
 
 void CheckForGDPR::OnInitialize() {
-    if (IsCountryWithinGdprTimezone() && !Consent())
+    if (IsAsking())
         gameController->infoBox->PushGDPR();
     else
         adController().SetGDPRStatus(true);

@@ -13,6 +13,8 @@ public:
 
     static bool IsCountryWithinGdprTimezone();
     bool Consent() const;
+    // The consent screen is up, or soon will be: nothing else should ask for the player's attention yet.
+    bool IsAsking() const { return IsCountryWithinGdprTimezone() && !Consent(); }
     void ConsentToGDPR();
 
 protected:

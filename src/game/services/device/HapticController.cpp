@@ -21,6 +21,10 @@ bool HapticController::HapticEnabled() const {
     return preferences().GetInt(PreferenceHapticEnabled, 1) != 0;
 }
 
+void HapticController::Feedback(HapticFeedback) {
+    if (isSupported && HapticEnabled()) platform::Get().device.Vibrate();
+}
+
 void HapticController::SetHapticEnabled(bool value) {
     preferences().SetBool(PreferenceHapticEnabled, value);
     onSettingChange.Invoke(value);

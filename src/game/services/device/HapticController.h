@@ -6,8 +6,8 @@
 
 namespace game {
 
-// Keeps the player's vibration setting. The game names its feedback everywhere that it would like some, but no
-// device it runs on has a haptic engine.
+// Keeps the player's vibration setting, and vibrates for the feedback that the game names wherever it would like
+// some, on a device that can. None that it runs on has a haptic engine, so every kind is the same short buzz.
 class HapticController : public GameBehaviour {
 public:
     using HapticFeedback = game::HapticFeedback;
@@ -16,8 +16,8 @@ public:
     bool HasHaptic() const { return false; }
     bool HapticEnabled() const;
     void SetHapticEnabled(bool value);
-    void Feedback(HapticFeedback) {}
-    void Feedback(int) {}
+    void Feedback(HapticFeedback kind);
+    void Feedback(int kind) { Feedback(static_cast<HapticFeedback>(kind)); }
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -9,6 +9,7 @@
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/FocusScript.h"
 #include "game/ui/hud/ClickEvent.h"
+#include "game/ui/hud/PressRefusal.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/screens/LeaderboardButton.h"
 #include "game/world/tournament/TournamentController.h"
@@ -16,6 +17,12 @@
 namespace game {
 
 REGISTER(BottomGUIController);
+
+namespace {
+
+constexpr std::string_view kLessonFirst = "refusedLesson";
+
+}  // namespace
 
 void BottomGUIController::OnInitialize() {
     collectionButton->Hide();
@@ -59,7 +66,7 @@ void BottomGUIController::EnableCardCollection() {
 void BottomGUIController::OpenPremiumCurrencyShop() {
     if (IsNotRunning()) return;
     LogClickEvent("Shop_click");
-    if (Tutorial().BlockShopOpening()) return;
+    if (Tutorial().BlockShopOpening()) return RefusePress(shopButton->GetObject(), kLessonFirst);
     Tutorial().EndBuyLootbox1();
     gameController->infoBox->PushPremiumCurrencyShop();
 }
@@ -68,7 +75,8 @@ void BottomGUIController::OpenCardCollection() {
     if (IsNotRunning()) return;
     LogClickEvent("Card_click");
     TutorialController& tutorial = Tutorial();
-    if (tutorial.IsBetweenTutorial(TutorialStage::TOWERBOOST1, TutorialStage::TOWERBOOST3)) return;
+    if (tutorial.IsBetweenTutorial(TutorialStage::TOWERBOOST1, TutorialStage::TOWERBOOST3))
+        return RefusePress(collectionButton->GetObject(), kLessonFirst);
     switch (tutorial.CurrentTutorial()) {
         case TutorialStage::ROULETTEUPGRADE1: tutorial.EndRouletteUpgrade1(); break;
         case TutorialStage::ARMORBREAKING_SWITCH2: tutorial.EndABSwitch2(); break;
@@ -81,11 +89,16 @@ void BottomGUIController::OpenCardCollection() {
 }
 
 void BottomGUIController::OpenLeaderboard() {
-    if (IsNotRunning() || Tutorial().IsTutorial()) return;
+    if (IsNotRunning()) return;
     InfoScript& screens = *gameController->infoBox;
-    if (gameController->tournament->CurrentTournamentState() == TournamentController::ActivityState::NotStarted ||
-        screens.IsShowingInfoPage())
-        return;
+    Object& button = leaderboardButton->GetObject();
+    if (Tutorial().IsTutorial()) return RefusePress(button, kLessonFirst);
+    if (gameController->tournament->CurrentTournamentState() == TournamentController::ActivityState::NotStarted)
+        return RefusePress(button, "refusedEventNotStarted");
+    if (screens.IsShowingInfoPage()) {
+        const bool pageOpen = screens.infoStack || screens.IsVisible() || gameController->IsInfoView();
+        return RefusePress(button, pageOpen ? "refusedScreenOpen" : "refusedWaveAnnounced");
+    }
     if (gameController->stageActive->IsEventStage())
         screens.PushLeaderboard();
     else

@@ -48,7 +48,7 @@ void SetTextCore::ValidateStringFormat() {
 }
 
 bool SetTextCore::FormatValue(std::string& out, const FormatArgument& value) const {
-    return TryFormatTo(out, stringFormat, {&value, 1});
+    return TryFormatTo(out, stringFormat, {&value, 1}, ShownSeparators());
 }
 
 Text& SetTextStyled::Target() {

@@ -45,11 +45,24 @@ void EventStageBossAutoSpawn::HandleUpdate() {
         spawnTower = interval;
     }
     stashUI->buttonRoulette->fillBarRoulette->SetFillAmount(InverseLerp(interval, 0, spawnTower));
+    ExplainHurry();
     EventStageCore::HandleUpdate();
+}
+
+void EventStageBossAutoSpawn::ExplainHurry() {
+    if (!hurryHint) return;
+    if (!std::exchange(hurryExplained, true)) {
+        hurryHint->Show();
+        hurryHintLeft = hurryHintSeconds;
+    }
+    hurryHintLeft -= Time::Delta();
+    if (hurryHintLeft <= 0 && hurryHint->IsActiveSelf()) hurryHint->Hide();
 }
 
 bool EventStageBossAutoSpawn::BuyTowerOverride() {
     if (!PauseSpawning()) spawnTower -= EventBalance().spawnTowerClickReduction;
+    if (hurryHint) hurryHint->Hide();
+    hurryExplained = true;
     return true;
 }
 

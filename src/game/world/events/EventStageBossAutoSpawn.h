@@ -46,6 +46,7 @@ public:
     static void Describe(auto& d) {
         StageScript::Describe(d);
         REQUIRED_FIELDS(d, balance);
+        FIELDS(d, hurryHint, hurryHintSeconds);
     }
 
 protected:
@@ -57,10 +58,16 @@ protected:
 
 private:
     void ApplyRouletteLevel();
+    void ExplainHurry();
 
     Ref<BossAutoSpawnBalanceController> balance;
     // Seconds until the next tower.
     float spawnTower = 0;
+    // The buy button only hurries the towers here: a line says so, once a visit, until it is pressed.
+    Ref<Object> hurryHint;
+    float hurryHintSeconds = 8;
+    float hurryHintLeft = 0;
+    bool hurryExplained = false;
 };
 
 }  // namespace game

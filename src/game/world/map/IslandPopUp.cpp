@@ -12,7 +12,12 @@ namespace game {
 REGISTER(IslandPopUp);
 
 void IslandPopUp::OnLateUpdate() {
-    if (currentTarget) SetPosition(currentTarget->Position());
+    if (!currentTarget) return;
+    constexpr float kMiddle = 0.5f;
+    const Vec2 anchor = currentTarget->Position();
+    const float side = anchor.x > kMiddle ? 1.0f : anchor.x < -kMiddle ? -1.0f : 0.0f;
+    SetPosition(anchor + Vec2(side * outward, 0));
+    if (tail) tail->SetAnchoredPosition({-side * outward / GetObject().LocalScale().x, 0});
 }
 
 Task IslandPopUp::UntilHidden() {

@@ -35,7 +35,7 @@ public:
         Component::Describe(d);
         REQUIRED_FIELDS(d, animator, stageInfo, eventInfo, levelText, levelTextEvent, eventObjectiveText,
                         eventEndedText);
-        FIELDS(d, tutorialHand, roundText, moneyText, timer, timerText);
+        FIELDS(d, tutorialHand, roundText, moneyText, timer, timerText, tail, outward);
         OPERATIONS(d, SetVisible, SetInvisible, OpenLevel);
     }
 
@@ -51,6 +51,11 @@ private:
     Ref<Animator> animator;
     Ref<Object> tutorialHand, stageInfo, eventInfo, eventEndedText, timer;
     Ref<SetTextCore> levelText, roundText, moneyText, levelTextEvent, eventObjectiveText, timerText;
+
+    // The bubble stands this far, in world units, to the outer side of an island off the map's middle, so that
+    // it leaves the names of the islands across the map clear; its tail keeps pointing at the island.
+    float outward = 0;
+    Ref<Object> tail;
 
     Ref<Object> currentTarget;
     bool isAnimating = false;

@@ -5,6 +5,7 @@ namespace game {
 REGISTER(WorldCamera);
 
 void WorldCamera::MoveToPosition(Vec2 target, bool snap) {
+    target = Followed(target);
     if (snap) return SetPosition(startPoint = target);
     if (isMoving) return;
     startPoint = position();

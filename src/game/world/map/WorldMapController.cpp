@@ -137,7 +137,7 @@ Task WorldMapController::ChangeScene(std::string stageID, Ref<BaseIsland> island
         island->state.isVisited = true;
         island->SaveState();
     }
-    saveGame().WriteTimestamp(GameController::kLastTimeOnline, BaseGameController::CurrentTime());
+    GameController::WriteTimeLastSeen();
     app->Save();
 
     initialized = false;

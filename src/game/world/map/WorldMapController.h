@@ -35,6 +35,8 @@ public:
     void ClosePopups();
     // False when the island of the player's stage is the selected one already.
     bool MoveBackToCurrentIsland();
+    // The map's button back: straight to the battle that the back key reaches in two presses.
+    void ReturnToBattle();
     void GoSelectedStage();
     void GoToStage(const std::string& stageID);
 
@@ -52,6 +54,7 @@ public:
         REQUIRED_FIELDS(d, worldController, gameSettings, worldArtSettings, worldUIController, goToScene, worldSetup,
                         worldCamera);
         FIELDS(d, dragDistanceTreshold, tapLength, movementDeadzone, movementSpeed);
+        OPERATIONS(d, ReturnToBattle);
     }
 
     Ref<WorldController> worldController;
@@ -81,6 +84,8 @@ private:
     void EndStage2PlayTutorial();
 
     void HandleBackButton();
+    bool CanGoBack() const;
+    void GoBack();
     void HandlePress();
     void StartDragging(Vec2 screenPosition);
     void UpdateDragging(Vec2 screenPosition);

@@ -27,9 +27,23 @@ void WorldMapController::UpdateInput() {
 
 // The first press brings the view back to the player's island, the second returns to the battle.
 void WorldMapController::HandleBackButton() {
+    if (!Input::KeyPressed(Key::Back) || !CanGoBack() || MoveBackToCurrentIsland()) return;
+    GoBack();
+}
+
+void WorldMapController::ReturnToBattle() {
+    if (!initialized || leaving || !CanGoBack()) return;
+    if (const Ref<Island> current = IslandOfCurrentStage(); current && worldController->currentIsland != current.Get())
+        worldController->ChangeSelection(current);
+    GoBack();
+}
+
+bool WorldMapController::CanGoBack() const {
     // This step allows no drag, so the view has to stay on its play button.
-    if (currentTutorial == WorldMapTutorialStage::PLAYSTAGE2) return;
-    if (!Input::KeyPressed(Key::Back) || worldCamera->IsMoving() || IsUnlocking() || MoveBackToCurrentIsland()) return;
+    return currentTutorial != WorldMapTutorialStage::PLAYSTAGE2 && !worldCamera->IsMoving() && !IsUnlocking();
+}
+
+void WorldMapController::GoBack() {
     GoToStage(unlockingIsland ? unlockingIsland->GetStageID(*worldSetup) : playerState->currentStage);
 }
 

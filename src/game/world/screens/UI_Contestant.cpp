@@ -40,8 +40,7 @@ void UI_Contestant::UpdateData(const ContestantScore& score, int place) {
     ShowContent(ContentState::Show);
     txtPlayerName->SetText(score.isPlayer ? gameController->playerController->Username()
                                           : tournament.GetContestantName(score.id));
-    // Whole bosses only: a simulated 4.6 must not read as the player's 5.
-    txtProgress->SetText(score.Progression().Floored().ValueString());
+    txtProgress->SetText(score.Progression().ValueString());
 
     const auto* reward = tournament.Settings().GetReward(rank);
     lootboxes->SetActive(reward != nullptr);

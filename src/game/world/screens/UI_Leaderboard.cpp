@@ -138,7 +138,7 @@ void UI_Leaderboard::UpdateLeaderboardContestants(const Scores& scores) {
 }
 
 void UI_Leaderboard::ShowOldLeaderboard(Scores scores, int oldPlayerPosition) {
-    const auto own = std::ranges::find_if(scores, &ContestantScore::isPlayer);
+    const auto own = algo::FindIf(scores, &ContestantScore::isPlayer);
     const ContestantScore player = *own;
     scores.erase(own);
     scores.insert(scores.begin() + oldPlayerPosition, player);

@@ -48,9 +48,8 @@ void AddToNameCache(std::string name) {
 
 bool Contains(std::string_view name) {
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::any_of(AppLocal<Names>().nameCache, [&](const std::string& cached) {
-        return std::ranges::equal(cached, name, {}, lower, lower);
-    });
+    return algo::AnyOf(AppLocal<Names>().nameCache,
+                       [&](const std::string& cached) { return algo::Equal(cached, name, {}, lower, lower); });
 }
 
 void FlushNameCache() {

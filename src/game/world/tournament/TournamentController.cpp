@@ -137,7 +137,7 @@ void TournamentController::GenerateLatestScores() {
 }
 
 void TournamentController::UpdateLatestScores(const BigValue& playerProgression, const BigValue& playerScore) {
-    const auto own = std::ranges::find_if(latestScores, &ContestantScore::isPlayer);
+    const auto own = algo::FindIf(latestScores, &ContestantScore::isPlayer);
     if (!gameSettings().tournamentUI.liveUpdateTopBar || own == latestScores.end()) return;
     const bool counts = activity != ActivityState::Ended;
     own->addedProgression = counts ? playerProgression : BigValue();
@@ -147,13 +147,13 @@ void TournamentController::UpdateLatestScores(const BigValue& playerProgression,
 
 // The player is the first contestant, and so wins ties.
 void TournamentController::SortAndRank() {
-    std::ranges::stable_sort(latestScores, std::greater(), &ContestantScore::progression);
+    algo::StableSort(latestScores, std::greater(), &ContestantScore::progression);
     UpdatePlayerRank();
 }
 
 int TournamentController::UpdatePlayerRank() {
     Change().previousPosition = playerRank;
-    const auto own = std::ranges::find_if(latestScores, &ContestantScore::isPlayer);
+    const auto own = algo::FindIf(latestScores, &ContestantScore::isPlayer);
     playerRank = own == latestScores.end() ? 0 : static_cast<int>(own - latestScores.begin()) + 1;
     if (playerRank != state.previousPosition) {
         Analytics::LogTournamentRank(playerRank);
@@ -180,7 +180,7 @@ int TournamentController::FirstMilestoneWithout(bool MilestoneState::*flag) {
 }
 
 int TournamentController::CalculateMilestonesClaimed() const {
-    return static_cast<int>(std::ranges::count_if(state.milestones, &MilestoneState::claimed));
+    return static_cast<int>(algo::CountIf(state.milestones, &MilestoneState::claimed));
 }
 
 TournamentController::MilestoneState TournamentController::GetMilestoneState(int milestoneIndex) {

@@ -14,7 +14,7 @@ constexpr int kSecondsPerWeek = 7 * kSecondsPerDay;
 
 template <class Entry, class Key>
 const Entry* FindBy(const std::vector<Entry>& entries, Key Entry::*field, Key key) {
-    const auto found = std::ranges::find(entries, key, field);
+    const auto found = algo::Find(entries, key, field);
     return found == entries.end() ? nullptr : &*found;
 }
 
@@ -34,8 +34,7 @@ void TournamentSettings::Check() const {
     Require(participants >= 1, "the player is a participant too");
     Require(!aiBehaviours.empty(), "contestants need at least one behaviour");
     Require(firstTournamentLength.ticks > 0, "the first tournament needs a length");
-    Require(std::ranges::all_of(rewardWaves, [](int step) { return step > 0; }),
-            "milestones must be at least a wave apart");
+    Require(algo::AllOf(rewardWaves, [](int step) { return step > 0; }), "milestones must be at least a wave apart");
     Require(GetEventStageName(firstTournament.StageType()), "the first tournament's stage has no name");
     for (const Tournament& tournament : availableTournaments)
         Require(GetEventStageName(tournament.StageType()), "a tournament's stage has no name");
@@ -90,7 +89,7 @@ int TournamentSettings::CalculateTournamentOffset(DateTime now, const Span& span
 }
 
 const Span* TournamentSettings::GetNextTournamentSpan(DateTime now) const {
-    const auto soonest = std::ranges::min_element(
+    const auto soonest = algo::MinElement(
         tournaments, {}, [now](const Span& span) { return CalculateTournamentOffset(now, span, true); });
     return soonest == tournaments.end() ? nullptr : &*soonest;
 }

@@ -3,18 +3,18 @@
 namespace game {
 
 const Contestant* TournamentState::FindPlayerContestant() const {
-    const auto found = std::ranges::find_if(contestants, &Contestant::isPlayer);
+    const auto found = algo::FindIf(contestants, &Contestant::isPlayer);
     return found == contestants.end() ? nullptr : &*found;
 }
 
 const Contestant* TournamentState::GetContestant(int id) const {
-    const auto found = std::ranges::find(contestants, id, &Contestant::id);
+    const auto found = algo::Find(contestants, id, &Contestant::id);
     return found == contestants.end() ? nullptr : &*found;
 }
 
 std::vector<Contestant> TournamentState::GetSortedContestants() const {
     std::vector<Contestant> sorted = contestants;
-    std::ranges::stable_sort(sorted, std::less(), &Contestant::progression);
+    algo::StableSort(sorted, std::less(), &Contestant::progression);
     return sorted;
 }
 
@@ -22,7 +22,7 @@ int TournamentState::CalculatePlayerRank() const {
     const Contestant* player = FindPlayerContestant();
     if (!player) return 0;
     const auto isAhead = [player](const Contestant& other) { return other.progression > player->progression; };
-    return 1 + static_cast<int>(std::ranges::count_if(contestants, isAhead));
+    return 1 + static_cast<int>(algo::CountIf(contestants, isAhead));
 }
 
 }  // namespace game

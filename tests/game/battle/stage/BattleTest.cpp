@@ -1,7 +1,10 @@
+#include "engine/render/Camera.h"
+#include "engine/text/Text.h"
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/balance/WaveInfo.h"
+#include "game/battle/stage/creeps/DamageController.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/creeps/EnemySplashManager.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -395,6 +398,24 @@ TEST_F(Battle, TheFirstIslandImportsTheEarliestSaves) {
     EXPECT_EQ(Stage().MinimumHealth(), Stage().dynamicHealth->startHealth);
 }
 
+TEST_F(Battle, StoredMoneyIsNormalisedBeforeItIsShown) {
+    struct Case {
+        double mantissa;
+        std::int64_t exponent;
+        const char* shown;
+    };
+    for (const Case& stored : {Case{5, 4, "50.00K"}, Case{12345, 0, "12.34K"}, Case{0.5, 6, "500.00K"}}) {
+        RelaunchAfter([&](ISaveController& save) {
+            auto state = *save.GetObject<StageState>("Stage_1");
+            state.money = BigValue::FromRaw(stored.mantissa, stored.exponent);
+            save.SetObject("Stage_1", state);
+        });
+        EXPECT_EQ(Stage().Money().CoreExponent() % 3, 0) << stored.shown;
+        EXPECT_LT(Stage().Money().CoreValue(), 1000) << stored.shown;
+        EXPECT_EQ(playtest::Sight::Find("Money/Label")->GetComponent<Text>()->PlainText(), stored.shown);
+    }
+}
+
 // The default balance's kill money, paid by a creep of the second invasion, and doubled by the money boost.
 TEST_F(Battle, AKillPaysItsInvasionsMoneyAndTwiceThatUnderTheBoost) {
     StageBalance& balance = *Stage().currentBalance;
@@ -433,8 +454,7 @@ TEST_F(Battle, CreepsResistByKindAndDieOnce) {
 
     // However often a death is reported, it leaves one splash.
     const auto splashes = [] {
-        return std::ranges::count_if(FindAll<SplashScript>(),
-                                     [](const auto& splash) { return splash->IsActiveSelf(); });
+        return algo::CountIf(FindAll<SplashScript>(), [](const auto& splash) { return splash->IsActiveSelf(); });
     };
     const auto before = splashes();
     CreepScript& twice = Spawn(NONE);
@@ -443,6 +463,79 @@ TEST_F(Battle, CreepsResistByKindAndDieOnce) {
     EXPECT_EQ(splashes(), before + 1);
     Wait(0.2);
     EXPECT_EQ(Living().size(), Level().enemies->ActiveCount());
+}
+
+// However fast the towers fire, a creep shows a running total, and a crowd does not stack its figures.
+TEST_F(Battle, DamageNumbersAddUpRatherThanPileUp) {
+    using enum TowerType;
+    const DamageController& numbers = *Level().damageVisuals;
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const Ref<CreepDamageScript>& label : numbers.active)
+            if (label->GetObject().IsActiveInHierarchy())
+                texts.push_back(label->GetObject().Find("Label")->GetComponent<Text>()->GetText());
+        return texts;
+    };
+    const auto figure = [](int hits) {
+        BigValue total = 1910;
+        for (int i = 1; i < hits; ++i) total += 1910;
+        std::string text;
+        total.AppendTo(text);
+        return text;
+    };
+    const auto hit = [](CreepScript& creep, Vec2 at, TowerType type, int times) {
+        creep.SetPosition(at);
+        for (int i = 0; i < times; ++i) creep.Damage(1910, type);
+    };
+
+    CreepScript& first = Spawn(NONE, 1e12);
+    CreepScript& second = Spawn(NONE, 1e12);
+    CreepScript& third = Spawn(NONE, 1e12);
+    hit(first, {0, 0}, STC, 7);
+    hit(second, {0.5f, 0.2f}, STC, 3);
+    EXPECT_EQ(shown(), std::vector{figure(10)});
+    // Another family keeps its own colour, and a creep far off its own label.
+    hit(second, {0.5f, 0.2f}, SLOW, 1);
+    hit(third, {6, 0}, STC, 1);
+    EXPECT_EQ(shown(), (std::vector{figure(10), figure(1), figure(1)}));
+    // A label takes more only while it is young; then the next hit starts a new one.
+    Wait(0.5);
+    hit(first, {0, 0}, STC, 2);
+    EXPECT_EQ(shown(), std::vector{figure(2)});
+
+    // At the edge of the battlefield the figure stays whole on the screen.
+    const Rect view = Camera::MainView();
+    hit(second, {view.max.x - 0.1f, 0}, STC, 1);
+    const Rect label = numbers.active.back()->GetObject().Find("Label")->WorldRect();
+    EXPECT_LE(label.max.x, view.max.x);
+    EXPECT_GE(label.min.x, view.min.x);
+}
+
+// A kill's coin flies to the counter, which counts it as it lands; a purchase shows the money at once.
+TEST_F(Battle, TheCounterCountsACoinWhenItLands) {
+    const auto shown = [] { return playtest::Sight::Find("StashUI/Money/Label")->GetComponent<Text>()->GetText(); };
+    const auto figure = [](const BigValue& amount) {
+        std::string text;
+        amount.AppendTo(text);
+        return text;
+    };
+    const BigValue before = Stage().Money();
+    Spawn(TowerType::NONE).Damage(1000, TowerType::STC);
+    ASSERT_GT(Stage().Money(), before);
+    const Ref<CreepDamageScript> coin = Level().rewardVisuals->active.back();
+    const Vec2 counter = playtest::Sight::Find("StashUI/Money/Icon")->Position();
+    EXPECT_EQ(shown(), figure(before));
+    Wait(0.4);
+    EXPECT_EQ(shown(), figure(before));
+    Wait(0.5);
+    EXPECT_EQ(shown(), figure(Stage().Money()));
+    EXPECT_LT(glm::distance(coin->GetObject().Position(), counter), 0.1f);
+
+    Spawn(TowerType::NONE).Damage(1000, TowerType::STC);
+    Stage().SpendMoney(1, false);
+    EXPECT_EQ(shown(), figure(Stage().Money()));
+    Wait(1);
+    EXPECT_EQ(shown(), figure(Stage().Money()));
 }
 
 TEST_F(Battle, SlowsPushCreepsBackAsFarAsThePortal) {

@@ -27,8 +27,8 @@ protected:
     }
 
     static int BulletsInFlight() {
-        return static_cast<int>(std::ranges::count_if(
-            FindAll<BulletScript>(), [](const BulletScript* bullet) { return bullet->IsActiveSelf(); }));
+        return static_cast<int>(
+            algo::CountIf(FindAll<BulletScript>(), [](const BulletScript* bullet) { return bullet->IsActiveSelf(); }));
     }
 
     static TowerBase& Place(const std::shared_ptr<TowerCardState>& card, int level = 1) {
@@ -143,6 +143,19 @@ TEST_F(Combat, AShotAtADeadCreepIsSpentButAShellBurstsWhereItStood) {
     EXPECT_NEAR(Lost(near), 100, 0.01);
     EXPECT_EQ(Lost(reused), 0);
     EXPECT_EQ(BulletsInFlight(), 0);
+}
+
+TEST_F(Combat, OnHoldAShellWaitsOnlyWhileItHasATarget) {
+    CreepScript &target = Creep(3), &near = Creep(4);
+    Shoot(L_TowerSplash_Mortar, target, 1.5f);
+    Hub().OpenInfoBox();
+    Wait(1);
+    EXPECT_EQ(Lost(near), 0) << "held with its target";
+    target.Damage(2 * kLife, TowerType::STC);
+    Wait(1);
+    EXPECT_NEAR(Lost(near), 100, 0.01) << "landed where the target was last seen";
+    EXPECT_EQ(BulletsInFlight(), 0);
+    Hub().CloseInfoBox();
 }
 
 TEST_F(Combat, RicochetsAndLightningHitAsManyAsTheirBounceSays) {

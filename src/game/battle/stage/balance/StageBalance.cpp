@@ -1,5 +1,6 @@
 #include "game/battle/stage/balance/StageBalance.h"
 
+#include "engine/math/Portable.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/economy/currency/WholeAmount.h"
 
@@ -24,7 +25,7 @@ namespace {
 // The plain power is what small amounts are pinned to; it runs out of range long before the endless invasions do.
 template <class Number>
 BigValue Power(Number base, int power) {
-    const Number plain = std::pow(base, static_cast<Number>(power));
+    const Number plain = static_cast<Number>(portable::Pow(base, power));
     return std::isfinite(plain) ? BigValue(plain) : BigValue::Pow(base, power);
 }
 

@@ -10,6 +10,7 @@
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/attachers/AttacherScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/battle/towers/stash/StashUIController.h"
 #include "game/battle/towers/stats/TowerColor.h"
 #include "game/core/ArtSettings.h"
 #include "game/core/GameController.h"
@@ -107,7 +108,7 @@ bool CreepScript::Move() {
     state.distanceTraveled += speed * Time::Delta();
     if (state.pointCurrent == 0) state.distanceTraveled = std::max(state.distanceTraveled, 0.0f);
     const float t = state.distanceTraveled / state.lengthJourney;
-    SetPosition(state.GetBezierPosition(t));
+    Place(t);
 
     // A creep that was pushed back to a segment's very end stays on it until it walks forwards again.
     if (t >= 1 && speed > 0) return EnterNextSegment();
@@ -116,6 +117,15 @@ bool CreepScript::Move() {
         state.distanceTraveled = state.lengthJourney;
     }
     return false;
+}
+
+void CreepScript::Place(float t) {
+    const auto& last = state.placed;
+    if (last && last->t == t && last->segment == state.pointCurrent && last->end == state.positionEnd &&
+        last->anchored == GetObject().AnchoredPosition())
+        return;
+    SetPosition(state.GetBezierPosition(t));
+    state.placed = State::Placed{state.pointCurrent, state.positionEnd, t, GetObject().AnchoredPosition()};
 }
 
 // Also runs this frame's time off the stun or the slow; a stun keeps the slow's time from passing.
@@ -181,7 +191,7 @@ bool CreepScript::Damage(BigValue amount, TowerType type) {
     const LevelManagerScript& level = *gameController->levelManager;
     const TowerColor* color = artSettings().GetTowerColor(type);
     DamageController& numbers = resisted ? *level.resistanceVisuals : *level.damageVisuals;
-    numbers.Spawn().PushDamage(DamageSocket->Position(), amount, color ? color->colourBase : Color::Black());
+    numbers.PushDamage(this, DamageSocket->Position(), amount, color ? color->colourBase : Color::Black());
 
     if (amount > state.lifeCurrent) {
         state.lifeCurrent = 0;
@@ -202,8 +212,14 @@ void CreepScript::RewardPlayer() {
     BigValue money = stage.currentBalance->GetKillMoney(stage.Invasion(), IsBoss(), state.multiplierWaveCount);
     if (gameController->IsBonusMoneyActive()) money = (money * adSettings().multiplierBonusMoney).Ceiled();
     money *= 1 + stage.spots->GetAddedMoneyBonus();
+    // The counter goes up when the coin reaches it.
+    CreepDamageScript& coin = gameController->levelManager->rewardVisuals->Spawn();
+    StashUIController& stash = *stage.stashUI;
+    stash.ShowGainsAfter(coin.FlightTime());
     gameController->GainMoney(money);
-    gameController->levelManager->rewardVisuals->Spawn().PushReward(Position(), money);
+    stash.ShowGainsAfter(0);
+    coin.PushReward(Position(), money);
+    coin.FlyTo(stash.CoinTarget());
 }
 
 // False when the creep shrugs it off. A boss that does not becomes immune for a while.

@@ -50,6 +50,16 @@ public:
 
         bool isDead = false;
 
+        // Where on the path the creep was last put, and the anchored position that gave. A creep that stands
+        // still there needs no new place.
+        struct Placed {
+            int segment = -1;
+            int end = -1;
+            float t = -1;
+            Vec2 anchored{0};
+        };
+        std::optional<Placed> placed;
+
         float GetLifePercentage() const;
         // The measure of progress that towers sort by.
         float totalDistanceTraveled() const {
@@ -110,6 +120,7 @@ private:
     void SetArtBasic();
     void ShowLife();
     bool Move();
+    void Place(float t);
     float TakeSpeed();
     bool EnterNextSegment();
     void EnterSegment(int index);

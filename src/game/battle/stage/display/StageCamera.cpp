@@ -20,6 +20,23 @@ void StageCamera::OnInitialize() {
     gameController->mainCamera->background = artSettings().darkTheme->background;
 }
 
+void StageCamera::LookAt(Vec2 newSocket) {
+    socket = newSocket;
+    Place();
+}
+
+// The window can change shape at any time.
+void StageCamera::OnLateUpdate() {
+    Place();
+}
+
+void StageCamera::Place() {
+    if (!camera) camera = GetComponent<Camera>();
+    const float extra = std::max(0.0f, camera->View().Size().y / 2 - camera->orthographicSize);
+    const Vec2 place = socket + Vec2(0, extra * tallScreenLowering);
+    if (GetObject().Position() != place) SetPosition(place);
+}
+
 void StageCamera::OverrideOrthographicSize(float newSize, float AR) {
     for (const Ref<IphoneXCameraFix>& fix : screenFixes) {
         if (std::abs(fix->AR - AR) > kAspectTolerance) continue;

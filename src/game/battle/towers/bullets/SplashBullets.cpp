@@ -56,8 +56,10 @@ void BulletSplashMortarScript::SetVisual(Sprite sprite) {
 }
 
 void BulletSplashMortarScript::HandleUpdate() {
-    if (!gameController || gameController->GameOnHoldOrTutorial()) return;
+    if (!gameController) return;
     target = LiveTarget();
+    // A shell whose target is gone lands where it was last seen, hold or not.
+    if (target && gameController->GameOnHoldOrTutorial()) return;
     if (target) lastTargetPosition = target->Position();
 
     const float t = Journey();

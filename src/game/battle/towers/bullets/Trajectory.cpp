@@ -1,5 +1,7 @@
 #include "game/battle/towers/bullets/Trajectory.h"
 
+#include "engine/math/Portable.h"
+
 namespace game {
 
 namespace Trajectory {
@@ -21,7 +23,7 @@ struct Throw {
     }
 
     Vec3 Velocity(float radians, float speed) const {
-        return (forward * std::cos(radians) + up * std::sin(radians)) * speed;
+        return (forward * portable::Cos(radians) + up * portable::Sin(radians)) * speed;
     }
 
     Vec3 forward, up;
@@ -34,7 +36,7 @@ Vec3 HitTargetBySpeed(const Throw& t, float speed, float arc) {
     const float discriminant =
         square * square - t.gravity * (t.gravity * t.distance * t.distance + 2 * square * t.height);
     if (discriminant < 0) return t.Velocity(glm::radians(45.0f), speed);
-    return t.Velocity(std::atan2(square + arc * std::sqrt(discriminant), t.gravity * t.distance), speed);
+    return t.Velocity(portable::Atan2(square + arc * std::sqrt(discriminant), t.gravity * t.distance), speed);
 }
 
 }  // namespace
@@ -56,10 +58,10 @@ Vec3 HitTargetAtTime(Vec3 startPosition, Vec3 targetPosition, Vec3 gravityBase, 
 Vec3 HitTargetByAngle(Vec3 startPosition, Vec3 targetPosition, Vec3 gravityBase, float limitAngle) {
     const Throw t(startPosition, targetPosition, gravityBase);
     const float angle = glm::radians(limitAngle);
-    const float drop = t.distance * std::tan(angle) - t.height;
+    const float drop = t.distance * portable::Tan(angle) - t.height;
     if (std::abs(limitAngle) == 90 || drop <= 0) return Vec3(0);
     const float horizontalSpeed = std::sqrt(t.distance * t.distance * t.gravity / 2 / drop);
-    return t.Velocity(angle, horizontalSpeed / std::cos(angle));
+    return t.Velocity(angle, horizontalSpeed / portable::Cos(angle));
 }
 
 Vec3 HitTargetBySpeedMin(Vec3 startPosition, Vec3 targetPosition, Vec3 gravityBase, float launchSpeed) {

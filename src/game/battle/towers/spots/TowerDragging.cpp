@@ -8,6 +8,7 @@
 #include "game/core/GameSettings.h"
 #include "game/economy/bags/BonusPickup.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/hud/PressRefusal.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
@@ -23,6 +24,17 @@ constexpr std::size_t kMaxHits = 20;
 bool IsPressingInterface() {
     const PointerModule* pointer = PointerModule::Current();
     return pointer && pointer->IsPointerOverInterface() && pointer->Selected();
+}
+
+// A press on a slot that the stash card has not opened yet says so.
+void RefuseLockedStashSpot(const TowerSpotController& spots, Vec2 point, float reach) {
+    // A slot is about three units wide, so a small shake is enough.
+    constexpr float kShakeDistance = 0.25f;
+    for (const Ref<TowerLocationScript>& spot : spots.spotsStash) {
+        if (!spot || spot->isUnlocked || !spot->IsActiveInHierarchy()) continue;
+        if (glm::distance(point, spot->Position()) > reach) continue;
+        return RefusePress(spot->GetObject(), "refusedStashSlot", kShakeDistance);
+    }
 }
 
 bool Holds(const TowerLocationScript& spot, int towerID) {
@@ -56,7 +68,7 @@ bool GameController::IsDraggingBlocked() const {
 }
 
 bool GameController::AreTowersMerging() const {
-    return std::ranges::any_of(stageActive->spots->spotsTowerAll, [](const TowerLocationScript* spot) {
+    return algo::AnyOf(stageActive->spots->spotsTowerAll, [](const TowerLocationScript* spot) {
         return spot->CurrentTower && !spot->CurrentTower->IsNotMerging();
     });
 }
@@ -79,7 +91,8 @@ void GameController::StartDragging(Vec2 screenPosition) {
         nearest = tower;
         best = distance;
     }
-    if (nearest) HandlePressDownTower(*nearest);
+    if (nearest) return HandlePressDownTower(*nearest);
+    RefuseLockedStashSpot(*stageActive->spots, point, gameSettings->distanceTouchSnap);
 }
 
 void GameController::HandlePressDownTower(TowerBase& tower) {

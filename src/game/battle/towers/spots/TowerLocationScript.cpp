@@ -74,8 +74,8 @@ void TowerLocationScript::HandleUpdate() {
 void TowerLocationScript::ShowState() {
     if (dropHint) dropHint->SetActive(gameController->dropTarget == this);
     if (!animator) return;
-    animator->SetBool("IsUnlocked", isUnlocked);
-    animator->SetBool("IsInUse", CurrentTower != nullptr);
+    animator->SetFloatAt(shownUnlocked.In(*animator), isUnlocked ? 1 : 0);
+    animator->SetFloatAt(shownInUse.In(*animator), CurrentTower != nullptr ? 1 : 0);
 }
 
 void TowerLocationScript::UpdatePremium() {

@@ -53,6 +53,9 @@ private:
     void Take(TowerBase& tower);
 
     Ref<Animator> animator;
+    // Set every frame.
+    AnimatorParameter shownUnlocked{"IsUnlocked"};
+    AnimatorParameter shownInUse{"IsInUse"};
     Ref<SpriteRenderer> visual;
     // Shown while the dragged tower would land here.
     Ref<Object> dropHint;

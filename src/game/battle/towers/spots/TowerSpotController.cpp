@@ -19,8 +19,8 @@ constexpr std::string_view kPremiumSpotKickstart = "premiumSpotKickstart";
 using Spots = TowerSpotController::Spots;
 
 void AppendUnlocked(Spots& to, const Spots& from) {
-    std::ranges::copy_if(from, std::back_inserter(to),
-                         [](const TowerLocationScript* spot) { return spot && spot->isUnlocked; });
+    std::copy_if(from.begin(), from.end(), std::back_inserter(to),
+                 [](const TowerLocationScript* spot) { return spot && spot->isUnlocked; });
 }
 
 void UnlockEach(const Spots& spots, bool isLoaded, std::string_view whenMissing) {
@@ -46,8 +46,8 @@ void TowerSpotController::Check() const {
     for (const Spots* list : {&spotsStash, &spotsTower, &spotsTowerPremium})
         for (const TowerLocationScript* spot : *list)
             if (spot) names.push_back(spot->Name());
-    std::ranges::sort(names);
-    Require(std::ranges::adjacent_find(names) == names.end(), "two spots have the same name");
+    algo::Sort(names);
+    Require(std::adjacent_find(names.begin(), names.end()) == names.end(), "two spots have the same name");
 }
 
 void TowerSpotController::Initialize(StageScript& stage) {
@@ -77,14 +77,14 @@ void TowerSpotController::RecalcUnlocked(bool forced) {
 }
 
 bool TowerSpotController::IsStashFull() const {
-    return std::ranges::none_of(
-        unlockedSpotsStash, [](const TowerLocationScript* spot) { return spot->isUnlocked && !spot->CurrentTower; });
+    return algo::NoneOf(unlockedSpotsStash,
+                        [](const TowerLocationScript* spot) { return spot->isUnlocked && !spot->CurrentTower; });
 }
 
 Spots TowerSpotController::GetAvailableStashSpots() const {
     Spots free;
-    std::ranges::copy_if(unlockedSpotsStash, std::back_inserter(free),
-                         [](const TowerLocationScript* spot) { return !spot->CurrentTower; });
+    std::copy_if(unlockedSpotsStash.begin(), unlockedSpotsStash.end(), std::back_inserter(free),
+                 [](const TowerLocationScript* spot) { return !spot->CurrentTower; });
     return free;
 }
 
@@ -98,8 +98,7 @@ TowerSpotController::Towers TowerSpotController::GetUpgradableTowers(int roulett
 }
 
 TowerSpotController::Towers TowerSpotController::GetTowersOfCardIDs(std::span<const CardID> ids) const {
-    return TowersOn(spotsTowerAll,
-                    [ids](const TowerBase& tower) { return std::ranges::count(ids, tower.GetCardID()) > 0; });
+    return TowersOn(spotsTowerAll, [ids](const TowerBase& tower) { return algo::Count(ids, tower.GetCardID()) > 0; });
 }
 
 float TowerSpotController::GetAddedMoneyBonus() const {

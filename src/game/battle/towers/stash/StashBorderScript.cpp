@@ -43,8 +43,7 @@ void StashBorderScript::SpawnAutoMergeTimer(Badge kind, const Object* original) 
 }
 
 bool StashBorderScript::IsInsideCollider(Vec2 point) const {
-    return std::ranges::any_of(segments,
-                               [point](const StashBorderSegmentScript* segment) { return segment->Contains(point); });
+    return algo::AnyOf(segments, [point](const StashBorderSegmentScript* segment) { return segment->Contains(point); });
 }
 
 void StashBorderScript::SetColour(Color colour) {

@@ -12,6 +12,13 @@
 
 namespace game {
 
+namespace {
+
+// Kills come a few at a time.
+constexpr std::size_t kComingReserve = 32;
+
+}  // namespace
+
 REGISTER(StashUIController);
 
 void StashUIController::BuyTower() {
@@ -37,11 +44,36 @@ void StashUIController::Announce(StringEvent& event, const BigValue& amount) {
 }
 
 void StashUIController::UpdateMoney(const BigValue& money) {
-    if (money >= 0) Announce(onMoneyChange, money);
+    if (money < 0) return;
+    if (gainDelay > 0) {
+        if (coming.capacity() == 0) coming.reserve(kComingReserve);
+        coming.push_back({Time::Now() + gainDelay, money, {}});
+        return;
+    }
+    coming.clear();
+    Announce(onMoneyChange, money);
 }
 
 void StashUIController::ShowMoneyGained(const BigValue& amount) {
-    if (amount > 0) Announce(onMoneyGained, amount);
+    if (amount <= 0) return;
+    if (gainDelay > 0 && !coming.empty())
+        coming.back().gained = amount;
+    else
+        Announce(onMoneyGained, amount);
+}
+
+void StashUIController::OnUpdate() {
+    std::size_t arrived = 0;
+    for (; arrived < coming.size() && coming[arrived].at <= Time::Now(); ++arrived) {
+        Announce(onMoneyChange, coming[arrived].money);
+        if (coming[arrived].gained > 0) Announce(onMoneyGained, coming[arrived].gained);
+    }
+    coming.erase(coming.begin(), coming.begin() + static_cast<std::ptrdiff_t>(arrived));
+}
+
+Vec2 StashUIController::CoinTarget() const {
+    const Ref<Object> icon = txtMoney->Find("Icon");
+    return icon ? icon->Position() : txtMoney->Position();
 }
 
 void StashUIController::UpdateRouletteCost(const BigValue& price) {

@@ -14,6 +14,11 @@ public:
 
     void UpdateMoney(const BigValue& money);
     void ShowMoneyGained(const BigValue& amount);
+    // Gains announced meanwhile reach the counter this many seconds later, with the coins that fly to it. Any other
+    // change of the money shows at once, and with it what is still on the way.
+    void ShowGainsAfter(float seconds) { gainDelay = seconds; }
+    // Where flying coins land.
+    Vec2 CoinTarget() const;
     void UpdateRouletteCost(const BigValue& price);
     void UpdateRouletteLevel(int level);
     // Has the stage send the price and the level again.
@@ -42,6 +47,13 @@ protected:
     void OnInitialize() override { buttonRoulette->Initialize(*this); }
 
 private:
+    struct ComingMoney {
+        double at = 0;
+        BigValue money;
+        BigValue gained;
+    };
+
+    void OnUpdate() override;
     void Announce(StringEvent& event, const BigValue& amount);
 
     Ref<Animator> animator;
@@ -53,6 +65,9 @@ private:
     Event<> onRewardOfflineEarnings;
     Vector3Event onEnemyHitEnd;
     std::string text;
+    float gainDelay = 0;
+    // In the order they arrive.
+    std::vector<ComingMoney> coming;
 };
 
 }  // namespace game

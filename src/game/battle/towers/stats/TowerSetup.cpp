@@ -6,13 +6,13 @@ REGISTER(TowerSetup);
 
 bool TowerSetup::AllowedToTarget(TowerType creepResistance) const {
     if (targets.empty()) return IsBasicTarget(creepResistance);
-    const auto lists = [this](TowerType kind) { return std::ranges::find(targets, kind) != targets.end(); };
+    const auto lists = [this](TowerType kind) { return algo::Find(targets, kind) != targets.end(); };
     return (IsBasicTarget(creepResistance) && lists(TowerType::NONE)) || lists(creepResistance);
 }
 
 int TowerSetup::GetTargetPriority(TowerType creepResistance) const {
     if (targets.empty()) return 0;
-    const auto found = std::ranges::find(targets, creepResistance);
+    const auto found = algo::Find(targets, creepResistance);
     return found == targets.end() ? -1 : static_cast<int>(found - targets.begin());
 }
 
@@ -21,7 +21,7 @@ void TowerSetup::Check() const {
     Require(stats.speed.min > 0 && stats.speed.max > 0, "the speed must be above 0");
     Require(stats.range.min > 0 && stats.range.max > 0, "the range must be above 0");
     Require(targetingBehaviour != TargetingType::None, "a tower without a targeting behaviour never fires");
-    Require(std::ranges::is_sorted(attachers, std::greater(), &Attacher::levelMinimum),
+    Require(algo::IsSorted(attachers, std::greater(), &Attacher::levelMinimum),
             "attachers go from the highest levelMinimum down");
 }
 

@@ -1,0 +1,69 @@
+// The browser's figures: the time from navigation to the first frame of play, and the busiest battle of
+// web-bench.js, undrawn and drawn at 540x960. Prints one JSON object.
+// Usage: node run.js URL_OF_SITE, with puppeteer-core on NODE_PATH and CHROMIUM set.
+const puppeteer = require('puppeteer-core');
+const {mkdtempSync, rmSync} = require('node:fs');
+const {tmpdir} = require('node:os');
+const path = require('node:path');
+
+const site = process.argv[2];
+
+async function withPage(body) {
+  const profile = mkdtempSync(path.join(tmpdir(), 'islekeep-bench-'));
+  const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--disable-quic'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, headless: true, userDataDir: profile,
+                                          args, protocolTimeout: 900000});
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (error) => console.error(`exception: ${error.message}`));
+    await page.emulateTimezone('Asia/Shanghai');
+    await page.setViewport({width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+    return await body(page);
+  } finally {
+    await browser.close();
+    rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+// Seconds from the start of navigation to the first drawn frame that shows the buy button.
+async function firstFrameOfPlay(page) {
+  await page.goto(site + 'index.html');
+  return page.evaluate(() => new Promise((resolve) => {
+    const look = () => {
+      if (typeof Module !== 'undefined' && Module.calledRun && Module._islekeep_locate) {
+        const top = stackSave();
+        const found = UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy')));
+        stackRestore(top);
+        if (found !== '[]') return resolve(performance.now() / 1000);
+      }
+      requestAnimationFrame(look);
+    };
+    look();
+  }));
+}
+
+async function main() {
+  const figures = {};
+  figures.firstFrameOfPlaySeconds = [];
+  for (let run = 0; run < 3; ++run) figures.firstFrameOfPlaySeconds.push(await withPage(firstFrameOfPlay));
+  // A second start in the same browser, from what the service worker keeps.
+  figures.firstFrameOfPlayAgainSeconds = await withPage(async (page) => {
+    await firstFrameOfPlay(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    return firstFrameOfPlay(page);
+  });
+  Object.assign(figures, await withPage(async (page) => {
+    await page.goto(site + 'bench.html');
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.benchResults, {timeout: 900000,
+                                                                                              polling: 1000});
+    return page.evaluate(() => Module.benchResults);
+  }));
+  console.log(JSON.stringify(figures));
+}
+
+main().then(() => process.exit(0), (error) => {
+  console.error(error.message);
+  process.exit(1);
+});

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The web build's figures beside the desktop's, in one run: the download, the time to the first frame of play, and
+# the busiest battle undrawn (as a ratio to the desktop build) and drawn at 540x960 in headless Chromium.
+# Usage: bench/web/run.sh DESKTOP_BUILD WEB_BUILD
+set -euo pipefail
+desktop=$1
+site=$2
+here=$(dirname "$(readlink -f "$0")")
+work=$(mktemp -d)
+server=
+trap '[[ -n $server ]] && kill $server 2>/dev/null; rm -rf "$work"' EXIT
+
+echo "The download:"
+total=0 packed=0
+for file in index.html islekeep.js islekeep.wasm islekeep.data manifest.webmanifest service-worker.js icon.svg \
+    icon-192.png icon-512.png; do
+    bytes=$(stat -c %s "$site/$file")
+    gzipped=$(gzip -9 -c "$site/$file" | wc -c)
+    printf '  %-22s %10d bytes, %10d gzipped\n' "$file" "$bytes" "$gzipped"
+    total=$((total + bytes)) packed=$((packed + gzipped))
+done
+printf '  %-22s %10d bytes, %10d gzipped\n' all "$total" "$packed"
+
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$site" >"$work/server" 2>&1 &
+server=$!
+port=
+for _ in $(seq 100); do
+    port=$(grep -o 'port [0-9]*' "$work/server" | grep -o '[0-9]*$' || true)
+    [[ -n $port ]] && break
+    sleep 0.1
+done
+[[ -n $port ]] || { echo "the local web server did not start" >&2; exit 1; }
+
+echo "The desktop's busiest battle, undrawn:"
+"$desktop/benchmarks" --benchmark_filter='^BusiestBattle/' --benchmark_format=json >"$work/desktop.json"
+desktop_us=$(python3 -c "import json,sys; b=json.load(open(sys.argv[1]))['benchmarks'][0]; print(b['real_time'])" \
+    "$work/desktop.json")
+echo "  $desktop_us microseconds a frame"
+
+echo "In the browser:"
+CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$site/browser-test/node_modules \
+    node "$here/run.js" "http://127.0.0.1:$port/" | tee "$work/web.json"
+python3 -c "
+import json, sys
+web = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
+print('  the undrawn busiest battle takes %.2f times as long a frame as on the desktop' %
+      (web['undrawnFrameMicroseconds'] / float(sys.argv[2])))" "$work/web.json" "$desktop_us"

@@ -1,0 +1,67 @@
+# The libraries of the web build: static archives that scripts/web-libraries builds with emscripten into one
+# prefix, and the header-only ones taken from the system. Targets carry the names that the desktop build finds,
+# so the layers link the same way on both.
+set(ISLEKEEP_WEB_LIBRARIES ${PROJECT_SOURCE_DIR}/build-web/libs/prefix
+    CACHE PATH "Where scripts/web-libraries installed the libraries built with emscripten")
+set(prefix ${ISLEKEEP_WEB_LIBRARIES})
+if(NOT EXISTS ${prefix}/lib/libSDL2.a)
+    message(FATAL_ERROR "No web libraries in ${prefix}: run scripts/web-libraries first")
+endif()
+
+# Emscripten's own, older SDL headers are on its default path, so the built ones come first, and not as
+# system folders, which would be searched after it.
+function(islekeep_web_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 library "" "" "ARCHIVES;INCLUDES;NEEDS")
+    string(MAKE_C_IDENTIFIER ${name} target)
+    add_library(web_${target} INTERFACE)
+    list(TRANSFORM library_ARCHIVES PREPEND ${prefix}/lib/)
+    list(TRANSFORM library_INCLUDES PREPEND ${prefix}/)
+    target_link_libraries(web_${target} INTERFACE ${library_ARCHIVES} ${library_NEEDS})
+    target_include_directories(web_${target} INTERFACE ${library_INCLUDES})
+    add_library(${name} ALIAS web_${target})
+endfunction()
+
+# Header-only libraries from the system, each in a folder of its own, since adding /usr/include whole would put
+# the desktop's C library ahead of emscripten's.
+set(system_headers ${PROJECT_BINARY_DIR}/system-headers)
+foreach(folder IN ITEMS glm tweeny CLI)
+    if(NOT EXISTS /usr/include/${folder})
+        message(FATAL_ERROR "/usr/include/${folder} is missing: run scripts/install-packages")
+    endif()
+    file(MAKE_DIRECTORY ${system_headers})
+    file(CREATE_LINK /usr/include/${folder} ${system_headers}/${folder} SYMBOLIC)
+endforeach()
+find_file(ISLEKEEP_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+
+islekeep_web_library(ZLIB::ZLIB ARCHIVES libz.a INCLUDES include)
+islekeep_web_library(OpenSSL::Crypto ARCHIVES libcrypto.a INCLUDES include)
+islekeep_web_library(fmt::fmt ARCHIVES libfmt.a INCLUDES include)
+islekeep_web_library(yaml-cpp ARCHIVES libyaml-cpp.a INCLUDES include)
+islekeep_web_library(pugixml::pugixml ARCHIVES libpugixml.a INCLUDES include)
+islekeep_web_library(glm::glm)
+target_include_directories(web_glm__glm SYSTEM INTERFACE ${system_headers})
+islekeep_web_library(CLI11::CLI11)
+target_include_directories(web_CLI11__CLI11 SYSTEM INTERFACE ${system_headers})
+# By path: naming them with -l would switch on emscripten's ports, which download.
+islekeep_web_library(PkgConfig::SDL
+    ARCHIVES libSDL2_ttf.a libfreetype.a libSDL2_image.a libSDL2_mixer.a libSDL2.a
+    INCLUDES include/SDL2 include
+    NEEDS ZLIB::ZLIB)
+target_include_directories(web_PkgConfig__SDL SYSTEM INTERFACE ${system_headers})
+
+# The libraries were built with exceptions, and the game's error net needs them too. This compiler knows
+# coroutines only from the experimental header, and says so at every one.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+
+# emcc runs its JavaScript tools on node, which finds Debian's acorn only here.
+set(web_environment NODE_PATH=/usr/share/nodejs)
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env ${web_environment} ${CMAKE_CXX_COMPILER_LAUNCHER})
+else()
+    set(CMAKE_CXX_COMPILER_LAUNCHER env ${web_environment})
+endif()
+set(CMAKE_CXX_LINKER_LAUNCHER env ${web_environment})
+# Node 20 would fetch the module as a URL, which emscripten's loader of this version cannot take.
+find_program(NODE node REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${NODE} --no-experimental-fetch)

@@ -1,0 +1,116 @@
+#include <emscripten.h>
+
+#include <chrono>
+#include <memory>
+#include <random>
+
+#include "app/App.h"
+#include "app/web/WebPage.h"
+#include "engine/content/ReadAhead.h"
+#include "engine/core/Log.h"
+#include "engine/render/Window.h"
+#include "engine/text/Localization.h"
+#include "engine/time/WallClock.h"
+#include "platform/Services.h"
+
+// The game in a web page. The browser calls for each frame as the display shows it, so the game never loops on its
+// own; the page's events come in through the exported functions below.
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The packaged files lie where the page puts them: content at the top, and the font where the build found it.
+constexpr const char* kContentFolder = "/content";
+constexpr double kReadAheadSeconds = 0.008;
+
+app::AppOptions Options() {
+    app::AppOptions options;
+    options.dataFolder = app::WebPage::kDataFolder;
+    options.contentFolder = kContentFolder;
+    return options;
+}
+
+void UseBrowserLanguage() {
+    const std::string preferred = app::WebPage::PreferredLanguage();
+    for (const auto& language : engine::Localization::Get().Languages())
+        if (preferred.starts_with(language.code)) platform::Get().app.systemLanguage = language.name;
+}
+
+struct Running {
+    Running()
+        : game(Options(), {clock, std::random_device()()}),
+          window({.title = "Islekeep", .inPage = true}),
+          page(game, window) {}
+
+    engine::SystemClock clock;
+    app::App game;
+    engine::Window window;
+    app::WebPage page;
+    engine::ReadAhead readAhead;
+    Clock::time_point previous = Clock::now();
+};
+
+std::unique_ptr<Running> running;
+
+// Runs the quit handlers, which write the save, and lets the page say that the game has ended.
+void Stop() {
+    if (!running) return;
+    emscripten_cancel_main_loop();
+    running->game.Quit();
+    running.reset();
+    app::WebPage::ShowClosed();
+}
+
+void Frame() {
+    engine::Engine& engine = running->game.GetEngine();
+    running->window.PumpEvents();
+    if (engine.IsQuitRequested()) return Stop();
+    const Clock::time_point now = Clock::now();
+    const float seconds = std::chrono::duration<float>(now - std::exchange(running->previous, now)).count();
+    if (engine.IsPaused()) return;
+    running->game.Frame(seconds);
+    running->window.Draw();
+    running->window.Present();
+    running->readAhead.Work(kReadAheadSeconds);
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void islekeep_page_shown(int shown) {
+    if (running) running->page.SetShown(shown != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void islekeep_page_closed() {
+    Stop();
+}
+
+EMSCRIPTEN_KEEPALIVE void islekeep_back() {
+    if (running) running->page.PressBack();
+}
+
+EMSCRIPTEN_KEEPALIVE void islekeep_saved_to_browser(const char* trouble) {
+    if (running) running->page.SavedToBrowser(trouble);
+}
+
+// For the browser test. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* islekeep_locate(const char* pathEnd) {
+    static std::string found;
+    found = running ? running->page.Locate(pathEnd) : "[]";
+    return found.c_str();
+}
+
+}  // extern "C"
+
+int main() try {
+    running = std::make_unique<Running>();
+    UseBrowserLanguage();
+    running->game.Start();
+    emscripten_set_main_loop(Frame, 0, false);
+    return 0;
+} catch (const std::exception& error) {
+    engine::Log::Error(std::string("Islekeep cannot run: ") + error.what());
+    running.reset();
+    return 1;
+}

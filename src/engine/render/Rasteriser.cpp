@@ -1,0 +1,80 @@
+#include "engine/render/Rasteriser.h"
+
+namespace engine {
+
+Rasteriser::Rasteriser(int workers) {
+    for (int i = 0; i < workers; ++i) this->workers.emplace_back([this] { Work(); });
+}
+
+Rasteriser::~Rasteriser() {
+    {
+        const std::scoped_lock held(lock);
+        waiting.clear();
+        stopping = true;
+    }
+    jobAdded.notify_all();
+    for (std::thread& worker : workers) worker.join();
+}
+
+void Rasteriser::Add(std::uint64_t ticket, Job job) {
+    Waiting added{ticket, std::move(job)};
+    if (workers.empty()) {
+        Result result = Run(added);
+        const std::scoped_lock held(lock);
+        finished.push_back(std::move(result));
+        return;
+    }
+    {
+        const std::scoped_lock held(lock);
+        waiting.push_back(std::move(added));
+    }
+    jobAdded.notify_one();
+}
+
+std::optional<Rasteriser::Result> Rasteriser::TakeFinished() {
+    const std::scoped_lock held(lock);
+    if (finished.empty()) return std::nullopt;
+    Result result = std::move(finished.front());
+    finished.pop_front();
+    return result;
+}
+
+void Rasteriser::AwaitAll() {
+    std::unique_lock held(lock);
+    jobFinished.wait(held, [this] { return waiting.empty() && running == 0; });
+}
+
+int Rasteriser::Outstanding() const {
+    const std::scoped_lock held(lock);
+    return static_cast<int>(waiting.size() + finished.size()) + running;
+}
+
+Rasteriser::Result Rasteriser::Run(Waiting& waiting) {
+    Result result{waiting.ticket};
+    try {
+        result.picture = waiting.job();
+    } catch (const std::exception& error) {
+        result.error = error.what();
+    }
+    return result;
+}
+
+void Rasteriser::Work() {
+    std::unique_lock held(lock);
+    for (;;) {
+        jobAdded.wait(held, [this] { return stopping || !waiting.empty(); });
+        if (stopping) return;
+        Waiting next = std::move(waiting.front());
+        waiting.pop_front();
+        ++running;
+        held.unlock();
+        Result result = Run(next);
+        next.job = nullptr;
+        held.lock();
+        --running;
+        finished.push_back(std::move(result));
+        jobFinished.notify_all();
+    }
+}
+
+}  // namespace engine

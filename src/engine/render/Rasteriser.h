@@ -1,0 +1,63 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+// Turns pictures into pixels on worker threads, so that the game thread only uploads them. Without workers
+// each job runs as it is handed in. Jobs must not touch the engine: they get what they need by value.
+class Rasteriser {
+public:
+    struct Picture {
+        Bitmap bitmap;
+        // Where the bitmap's bottom left lies, for those that need it.
+        Vec2 offset{0};
+    };
+    struct Result {
+        std::uint64_t ticket = 0;
+        Picture picture;
+        // Empty when it worked.
+        std::string error;
+    };
+    // Throws to report a picture that cannot be drawn.
+    using Job = std::function<Picture()>;
+
+    explicit Rasteriser(int workers);
+    ~Rasteriser();
+    Rasteriser(const Rasteriser&) = delete;
+
+    void Add(std::uint64_t ticket, Job job);
+    // The oldest finished job, if any.
+    std::optional<Result> TakeFinished();
+    // Until every job handed in so far is finished.
+    void AwaitAll();
+    // Jobs handed in and not yet taken back.
+    int Outstanding() const;
+    bool RunsAhead() const { return !workers.empty(); }
+
+private:
+    struct Waiting {
+        std::uint64_t ticket;
+        Job job;
+    };
+
+    static Result Run(Waiting& waiting);
+    void Work();
+
+    mutable std::mutex lock;
+    std::condition_variable jobAdded;
+    std::condition_variable jobFinished;
+    std::deque<Waiting> waiting;
+    std::deque<Result> finished;
+    int running = 0;
+    bool stopping = false;
+    std::vector<std::thread> workers;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/persistence/SerializableDictionary.h"
+
+// The checks on load, over a whole save whose records have not been read: numbers that are no finite number,
+// amounts below zero, and moments that lie past the trusted clock by more than a day. Loading a record applies
+// the same checks field by field; this lets a generation of the save be judged before it is used.
+namespace game::SaveChecks {
+
+// The saved dates that say when something happened. One that lies ahead of the trusted clock was written
+// under a clock set forward, or is damaged, and would make a wait longer than its length. The gift chest and
+// the daily deal are left to their controllers, which bring such a date back to now and so keep the wait whole.
+inline constexpr std::array<std::string_view, 7> kPastMoments{
+    "lastDailyReward", "starterPackOfferStarted",       "offerStarted",   "lastUserPermissionRequest",
+    "lastCheck",       "lastPlatformPermissionRequest", "lastTowerSpawn",
+};
+
+// Later dates in saved records are refused.
+DateTime LatestSoundDate();
+
+// One line for each value refused, naming its key and element; empty for a sound save.
+std::vector<std::string> FindDamage(const SerializableDictionary<std::string, std::string>& entries,
+                                    DateTime latestSoundDate);
+
+}  // namespace game::SaveChecks

@@ -1,0 +1,47 @@
+#include "game/persistence/SaveLoading.h"
+
+#include "game/core/app/AppVersion.h"
+#include "game/persistence/CustomSaveHandler.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kLatestAppVersion = "LatestAppVersion";
+
+auto Ordered(const AppVersion& version) {
+    return std::tuple(version.Major, version.Minor, version.Patch, version.Build);
+}
+
+}  // namespace
+
+Preferences::Check SaveLoading::SaveTextCheck(const SaveSettings& settings) {
+    return [key = settings.SaveStats, layers = settings.GetLayers()](const Preferences::Values& values) {
+        const auto found = values.find(key);
+        if (found == values.end()) return Preferences::Verdict::Blank();
+        const std::string* text = std::get_if<std::string>(&found->second);
+        if (text == nullptr || text->empty()) return Preferences::Verdict::Damaged("undecodable");
+        // The store reports what it cannot read itself, if this generation is the one it gets.
+        const Log::Capture silence([](Log::Level, std::string_view) {});
+        CustomSaveHandler::Entries entries;
+        const XmlUtility::ReadResult result =
+            SerializationExtensions::DeserializeFromBase64(*text, ValueOf(entries), layers);
+        return result == XmlUtility::ReadResult::Complete ? Preferences::Verdict::Sound()
+                                                          : Preferences::Verdict::Damaged("undecodable");
+    };
+}
+
+void SaveLoading::KeepNewerSave(Preferences& preferences, std::string_view runningVersion) {
+    const std::string saved = preferences.GetString(kLatestAppVersion);
+    if (saved.empty()) return;
+    if (Ordered(AppVersion::FromVersionString(saved)) <= Ordered(AppVersion::FromVersionString(runningVersion))) return;
+    Log::Info(Format("The save was written by version {0}, which is newer than this one, {1}", saved, runningVersion));
+    preferences.KeepLoadedFileAs(Format("version-{0}", saved));
+}
+
+void SaveLoading::Prepare(Preferences& preferences, std::string_view runningVersion) {
+    preferences.AddCheck(SaveTextCheck(*Content::LoadAsset<SaveSettings>("settings/save")));
+    KeepNewerSave(preferences, runningVersion);
+}
+
+}  // namespace game

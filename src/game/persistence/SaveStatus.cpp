@@ -1,0 +1,43 @@
+#include "game/persistence/SaveStatus.h"
+
+#include <cerrno>
+
+#include "engine/storage/Preferences.h"
+
+namespace game {
+
+REGISTER(SaveFailureNotice);
+
+namespace {
+
+std::string_view ReasonTerm(int errorCode) {
+    switch (errorCode) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "saveProblemDiskFull";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "saveProblemReadOnly";
+        default: return "saveProblemOther";
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> SaveStatus::FailureReason() {
+    const engine::WriteOutcome& last = Engine::Current().GetPreferences().LastWrite();
+    if (last.succeeded) return std::nullopt;
+    return Translate(ReasonTerm(last.errorCode));
+}
+
+void SaveFailureNotice::OnUpdate() {
+    const std::optional<std::string> reason = SaveStatus::FailureReason();
+    banner->SetActive(reason.has_value());
+    const std::string& language = Localization::Get().LanguageCode();
+    if (!reason || (*reason == shownReason && language == shownLanguage)) return;
+    shownReason = *reason;
+    shownLanguage = language;
+    message->SetParameter("value", shownReason);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+// What the player is told about the writing of their progress.
+namespace SaveStatus {
+
+// Empty while the latest write went well; else why it failed, in the current language.
+std::optional<std::string> FailureReason();
+
+}  // namespace SaveStatus
+
+// A banner over every screen for as long as the progress cannot be written.
+class SaveFailureNotice : public Component {
+public:
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        REQUIRED_FIELDS(d, banner, message);
+    }
+
+private:
+    void OnUpdate() override;
+
+    Ref<Object> banner;
+    Ref<Text> message;
+    // What the banner says now, and in which language.
+    std::string shownReason;
+    std::string shownLanguage;
+};
+
+}  // namespace game

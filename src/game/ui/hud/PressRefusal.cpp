@@ -1,0 +1,59 @@
+#include "game/ui/hud/PressRefusal.h"
+
+#include <numbers>
+
+#include "engine/scene/World.h"
+
+#include "game/core/GameController.h"
+#include "game/ui/AudioController.h"
+
+namespace game {
+
+REGISTER(PressRefusal);
+REGISTER(RefusedPress);
+
+void PressRefusal::Refuse(Object& pressed, std::string_view term, std::optional<float> distance) {
+    GameController::audioController().PlayDeclinedSound();
+    swingDistance = distance.value_or(shakeDistance);
+    if (shaken.Get() != &pressed) {
+        StopShaking();
+        shaken = &pressed;
+        restingPosition = pressed.AnchoredPosition();
+    }
+    shaking.Stop();
+    shaking = StartTask(Shake());
+    label->SetTerm(term);
+    showing.Stop();
+    showing = StartTask(ShowLine());
+}
+
+Task PressRefusal::Shake() {
+    for (double start = Time::Now(), elapsed = 0; elapsed < shakeSeconds; elapsed = Time::Now() - start) {
+        if (!shaken) co_return;
+        const auto progress = static_cast<float>(elapsed / shakeSeconds);
+        const float swing = std::sin(progress * shakeTurns * 2 * std::numbers::pi_v<float>);
+        shaken->SetAnchoredPosition(restingPosition + Vec2(swing * swingDistance * (1 - progress), 0));
+        co_await NextFrame{};
+    }
+    StopShaking();
+}
+
+void PressRefusal::StopShaking() {
+    if (shaken) shaken->SetAnchoredPosition(restingPosition);
+    shaken = nullptr;
+}
+
+Task PressRefusal::ShowLine() {
+    line->Hide();
+    line->Show();
+    co_await Seconds{shownSeconds};
+    line->Hide();
+}
+
+void RefusePress(Object& shaken, std::string_view term, std::optional<float> distance) {
+    const Ref<PressRefusal> refusal = Engine::Current().GetWorld().SceneRoot().GetComponentInChildren<PressRefusal>();
+    if (refusal) return refusal->Refuse(shaken, term, distance);
+    GameController::audioController().PlayDeclinedSound();
+}
+
+}  // namespace game

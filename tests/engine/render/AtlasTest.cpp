@@ -1,0 +1,114 @@
+#include <SDL_render.h>
+
+#include "engine/render/Atlas.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float kScale = 0.5f;
+// Far more frames than the atlas waits before it takes a new scale or lets a page go.
+constexpr int kManyFrames = 400;
+
+class AtlasTest : public EngineTest {
+protected:
+    // SDL's software renderer needs no display, and no graphics driver that keeps memory past the end.
+    AtlasTest()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888)),
+          target(SDL_CreateSoftwareRenderer(surface)) {}
+    ~AtlasTest() override {
+        SDL_DestroyRenderer(target);
+        SDL_FreeSurface(surface);
+    }
+
+    Atlas MakeAtlas(int workers) { return Atlas(target, workers); }
+
+    // Asks until the picture is in, as frames would.
+    static Atlas::Region Whole(Atlas& atlas, const std::function<Atlas::Region()>& ask, float scale = kScale) {
+        atlas.BeginFrame(scale);
+        ask();
+        atlas.Complete();
+        atlas.BeginFrame(scale);
+        Atlas::Region region = ask();
+        EXPECT_TRUE(atlas.IsComplete());
+        return region;
+    }
+
+    SDL_Surface* surface;
+    SDL_Renderer* target;
+    const Sprite coin = Sprite::Find("icons/coin");
+    // At a scale of 2, larger than a page, so it gets a texture of its own.
+    const Sprite island = Sprite::Find("islands/island_7");
+};
+
+TEST_F(AtlasTest, APictureRasterisedAheadComesInLaterAndAtOnceWithoutWorkers) {
+    for (const int workers : {0, 2}) {
+        Atlas atlas = MakeAtlas(workers);
+        atlas.BeginFrame(kScale);
+        const Atlas::Region first = atlas.For(coin, 60);
+        EXPECT_EQ(first.texture != nullptr, workers == 0) << workers << " workers";
+        EXPECT_EQ(atlas.IsComplete(), workers == 0) << workers << " workers";
+
+        const Atlas::Region whole = Whole(atlas, [&] { return atlas.For(coin, 60); });
+        EXPECT_NE(whole.texture, nullptr);
+        EXPECT_NE(whole.from, whole.to);
+        const Atlas::Region glyph = Whole(atlas, [&] { return atlas.ForGlyph(U'g', 30, 0); });
+        EXPECT_NE(glyph.texture, nullptr);
+        // A descender reaches below the baseline.
+        EXPECT_LT(glyph.box.min.y, 0);
+    }
+}
+
+TEST_F(AtlasTest, WhileTheScaleKeepsChangingPicturesAreStretchedAndRasterisedAfreshOnceItSettles) {
+    Atlas atlas = MakeAtlas(1);
+    const Atlas::Region before = Whole(atlas, [&] { return atlas.For(coin, 60); });
+    const Atlas::Region glyphBefore = Whole(atlas, [&] { return atlas.ForGlyph(U'A', 30, 0.1f); });
+    const std::size_t held = atlas.PixelsHeld();
+
+    for (int frame = 0; frame < 30; ++frame) {
+        const float scale = kScale + 0.01f * static_cast<float>(frame + 1);
+        atlas.BeginFrame(scale);
+        const float grown = scale / kScale;
+        EXPECT_EQ(atlas.For(coin, 60 * grown).texture, before.texture);
+        EXPECT_EQ(atlas.ForGlyph(U'A', 30 * grown, 0.1f).texture, glyphBefore.texture);
+        EXPECT_FALSE(atlas.IsComplete());
+    }
+    EXPECT_EQ(atlas.PixelsHeld(), held);
+
+    const float settled = kScale + 0.3f;
+    for (int frame = 0; frame < 20; ++frame) {
+        atlas.BeginFrame(settled);
+        atlas.For(coin, 60 * settled / kScale);
+        atlas.ForGlyph(U'A', 30 * settled / kScale, 0.1f);
+    }
+    atlas.Complete();
+    atlas.BeginFrame(settled);
+    const Atlas::Region after = atlas.For(coin, 60 * settled / kScale);
+    atlas.ForGlyph(U'A', 30 * settled / kScale, 0.1f);
+    EXPECT_TRUE(atlas.IsComplete());
+    EXPECT_NE(glm::vec4(after.from, after.to), glm::vec4(before.from, before.to));
+}
+
+TEST_F(AtlasTest, APageNothingDrawsFromIsLetGo) {
+    Atlas atlas = MakeAtlas(1);
+    Whole(
+        atlas, [&] { return atlas.For(coin, 240); }, 2);
+    Whole(
+        atlas, [&] { return atlas.For(island, 2000); }, 2);
+    ASSERT_EQ(atlas.Pages(), 2);
+    for (int frame = 0; frame < kManyFrames; ++frame) {
+        atlas.BeginFrame(2);
+        atlas.For(coin, 240);
+    }
+    EXPECT_EQ(atlas.Pages(), 1);
+
+    // It comes back when it is wanted again.
+    EXPECT_NE(Whole(
+                  atlas, [&] { return atlas.For(island, 2000); }, 2)
+                  .texture,
+              nullptr);
+    EXPECT_EQ(atlas.Pages(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "engine/text/Font.h"
+
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using FontTest = EngineTest;
+
+// Typed names may hold any script; what the typeface lacks comes from a fallback rather than as an empty box.
+TEST_F(FontTest, CharactersTheTypefaceLacksComeFromAFallback) {
+    const std::string& file = Engine::Current().Setup().fontFile;
+    Font alone(file, {"/nonexistent/font.ttf"});
+    Font& withFallbacks = Font::Get();
+    const Bitmap box = alone.Render(U'\U0001F600', 48, 0).bitmap;
+    EXPECT_FALSE(box.pixels.empty());
+    EXPECT_EQ(alone.Render(U'\u0628', 48, 0).bitmap.pixels, box.pixels);
+
+    for (const char32_t character : {U'\u0628', U'\u05D0', U'\u0416', U'\U0001F600', U'\u2764'}) {
+        EXPECT_FALSE(alone.Provides(character)) << static_cast<int>(character);
+        EXPECT_TRUE(withFallbacks.Provides(character)) << static_cast<int>(character);
+        EXPECT_GT(withFallbacks.Advance(character, 0), 0) << static_cast<int>(character);
+        for (const int outline : {0, 3}) {
+            const Font::Glyph glyph = withFallbacks.Render(character, 48, outline);
+            EXPECT_FALSE(glyph.bitmap.pixels.empty()) << static_cast<int>(character);
+            EXPECT_NE(glyph.bitmap.pixels, alone.Render(character, 48, outline).bitmap.pixels)
+                << static_cast<int>(character);
+        }
+    }
+    // The typeface's own letters are untouched, and what no face has is still the box.
+    EXPECT_EQ(withFallbacks.Render(U'A', 48, 2).bitmap.pixels, alone.Render(U'A', 48, 2).bitmap.pixels);
+    EXPECT_EQ(withFallbacks.Advance(U'A', U'V'), alone.Advance(U'A', U'V'));
+    EXPECT_FALSE(withFallbacks.Provides(U'\U0010FFFD'));
+}
+
+}  // namespace
+}  // namespace engine

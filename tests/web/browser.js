@@ -1,0 +1,266 @@
+// The web build played by touch in headless Chromium: the first frame of play, the first lessons, a save that
+// outlives a reload and a restarted browser, the back gesture, and play at three shapes of screen. Any exception or
+// error line in the console fails it.
+// Usage: node browser.js URL PROFILE_FOLDER [SHOTS_FOLDER], with puppeteer-core on NODE_PATH.
+const puppeteer = require('puppeteer-core');
+const {mkdirSync, rmSync} = require('node:fs');
+
+const [url, profile, shots] = process.argv.slice(2);
+const browserPath = process.env.CHROMIUM || 'chromium';
+const problems = [];
+// Error lines that the scenario under way expects, each a piece of the line, and those seen.
+let expected = [];
+const seen = [];
+const figures = {};
+
+function fail(message) {
+  throw new Error(message);
+}
+
+async function launch() {
+  // Without the network switches Chromium reaches for its own services at every start.
+  const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--disable-quic'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({executablePath: browserPath, headless: true, userDataDir: profile, args});
+}
+
+async function open(browser, viewport) {
+  const page = (await browser.pages())[0] || await browser.newPage();
+  page.on('console', (message) => {
+    const line = `${message.type()}: ${message.text()}`;
+    if (process.env.ISLEKEEP_WEB_VERBOSE) console.log(line);
+    if (message.type() !== 'error') return;
+    if (expected.some((piece) => line.includes(piece))) seen.push(line);
+    else problems.push(line);
+  });
+  page.on('pageerror', (error) => problems.push(`exception: ${error.message}`));
+  // Far from Europe, where the game opens with its consent screen.
+  await page.emulateTimezone('Asia/Shanghai');
+  await page.setViewport(viewport);
+  return page;
+}
+
+const portrait = (width, height) => ({width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+
+// The shown objects whose path ends so, each with its middle in page pixels and its text.
+async function locate(page, pathEnd) {
+  return page.evaluate((name) => {
+    if (typeof Module === 'undefined' || !Module.calledRun || !Module._islekeep_locate) return [];
+    const top = stackSave();
+    const found = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack(name))));
+    stackRestore(top);
+    const canvas = document.getElementById('canvas').getBoundingClientRect();
+    return found.map((each) => ({...each, x: canvas.left + each.x * canvas.width,
+                                          y: canvas.top + each.y * canvas.height}));
+  }, pathEnd);
+}
+
+async function one(page, pathEnd) {
+  const found = await locate(page, pathEnd);
+  if (found.length === 0) fail(`${pathEnd} is not shown`);
+  return found[0];
+}
+
+async function until(what, condition, seconds = 30) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const result = await condition();
+    if (result) return result;
+    if (Date.now() > end) fail(`${what} did not happen within ${seconds} s`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+const pause = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+
+async function tap(page, point) {
+  await page.touchscreen.tap(point.x, point.y);
+  await pause(0.4);
+}
+
+async function drag(page, from, to) {
+  await page.touchscreen.touchStart(from.x, from.y);
+  const steps = 10;
+  for (let step = 1; step <= steps; ++step) {
+    await page.touchscreen.touchMove(from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps);
+    await pause(0.03);
+  }
+  await pause(0.2);
+  await page.touchscreen.touchEnd();
+  await pause(0.8);
+}
+
+const money = async (page) => Number((await one(page, 'StashUI/Money/Label')).text.replace(/[^0-9.]/g, ''));
+
+// Each tower with its level, read from the badge nearest to it.
+async function towers(page) {
+  const bodies = await locate(page, 'tower_base');
+  const badges = await locate(page, 'Badge/Level');
+  return bodies.map((tower) => {
+    let nearest = null;
+    for (const badge of badges)
+      if (!nearest || Math.hypot(badge.x - tower.x, badge.y - tower.y) < Math.hypot(nearest.x - tower.x, nearest.y - tower.y))
+        nearest = badge;
+    return {x: tower.x, y: tower.y, level: nearest ? Number(nearest.text) : 0};
+  });
+}
+
+async function towerOn(page, spot) {
+  const at = await one(page, spot);
+  const reach = Math.min(page.viewport().width, page.viewport().height) * 0.04;
+  return (await towers(page)).find((tower) => Math.hypot(tower.x - at.x, tower.y - at.y) < reach);
+}
+
+async function firstFrameOfPlay(page) {
+  await until('the first frame of play', async () => (await locate(page, 'BuySize/Buy')).length > 0, 90);
+}
+
+async function buy(page) {
+  const before = (await towers(page)).length;
+  await tap(page, await one(page, 'BuySize/Buy'));
+  await until('a bought tower', async () => (await towers(page)).length > before, 10);
+}
+
+// Drags the tower that waits off the field onto a spot, and expects one of that level there.
+async function place(page, spot, level) {
+  const field = [];
+  for (const name of ['TowerLocation1', 'TowerLocation2']) field.push(await towerOn(page, name));
+  const waiting = (await towers(page)).filter((tower) => !field.some((on) => on && on.x === tower.x && on.y === tower.y));
+  if (waiting.length !== 1) fail(`not one tower waits to be placed: ${JSON.stringify(waiting)}`);
+  await drag(page, waiting[0], await one(page, spot));
+  await until(`a tower of level ${level} on ${spot}`, async () => (await towerOn(page, spot) || {}).level === level, 5);
+}
+
+async function shot(page, name) {
+  if (!shots) return;
+  mkdirSync(shots, {recursive: true});
+  await page.screenshot({path: `${shots}/${name}.png`});
+}
+
+// Counts the copies of the save that the browser has taken.
+const savesKept = (page) => page.evaluate(() => (typeof Module !== 'undefined' && Module.savesKept) || 0);
+
+let page = null;
+
+async function main() {
+  let browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  const started = Date.now();
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  figures.firstFrameOfPlaySeconds = await page.evaluate(() => performance.now() / 1000);
+  figures.firstFrameWallSeconds = (Date.now() - started) / 1000;
+
+  // The first lessons: four towers, merged into one, placed where the hand shows; fighting then pays for one more.
+  for (let bought = 0; bought < 4; ++bought) await buy(page);
+  for (let left = 4; left > 1; --left) {
+    const all = await towers(page);
+    const pair = all.flatMap((a, i) => all.slice(i + 1).filter((b) => b.level === a.level).map((b) => [a, b]))[0];
+    if (!pair) fail(`no two towers alike among ${JSON.stringify(all)}`);
+    await drag(page, pair[0], pair[1]);
+    await until('a merge', async () => (await towers(page)).length < left, 5);
+  }
+  await place(page, 'TowerLocation2', 3);
+  await until('money from fighting', async () => (await money(page)) >= 50, 90);
+  await buy(page);
+
+  // The lesson holds the waves until that tower is placed, so the money stands still.
+  const saved = await money(page);
+  const kept = await savesKept(page);
+  await until('a periodic save', async () => (await savesKept(page)) > kept, 20);
+  await shot(page, 'battle-540x960');
+
+  await page.reload({waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  const found = async (when) => {
+    const tower = await until(`the tower after ${when}`, () => towerOn(page, 'TowerLocation2'), 10);
+    if (tower.level !== 3) fail(`the tower after ${when} is of level ${tower.level}, not 3`);
+    const all = (await towers(page)).map((each) => each.level).sort();
+    if (all.join() !== '1,3') fail(`after ${when} the towers are of levels ${all}, not 1 and 3`);
+    const now = await money(page);
+    if (now !== saved) fail(`the money after ${when} is ${now}, not the ${saved} saved`);
+  };
+  await found('a reload');
+
+  // The back gesture and the back key each ask before leaving; staying goes on playing.
+  for (const press of [() => page.evaluate(() => history.back()), () => page.keyboard.press('Escape')]) {
+    await press();
+    await tap(page, await until('the quit prompt', async () => (await locate(page, 'QuitConfirmation/Window/Stay'))[0], 5));
+    await until('the prompt to close', async () => (await locate(page, 'QuitConfirmation/Window/Stay')).length === 0, 5);
+  }
+
+  // Another tab hides the page, which pauses the game: it saves at once, though a hidden page gets no frames.
+  const beforeHiding = await savesKept(page);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await until('the save on hiding', async () => (await savesKept(page)) > beforeHiding, 5);
+  await page.bringToFront();
+  await other.close();
+  await found('the page was shown again');
+
+  await browser.close();
+  browser = await launch();
+  page = await open(browser, portrait(1080, 1920));
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await found('a restarted browser');
+
+  // Installable, and kept whole by the service worker: it starts again without a network.
+  const session = await page.createCDPSession();
+  const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+  if (installabilityErrors.length > 0) fail(`the page cannot be installed: ${JSON.stringify(installabilityErrors)}`);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.setOfflineMode(true);
+  await page.reload({waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await found('a start without a network');
+  await page.setOfflineMode(false);
+
+  await place(page, 'TowerLocation1', 1);
+  await shot(page, 'battle-1080x1920');
+
+  // A tablet turned on its side: the picture keeps its shape between bars, and the next lesson's merge still works.
+  await page.setViewport({width: 1024, height: 768, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
+                          isLandscape: true});
+  await pause(1);
+  await buy(page);
+  await place(page, 'TowerLocation1', 2);
+  await shot(page, 'battle-768x1024-turned');
+
+  await page.setViewport(portrait(768, 1024));
+  await pause(1);
+  await shot(page, 'battle-768x1024');
+  await browser.close();
+
+  // A browser that keeps nothing for the page, as a private window may: the game plays on and says so.
+  rmSync(profile, {recursive: true, force: true});
+  browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  await page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', {value: undefined}));
+  expected = ['The browser keeps no save for this page', 'Preferences were not saved'];
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await buy(page);
+  await until('word that the save was not kept', async () => seen.some((line) => line.includes('not saved')), 20);
+  await until('the notice on screen', async () => (await locate(page, 'SaveFailure/Banner')).length > 0, 5);
+  await browser.close();
+}
+
+main().catch(async (error) => {
+  problems.push(`FAILED: ${error.message}`);
+  // What the screen showed then, and what was on it.
+  if (page) {
+    await shot(page, 'failure').catch(() => {});
+    const shown = await locate(page, 'Label').catch(() => []);
+    problems.push(`labels shown: ${shown.map((each) => each.text).filter(Boolean).join(' | ')}`);
+  }
+}).then(() => {
+  console.log(JSON.stringify(figures));
+  if (problems.length > 0) {
+    console.log(problems.join('\n'));
+    process.exit(1);
+  }
+  console.log('The game played, saved and came back in the browser');
+  process.exit(0);
+});

@@ -1,0 +1,24 @@
+// Keeps the whole game in the browser's cache, so that it starts from a phone's home screen without a network.
+// The build writes the list of files and a version that changes with any of them; a new version is fetched whole
+// beside the old one and takes over at the next start.
+const version = '@VERSION@';
+const files = [@FILES@];
+const cacheName = 'islekeep-' + version;
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((name) => name.startsWith('islekeep-') && name !== cacheName)
+      .map((name) => caches.delete(name))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
+  event.respondWith(caches.open(cacheName)
+    .then((cache) => cache.match(event.request, {ignoreSearch: true}))
+    .then((cached) => cached || fetch(event.request)));
+});
