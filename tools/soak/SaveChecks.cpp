@@ -109,7 +109,8 @@ struct Written {
     FileId file;
     // False when the write came while no island was in play, so that there is nothing to compare.
     bool known = false;
-    std::int64_t at = 0;
+    // The seconds that the game had run in its launch; it stands still while a video covers it.
+    double ran = 0;
     double money = 0;
     std::int64_t moneyExponent = 0;
     double gems = 0;
@@ -117,6 +118,8 @@ struct Written {
     std::size_t towers = 0;
     float moneyBoost = 0;
     float speedBoost = 0;
+    // Which of the case's runs made it.
+    int launch = 0;
 };
 
 // Shared between the killer and the games it kills; each side reads only while the other is dead or waits.
@@ -124,6 +127,8 @@ struct PlayLog {
     std::atomic<bool> playing;
     std::atomic<double> played;
     std::atomic<std::int64_t> now;
+    std::atomic<double> ran;
+    std::atomic<int> launch;
     std::atomic<float> moneyBoost;
     std::atomic<float> speedBoost;
     // When the boosts were last taken again; 0 for never.
@@ -145,12 +150,12 @@ bool IsInPlay(const GameController* hub) {
 
 Written WhatIsHeld(const FileId& file) {
     const GameController* hub = GameController::gameController.Get();
-    if (!IsInPlay(hub)) return {.file = file, .known = false, .at = GameController::CurrentTime().Ticks()};
+    if (!IsInPlay(hub)) return {.file = file, .known = false, .ran = engine::Time::UnscaledNow()};
     const StageState& stage = hub->stageActive->State();
     const BigValue gems = hub->premium->state->Balance();
     return {file,
             true,
-            GameController::CurrentTime().Ticks(),
+            engine::Time::UnscaledNow(),
             stage.money.CoreValue(),
             stage.money.CoreExponent(),
             gems.CoreValue(),
@@ -167,6 +172,7 @@ engine::Task NoteFrameEnds(PlayLog& log, const Simulation& simulation, std::int6
         co_await engine::EndOfFrame{};
         log.lastFrameNumber = -1;
         log.lastFrame = WhatIsHeld({});
+        log.lastFrame.launch = log.launch;
         log.lastFrameNumber = framesBefore + std::llround(simulation.PlayedSeconds() * 60);
     }
 }
@@ -212,7 +218,9 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
     engine::Preferences& preferences = simulation.GetApp().GetEngine().GetPreferences();
     preferences.onWriteFinished = [&](const engine::WriteOutcome& outcome) {
         if (!outcome.succeeded) return;
-        log.writes[static_cast<std::size_t>(log.count.load()) % log.writes.size()] = WhatIsHeld(IdOf(file));
+        Written& entry = log.writes[static_cast<std::size_t>(log.count.load()) % log.writes.size()];
+        entry = WhatIsHeld(IdOf(file));
+        entry.launch = log.launch;
         ++log.count;
     };
     // The second video is offered once the first one is over.
@@ -242,6 +250,7 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
         log.moneyBoost = hub->timerBonusMoney;
         log.speedBoost = hub->timerBonusTowerSpeed;
         log.now = GameController::CurrentTime().Ticks();
+        log.ran = engine::Time::UnscaledNow();
         log.played = simulation.PlayedSeconds() - playedBefore;
         if (!boost || renewing || hub->IsBonusMoneyActive() || hub->IsBonusTowerSpeedActive()) {
             boostsEndedAt = -1;
@@ -379,6 +388,7 @@ void CheckPlayedKills(int number) {
         log.playing = false;
         log.played = 0;
         log.renewedAt = 0;
+        log.launch = run;
         const bool boost = (number + run) % 2 == 0;
         std::fflush(nullptr);
         const pid_t victim = fork();
@@ -421,9 +431,11 @@ void CheckPlayedKills(int number) {
         const auto secondsBeforeKill = [&](std::int64_t at) {
             return TimeSpan::FromTicks(log.now - at).TotalSeconds();
         };
-        const double sinceWrite = secondsBeforeKill(written->at);
+        // Counted in the game's own time: while a video covers it, it stands still and has nothing to write.
+        Expect(written->launch == run, "nothing was written in this launch");
+        const double sinceWrite = log.ran - written->ran;
         Expect(sinceWrite <= kSaveInterval + 1,
-               fmt::format("nothing was written for {:.1f} s before the kill", sinceWrite));
+               fmt::format("nothing was written for {:.1f} s of play before the kill", sinceWrite));
         const SaveFile save(copy.Folder());
         const auto boostIn = [&](const char* key) {
             const auto found = save.preferences.find(key);
