@@ -128,15 +128,14 @@ void SaveSerial(Simulation& simulation, int serial) {
     simulation.Frame();
 }
 
-// The serial of a generation whose progress reads whole, or nothing.
+// The serial of a generation whose progress reads whole, 0 for one from before the first serial, or nothing.
 std::optional<int> IntactSerial(const fs::path& file) {
     try {
         const SaveFile save(file.parent_path(), file.filename());
-        const auto found = save.preferences.find(kSerialKey);
-        if (found == save.preferences.end()) return std::nullopt;
         for (const auto& [key, entry] : save.entries)
             if (const auto xml = RecordXml(entry); xml && !ReadsWhole(*xml)) return std::nullopt;
-        return std::get<int>(found->second);
+        const auto found = save.preferences.find(kSerialKey);
+        return found == save.preferences.end() ? 0 : std::get<int>(found->second);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -267,31 +266,60 @@ void CheckAmounts(int number) {
 }
 
 void CheckSecrets(int number) {
+    // Newest first, as the game tries them.
+    static constexpr const char* kDamageable[] = {kSaveFileName, "preferences.previous.xml", "preferences.minutes.xml"};
     const SaveCopy copy(kPlayedStarts[number % std::size(kPlayedStarts)]);
     RandomSource random(number);
     Simulation simulation(copy.Options(number));
     simulation.Launch();
     playtest::AwaitBattle(simulation);
-    // Saves of different ages, some of them apart by more than the age of a backup.
+    // Saves of different ages, some of them apart by more than the age of a backup. The files age with the
+    // simulated clock, as they would have on the device.
+    const auto age = [&](double seconds) {
+        for (const fs::path& file : Generations(copy.Folder()))
+            fs::last_write_time(file, fs::last_write_time(file) - std::chrono::seconds(std::llround(seconds)));
+    };
     const int saves = random.Range(2, 8);
     for (int serial = 1; serial <= saves; ++serial) {
         SaveSerial(simulation, serial);
         simulation.Wait(random.Range(0, 4));
-        if (random.Range(0, 3) == 0) simulation.Skip(random.Range(60, 2 * 24 * 3600));
+        if (random.Range(0, 3) != 0) continue;
+        const int away = random.Range(60, 2 * 24 * 3600);
+        simulation.Skip(away);
+        age(away);
     }
     simulation.Quit();
 
-    const fs::path current = copy.Folder() / kSaveFileName;
-    const std::string damaged = DamageSecrets(ReadFile(current).value(), number / 4 % 3, random);
-    WriteFileAtomically(current, damaged, Durability::Unsynced);
+    // The current file is damaged, and in some cases the backups after it too, as long as one generation with
+    // progress stays intact.
+    const int kind = number / 4 % 3;
+    const int depth = 1 + number / 12 % static_cast<int>(std::size(kDamageable));
+    const auto intactCount = [&] {
+        return engine::algo::CountIf(Generations(copy.Folder()),
+                                     [](const fs::path& file) { return IntactSerial(file).has_value(); });
+    };
+    std::vector<std::string> damaged;
+    for (int i = 0; i < depth; ++i) {
+        const fs::path file = copy.Folder() / kDamageable[i];
+        if (i > 0 && IntactSerial(file) && intactCount() < 2) break;
+        const std::optional<std::string> sound = ReadFile(file);
+        if (!sound || sound->find("<string key=\"Secrets\">") == std::string::npos) continue;
+        damaged.push_back(DamageSecrets(*sound, kind, random));
+        const auto written = fs::last_write_time(file);
+        WriteFileAtomically(file, damaged.back(), Durability::Unsynced);
+        fs::last_write_time(file, written);
+    }
     std::optional<int> expected;
-    std::vector<fs::path> intact;
+    std::string newestIntact;
     for (const fs::path& file : Generations(copy.Folder()))
-        if (const std::optional<int> serial = IntactSerial(file)) {
-            intact.push_back(file);
-            expected = std::max(expected.value_or(0), *serial);
+        if (const std::optional<int> serial = IntactSerial(file); serial && *serial >= expected.value_or(0)) {
+            expected = serial;
+            newestIntact = file.filename().string();
         }
-    Expect(expected.has_value(), "no generation of the save is intact to begin with");
+    std::vector<std::string> kept;
+    for (const fs::path& file : Generations(copy.Folder())) kept.push_back(file.filename().string());
+    Expect(expected.has_value(),
+           fmt::format("no generation of the save is intact to begin with: {}", fmt::join(kept, ", ")));
 
     simulation.Launch();
     simulation.Wait(1);
@@ -299,19 +327,23 @@ void CheckSecrets(int number) {
     playtest::AwaitBattle(simulation);
     const int serial = GameController::preferences().GetInt(kSerialKey);
     const std::string name = GameController::gameController->playerController->Username();
-    Expect(serial == *expected && name == std::to_string(*expected),
-           fmt::format("save {} is the newest intact one, but the game loaded save {} with the name \"{}\"", *expected,
-                       serial, name));
+    // Before the first serial the name is the player's own.
+    const bool named = *expected > 0 ? name == std::to_string(*expected) : !ParseLong(name).has_value();
+    Expect(serial == *expected && named,
+           fmt::format("save {} in {} is the newest intact one, but the game loaded save {} with the name \"{}\"",
+                       *expected, newestIntact, serial, name));
     Expect(!errors.empty(), "the damaged save was not logged");
 
-    // The first saves after the start must not overwrite the damaged file.
+    // The first saves after the start must not overwrite a damaged file.
     simulation.Wait(15);
     simulation.Quit();
-    Expect(std::ranges::any_of(fs::directory_iterator(copy.Folder()),
-                               [&](const auto& file) { return ReadFile(file.path()) == damaged; }),
-           "the damaged save was not kept aside");
+    for (const std::string& bytes : damaged)
+        Expect(std::ranges::any_of(fs::directory_iterator(copy.Folder()),
+                                   [&](const auto& file) { return ReadFile(file.path()) == bytes; }),
+               "a damaged generation was not kept aside");
     Tally("damaged saves");
-    Tally("generations intact", static_cast<double>(intact.size()));
+    Tally("generations damaged", static_cast<double>(damaged.size()));
+    Tally(fmt::format("of them loaded from {}", newestIntact));
 }
 
 namespace {

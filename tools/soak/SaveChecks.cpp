@@ -88,10 +88,29 @@ struct SaveCount {
     _exit(EXIT_FAILURE);
 }
 
+// Tells one write of a file from another: numbers of files are handed out again once free, and times repeat.
+struct FileId {
+    ino_t number = 0;
+    std::int64_t seconds = 0;
+    std::int64_t nanoseconds = 0;
+    off_t size = 0;
+
+    bool operator==(const FileId&) const = default;
+};
+
+FileId IdOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return {};
+    return {status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size};
+}
+
 // What the played game held when one of its writes completed.
 struct Written {
-    ino_t file = 0;
-    std::int64_t at = 0;
+    FileId file;
+    // False when the write came while no island was in play, so that there is nothing to compare.
+    bool known = false;
+    // The seconds that the game had run in its launch; it stands still while a video covers it.
+    double ran = 0;
     double money = 0;
     std::int64_t moneyExponent = 0;
     double gems = 0;
@@ -99,6 +118,8 @@ struct Written {
     std::size_t towers = 0;
     float moneyBoost = 0;
     float speedBoost = 0;
+    // Which of the case's runs made it.
+    int launch = 0;
 };
 
 // Shared between the killer and the games it kills; each side reads only while the other is dead or waits.
@@ -106,37 +127,57 @@ struct PlayLog {
     std::atomic<bool> playing;
     std::atomic<double> played;
     std::atomic<std::int64_t> now;
+    std::atomic<double> ran;
+    std::atomic<int> launch;
     std::atomic<float> moneyBoost;
     std::atomic<float> speedBoost;
+    // When the boosts were last taken again; 0 for never.
+    std::atomic<std::int64_t> renewedAt;
+    // What the game held at the end of a frame, just before any write of that frame; the frame is counted over
+    // all runs, and the last one that ended is `framesEnded`.
+    Written lastFrame;
+    std::atomic<std::int64_t> lastFrameNumber;
+    std::atomic<std::int64_t> framesEnded;
     std::int64_t resumeAt = 0;
-    int count = 0;
+    // Counted once the write's entry is whole, so that a kill between the two leaves the write unknown.
+    std::atomic<int> count;
     std::array<Written, 64> writes;
 };
 
-// Tells one write of a file from another: numbers of files are handed out again once free.
-ino_t FileNumber(const fs::path& file) {
-    struct stat status {};
-    if (stat(file.c_str(), &status) != 0) return 0;
-    return status.st_ino ^ (static_cast<ino_t>(status.st_mtim.tv_nsec) << 24) ^
-           (static_cast<ino_t>(status.st_mtim.tv_sec) << 8) ^ (static_cast<ino_t>(status.st_size) << 40);
+bool IsInPlay(const GameController* hub) {
+    return hub && hub->initialized && hub->stageActive && hub->premium && hub->premium->state;
 }
 
-Written WhatIsHeld(ino_t file) {
-    const GameController& hub = *GameController::gameController;
-    const StageState& stage = hub.stageActive->State();
-    const BigValue gems = hub.premium->state->Balance();
+Written WhatIsHeld(const FileId& file) {
+    const GameController* hub = GameController::gameController.Get();
+    if (!IsInPlay(hub)) return {.file = file, .known = false, .ran = engine::Time::UnscaledNow()};
+    const StageState& stage = hub->stageActive->State();
+    const BigValue gems = hub->premium->state->Balance();
     return {file,
-            GameController::CurrentTime().Ticks(),
+            true,
+            engine::Time::UnscaledNow(),
             stage.money.CoreValue(),
             stage.money.CoreExponent(),
             gems.CoreValue(),
             gems.CoreExponent(),
             stage.towers ? stage.towers->size() : 0,
-            hub.timerBonusMoney,
-            hub.timerBonusTowerSpeed};
+            hub->timerBonusMoney,
+            hub->timerBonusTowerSpeed};
 }
 
-const Written* FindWrite(const PlayLog& log, ino_t file) {
+// Notes what each frame holds once its updates are over and before its write, if any, begins.
+engine::Task NoteFrameEnds(PlayLog& log, const Simulation& simulation, std::int64_t framesBefore) {
+    for (;;) {
+        co_await engine::NextFrame{};
+        co_await engine::EndOfFrame{};
+        log.lastFrameNumber = -1;
+        log.lastFrame = WhatIsHeld({});
+        log.lastFrame.launch = log.launch;
+        log.lastFrameNumber = framesBefore + std::llround(simulation.PlayedSeconds() * 60);
+    }
+}
+
+const Written* FindWrite(const PlayLog& log, const FileId& file) {
     for (int i = log.count - 1; i >= std::max(0, log.count - static_cast<int>(log.writes.size())); --i)
         if (log.writes[static_cast<std::size_t>(i) % log.writes.size()].file == file)
             return &log.writes[static_cast<std::size_t>(i) % log.writes.size()];
@@ -146,15 +187,17 @@ const Written* FindWrite(const PlayLog& log, ino_t file) {
 // Checks that the game starts from the last completed write and pays nothing for the time it was played, then plays
 // on with boosts running until it is killed.
 [[noreturn]] void PlayOnUntilKilled(const SaveCopy& copy, int seed, bool boost, bool last, PlayLog& log) try {
+    // Boosts run out; a player who cares for them watches the next video soon after.
+    constexpr double kBoostRenewedAfter = 20;
     playtest::SimulationOptions options = copy.Options(seed);
     if (log.resumeAt > 0) options.now = DateTime::FromTicks(log.resumeAt, DateTimeKind::Utc);
     const fs::path file = copy.Folder() / kSaveFileName;
-    const ino_t started = FileNumber(file);
+    const FileId started = IdOf(file);
     Simulation simulation(options);
     simulation.SetVideoAnswer(platform::VideoAnswer::Reward);
     simulation.Launch();
     playtest::AwaitBattle(simulation);
-    if (const Written* written = log.resumeAt > 0 ? FindWrite(log, started) : nullptr) {
+    if (const Written* written = log.resumeAt > 0 ? FindWrite(log, started) : nullptr; written && written->known) {
         const Written now = WhatIsHeld(started);
         Expect(now.gems == written->gems && now.gemsExponent == written->gemsExponent,
                fmt::format("gems {}e{} were written, but {}e{} loaded", written->gems, written->gemsExponent, now.gems,
@@ -164,32 +207,60 @@ const Written* FindWrite(const PlayLog& log, ino_t file) {
         Expect(!(BigValue::FromRaw(now.money, now.moneyExponent) <
                  BigValue::FromRaw(written->money, written->moneyExponent)),
                "less money loaded than was written");
+        Tally("of them compared with the last completed write");
     }
     if (log.resumeAt > 0) {
         const BigValue paid = GameController::gameController->offlineEarnings;
         Expect(!(paid > 0), fmt::format("{} was paid for time away that was spent playing", paid.ToString()));
     }
     if (last) _exit(EXIT_SUCCESS);
-    if (boost) {
-        GameController::gameController->AcceptMoneyBonus();
-        simulation.Wait(3);
-        GameController::gameController->AcceptTowerSpeedBonus();
-    }
-    ino_t latest = FileNumber(file);
+    // Each write is noted as it completes, on the game's thread, before anything else can change.
+    engine::Preferences& preferences = simulation.GetApp().GetEngine().GetPreferences();
+    preferences.onWriteFinished = [&](const engine::WriteOutcome& outcome) {
+        if (!outcome.succeeded) return;
+        Written& entry = log.writes[static_cast<std::size_t>(log.count.load()) % log.writes.size()];
+        entry = WhatIsHeld(IdOf(file));
+        entry.launch = log.launch;
+        ++log.count;
+    };
+    // The second video is offered once the first one is over.
+    const auto takeBoosts = [&] {
+        for (int tries = 0; tries < 30 && !GameController::gameController->IsBonusMoneyActive(); ++tries) {
+            GameController::gameController->AcceptMoneyBonus();
+            simulation.Wait(1);
+        }
+        for (int tries = 0; tries < 30 && !GameController::gameController->IsBonusTowerSpeedActive(); ++tries) {
+            GameController::gameController->AcceptTowerSpeedBonus();
+            simulation.Wait(1);
+        }
+    };
+    if (boost) takeBoosts();
     const double playedBefore = simulation.PlayedSeconds();
+    // Frames are counted over all runs, so that a frame noted by an earlier run is never taken for this one's.
+    const std::int64_t framesBefore = log.framesEnded + 1 - std::llround(playedBefore * 60);
+    GameController::gameController->StartTask(NoteFrameEnds(log, simulation, framesBefore));
+    double boostsEndedAt = -1;
+    bool renewing = false;
     simulation.onFrame = [&] {
-        const GameController* hub = GameController::gameController.Get();
+        GameController* hub = GameController::gameController.Get();
         // What the game complained of is there to read when the case fails.
         for (const std::string& line : simulation.TakeErrors()) fmt::print(stderr, "{}\n", line);
-        if (!hub || !hub->initialized || !hub->stageActive || !hub->premium || !hub->premium->state) return;
+        log.framesEnded = framesBefore + std::llround(simulation.PlayedSeconds() * 60);
+        if (!IsInPlay(hub)) return;
         log.moneyBoost = hub->timerBonusMoney;
         log.speedBoost = hub->timerBonusTowerSpeed;
         log.now = GameController::CurrentTime().Ticks();
+        log.ran = engine::Time::UnscaledNow();
         log.played = simulation.PlayedSeconds() - playedBefore;
-        if (const ino_t now = FileNumber(file); now != latest) {
-            latest = now;
-            log.writes[static_cast<std::size_t>(log.count) % log.writes.size()] = WhatIsHeld(now);
-            ++log.count;
+        if (!boost || renewing || hub->IsBonusMoneyActive() || hub->IsBonusTowerSpeedActive()) {
+            boostsEndedAt = -1;
+        } else if (boostsEndedAt < 0) {
+            boostsEndedAt = log.played;
+        } else if (log.played - boostsEndedAt >= kBoostRenewedAfter) {
+            log.renewedAt = log.now.load();
+            renewing = true;
+            takeBoosts();
+            renewing = false;
         }
     };
     log.playing = true;
@@ -313,7 +384,11 @@ void CheckPlayedKills(int number) {
     auto& log =
         *new (mmap(nullptr, sizeof(PlayLog), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) PlayLog{};
     for (int run = 0; run <= kKills; ++run) {
+        // What the last run played must not count for this one, or its kill comes as soon as it starts.
         log.playing = false;
+        log.played = 0;
+        log.renewedAt = 0;
+        log.launch = run;
         const bool boost = (number + run) % 2 == 0;
         std::fflush(nullptr);
         const pid_t victim = fork();
@@ -339,28 +414,45 @@ void CheckPlayedKills(int number) {
         Tally("game minutes played before them", log.played / 60);
 
         const fs::path file = copy.Folder() / kSaveFileName;
-        const Written* written = FindWrite(log, FileNumber(file));
+        const FileId last = IdOf(file);
+        const Written* written = FindWrite(log, last);
         Expect(log.count > 0, fmt::format("nothing was written in {:.0f} s of play", log.played.load()));
-        // A write that the game finished after it last looked is newer than all it saw, and has nothing to compare
-        // the next start with.
-        if (!written) Tally("of them after a write that was not seen");
-        const double sinceWrite = written ? TimeSpan::FromTicks(log.now - written->at).TotalSeconds() : 0;
+        // Every write that the game finished was noted, but for one the kill cut short between its last step and
+        // the noting: that one was written in the frame under way, from what the frame held at its end.
+        if (!written && log.lastFrameNumber == log.framesEnded + 1) {
+            log.lastFrame.file = last;
+            log.writes[static_cast<std::size_t>(log.count.load()) % log.writes.size()] = log.lastFrame;
+            ++log.count;
+            written = FindWrite(log, last);
+            Tally("of them as a write finished");
+        }
+        Expect(written != nullptr, "the write that the kill left was never seen to complete");
+        if (!written->known) Tally("of them after a write made while no island was in play");
+        const auto secondsBeforeKill = [&](std::int64_t at) {
+            return TimeSpan::FromTicks(log.now - at).TotalSeconds();
+        };
+        // Counted in the game's own time: while a video covers it, it stands still and has nothing to write.
+        Expect(written->launch == run, "nothing was written in this launch");
+        const double sinceWrite = log.ran - written->ran;
         Expect(sinceWrite <= kSaveInterval + 1,
-               fmt::format("nothing was written for {:.1f} s before the kill", sinceWrite));
+               fmt::format("nothing was written for {:.1f} s of play before the kill", sinceWrite));
         const SaveFile save(copy.Folder());
         const auto boostIn = [&](const char* key) {
             const auto found = save.preferences.find(key);
             const float* seconds = found == save.preferences.end() ? nullptr : std::get_if<float>(&found->second);
             return seconds ? *seconds : 0.0f;
         };
+        // A boost taken again since the timers were last written may be lost with the seconds since then.
+        const bool renewedLately = log.renewedAt > 0 && secondsBeforeKill(log.renewedAt) <= kSaveInterval + 1;
+        if (log.moneyBoost > 0 || log.speedBoost > 0) Tally("of them during a boost");
         for (const auto& [key, live] : {std::pair{"MoneyBoostTime", log.moneyBoost.load()},
                                         std::pair{"TowerSpeedBoostTime", log.speedBoost.load()}}) {
             if (live <= 0) continue;
-            Tally("of them during a boost", 0.5);
             const float stored = boostIn(key);
-            Expect(stored >= live && stored <= live + kSaveInterval + 1,
+            Expect((renewedLately || stored >= live) && stored <= live + kSaveInterval + 1,
                    fmt::format("{} was {:.1f} s at the kill, but {:.1f} s was written", key, live, stored));
         }
+        if (renewedLately) Tally("of them within 10 s of a boost taken again");
         log.resumeAt = log.now;
     }
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/persistence/SerializableDictionary.h"
 
-// The checks on load, over a whole save whose records have not been read: numbers that are no finite number,
-// amounts below zero, and moments that lie past the trusted clock by more than a day. Loading a record applies
-// the same checks field by field; this lets a generation of the save be judged before it is used.
+// The checks on load that loading a record applies field by field: numbers that are no finite number, amounts below
+// zero, and moments that lie past the trusted clock by more than a day.
 namespace game::SaveChecks {
 
 // The saved dates that say when something happened. One that lies ahead of the trusted clock was written
@@ -18,9 +16,5 @@ inline constexpr std::array<std::string_view, 7> kPastMoments{
 
 // Later dates in saved records are refused.
 DateTime LatestSoundDate();
-
-// One line for each value refused, naming its key and element; empty for a sound save.
-std::vector<std::string> FindDamage(const SerializableDictionary<std::string, std::string>& entries,
-                                    DateTime latestSoundDate);
 
 }  // namespace game::SaveChecks

@@ -2,7 +2,6 @@
 #include "game/core/CohortType.h"
 #include "game/core/values/BigValue.h"
 #include "game/persistence/CustomSaveHandler.h"
-#include "game/persistence/SaveChecks.h"
 #include "game/persistence/format/Base64.h"
 #include "game/persistence/format/ZipUtility.h"
 #include "support/EngineTest.h"
@@ -239,30 +238,6 @@ TEST_F(SaveFormat, ARecordThatCannotBeWrittenLeavesTheOldOne) {
     Allow("Error on Serialization: ");
     store->SetObject("record", sample);
     EXPECT_EQ(store->GetObject<Sample>("record")->name, "good");
-}
-
-// A whole save can be judged before its records are read, as a generation is before it is used.
-TEST_F(SaveFormat, TheChecksOnLoadJudgeAWholeSave) {
-    const DateTime now(2026, 1, 5, 9, 0, 0, DateTimeKind::Utc);
-    Sample sample;
-    sample.money = 1500;
-    SerializableDictionary<std::string, std::string> entries;
-    entries["record"] = SerializationExtensions::SerializeToBase64(ValueOf(sample));
-    entries["count"] = "-3";
-    entries["offer"] = Base64::Encode("<OfferState><offerStarted>2026-01-05T10:00:00Z</offerStarted></OfferState>");
-    EXPECT_THAT(SaveChecks::FindDamage(entries, now.AddDays(1)), testing::IsEmpty());
-
-    const std::string xml = *Base64::Decode(entries["record"]);
-    for (const auto& [from, to] : {std::pair{"1.5<", "NaN<"}, {"1.5<", "-1.5<"}, {"0<", "-INF<"}}) {
-        std::string damaged = xml;
-        damaged.replace(damaged.find(from), std::string_view(from).size(), to);
-        SerializableDictionary<std::string, std::string> changed = entries;
-        changed["record"] = Base64::Encode(damaged);
-        EXPECT_THAT(SaveChecks::FindDamage(changed, now.AddDays(1)), testing::ElementsAre(HasSubstr("record: <")))
-            << to;
-    }
-    EXPECT_THAT(SaveChecks::FindDamage(entries, now.AddHours(-1)),
-                testing::ElementsAre("offer: <offerStarted> lies in the future"));
 }
 
 TEST_F(SaveFormat, ARecordWithADamagedFieldIsKeptAsideAndTheFieldNamed) {
