@@ -86,18 +86,30 @@ const std::vector<std::size_t>& Physics::BodiesOn(unsigned layers) {
 void Physics::FindContacts(const Body& trigger) {
     unsigned layers = 0;
     for (const int layer : trigger.collider->triggerLayers) layers |= LayerBit(layer);
+    found.clear();
+    for (const std::size_t index : BodiesOn(layers)) {
+        const Body& body = bodies[index];
+        if (&body != &trigger && Overlap(trigger.center, body.center, trigger.radius + body.radius))
+            found.push_back(index);
+    }
+
+    // Mostly the same colliders overlap in the same order as the step before, which needs no change at all.
+    std::vector<Ref<CircleCollider>>& touching = trigger.collider->touching;
+    const auto unchanged = [&] {
+        if (touching.size() != found.size()) return false;
+        for (std::size_t i = 0; i < found.size(); ++i)
+            if (touching[i].Get() != bodies[found[i]].collider) return false;
+        return true;
+    };
+    if (unchanged()) return;
+
     // Marks in place of searches, so that a crowd in range costs in proportion to its size.
     const std::uint64_t mark = ++lastMark;
     overlapping.clear();
-    for (const std::size_t index : BodiesOn(layers)) {
-        const Body& body = bodies[index];
-        if (&body != &trigger && Overlap(trigger.center, body.center, trigger.radius + body.radius)) {
-            overlapping.emplace_back(body.collider);
-            body.collider->overlapMark = mark;
-        }
+    for (const std::size_t index : found) {
+        overlapping.emplace_back(bodies[index].collider);
+        bodies[index].collider->overlapMark = mark;
     }
-
-    std::vector<Ref<CircleCollider>>& touching = trigger.collider->touching;
     for (CircleCollider* other : touching)
         if (other) other->touchMark = mark;
     for (const Ref<CircleCollider>& other : touching)

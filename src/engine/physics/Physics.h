@@ -84,6 +84,7 @@ private:
     std::vector<Body> bodies;
     std::vector<Layered> layered;
     std::vector<Ref<CircleCollider>> overlapping;
+    std::vector<std::size_t> found;
     std::vector<Contact> contacts;
     std::uint64_t lastMark = 0;
 };

@@ -97,6 +97,9 @@ public:
 
     template <std::floating_point T>
     Decimal(T value, int significant) {
+        if constexpr (std::same_as<T, double>) {
+            if (TakeShortest(value, significant)) return;
+        }
         // Spare digits, because the library would round an exact half to even.
         constexpr int kPrintedDecimals = 24;
         std::array<char, 40> buffer{};
@@ -134,6 +137,59 @@ public:
     }
 
 private:
+    // The shortest text that reads back as the value is the value rounded to `significant` digits when it has no
+    // more than those, as long as a double tells apart any two numbers of that many digits. This way costs a small
+    // part of printing all the digits.
+    bool TakeShortest(double value, int significant) {
+        if (significant > kShownDigits<double> || !std::isfinite(value)) return false;
+        std::array<char, 40> buffer{};
+        const auto written = fmt::format_to_n(buffer.data(), buffer.size(), "{}", value);
+        if (written.size >= buffer.size()) return false;
+        const std::string_view text(buffer.data(), written.size);
+        const std::size_t exponentAt = text.find_first_of("eE");
+        const std::string_view mantissa = text.substr(0, exponentAt);
+        int exponent = 0;
+        if (exponentAt != std::string_view::npos) {
+            std::string_view power = text.substr(exponentAt + 1);
+            if (power.starts_with('+')) power.remove_prefix(1);
+            const auto read = std::from_chars(power.data(), power.data() + power.size(), exponent);
+            if (read.ec != std::errc() || read.ptr != power.data() + power.size()) return false;
+        }
+        negative = mantissa.starts_with('-');
+        int wholeDigits = 0;
+        bool afterPoint = false;
+        for (const char character : mantissa) {
+            if (character == '.') afterPoint = true;
+            if (!IsDigit(character)) continue;
+            // Leading zeros are no digits of the number; after the point, each moves the point instead.
+            if (count == 0 && character == '0') {
+                if (afterPoint) --point;
+                continue;
+            }
+            if (count == static_cast<int>(digits.size())) return Reset();
+            if (!afterPoint) ++wholeDigits;
+            digits[count++] = character;
+        }
+        point += wholeDigits + exponent;
+        DropTrailingZeros();
+        if (count <= significant) return true;
+        // The text rounds as the value would unless a half between two numbers of `significant` digits lies between
+        // them. Such a half has one digit more; any shorter text than ours within the value's half step would have
+        // been the shortest, so only a text of just one digit more can be that close, and then its last digit is
+        // near 5, as the half step of a double is at most 1.2 in the sixteenth digit.
+        const char last = digits[significant];
+        if (count == significant + 1 && last >= '4' && last <= '6') return Reset();
+        RoundToSignificant(significant);
+        return true;
+    }
+
+    bool Reset() {
+        *this = Decimal();
+        return false;
+    }
+
+    Decimal() = default;
+
     void TakeDigits(std::string_view text) {
         negative = text.starts_with('-');
         for (const char character : text) {

@@ -20,19 +20,53 @@ bool Canvas::IsOutermost() const {
 }
 
 void Canvas::Fit() {
-    const Vec2 fit = Screen::Size() / Engine::Current().Settings().designSize;
-    const Vec2 size = Screen::Size() / std::min(fit.x, fit.y);
-    const Rect view = camera ? camera->View() : Camera::MainView();
+    FitTo(camera ? camera->View() : Camera::MainView());
+}
+
+void Canvas::FitTo(const Rect& view) {
+    const Vec2 screen = Screen::Size();
+    const Vec2 design = Engine::Current().Settings().designSize;
     Object& root = GetObject();
-    const float parentScale = root.Parent() ? root.Parent()->WorldScale().y : 1;
+    const Ref<Object> parent = root.Parent();
+    const Affine parentMatrix = parent ? parent->WorldMatrix() : Affine{};
+    const Vec2 parentSize = parent ? parent->Size() : Vec2(0);
+    const auto same = [](const Affine& a, const Affine& b) { return a.x == b.x && a.y == b.y && a.origin == b.origin; };
+    if (fitted && fitted->screen == screen && fitted->design == design && fitted->view == view &&
+        same(fitted->parent, parentMatrix) && fitted->parentSize == parentSize && fitted->size == root.Size() &&
+        fitted->sizeDelta == root.SizeDelta() && fitted->scale == root.LocalScale() &&
+        fitted->localPosition == root.LocalPosition())
+        return;
+
+    const Vec2 fit = screen / design;
+    const Vec2 size = screen / std::min(fit.x, fit.y);
+    const float parentScale = parent ? parent->WorldScale().y : 1;
     root.SetSize(size);
     root.SetLocalScale(view.Size().y / size.y / parentScale);
     root.SetPosition(view.Center());
+    fitted = Fitted{screen,
+                    design,
+                    view,
+                    parentMatrix,
+                    parentSize,
+                    root.Size(),
+                    root.SizeDelta(),
+                    root.LocalScale(),
+                    root.LocalPosition()};
 }
 
 void Canvas::FitAll() {
+    // Each fit moves only its own canvas, so the main camera's view holds for all.
+    std::optional<Rect> mainView;
     const auto& canvases = AppLocal<OutermostCanvases>().list;
-    for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->Fit();
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        Canvas& canvas = *canvases[i];
+        if (canvas.camera) {
+            canvas.FitTo(canvas.camera->View());
+        } else {
+            if (!mainView) mainView = Camera::MainView();
+            canvas.FitTo(*mainView);
+        }
+    }
 }
 
 void Canvas::OnEnable() {

@@ -27,6 +27,24 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // What the last fit was made from and what it left, so that a fit with nothing changed writes nothing.
+    struct Fitted {
+        Vec2 screen;
+        Vec2 design;
+        Rect view;
+        Affine parent;
+        Vec2 parentSize;
+        Vec2 size;
+        Vec2 sizeDelta;
+        Vec2 scale;
+        Vec2 localPosition;
+    };
+
+    void FitTo(const Rect& view);
+
+    std::optional<Fitted> fitted;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ void CustomSaveHandler::Initialize() {
 void CustomSaveHandler::Load() {
     using XmlUtility::ReadResult;
     data.emplace();
+    pendingNumbers.clear();
     std::string text = Engine::Current().GetPreferences().GetString(settings->SaveStats);
     if (text.empty()) return;
     const ReadResult result = SerializationExtensions::DeserializeFromBase64(text, ValueOf(*data), layers);
@@ -34,6 +35,7 @@ bool CustomSaveHandler::SetDamagedTextAside() {
 
 void CustomSaveHandler::Save() {
     if (!change || !SetDamagedTextAside()) return;
+    WritePendingNumbers();
     const std::string text = SerializationExtensions::SerializeToBase64(ValueOf(data.value()), layers);
     if (text.empty()) return;
     Engine::Current().GetPreferences().SetString(settings->SaveStats, text);
@@ -43,11 +45,13 @@ void CustomSaveHandler::Save() {
 void CustomSaveHandler::DeleteAll() {
     Initialize();
     data->clear();
+    pendingNumbers.clear();
     change = true;
     Save();
 }
 
 void CustomSaveHandler::DeleteKey(std::string_view key) {
+    std::erase_if(pendingNumbers, [key](const PendingNumber& each) { return each.key == key; });
     if (!data.value().Remove(key)) return;
     change = true;
     Save();
@@ -62,6 +66,7 @@ void CustomSaveHandler::OnDestroy() {
 }
 
 std::string_view CustomSaveHandler::NumberText(std::string_view key) const {
+    WritePendingNumbers();
     const std::string* text = data.value().Find(key);
     return text ? XmlValues::Trimmed(*text) : std::string_view();
 }
@@ -77,20 +82,39 @@ int CustomSaveHandler::GetInt(std::string_view key, int defaultValue) const {
 }
 
 std::string CustomSaveHandler::GetString(std::string_view key, std::string_view defaultValue) const {
+    WritePendingNumbers();
     const std::string* text = data.value().Find(key);
     return text ? *text : std::string(defaultValue);
 }
 
 std::string& CustomSaveHandler::Change(std::string_view key) {
+    // Whatever replaces a pending number outlasts it.
+    for (PendingNumber& each : pendingNumbers)
+        if (each.key == key) each.due = false;
     std::string* text = data.value().Find(key);
     change = true;
     return text ? *text : (*data)[std::string(key)];
 }
 
 void CustomSaveHandler::SetNumber(std::string_view key, Number number) {
-    std::string& text = Change(key);
-    text.clear();
-    AppendNumber(text, number);
+    for (PendingNumber& each : pendingNumbers) {
+        if (each.key != key) continue;
+        each.number = number;
+        each.due = change = true;
+        return;
+    }
+    Change(key).clear();
+    pendingNumbers.push_back({std::string(key), number, true});
+}
+
+void CustomSaveHandler::WritePendingNumbers() const {
+    for (PendingNumber& each : pendingNumbers) {
+        if (!std::exchange(each.due, false)) continue;
+        std::string* text = data.value().Find(each.key);
+        std::string& written = text ? *text : (*data)[each.key];
+        written.clear();
+        AppendNumber(written, each.number);
+    }
 }
 
 }  // namespace game

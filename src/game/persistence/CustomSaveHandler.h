@@ -46,13 +46,21 @@ private:
     std::string& Change(std::string_view key);
     void SetNumber(std::string_view key, Number number);
     std::string_view NumberText(std::string_view key) const;
+    // Gives the numbers set since they were last written their texts.
+    void WritePendingNumbers() const;
 
     std::shared_ptr<SaveSettings> settings;
     bool saveOnQuit = true;
 
     SerializationExtensions::Layers layers;
-    // Empty until Initialize.
-    std::optional<Entries> data;
+    // Empty until Initialize. A number's text is written when it is read or saved, as some are set every frame.
+    mutable std::optional<Entries> data;
+    struct PendingNumber {
+        std::string key;
+        Number number;
+        bool due;
+    };
+    mutable std::vector<PendingNumber> pendingNumbers;
     std::string damagedText;
     bool change = false;
 };

@@ -55,4 +55,23 @@ children:
     EXPECT_THAT(root->Find("Owls")->GetComponent<Sentry>()->seen, ElementsAre("+C", "+A", "+B"));
 }
 
+// Bodies on either side, a wide one far off and ones just touching are found whatever their order along x, and
+// heard of in the order they were enabled.
+TEST_F(PhysicsTest, ATriggerFindsEveryOverlapInACrowdInEnablingOrder) {
+    const Ref<Object> root = Build(R"(
+children:
+  Post: {CircleCollider: {radius: 1, triggerLayers: [9]}, Sentry: {}}
+  Touching: {layer: 9, position: [2, 0], CircleCollider: {radius: 1}}
+  Wide: {layer: 9, position: [-10, 0], CircleCollider: {radius: 9}}
+  Short: {layer: 9, position: [2.5, 0], CircleCollider: {radius: 0.4}}
+  Above: {layer: 9, position: [0.3, 1.2], CircleCollider: {radius: 0.5}}
+  Left: {layer: 9, position: [-1.5, -0.5], CircleCollider: {radius: 0.6}})");
+    Wait(0.05);
+    EXPECT_THAT(Find<Sentry>()->seen, ElementsAre("+Touching", "+Wide", "+Above", "+Left"));
+    root->Find("Post")->SetPosition({-12, 0});
+    Wait(0.05);
+    EXPECT_THAT(Find<Sentry>()->seen,
+                ElementsAre("+Touching", "+Wide", "+Above", "+Left", "-Touching", "-Above", "-Left"));
+}
+
 }  // namespace

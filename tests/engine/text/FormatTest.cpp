@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
+#include "engine/text/NumberText.h"
 #include "engine/text/Utf8.h"
 #include "engine/time/TimeSpan.h"
 
@@ -75,6 +79,31 @@ TEST(Format, ShapesNumbers) {
         {-INFINITY, "0.0", "-Infinity"},
     };
     for (const auto& [number, spec, text] : cases) EXPECT_EQ(FormatNumber(number, spec), text) << spec;
+}
+
+// Whichever way a number is taken apart, what is shown is the number rounded to 15 digits.
+TEST(NumberText, ShownNumbersAreTheValueRoundedToFifteenDigits) {
+    std::mt19937_64 random(17);
+    std::vector<double> values = {2.675,  99.995, 0.1 + 0.2, 1e15, 1.5e16, 123456789012345.0, 0.00123, -0.5,
+                                  1e-300, 1e300,  5e-324,    -0.0, 1e21,   123.456e-10};
+    for (int i = 0; i < 3000; ++i) {
+        values.push_back(std::bit_cast<double>(random()));
+        values.push_back(static_cast<double>(random() % 100'000'000'000'000) / 100);
+        values.push_back(static_cast<double>(random() >> 11));
+        values.push_back(
+            std::trunc(std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(random() % 70)) * 100) / 100);
+    }
+    for (const double value : values) {
+        if (!std::isfinite(value)) continue;
+        std::array<char, 64> exact{};
+        std::snprintf(exact.data(), exact.size(), "%.40e", std::abs(value));
+        // An exact half in the sixteenth digit goes up here and to even in the C library.
+        const std::string_view beyond = std::string_view(exact.data()).substr(16, 26);
+        if (beyond.find_first_not_of('0', 1) == std::string_view::npos && beyond.front() == '5') continue;
+        std::array<char, 64> rounded{};
+        std::snprintf(rounded.data(), rounded.size(), "%.15g", value);
+        EXPECT_EQ(ParseDouble(FormatNumber(value, "G")), std::strtod(rounded.data(), nullptr)) << exact.data();
+    }
 }
 
 TEST(NumberText, AnotherLanguagesMarksReplaceOnlyThePointAndTheGroups) {

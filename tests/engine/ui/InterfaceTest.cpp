@@ -1,4 +1,6 @@
+#include "engine/EngineSettings.h"
 #include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/TextField.h"
 #include "support/EngineTest.h"
 
@@ -38,6 +40,32 @@ TEST_F(InterfaceTest, OnlyAnUncoveredInteractableButtonIsClicked) {
     Part("Go").GetComponent<Button>()->SetInteractable(false);
     Play("tap Go");
     EXPECT_EQ(clicks, 2);
+}
+
+// A canvas left alone keeps its fit, and follows at once when the camera, the screen or anything else moves it.
+TEST_F(InterfaceTest, ACanvasFollowsTheCameraTheScreenAndWhateverMovesIt) {
+    const Ref<Object> eye = Build("Camera: {orthographicSize: 5}");
+    Show("  Box: {size: [10, 10]}");
+    const auto fitted = [&] {
+        const Rect view = Camera::MainView();
+        const Vec2 fit = Screen::Size() / Engine::Current().Settings().designSize;
+        const Vec2 size = Screen::Size() / std::min(fit.x, fit.y);
+        return glm::distance(canvas->Position(), view.Center()) < 1e-4f && canvas->Size() == size &&
+               std::abs(canvas->WorldScale().y * size.y - view.Size().y) < 1e-4f;
+    };
+    EXPECT_TRUE(fitted());
+    eye->SetPosition({3, 1});
+    Frame();
+    EXPECT_TRUE(fitted());
+    EXPECT_LT(glm::distance(canvas->Position(), Vec2(3, 1)), 1e-4f);
+    Engine::Current().screenSize = {768, 1024};
+    Frame();
+    EXPECT_TRUE(fitted());
+    canvas->SetLocalScale(7);
+    canvas->SetPosition({-50, 0});
+    canvas->SetSize({10, 10});
+    Frame();
+    EXPECT_TRUE(fitted());
 }
 
 TEST_F(InterfaceTest, AListScrollsByDragAndWheelAndClipsItsRows) {

@@ -228,6 +228,30 @@ TEST_F(SaveFormat, EveryKindOfValueComesBackAfterASave) {
     for (const std::string& text : texts) EXPECT_EQ(loaded->GetString("text" + text, "missing"), text);
 }
 
+// Timers are set every frame; whatever reads or saves sees the latest, and what replaces one outlasts it.
+TEST_F(SaveFormat, ANumberSetOftenKeepsOnlyItsLatestValue) {
+    const Ref<ISaveController> store = OpenStore();
+    for (const float seconds : {5.0f, 4.5f, 4.25f}) store->SetFloat("timer", seconds);
+    EXPECT_EQ(store->GetFloat("timer", -1), 4.25f);
+    EXPECT_EQ(store->GetString("timer", ""), "4.25");
+    store->SetFloat("replaced", 1);
+    store->SetString("replaced", "text");
+    store->SetFloat("deleted", 2);
+    store->DeleteKey("deleted");
+    store->SetInt("count", 1);
+    store->SetInt("count", 2);
+    store->Save();
+    // A change after a save is saved again.
+    store->SetFloat("timer", 3);
+    store->Save();
+
+    const Ref<ISaveController> loaded = OpenStore();
+    EXPECT_EQ(loaded->GetFloat("timer", -1), 3);
+    EXPECT_EQ(loaded->GetString("replaced", "missing"), "text");
+    EXPECT_FALSE(loaded->HasKey("deleted"));
+    EXPECT_EQ(loaded->GetInt("count", -1), 2);
+}
+
 TEST_F(SaveFormat, ARecordThatCannotBeWrittenLeavesTheOldOne) {
     const Ref<ISaveController> store = OpenStore();
     Sample sample;

@@ -24,6 +24,7 @@
 #include "game/services/ads/AdSettings.h"
 #include "game/ui/screens/InfoPopup.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/ui/widgets/color/AnimatedFillScript.h"
 #include "game/world/IslandState.h"
 #include "support/SkipTutorial.h"
 
@@ -463,6 +464,24 @@ TEST_F(Battle, CreepsResistByKindAndDieOnce) {
     EXPECT_EQ(splashes(), before + 1);
     Wait(0.2);
     EXPECT_EQ(Living().size(), Level().enemies->ActiveCount());
+}
+
+// A creep's bar follows its life, also while it stands stunned.
+TEST_F(Battle, ACreepsBarFollowsItsLifeAlsoWhileStunned) {
+    CreepScript& creep = AwaitCreep();
+    creep.state.timeStunCurrent = 1e9;
+    const auto shown = [&] {
+        Wait(0.1);
+        // The bar is the fill with a level; the armour's has none.
+        for (const Ref<AnimatedFillScript>& fill : creep.GetObject().GetComponentsInChildren<AnimatedFillScript>())
+            if (fill->level) return fill->life;
+        return -1.0f;
+    };
+    EXPECT_EQ(shown(), 1);
+    for (const float left : {0.6f, 0.3f, 0.3f, 0.05f}) {
+        creep.state.lifeCurrent = creep.state.lifeMaximum * BigValue(static_cast<double>(left));
+        EXPECT_NEAR(shown(), left, 1e-6f);
+    }
 }
 
 // However fast the towers fire, a creep shows a running total, and a crowd does not stack its figures.

@@ -85,7 +85,11 @@ void CreepScript::RemoveArmor() {
 }
 
 void CreepScript::ShowLife() {
-    const float life = state.GetLifePercentage();
+    auto& shown = state.shownLife;
+    if (!shown || shown->current != state.lifeCurrent || shown->maximum != state.lifeMaximum)
+        shown = State::ShownLife{state.lifeCurrent, state.lifeMaximum, state.GetLifePercentage()};
+    // The fill sways with time, so it is drawn again whether or not the life moved.
+    const float life = shown->percentage;
     if (fluid) fluid->UpdateHealth(life);
     fill->UpdateHealth(life);
 }

@@ -59,6 +59,13 @@ public:
             Vec2 anchored{0};
         };
         std::optional<Placed> placed;
+        // The life that the bar was last given, so that a life that did not change costs no division.
+        struct ShownLife {
+            BigValue current;
+            BigValue maximum;
+            float percentage = 1;
+        };
+        std::optional<ShownLife> shownLife;
 
         float GetLifePercentage() const;
         // The measure of progress that towers sort by.
