@@ -7,10 +7,10 @@
 namespace engine {
 namespace {
 
-// The first page is large enough that a battle is one batch. A page costs the driver time in proportion to its
-// size, so the later ones are smaller, and a spare is made in a frame with nothing to upload once the newest page is
-// this full.
-constexpr glm::ivec2 kFirstPageSize{2048, 2048};
+// The first page is large enough that a battle, or the island with its chest, is one batch in a window of the usual
+// size, and no larger: the driver holds every pixel of it. A page costs the driver time in proportion to its size, so
+// the later ones are smaller, and a spare is made in a frame with nothing to upload once the newest page is this full.
+constexpr glm::ivec2 kFirstPageSize{2048, 1536};
 constexpr glm::ivec2 kPageSize{1024, 1024};
 constexpr float kFullEnoughForASpare = 0.75f;
 constexpr int kLargestSide = 4094;
