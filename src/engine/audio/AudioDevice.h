@@ -14,8 +14,8 @@ public:
 
     virtual ~AudioDevice() = default;
 
-    // Brings an effect into memory and answers the number to play it by. One that cannot be read is reported and
-    // plays as silence.
+    // Answers the number to play an effect by; it may be read only when first played. One that is missing or cannot
+    // be read is reported and plays as silence.
     virtual int LoadEffect(std::string_view name) = 0;
     // Replaces whatever the voice was playing. Volumes run from 0 to 1; `startTime` is seconds into the effect.
     virtual void PlayEffect(int voice, int effect, float volume, float startTime) = 0;

@@ -36,25 +36,31 @@ public:
     ~SdlAudioDevice() override {
         Mix_HaltChannel(-1);
         music.reset();
-        effects.clear();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    // The samples are read when the effect is first played, and kept: most effects are never heard in a session.
     int LoadEffect(std::string_view name) override {
-        effects.emplace_back(Mix_LoadWAV(PathOf(name).c_str()), &Mix_FreeChunk);
-        if (!effects.back()) ReportUnreadable(PathOf(name));
+        effects.push_back({std::string(name)});
+        std::error_code ignored;
+        if (!std::filesystem::exists(PathOf(name), ignored)) {
+            Log::Error(fmt::format("Cannot play {}: there is no such file", PathOf(name).string()));
+            effects.back().read = true;
+        }
         return static_cast<int>(effects.size()) - 1;
     }
 
     void PlayEffect(int voice, int effect, float volume, float startTime) override {
         // The mixer's thread reads the voice's excerpt for as long as the voice plays.
         Mix_HaltChannel(voice);
-        const Mix_Chunk* whole = effects.at(effect).get();
-        const Uint32 skipped = static_cast<Uint32>(startTime * sampleRate) * bytesPerFrame;
-        if (!whole || skipped >= whole->alen) return;
+        Effect& whole = effects.at(effect);
+        if (!whole.read) Read(whole);
+        const std::size_t skipped = static_cast<std::size_t>(startTime * sampleRate) * bytesPerFrame;
+        if (skipped >= whole.samples.size()) return;
         Mix_Chunk& excerpt = excerpts.at(voice);
-        excerpt = {0, whole->abuf + skipped, whole->alen - skipped, static_cast<Uint8>(MixerVolume(volume))};
+        excerpt = {0, whole.samples.data() + skipped, static_cast<Uint32>(whole.samples.size() - skipped),
+                   static_cast<Uint8>(MixerVolume(volume))};
         Mix_PlayChannel(voice, &excerpt, 0);
     }
 
@@ -74,6 +80,36 @@ public:
     void SetMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
 
 private:
+    struct Effect {
+        std::string name;
+        // In the mixer's format. Moving the effect keeps the samples where they are, so a voice may go on playing.
+        std::vector<Uint8> samples;
+        bool read = false;
+    };
+
+    // Converts to exactly the mixer's format, without the slack that converting in place would leave allocated.
+    void Read(Effect& effect) const {
+        effect.read = true;
+        SDL_AudioSpec spec{};
+        Uint8* wav = nullptr;
+        Uint32 length = 0;
+        if (!SDL_LoadWAV(PathOf(effect.name).string().c_str(), &spec, &wav, &length))
+            return ReportUnreadable(PathOf(effect.name));
+        SDL_AudioStream* const stream =
+            SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channelCount, sampleRate);
+        const bool converted = stream && SDL_AudioStreamPut(stream, wav, static_cast<int>(length)) == 0 &&
+                               SDL_AudioStreamFlush(stream) == 0;
+        SDL_FreeWAV(wav);
+        if (converted) {
+            effect.samples.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / bytesPerFrame *
+                                  bytesPerFrame);
+            const int got = SDL_AudioStreamGet(stream, effect.samples.data(), static_cast<int>(effect.samples.size()));
+            effect.samples.resize(static_cast<std::size_t>(std::max(got, 0)) / bytesPerFrame * bytesPerFrame);
+        }
+        if (stream) SDL_FreeAudioStream(stream);
+        if (!converted) ReportUnreadable(PathOf(effect.name));
+    }
+
     std::filesystem::path PathOf(std::string_view name) const { return folder / fmt::format("{}.wav", name); }
     // A track may come as Ogg Vorbis instead, as the web build ships it to keep the download small.
     std::filesystem::path TrackPathOf(std::string_view name) const {
@@ -87,7 +123,7 @@ private:
     }
 
     std::filesystem::path folder;
-    std::vector<std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> effects;
+    std::vector<Effect> effects;
     // What each voice plays: a window on an effect's samples, which it does not own.
     std::array<Mix_Chunk, voiceCount> excerpts{};
     // Streamed from its file.

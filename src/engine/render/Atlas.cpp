@@ -7,10 +7,10 @@
 namespace engine {
 namespace {
 
-// The first page is large enough that a battle is one batch. A page costs the driver time in proportion to its
-// size, so the later ones are smaller, and a spare is made in a frame with nothing to upload once the newest page is
-// this full.
-constexpr glm::ivec2 kFirstPageSize{2048, 2048};
+// The first page is large enough that a battle, or the island with its chest, is one batch in a window of the usual
+// size, and no larger: the driver holds every pixel of it. A page costs the driver time in proportion to its size, so
+// the later ones are smaller, and a spare is made in a frame with nothing to upload once the newest page is this full.
+constexpr glm::ivec2 kFirstPageSize{2048, 1536};
 constexpr glm::ivec2 kPageSize{1024, 1024};
 constexpr float kFullEnoughForASpare = 0.75f;
 constexpr int kLargestSide = 4094;
@@ -77,12 +77,7 @@ void Atlas::MakeSpareIfNeeded() {
     const auto shared = [](const auto& page) { return page->size == kFirstPageSize || page->size == kPageSize; };
     const auto newest = std::find_if(pages.rbegin(), pages.rend(), shared);
     if (newest == pages.rend() || (*newest)->filled == 0) return;
-    const Page& page = **newest;
-    const int rowsUsed = page.shelves.back().top + page.shelves.back().height;
-    const float area = static_cast<float>(page.size.x) * static_cast<float>(page.size.y);
-    if (static_cast<float>(page.filled) > kFullEnoughForASpare * area ||
-        static_cast<float>(rowsUsed) > kFullEnoughForASpare * static_cast<float>(page.size.y))
-        AddPage(kPageSize);
+    if ((*newest)->space.Covered() > kFullEnoughForASpare) AddPage(kPageSize);
 }
 
 void Atlas::Complete() {
@@ -248,12 +243,12 @@ Atlas::Raster Atlas::Add(const Bitmap& padded) {
 
     Page* page = nullptr;
     std::optional<glm::ivec2> corner;
-    for (std::size_t i = 0; i < pages.size() && !corner; ++i) corner = Reserve(*(page = pages[i].get()), size);
+    for (std::size_t i = 0; i < pages.size() && !corner; ++i) corner = (page = pages[i].get())->space.Reserve(size);
     if (!corner) {
         const glm::ivec2 shared = pages.empty() ? kFirstPageSize : kPageSize;
         const bool large = size.x > shared.x / 2 || size.y > shared.y / 2;
         page = &AddPage(large ? size : shared);
-        corner = Reserve(*page, size);
+        corner = page->space.Reserve(size);
     }
     page->filled += static_cast<std::size_t>(size.x) * size.y;
     const SDL_Rect area{corner->x, corner->y, size.x, size.y};
@@ -270,29 +265,7 @@ Atlas::Page& Atlas::AddPage(glm::ivec2 size) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     pixelsHeld += static_cast<std::size_t>(size.x) * size.y;
-    return *pages.emplace_back(std::make_unique<Page>(Page{{texture, {}}, size, {}, 0, frame}));
-}
-
-std::optional<glm::ivec2> Atlas::Reserve(Page& page, glm::ivec2 size) {
-    for (Shelf& shelf : page.shelves) {
-        const bool snug = size.y <= shelf.height && size.y * 3 >= shelf.height * 2;
-        if (snug && shelf.used + size.x <= page.size.x)
-            return glm::ivec2(std::exchange(shelf.used, shelf.used + size.x), shelf.top);
-    }
-    const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
-    if (top + size.y <= page.size.y && size.x <= page.size.x) {
-        // A little headroom lets similar pictures share the shelf, but it must not reach past the page.
-        page.shelves.push_back({top, std::min(size.y + size.y / 8, page.size.y - top), size.x});
-        return glm::ivec2(0, top);
-    }
-    // Once there is no room for another shelf, the rest of a taller one beats a new page.
-    Shelf* roomiest = nullptr;
-    for (Shelf& shelf : page.shelves)
-        if (size.y <= shelf.height && shelf.used + size.x <= page.size.x &&
-            (!roomiest || shelf.height < roomiest->height))
-            roomiest = &shelf;
-    if (!roomiest) return std::nullopt;
-    return glm::ivec2(std::exchange(roomiest->used, roomiest->used + size.x), roomiest->top);
+    return *pages.emplace_back(std::make_unique<Page>(Page{{texture, {}}, size, Skyline(size), 0, frame}));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Rasteriser.h"
+#include "engine/render/Skyline.h"
 #include "engine/render/Sprite.h"
 
 struct SDL_Renderer;
@@ -51,15 +52,10 @@ private:
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;
     };
-    struct Shelf {
-        int top;
-        int height;
-        int used;
-    };
     struct Page {
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;
         glm::ivec2 size;
-        std::vector<Shelf> shelves;
+        Skyline space;
         // Pixels given out.
         std::size_t filled = 0;
         std::int64_t lastUsed = 0;
@@ -89,7 +85,6 @@ private:
     void LetGoOfUnusedPages();
     Raster Add(const Bitmap& padded);
     Page& AddPage(glm::ivec2 size);
-    static std::optional<glm::ivec2> Reserve(Page& page, glm::ivec2 size);
     Region Use(const Raster& raster);
 
     SDL_Renderer* renderer;

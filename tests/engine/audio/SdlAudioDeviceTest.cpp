@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,17 +14,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Half a second of silence, 16-bit stereo at 44.1 kHz.
-std::string SilentWav() {
-    constexpr std::uint32_t kBytes = 44100 / 2 * 4;
+// Silence as 16-bit samples at 44.1 kHz.
+std::string SilentWav(int channels = 2, double seconds = 0.5) {
+    const auto frameBytes = static_cast<std::uint32_t>(2 * channels);
+    const auto bytes = static_cast<std::uint32_t>(44100 * seconds) * frameBytes;
     std::string wav = "RIFF....WAVEfmt ";
     const auto add = [&](std::uint32_t value, int size) {
         for (int i = 0; i < size; ++i) wav += static_cast<char>((value >> (8 * i)) & 0xff);
     };
-    add(16, 4), add(1, 2), add(2, 2), add(44100, 4), add(44100 * 4, 4), add(4, 2), add(16, 2);
+    add(16, 4), add(1, 2), add(channels, 2), add(44100, 4), add(44100 * frameBytes, 4), add(frameBytes, 2), add(16, 2);
     wav += "data";
-    add(kBytes, 4);
-    wav.append(kBytes, '\0');
+    add(bytes, 4);
+    wav.append(bytes, '\0');
     const std::uint32_t riff = static_cast<std::uint32_t>(wav.size() - 8);
     for (int i = 0; i < 4; ++i) wav[4 + i] = static_cast<char>((riff >> (8 * i)) & 0xff);
     return wav;
@@ -47,6 +49,47 @@ TEST(SdlAudioDevice, PlaysATrackAsOggVorbisOrWav) {
     EXPECT_EQ(errors, 0);
     device->PlayTrack("music_missing", true);
     EXPECT_EQ(errors, 1);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// An effect is read when it is first played, converted to the mixer's stereo: two seconds of a mono file play from
+// 1.5 s in, and not from past their end. A file that is missing is told of at once, one that cannot be read when
+// played.
+TEST(SdlAudioDevice, ReadsAnEffectWhenFirstPlayedInTheMixersFormat) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const TemporaryFolder folder;
+    WriteFileAtomically(folder.Path() / "sfx_mono.wav", SilentWav(1, 2), Durability::Unsynced);
+    WriteFileAtomically(folder.Path() / "sfx_broken.wav", "RIFF, but nothing after", Durability::Unsynced);
+    std::vector<std::string> errors;
+    const Log::Capture capture([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+
+    const std::unique_ptr<AudioDevice> device = OpenAudioDevice(folder.Path());
+    ASSERT_NE(device, nullptr);
+    const int mono = device->LoadEffect("sfx_mono");
+    const int broken = device->LoadEffect("sfx_broken");
+    EXPECT_TRUE(errors.empty());
+    const int missing = device->LoadEffect("sfx_missing");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("sfx_missing"), std::string::npos);
+
+    device->PlayEffect(0, mono, 1, 1.5f);
+    EXPECT_EQ(Mix_Playing(0), 1);
+    device->PlayEffect(1, mono, 1, 2.1f);
+    EXPECT_EQ(Mix_Playing(1), 0);
+    for (int time = 0; time < 2; ++time) {
+        device->PlayEffect(2, broken, 1, 0);
+        device->PlayEffect(3, missing, 1, 0);
+    }
+    EXPECT_EQ(Mix_Playing(2) + Mix_Playing(3), 0);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[1].find("sfx_broken"), std::string::npos);
 }
 
 }  // namespace

@@ -35,6 +35,22 @@ protected:
         return region;
     }
 
+    // What the region shows when drawn over the whole target.
+    std::vector<std::uint32_t> Shown(const Atlas::Region& region) {
+        const SDL_Color white{255, 255, 255, 255};
+        const std::array<SDL_Vertex, 4> corners{{{{0, 0}, white, {region.from.x, region.to.y}},
+                                                 {{16, 0}, white, {region.to.x, region.to.y}},
+                                                 {{0, 16}, white, {region.from.x, region.from.y}},
+                                                 {{16, 16}, white, {region.to.x, region.from.y}}}};
+        const std::array indices{0, 1, 2, 2, 1, 3};
+        SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+        SDL_RenderClear(target);
+        SDL_RenderGeometry(target, region.texture, corners.data(), 4, indices.data(), 6);
+        SDL_RenderFlush(target);
+        const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
+        return {pixels, pixels + 16 * 16};
+    }
+
     SDL_Surface* surface;
     SDL_Renderer* target;
     const Sprite coin = Sprite::Find("icons/coin");
@@ -109,6 +125,30 @@ TEST_F(AtlasTest, APageNothingDrawsFromIsLetGo) {
                   .texture,
               nullptr);
     EXPECT_EQ(atlas.Pages(), 2);
+}
+
+// The pictures of a closed screen go with their page, and come back the same when the screen opens again, while
+// those still drawn stay as they are.
+TEST_F(AtlasTest, APictureOfALetGoPageIsRebuiltTheSame) {
+    Atlas atlas = MakeAtlas(1);
+    const auto coinAsked = [&] { return atlas.For(coin, 240); };
+    const auto islandAsked = [&] { return atlas.For(island, 2000); };
+    const Atlas::Region kept = Whole(atlas, coinAsked, 2);
+    const std::vector<std::uint32_t> keptShown = Shown(kept);
+    const Atlas::Region gone = Whole(atlas, islandAsked, 2);
+    const std::vector<std::uint32_t> goneShown = Shown(gone);
+    ASSERT_NE(gone.texture, kept.texture);
+    ASSERT_NE(goneShown, keptShown);
+
+    for (int frame = 0; frame < kManyFrames; ++frame) {
+        atlas.BeginFrame(2);
+        coinAsked();
+    }
+    ASSERT_EQ(atlas.Pages(), 1);
+    EXPECT_EQ(Shown(Whole(atlas, islandAsked, 2)), goneShown);
+    const Atlas::Region still = coinAsked();
+    EXPECT_EQ(still.texture, kept.texture);
+    EXPECT_EQ(Shown(still), keptShown);
 }
 
 }  // namespace
