@@ -174,14 +174,18 @@ private:
 
     // A transition from any state leaves only for another one, unless it takes a trigger.
     void FindWaysOut() {
-        graph.leaving.resize(graph.states.size());
         for (int state = 0; state < static_cast<int>(graph.states.size()); ++state) {
+            Graph::State& here = graph.states[state];
+            here.watches.assign(graph.parameters.size(), false);
             for (int index = 0; index < static_cast<int>(graph.transitions.size()); ++index) {
                 const Graph::Transition& transition = graph.transitions[index];
                 const bool leaves = transition.from.empty()
                                         ? transition.to != state || transition.takesTrigger
                                         : algo::Find(transition.from, state) != transition.from.end();
-                if (leaves) graph.leaving[state].push_back(index);
+                if (!leaves) continue;
+                here.leaving.push_back(index);
+                for (const Graph::Condition& condition : transition.conditions)
+                    here.watches[condition.parameter] = true;
             }
         }
     }

@@ -72,7 +72,7 @@ private:
     Playback* Bound() const { return playback || !controller ? playback.get() : Bind(); }
     Playback* Bind() const;
     // Runs part of a step, keeping whatever playback is replaced meanwhile until the step is over.
-    void Step(void (*body)(Playback& running, Animator& self));
+    void Step(void (*body)(Playback& running, float seconds), float seconds);
 
     AnimatorController controller;
     mutable std::unique_ptr<Playback> playback;
