@@ -205,13 +205,17 @@ int AnimationGraph::FindState(std::string_view name) const {
     return IndexOf(states, name);
 }
 
-Graph::Key AnimationGraph::Track::Sample(float time) const {
-    const auto next = algo::UpperBound(keys, time, {}, &Key::time);
-    if (next == keys.begin()) return *next;
-    Key key = next[-1];
-    if (next != keys.end())
-        key.value = glm::mix(key.value, next->value, Eased(next->ease, InverseLerp(key.time, next->time, time)));
-    return key;
+const Graph::Key& AnimationGraph::Track::Sample(float time, Key& between) const {
+    // A track has a handful of keys, which a walk passes sooner than a binary search.
+    std::size_t next = 0;
+    while (next < keys.size() && !(time < keys[next].time)) ++next;
+    if (next == 0) return keys.front();
+    const Key& from = keys[next - 1];
+    if (next == keys.size()) return from;
+    const Key& to = keys[next];
+    between = from;
+    between.value = glm::mix(from.value, to.value, Eased(to.ease, InverseLerp(from.time, to.time, time)));
+    return between;
 }
 
 void ReadContent(const ContentNode& node, AnimatorController& value) {

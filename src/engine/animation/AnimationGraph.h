@@ -31,7 +31,8 @@ struct AnimationGraph {
         Ease ease = Ease::Linear;
     };
     struct Track {
-        Key Sample(float time) const;
+        // The key itself where the track holds still, else `between` filled in.
+        const Key& Sample(float time, Key& between) const;
 
         int target = 0;
         AnimatedProperty property{};

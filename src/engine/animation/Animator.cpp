@@ -167,8 +167,9 @@ struct Animator::Playback {
     // those that hold still: code may have written over them since.
     bool Pose() {
         const int began = epoch;
+        Graph::Key between;
         for (const Graph::Track& track : Current().tracks) {
-            if (puppets[track.target].object) puppets[track.target].Set(track.property, track.Sample(time));
+            if (puppets[track.target].object) puppets[track.target].Set(track.property, track.Sample(time, between));
             if (epoch != began) return false;
         }
         return true;
@@ -185,9 +186,6 @@ struct Animator::Playback {
     float Speed(const Graph::State& clip) const {
         return clip.speedParameter == Graph::kNone ? clip.speed : values[clip.speedParameter];
     }
-
-    // All that a step does while quiet.
-    void Wait(float seconds) { time += std::max(0.0f, seconds * Speed(Current())); }
 
     void Advance(float seconds) {
         const Graph::State& clip = Current();
@@ -308,16 +306,16 @@ void Animator::OnDisable() {
 }
 
 void Animator::OnAnimate() {
-    Playback* const running = Bound();
-    if (!running) return;
-    const float seconds = speed * (unscaledTime ? Time::UnscaledDelta() : Time::Delta());
-    if (running->quiet) return running->Wait(seconds);
+    // A quiet animator has nothing to do. It keeps its place in the step all the same, so that one
+    // stirred by another's event in mid-step takes its turn when it always did.
+    const Playback* const running = Bound();
+    if (!running || running->quiet) return;
     Step(
         [](Playback& running, float seconds) {
             running.TakeTransition();
             running.Advance(seconds);
         },
-        seconds);
+        speed * (unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
 }
 
 int AnimatorParameter::In(const Animator& animator) {

@@ -40,7 +40,8 @@ public:
     // Starts a state from its beginning. An unknown one is an error.
     void Play(std::string_view stateName);
     std::string_view CurrentState() const;
-    // Time in the current state, in lengths of its clip.
+    // Time in the current state, in lengths of its clip. It stops counting soon after the clip ends
+    // when nothing is left to do there.
     float NormalizedTime() const;
 
     const AnimatorController& Controller() const { return controller; }
