@@ -101,7 +101,7 @@ children: {Arm: {}})");
 }
 
 // A state whose clip has ended is left alone until something its ways out read changes.
-class RestingAnimatorTest : public EngineTest {
+class SettledAnimatorTest : public EngineTest {
 protected:
     Ref<Object> root = Build(R"(
 Tally: {}
@@ -125,7 +125,7 @@ children: {Arm: {}})");
     Ref<Object> arm = root->Find("Arm");
 };
 
-TEST_F(RestingAnimatorTest, AChangeThatOpensAWayOutIsStillTaken) {
+TEST_F(SettledAnimatorTest, AChangeThatOpensAWayOutIsStillTaken) {
     Wait(0.5);
     arm->SetAnchoredPosition({7, 0});
     // Nothing that the resting state's way out reads: its pose stays as code left it.
@@ -154,7 +154,7 @@ TEST_F(RestingAnimatorTest, AChangeThatOpensAWayOutIsStillTaken) {
     EXPECT_EQ(arm->AnchoredPosition().x, 1);
 }
 
-TEST_F(RestingAnimatorTest, EventsAtAClipsEndsFireOncePerPass) {
+TEST_F(SettledAnimatorTest, EventsAtAClipsEndsFireOncePerPass) {
     animator->SetBool("Open", true);
     Wait(2);
     EXPECT_EQ(animator->CurrentState(), "Open");
@@ -175,7 +175,7 @@ TEST_F(RestingAnimatorTest, EventsAtAClipsEndsFireOncePerPass) {
     EXPECT_EQ(tally->ends, 2 + 2);
 }
 
-TEST_F(RestingAnimatorTest, HidingARestingAnimatorStartsItOver) {
+TEST_F(SettledAnimatorTest, HidingASettledAnimatorStartsItOver) {
     animator->SetBool("Open", true);
     Wait(2);
     EXPECT_EQ(arm->AnchoredPosition().x, 5);
