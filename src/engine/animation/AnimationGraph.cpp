@@ -174,14 +174,18 @@ private:
 
     // A transition from any state leaves only for another one, unless it takes a trigger.
     void FindWaysOut() {
-        graph.leaving.resize(graph.states.size());
         for (int state = 0; state < static_cast<int>(graph.states.size()); ++state) {
+            Graph::State& here = graph.states[state];
+            here.watches.assign(graph.parameters.size(), false);
             for (int index = 0; index < static_cast<int>(graph.transitions.size()); ++index) {
                 const Graph::Transition& transition = graph.transitions[index];
                 const bool leaves = transition.from.empty()
                                         ? transition.to != state || transition.takesTrigger
                                         : algo::Find(transition.from, state) != transition.from.end();
-                if (leaves) graph.leaving[state].push_back(index);
+                if (!leaves) continue;
+                here.leaving.push_back(index);
+                for (const Graph::Condition& condition : transition.conditions)
+                    here.watches[condition.parameter] = true;
             }
         }
     }
@@ -201,13 +205,17 @@ int AnimationGraph::FindState(std::string_view name) const {
     return IndexOf(states, name);
 }
 
-Graph::Key AnimationGraph::Track::Sample(float time) const {
-    const auto next = algo::UpperBound(keys, time, {}, &Key::time);
-    if (next == keys.begin()) return *next;
-    Key key = next[-1];
-    if (next != keys.end())
-        key.value = glm::mix(key.value, next->value, Eased(next->ease, InverseLerp(key.time, next->time, time)));
-    return key;
+const Graph::Key& AnimationGraph::Track::Sample(float time, Key& between) const {
+    // A track has a handful of keys, which a walk passes sooner than a binary search.
+    std::size_t next = 0;
+    while (next < keys.size() && !(time < keys[next].time)) ++next;
+    if (next == 0) return keys.front();
+    const Key& from = keys[next - 1];
+    if (next == keys.size()) return from;
+    const Key& to = keys[next];
+    between = from;
+    between.value = glm::mix(from.value, to.value, Eased(to.ease, InverseLerp(from.time, to.time, time)));
+    return between;
 }
 
 void ReadContent(const ContentNode& node, AnimatorController& value) {

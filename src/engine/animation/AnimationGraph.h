@@ -31,7 +31,8 @@ struct AnimationGraph {
         Ease ease = Ease::Linear;
     };
     struct Track {
-        Key Sample(float time) const;
+        // The key itself where the track holds still, else `between` filled in.
+        const Key& Sample(float time, Key& between) const;
 
         int target = 0;
         AnimatedProperty property{};
@@ -51,6 +52,10 @@ struct AnimationGraph {
         int next = kNone;
         std::vector<Track> tracks;
         std::vector<Cue> cues;
+        // The transitions that can leave it, in order; the rest need not be looked at here.
+        std::vector<int> leaving;
+        // By parameter: whether one of those transitions reads it, so that a change can open a way out.
+        std::vector<bool> watches;
     };
     struct Condition {
         enum class Test { Equal, NotEqual, Less, Greater };
@@ -86,8 +91,6 @@ struct AnimationGraph {
     std::vector<const ContentNode*> bindings;
     std::vector<State> states;
     std::vector<Transition> transitions;
-    // For each state, in order, the transitions that can leave it; the rest need not be looked at there.
-    std::vector<std::vector<int>> leaving;
 };
 
 }  // namespace engine

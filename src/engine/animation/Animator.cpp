@@ -83,7 +83,9 @@ struct Puppet {
 }  // namespace
 
 // A controller bound to one tree, and how far it has got. Tracks and events can hide the animator or
-// give it another controller in mid-step; `epoch` changes then, and the step gives up.
+// give it another controller in mid-step; `epoch` changes then, and the step gives up. A state's ways out
+// are looked at again only when something they depend on has changed: the state, a parameter that one of
+// them reads, or the clip reaching its end.
 struct Animator::Playback {
     Playback(std::shared_ptr<const Graph> controller, Object& root) : graph(std::move(controller)) {
         for (const Graph::Target& target : graph->targets) {
@@ -116,7 +118,15 @@ struct Animator::Playback {
         lapped = false;
         settled = false;
         quiet = false;
+        unseen = true;
+        sawEnd = false;
         ++epoch;
+    }
+
+    void Change(int parameter, float value) {
+        if (std::exchange(values[parameter], value) == value || !Current().watches[parameter]) return;
+        unseen = true;
+        quiet = false;
     }
 
     const Graph::State& Current() const { return graph->states[state]; }
@@ -127,26 +137,39 @@ struct Animator::Playback {
                algo::AllOf(transition.conditions, [&](const auto& each) { return each.Holds(values[each.parameter]); });
     }
 
-    void TakeTransition() {
-        if (quiet) return;
-        for (const int index : graph->leaving[state]) {
+    // True when one was taken.
+    bool TakeWayOut() {
+        for (const int index : Current().leaving) {
             const Graph::Transition& transition = graph->transitions[index];
             if (!Applies(transition)) continue;
             for (const Graph::Condition& condition : transition.conditions)
                 if (graph->parameters[condition.parameter].isTrigger) values[condition.parameter] = 0;
-            return Enter(transition.to);
+            Enter(transition.to);
+            return true;
         }
+        return false;
+    }
+
+    void TakeTransition() {
+        if (quiet) return;
+        // Otherwise the ways out are as closed as they were at the last look.
+        const bool atEnd = AtEnd();
+        const bool changed = std::exchange(unseen, false) || atEnd != sawEnd;
+        sawEnd = atEnd;
+        if (changed && TakeWayOut()) return;
         if (!settled) return;
         if (Current().next != Graph::kNone) return Enter(Current().next);
         // At the end of a clip only the parameters can open a way out.
         quiet = true;
     }
 
-    // False when the step has to give up.
+    // False when the step has to give up. While a state runs its tracks are written every step, also
+    // those that hold still: code may have written over them since.
     bool Pose() {
         const int began = epoch;
+        Graph::Key between;
         for (const Graph::Track& track : Current().tracks) {
-            if (puppets[track.target].object) puppets[track.target].Set(track.property, track.Sample(time));
+            if (puppets[track.target].object) puppets[track.target].Set(track.property, track.Sample(time, between));
             if (epoch != began) return false;
         }
         return true;
@@ -160,10 +183,13 @@ struct Animator::Playback {
         return epoch == began;
     }
 
+    float Speed(const Graph::State& clip) const {
+        return clip.speedParameter == Graph::kNone ? clip.speed : values[clip.speedParameter];
+    }
+
     void Advance(float seconds) {
         const Graph::State& clip = Current();
-        time +=
-            std::max(0.0f, seconds * (clip.speedParameter == Graph::kNone ? clip.speed : values[clip.speedParameter]));
+        time += std::max(0.0f, seconds * Speed(clip));
         if (clip.loop && time >= clip.length) {
             if (!FireCues()) return;
             time = std::fmod(time, clip.length);
@@ -187,6 +213,10 @@ struct Animator::Playback {
     bool settled = false;
     // Settled, and no transition applied to the parameters as they are.
     bool quiet = false;
+    // The ways out have not been looked at since the state or a parameter they read changed.
+    bool unseen = true;
+    // Whether the clip had reached its end at the last look.
+    bool sawEnd = false;
     int epoch = 0;
 };
 
@@ -213,10 +243,7 @@ void Animator::SetFloat(std::string_view name, float value) {
 }
 
 void Animator::SetFloatAt(int parameter, float value) {
-    if (parameter == Graph::kNone) return;
-    Playback& bound = *Bound();
-    bound.values[parameter] = value;
-    bound.quiet = false;
+    if (parameter != Graph::kNone) Bound()->Change(parameter, value);
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -258,7 +285,7 @@ void Animator::Rebind() {
     retired.push_back(std::move(playback));
 }
 
-void Animator::Step(void (*body)(Playback& running, Animator& self)) {
+void Animator::Step(void (*body)(Playback& running, float seconds), float seconds) {
     struct Depth {
         explicit Depth(Animator& self) : self(self) { ++self.stepping; }
         ~Depth() {
@@ -266,12 +293,12 @@ void Animator::Step(void (*body)(Playback& running, Animator& self)) {
         }
         Animator& self;
     } depth(*this);
-    body(*playback, *this);
+    body(*playback, seconds);
 }
 
 void Animator::OnEnable() {
     // Otherwise an object shown late in a frame would be drawn once in its old pose.
-    if (Bound()) Step([](Playback& running, Animator&) { running.Pose(); });
+    if (Bound()) Step([](Playback& running, float) { running.Pose(); }, 0);
 }
 
 void Animator::OnDisable() {
@@ -279,11 +306,16 @@ void Animator::OnDisable() {
 }
 
 void Animator::OnAnimate() {
-    if (!Bound()) return;
-    Step([](Playback& running, Animator& self) {
-        running.TakeTransition();
-        running.Advance(self.speed * (self.unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
-    });
+    // A quiet animator has nothing to do. It keeps its place in the step all the same, so that one
+    // stirred by another's event in mid-step takes its turn when it always did.
+    const Playback* const running = Bound();
+    if (!running || running->quiet) return;
+    Step(
+        [](Playback& running, float seconds) {
+            running.TakeTransition();
+            running.Advance(seconds);
+        },
+        speed * (unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
 }
 
 int AnimatorParameter::In(const Animator& animator) {

@@ -40,7 +40,8 @@ public:
     // Starts a state from its beginning. An unknown one is an error.
     void Play(std::string_view stateName);
     std::string_view CurrentState() const;
-    // Time in the current state, in lengths of its clip.
+    // Time in the current state, in lengths of its clip. It stops counting soon after the clip ends
+    // when nothing is left to do there.
     float NormalizedTime() const;
 
     const AnimatorController& Controller() const { return controller; }
@@ -72,7 +73,7 @@ private:
     Playback* Bound() const { return playback || !controller ? playback.get() : Bind(); }
     Playback* Bind() const;
     // Runs part of a step, keeping whatever playback is replaced meanwhile until the step is over.
-    void Step(void (*body)(Playback& running, Animator& self));
+    void Step(void (*body)(Playback& running, float seconds), float seconds);
 
     AnimatorController controller;
     mutable std::unique_ptr<Playback> playback;

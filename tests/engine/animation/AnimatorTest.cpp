@@ -23,6 +23,24 @@ private:
 };
 REGISTER(Rebinder);
 
+// Counts the events that reach it.
+class Tally : public Component {
+public:
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        d.Operation("Start", &Tally::Start);
+        d.Operation("End", &Tally::End);
+    }
+
+    int starts = 0;
+    int ends = 0;
+
+private:
+    void Start() { ++starts; }
+    void End() { ++ends; }
+};
+REGISTER(Tally);
+
 class AnimatorTest : public EngineTest {
 protected:
     Ref<Object> root = Build(R"(
@@ -80,6 +98,95 @@ children: {Arm: {}})");
     EXPECT_LT(rebound->Find("Arm")->LocalPosition().x, 2);
     Wait(0.3);
     EXPECT_GT(rebound->Find("Arm")->LocalPosition().x, 2);
+}
+
+// A state whose clip has ended is left alone until something its ways out read changes.
+class SettledAnimatorTest : public EngineTest {
+protected:
+    Ref<Object> root = Build(R"(
+Tally: {}
+Animator:
+  controller:
+    parameters: {Open: false, Go: trigger, Speed: 1, Unread: 0}
+    states:
+      Shut: {tracks: {Arm.x: 1}}
+      Opening: {speed: Speed, tracks: {Arm.x: [[0, 2], [0.5, 4]]}, events: [[0, Start], [0.5, End]]}
+      Open: {tracks: {Arm.x: 5}}
+      Gone: {tracks: {Arm.x: 9}}
+      Spin: {loop: true, length: 0.5, events: [[0, Start], [0.5, End]]}
+    transitions:
+      - {from: Shut, to: Opening, when: Open}
+      - {from: Opening, to: Open, atEnd: true}
+      - {from: Open, to: Gone, when: Go}
+      - {from: [Open, Gone], to: Shut, when: not Open}
+children: {Arm: {}})");
+    Ref<Animator> animator = root->GetComponent<Animator>();
+    Ref<Tally> tally = root->GetComponent<Tally>();
+    Ref<Object> arm = root->Find("Arm");
+};
+
+TEST_F(SettledAnimatorTest, AChangeThatOpensAWayOutIsStillTaken) {
+    Wait(0.5);
+    arm->SetAnchoredPosition({7, 0});
+    // Nothing that the resting state's way out reads: its pose stays as code left it.
+    animator->SetFloat("Unread", 3);
+    animator->SetFloat("Speed", 0.5);
+    animator->SetBool("Open", false);
+    animator->SetTrigger("Go");
+    Wait(0.5);
+    EXPECT_EQ(animator->CurrentState(), "Shut");
+    EXPECT_EQ(arm->AnchoredPosition().x, 7);
+
+    // The speed set while it rested holds in the next state.
+    animator->SetBool("Open", true);
+    Wait(0.25);
+    EXPECT_EQ(animator->CurrentState(), "Opening");
+    EXPECT_NEAR(arm->AnchoredPosition().x, 2.5, 0.05);
+    // The way out at the clip's end needs no parameter; the trigger set long ago is taken on arrival.
+    Wait(1);
+    EXPECT_EQ(animator->CurrentState(), "Gone");
+    EXPECT_EQ(animator->GetFloat("Go"), 0);
+    EXPECT_EQ(arm->AnchoredPosition().x, 9);
+
+    animator->SetBool("Open", false);
+    Frame();
+    EXPECT_EQ(animator->CurrentState(), "Shut");
+    EXPECT_EQ(arm->AnchoredPosition().x, 1);
+}
+
+TEST_F(SettledAnimatorTest, EventsAtAClipsEndsFireOncePerPass) {
+    animator->SetBool("Open", true);
+    Wait(2);
+    EXPECT_EQ(animator->CurrentState(), "Open");
+    EXPECT_EQ(tally->starts, 1);
+    EXPECT_EQ(tally->ends, 1);
+    animator->SetFloat("Unread", 1);
+    Wait(1);
+    EXPECT_EQ(tally->ends, 1);
+
+    // Again from the start, and then round a loop: its end's events fire before each new lap's.
+    animator->Play("Opening");
+    Wait(1);
+    EXPECT_EQ(tally->starts, 2);
+    EXPECT_EQ(tally->ends, 2);
+    animator->Play("Spin");
+    Wait(1.25);
+    EXPECT_EQ(tally->starts, 2 + 3);
+    EXPECT_EQ(tally->ends, 2 + 2);
+}
+
+TEST_F(SettledAnimatorTest, HidingASettledAnimatorStartsItOver) {
+    animator->SetBool("Open", true);
+    Wait(2);
+    EXPECT_EQ(arm->AnchoredPosition().x, 5);
+    root->Hide();
+    animator->SetBool("Open", true);
+    root->Show();
+    EXPECT_EQ(animator->CurrentState(), "Shut");
+    EXPECT_EQ(arm->AnchoredPosition().x, 1);
+    // Shown again, it answers to the parameter it was given while hidden.
+    Wait(0.1);
+    EXPECT_EQ(animator->CurrentState(), "Opening");
 }
 
 }  // namespace

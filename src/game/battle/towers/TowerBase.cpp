@@ -171,7 +171,7 @@ void TowerBase::HandleUpdate() {
     UpdateDragHints();
     const bool canFire = parent && (parent->allowedToShoot || dragged);
     if (parent) {
-        animator->SetBool("IsActive", !parent->isStash);
+        animator->SetFloatAt(shownActive.In(*animator), !parent->isStash ? 1 : 0);
         UpdateVisual(canFire);
         if (movingToNewPosition) return Slide();
     }

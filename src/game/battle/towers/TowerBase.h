@@ -205,6 +205,8 @@ private:
     Ref<SortingGroup> sortingGroup, canvasLevel, canvasLevelIdle, canvasLevelUpgrade;
     Ref<Animator> animator, turretAnimator, baseAnimator, gachaUpgradeNumberAnimator;
     AnimatorController fallbackTurretAnimatorController, fallbackBaseAnimatorController;
+    // Set every frame, or at every shot.
+    engine::AnimatorParameter shownActive{"IsActive"}, shownHyperMode{"HyperMode"}, chargeSpeed{"ChargeSpeed"};
     Ref<SpriteRenderer> spriteTop, spriteBase, spriteBaseTopGate, spriteBaseBottomGate, spriteExtension, spriteIdle;
     Ref<SpriteRenderer> spriteBackground, spriteHead, spriteWingLeft, spriteWingRight;
     Ref<SpriteRenderer> spriteLevelUpgrade, spriteExtensionLevelUpgrade;

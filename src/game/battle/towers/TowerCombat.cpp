@@ -115,7 +115,8 @@ void TowerBase::ResetAttackTimer() {
     SetFireState(TowerFireState::Charging);
     float interval = AttackInterval() * gameSettings().Balance().speedTowerAttack;
     if (gameController->IsBonusTowerSpeedActive()) interval /= adSettings().multiplierBonusTowerSpeed;
-    if (HasAnimatedTurretCharge && interval > 0) turretAnimator->SetFloat("ChargeSpeed", 1 / interval);
+    if (HasAnimatedTurretCharge && interval > 0)
+        turretAnimator->SetFloatAt(chargeSpeed.In(*turretAnimator), 1 / interval);
     timeAttackCurrent = gameController->GameTime() + interval;
 }
 

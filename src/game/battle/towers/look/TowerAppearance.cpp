@@ -103,7 +103,8 @@ void TowerBase::UpdateVisual(bool canFire) {
 void TowerBase::UpdateHyperModeVisuals(bool canFire) {
     const bool hyper = gameController->IsBonusTowerSpeedActive() && canFire && !dragged;
     ShowPart(particlesHyperMode, hyper);
-    if (turretAnimator->IsActiveInHierarchy()) turretAnimator->SetBool("HyperMode", hyper);
+    if (turretAnimator->IsActiveInHierarchy())
+        turretAnimator->SetFloatAt(shownHyperMode.In(*turretAnimator), hyper ? 1 : 0);
 }
 
 void TowerBase::UpdateDragHints() {
