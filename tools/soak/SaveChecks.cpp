@@ -522,9 +522,7 @@ void CheckMutatedPlay(int number) {
     simulation.onFrame = nullptr;
     simulation.Quit();
     expectAllHandled();
-    // Records of islands not played this run go back to the disk as they were read, -INF and all, and a name may
-    // read "NaN": until the save checks every record at load, only the long form holds the game to this.
-    if (!isShortForm) ExpectFiniteSave(copy);
+    ExpectFiniteSave(copy);
     Tally("mutated saves played");
 }
 
