@@ -341,6 +341,23 @@ TEST_F(PreferencesTest, TheLoadedFileIsKeptOnceUnderAName) {
     EXPECT_EQ(ReadFile(folder / "preferences.xml.version-9.0.0"), first);
 }
 
+// A directory in the way of the copy's temporary name makes the copy fail; the file is then moved aside whole
+// before the next write, and not written over.
+TEST_F(PreferencesTest, ALoadedFileThatCannotBeKeptIsMovedAsideBeforeItIsWrittenOver) {
+    StoreRuns(1);
+    const std::string first = ReadFile(file).value();
+    std::filesystem::create_directories(folder / "preferences.xml.version-9.0.0.tmp" / "in-the-way");
+    Preferences preferences = Open();
+    EXPECT_FALSE(preferences.KeepLoadedFileAs("version-9.0.0"));
+    EXPECT_EQ(errors, 1);
+    for (const int runs : {2, 3, 4}) {
+        preferences.SetInt("Runs", runs);
+        EXPECT_TRUE(preferences.WriteIfChanged());
+    }
+    EXPECT_EQ(ReadFile(folder / "preferences.xml.version-9.0.0-1"), first);
+    EXPECT_EQ(Open().GetInt("Runs"), 4);
+}
+
 // The worker blocks on a pipe in place of the new file, which is read only once the caller has moved on and
 // has asked for three more writes.
 TEST_F(PreferencesTest, WritesInTheBackgroundNeverHoldTheCallerAndKeepOnlyTheNewest) {

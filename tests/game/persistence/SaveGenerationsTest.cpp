@@ -122,6 +122,13 @@ TEST_F(SaveGenerations, ASaveFromANewerVersionIsKeptOnceBeforeItIsWrittenOver) {
     EditCurrent([](Values& values) { values["LatestAppVersion"] = std::string("99.1.0"); });
     KillAndRelaunch();
     EXPECT_EQ(engine::ReadFile(Folder() / "preferences.xml.version-99.1.0"), newer);
+
+    // The kept file's name is made of the version's numbers, whatever else the saved text holds.
+    Wait(12);
+    EditCurrent([](Values& values) { values["LatestAppVersion"] = std::string("100.2.0/../elsewhere"); });
+    const std::string other = engine::ReadFile(Current()).value();
+    KillAndRelaunch();
+    EXPECT_EQ(engine::ReadFile(Folder() / "preferences.xml.version-100.2.0"), other);
 }
 
 // A full disk: the player is told within a second, in either language, the quit prompt does not call the
