@@ -105,6 +105,12 @@ void Engine::SetFocused(bool value) {
     world->SendFocus(focused);
 }
 
+void Engine::RequestClose() {
+    quitHeld = false;
+    onCloseRequested.Invoke();
+    if (!std::exchange(quitHeld, false)) RequestQuit();
+}
+
 void Engine::Quit() {
     world->SendQuit();
     setup.preferences->WriteIfRequested();

@@ -58,6 +58,10 @@ public:
     // Asks whoever runs the frames to quit after this one.
     void RequestQuit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
+    // The player closes the window: a quit, unless a listener of onCloseRequested holds it to ask them first.
+    void RequestClose();
+    // Only while onCloseRequested runs.
+    void HoldQuit() { quitHeld = true; }
 
     // Services of the layers above. The caller keeps them alive for as long as the engine.
     template <class T>
@@ -109,6 +113,7 @@ public:
     // The desktop's own mouse pointer; a game that draws its own hides it.
     bool showSystemCursor = true;
     Event<> onLowMemory;
+    Event<> onCloseRequested;
 
 private:
     struct Claim {
@@ -138,6 +143,7 @@ private:
     bool paused = false;
     bool focused = true;
     bool quitRequested = false;
+    bool quitHeld = false;
 };
 
 template <class T>

@@ -23,6 +23,14 @@ expect 2 "StageTournament" "$build/islekeep" --cohort Nobody
 touch "$scratch/file"
 expect 1 "$scratch/file/data" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$build/islekeep" --data-dir "$scratch/file/data"
 expect 1 "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$build/islekeep" --data-dir "$scratch/data"
+# A folder that cannot be written, though the lock left in it by an earlier run still opens: the game is refused at
+# start, as it is for any folder it cannot use, and does not play on to fail at every save. Root is held to the modes.
+mkdir "$scratch/read-only" && touch "$scratch/read-only/lock" && chmod a-w "$scratch/read-only"
+as_player=()
+[[ $EUID != 0 ]] || as_player=(setpriv --bounding-set=-dac_override --)
+expect 1 "$scratch/read-only: Permission denied" "${as_player[@]}" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+    "$build/islekeep" --data-dir "$scratch/read-only"
+chmod u+w "$scratch/read-only"
 
 printf 'wait 1\njump 3\n' >"$scratch/bad.play"
 expect 2 'bad.play:2: there is no command "jump"' "$build/playtest" "$scratch/bad.play"

@@ -77,6 +77,12 @@ struct RecordKinds {
         (ReadAs<Records>(xml, reading), ...);
         return reading;
     }
+    static const Type* KindOf(std::string_view xml) {
+        const Type* kind = nullptr;
+        const std::string_view name = RootName(xml);
+        ((kind = kind ? kind : name == XmlValues::ElementName(TypeOf<Records>()) ? &TypeOf<Records>() : nullptr), ...);
+        return kind;
+    }
 };
 
 using SavedRecords =
@@ -114,6 +120,10 @@ void DecodeRecord(std::string_view xml) {
 
 std::optional<std::string> Reread(std::string_view xml) {
     return SavedRecords::ReadAsOwn(xml).again;
+}
+
+const Type* KindOfRecord(std::string_view xml) {
+    return SavedRecords::KindOf(xml);
 }
 
 bool ReadsWhole(std::string_view xml) {

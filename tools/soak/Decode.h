@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/Type.h"
+
 // The game's decoder on bytes that may be anything. Whatever it accepts must survive being written and read again;
 // if not, these throw.
 namespace soak {
@@ -20,5 +22,7 @@ void DecodeRecord(std::string_view xml);
 std::optional<std::string> Reread(std::string_view xml);
 // Whether a kind of record reads the text with nothing left out.
 bool ReadsWhole(std::string_view xml);
+// The first kind of record whose element the text begins with; null for none.
+const engine::Type* KindOfRecord(std::string_view xml);
 
 }  // namespace soak

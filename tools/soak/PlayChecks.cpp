@@ -8,16 +8,18 @@
 #include <thread>
 
 #include <map>
-#include <regex>
 
 #include "game/battle/stage/StageScript.h"
 #include "game/core/GameController.h"
+#include "game/core/PlayerController.h"
+#include "game/world/tournament/TournamentController.h"
 #include "playtest/Monkey.h"
 #include "playtest/Rush.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
 #include "playtest/autoplay/Autoplay.h"
 #include "soak/Checks.h"
+#include "soak/Finite.h"
 #include "soak/Runner.h"
 #include "soak/SaveFile.h"
 #include "soak/StartingSaves.h"
@@ -121,14 +123,30 @@ double HeapMegabytes() {
 }  // namespace
 
 void ExpectFinite(const std::string& text, std::string_view where) {
-    static const std::regex notFinite(R"(\b(NaN|nan|INF|inf|Infinity)|∞)");
-    if (std::regex_search(text, notFinite))
-        throw playtest::Failure(fmt::format("a number in {} is not finite:\n{}", where, text));
+    // The names that the player and the contestants go by, which may read "NaN".
+    std::vector<std::string> names;
+    if (const Ref<GameController> hub = GameController::gameController) {
+        if (hub->playerController) names.push_back(hub->playerController->Username());
+        if (hub->tournament)
+            for (const Contestant& contestant : hub->tournament->Contestants()) {
+                names.push_back(contestant.name);
+                if (contestant.behaviour) names.push_back(contestant.behaviour->aiName);
+            }
+    }
+    if (const std::optional<std::string> found = NotFiniteInView(text, names))
+        throw playtest::Failure(fmt::format("a number in {} is not finite: {}\n{}", where, *found, text));
 }
 
 void ExpectFiniteSave(const SaveCopy& copy) {
     const SaveFile save(copy.Folder());
-    for (const auto& [key, text] : save.entries) ExpectFinite(RecordXml(text).value_or(text), key);
+    for (const auto& [key, text] : save.entries) {
+        const std::optional<std::string> xml = RecordXml(text);
+        std::optional<std::string> found = xml ? NotFiniteInRecord(*xml) : std::nullopt;
+        if (!xml && IsNotFinite(text)) found = text;
+        if (found)
+            throw playtest::Failure(
+                fmt::format("a number in {} is not finite: {}\n{}", key, *found, xml.value_or(text)));
+    }
     for (const auto& [key, value] : save.preferences)
         if (const float* number = std::get_if<float>(&value)) Expect(std::isfinite(*number), key + " is not finite");
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "game/battle/stage/StageScript.h"
@@ -319,19 +320,26 @@ void ExpectToWeather(const SaveCopy& copy, std::string_view reason, const std::f
     playtest::RequireNoErrors(simulation);
 }
 
+// Also where the lock, left from an earlier run, can still be opened.
 void ExpectRefusalOfReadOnlyFolder(const SaveCopy& copy) {
     const auto stored = ReadFile(copy.Folder() / kSaveFileName);
-    for (const auto& file : fs::directory_iterator(copy.Folder())) SetWritable(file, false);
-    SetWritable(copy.Folder(), false);
-    std::string refusal;
-    try {
-        Simulation(copy.Options(1)).Open();
-    } catch (const StorageError& error) {
-        refusal = error.what();
+    for (const bool lockWritable : {false, true}) {
+        std::ofstream(copy.Folder() / "lock", std::ios::app).close();
+        for (const auto& file : fs::directory_iterator(copy.Folder()))
+            SetWritable(file, lockWritable && file.path().filename() == "lock");
+        SetWritable(copy.Folder(), false);
+        std::string refusal;
+        try {
+            Simulation(copy.Options(1)).Open();
+        } catch (const StorageError& error) {
+            refusal = error.what();
+        }
+        SetWritable(copy.Folder(), true);
+        Expect(refusal.find(copy.Folder()) != std::string::npos,
+               fmt::format("the game did not name the folder it cannot write to{}",
+                           lockWritable ? ", where the lock could still be opened" : ""));
+        Expect(ReadFile(copy.Folder() / kSaveFileName) == stored, "the stored save has changed");
     }
-    SetWritable(copy.Folder(), true);
-    Expect(refusal.find(copy.Folder()) != std::string::npos, "the game did not name the folder it cannot write to");
-    Expect(ReadFile(copy.Folder() / kSaveFileName) == stored, "the stored save has changed");
 }
 
 }  // namespace
@@ -522,9 +530,7 @@ void CheckMutatedPlay(int number) {
     simulation.onFrame = nullptr;
     simulation.Quit();
     expectAllHandled();
-    // Records of islands not played this run go back to the disk as they were read, -INF and all, and a name may
-    // read "NaN": until the save checks every record at load, only the long form holds the game to this.
-    if (!isShortForm) ExpectFiniteSave(copy);
+    ExpectFiniteSave(copy);
     Tally("mutated saves played");
 }
 

@@ -77,6 +77,8 @@ Window::Window(const Options& options) : handles(std::make_unique<Handles>()), i
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Closing the window is the player's own request, which the game may answer; SDL_QUIT is left to the signals.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const HushedLibraries hush;
@@ -170,6 +172,7 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return engine.SetFocused(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: return engine.SetFocused(false);
         case SDL_WINDOWEVENT_LEAVE: return input.MoveMouse(std::nullopt);
+        case SDL_WINDOWEVENT_CLOSE: return engine.RequestClose();
         default: return;
     }
 }

@@ -23,6 +23,19 @@ fs::path Created(const fs::path& folder) {
     return folder;
 }
 
+// The lock opens wherever it was left before, even in a folder that can no longer be written, where every save
+// would fail.
+void ExpectWritable(const fs::path& folder) {
+    const fs::path probe = folder / "lock.tmp";
+    std::error_code ignored;
+    fs::remove(probe, ignored);
+    {
+        const FileDescriptor file(probe, O_WRONLY | O_CREAT | O_EXCL);
+        if (!file.IsValid()) throw StorageError("write to the data folder", folder, errno);
+    }
+    fs::remove(probe, ignored);
+}
+
 }  // namespace
 
 fs::path DataFolder::DefaultPath(std::string_view name) {
@@ -33,9 +46,11 @@ fs::path DataFolder::DefaultPath(std::string_view name) {
 
 DataFolder::DataFolder(const fs::path& folder) : path(Created(folder)), lock(path / "lock", O_RDWR | O_CREAT) {
     if (!lock.IsValid()) throw StorageError("write to the data folder", path, errno);
-    if (flock(lock.Get(), LOCK_EX | LOCK_NB) == 0) return;
-    if (errno == EWOULDBLOCK) throw StorageError("another copy of the game is already using " + path.string());
-    throw StorageError("lock the data folder", path, errno);
+    if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) throw StorageError("another copy of the game is already using " + path.string());
+        throw StorageError("lock the data folder", path, errno);
+    }
+    ExpectWritable(path);
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ public:
     // `name` under the XDG data folder. Throws StorageError when the environment names no home.
     static std::filesystem::path DefaultPath(std::string_view name);
 
-    // Creates the folder if need be. Throws StorageError when it cannot be used or is already claimed.
+    // Creates the folder if need be. Throws StorageError when it cannot be written, or is already claimed.
     explicit DataFolder(const std::filesystem::path& folder);
 
     const std::filesystem::path& Path() const { return path; }

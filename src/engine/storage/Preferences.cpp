@@ -190,14 +190,16 @@ void Preferences::AddCheck(Check check) {
     if (Judge(values).kind != Verdict::Kind::Sound) Load();
 }
 
-bool Preferences::KeepLoadedFileAs(std::string_view suffix) const {
+bool Preferences::KeepLoadedFileAs(std::string_view suffix) {
     if (loadedFile.empty()) return true;
     const fs::path copy = loadedFile.string() + "." + std::string(suffix);
     if (Exists(copy)) return true;
     try {
         LinkOrCopy(loadedFile, copy);
     } catch (const StorageError& error) {
-        Log::Error(fmt::format("{} was not kept: {}", loadedFile.string(), error.what()));
+        Log::Error(fmt::format("{} was not kept, and is moved aside before it is written over: {}", loadedFile.string(),
+                               error.what()));
+        rejectedFiles.emplace_back(loadedFile, std::string(suffix));
         return false;
     }
     Log::Info(fmt::format("{} was kept as {}", loadedFile.string(), copy.string()));

@@ -72,8 +72,9 @@ public:
     // The generation that was loaded, or nothing for a fresh start.
     const std::filesystem::path& LoadedFile() const { return loadedFile; }
     // Keeps the loaded generation under "<file>.<suffix>" before it is written over. Does nothing when such a
-    // file is already there. Returns false, with an error line, when the copy could not be made.
-    bool KeepLoadedFileAs(std::string_view suffix) const;
+    // file is already there. Returns false, with an error line, when the copy could not be made: the file itself
+    // is then moved aside under that suffix by the next write, which fails for as long as it cannot be.
+    bool KeepLoadedFileAs(std::string_view suffix);
 
     // A key that is missing, or that holds another type, reads as the fallback.
     int GetInt(std::string_view key, int fallback = 0) const;

@@ -70,10 +70,12 @@ void GameController::OnCreate() {
     BaseAppController::LoadAppController();
     Analytics::LogContext();
     gameController = this;
+    Engine::Current().onCloseRequested.AddListener(this, &GameController::OnCloseRequested);
     StartTask(WaitForAppController());
 }
 
 void GameController::OnDestroy() {
+    Engine::Current().onCloseRequested.RemoveListener(this, &GameController::OnCloseRequested);
     if (BaseAppController::HasInstance() && AppController()->adController) adController().OnSceneExit();
 }
 

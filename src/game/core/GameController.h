@@ -428,6 +428,8 @@ private:
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
     void OnDestroy() override;
+    // Closing the window while the progress cannot be written would lose it without a word.
+    void OnCloseRequested();
 
     Task WaitForAppController();
     void RestoreLanguage();

@@ -20,11 +20,18 @@ void CustomSaveHandler::Load() {
     std::string text = Engine::Current().GetPreferences().GetString(settings->SaveStats);
     if (text.empty()) return;
     const ReadResult result = SerializationExtensions::DeserializeFromBase64(text, ValueOf(*data), layers);
-    if (result == ReadResult::Complete) return;
+    if (result != ReadResult::Complete) {
+        DevLog::LogError(this, "Savegame error: the stored text is damaged or was written with another key");
+        damagedText = std::move(text);
+        SetDamagedTextAside();
+    }
+    CheckRecords();
+}
 
-    DevLog::LogError(this, "Savegame error: the stored text is damaged or was written with another key");
-    damagedText = std::move(text);
-    SetDamagedTextAside();
+void CustomSaveHandler::CheckRecords() {
+    std::vector<std::string> keys;
+    for (const auto& entry : *data) keys.push_back(entry.first);
+    for (const std::string& key : keys) CheckRecord(key);
 }
 
 bool CustomSaveHandler::SetDamagedTextAside() {

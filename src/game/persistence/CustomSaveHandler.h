@@ -40,6 +40,8 @@ public:
 private:
     void OnDestroy() override;
     void Load();
+    // Every record is held to the checks on load, not only those that this run reads.
+    void CheckRecords();
     // False while a damaged text could not be put in a file of its own.
     bool SetDamagedTextAside();
     // The entry's text, which is about to be replaced.

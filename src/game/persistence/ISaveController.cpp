@@ -3,6 +3,8 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/DevLog.h"
 #include "game/persistence/SaveChecks.h"
+#include "game/persistence/SavedRecords.h"
+#include "game/persistence/format/Base64.h"
 #include "game/persistence/format/SerializationExtensions.h"
 
 namespace game {
@@ -27,11 +29,19 @@ void ISaveController::WriteTimestamp(std::string_view key, DateTime time) {
     SetString(key, std::to_string(time.ToPacked()));
 }
 
+namespace {
+
+XmlUtility::ReadOptions LoadChecks(std::vector<XmlUtility::DamagedField>* damaged) {
+    return {SaveChecks::kPastMoments, SaveChecks::LatestSoundDate(), damaged};
+}
+
+}  // namespace
+
 XmlUtility::ReadResult ISaveController::ReadRecord(std::string_view key, engine::Value record,
                                                    std::vector<XmlUtility::DamagedField>& damaged) const {
     const std::string text = GetString(key);
     if (text.empty()) return XmlUtility::ReadResult::Unreadable;
-    const XmlUtility::ReadOptions options{SaveChecks::kPastMoments, SaveChecks::LatestSoundDate(), &damaged};
+    const XmlUtility::ReadOptions options = LoadChecks(&damaged);
     const XmlUtility::ReadResult result = SerializationExtensions::DeserializeFromBase64(text, record, {}, options);
     for (const XmlUtility::DamagedField& field : damaged)
         DevLog::LogError(nullptr, "[Save] {0}: '{1}' could not be read and takes its default: {2}", key,
@@ -48,6 +58,16 @@ bool ISaveController::ReadRecord(std::string_view key, engine::Value record) con
     // record that is written only once it changes, and the damage is reported once.
     if (result == XmlUtility::ReadResult::Partial) const_cast<ISaveController*>(this)->WriteRecord(key, record);
     return result != XmlUtility::ReadResult::Unreadable;
+}
+
+void ISaveController::CheckRecord(std::string_view key) {
+    const std::optional<std::string> xml = Base64::Decode(GetString(key));
+    if (!xml) return;
+    const SavedRecords::Reading reading = SavedRecords::Read(*xml, LoadChecks(nullptr));
+    // A sound record stays as it was written; an unreadable one waits for its reader, which starts afresh.
+    if (reading.result != XmlUtility::ReadResult::Partial) return;
+    const std::shared_ptr<void> record = reading.kind->make();
+    ReadRecord(key, {record.get(), reading.kind});
 }
 
 void ISaveController::WriteRecord(std::string_view key, engine::Value record) {

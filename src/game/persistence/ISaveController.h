@@ -61,6 +61,11 @@ public:
         WriteRecord(key, ValueOf(record));
     }
 
+protected:
+    // Holds the key's record, if it is of a kind that the save knows, to the checks on load: one with a field that
+    // fails is kept aside and stored mended at once, whether or not anything reads it in this run.
+    void CheckRecord(std::string_view key);
+
 private:
     bool ReadRecord(std::string_view key, engine::Value record) const;
     XmlUtility::ReadResult ReadRecord(std::string_view key, engine::Value record,

@@ -36,7 +36,10 @@ void SaveLoading::KeepNewerSave(Preferences& preferences, std::string_view runni
     if (saved.empty()) return;
     if (Ordered(AppVersion::FromVersionString(saved)) <= Ordered(AppVersion::FromVersionString(runningVersion))) return;
     Log::Info(Format("The save was written by version {0}, which is newer than this one, {1}", saved, runningVersion));
-    preferences.KeepLoadedFileAs(Format("version-{0}", saved));
+    // The name is made of the numbers alone: the saved text could lead anywhere as part of a path. A file that
+    // cannot be copied is moved aside by the next write instead, and nothing is written until it is.
+    const AppVersion newer = AppVersion::FromVersionString(saved);
+    preferences.KeepLoadedFileAs(Format("version-{0}.{1}.{2}", newer.Major, newer.Minor, newer.Patch));
 }
 
 void SaveLoading::Prepare(Preferences& preferences, std::string_view runningVersion) {

@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +27,24 @@ namespace engine {
 namespace {
 
 using testing_support::FileSizeLimit;
+
+// While this lives, root too is held to the modes of files and folders.
+class ObeyingFileModes {
+public:
+    ObeyingFileModes() {
+        syscall(SYS_capget, &header, rights.data());
+        auto lowered = rights;
+        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &header, lowered.data());
+    }
+    ~ObeyingFileModes() { syscall(SYS_capset, &header, rights.data()); }
+    ObeyingFileModes(const ObeyingFileModes&) = delete;
+    ObeyingFileModes& operator=(const ObeyingFileModes&) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> rights{};
+};
 using Values = Preferences::Values;
 
 class PreferencesTest : public testing::Test {
@@ -341,6 +361,23 @@ TEST_F(PreferencesTest, TheLoadedFileIsKeptOnceUnderAName) {
     EXPECT_EQ(ReadFile(folder / "preferences.xml.version-9.0.0"), first);
 }
 
+// A directory in the way of the copy's temporary name makes the copy fail; the file is then moved aside whole
+// before the next write, and not written over.
+TEST_F(PreferencesTest, ALoadedFileThatCannotBeKeptIsMovedAsideBeforeItIsWrittenOver) {
+    StoreRuns(1);
+    const std::string first = ReadFile(file).value();
+    std::filesystem::create_directories(folder / "preferences.xml.version-9.0.0.tmp" / "in-the-way");
+    Preferences preferences = Open();
+    EXPECT_FALSE(preferences.KeepLoadedFileAs("version-9.0.0"));
+    EXPECT_EQ(errors, 1);
+    for (const int runs : {2, 3, 4}) {
+        preferences.SetInt("Runs", runs);
+        EXPECT_TRUE(preferences.WriteIfChanged());
+    }
+    EXPECT_EQ(ReadFile(folder / "preferences.xml.version-9.0.0-1"), first);
+    EXPECT_EQ(Open().GetInt("Runs"), 4);
+}
+
 // The worker blocks on a pipe in place of the new file, which is read only once the caller has moved on and
 // has asked for three more writes.
 TEST_F(PreferencesTest, WritesInTheBackgroundNeverHoldTheCallerAndKeepOnlyTheNewest) {
@@ -399,6 +436,27 @@ TEST(DataFolder, RefusesASecondCopyAndAnUnusablePath) {
     }
     EXPECT_NO_THROW(DataFolder{path});
     EXPECT_THROW(DataFolder{path / "lock/below-a-file"}, StorageError);
+}
+
+// The lock is left from an earlier run and still opens, but the folder can no longer take a save.
+TEST(DataFolder, RefusesAFolderThatCannotBeWritten) {
+    const TemporaryFolder temporary;
+    const auto path = temporary.Path() / "data";
+    { const DataFolder earlier(path); }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    std::string refusal;
+    {
+        const ObeyingFileModes obeying;
+        try {
+            const DataFolder folder(path);
+        } catch (const StorageError& error) {
+            refusal = error.what();
+        }
+    }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_NE(refusal.find(path.string()), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("Permission denied"), std::string::npos) << refusal;
+    EXPECT_NO_THROW(DataFolder{path});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "game/battle/stage/StageState.h"
 #include "game/core/CohortType.h"
 #include "game/core/values/BigValue.h"
 #include "game/persistence/CustomSaveHandler.h"
@@ -276,6 +277,65 @@ TEST_F(SaveFormat, ARecordWithADamagedFieldIsKeptAsideAndTheFieldNamed) {
     store->SetString("record", unreadable);
     EXPECT_FALSE(store->GetObject<Sample>("record"));
     EXPECT_TRUE(IsSetAside(unreadable));
+}
+
+// A record that nothing reads in a run, such as another island's stage, would otherwise go back to the disk
+// as it was read.
+TEST_F(SaveFormat, EveryRecordIsCheckedAtLoadWhetherItIsReadOrNot) {
+    StageState stage;
+    stage.money = 1500;
+    stage.dynamicHealth.percentageRef = 0.5f;
+    stage.timeSpentStage = 12.5;
+    const std::string sound = SerializationExtensions::SerializeToBase64(ValueOf(stage));
+    const std::string xml = *Base64::Decode(sound);
+    const struct {
+        const char* key;
+        const char* from;
+        const char* to;
+        const char* field;
+    } cases[] = {
+        {"Stage_2", "<coreValue>1.5<", "<coreValue>NaN<", "money"},
+        {"Stage_3", "<coreValue>1.5<", "<coreValue>-INF<", "money"},
+        {"Stage_4", "<coreValue>1.5<", "<coreValue>-1.5<", "money"},
+        {"Stage_5", "<percentageRef>0.5<", "<percentageRef>1E+308<", "dynamicHealth.percentageRef"},
+        {"Stage_6", "<timeSpentStage>12.5<", "<timeSpentStage>INF<", "timeSpentStage"},
+    };
+    const Ref<ISaveController> store = OpenStore();
+    store->SetString("Stage_1", sound);
+    std::vector<std::string> damagedTexts;
+    for (const auto& each : cases) {
+        std::string damaged = xml;
+        ASSERT_NE(damaged.find(each.from), std::string::npos) << each.from;
+        damaged.replace(damaged.find(each.from), std::string_view(each.from).size(), each.to);
+        damagedTexts.push_back(Base64::Encode(damaged));
+        store->SetString(each.key, damagedTexts.back());
+    }
+    store->Save();
+
+    const Ref<ISaveController> loaded = OpenStore();
+    const std::vector<std::string> errors = simulation.TakeErrors();
+    EXPECT_EQ(errors.size(), std::size(cases)) << fmt::format("{}", fmt::join(errors, "\n"));
+    EXPECT_EQ(loaded->GetString("Stage_1"), sound);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& each = cases[i];
+        const std::string line = fmt::format("{}: '{}' could not be read", each.key, each.field);
+        EXPECT_TRUE(algo::AnyOf(errors, [&](const std::string& error) {
+            return error.find(line) != std::string::npos;
+        })) << line;
+        EXPECT_TRUE(IsSetAside(damagedTexts[i])) << each.key;
+        // What is stored now reads whole, with the damaged field at its default and the others as they were.
+        StageState mended;
+        EXPECT_EQ(XmlUtility::Read(*Base64::Decode(loaded->GetString(each.key)), ValueOf(mended)), ReadResult::Complete)
+            << each.key;
+        const std::string_view field = each.field;
+        EXPECT_EQ(mended.money, field == "money" ? BigValue() : stage.money) << each.key;
+        EXPECT_EQ(mended.dynamicHealth.percentageRef, field == "dynamicHealth.percentageRef" ? 0 : 0.5f) << each.key;
+        EXPECT_EQ(mended.timeSpentStage, field == "timeSpentStage" ? 0 : 12.5) << each.key;
+    }
+    // The mended records are what the next write stores: the damage is reported once.
+    loaded->Save();
+    OpenStore();
+    EXPECT_THAT(simulation.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SaveFormat, StandardToolsOpenTheSaveAndMakeOneThatLoads) {

@@ -122,6 +122,38 @@ TEST_F(SaveGenerations, ASaveFromANewerVersionIsKeptOnceBeforeItIsWrittenOver) {
     EditCurrent([](Values& values) { values["LatestAppVersion"] = std::string("99.1.0"); });
     KillAndRelaunch();
     EXPECT_EQ(engine::ReadFile(Folder() / "preferences.xml.version-99.1.0"), newer);
+
+    // The kept file's name is made of the version's numbers, whatever else the saved text holds.
+    Wait(12);
+    EditCurrent([](Values& values) { values["LatestAppVersion"] = std::string("100.2.0/../elsewhere"); });
+    const std::string other = engine::ReadFile(Current()).value();
+    KillAndRelaunch();
+    EXPECT_EQ(engine::ReadFile(Folder() / "preferences.xml.version-100.2.0"), other);
+}
+
+// The window closed while the last write fails: the quit question says so and the game plays on, until the player
+// closes it again or quits from the question. With the progress saved, closing quits at once.
+TEST_F(SaveGenerations, ClosingTheWindowWhileTheProgressCannotBeSavedAsksFirst) {
+    Allow("Preferences were not saved");
+    const Ref<QuitConfirmationUI> prompt = Hub().infoBox->quitConfirmation();
+    const auto question = [&] {
+        return prompt->GetObject().Find("Window/Question")->GetComponent<Text>()->PlainText();
+    };
+    {
+        const testing_support::FileSizeLimit fullDisk(100);
+        Player().SetName("during");
+        Engine::Current().RequestClose();
+        EXPECT_FALSE(Engine::Current().IsQuitRequested());
+        Wait(0.5);
+        EXPECT_TRUE(prompt->IsVisible());
+        EXPECT_THAT(question(), testing::StartsWith("Your progress could not be saved: the disk is full"));
+        Engine::Current().RequestClose();
+        EXPECT_TRUE(Engine::Current().IsQuitRequested());
+    }
+    KillAndRelaunch();
+    Engine::Current().RequestClose();
+    EXPECT_TRUE(Engine::Current().IsQuitRequested());
+    EXPECT_FALSE(Hub().infoBox->quitConfirmation()->IsRequestedOrVisible());
 }
 
 // A full disk: the player is told within a second, in either language, the quit prompt does not call the

@@ -1,3 +1,4 @@
+#include "engine/storage/Preferences.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/cards/collection/CardController.h"
@@ -11,6 +12,7 @@
 #include "game/economy/offers/Purchaser.h"
 #include "game/economy/rewards/AchievementController.h"
 #include "game/persistence/ISaveController.h"
+#include "game/persistence/SaveStatus.h"
 #include "game/persistence/reimbursement/ReimbursementController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/analytics/Analytics.h"
@@ -18,6 +20,7 @@
 #include "game/services/notifications/NotificationController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/tournament/TournamentController.h"
 
@@ -117,6 +120,21 @@ Task GameController::Resume() {
     if (secondsAway >= gameSettings->Balance().secondsMinimumOffline) HandlePlayerEntryPopUps();
     stageActive->HandleOfflineActions();
     UpdateContestantsOffline();
+}
+
+void GameController::OnCloseRequested() {
+    if (!initialized) return;
+    const Ref<QuitConfirmationUI> question = infoBox->quitConfirmation();
+    // Closing it again, with the question before them, is the player's answer.
+    if (question->IsRequestedOrVisible()) return;
+    SaveBeforeLeaving();
+    Preferences& stored = Engine::Current().GetPreferences();
+    stored.WriteIfChanged();
+    stored.WaitForWrites();
+    if (!SaveStatus::FailureReason()) return;
+    // The question in its unsaved form says why, and the game goes on unless the player quits all the same.
+    Engine::Current().HoldQuit();
+    question->ShowModal();
 }
 
 void GameController::OnAppQuit() {

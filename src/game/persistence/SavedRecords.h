@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/persistence/format/XmlUtility.h"
+
+// The kinds of record that the game keeps in its save. Each is known by the element that its text begins with,
+// so that a record can be judged at load without the part of the game that reads it.
+namespace game::SavedRecords {
+
+struct Reading {
+    // Null for a text that holds no record of a known kind.
+    const Type* kind = nullptr;
+    XmlUtility::ReadResult result = XmlUtility::ReadResult::Unreadable;
+};
+
+// Reads the record in `xml` as the kind it names, silently, with the given checks. Where kinds share an element,
+// the one that reads the most of it is taken.
+Reading Read(std::string_view xml, const XmlUtility::ReadOptions& options);
+
+}  // namespace game::SavedRecords
