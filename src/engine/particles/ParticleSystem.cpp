@@ -45,6 +45,7 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Clear() {
     ForEachSystem(GetObject(), [](ParticleSystem& system) {
         system.particles.clear();
+        system.births.clear();
         system.ForgetSteps();
     });
 }
@@ -64,6 +65,7 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
     emitting = false;
     particles.clear();
+    births.clear();
     ForgetSteps();
 }
 
@@ -86,11 +88,14 @@ void ParticleSystem::Emit(int count) {
 
     for (int i = 0; i < count; ++i) {
         Particle& particle = particles.emplace_back();
-        const Vec2 inBox{draw({-box.x, box.x}) / 2, draw({-box.y, box.y}) / 2};
-        const Vec2 inCircle = random.InsideUnitCircle();
-        particle.position = emitter.Point(inBox + Lerp(Normalized(inCircle), inCircle, radiusThickness) * radius);
-        const float heading = direction + draw({-arc, arc}) / 2;
-        particle.velocity = emitter.Vector(Rotated({draw(speed), 0}, heading));
+        Birth& birth = births.emplace_back();
+        birth.emitter = emitter;
+        birth.inBox = {draw({-box.x, box.x}) / 2, draw({-box.y, box.y}) / 2};
+        birth.polar = random.InsideUnitCircleAsPolar();
+        birth.radius = radius;
+        birth.radiusThickness = radiusThickness;
+        birth.heading = direction + draw({-arc, arc}) / 2;
+        birth.speed = draw(speed);
         particle.remainingLifetime = particle.startLifetime = draw(lifetime);
         particle.size = draw(size);
         particle.rotation = draw(rotation);
@@ -184,26 +189,38 @@ bool ParticleSystem::HasDied(const Particle& particle) const {
     return false;
 }
 
+void ParticleSystem::Place(Particle& particle, const Birth& birth) {
+    const Vec2 inCircle = Rotated({birth.polar.x, 0}, birth.polar.y);
+    particle.position =
+        birth.emitter.Point(birth.inBox + Lerp(Normalized(inCircle), inCircle, birth.radiusThickness) * birth.radius);
+    particle.velocity = birth.emitter.Vector(Rotated({birth.speed, 0}, birth.heading));
+}
+
 void ParticleSystem::Reap() {
     if (unmovedSteps == 0) return;
+    const std::size_t firstUnplaced = particles.size() - births.size();
     std::size_t kept = 0;
+    std::size_t keptBirths = 0;
     double last = 0;
     for (std::size_t i = 0; i < particles.size(); ++i) {
         if (HasDied(particles[i])) continue;
         last = std::max(last, SecondsLoggedBefore(particles[i].unmovedFrom) + particles[i].remainingLifetime);
-        if (kept != i) particles[kept] = particles[i];
-        ++kept;
+        if (i >= firstUnplaced) births[keptBirths++] = births[i - firstUnplaced];
+        particles[kept++] = particles[i];
     }
     particles.erase(particles.begin() + static_cast<std::ptrdiff_t>(kept), particles.end());
+    births.erase(births.begin() + static_cast<std::ptrdiff_t>(keptBirths), births.end());
     lastDeath = last;
 }
 
 void ParticleSystem::CatchUp() {
-    if (unmovedSteps == 0) return;
+    if (unmovedSteps == 0 && births.empty()) return;
+    const std::size_t firstUnplaced = particles.size() - births.size();
     std::size_t kept = 0;
     for (std::size_t index = 0; index < particles.size(); ++index) {
         Particle& particle = particles[index];
         if (HasDied(particle)) continue;
+        if (index >= firstUnplaced) Place(particle, births[index - firstUnplaced]);
         for (std::size_t run = RunOf(particle.unmovedFrom); run < unmoved.size(); ++run) {
             const Steps& steps = unmoved[run];
             for (std::size_t i = std::max(particle.unmovedFrom, steps.first); i < steps.first + steps.count; ++i) {
@@ -218,6 +235,7 @@ void ParticleSystem::CatchUp() {
         ++kept;
     }
     particles.erase(particles.begin() + static_cast<std::ptrdiff_t>(kept), particles.end());
+    births.clear();
     ForgetSteps();
 }
 

@@ -119,13 +119,27 @@ private:
         std::size_t count;
     };
 
+    // What a particle was born with, kept until something needs to know where it is: most die first.
+    struct Birth {
+        Affine emitter;
+        Vec2 inBox;
+        // Inside the unit circle.
+        Vec2 polar;
+        float radius;
+        float radiusThickness;
+        float heading;
+        float speed;
+    };
+
     void OnAnimate() override;
     void PlayAlone();
+    static void Place(Particle& particle, const Birth& birth);
     Affine SpaceToWorld() const;
     void LogStep(float seconds);
     // Drops the particles that have died, without moving the others.
     void Reap();
-    // Moves the particles through the steps they have still to take, and forgets the steps.
+    // Places the particles not yet placed and moves them all through the steps they have still to take, and
+    // forgets the steps.
     void CatchUp();
     void ForgetSteps();
     // The index of the run that holds the step.
@@ -135,6 +149,8 @@ private:
     bool HasDied(const Particle& particle) const;
 
     std::vector<Particle> particles;
+    // Those of the last particles, in order, that have not been placed yet.
+    std::vector<Birth> births;
     std::vector<Steps> unmoved;
     std::size_t unmovedSteps = 0;
     double loggedSeconds = 0;
