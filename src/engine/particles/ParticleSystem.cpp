@@ -123,8 +123,10 @@ void ParticleSystem::OnAnimate() {
     if (!emitting) return;
 
     owed += rate * seconds;
-    Emit(TruncateToInt(owed));
-    owed -= std::trunc(owed);
+    if (owed >= 1 || owed <= -1) {
+        Emit(TruncateToInt(owed));
+        owed -= std::trunc(owed);
+    }
     elapsed += seconds;
     if (duration <= 0 || elapsed < duration) return;
     if (loop)
