@@ -223,9 +223,10 @@ void ParticleSystem::CatchUp() {
         Particle& particle = particles[index];
         if (HasDied(particle)) continue;
         if (index >= firstUnplaced) Place(particle, births[index - firstUnplaced]);
-        for (std::size_t run = RunOf(particle.unmovedFrom); run < unmoved.size(); ++run) {
+        const std::size_t from = particle.unmovedFrom;
+        for (std::size_t run = from < unmovedSteps ? RunOf(from) : unmoved.size(); run < unmoved.size(); ++run) {
             const Steps& steps = unmoved[run];
-            for (std::size_t i = std::max(particle.unmovedFrom, steps.first); i < steps.first + steps.count; ++i) {
+            for (std::size_t i = std::max(from, steps.first); i < steps.first + steps.count; ++i) {
                 particle.remainingLifetime -= steps.seconds;
                 particle.velocity = particle.velocity * steps.keptSpeed - Vec2(0, steps.fall);
                 particle.position += particle.velocity * steps.seconds;

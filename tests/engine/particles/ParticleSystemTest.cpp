@@ -109,8 +109,15 @@ ParticleSystem: {speed: 3, direction: 30, arc: 0, drag: 0.7, gravity: 2, spin: 4
         act(*watched);
         act(*unwatched);
     };
+    // The emitters wander, so that a particle set out late from where its emitter has gone since would show.
+    int wandered = 0;
     const auto frames = [&](int count) {
         for (int frame = 0; frame < count; ++frame) {
+            const float step = static_cast<float>(++wandered % 97);
+            both([&](ParticleSystem& system) {
+                system.GetObject().SetPosition({1.5f + 0.03f * step, -2 - 0.01f * step});
+                system.GetObject().SetRotation(3 * step);
+            });
             Frame();
             watched->Particles();
         }
