@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include <cstring>
+
 #include "engine/Engine.h"
 #include "engine/render/Painter.h"
 #include "engine/time/Time.h"
@@ -15,8 +17,13 @@ constexpr std::size_t kMostRuns = 120;
 // A float subtraction is off by at most this share of its result.
 constexpr double kRounding = 1.2e-7;
 
+// Without std::bit_cast, which the browser's library lacks.
 bool SameBits(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    std::uint32_t bitsOfA = 0;
+    std::uint32_t bitsOfB = 0;
+    std::memcpy(&bitsOfA, &a, sizeof a);
+    std::memcpy(&bitsOfB, &b, sizeof b);
+    return bitsOfA == bitsOfB;
 }
 
 void ForEachSystem(const Object& object, auto&& act) {
