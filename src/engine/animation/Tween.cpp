@@ -6,6 +6,17 @@
 namespace engine {
 namespace {
 
+// What std::fmod gives for a non-negative number of laps, and the same bits, without its cost each frame: the
+// remainder of a double by a power of two is exact.
+double LapRemainder(double laps, double length) {
+    return laps - std::floor(laps / length) * length;
+}
+
+// Out over the first lap and back over the second, as PingPong(lapsOfTwo, 1) gives it for 0 to 2.
+float Bounce(float lapsOfTwo) {
+    return 1 - std::abs(lapsOfTwo - 1);
+}
+
 Task Glide(Ref<Object> object, Vec2 (Object::*get)() const, void (Object::*set)(Vec2), Vec2 to, float seconds,
            Ease ease) {
     if (!object) co_return;
@@ -69,8 +80,8 @@ void Tween::OnAnimate() {
     elapsed += Time::Delta();
     if (elapsed < 0) return;
     const double laps = duration > 0 ? elapsed / duration : 1;
-    if (loop == TweenLoop::Restart) return Apply(static_cast<float>(std::fmod(laps, 1)));
-    if (loop == TweenLoop::PingPong) return Apply(PingPong(static_cast<float>(std::fmod(laps, 2)), 1));
+    if (loop == TweenLoop::Restart) return Apply(static_cast<float>(LapRemainder(laps, 1)));
+    if (loop == TweenLoop::PingPong) return Apply(Bounce(static_cast<float>(LapRemainder(laps, 2))));
     Apply(static_cast<float>(laps));
     if (laps < 1) return;
     playing = false;

@@ -20,8 +20,13 @@ float RandomSource::Value() {
 }
 
 Vec2 RandomSource::InsideUnitCircle() {
+    const Vec2 polar = InsideUnitCircleAsPolar();
+    return Rotated({polar.x, 0}, polar.y);
+}
+
+Vec2 RandomSource::InsideUnitCircleAsPolar() {
     const float distance = std::sqrt(Value());
-    return Rotated({distance, 0}, Range(0.0f, 360.0f));
+    return {distance, Range(0.0f, 360.0f)};
 }
 
 int Random::Range(int min, int max) {

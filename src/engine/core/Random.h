@@ -17,6 +17,9 @@ public:
     float Range(float min, float max);
     float Value();
     Vec2 InsideUnitCircle();
+    // The same draws as InsideUnitCircle, as a distance and an angle in degrees, for a caller that may never need
+    // the point.
+    Vec2 InsideUnitCircleAsPolar();
 
 private:
     std::mt19937 generator;

@@ -24,7 +24,8 @@ struct Particle {
     float rotation = 0;
     float spin = 0;
     Color color;
-    // The first of its system's steps of motion that this particle has still to take.
+    // The first of its system's logged steps that this particle has still to take; `remainingLifetime` and the
+    // motion are as they were before it.
     std::size_t unmovedFrom = 0;
 };
 
@@ -40,7 +41,11 @@ public:
     void Emit(int count);
     bool IsEmitting() const { return emitting; }
     // Emitting, or with particles alive.
-    bool IsPlaying() const { return emitting || !particles.empty(); }
+    bool IsPlaying() {
+        if (emitting) return true;
+        Reap();
+        return !particles.empty();
+    }
     std::span<Particle> Particles() {
         CatchUp();
         return particles;
@@ -98,22 +103,59 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnAnimate() override;
-    void PlayAlone();
-    Affine SpaceToWorld() const;
-    // Moves the particles through the steps they have still to take.
-    void CatchUp();
-
-    // A frame's motion. Only what is drawn or handed out needs it, so particles take their steps when looked at,
-    // in the same order and with the same numbers, and most of them never do in a battle that nobody watches.
-    struct Step {
+    // A run of equal frames. Only what is drawn or handed out needs the particles' ages and motion, so particles
+    // take their steps when looked at, in the same order and with the same numbers, and most of them die unmoved
+    // in a battle that nobody watches. Deaths are settled only where they show: in what is drawn or handed out,
+    // in the room left under `maxParticles` and in whether the system still plays.
+    struct Steps {
         float seconds;
         float keptSpeed;
         float fall;
+        float drag;
+        float gravity;
+        // The first step of the run, counted from the start of the log, and the seconds logged before it.
+        std::size_t first;
+        double secondsBefore;
+        std::size_t count;
     };
 
+    // What a particle was born with, kept until something needs to know where it is: most die first.
+    struct Birth {
+        Affine emitter;
+        Vec2 inBox;
+        // Inside the unit circle.
+        Vec2 polar;
+        float radius;
+        float radiusThickness;
+        float heading;
+        float speed;
+    };
+
+    void OnAnimate() override;
+    void PlayAlone();
+    static void Place(Particle& particle, const Birth& birth);
+    Affine SpaceToWorld() const;
+    void LogStep(float seconds);
+    // Drops the particles that have died, without moving the others.
+    void Reap();
+    // Places the particles not yet placed and moves them all through the steps they have still to take, and
+    // forgets the steps.
+    void CatchUp();
+    void ForgetSteps();
+    // The index of the run that holds the step.
+    std::size_t RunOf(std::size_t step) const;
+    double SecondsLoggedBefore(std::size_t step) const;
+    // Whether the particle's steps still to take end its life, decided as taking them would.
+    bool HasDied(const Particle& particle) const;
+
     std::vector<Particle> particles;
-    std::vector<Step> unmoved;
+    // Those of the last particles, in order, that have not been placed yet.
+    std::vector<Birth> births;
+    std::vector<Steps> unmoved;
+    std::size_t unmovedSteps = 0;
+    double loggedSeconds = 0;
+    // When, in logged seconds, the last particle is about due to die.
+    double lastDeath = 0;
     bool emitting = false;
     float elapsed = 0;
     float owed = 0;
