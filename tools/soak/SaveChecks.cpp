@@ -14,6 +14,7 @@
 
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/StageState.h"
+#include "game/cards/collection/CardController.h"
 #include "game/core/GameController.h"
 #include "game/core/PlayerController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
@@ -105,6 +106,24 @@ FileId IdOf(const fs::path& file) {
     return {status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size};
 }
 
+// One card of the collection as the player owns it.
+struct OwnedCard {
+    CardID id = CardID::INVALID;
+    int level = 0;
+    std::uint32_t available = 0;
+    std::uint64_t total = 0;
+
+    bool operator==(const OwnedCard&) const = default;
+};
+
+// Room for every card the game has; the log lives in memory shared with the killed games, so it has a fixed size.
+constexpr std::size_t kMostCards = 128;
+
+std::string DescribeCard(const OwnedCard* card, CardID id) {
+    if (!card) return fmt::format("{} not owned", EnumText(id));
+    return fmt::format("{} at level {} with {} of {} copies", EnumText(id), card->level, card->available, card->total);
+}
+
 // What the played game held when one of its writes completed.
 struct Written {
     FileId file;
@@ -119,8 +138,13 @@ struct Written {
     std::size_t towers = 0;
     float moneyBoost = 0;
     float speedBoost = 0;
+    // The collection, in the order of the ids.
+    std::array<OwnedCard, kMostCards> cards{};
+    std::size_t cardCount = 0;
     // Which of the case's runs made it.
     int launch = 0;
+
+    std::span<const OwnedCard> Cards() const { return std::span(cards).first(cardCount); }
 };
 
 // Shared between the killer and the games it kills; each side reads only while the other is dead or waits.
@@ -146,7 +170,36 @@ struct PlayLog {
 };
 
 bool IsInPlay(const GameController* hub) {
-    return hub && hub->initialized && hub->stageActive && hub->premium && hub->premium->state;
+    return hub && hub->initialized && hub->stageActive && hub->premium && hub->premium->state && hub->cardController;
+}
+
+void NoteCards(const CardController& cards, Written& written) {
+    static const std::vector<CardID> kIds = EnumValues<CardID>();
+    written.cardCount = 0;
+    for (const CardID id : kIds) {
+        const std::shared_ptr<CardData> card = cards.GetCard(id);
+        if (!card) continue;
+        Expect(written.cardCount < kMostCards, "the collection holds more cards than the check has room for");
+        written.cards[written.cardCount++] = {id, card->level, card->available, card->total};
+    }
+}
+
+// The first card that differs between two collections, for the report; empty when they are the same.
+std::string CardDifference(std::span<const OwnedCard> expected, std::span<const OwnedCard> found) {
+    const auto find = [](std::span<const OwnedCard> cards, CardID id) -> const OwnedCard* {
+        for (const OwnedCard& card : cards)
+            if (card.id == id) return &card;
+        return nullptr;
+    };
+    for (const auto& [left, right] : {std::pair{expected, found}, std::pair{found, expected}})
+        for (const OwnedCard& card : left) {
+            const OwnedCard* other = find(right, card.id);
+            if (other && *other == card) continue;
+            const bool isWritten = left.data() == expected.data();
+            return fmt::format("{} was written, but {} loaded", DescribeCard(isWritten ? &card : other, card.id),
+                               DescribeCard(isWritten ? other : &card, card.id));
+        }
+    return {};
 }
 
 Written WhatIsHeld(const FileId& file) {
@@ -154,16 +207,18 @@ Written WhatIsHeld(const FileId& file) {
     if (!IsInPlay(hub)) return {.file = file, .known = false, .ran = engine::Time::UnscaledNow()};
     const StageState& stage = hub->stageActive->State();
     const BigValue gems = hub->premium->state->Balance();
-    return {file,
-            true,
-            engine::Time::UnscaledNow(),
-            stage.money.CoreValue(),
-            stage.money.CoreExponent(),
-            gems.CoreValue(),
-            gems.CoreExponent(),
-            stage.towers ? stage.towers->size() : 0,
-            hub->timerBonusMoney,
-            hub->timerBonusTowerSpeed};
+    Written held{file,
+                 true,
+                 engine::Time::UnscaledNow(),
+                 stage.money.CoreValue(),
+                 stage.money.CoreExponent(),
+                 gems.CoreValue(),
+                 gems.CoreExponent(),
+                 stage.towers ? stage.towers->size() : 0,
+                 hub->timerBonusMoney,
+                 hub->timerBonusTowerSpeed};
+    NoteCards(*hub->cardController, held);
+    return held;
 }
 
 // Notes what each frame holds once its updates are over and before its write, if any, begins.
@@ -208,6 +263,9 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
         Expect(!(BigValue::FromRaw(now.money, now.moneyExponent) <
                  BigValue::FromRaw(written->money, written->moneyExponent)),
                "less money loaded than was written");
+        const std::string cards = CardDifference(written->Cards(), now.Cards());
+        Expect(cards.empty(),
+               fmt::format("of {} cards written and {} loaded, {}", written->cardCount, now.cardCount, cards));
         Tally("of them compared with the last completed write");
     }
     if (log.resumeAt > 0) {

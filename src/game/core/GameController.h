@@ -67,6 +67,8 @@ public:
     void Save();
     // The boost timers and the time last seen online.
     void SaveTimers();
+    // Asks for a save of everything, the timers with it, once no reward is on its way.
+    void SaveBoosts();
     void SaveCurrentLanguage(std::string_view language);
     void UpdateInput();
 
@@ -450,6 +452,8 @@ private:
     void UpdateLootUnboxing();
 
     Task PeriodicalSaveGame();
+    Task SaveBoostsSoon();
+    void SaveWithTimers();
     Task Resume();
     // Everything that has to be on the disk if the game never runs another frame.
     void SaveBeforeLeaving();

@@ -2,9 +2,11 @@
 #include "game/battle/stage/StageState.h"
 #include "game/core/CohortType.h"
 #include "game/core/values/BigValue.h"
+#include "game/economy/offers/OfferState.h"
 #include "game/persistence/CustomSaveHandler.h"
 #include "game/persistence/format/Base64.h"
 #include "game/persistence/format/ZipUtility.h"
+#include "platform/Services.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -187,6 +189,42 @@ TEST_F(SaveFormat, AMomentAheadOfTheClockIsRefusedButAnEndIsNot) {
         EXPECT_EQ(read.lastSeen, days == 0 ? now : DateTime{}) << days;
         EXPECT_EQ(read.end, times.end);
         EXPECT_EQ(fields.size(), days == 0 ? 0u : 1u);
+    }
+}
+
+// A saved moment more than a day past the clock was written under a clock set forward, or is damaged: that field
+// alone takes its default, named in the log, and the rest of the record reads.
+TEST_F(SaveFormat, ARecordsMomentMoreThanADayAheadOfTheClockIsADamagedField) {
+    const DateTime now = platform::Get().clock.UtcNow();
+    const struct {
+        const char* name;
+        DateTime when;
+        bool kept;
+    } cases[] = {
+        {"a year ago", now.AddDays(-365), true},
+        {"now", now, true},
+        {"a second inside the day of grace", now.AddDays(1).AddSeconds(-1), true},
+        {"a second past it", now.AddDays(1).AddSeconds(1), false},
+        {"decades ahead", now.AddDays(30 * 365), false},
+    };
+    const Ref<ISaveController> store = OpenStore();
+    for (const auto& test : cases) {
+        OfferState offer;
+        offer.currentOffer = IAP_OfferID::MediumA;
+        offer.startedOffer = true;
+        offer.offerStarted = test.when;
+        store->SetObject(OfferState::kSaveKey, offer);
+        const std::optional<OfferState> read = store->GetObject<OfferState>(OfferState::kSaveKey);
+        ASSERT_TRUE(read) << test.name;
+        EXPECT_EQ(read->offerStarted, test.kept ? test.when : DateTime{}) << test.name;
+        EXPECT_EQ(read->currentOffer, IAP_OfferID::MediumA) << test.name;
+        EXPECT_TRUE(read->startedOffer) << test.name;
+        const std::vector<std::string> errors = simulation.TakeErrors();
+        if (test.kept)
+            EXPECT_THAT(errors, testing::IsEmpty()) << test.name;
+        else
+            EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("OfferState: 'offerStarted' could not be read")))
+                << test.name;
     }
 }
 

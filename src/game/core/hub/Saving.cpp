@@ -31,13 +31,28 @@ Task GameController::PeriodicalSaveGame() {
         co_await Seconds{gameSettings->saveInterval};
         // Saved now, a reward on its way would count as taken, and a kill would lose it.
         while (!waitingGrants.IsEmpty()) co_await NextFrame{};
-        // One failed save must not end the saving. The timers go too, so that a crash neither takes back a boost
-        // nor pays for the time spent playing as time away.
-        Log::Guarded([this] {
-            SaveTimers();
-            Save();
-        });
+        SaveWithTimers();
     }
+}
+
+Task GameController::SaveBoostsSoon() {
+    while (!waitingGrants.IsEmpty()) co_await NextFrame{};
+    SaveWithTimers();
+}
+
+void GameController::SaveWithTimers() {
+    // One failed save must not end the saving. The timers go too, so that a crash neither takes back a boost
+    // nor pays for the time spent playing as time away.
+    Log::Guarded([this] {
+        SaveTimers();
+        Save();
+    });
+}
+
+void GameController::SaveBoosts() {
+    // A boost the player watched a video for is stored with the frame that starts it, as a kill before the next
+    // periodic save would lose it.
+    StartTask(SaveBoostsSoon());
 }
 
 void GameController::Save() {

@@ -184,6 +184,7 @@ void GameController::StartMoneyBoost() {
     shownExtendBonusMoney = false;
     uiController->bonusUI().UpdateMoneyBonusBattery(1);
     uiController->bonusUI().StartMoneyBonus(timerBonusMoney);
+    SaveBoosts();
 }
 
 void GameController::ExtendMoneyBoost() {
@@ -197,6 +198,7 @@ void GameController::ExtendMoneyBoost() {
     ui.UpdateMoneyBonusCombo(countExtensionBonusMoney);
     ui.UpdateMoneyBonusBattery(countExtensionBonusMoney + 1);
     ui.ExtendMoneyBonus(added);
+    SaveBoosts();
 }
 
 void GameController::RewardMoneyBonus() {
@@ -231,6 +233,7 @@ void GameController::StartTowerSpeedBoost(float seconds) {
     shownExtendBonusTowerSpeed = false;
     uiController->bonusUI().UpdateTowerSpeedBonusBattery(countExtensionBonusTowerSpeed + 1);
     uiController->bonusUI().StartTowerSpeedBonus(seconds);
+    SaveBoosts();
 }
 
 void GameController::CalculateToweSpeedBonus() {
@@ -249,6 +252,7 @@ void GameController::CalculateToweSpeedBonusExtension() {
     ui.UpdateTowerSpeedBonusCombo(countExtensionBonusTowerSpeed);
     ui.UpdateTowerSpeedBonusBattery(countExtensionBonusTowerSpeed + 1);
     ui.ExtendTowerSpeedBonus(added);
+    SaveBoosts();
     ContinueGame();
 }
 

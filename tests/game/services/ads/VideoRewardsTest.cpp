@@ -152,6 +152,33 @@ TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
     }
 }
 
+// A boost paid for with a video is on the disk before the next periodic save: a kill a moment after the video
+// keeps it, started or extended.
+TEST_F(Videos, ABoostSurvivesAKillJustAfterItsVideo) {
+    struct Boost {
+        const char* name;
+        void (GameController::*accept)();
+        float GameController::*timer;
+        int GameController::*extensions;
+    };
+    for (const Boost& boost : {Boost{"money", &GameController::AcceptMoneyBonus, &GameController::timerBonusMoney,
+                                     &GameController::countExtensionBonusMoney},
+                               {"speed", &GameController::AcceptTowerSpeedBonus, &GameController::timerBonusTowerSpeed,
+                                &GameController::countExtensionBonusTowerSpeed}})
+        for (const int extensions : {0, 1}) {
+            SCOPED_TRACE(fmt::format("{} boost with {} extensions", boost.name, extensions));
+            const float before = Hub().*boost.timer;
+            (Hub().*boost.accept)();
+            ASSERT_TRUE(WaitUntil([&] { return Hub().*boost.timer > before + 60; }, 10));
+            Wait(0.5);
+            const float live = Hub().*boost.timer;
+            EXPECT_EQ(Hub().*boost.extensions, extensions);
+            KillAndRelaunch();
+            EXPECT_NEAR(Hub().*boost.timer, live, 10);
+            EXPECT_EQ(Hub().*boost.extensions, extensions);
+        }
+}
+
 TEST_F(Videos, DamagedBoostCountersAreClamped) {
     Hub().preferences().SetFloat("TowerSpeedBoostTime", 100);
     Hub().preferences().SetInt("TowerSpeedBoostCounter", 77);
