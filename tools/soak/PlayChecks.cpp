@@ -87,11 +87,13 @@ double ResidentMegabytes(pid_t process) {
 
 pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> settings = environment;
     for (char** each = environ; *each; ++each) settings.emplace_back(*each);
     std::vector<char*> envp;
+    envp.reserve(settings.size() + 1);
     for (std::string& setting : settings) envp.push_back(setting.data());
     envp.push_back(nullptr);
     pid_t child = 0;

@@ -57,7 +57,8 @@ void Life::Release() {
 }
 
 Tracked::Tracked() {
-    static_assert(sizeof(Life::Cell) <= sizeof(CellPool::Slot) && alignof(Life::Cell) <= alignof(CellPool::Slot));
+    static_assert(sizeof(Life::Cell) <= sizeof(CellPool::Slot), "a cell must fit in a slot");
+    static_assert(alignof(CellPool::Slot) % alignof(Life::Cell) == 0, "a slot must be aligned for a cell");
     life.cell = new (cells.Take()) Life::Cell{this, 1};
 }
 

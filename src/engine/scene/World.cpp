@@ -58,7 +58,7 @@ void World::Run(Component::Phase phase, void (Component::*step)()) {
     for (Stepped& newcomer : newcomers) {
         if (!newcomer.component) continue;
         const auto place = algo::UpperBound(members, newcomer.order, {}, &Stepped::order);
-        members.insert(place, std::move(newcomer));
+        members.insert(place, newcomer);
     }
     newcomers.clear();
 
