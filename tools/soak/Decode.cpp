@@ -10,6 +10,7 @@
 #include "game/economy/offers/OfferState.h"
 #include "game/economy/offers/Purchaser.h"
 #include "game/economy/rewards/AchievementController.h"
+#include "game/persistence/SavedRecords.h"
 #include "game/persistence/format/Base64.h"
 #include "game/persistence/format/XmlValues.h"
 #include "game/persistence/reimbursement/PremiumShopData.h"
@@ -40,16 +41,6 @@ void DecodeAs(std::string_view xml) {
         throw std::logic_error(fmt::format("a {} was accepted but cannot be saved and read again", name));
 }
 
-// The element that a record's text begins with, past its byte-order mark and any declaration.
-std::string_view RootName(std::string_view xml) {
-    for (std::size_t at = xml.find('<'); at != std::string_view::npos; at = xml.find('<', at + 1)) {
-        if (at + 1 >= xml.size() || xml[at + 1] == '?' || xml[at + 1] == '!') continue;
-        const std::size_t end = xml.find_first_of(" \t\r\n/>", at + 1);
-        return xml.substr(at + 1, end == std::string_view::npos ? std::string_view::npos : end - at - 1);
-    }
-    return {};
-}
-
 struct Reading {
     bool known = false;
     ReadResult result = ReadResult::Unreadable;
@@ -60,7 +51,7 @@ struct Reading {
 template <class Record>
 void ReadAs(std::string_view xml, Reading& reading) {
     static const std::string name = XmlValues::ElementName(TypeOf<Record>());
-    if (RootName(xml) != name) return;
+    if (SavedRecords::FirstElementName(xml) != name) return;
     reading.known = true;
     Record record{};
     const ReadResult result = XmlUtility::Read(xml, ValueOf(record));
@@ -79,7 +70,7 @@ struct RecordKinds {
     }
     static const Type* KindOf(std::string_view xml) {
         const Type* kind = nullptr;
-        const std::string_view name = RootName(xml);
+        const std::string_view name = SavedRecords::FirstElementName(xml);
         ((kind = kind ? kind : name == XmlValues::ElementName(TypeOf<Records>()) ? &TypeOf<Records>() : nullptr), ...);
         return kind;
     }

@@ -46,7 +46,8 @@ const std::array<TypeGetter, 19> kKinds{
     &TypeOf<RemotelySet>,
 };
 
-// The element that a record's text begins with, past its byte-order mark, any declaration and comments.
+}  // namespace
+
 std::string_view FirstElementName(std::string_view xml) {
     for (std::size_t at = xml.find('<'); at != std::string_view::npos; at = xml.find('<', at + 1)) {
         if (at + 1 >= xml.size() || xml[at + 1] == '?' || xml[at + 1] == '!') continue;
@@ -55,8 +56,6 @@ std::string_view FirstElementName(std::string_view xml) {
     }
     return {};
 }
-
-}  // namespace
 
 Reading Read(std::string_view xml, const XmlUtility::ReadOptions& options) {
     static const std::vector<std::pair<std::string, const Type*>> named = [] {

@@ -13,6 +13,9 @@ struct Reading {
     XmlUtility::ReadResult result = XmlUtility::ReadResult::Unreadable;
 };
 
+// The element that a record's text begins with, past its byte-order mark, any declaration and comments.
+std::string_view FirstElementName(std::string_view xml);
+
 // Reads the record in `xml` as the kind it names, silently, with the given checks. Where kinds share an element,
 // the one that reads the most of it is taken.
 Reading Read(std::string_view xml, const XmlUtility::ReadOptions& options);
