@@ -24,27 +24,19 @@ namespace game::SavedRecords {
 
 namespace {
 
-const std::array<TypeGetter, 19> kKinds{
-    &TypeOf<PlayerController::PlayerState>,
-    &TypeOf<StageState>,
-    &TypeOf<BossAutoSpawnState>,
-    &TypeOf<OrderedMap<CardID, std::shared_ptr<CardData>>>,
-    &TypeOf<TutorialState>,
-    &TypeOf<TournamentState>,
-    &TypeOf<IslandState>,
-    &TypeOf<OfferState>,
-    &TypeOf<PremiumCurrencyState>,
-    &TypeOf<MediumCurrencyState>,
-    &TypeOf<AchievementController::AchieveState>,
-    &TypeOf<NotificationController::NotificationState>,
-    &TypeOf<AnalyticsData>,
-    &TypeOf<ReimbursmentState>,
-    &TypeOf<BigValue>,
-    &TypeOf<BoosterRewardState>,
-    &TypeOf<Purchaser::IAPEventStats>,
-    &TypeOf<PremiumShopLevels>,
-    &TypeOf<RemotelySet>,
-};
+// Each kind is made empty before its record is read into it; a nested record with member initialisers that its
+// outer class holds by value can lose its default constructor to some compilers, so that is checked here.
+template <class... Records>
+std::array<TypeGetter, sizeof...(Records)> KindsOf() {
+    static_assert((std::is_default_constructible_v<Records> && ...), "a saved record must be default-constructible");
+    return {&TypeOf<Records>...};
+}
+
+const auto kKinds = KindsOf<PlayerController::PlayerState, StageState, BossAutoSpawnState,
+                            OrderedMap<CardID, std::shared_ptr<CardData>>, TutorialState, TournamentState, IslandState,
+                            OfferState, PremiumCurrencyState, MediumCurrencyState, AchievementController::AchieveState,
+                            NotificationController::NotificationState, AnalyticsData, ReimbursmentState, BigValue,
+                            BoosterRewardState, Purchaser::IAPEventStats, PremiumShopLevels, RemotelySet>();
 
 }  // namespace
 
@@ -60,9 +52,7 @@ std::string_view FirstElementName(std::string_view xml) {
 Reading Read(std::string_view xml, const XmlUtility::ReadOptions& options) {
     static const std::vector<std::pair<std::string, const Type*>> named = [] {
         std::vector<std::pair<std::string, const Type*>> kinds;
-        // A kind that cannot be made cannot be read on its own either.
-        for (const TypeGetter kind : kKinds)
-            if (kind().make) kinds.emplace_back(XmlValues::ElementName(kind()), &kind());
+        for (const TypeGetter kind : kKinds) kinds.emplace_back(XmlValues::ElementName(kind()), &kind());
         return kinds;
     }();
     const std::string_view name = FirstElementName(xml);

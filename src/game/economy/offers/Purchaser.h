@@ -16,6 +16,10 @@ class Purchaser : public AppBehaviour {
 public:
     // Event boosts that were bought and that the event stage has not used yet.
     struct IAPEventStats {
+        // Declared, so that the record counts as default-constructible while Purchaser, which holds one, is still
+        // being defined.
+        IAPEventStats() {}  // NOLINT(modernize-use-equals-default)
+
         bool IsEmpty() const { return spawnSpeed == 0 && spawnLevels == 0; }
 
         static void Describe(auto& d) { FIELDS(d, spawnSpeed, spawnLevels); }
