@@ -130,13 +130,13 @@ void InWindowThenMinimised(benchmark::State& state) {
     bench::LateGame(data.Path());
     for ([[maybe_unused]] const auto run : state) {
         const Process game(GameIn(data));
-        const Process bare({ISLEKEEP_BARE_WINDOW, "--picture"});
-        const Process clearing({ISLEKEEP_BARE_WINDOW});
+        const Process bare({ISLEKEEP_BARE_WINDOW});
+        const Process drawing({ISLEKEEP_BARE_WINDOW, "--picture"});
         game.CountFrames(3 * kWatched);
-        // Against a window that draws a picture, since drawing any at all makes the driver bring in its compiler;
-        // against one that only clears, as it was measured before.
+        // Against a bare window that only clears, as ever, so that the figure compares across versions; and against
+        // one that draws a picture, since drawing any at all makes the driver bring in its compiler.
         state.counters["MB over bare SDL"] = game.PeakMegabytes() - bare.PeakMegabytes();
-        state.counters["MB over clearing SDL"] = game.PeakMegabytes() - clearing.PeakMegabytes();
+        state.counters["MB over drawing SDL"] = game.PeakMegabytes() - drawing.PeakMegabytes();
 
         game.Signal(SIGUSR1);
         game.CountFrames(2s);
