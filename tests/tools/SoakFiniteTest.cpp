@@ -14,12 +14,13 @@ TEST(SoakFinite, ANameMayReadNaNButANumberMayNot) {
     const std::vector<std::string> names{"NaN", "Infinity"};
     EXPECT_EQ(NotFiniteInView("text \"NaN\"  /Leaderboard/Row1/Name\ntext \"Infinity\"  /Menu/Name\n", names),
               std::nullopt);
-    EXPECT_EQ(NotFiniteInView("text \"Well done, NaN!\"  /Popup/Message\n", names), std::nullopt);
-    for (const char* view : {"text \"NaN\"  /Top/Money\n", "text \"Infinity.INF\"  /Top/Gems\n",
-                             "text \"∞\"  /Top/Gems\n", "text \"inf K\"  /Shop/Price\n"})
-        EXPECT_NE(NotFiniteInView(view, {}), std::nullopt) << view;
-    // A name does not hide a number beside it.
-    EXPECT_NE(NotFiniteInView("text \"NaN: nan\"  /Leaderboard/Row1\n", {"NaN:"}), std::nullopt);
+    EXPECT_EQ(NotFiniteInView("text \"NaN\"  /AskName/Window/Field/Typed\n", names), std::nullopt);
+    // A name excuses only a label that shows that name, whole: not a number that reads the same, nor one it is part of.
+    for (const char* view :
+         {"text \"NaN\"  /Top/Money\n", "text \"Infinity.INF\"  /Top/Gems\n", "text \"∞\"  /Top/Gems\n",
+          "text \"inf K\"  /Shop/Price\n", "text \"NaN: nan\"  /Leaderboard/Row1/Name\n"})
+        for (const std::vector<std::string>& named : {std::vector<std::string>{}, names, {"N", "I", "NaN:"}})
+            EXPECT_NE(NotFiniteInView(view, named), std::nullopt) << view;
 
     TournamentState tournament;
     tournament.contestants.resize(1);

@@ -107,12 +107,13 @@ std::optional<std::string> NotFiniteInView(std::string_view view, const std::vec
         start = end + 1;
         if (!line.starts_with(kLabel)) continue;
         // The label's text runs to the last quote, before the object's path.
-        std::string shown(line.substr(kLabel.size(), line.rfind('"') - kLabel.size()));
-        for (const std::string& name : names)
-            for (std::size_t at = name.empty() ? std::string::npos : shown.find(name); at != std::string::npos;
-                 at = shown.find(name, at))
-                shown.replace(at, name.size(), " ");
-        if (std::regex_search(shown, NotFiniteSpelling())) return std::string(line);
+        const std::size_t quote = line.rfind('"');
+        const std::string shown(line.substr(kLabel.size(), quote - kLabel.size()));
+        // A typed name is shown whole, in a label of its own: the contestants' rows and the name field.
+        const std::string_view path = XmlValues::Trimmed(line.substr(quote + 1));
+        const std::string_view label = path.substr(path.rfind('/') + 1);
+        const bool isName = (label == "Name" || label == "Typed") && algo::Find(names, shown) != names.end();
+        if (!isName && std::regex_search(shown, NotFiniteSpelling())) return std::string(line);
     }
     return std::nullopt;
 }

@@ -11,7 +11,7 @@ namespace soak {
 
 // Each gives the first number found that is not finite, or nothing.
 //
-// In a view that Sight describes, every label is read but for the typed names in it.
+// In a view that Sight describes, every label is read but one that shows a typed name, whole, in its own label.
 std::optional<std::string> NotFiniteInView(std::string_view view, const std::vector<std::string>& names);
 // In a saved record, every value that its kind holds as a number; in a record of no known kind, every text.
 std::optional<std::string> NotFiniteInRecord(std::string_view xml);
