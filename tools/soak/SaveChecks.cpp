@@ -156,8 +156,8 @@ struct PlayLog {
     std::atomic<int> launch;
     std::atomic<float> moneyBoost;
     std::atomic<float> speedBoost;
-    // When the boosts were last taken again; 0 for never.
-    std::atomic<std::int64_t> renewedAt;
+    // When the boosts were last taken again, in the game's own time; 0 for never.
+    std::atomic<double> renewedRan;
     // What the game held at the end of a frame, just before any write of that frame; the frame is counted over
     // all runs, and the last one that ended is `framesEnded`.
     Written lastFrame;
@@ -316,10 +316,10 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
         } else if (boostsEndedAt < 0) {
             boostsEndedAt = log.played;
         } else if (log.played - boostsEndedAt >= kBoostRenewedAfter) {
-            log.renewedAt = log.now.load();
             renewing = true;
             takeBoosts();
             renewing = false;
+            log.renewedRan = engine::Time::UnscaledNow();
         }
     };
     log.playing = true;
@@ -453,7 +453,7 @@ void CheckPlayedKills(int number) {
         // What the last run played must not count for this one, or its kill comes as soon as it starts.
         log.playing = false;
         log.played = 0;
-        log.renewedAt = 0;
+        log.renewedRan = 0;
         log.launch = run;
         const bool boost = (number + run) % 2 == 0;
         std::fflush(nullptr);
@@ -494,9 +494,6 @@ void CheckPlayedKills(int number) {
         }
         Expect(written != nullptr, "the write that the kill left was never seen to complete");
         if (!written->known) Tally("of them after a write made while no island was in play");
-        const auto secondsBeforeKill = [&](std::int64_t at) {
-            return TimeSpan::FromTicks(log.now - at).TotalSeconds();
-        };
         // Counted in the game's own time: while a video covers it, it stands still and has nothing to write.
         Expect(written->launch == run, "nothing was written in this launch");
         const double sinceWrite = log.ran - written->ran;
@@ -508,8 +505,10 @@ void CheckPlayedKills(int number) {
             const float* seconds = found == save.preferences.end() ? nullptr : std::get_if<float>(&found->second);
             return seconds ? *seconds : 0.0f;
         };
-        // A boost taken again since the timers were last written may be lost with the seconds since then.
-        const bool renewedLately = log.renewedAt > 0 && secondsBeforeKill(log.renewedAt) <= kSaveInterval + 1;
+        // A boost is written with the frame after it starts, once no reward is still on its way: only one taken
+        // again in the last second of play before the kill may be lost.
+        constexpr double kBoostWrittenWithin = 1;
+        const bool renewedLately = log.renewedRan > 0 && log.ran - log.renewedRan <= kBoostWrittenWithin;
         if (log.moneyBoost > 0 || log.speedBoost > 0) Tally("of them during a boost");
         for (const auto& [key, live] : {std::pair{"MoneyBoostTime", log.moneyBoost.load()},
                                         std::pair{"TowerSpeedBoostTime", log.speedBoost.load()}}) {
@@ -518,7 +517,7 @@ void CheckPlayedKills(int number) {
             Expect((renewedLately || stored >= live) && stored <= live + kSaveInterval + 1,
                    fmt::format("{} was {:.1f} s at the kill, but {:.1f} s was written", key, live, stored));
         }
-        if (renewedLately) Tally("of them within 10 s of a boost taken again");
+        if (renewedLately) Tally("of them within a second of a boost taken again");
         log.resumeAt = log.now;
     }
 }
