@@ -34,7 +34,11 @@ buy() {
 
 eventually find_window || fail "no window opened"
 xdotool windowsize "$window" 800 960 windowfocus "$window"
-"$build/islekeep" --data-dir "$data" 2>"$data/second" && fail "a second copy ran on the same data folder"
+# The second copy tells the player in a message window, which nobody here would close: it is kept off the display,
+# and says why it stopped on standard error all the same.
+env -u DISPLAY timeout 60 "$build/islekeep" --data-dir "$data" 2>"$data/second" &&
+    fail "a second copy ran on the same data folder"
+grep -q 'another copy' "$data/second" || fail "the second copy did not say why it stopped: $(cat "$data/second")"
 eventually buy || fail "the buy button did not answer"
 
 kill -TERM $game
