@@ -2,7 +2,7 @@
 #include "Measures.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "playtest/Sight.h"
 #include "playtest/autoplay/Autoplay.h"
 

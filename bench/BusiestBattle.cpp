@@ -8,7 +8,7 @@
 #include "game/battle/towers/TowerStateController.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "playtest/Rush.h"
 

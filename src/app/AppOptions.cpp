@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/text/NumberText.h"
-#include "game/core/CohortType.h"
+#include "game/base/CohortType.h"
 
 namespace app {
 namespace {

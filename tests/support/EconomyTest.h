@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/core/GameSettings.h"
-#include "game/core/PlayerController.h"
+#include "game/base/persistence/ISaveController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/rewards/AchievementController.h"
-#include "game/persistence/ISaveController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/PlayerController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "support/SkipTutorial.h"
 

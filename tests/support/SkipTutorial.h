@@ -2,7 +2,7 @@
 
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"

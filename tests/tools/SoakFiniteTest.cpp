@@ -1,5 +1,5 @@
+#include "game/base/persistence/format/XmlUtility.h"
 #include "game/battle/stage/StageState.h"
-#include "game/persistence/format/XmlUtility.h"
 #include "game/world/tournament/TournamentState.h"
 #include "soak/Finite.h"
 #include "support/EngineTest.h"

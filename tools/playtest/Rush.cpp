@@ -3,7 +3,7 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "playtest/autoplay/Autoplay.h"
 
 namespace playtest {

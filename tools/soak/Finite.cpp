@@ -3,7 +3,7 @@
 #include <pugixml.hpp>
 #include <regex>
 
-#include "game/persistence/format/XmlValues.h"
+#include "game/base/persistence/format/XmlValues.h"
 #include "soak/Decode.h"
 
 namespace soak {

@@ -4,7 +4,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "game/persistence/format/Base64.h"
+#include "game/base/persistence/format/Base64.h"
 
 namespace soak {
 

@@ -10,8 +10,8 @@
 #include <map>
 
 #include "game/battle/stage/StageScript.h"
-#include "game/core/GameController.h"
-#include "game/core/PlayerController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 #include "playtest/Monkey.h"
 #include "playtest/Rush.h"

@@ -2,12 +2,12 @@
 #include <regex>
 #include <sstream>
 
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/PlayerController.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/base/persistence/format/Base64.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/persistence/ISaveController.h"
-#include "game/persistence/format/Base64.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/PlayerController.h"
 #include "playtest/Monkey.h"
 #include "playtest/Rush.h"
 #include "playtest/Script.h"

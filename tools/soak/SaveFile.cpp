@@ -1,7 +1,7 @@
 #include "soak/SaveFile.h"
 
 #include "engine/storage/PreferencesXml.h"
-#include "game/persistence/format/Base64.h"
+#include "game/base/persistence/format/Base64.h"
 #include "playtest/Simulation.h"
 
 namespace soak {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/CardID.h"
-#include "game/core/values/BigValue.h"
+#include "game/base/identity/CardID.h"
+#include "game/base/values/BigValue.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/cards/ItemCardSetup.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/persistence/CustomSaveHandler.h"
 
 #include "engine/storage/Preferences.h"
-#include "game/core/DevLog.h"
-#include "game/persistence/format/XmlValues.h"
+#include "game/base/DevLog.h"
+#include "game/base/persistence/format/XmlValues.h"
 
 namespace game {
 

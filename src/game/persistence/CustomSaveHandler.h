@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/persistence/ISaveController.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/base/persistence/SerializableDictionary.h"
 #include "game/persistence/SaveSettings.h"
-#include "game/persistence/SerializableDictionary.h"
 
 namespace game {
 

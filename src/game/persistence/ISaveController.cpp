@@ -1,11 +1,11 @@
-#include "game/persistence/ISaveController.h"
+#include "game/base/persistence/ISaveController.h"
 
 #include "engine/storage/Preferences.h"
-#include "game/core/DevLog.h"
+#include "game/base/DevLog.h"
+#include "game/base/persistence/format/Base64.h"
+#include "game/base/persistence/format/SerializationExtensions.h"
 #include "game/persistence/SaveChecks.h"
 #include "game/persistence/SavedRecords.h"
-#include "game/persistence/format/Base64.h"
-#include "game/persistence/format/SerializationExtensions.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #include "game/persistence/OldSaveGameUpgrade.h"
 
+#include "game/base/DevLog.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/base/persistence/format/Base64.h"
+#include "game/base/persistence/format/SerializationExtensions.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/core/DevLog.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferState.h"
-#include "game/persistence/ISaveController.h"
-#include "game/persistence/format/Base64.h"
-#include "game/persistence/format/SerializationExtensions.h"
 #include "game/world/events/EventStageBossAutoSpawn.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "game/Prelude.h"
-#include "game/persistence/ISaveController.h"
+#include "game/base/persistence/ISaveController.h"
 
 namespace game {
 

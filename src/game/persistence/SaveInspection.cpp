@@ -1,8 +1,8 @@
 #include "game/persistence/SaveInspection.h"
 
 #include "engine/storage/Preferences.h"
+#include "game/base/persistence/format/Base64.h"
 #include "game/persistence/CustomSaveHandler.h"
-#include "game/persistence/format/Base64.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/persistence/SaveLoading.h"
 
-#include "game/core/app/AppVersion.h"
+#include "game/base/utility/AppVersion.h"
 #include "game/persistence/CustomSaveHandler.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/persistence/format/SerializationExtensions.h"
+#include "game/base/persistence/format/SerializationExtensions.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/persistence/format/XmlUtility.h"
+#include "game/base/persistence/format/XmlUtility.h"
 
 // The kinds of record that the game keeps in its save. Each is known by the element that its text begins with,
 // so that a record can be judged at load without the part of the game that reads it.

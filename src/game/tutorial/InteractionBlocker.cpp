@@ -1,7 +1,7 @@
 #include "game/tutorial/InteractionBlocker.h"
 
-#include "game/core/DevLog.h"
-#include "game/core/GameController.h"
+#include "game/base/DevLog.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/tutorial/TutorialState.h"
 
-#include "game/persistence/ISaveController.h"
+#include "game/base/persistence/ISaveController.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #include "game/ui/AudioController.h"
 
 #include "engine/audio/Audio.h"
-#include "game/battle/towers/TowerType.h"
-#include "game/cards/CardRarity.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/app/AppController.h"
-#include "game/core/settings/HapticSettings.h"
-#include "game/persistence/ISaveController.h"
+#include "game/base/identity/CardRarity.h"
+#include "game/base/identity/TowerType.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/base/settings/HapticSettings.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/app/AppController.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/world/PrestigeButton.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/hud/ClickEvent.h"
 #include "game/world/WorldMapButton.h"

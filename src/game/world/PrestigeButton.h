@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/Events.h"
-#include "game/core/GameBehaviour.h"
+#include "game/base/Events.h"
+#include "game/base/GameBehaviour.h"
 #include "game/tutorial/overlay/FocusScript.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/world/WorldMapButton.h"
 
 #include "game/battle/stage/FirstStageScript.h"
-#include "game/core/GameController.h"
-#include "game/core/PlayerController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/PlayerController.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 
+#include "game/base/settings/ResourceConversionSettings.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/TowerController.h"
@@ -9,7 +10,6 @@
 #include "game/cards/allies/AllyUnlockUI.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardInspectAnimScript.h"
-#include "game/core/settings/ResourceConversionSettings.h"
 #include "game/ui/screens/InfoScript.h"
 #include "playtest/Sight.h"
 

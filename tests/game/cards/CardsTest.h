@@ -2,12 +2,12 @@
 
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/PlayerController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/PlayerController.h"
 #include "support/GameTest.h"
 #include "support/SkipTutorial.h"
 

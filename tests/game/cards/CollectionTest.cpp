@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/base/persistence/ISaveController.h"
+#include "game/base/persistence/format/Base64.h"
 #include "game/cards/CardsTest.h"
 #include "game/cards/allies/BoonController.h"
 #include "game/cards/collection/CardDropper.h"
-#include "game/persistence/ISaveController.h"
-#include "game/persistence/format/Base64.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

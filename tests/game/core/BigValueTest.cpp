@@ -1,4 +1,4 @@
-#include "game/core/values/BigValue.h"
+#include "game/base/values/BigValue.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "game/base/components/DirectionController.h"
+#include "game/base/components/EventRelays.h"
+#include "game/base/developer/FileSystem.h"
 #include "game/core/HubFixture.h"
-#include "game/core/components/DirectionController.h"
-#include "game/core/components/EventRelays.h"
-#include "game/core/developer/DebugMenu.h"
-#include "game/core/developer/FileSystem.h"
-#include "game/core/developer/VideoSettingsScript.h"
+#include "game/hub/developer/DebugMenu.h"
+#include "game/hub/developer/VideoSettingsScript.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/core/GameController.h"
-#include "game/core/PlayerController.h"
-#include "game/core/app/AppController.h"
-#include "game/persistence/ISaveController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/PlayerController.h"
+#include "game/hub/app/AppController.h"
 #include "game/persistence/SaveInspection.h"
 #include "support/GameTest.h"
 

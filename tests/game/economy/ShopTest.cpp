@@ -1,8 +1,7 @@
+#include "game/base/settings/MediumCurrencySettings.h"
 #include "game/cards/chests/LootboxCost.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/tiles/CardUIScript.h"
-#include "game/core/ArtSettings.h"
-#include "game/core/settings/MediumCurrencySettings.h"
 #include "game/economy/currency/GlobalMoneyController.h"
 #include "game/economy/offers/IAPSettings.h"
 #include "game/economy/offers/Purchaser.h"
@@ -12,6 +11,7 @@
 #include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/UI_QuickShop.h"
 #include "game/economy/shop/UI_Shop.h"
+#include "game/hub/ArtSettings.h"
 #include "support/EconomyTest.h"
 
 namespace game {

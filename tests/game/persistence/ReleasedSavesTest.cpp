@@ -1,12 +1,12 @@
 #include <regex>
 
 #include "engine/storage/Preferences.h"
+#include "game/base/persistence/format/Base64.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/cards/collection/CardController.h"
 #include "game/core/HubFixture.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/persistence/format/Base64.h"
 
 namespace game {
 namespace {

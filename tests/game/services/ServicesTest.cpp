@@ -2,9 +2,9 @@
 #include <sstream>
 
 #include "game/cards/chests/LootboxDefinition.h"
-#include "game/core/GameSettings.h"
-#include "game/core/app/AppController.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/app/AppController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/HapticController.h"
 #include "game/services/device/LocationFilter.h"

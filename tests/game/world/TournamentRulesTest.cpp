@@ -1,4 +1,4 @@
-#include "game/core/values/TimeFormatter.h"
+#include "game/base/values/TimeFormatter.h"
 #include "game/world/tournament/NameGenerator.h"
 #include "game/world/tournament/TournamentState.h"
 #include "support/EngineTest.h"

@@ -2,8 +2,8 @@
 
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/battle/towers/stats/TowerSetup.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 
 namespace playtest {
 namespace {

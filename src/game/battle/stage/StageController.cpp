@@ -1,9 +1,9 @@
 #include "game/battle/stage/StageController.h"
 
+#include "game/base/DevLog.h"
 #include "game/battle/towers/stats/TowerCardState.h"
-#include "game/core/DevLog.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/tutorial/overlay/DirectedPlacementScript.h"
 #include "game/world/IslandState.h"
 #include "game/world/WorldMapSetup.h"

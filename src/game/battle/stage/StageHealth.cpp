@@ -1,3 +1,4 @@
+#include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -6,10 +7,9 @@
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/PlayerController.h"
-#include "game/core/utility/RandomExtensions.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/PlayerController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/remote/RemoteController.h"
 

@@ -1,12 +1,12 @@
+#include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashUIController.h"
 #include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
-#include "game/core/PlayerController.h"
-#include "game/core/utility/RandomExtensions.h"
+#include "game/hub/GameController.h"
+#include "game/hub/PlayerController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/GoalType.h"
 #include "game/battle/stage/StageState.h"
 #include "game/battle/stage/balance/DynamicHealth.h"
 #include "game/battle/stage/balance/StageBalanceController.h"
 #include "game/battle/stage/balance/WaveReward.h"
 #include "game/battle/stage/paths/PathListScript.h"
-#include "game/core/GameBehaviour.h"
-#include "game/persistence/ISaveController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/battle/stage/StageState.h"
 
+#include "game/base/persistence/SavedCounter.h"
 #include "game/economy/currency/WholeAmount.h"
-#include "game/persistence/SavedCounter.h"
 
 namespace game {
 

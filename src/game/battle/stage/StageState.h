@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/identity/TowerType.h"
+#include "game/base/persistence/SerializableDictionary.h"
+#include "game/base/values/BigValue.h"
 #include "game/battle/towers/TowerData.h"
-#include "game/battle/towers/TowerType.h"
-#include "game/core/values/BigValue.h"
-#include "game/persistence/SerializableDictionary.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/values/BigValue.h"
 #include "game/battle/towers/TowerData.h"
 #include "game/battle/towers/TowerFireState.h"
-#include "game/core/GameBehaviour.h"
-#include "game/core/values/BigValue.h"
 
 namespace game {
 

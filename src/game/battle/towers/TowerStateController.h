@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/battle/towers/TowerType.h"
-#include "game/core/GameBehaviour.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/identity/TowerType.h"
 
 namespace game {
 

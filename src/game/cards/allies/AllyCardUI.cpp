@@ -1,6 +1,6 @@
 #include "game/cards/allies/AllyCardUI.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
 #include "game/cards/allies/AllyCardStat.h"
 #include "game/cards/allies/AllySetup.h"
 #include "game/cards/collection/CardState.h"
 #include "game/cards/tiles/ITurnInvisible.h"
-#include "game/core/GameBehaviour.h"
 #include "game/ui/text/SetTextCore.h"
 
 namespace game {

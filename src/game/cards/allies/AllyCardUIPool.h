@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/pools/PrefabPool.h"
 #include "game/cards/allies/AllyCardUI.h"
-#include "game/core/pools/PrefabPool.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/cards/allies/AllyOverviewUI.h"
 
 #include "game/battle/towers/stats/TowerColor.h"
-#include "game/core/ArtSettings.h"
+#include "game/hub/ArtSettings.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/cards/allies/AllyUnlockUI.h"
 
 #include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/cards/chests/CardLootboxScript.h"
 
+#include "game/base/settings/HapticSettings.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/settings/HapticSettings.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/ui/AudioController.h"
 
 namespace game {

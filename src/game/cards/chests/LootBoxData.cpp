@@ -1,7 +1,7 @@
 #include "game/cards/chests/LootBoxData.h"
 
-#include "game/core/DevLog.h"
-#include "game/core/PlayerController.h"
+#include "game/base/DevLog.h"
+#include "game/hub/PlayerController.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/cards/chests/LootBoxResult.h"
 
 #include "game/cards/chests/LootBoxData.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 
 namespace game {
 

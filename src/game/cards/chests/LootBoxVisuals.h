@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/chests/LootBoxType.h"
+#include "game/base/identity/LootBoxType.h"
 
 namespace game {
 

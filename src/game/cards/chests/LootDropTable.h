@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/CardRarity.h"
-#include "game/core/values/Percentage.h"
+#include "game/base/identity/CardRarity.h"
+#include "game/base/values/Percentage.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/chests/LootBoxType.h"
-#include "game/core/values/BigValue.h"
+#include "game/base/identity/LootBoxType.h"
+#include "game/base/values/BigValue.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/identity/LootBoxType.h"
+#include "game/base/values/MinMax.h"
 #include "game/cards/chests/LootBoxResult.h"
-#include "game/cards/chests/LootBoxType.h"
 #include "game/cards/chests/LootDropTable.h"
-#include "game/core/values/MinMax.h"
 
 namespace game {
 

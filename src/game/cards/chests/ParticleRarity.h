@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/CardRarity.h"
+#include "game/base/identity/CardRarity.h"
 
 namespace game {
 

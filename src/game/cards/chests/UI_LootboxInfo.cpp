@@ -2,12 +2,12 @@
 
 #include "game/cards/chests/LootboxCost.h"
 #include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/PlayerController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/UI_Shop.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/PlayerController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"
 

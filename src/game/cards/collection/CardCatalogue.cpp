@@ -2,8 +2,8 @@
 #include "game/cards/ItemCardSetup.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
 #include "game/battle/towers/TowerData.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/battle/towers/stats/TowerMaxStats.h"
@@ -9,7 +10,6 @@
 #include "game/cards/chests/LootDropTable.h"
 #include "game/cards/collection/CardSet.h"
 #include "game/cards/collection/CardState.h"
-#include "game/core/GameBehaviour.h"
 #include "game/economy/currency/AddCardCurrencyResult.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "game/cards/collection/CardController.h"
 #include "game/cards/collection/CardReports.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
 #include "game/economy/currency/MediumCurrencyController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 
 namespace game {
 

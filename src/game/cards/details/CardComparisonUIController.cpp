@@ -2,8 +2,8 @@
 
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"
-#include "game/core/GameController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 

@@ -1,7 +1,7 @@
 #include "game/cards/details/CardStatistic.h"
 
 #include "game/cards/collection/CardController.h"
-#include "game/core/GameSettings.h"
+#include "game/hub/GameSettings.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #include "game/cards/details/UI_InstantBuy.h"
 
+#include "game/base/settings/ResourceConversionSettings.h"
 #include "game/cards/collection/CardController.h"
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/settings/ResourceConversionSettings.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/shop/UI_QuickShop.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 

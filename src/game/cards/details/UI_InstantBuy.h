@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/CardID.h"
+#include "game/base/identity/CardID.h"
 #include "game/ui/screens/InfoPopup.h"
 #include "game/ui/text/SetTextCore.h"
 

@@ -1,7 +1,7 @@
 #include "game/cards/details/UpgradeStatistic.h"
 
 #include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {

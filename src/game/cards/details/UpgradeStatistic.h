@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
 #include "game/cards/details/CardStatistic.h"
-#include "game/core/GameBehaviour.h"
 
 namespace game {
 

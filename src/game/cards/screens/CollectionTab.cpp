@@ -1,7 +1,7 @@
 #include "game/cards/screens/CollectionTab.h"
 
 #include "game/cards/screens/CollectionUIController.h"
-#include "game/core/ArtSettings.h"
+#include "game/hub/ArtSettings.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
-#include "game/core/PlayerController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/PlayerController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/hud/InGameMenu.h"

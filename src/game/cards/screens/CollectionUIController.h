@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/interfaces/IUseInfoTopUI.h"
 #include "game/cards/allies/AllyCardUIPool.h"
 #include "game/cards/screens/CollectionTab.h"
 #include "game/cards/tiles/CardEffectsController.h"
 #include "game/cards/tiles/CardUIController.h"
 #include "game/tutorial/overlay/FocusScript.h"
-#include "game/ui/screens/IUseInfoTopUI.h"
 #include "game/ui/screens/InfoPopup.h"
 #include "game/ui/screens/UI_InfoTop.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/cards/collection/CardController.h"
 #include "game/cards/details/CardOverviewUIController.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 

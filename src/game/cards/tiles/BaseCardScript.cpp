@@ -2,8 +2,8 @@
 
 #include "game/cards/collection/CardController.h"
 #include "game/cards/tiles/CardVisual.h"
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

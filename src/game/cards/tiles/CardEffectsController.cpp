@@ -1,7 +1,7 @@
 #include "game/cards/tiles/CardEffectsController.h"
 
 #include "game/cards/screens/CollectionUIController.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

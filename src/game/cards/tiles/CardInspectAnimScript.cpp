@@ -1,7 +1,7 @@
 #include "game/cards/tiles/CardInspectAnimScript.h"
 
 #include "game/cards/tiles/CardEffectsController.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

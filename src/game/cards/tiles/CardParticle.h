@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/CardID.h"
-#include "game/core/GameBehaviour.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/identity/CardID.h"
 
 namespace game {
 

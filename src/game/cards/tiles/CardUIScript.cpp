@@ -4,7 +4,7 @@
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/screens/SwitchCardUI.h"
 #include "game/cards/tiles/CardInspectAnimScript.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 

@@ -1,7 +1,7 @@
 #include "game/economy/bags/BonusPickupUI.h"
 
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
 #include "game/services/ads/VaskelAdManager.h"
 
 namespace game {

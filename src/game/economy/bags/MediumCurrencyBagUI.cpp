@@ -1,8 +1,8 @@
 #include "game/economy/bags/MediumCurrencyBagUI.h"
 
 #include "game/battle/stage/balance/GameBalance.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 
 namespace game {
 

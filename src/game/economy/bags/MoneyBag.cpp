@@ -1,6 +1,6 @@
 #include "game/economy/bags/MoneyBag.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"
 

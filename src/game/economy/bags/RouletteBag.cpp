@@ -4,8 +4,8 @@
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"
 

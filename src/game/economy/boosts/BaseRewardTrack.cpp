@@ -1,6 +1,6 @@
 #include "game/economy/boosts/BaseRewardTrack.h"
 
-#include "game/persistence/ISaveController.h"
+#include "game/base/persistence/ISaveController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
 

@@ -1,8 +1,8 @@
 #include "game/economy/boosts/BonusOverviewScript.h"
 
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
-#include "game/core/values/TimeFormatter.h"
+#include "game/base/values/TimeFormatter.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/AudioController.h"

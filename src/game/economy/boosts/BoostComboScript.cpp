@@ -1,7 +1,7 @@
 #include "game/economy/boosts/BoostComboScript.h"
 
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 
 namespace game {

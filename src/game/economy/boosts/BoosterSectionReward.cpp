@@ -1,7 +1,7 @@
 #include "game/economy/boosts/BoosterSectionReward.h"
 
-#include "game/core/GameController.h"
 #include "game/economy/boosts/ICurrencyParticleTargets.h"
+#include "game/hub/GameController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/GameBehaviour.h"
-#include "game/services/ads/AdPlacement.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/identity/AdPlacement.h"
 #include "game/ui/meters/UIFillbar.h"
 #include "game/ui/text/SetTextLocalized.h"
 

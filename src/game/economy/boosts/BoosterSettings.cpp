@@ -1,6 +1,6 @@
 #include "game/economy/boosts/BoosterSettings.h"
 
-#include "game/core/DevLog.h"
+#include "game/base/DevLog.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/Percentage.h"
+#include "game/base/values/Percentage.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/economy/currency/CurrencyType.h"
-#include "game/ui/screens/IUseInfoTopUI.h"
+#include "game/base/identity/CurrencyType.h"
+#include "game/base/interfaces/IUseInfoTopUI.h"
 #include "game/ui/screens/InfoPopup.h"
 #include "game/ui/screens/UI_InfoTop.h"
 

@@ -1,6 +1,6 @@
 #include "game/economy/boosts/MoneyBonusOverview.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/economy/boosts/TowerBonusOverview.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"

@@ -1,13 +1,13 @@
+#include "game/base/persistence/ISaveController.h"
+#include "game/base/values/TimeFormatter.h"
 #include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/values/TimeFormatter.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/IAPSettings.h"
 #include "game/economy/shop/DailyDealShopSection.h"
 #include "game/economy/shop/UI_Shop.h"
-#include "game/persistence/ISaveController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "game/economy/currency/GlobalMoneyController.h"
 
+#include "game/base/DevLog.h"
+#include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/core/DevLog.h"
-#include "game/core/GameController.h"
-#include "game/persistence/ISaveController.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

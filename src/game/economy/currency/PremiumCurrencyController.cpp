@@ -1,12 +1,12 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 
 #include <charconv>
+#include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
 #include "game/economy/PublisherEvent.h"
 #include "game/economy/currency/WholeAmount.h"
-#include "game/persistence/ISaveController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/CardRarity.h"
-#include "game/core/GameBehaviour.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/identity/CardRarity.h"
+#include "game/base/identity/ResourceItemType.h"
 #include "game/economy/currency/GiftLootboxState.h"
 #include "game/economy/currency/PremiumCurrencyState.h"
-#include "game/economy/currency/ResourceItemType.h"
 #include "game/persistence/reimbursement/PremiumShopData.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/BigValue.h"
+#include "game/base/values/BigValue.h"
 
 namespace game {
 

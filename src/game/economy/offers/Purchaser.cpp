@@ -1,14 +1,14 @@
 #include "game/economy/offers/Purchaser.h"
 
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/app/AppController.h"
+#include "game/base/persistence/ISaveController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/IAPSettings.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/packs/IAP_Pack.h"
-#include "game/persistence/ISaveController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/app/AppController.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/economy/offers/QuickPackOffer.h"
 
-#include "game/core/GameController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/packs/OfferPackSection.h"
+#include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/BigValue.h"
+#include "game/base/values/BigValue.h"
 #include "game/economy/shop/IHandleIAP_Pack.h"
 #include "game/ui/widgets/particles/particleAttractorMove.h"
 

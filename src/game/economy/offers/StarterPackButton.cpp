@@ -1,7 +1,7 @@
 #include "game/economy/offers/StarterPackButton.h"
 
-#include "game/core/GameController.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/hub/GameController.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/GameBehaviour.h"
+#include "game/base/GameBehaviour.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/economy/packs/IAPOfferPack.h"
 
 #include "game/cards/chests/LootBoxData.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
 #include "game/economy/offers/IAPSettings.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/economy/packs/IAP_Pack.h"
 
-#include "game/core/ArtSettings.h"
-#include "game/core/GameSettings.h"
 #include "game/economy/offers/IAPSettings.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameSettings.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "game/economy/packs/OfferPackSection.h"
 
-#include "game/core/ArtSettings.h"
-#include "game/core/DevLog.h"
-#include "game/core/GameController.h"
+#include "game/base/DevLog.h"
 #include "game/economy/offers/OfferArtSettingsObject.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

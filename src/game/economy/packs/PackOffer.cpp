@@ -1,8 +1,8 @@
 #include "game/economy/packs/PackOffer.h"
 
-#include "game/core/ArtSettings.h"
-#include "game/core/DevLog.h"
+#include "game/base/DevLog.h"
 #include "game/economy/offers/OfferArtSettingsObject.h"
+#include "game/hub/ArtSettings.h"
 
 namespace game {
 

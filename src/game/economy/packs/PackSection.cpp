@@ -1,7 +1,7 @@
 #include "game/economy/packs/PackSection.h"
 
-#include "game/core/GameController.h"
 #include "game/economy/offers/Purchaser.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

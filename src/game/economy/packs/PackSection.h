@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/GameBehaviour.h"
+#include "game/base/GameBehaviour.h"
 #include "game/economy/packs/IAP_Pack.h"
 #include "game/economy/shop/IHandleIAP_Pack.h"
 

@@ -1,8 +1,8 @@
 #include "game/economy/rewards/PremiumCurrencyPopUp.h"
 
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"

@@ -4,7 +4,7 @@
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardEffectsController.h"
 #include "game/cards/tiles/CardUIScript.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
 #include "game/cards/tiles/CardUIController.h"
-#include "game/core/GameBehaviour.h"
 #include "game/economy/currency/DailyDealInfo.h"
 #include "game/ui/text/SetTextStyled.h"
 

@@ -1,9 +1,9 @@
 #include "game/economy/shop/DailyDealShopSection.h"
 
 #include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/shop/UI_Shop.h"
+#include "game/hub/GameController.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

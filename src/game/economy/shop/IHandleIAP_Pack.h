@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/economy/currency/CurrencyType.h"
+#include "game/base/identity/CurrencyType.h"
 #include "game/ui/screens/InfoPopup.h"
 
 namespace game {

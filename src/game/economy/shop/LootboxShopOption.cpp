@@ -1,10 +1,10 @@
 #include "game/economy/shop/LootboxShopOption.h"
 
+#include "game/base/DevLog.h"
 #include "game/cards/chests/LootBoxData.h"
-#include "game/core/DevLog.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 

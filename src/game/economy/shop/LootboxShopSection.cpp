@@ -1,13 +1,13 @@
 #include "game/economy/shop/LootboxShopSection.h"
 
 #include "game/cards/chests/LootboxCost.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/PlayerController.h"
 #include "game/economy/PublisherEvent.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/shop/LootboxShopOption.h"
 #include "game/economy/shop/UI_Shop.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/PlayerController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/chests/LootBoxType.h"
-#include "game/core/GameBehaviour.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/identity/LootBoxType.h"
 #include "game/ui/text/SetTextCore.h"
 
 namespace game {

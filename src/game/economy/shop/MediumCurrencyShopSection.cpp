@@ -1,11 +1,11 @@
 #include "game/economy/shop/MediumCurrencyShopSection.h"
 
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/settings/MediumCurrencySettings.h"
+#include "game/base/settings/MediumCurrencySettings.h"
 #include "game/economy/PublisherEvent.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
 namespace game {

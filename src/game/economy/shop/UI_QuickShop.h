@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/BigValue.h"
+#include "game/base/interfaces/IUseInfoTopUI.h"
+#include "game/base/values/BigValue.h"
 #include "game/economy/offers/IAP_GemPackID.h"
 #include "game/economy/shop/IHandleIAP_Pack.h"
-#include "game/ui/screens/IUseInfoTopUI.h"
 #include "game/ui/screens/UI_InfoTop.h"
 #include "game/ui/text/SetTextCore.h"
 

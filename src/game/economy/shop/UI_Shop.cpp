@@ -1,12 +1,12 @@
 #include "game/economy/shop/UI_Shop.h"
 
-#include "game/core/GameController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/packs/OfferPackSection.h"
 #include "game/economy/shop/DailyDealShopSection.h"
 #include "game/economy/shop/GemCurrencyShopSection.h"
 #include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/MediumCurrencyShopSection.h"
+#include "game/hub/GameController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"

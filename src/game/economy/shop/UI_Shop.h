@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/Timer.h"
+#include "game/base/interfaces/IUseInfoTopUI.h"
+#include "game/base/values/Timer.h"
 #include "game/economy/shop/IHandleIAP_Pack.h"
 #include "game/ui/input/UIDragHandler.h"
-#include "game/ui/screens/IUseInfoTopUI.h"
 #include "game/ui/screens/UI_InfoTop.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/economy/shop/UI_ShopButton.h"
 
-#include "game/core/GameController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/BigValue.h"
+#include "game/base/values/BigValue.h"
 #include "game/persistence/reimbursement/UpgradeCurves.h"
 
 // The upgrades that older versions sold for gems, kept so that they can be paid back.

@@ -1,7 +1,7 @@
 #include "game/persistence/reimbursement/ReimbursementController.h"
 
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

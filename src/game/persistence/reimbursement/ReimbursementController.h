@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/PersistedGameBehaviour.h"
-#include "game/core/values/BigValue.h"
+#include "game/base/PersistedGameBehaviour.h"
+#include "game/base/values/BigValue.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/persistence/reimbursement/ReimbursementUIController.h"
 
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/persistence/reimbursement/PremiumShopData.h"
 #include "game/persistence/reimbursement/ReimbursementController.h"
 #include "game/ui/AudioController.h"

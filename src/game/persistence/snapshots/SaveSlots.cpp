@@ -2,11 +2,11 @@
 
 #include <set>
 #include "engine/storage/Files.h"
+#include "game/base/developer/FileSystem.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
-#include "game/core/app/AppController.h"
-#include "game/core/developer/FileSystem.h"
+#include "game/hub/GameController.h"
+#include "game/hub/app/AppController.h"
 #include "game/persistence/CustomSaveHandler.h"
 #include "platform/Services.h"
 

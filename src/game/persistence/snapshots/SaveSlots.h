@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "game/Prelude.h"
-#include "game/core/AppBehaviour.h"
-#include "game/persistence/SerializableDictionary.h"
+#include "game/base/AppBehaviour.h"
+#include "game/base/persistence/SerializableDictionary.h"
 
 namespace game {
 

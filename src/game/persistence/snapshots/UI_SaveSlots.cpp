@@ -1,7 +1,7 @@
 #include "game/persistence/snapshots/UI_SaveSlots.h"
 
-#include "game/core/app/AppController.h"
-#include "game/core/utility/ArrayExtensions.h"
+#include "game/base/utility/ArrayExtensions.h"
+#include "game/hub/app/AppController.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/services/ads/AdController.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/services/ads/VaskelAdManager.h"
 #include "platform/Services.h"
 

@@ -1,6 +1,6 @@
 #include "game/services/ads/AdRewardsController.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

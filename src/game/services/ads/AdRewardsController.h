@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/GameBehaviour.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/identity/CurrencyType.h"
+#include "game/base/identity/ResourceItemType.h"
 #include "game/economy/boosts/BaseRewardTrack.h"
-#include "game/economy/currency/CurrencyType.h"
-#include "game/economy/currency/ResourceItemType.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/Percentage.h"
-#include "game/core/values/TimeSpanSerializable.h"
+#include "game/base/identity/CurrencyType.h"
+#include "game/base/identity/KickstartType.h"
+#include "game/base/values/Percentage.h"
+#include "game/base/values/TimeSpanSerializable.h"
 #include "game/economy/boosts/BoosterSettings.h"
-#include "game/economy/currency/CurrencyType.h"
-#include "game/services/ads/kickstart/KickstartType.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
-#include "game/core/GameController.h"
-#include "game/core/UIController.h"
 #include "game/economy/boosts/BonusUIController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/UIController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/analytics/Analytics.h"

@@ -1,9 +1,9 @@
 #include "game/services/ads/IAdController.h"
 
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/app/AppController.h"
-#include "game/persistence/ISaveController.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/app/AppController.h"
 #include "game/services/ads/AdData.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/ui/AudioController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/services/ads/AdPlacement.h"
+#include "game/base/identity/AdPlacement.h"
 #include "game/services/ads/WaitForAd.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/services/ads/RVButtonScript.h"
 
-#include "game/core/GameController.h"
-#include "game/core/app/AppController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/app/AppController.h"
 #include "game/services/ads/IAdController.h"
 
 namespace game {

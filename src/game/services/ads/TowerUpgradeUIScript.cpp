@@ -1,7 +1,7 @@
 #include "game/services/ads/TowerUpgradeUIScript.h"
 
 #include "game/battle/towers/TowerBase.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/ui/AudioController.h"
 

@@ -1,11 +1,11 @@
 #include "game/services/analytics/Analytics.h"
 
+#include "game/base/identity/AdPlacement.h"
+#include "game/base/identity/KickstartType.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/base/values/BigValue.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/core/GameController.h"
-#include "game/core/values/BigValue.h"
-#include "game/persistence/ISaveController.h"
-#include "game/services/ads/AdPlacement.h"
-#include "game/services/ads/kickstart/KickstartType.h"
+#include "game/hub/GameController.h"
 #include "platform/Services.h"
 
 namespace game {

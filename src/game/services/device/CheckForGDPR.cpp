@@ -1,7 +1,7 @@
 #include "game/services/device/CheckForGDPR.h"
 
-#include "game/core/GameController.h"
-#include "game/persistence/ISaveController.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/hub/GameController.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"

@@ -1,6 +1,6 @@
 #include "game/services/device/GDPRScreen.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/CheckForGDPR.h"
 #include "platform/Services.h"

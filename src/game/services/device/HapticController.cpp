@@ -1,7 +1,7 @@
 #include "game/services/device/HapticController.h"
 
-#include "game/core/GameController.h"
-#include "game/persistence/ISaveController.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/hub/GameController.h"
 #include "platform/Services.h"
 
 namespace game {

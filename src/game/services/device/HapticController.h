@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/GameBehaviour.h"
-#include "game/services/device/HapticFeedback.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/identity/HapticFeedback.h"
 
 namespace game {
 

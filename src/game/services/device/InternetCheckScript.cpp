@@ -1,6 +1,6 @@
 #include "game/services/device/InternetCheckScript.h"
 
-#include "game/core/app/AppController.h"
+#include "game/hub/app/AppController.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/AppBehaviour.h"
+#include "game/base/AppBehaviour.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/MinMax.h"
+#include "game/base/values/MinMax.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/services/notifications/NotificationAndroid.h"
 
-#include "game/core/DevLog.h"
-#include "game/core/GameController.h"
+#include "game/base/DevLog.h"
+#include "game/hub/GameController.h"
 #include "game/services/notifications/NotificationController.h"
 #include "game/services/notifications/NotificationData.h"
 #include "platform/Services.h"

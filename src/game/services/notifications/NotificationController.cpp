@@ -2,9 +2,9 @@
 
 #include <numeric>
 
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/persistence/ISaveController.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/notifications/NotificationAndroid.h"
 #include "game/services/notifications/NotificationData.h"
 #include "game/services/notifications/Requests.h"

@@ -1,6 +1,6 @@
 #include "game/services/notifications/NotificationData.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/services/notifications/INotificationHandler.h"
 
 namespace game {

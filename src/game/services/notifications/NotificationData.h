@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/TimeSpanSerializable.h"
+#include "game/base/values/TimeSpanSerializable.h"
 #include "game/services/notifications/CustomNotificationID.h"
 
 namespace game {

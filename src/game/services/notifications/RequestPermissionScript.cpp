@@ -1,6 +1,6 @@
 #include "game/services/notifications/RequestPermissionScript.h"
 
-#include "game/core/GameSettings.h"
+#include "game/hub/GameSettings.h"
 #include "game/ui/AudioController.h"
 
 namespace game {

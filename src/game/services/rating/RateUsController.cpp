@@ -1,8 +1,8 @@
 #include "game/services/rating/RateUsController.h"
 
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/persistence/ISaveController.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/rating/UIRateUs.h"
 #include "game/ui/screens/UIResourced.h"
 #include "platform/Services.h"

@@ -1,7 +1,7 @@
 #include "game/services/remote/ABTestController.h"
 
-#include "game/core/GameSettings.h"
-#include "game/persistence/ISaveController.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/remote/ABTestSettings.h"
 #include "game/services/remote/RemoteController.h"
 #include "platform/Services.h"

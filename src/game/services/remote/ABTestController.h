@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/CohortType.h"
-#include "game/core/GameBehaviour.h"
+#include "game/base/CohortType.h"
+#include "game/base/GameBehaviour.h"
 
 namespace game {
 

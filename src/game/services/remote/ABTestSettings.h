@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/CohortType.h"
-#include "game/core/values/Percentage.h"
+#include "game/base/CohortType.h"
+#include "game/base/values/Percentage.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/services/remote/CohortUI.h"
 
-#include "game/core/app/SplashScreenFade.h"
+#include "game/hub/app/SplashScreenFade.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/app/LoadNextSceneAfter.h"
+#include "game/base/components/LoadNextSceneAfter.h"
 #include "game/services/remote/ABTestSettings.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/services/remote/RemoteController.h"
 
-#include "game/core/app/AppController.h"
-#include "game/persistence/ISaveController.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/hub/app/AppController.h"
 #include "platform/Services.h"
 
 namespace game {

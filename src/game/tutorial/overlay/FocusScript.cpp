@@ -1,7 +1,7 @@
 #include "game/tutorial/overlay/FocusScript.h"
 
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
 #include "game/ui/Theme.h"
 
 namespace game {

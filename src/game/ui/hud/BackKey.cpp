@@ -1,4 +1,4 @@
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/hud/FoldOutMenuUIController.h"
 #include "game/ui/screens/InfoScript.h"

@@ -1,11 +1,11 @@
 #include "game/ui/hud/BottomGUIController.h"
 
+#include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/cards/screens/CollectionButtonUIController.h"
-#include "game/core/GameController.h"
 #include "game/economy/boosts/BonusUIController.h"
 #include "game/economy/shop/UI_ShopButton.h"
-#include "game/persistence/ISaveController.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/FocusScript.h"
 #include "game/ui/hud/ClickEvent.h"

@@ -1,7 +1,7 @@
 #include "game/ui/hud/FoldOutMenuUIController.h"
 
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/HapticController.h"
 #include "game/services/notifications/NotificationController.h"

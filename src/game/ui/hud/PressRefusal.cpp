@@ -4,7 +4,7 @@
 
 #include "engine/scene/World.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/ui/hud/TopUIGroup.h"
 
+#include "game/base/identity/TowerType.h"
 #include "game/battle/stage/creeps/EnemyVisual.h"
-#include "game/battle/towers/TowerType.h"
-#include "game/core/ArtSettings.h"
+#include "game/hub/ArtSettings.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/ui/input/QuorbleModule.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/InteractionBlocker.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/pools/PrefabPool.h"
+#include "game/base/pools/PrefabPool.h"
 #include "game/ui/widgets/followers/Stalker.h"
 
 namespace game {

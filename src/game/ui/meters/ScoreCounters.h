@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/components/Counter.h"
+#include "game/base/components/Counter.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/ui/meters/UI_Timer.h"
 
-#include "game/core/values/TimeFormatter.h"
+#include "game/base/values/TimeFormatter.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/ui/screens/InfoPopup.h"
 
-#include "game/core/DevLog.h"
-#include "game/core/GameController.h"
-#include "game/core/UIController.h"
+#include "game/base/DevLog.h"
+#include "game/hub/GameController.h"
+#include "game/hub/UIController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/AudioController.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/GameBehaviour.h"
-#include "game/core/pools/LazyPrefab.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/pools/LazyPrefab.h"
 
 namespace game {
 

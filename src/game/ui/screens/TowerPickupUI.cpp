@@ -1,6 +1,6 @@
 #include "game/ui/screens/TowerPickupUI.h"
 
-#include "game/persistence/ISaveController.h"
+#include "game/base/persistence/ISaveController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {

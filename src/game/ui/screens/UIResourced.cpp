@@ -1,8 +1,8 @@
 #include "game/ui/screens/UIResourced.h"
 
-#include "game/core/DevLog.h"
-#include "game/core/GameController.h"
-#include "game/core/UIController.h"
+#include "game/base/DevLog.h"
+#include "game/hub/GameController.h"
+#include "game/hub/UIController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoPagesScript.h"
 

@@ -1,8 +1,8 @@
 #include "game/ui/screens/UI_InfoTop.h"
 
-#include "game/core/GameController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/GameController.h"
 #include "game/ui/screens/InfoPopup.h"
 #include "game/ui/widgets/aspect/AspectRatioFix.h"
 

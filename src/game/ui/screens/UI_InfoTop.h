@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/GameBehaviour.h"
-#include "game/ui/screens/IUseInfoTopUI.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/interfaces/IUseInfoTopUI.h"
 #include "game/ui/text/SetTextCore.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/utility/StringCaseUtility.h"
+#include "game/base/utility/StringCaseUtility.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/ui/text/SetTextCore.h"
 
-#include "game/core/DevLog.h"
+#include "game/base/DevLog.h"
 #include "game/ui/text/SetTextEvent.h"
 #include "game/ui/text/SetTextLocalized.h"
 #include "game/ui/text/SetTextUI.h"

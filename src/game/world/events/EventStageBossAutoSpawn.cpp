@@ -3,8 +3,8 @@
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashBorderScript.h"
 #include "game/battle/towers/stash/StashUIController.h"
-#include "game/core/GameController.h"
 #include "game/economy/offers/Purchaser.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 

@@ -1,7 +1,7 @@
 #include "game/world/map/BaseIsland.h"
 
-#include "game/core/app/AppController.h"
-#include "game/persistence/ISaveController.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/hub/app/AppController.h"
 #include "game/world/map/WorldArtSettings.h"
 #include "game/world/map/WorldCamera.h"
 #include "game/world/map/WorldMapController.h"

@@ -1,9 +1,9 @@
 #include "game/world/map/EventIsland.h"
 
-#include "game/core/BaseGameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/values/TimeFormatter.h"
-#include "game/persistence/ISaveController.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/base/values/TimeFormatter.h"
+#include "game/hub/BaseGameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/ui/AudioController.h"
 #include "game/world/map/WorldArtSettings.h"
 #include "game/world/map/WorldController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/Events.h"
+#include "game/base/Events.h"
 #include "game/ui/text/SetTextCore.h"
 #include "game/ui/widgets/color/SetColor.h"
 #include "game/world/map/BaseIsland.h"

@@ -1,9 +1,9 @@
 #include "game/world/map/Island.h"
 
+#include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageState.h"
 #include "game/cards/chests/LootBoxData.h"
-#include "game/core/GameSettings.h"
-#include "game/persistence/ISaveController.h"
+#include "game/hub/GameSettings.h"
 #include "game/ui/AudioController.h"
 #include "game/world/WorldMapSetup.h"
 #include "game/world/map/WorldController.h"

@@ -1,6 +1,6 @@
 #include "game/world/map/WorldBehaviour.h"
 
-#include "game/core/app/AppController.h"
+#include "game/hub/app/AppController.h"
 #include "game/world/map/WorldMapController.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/world/map/WorldController.h"
 
-#include "game/core/app/BaseAppController.h"
+#include "game/hub/app/BaseAppController.h"
 #include "game/ui/AudioController.h"
 #include "game/world/map/WorldMapController.h"
 

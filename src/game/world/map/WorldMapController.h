@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/PlayerController.h"
+#include "game/hub/PlayerController.h"
 
 namespace game {
 

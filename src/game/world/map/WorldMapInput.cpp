@@ -1,5 +1,5 @@
 #include "engine/input/PointerModule.h"
-#include "game/core/DevLog.h"
+#include "game/base/DevLog.h"
 #include "game/world/WorldMapSetup.h"
 #include "game/world/map/WorldCamera.h"
 #include "game/world/map/WorldController.h"

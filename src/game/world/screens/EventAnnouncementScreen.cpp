@@ -1,8 +1,8 @@
 #include "game/world/screens/EventAnnouncementScreen.h"
 
-#include "game/core/GameController.h"
-#include "game/core/PlayerController.h"
-#include "game/core/values/TimeFormatter.h"
+#include "game/base/values/TimeFormatter.h"
+#include "game/hub/GameController.h"
+#include "game/hub/PlayerController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"

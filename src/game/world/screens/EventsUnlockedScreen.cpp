@@ -1,6 +1,6 @@
 #include "game/world/screens/EventsUnlockedScreen.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"

@@ -1,8 +1,8 @@
 #include "game/world/screens/LeaderboardButton.h"
 
+#include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/core/GameController.h"
-#include "game/core/values/TimeFormatter.h"
+#include "game/hub/GameController.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {

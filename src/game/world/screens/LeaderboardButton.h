@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/Events.h"
-#include "game/core/GameBehaviour.h"
-#include "game/core/values/Timer.h"
+#include "game/base/Events.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/values/Timer.h"
 #include "game/ui/text/SetTextCore.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/world/screens/UI_AskName.h"
 
 #include "engine/text/Utf8.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/PlayerController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/PlayerController.h"
 #include "game/world/tournament/UserInteractions.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/TextField.h"
 #include "game/Prelude.h"
-#include "game/core/Events.h"
+#include "game/base/Events.h"
 #include "game/ui/screens/InfoPopup.h"
 #include "game/ui/text/SetTextCore.h"
 

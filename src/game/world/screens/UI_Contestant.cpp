@@ -1,9 +1,9 @@
 #include "game/world/screens/UI_Contestant.h"
 
 #include "game/cards/chests/LootBoxVisuals.h"
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
-#include "game/core/PlayerController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
+#include "game/hub/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {

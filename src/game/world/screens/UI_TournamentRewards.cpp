@@ -1,8 +1,8 @@
 #include "game/world/screens/UI_TournamentRewards.h"
 
 #include "game/cards/chests/LootBoxVisuals.h"
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
 #include "game/world/events/EventStageCore.h"
 #include "game/world/tournament/TournamentController.h"
 

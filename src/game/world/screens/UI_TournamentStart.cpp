@@ -1,6 +1,6 @@
 #include "game/world/screens/UI_TournamentStart.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {

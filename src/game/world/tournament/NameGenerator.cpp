@@ -1,6 +1,6 @@
 #include "game/world/tournament/NameGenerator.h"
 
-#include "game/core/utility/RandomExtensions.h"
+#include "game/base/utility/RandomExtensions.h"
 
 namespace game {
 

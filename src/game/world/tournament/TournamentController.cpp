@@ -1,9 +1,9 @@
 #include "game/world/tournament/TournamentController.h"
 
-#include "game/core/DevLog.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/PlayerController.h"
+#include "game/base/DevLog.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/PlayerController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/world/tournament/NameGenerator.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/PersistedGameBehaviour.h"
-#include "game/world/tournament/ITournamentPlayer.h"
+#include "game/base/PersistedGameBehaviour.h"
+#include "game/base/interfaces/ITournamentPlayer.h"
 #include "game/world/tournament/TournamentState.h"
 
 namespace game {

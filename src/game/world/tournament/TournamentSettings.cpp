@@ -1,6 +1,6 @@
 #include "game/world/tournament/TournamentSettings.h"
 
-#include "game/core/DevLog.h"
+#include "game/base/DevLog.h"
 #include "game/world/tournament/TournamentState.h"
 
 namespace game {

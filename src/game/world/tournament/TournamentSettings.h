@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/chests/LootBoxType.h"
-#include "game/core/values/BigValue.h"
-#include "game/core/values/MinMax.h"
-#include "game/core/values/TimeSpanSerializable.h"
+#include "game/base/identity/LootBoxType.h"
+#include "game/base/values/BigValue.h"
+#include "game/base/values/MinMax.h"
+#include "game/base/values/TimeSpanSerializable.h"
 #include "game/world/tournament/TournamentType.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/stage/screens/NewBossUI.h"
 #include "game/battle/stage/screens/RetryGroup.h"
-#include "game/core/GameSettings.h"
 #include "game/core/HubFixture.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 #include "support/SkipTutorial.h"
 

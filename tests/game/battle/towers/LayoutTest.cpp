@@ -1,8 +1,8 @@
 #include "engine/input/InputState.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/base/values/BigValue.h"
 #include "game/battle/stage/StageState.h"
-#include "game/core/GameSettings.h"
-#include "game/core/values/BigValue.h"
-#include "game/persistence/ISaveController.h"
+#include "game/hub/GameSettings.h"
 #include "support/TowerTest.h"
 
 namespace game {

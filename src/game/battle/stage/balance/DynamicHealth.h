@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/BigValue.h"
-#include "game/core/values/MinMax.h"
-#include "game/core/values/Percentage.h"
+#include "game/base/values/BigValue.h"
+#include "game/base/values/MinMax.h"
+#include "game/base/values/Percentage.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/values/BigValue.h"
+#include "game/base/values/Percentage.h"
 #include "game/battle/stage/balance/Wave.h"
-#include "game/core/values/BigValue.h"
-#include "game/core/values/Percentage.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/CohortType.h"
 #include "game/battle/stage/balance/StageBalance.h"
-#include "game/core/CohortType.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/identity/TowerType.h"
+#include "game/base/values/BigValue.h"
 #include "game/battle/stage/creeps/EnemyInfo.h"
 #include "game/battle/stage/creeps/EnemyType.h"
 #include "game/battle/stage/paths/PathListScript.h"
-#include "game/battle/towers/TowerType.h"
-#include "game/core/GameBehaviour.h"
-#include "game/core/values/BigValue.h"
 
 namespace game {
 

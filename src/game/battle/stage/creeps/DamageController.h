@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/pools/PrefabPool.h"
-#include "game/core/values/BigValue.h"
+#include "game/base/pools/PrefabPool.h"
+#include "game/base/values/BigValue.h"
 
 namespace game {
 

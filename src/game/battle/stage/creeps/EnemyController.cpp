@@ -1,8 +1,8 @@
 #include "game/battle/stage/creeps/EnemyController.h"
 
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
-#include "game/core/pools/EffectsController.h"
+#include "game/battle/stage/creeps/EffectsController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/pools/ParticleEffectStarter.h"
 #include "game/battle/stage/creeps/EnemyInfo.h"
-#include "game/core/pools/ParticleEffectStarter.h"
 
 namespace game {
 

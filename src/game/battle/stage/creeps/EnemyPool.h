@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/pools/PrefabPool.h"
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/creeps/EnemyDeathParticleController.h"
-#include "game/core/pools/PrefabPool.h"
 
 namespace game {
 

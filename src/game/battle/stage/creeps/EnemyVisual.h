@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/battle/towers/TowerType.h"
+#include "game/base/identity/TowerType.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/battle/stage/display/BossFXController.h"
 
 #include "game/battle/stage/StageScript.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/UI_BossFX.h"
 

@@ -1,8 +1,8 @@
 #include "game/battle/stage/display/GoalUI.h"
 
 #include "game/battle/stage/StageScript.h"
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/tournament/TournamentController.h"

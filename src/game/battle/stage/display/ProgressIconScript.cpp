@@ -1,7 +1,7 @@
 #include "game/battle/stage/display/ProgressIconScript.h"
 
 #include "game/battle/stage/StageScript.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/battle/stage/display/StageCamera.h"
 
 #include "engine/render/Camera.h"
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
 #include "game/ui/Theme.h"
 #include "game/ui/widgets/aspect/IphoneXCameraFix.h"
 

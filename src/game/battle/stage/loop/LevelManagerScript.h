@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/values/BigValue.h"
 #include "game/battle/stage/balance/Wave.h"
 #include "game/battle/stage/creeps/EnemyType.h"
-#include "game/core/GameBehaviour.h"
-#include "game/core/values/BigValue.h"
 
 namespace game {
 

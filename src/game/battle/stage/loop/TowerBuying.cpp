@@ -1,3 +1,4 @@
+#include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
@@ -6,8 +7,7 @@
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashBorderScript.h"
 #include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
-#include "game/core/utility/RandomExtensions.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/battle/stage/paths/PathListScript.h"
 
-#include "game/core/ArtSettings.h"
+#include "game/hub/ArtSettings.h"
 #include "game/ui/Theme.h"
 
 namespace game {

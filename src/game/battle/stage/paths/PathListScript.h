@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
 #include "game/battle/stage/paths/PathPointScript.h"
-#include "game/core/GameBehaviour.h"
 #include "game/ui/widgets/color/AnimatedGradient.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/battle/stage/paths/PathPointScript.h"
 
+#include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/paths/PathListScript.h"
-#include "game/core/utility/RandomExtensions.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/battle/stage/screens/GoalCompletedPage.h"
 
 #include "game/battle/stage/StageScript.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {

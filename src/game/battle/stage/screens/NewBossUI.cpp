@@ -1,7 +1,7 @@
 #include "game/battle/stage/screens/NewBossUI.h"
 
 #include "game/battle/stage/creeps/EnemyVisual.h"
-#include "game/core/ArtSettings.h"
+#include "game/hub/ArtSettings.h"
 #include "game/ui/AudioController.h"
 
 namespace game {

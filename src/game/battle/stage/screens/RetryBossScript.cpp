@@ -1,7 +1,7 @@
 #include "game/battle/stage/screens/RetryBossScript.h"
 
-#include "game/core/GameController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/GameController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/ui/AudioController.h"
 

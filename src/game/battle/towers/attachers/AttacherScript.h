@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/battle/towers/TowerType.h"
-#include "game/core/GameBehaviour.h"
-#include "game/core/values/BigValue.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/identity/TowerType.h"
+#include "game/base/values/BigValue.h"
 
 namespace game {
 

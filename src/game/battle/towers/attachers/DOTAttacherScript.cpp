@@ -3,7 +3,7 @@
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/attachers/AttacherManager.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

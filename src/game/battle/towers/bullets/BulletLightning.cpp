@@ -1,7 +1,7 @@
 #include "game/battle/towers/bullets/BulletLightning.h"
 
 #include "game/battle/stage/creeps/CreepScript.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/battle/towers/bullets/BulletManager.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

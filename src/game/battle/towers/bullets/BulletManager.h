@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/pools/PrefabPool.h"
 #include "game/battle/towers/bullets/BulletScript.h"
 #include "game/battle/towers/stats/TowerSetup.h"
-#include "game/core/pools/PrefabPool.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/attachers/AttacherManager.h"
 #include "game/battle/towers/bullets/BulletManager.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {

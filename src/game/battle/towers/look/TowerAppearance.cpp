@@ -1,9 +1,9 @@
+#include "game/base/DevLog.h"
+#include "game/base/utility/UtilityExtensions.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/stats/TowerCardState.h"
-#include "game/core/ArtSettings.h"
-#include "game/core/DevLog.h"
-#include "game/core/GameController.h"
-#include "game/core/utility/UtilityExtensions.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
 #include "game/ui/text/SetTextCore.h"
 
 namespace game {

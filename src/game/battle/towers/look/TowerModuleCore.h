@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/Events.h"
+#include "game/base/GameBehaviour.h"
 #include "game/battle/towers/TowerFireState.h"
-#include "game/core/Events.h"
-#include "game/core/GameBehaviour.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/pools/LazyPrefab.h"
+#include "game/base/pools/LazyPrefab.h"
 
 namespace game {
 

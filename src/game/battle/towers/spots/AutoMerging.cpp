@@ -1,8 +1,8 @@
+#include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
-#include "game/core/PlayerController.h"
-#include "game/core/values/TimeFormatter.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/PlayerController.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/cards/collection/CardController.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

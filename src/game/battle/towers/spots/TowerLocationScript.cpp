@@ -1,10 +1,10 @@
 #include "game/battle/towers/spots/TowerLocationScript.h"
 
+#include "game/base/utility/RandomExtensions.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
-#include "game/core/utility/RandomExtensions.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/Theme.h"
 #include "game/ui/hud/InGameMenu.h"

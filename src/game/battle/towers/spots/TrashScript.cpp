@@ -3,9 +3,9 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/ui/AudioController.h"
 
 namespace game {

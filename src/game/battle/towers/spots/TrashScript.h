@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/Events.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
-#include "game/core/Events.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
-#include "game/core/GameSettings.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"

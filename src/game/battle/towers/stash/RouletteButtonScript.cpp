@@ -1,7 +1,7 @@
 #include "game/battle/towers/stash/RouletteButtonScript.h"
 
 #include "game/battle/stage/StageScript.h"
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/battle/towers/stash/RouletteUpgradeButtonScript.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

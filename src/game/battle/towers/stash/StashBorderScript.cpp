@@ -3,8 +3,8 @@
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/stash/StashBorderArtData.h"
 #include "game/battle/towers/stash/StashUIController.h"
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/battle/towers/TowerType.h"
+#include "game/base/identity/TowerType.h"
 #include "game/battle/towers/attachers/AttacherScript.h"
 #include "game/battle/towers/look/TowerModuleCore.h"
 #include "game/battle/towers/look/TowerVisuals.h"

@@ -1,6 +1,6 @@
 #include "game/battle/towers/stats/TowerStatistics.h"
 
-#include "game/core/GameController.h"
+#include "game/hub/GameController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/services/ads/kickstart/KickstartType.h"
+#include "game/base/identity/KickstartType.h"
 
 namespace game {
 

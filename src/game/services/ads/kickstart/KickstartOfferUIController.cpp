@@ -1,6 +1,6 @@
 #include "game/services/ads/kickstart/KickstartOfferUIController.h"
 
-#include "game/core/values/TimeFormatter.h"
+#include "game/base/values/TimeFormatter.h"
 
 namespace game {
 

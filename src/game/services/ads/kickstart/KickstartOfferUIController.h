@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/pools/PrefabPool.h"
-#include "game/core/values/BigValue.h"
-#include "game/services/ads/kickstart/KickstartType.h"
+#include "game/base/identity/KickstartType.h"
+#include "game/base/pools/PrefabPool.h"
+#include "game/base/values/BigValue.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/services/ads/kickstart/KickstartUIController.h"
 
 #include "game/battle/stage/StageScript.h"
-#include "game/core/ArtSettings.h"
-#include "game/core/GameController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/VaskelAdManager.h"
 #include "game/services/ads/kickstart/KickstartDraw.h"

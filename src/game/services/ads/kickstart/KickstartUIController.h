@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/identity/KickstartType.h"
+#include "game/base/interfaces/IUseInfoTopUI.h"
 #include "game/economy/boosts/BoosterSectionReward.h"
 #include "game/economy/boosts/ICurrencyParticleTargets.h"
-#include "game/services/ads/kickstart/KickstartType.h"
-#include "game/ui/screens/IUseInfoTopUI.h"
 #include "game/ui/screens/UI_InfoTop.h"
 
 namespace game {

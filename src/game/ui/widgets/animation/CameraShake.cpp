@@ -1,6 +1,6 @@
 #include "game/ui/widgets/animation/CameraShake.h"
 
-#include "game/core/DevLog.h"
+#include "game/base/DevLog.h"
 #include "game/ui/widgets/animation/CameraShakeArray.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/MutatingFloat.h"
+#include "game/base/values/MutatingFloat.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/components/MaterialColorHelper.h"
+#include "game/base/components/MaterialColorHelper.h"
 
 namespace game {
 

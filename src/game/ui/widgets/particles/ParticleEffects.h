@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/pools/ParticleEffectStarter.h"
+#include "game/base/pools/ParticleEffectStarter.h"
 
 namespace game {
 

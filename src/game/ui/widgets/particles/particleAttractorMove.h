@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/values/ScaledCurve.h"
+#include "game/base/values/ScaledCurve.h"
 
 namespace game {
 

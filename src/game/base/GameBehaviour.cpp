@@ -1,0 +1,79 @@
+#include "game/base/GameBehaviour.h"
+
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/app/AppController.h"
+#include "game/tutorial/InteractionBlocker.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/screens/InfoScript.h"
+
+namespace game {
+
+void GameBehaviour::Initialize(GameController& controller) {
+    gameController = &controller;
+    OnInitialize();
+}
+
+void GameBehaviour::Initialize(GameBehaviour& parent) {
+    gameController = parent.gameController;
+    OnInitialize();
+}
+
+bool GameBehaviour::IsRunning() const {
+    return gameController && gameController->IsRunning();
+}
+
+bool GameBehaviour::IsNotRunning() const {
+    return !gameController || gameController->IsNotRunning();
+}
+
+void GameBehaviour::PlayButtonSound() {
+    if (const Ref<AudioController> audio = audioController()) audio->PlayButtonSound();
+}
+
+void GameBehaviour::BlockInteractionGenericButton() {
+    if (gameController) gameController->interactionBlocker->Block(InteractionBlockReason::GenericButtonPress, 0.5f);
+}
+
+GameSettings& GameBehaviour::gameSettings() const {
+    return *gameController->gameSettings;
+}
+
+ArtSettings& GameBehaviour::artSettings() const {
+    return *gameController->artSettings;
+}
+
+AdSettings& GameBehaviour::adSettings() const {
+    return *gameSettings().adSettings;
+}
+
+TutorialController& GameBehaviour::Tutorial() const {
+    return *gameController->tutorialController;
+}
+
+UIResourced& GameBehaviour::ResourcedUI() const {
+    return gameController->infoBox->ResourcedUI();
+}
+
+ISaveController& GameBehaviour::saveGame() {
+    return GameController::saveGame();
+}
+
+ISaveController& GameBehaviour::preferences() {
+    return GameController::preferences();
+}
+
+IAdController& GameBehaviour::adController() {
+    return GameController::adController();
+}
+
+Ref<RemoteController> GameBehaviour::RemoteSettings() {
+    return GameController::RemoteSettings();
+}
+
+Ref<AudioController> GameBehaviour::audioController() const {
+    if (!gameController || !AppController::HasInstance()) return nullptr;
+    return AppController::Instance()->audioController;
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/persistence/ISaveController.h"
+
+namespace game {
+
+// A scene component whose whole saved state is one record in the save store, under a key of its own.
+// The record is read again on every Initialize, and written only after SetDirty.
+template <class StateClass>
+class PersistedGameBehaviour : public GameBehaviour {
+public:
+    StateClass& State() { return state; }
+    const StateClass& State() const { return state; }
+    void SetState(StateClass value) {
+        state = std::move(value);
+        hasState = true;
+        SetDirty();
+    }
+    // False until the first load.
+    bool HasState() const { return hasState; }
+
+    virtual void SetDirty() { stateDirty = true; }
+    bool IsDirty() const { return stateDirty; }
+
+    // True when a stored state was found.
+    virtual bool LoadData() {
+        stateDirty = false;
+        std::optional<StateClass> stored = saveGame().template GetObject<StateClass>(PersistedFieldName());
+        hasState = true;
+        if (stored)
+            state = std::move(*stored);
+        else
+            InitializeData();
+        return stored.has_value();
+    }
+
+    virtual void SaveData() {
+        if (!stateDirty) return;
+        saveGame().SetObject(PersistedFieldName(), state);
+        stateDirty = false;
+    }
+
+protected:
+    virtual std::string_view PersistedFieldName() const = 0;
+    virtual void InitializeData() { SetState({}); }
+    void OnInitialize() override { LoadData(); }
+
+    StateClass state{};
+
+private:
+    bool hasState = false;
+    bool stateDirty = false;
+};
+
+}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/core/pools/EffectsController.h"
-
-#include "game/battle/stage/creeps/EnemyDeathParticleController.h"
-
-namespace game {
-
-REGISTER(EffectsController);
-
-}  // namespace game

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/base/CohortType.h"
+#include "game/base/Events.h"
+
+namespace game {
+
+class ABTestController;
+class AppController;
+class ArtSettings;
+class CardController;
+class GameBehaviour;
+class GameController;
+class GameSettings;
+class GlobalMoneyController;
+class ISaveController;
+class InfoScript;
+class LevelManagerScript;
+class PlayerController;
+class RateUsController;
+class StageCamera;
+class StageController;
+class TowerStateController;
+class TutorialController;
+class UIController;
+enum class CardID;
+enum class TutorialStage;
+
+// The part of the battle's hub that any game would have: the run state, the two stores, the clock, the
+// launch counters and the queue of next-frame calls.
+class BaseGameController : public Component {
+public:
+    // The state of one run. It is never saved.
+    struct GameState {
+        bool isPaused = false;
+        bool isGameOver = false;
+        bool isCalculationsDirty = false;
+        bool isStashDirty = false;
+        bool isRouletteDirty = false;
+        // Tower cards upgraded in the collection, still to be shown on the placed towers.
+        std::vector<CardID> gachaUpgradedTowers;
+        // Seconds of play. It stands still under screens and tutorial steps.
+        double gameTime = 0;
+        CohortType cohort = CohortType::Control;
+    };
+
+    // These need no hub, so the world map uses them too.
+    static Ref<game::AppController> AppController();
+    static ISaveController& preferences();
+    static ISaveController& saveGame();
+    // UTC, from the clock that the player cannot set.
+    static DateTime CurrentTime();
+
+    static int RunsPlayed();
+    static void SetRunsPlayed(int runs);
+    static void AddOnePlay();
+    static void ResetRuns() { SetRunsPlayed(0); }
+    static int GameCount();
+    static int LaunchCount();
+    static bool IsFirstRun() { return LaunchCount() < 2; }
+    // The version first seen on this device; the first call records it.
+    static std::string FirstVersion();
+    static void SaveLatestVersion();
+    static bool HasLatestSaveGame();
+
+    bool IsNotRunning() const { return !gameState || gameState->isGameOver || gameState->isPaused; }
+    bool IsRunning() const { return !IsNotRunning(); }
+    bool IsGameOver() const { return gameState && gameState->isGameOver; }
+    bool IsPaused() const { return gameState && gameState->isPaused; }
+    float GameTime() const { return gameState ? static_cast<float>(gameState->gameTime) : 0; }
+    void SetGameTime(float seconds) { gameState.value().gameTime = seconds; }
+    CohortType Cohort() const { return gameState ? gameState->cohort : CohortType::None; }
+    bool IsCohort(std::initializer_list<CohortType> tests) const;
+
+    void StartGame();
+    void PauseGame();
+    void UnpauseGame();
+    void GameOver();
+    void DelayedReset();
+
+    // The listener is initialised on every restart.
+    void AddRestartListener(GameBehaviour& listener);
+    // Runs at the start of the next frame step. `method` is what the error line calls it, should it fail.
+    void CallNextFrame(const char* method, Action<> action) { onNextFrame.emplace_back(method, std::move(action)); }
+
+    bool IsBetweenTutorial(TutorialStage first, TutorialStage last) const;
+    bool IsInTutorial(std::initializer_list<TutorialStage> stages) const;
+    void OnCohortChanged(CohortType cohort);
+
+    // Ahead of the controllers that register with the hub when they are created.
+    int Order() const override { return -100; }
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        REQUIRED_FIELDS(d, abTestController, gameSettings, artSettings, uiController, gameCamera, levelManager, infoBox,
+                        stageController, playerController, cardController, towerStateController, tutorialController,
+                        globalMoneyController);
+        FIELDS(d, onGameInit, onGameTime, onGameOver);
+        OPERATIONS(d, PauseGame, UnpauseGame);
+    }
+
+    // Keys of the preferences.
+    static constexpr std::string_view kCountRV = "Count_RV";
+    static constexpr std::string_view kCountFS = "Count_FS";
+
+    // The hub of the battle scene; empty on the world map.
+    inline static Ref<GameController> gameController;
+
+    Ref<ABTestController> abTestController;
+    Ref<GameSettings> gameSettings;
+    Ref<ArtSettings> artSettings;
+    Ref<UIController> uiController;
+    Ref<StageCamera> gameCamera;
+    Ref<LevelManagerScript> levelManager;
+    Ref<InfoScript> infoBox;
+    Ref<StageController> stageController;
+    Ref<PlayerController> playerController;
+    Ref<CardController> cardController;
+    Ref<TowerStateController> towerStateController;
+    Ref<TutorialController> tutorialController;
+    Ref<GlobalMoneyController> globalMoneyController;
+    Ref<RateUsController> rateUsController;
+
+    // Empty until the hub has started.
+    std::optional<GameState> gameState;
+
+    // Raised at the end of every restart.
+    Event<> onGameInit;
+    FloatEvent onGameTime;
+    FloatEvent onGameOver;
+
+protected:
+    static constexpr std::string_view kLaunchCount = "LaunchCount";
+    static constexpr std::string_view kLatestAppVersion = "LatestAppVersion";
+
+    // Keeps a player who comes from a version without the launch count from being taken for a new one.
+    static void TrackFirstLaunch();
+    void HandleDelayedCalls();
+    void ResetPlugins(GameController& hub);
+
+private:
+    std::vector<Ref<GameBehaviour>> additionalInitializers;
+    std::vector<std::pair<const char*, Action<>>> onNextFrame;
+};
+
+}  // namespace game

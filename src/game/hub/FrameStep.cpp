@@ -1,0 +1,76 @@
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/economy/boosts/BonusUIController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/economy/offers/StarterPackButton.h"
+#include "game/hub/GameController.h"
+#include "game/hub/PlayerController.h"
+#include "game/hub/UIController.h"
+#include "game/hub/app/AppController.h"
+#include "game/services/ads/IAdController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/tutorial/InteractionBlocker.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/world/tournament/TournamentController.h"
+
+namespace game {
+
+void GameController::OnUpdate() {
+    HandleDelayedCalls();
+    interactionBlocker->HandleUpdate();
+    if (BaseAppController::HasInstance()) UpdateWaitForAd();
+    if (IsNotRunning()) return;
+
+    UpdateWhileRunning();
+    if (!isInfoView) UpdateBattle();
+}
+
+void GameController::UpdateWhileRunning() {
+    const float seconds = Time::Delta();
+    lastTimeOnlineTimestamp = CurrentTime();
+    tournament->HandleUpdate();
+    stageActive->HandleTutorial();
+    premium->HandleUpdate();
+    UpdateLootUnboxing();
+
+    stageActive->spots->RecalcUnlocked(false);
+    for (const Ref<TowerLocationScript>& spot : stageActive->spots->spotsTowerPremium) spot->Hide();
+
+    UpdateRV();
+    delayInteractionRV -= seconds;
+    if (timerBonusMoney <= 0) uiController->bonusUI().UpdateMoneyBonusTimer(0);
+    if (timerBonusTowerSpeed <= 0) uiController->bonusUI().UpdateTowerSpeedBonusTimer(0);
+
+    UpdateInput();
+    adController().HandleGameTime(seconds);
+    Analytics::LogGameTime(seconds);
+    offerController->HandleUpdate();
+}
+
+void GameController::UpdateLootUnboxing() {
+    if (HasLootboxToOpen() && Time::Now() >= chestsHeldUntil) infoBox->PushLootboxOpen();
+}
+
+void GameController::UpdateInput() {
+    HandleBackButton();
+    HandlePress();
+}
+
+void GameController::UpdateBattle() {
+    StarterPackButton& offerButton = *inGameMenu->starterPackButton;
+    if (!offerButton.IsVisible() && offerController->IsOfferActive()) offerButton.ShowButton();
+
+    if (!tutorialController->IsTutorial()) {
+        gameState->gameTime += Time::Delta();
+        onGameTime.Invoke(GameTime());
+    }
+    levelManager->HandleUpdate();
+    if (stageActive) stageActive->HandleUpdate();
+}
+
+}  // namespace game

@@ -1,0 +1,296 @@
+#include "game/hub/GameController.h"
+
+#include "game/base/DevLog.h"
+#include "game/base/developer/BuildInfo.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/base/utility/AppVersion.h"
+#include "game/battle/stage/StageController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/balance/WaveInfo.h"
+#include "game/battle/stage/creeps/EffectsController.h"
+#include "game/battle/stage/display/StageCamera.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/TowerStateController.h"
+#include "game/battle/towers/stash/StashUIController.h"
+#include "game/cards/allies/BoonController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/economy/boosts/BonusButtonScript.h"
+#include "game/economy/boosts/BonusUIController.h"
+#include "game/economy/boosts/BoosterSettings.h"
+#include "game/economy/currency/GlobalMoneyController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/economy/rewards/AchievementController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/PlayerController.h"
+#include "game/hub/UIController.h"
+#include "game/hub/app/AppController.h"
+#include "game/hub/app/GotoScene.h"
+#include "game/hub/app/SplashScreenFade.h"
+#include "game/persistence/OldSaveGameUpgrade.h"
+#include "game/persistence/reimbursement/ReimbursementController.h"
+#include "game/services/ads/AdRewardsController.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/services/ads/IAdController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/analytics/AnalyticsSettings.h"
+#include "game/services/device/CheckForGDPR.h"
+#include "game/services/notifications/NotificationController.h"
+#include "game/services/remote/ABTestController.h"
+#include "game/tutorial/InteractionBlocker.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/TopUI.h"
+#include "game/ui/input/QuorbleModule.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/ui/text/LocalizationChange.h"
+#include "game/world/WorldMapButton.h"
+#include "game/world/WorldMapSetup.h"
+#include "game/world/tournament/TournamentController.h"
+#include "platform/Services.h"
+
+namespace game {
+
+REGISTER(GameController);
+
+namespace {
+
+constexpr std::string_view kCurrentLanguage = "currentLanguage";
+
+}  // namespace
+
+GameController::GameController() : interactionBlocker(std::make_unique<InteractionBlocker>()) {}
+
+GameController::~GameController() = default;
+
+void GameController::OnCreate() {
+    BaseAppController::LoadAppController();
+    Analytics::LogContext();
+    gameController = this;
+    Engine::Current().onCloseRequested.AddListener(this, &GameController::OnCloseRequested);
+    StartTask(WaitForAppController());
+}
+
+void GameController::OnDestroy() {
+    Engine::Current().onCloseRequested.RemoveListener(this, &GameController::OnCloseRequested);
+    if (BaseAppController::HasInstance() && AppController()->adController) adController().OnSceneExit();
+}
+
+Task GameController::WaitForAppController() {
+    // Never less than a frame: other controllers register with the hub when they are created, which is after it.
+    co_await Until{[] { return BaseAppController::HasInstance() && AppController()->Initialized(); }};
+    TrackFirstLaunch();
+    inGameMenu = uiController->inGameMenu;
+    RestoreLanguage();
+    abTestController->Initialize(*this);
+    gameSettings->Init(abTestController->chosenCohort);
+    ManualStart();
+}
+
+void GameController::RestoreLanguage() {
+    localizationChange->Initialize(*this);
+    if (preferences().HasKey(kCurrentLanguage))
+        localizationChange->ChangeLanguage(preferences().GetString(kCurrentLanguage, "English"));
+    else
+        SaveCurrentLanguage(platform::Get().app.systemLanguage);
+}
+
+void GameController::SaveCurrentLanguage(std::string_view language) {
+    preferences().SetString(kCurrentLanguage, language);
+}
+
+void GameController::ManualStart() {
+    const BoosterSettings& boosts = *gameSettings->adSettings->boostTimersUsed;
+    timerLimitBonusMoney = BoosterSettings::Limit(boosts.lengthBonusMoney);
+    timerLimitBonusTowerSpeed = BoosterSettings::Limit(boosts.lengthBonusTowerSpeed);
+
+    gameState = GameState{};
+    gameState->isGameOver = true;
+    gameState->cohort = abTestController->chosenCohort;
+    Analytics::Initialize();
+    AppController()->AttachGameController(*this);
+    adController().Initialize(*this);
+    infoBox->Show();
+    UnlockFirstTower();
+    Engine::Current().keepScreenAwake = true;
+
+    Analytics::LogLastSeen(CurrentTime());
+    lastTimeOnlineTimestamp = ReadTimeLastSeen();
+    HandleApplaunchAnalytics(true);
+    Restart(false);
+
+    for (WaveInfo& info : gameSettings->listWaveInfo) info.shownInfo = info.isUnlocked = false;
+    didShowMergeInfo = preferences().GetBool(kShownMergeInfo);
+    if (!didShowMergeInfo) ResetMergeInfoTimer();
+    Load();
+
+    ShowUnlockedBoostButtons();
+    HideWaitForAdScreen(true);
+    didShowTowerPickupInfo = preferences().GetBool("ShownTowerPickupInfo");
+    Analytics::LogGemCount();
+    if (worldSetup->HasNewlyUnlockedStage()) inGameMenu->topUI->worldMapButton->ShowNewlyUnlocked();
+    StartTask(PeriodicalSaveGame());
+    gameCamera->Initialize(*this);
+    initialized = true;
+}
+
+void GameController::ShowUnlockedBoostButtons() {
+    const bool unlocked = !stageActive->IsFirstStage() ||
+                          (tutorialController->CompletedFirstSteps() &&
+                           achievements->CountWavesCleared() >= gameSettings->adSettings->waveUnlockBoosters);
+    didShowBonusMoney = didShowBonusTowerSpeed = unlocked;
+    if (unlocked) return;
+    uiController->bonusUI().bonusMoney->Hide();
+    uiController->bonusUI().bonusTowerSpeed->Hide();
+}
+
+void GameController::HandleApplaunchAnalytics(bool forceNewSession) {
+    const DateTime now = CurrentTime();
+    if (!forceNewSession && (now - lastTimeOnlineTimestamp).TotalMinutes() <= gameSettings->analytics->sessionTimeout)
+        return;
+    Analytics::HandleApplaunch(preferences().IncrementCounter(kLaunchCount), now, lastTimeOnlineTimestamp);
+}
+
+void GameController::Restart(bool resetState) {
+    // Every controller is about to read its record again.
+    Save();
+    onGameInit.RemoveAllListeners();
+    AppController()->SetCurrentScene();
+    inputModule->Initialize(*this);
+    interactionBlocker->Initialize(*this);
+    AddOnePlay();
+    if (resetState) gameState = GameState{};
+
+    tutorialController->Initialize(*this);
+    HandleOldSaveGameConversions(preferences().GetString(kLatestAppVersion));
+    DetermineFirstTimePlaying();
+
+    cardController->Initialize(*this);
+    boonController->Initialize(*this);
+    tournament->Initialize(*this, *playerController);
+    towerStateController->Initialize(*this);
+    playerController->Initialize(*this);
+    stageController->Initialize(*this);
+    levelManager->Initialize(*this);
+    globalMoneyController->Initialize(*this);
+    tutorialController->LoadTutorialState();
+    achievements->Initialize(*this);
+    LoadStage();
+
+    notifications->Initialize(*this);
+    Analytics::LogNotificationsStatus(notifications->NotificationsEnabled());
+    checkForGDPR->Initialize(*this);
+    offerController->Initialize(*this);
+    uiController->Initialize(*this);
+    ResetPlugins(*this);
+    adController().HandleSmartTimerLoad();
+    infoBox->Initialize(*this);
+    stageActive->stashUI->Initialize(*this);
+    mediumCurrency->Initialize(*this);
+    premium->Initialize(*this);
+    reimbursement->Initialize(*this);
+    effects->Initialize(*this);
+    cardController->Save();
+
+    gameState->isGameOver = false;
+    if (!audioController().MusicPlaying()) audioController().StartMusic();
+    SplashScreenFade::FadeOutScreen();
+    UpdateContestantsOffline();
+    onGameInit.Invoke();
+    AppController()->LogSessionAction(SessionAction::Start, stageActive);
+}
+
+void GameController::HandleOldSaveGameConversions(std::string_view lastVersion) {
+    if (lastVersion.empty()) return;
+    const AppVersion version = AppVersion::FromVersionString(lastVersion);
+    if (version.Major < 2 && version.Minor <= 11) OldSaveGameUpgrade::Upgrade_1_12_0(*stageController, saveGame());
+    saveGame().Save();
+}
+
+void GameController::DetermineFirstTimePlaying() {
+    constexpr std::string_view kKey = "FirstTimePlaying";
+    if (saveGame().GetBool(kKey, true) && saveGame().ReadTimestamp(kLastTimeOnline, DateTime::Min()) == DateTime::Min())
+        isFirstTimePlaying = true;
+    saveGame().SetBool(kKey, false);
+}
+
+void GameController::LoadStage() {
+    constexpr int kStageEventMask = 16;
+    const std::string choices[] = {playerController->LoadStage(), playerController->CurrentStage(),
+                                   std::string(StageController::kFirstStageID)};
+    const std::string* id = std::find_if(std::begin(choices), std::end(choices) - 1,
+                                         [&](const std::string& each) { return stageController->GetStage(each); });
+    if (id != choices) DevLog::LogError(this, "There is no stage '{0}'; playing '{1}' instead", choices[0], *id);
+
+    stageActive = stageController->ActivateLevel(*id);
+    stageActive->Initialize(*this);
+    platform::Get().publisherAnalytics.LogFirstEvent(
+        kStageEventMask, fmt::format("{}_enter_{}", stageActive->StageName(), SplashScreenFade::LaunchLabel()));
+}
+
+void GameController::Load() {
+    // The restart may have paid a wave's reward, which reading the record again would drop.
+    mediumCurrency->SaveData();
+    mediumCurrency->LoadData();
+    premium->Load();
+    if (premium->ShouldReimburse()) infoBox->PushReimbursement();
+
+    int infosShown = preferences().GetInt("EnemyInfoShown");
+    for (WaveInfo& info : gameSettings->listWaveInfo) {
+        if (infosShown <= 0) break;
+        info.Unlock(true);
+        --infosShown;
+    }
+
+    isInfoView = false;
+    stageActive->stashUI->UpdateMoney(stageActive->Money());
+    OnPremiumCurrencyChange();
+    UpdateRouletteLevel();
+
+    tutorialController->LoadTutorial();
+    if (tutorialController->CompletedFirstSteps() && CurrentTutorial() == TutorialStage::PLAYING2 &&
+        levelManager->DidEndWave())
+        tutorialController->CheckPlacement2();
+
+    CheckForReimbursement();
+    reimbursement->LoadData();
+    LoadBoostsAndOfflineEarnings();
+}
+
+void GameController::LoadBoostsAndOfflineEarnings() {
+    BonusUIController& boostButtons = uiController->bonusUI();
+    boostButtons.HandleLoad();
+    LoadBonusTimers();
+    CalculateOfflineEarnings(lastTimeOnlineTimestamp);
+    RecalculateBonusTimers();
+    HandlePlayerEntryPopUps();
+    RecalculateMoneyBonusTimer();
+    RecalculateTowerBonusTimer();
+    if (timerBonusMoney > 0) boostButtons.StartMoneyBonusOnLoad(timerBonusMoney);
+    if (timerBonusTowerSpeed > 0) boostButtons.StartTowerSpeedBonusOnLoad(timerBonusTowerSpeed);
+}
+
+void GameController::CheckForReimbursement() {
+    constexpr std::string_view kChecked = "ReimbursementIsland2";
+    constexpr int kUnaffectedIslands = 5;
+    if (!isFirstTimePlaying && !saveGame().HasKey(kChecked) && stageController->StagesVisited() > kUnaffectedIslands)
+        ReimburseIsland2();
+    saveGame().SetInt(kChecked, 1);
+    // The chests that this start has queued must be stored together with the marks that they were given.
+    playerController->Save();
+    saveGame().Save();
+}
+
+void GameController::ReimburseIsland2() {
+    playerController->AddLootboxName("Island2Recover");
+}
+
+void GameController::UpdateContestantsOffline() {
+    if (tournament->CurrentTournamentState() != TournamentController::ActivityState::NotStarted)
+        tournament->UpdateContestants();
+}
+
+}  // namespace game

@@ -1,0 +1,163 @@
+#include "engine/storage/Preferences.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/cards/collection/CardController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/economy/offers/Purchaser.h"
+#include "game/economy/rewards/AchievementController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/PlayerController.h"
+#include "game/hub/app/AppController.h"
+#include "game/persistence/SaveStatus.h"
+#include "game/persistence/reimbursement/ReimbursementController.h"
+#include "game/services/ads/AdRewardsController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/device/CheckForGDPR.h"
+#include "game/services/notifications/NotificationController.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/ui/screens/QuitConfirmationUI.h"
+#include "game/ui/screens/UIResourced.h"
+#include "game/world/tournament/TournamentController.h"
+
+namespace game {
+
+Task GameController::PeriodicalSaveGame() {
+    for (;;) {
+        co_await Seconds{gameSettings->saveInterval};
+        // Saved now, a reward on its way would count as taken, and a kill would lose it.
+        while (!waitingGrants.IsEmpty()) co_await NextFrame{};
+        SaveWithTimers();
+    }
+}
+
+Task GameController::SaveBoostsSoon() {
+    while (!waitingGrants.IsEmpty()) co_await NextFrame{};
+    SaveWithTimers();
+}
+
+void GameController::SaveWithTimers() {
+    // One failed save must not end the saving. The timers go too, so that a crash neither takes back a boost
+    // nor pays for the time spent playing as time away.
+    Log::Guarded([this] {
+        SaveTimers();
+        Save();
+    });
+}
+
+void GameController::SaveBoosts() {
+    // A boost the player watched a video for is stored with the frame that starts it, as a kill before the next
+    // periodic save would lose it.
+    StartTask(SaveBoostsSoon());
+}
+
+void GameController::Save() {
+    if (!initialized || blockSavegame) return;
+    tournament->SaveData();
+    tutorialController->Save();
+    stageActive->Save(true);
+    playerController->Save();
+    mediumCurrency->SaveData();
+    premium->Save();
+    cardController->Save();
+    achievements->Save();
+    offerController->Save();
+    reimbursement->SaveData();
+    purchaserIAP()->SaveEventStats();
+    adRewards->Save();
+    Analytics::Save();
+    SaveLatestVersion();
+    AppController()->Save();
+}
+
+void GameController::SaveTimers() {
+    // In the background the timers were saved on the way there, and saving again would erase the absence.
+    if (!initialized || blockSavegame || isInBackground) return;
+    Analytics::LogLastSeen(CurrentTime());
+    preferences().SetFloat("MoneyBoostTime", timerBonusMoney);
+    preferences().SetFloat("TowerSpeedBoostTime", timerBonusTowerSpeed);
+    preferences().SetInt("MoneyBoostCounter", countExtensionBonusMoney);
+    preferences().SetInt("TowerSpeedBoostCounter", countExtensionBonusTowerSpeed);
+    preferences().SetFloat("EnemyBoostTime", timerBonusEnemyHealth);
+    WriteTimeLastSeen();
+    preferences().Save();
+}
+
+void GameController::WriteTimeLastSeen() {
+    const DateTime now = CurrentTime();
+    saveGame().WriteTimestamp(kLastTimeOnline, now);
+    if (now > saveGame().ReadTimestamp(kLatestTimeSeen, DateTime::Min()))
+        saveGame().WriteTimestamp(kLatestTimeSeen, now);
+}
+
+DateTime GameController::ReadTimeLastSeen() {
+    const DateTime lastOnline = saveGame().ReadTimestamp(kLastTimeOnline, CurrentTime());
+    return std::max(lastOnline, saveGame().ReadTimestamp(kLatestTimeSeen, lastOnline));
+}
+
+void GameController::SaveBeforeLeaving() {
+    DeliverWaitingGrants();
+    SaveTimers();
+    Save();
+}
+
+void GameController::OnAppPause(bool paused) {
+    if (!gameState) return;
+    if (!paused) {
+        isInBackground = false;
+        StartTask(Resume());
+        return;
+    }
+    SaveBeforeLeaving();
+    isInBackground = true;
+    notifications->HandleApplicationPause();
+    if (playerController->IsRunning()) AppController()->LogSessionAction(SessionAction::End, stageActive);
+}
+
+Task GameController::Resume() {
+    while (IsGameOver()) co_await NextFrame{};
+    if (!infoBox->ResourcedUI().gdprConsent.IsLoaded()) checkForGDPR->Initialize(*this);
+    CancelDragging();
+
+    lastTimeOnlineTimestamp = ReadTimeLastSeen();
+    HandleApplaunchAnalytics(false);
+    LoadBonusTimers();
+    CalculateOfflineEarnings(lastTimeOnlineTimestamp);
+    RecalculateBonusTimers();
+    AppController()->LogSessionAction(SessionAction::Start, stageActive);
+    notifications->HandleApplicationUnPause();
+
+    const double secondsAway = (CurrentTime() - lastTimeOnlineTimestamp).TotalSeconds();
+    if (secondsAway >= gameSettings->Balance().secondsMinimumOffline) HandlePlayerEntryPopUps();
+    stageActive->HandleOfflineActions();
+    UpdateContestantsOffline();
+}
+
+void GameController::OnCloseRequested() {
+    if (!initialized) return;
+    const Ref<QuitConfirmationUI> question = infoBox->quitConfirmation();
+    // Closing it again, with the question before them, is the player's answer.
+    if (question->IsRequestedOrVisible()) return;
+    SaveBeforeLeaving();
+    Preferences& stored = Engine::Current().GetPreferences();
+    stored.WriteIfChanged();
+    stored.WaitForWrites();
+    if (!SaveStatus::FailureReason()) return;
+    // The question in its unsaved form says why, and the game goes on unless the player quits all the same.
+    Engine::Current().HoldQuit();
+    question->ShowModal();
+}
+
+void GameController::OnAppQuit() {
+    if (!initialized) return;
+    SaveBeforeLeaving();
+    RescheduleNotifications();
+    notifications->HandleApplicationQuit();
+    if (playerController->IsRunning()) AppController()->LogSessionAction(SessionAction::End, stageActive);
+}
+
+}  // namespace game

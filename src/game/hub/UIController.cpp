@@ -1,0 +1,56 @@
+#include "game/hub/UIController.h"
+
+#include "game/cards/screens/CollectionButtonUIController.h"
+#include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
+#include "game/tutorial/overlay/UI_Tutorial.h"
+#include "game/ui/hud/BottomGUIController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/widgets/particles/UI_Particles.h"
+
+namespace game {
+
+REGISTER(UIController);
+
+void UIController::OnInitialize() {
+    inGameMenu->Initialize(*gameController);
+    gameController->StartGame();
+}
+
+BonusUIController& UIController::bonusUI() const {
+    return *inGameMenu->bonusUI;
+}
+
+void UIController::PauseGame() {
+    if (gameController->IsGameOver()) return;
+    gameController->PauseGame();
+    HideInGameMenu();
+}
+
+void UIController::ResumeGame() {
+    ShowInGameMenu();
+    gameController->UnpauseGame();
+}
+
+void UIController::RestartGame() {
+    ShowInGameMenu();
+    gameController->Restart(true);
+}
+
+void UIController::GameOver() {
+    CallAfter(gameSettings().resetDelay, &UIController::RestartGame);
+}
+
+void UIController::ShowInGameMenu() {
+    inGameMenu->Show();
+}
+
+void UIController::HideInGameMenu() {
+    inGameMenu->Hide();
+}
+
+void UIController::NewTowerUnlocked() {
+    inGameMenu->bottomGUI->collectionButton->MarkNewCard();
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/base/values/TimeFormatter.h"
+#include "game/hub/app/BaseAppController.h"
+
+namespace game {
+
+class IAdController;
+class LocationFilter;
+class RemoteController;
+class SaveSlots;
+class StageScript;
+class UI_LoadingScreen;
+
+NAMED_ENUM(SessionAction, Start, End);
+
+// This game's application controller: it adds advertising, remote settings, the loading screen and the
+// overlay canvas that stays across scenes.
+class AppController : public BaseAppController {
+public:
+    // A start after a start, or an end after an end, is not reported again.
+    void LogSessionAction(SessionAction action, StageScript* stage);
+    void ShowLoadingScreen();
+    void LoadingProgress(float progress);
+
+    static void Describe(auto& d) {
+        BaseAppController::Describe(d);
+        REQUIRED_FIELDS(d, adController, overlayCanvas, location, loadingScreen);
+        FIELDS(d, timeFormatting);
+    }
+
+    TimeFormatting timeFormatting;
+    Ref<IAdController> adController;
+    Ref<Canvas> overlayCanvas;
+    Ref<LocationFilter> location;
+    Ref<UI_LoadingScreen> loadingScreen;
+
+    // The services put themselves here.
+    Ref<RemoteController> remoteSettings;
+    Ref<SaveSlots> saveSlots;
+
+private:
+    void OnEnable() override;
+    void OnGameControllerAttached() override;
+    void CloseLoadingScreen();
+
+    SessionAction previousAction = SessionAction::End;
+};
+
+// Brings the application scene in, for a scene that has no hub to do it.
+class AppControllerLoader : public Component {
+public:
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        FIELDS(d, delayed);
+    }
+
+private:
+    void OnCreate() override;
+
+    bool delayed = false;
+};
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/hub/developer/DebugMenu.h"
+
+#include "game/hub/GameController.h"
+#include "game/hub/UIController.h"
+#include "game/services/device/HapticController.h"
+#include "game/services/rating/RateUsController.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/world/tournament/TournamentController.h"
+#include "platform/Services.h"
+
+namespace game {
+
+REGISTER(DebugMenu);
+REGISTER(DebugKillScript);
+REGISTER(DeveloperOnly);
+REGISTER(CrashTheGame);
+REGISTER(HapticTestMenu);
+
+void DebugMenu::Open() {
+    if (!platform::Get().app.isDeveloperBuild) return;
+    // A panel that content keeps hidden would otherwise hide itself the first time it is shown.
+    GetObject().EnsureCreated();
+    Show();
+}
+
+void DebugMenu::RateUs() {
+    gameController->rateUsController->DebugForcedRateUs();
+}
+
+void DebugMenu::AskUserName() {
+    gameController->infoBox->PushAskName();
+}
+
+void DebugMenu::StartTournament() {
+    TournamentController& tournament = *gameController->tournament;
+    if (tournament.CurrentTournamentState() != TournamentController::ActivityState::Active)
+        tournament.StartNewTournament();
+}
+
+void DebugMenu::FixTowerTypes() {
+    gameController->HandleCollectionUpdates();
+}
+
+void DebugMenu::ToggleSpeed() {
+    speedUp ? gameController->StartHaxTime() : gameController->DoubleHaxTime();
+    speedUp = !speedUp;
+}
+
+void DebugMenu::PauseGame() {
+    gameController->uiController->PauseGame();
+}
+
+void DebugMenu::ResumeGame() {
+    gameController->uiController->ResumeGame();
+}
+
+void DebugMenu::RestartGame() {
+    gameController->uiController->RestartGame();
+}
+
+void DeveloperOnly::OnCreate() {
+    if (!platform::Get().app.isDeveloperBuild) Hide();
+}
+
+void CrashTheGame::OnStart() {
+    count = crashCountDown;
+    const platform::AppInfo& app = platform::Get().app;
+    if (app.isDeveloperBuild || app.installMode == "Adhoc") onDevBuild.Invoke();
+}
+
+void CrashTheGame::Crash() {
+    if (count > 0 && --count <= 2) throw std::runtime_error("The logo was not designed for repetative clicking");
+}
+
+void HapticTestMenu::HapticFeedback(int setting) {
+    GameController::gameController->hapticController->Feedback(setting);
+}
+
+}  // namespace game
