@@ -11,11 +11,13 @@ namespace game {
 
 void GameBehaviour::Initialize(GameController& controller) {
     gameController = &controller;
+    controllers = &controller;
     OnInitialize();
 }
 
 void GameBehaviour::Initialize(GameBehaviour& parent) {
     gameController = parent.gameController;
+    controllers = parent.controllers;
     OnInitialize();
 }
 

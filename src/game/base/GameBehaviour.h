@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/BaseGameController.h"
 
 namespace game {
 
@@ -58,6 +59,8 @@ public:
     }
 
     Ref<GameController> gameController;
+    // The same hub, as the scene's controllers (BaseGameController.h): what most components need of it.
+    Ref<BaseGameController> controllers;
 
 protected:
     virtual void OnInitialize() {}

@@ -1,4 +1,4 @@
-#include "game/hub/BaseGameController.h"
+#include "game/base/BaseGameController.h"
 
 #include "game/base/DevLog.h"
 #include "game/base/persistence/ISaveController.h"

@@ -62,7 +62,9 @@ constexpr std::string_view kCurrentLanguage = "currentLanguage";
 
 }  // namespace
 
-GameController::GameController() : interactionBlocker(std::make_unique<InteractionBlocker>()) {}
+GameController::GameController() : ownedBlocker(std::make_unique<InteractionBlocker>()) {
+    interactionBlocker = ownedBlocker.get();
+}
 
 GameController::~GameController() = default;
 

@@ -5,7 +5,7 @@
 #include "game/base/identity/KickstartType.h"
 #include "game/base/interfaces/IAdTracker.h"
 #include "game/economy/rewards/WaitingGrants.h"
-#include "game/hub/BaseGameController.h"
+#include "game/base/BaseGameController.h"
 
 namespace game {
 
@@ -161,30 +161,6 @@ public:
     // Where time away starts: the time last online, or the latest time seen when that is later.
     static DateTime ReadTimeLastSeen();
     static constexpr std::string_view kShownMergeInfo = "ShownMergeInfo";
-
-    Ref<QuorbleModule> inputModule;
-    Ref<MediumCurrencyController> mediumCurrency;
-    Ref<PremiumCurrencyController> premium;
-    Ref<WorldMapSetup> worldSetup;
-    Ref<AchievementController> achievements;
-    Ref<EffectsController> effects;
-    Ref<NotificationController> notifications;
-    Ref<CheckForGDPR> checkForGDPR;
-    Ref<Camera> mainCamera;
-    Ref<LocalizationChange> localizationChange;
-    Ref<OfferController> offerController;
-    Ref<TournamentController> tournament;
-    Ref<BoonController> boonController;
-    Ref<GetBuildInfo> buildInfo;
-    Ref<ReimbursementController> reimbursement;
-    Ref<GotoScene> goToScene;
-    // These two put themselves here when they are created.
-    Ref<AdRewardsController> adRewards;
-    Ref<HapticController> hapticController;
-
-    Ref<StageScript> stageActive;
-    Ref<InGameMenu> inGameMenu;
-    const std::unique_ptr<InteractionBlocker> interactionBlocker;
 
     // Nothing is saved before the start has completed, or while saving is blocked.
     bool initialized = false;
@@ -459,6 +435,9 @@ private:
     void SaveBeforeLeaving();
     void LeaveFor(std::string scene);
     void UpdateContestantsOffline();
+
+    // Owned here and reached through BaseGameController's references.
+    const std::unique_ptr<InteractionBlocker> ownedBlocker;
 
     bool isInfoView = false;
     float haxTime = 1;

@@ -11,7 +11,7 @@ using InteractionBlockEvent = Event<InteractionBlockReason>;
 
 // Switches presses off for a while: during a sequence that must not be interrupted, or just after a
 // button, so that one tap cannot do two things. It goes by the trusted clock, not by game time.
-class InteractionBlocker {
+class InteractionBlocker : public Tracked {
 public:
     void Initialize(GameController& controller);
     bool Blocked() const;

@@ -1,7 +1,6 @@
 #include "game/battle/stage/display/BossFXController.h"
 
 #include "game/battle/stage/StageScript.h"
-#include "game/hub/GameController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/UI_BossFX.h"
 
@@ -10,18 +9,18 @@ namespace game {
 REGISTER(BossFXController);
 
 void BossFXController::OnBossStage() {
-    gameController->inGameMenu->bossFX->OnBossStage();
-    gameController->stageActive->SetPathColor(pathColorOverride);
+    controllers->inGameMenu->bossFX->OnBossStage();
+    controllers->stageActive->SetPathColor(pathColorOverride);
 }
 
 void BossFXController::OnBossDefeated() {
-    gameController->inGameMenu->bossFX->OnBossDefeated();
-    gameController->stageActive->ResetPathColor();
+    controllers->inGameMenu->bossFX->OnBossDefeated();
+    controllers->stageActive->ResetPathColor();
 }
 
 void BossFXController::OnPlayerLost() {
-    gameController->inGameMenu->bossFX->OnPlayerLost();
-    gameController->stageActive->ResetPathColor();
+    controllers->inGameMenu->bossFX->OnPlayerLost();
+    controllers->stageActive->ResetPathColor();
 }
 
 }  // namespace game

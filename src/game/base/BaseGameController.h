@@ -7,28 +7,50 @@
 namespace game {
 
 class ABTestController;
+class AchievementController;
+class AdRewardsController;
 class AppController;
 class ArtSettings;
+class BoonController;
 class CardController;
+class CheckForGDPR;
+class EffectsController;
 class GameBehaviour;
 class GameController;
 class GameSettings;
+class GetBuildInfo;
 class GlobalMoneyController;
+class GotoScene;
+class HapticController;
 class ISaveController;
+class InGameMenu;
 class InfoScript;
+class InteractionBlocker;
 class LevelManagerScript;
+class LocalizationChange;
+class MediumCurrencyController;
+class NotificationController;
+class OfferController;
 class PlayerController;
+class PremiumCurrencyController;
+class QuorbleModule;
 class RateUsController;
+class ReimbursementController;
 class StageCamera;
 class StageController;
+class StageScript;
+class TournamentController;
 class TowerStateController;
 class TutorialController;
 class UIController;
+class WorldMapSetup;
 enum class CardID;
 enum class TutorialStage;
 
 // The part of the battle's hub that any game would have: the run state, the two stores, the clock, the
-// launch counters and the queue of next-frame calls.
+// launch counters and the queue of next-frame calls. It also holds the scene's controllers by reference, so
+// that a component reaches them through what Initialize gave it (GameBehaviour::controllers), with this
+// header and those of the controllers it uses, and without the whole hub.
 class BaseGameController : public Component {
 public:
     // The state of one run. It is never saved.
@@ -121,6 +143,30 @@ public:
     Ref<TutorialController> tutorialController;
     Ref<GlobalMoneyController> globalMoneyController;
     Ref<RateUsController> rateUsController;
+    Ref<QuorbleModule> inputModule;
+    Ref<MediumCurrencyController> mediumCurrency;
+    Ref<PremiumCurrencyController> premium;
+    Ref<WorldMapSetup> worldSetup;
+    Ref<AchievementController> achievements;
+    Ref<EffectsController> effects;
+    Ref<NotificationController> notifications;
+    Ref<CheckForGDPR> checkForGDPR;
+    Ref<Camera> mainCamera;
+    Ref<LocalizationChange> localizationChange;
+    Ref<OfferController> offerController;
+    Ref<TournamentController> tournament;
+    Ref<BoonController> boonController;
+    Ref<GetBuildInfo> buildInfo;
+    Ref<ReimbursementController> reimbursement;
+    Ref<GotoScene> goToScene;
+    // These two put themselves here when they are created.
+    Ref<AdRewardsController> adRewards;
+    Ref<HapticController> hapticController;
+
+    Ref<StageScript> stageActive;
+    Ref<InGameMenu> inGameMenu;
+    // Owned by the hub.
+    Ref<InteractionBlocker> interactionBlocker;
 
     // Empty until the hub has started.
     std::optional<GameState> gameState;
