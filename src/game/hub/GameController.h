@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/BaseGameController.h"
 #include "game/base/identity/AdPlacement.h"
 #include "game/base/identity/KickstartType.h"
 #include "game/base/interfaces/IAdTracker.h"
 #include "game/economy/rewards/WaitingGrants.h"
-#include "game/base/BaseGameController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/world/WorldMapSetup.h"
 
-#include "game/base/persistence/ISaveController.h"
 #include "game/base/BaseGameController.h"
+#include "game/base/persistence/ISaveController.h"
 #include "game/world/IslandState.h"
 
 namespace game {

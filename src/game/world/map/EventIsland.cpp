@@ -1,8 +1,8 @@
 #include "game/world/map/EventIsland.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/values/TimeFormatter.h"
-#include "game/base/BaseGameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/ui/AudioController.h"
 #include "game/world/map/WorldArtSettings.h"

@@ -1,7 +1,7 @@
 #include "game/world/map/IslandPopUp.h"
 
-#include "game/base/values/TimeFormatter.h"
 #include "game/base/BaseGameController.h"
+#include "game/base/values/TimeFormatter.h"
 #include "game/ui/AudioController.h"
 #include "game/world/map/WorldController.h"
 #include "game/world/map/WorldMapController.h"
