@@ -120,7 +120,7 @@ void GameController::OnAppPause(bool paused) {
 
 Task GameController::Resume() {
     while (IsGameOver()) co_await NextFrame{};
-    if (!infoBox->ResourcedUI().gdprConsent.IsLoaded()) checkForGDPR->Initialize(*this);
+    if (!infoBox->ResourcedUI().IsLoaded(LazyScreens::GDPR)) checkForGDPR->Initialize(*this);
     CancelDragging();
 
     lastTimeOnlineTimestamp = ReadTimeLastSeen();

@@ -8,6 +8,7 @@
 #include "game/ui/screens/PopupView.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/ui/screens/UIResourced.h"
+#include "support/EngineTest.h"
 #include "support/SkipTutorial.h"
 
 namespace game {
@@ -114,10 +115,10 @@ TEST_F(ScreenStackTest, LazyScreensLeaveNothingBehind) {
             const Ref<InfoPopup> screen = Screens().infoStack;
             Frame();
             screen->SetClosed();
-            ASSERT_TRUE(Lazy().mergeReminder.IsLoaded());
+            ASSERT_TRUE(Lazy().IsLoaded(LazyScreens::MergeReminder));
             Wait(0.04);
             ASSERT_FALSE(screen);
-            ASSERT_FALSE(Lazy().mergeReminder.IsLoaded());
+            ASSERT_FALSE(Lazy().IsLoaded(LazyScreens::MergeReminder));
         }
     };
     // The simulation's log of sounds grows by a line for each opening.
@@ -133,17 +134,32 @@ TEST_F(ScreenStackTest, LazyScreensLeaveNothingBehind) {
 TEST_F(ScreenStackTest, ScreenThatCannotBeLoadedOpensNothing) {
     Allow("Could not load");
     Lazy().RequestPage(LazyScreens::TowerUpgrade);
-    Lazy().mergeReminder.resourcePath.path = "screens/missing";
+    Lazy().GetLoader(LazyScreens::MergeReminder)->resourcePath.path = "screens/missing";
     Screens().PushMergeInfo();
     EXPECT_TRUE(simulation.LogHolds("Could not load LazyScreen TowerUpgrade"));
     EXPECT_TRUE(simulation.LogHolds("Could not load LazyScreen MergeReminder"));
     ExpectAllClear();
 }
 
+TEST_F(ScreenStackTest, EveryScreenIsFoundByItsValueAndOpensByItsName) {
+    for (const LazyScreens screen : EnumValues<LazyScreens>())
+        EXPECT_EQ(Lazy().GetLoader(screen) != nullptr, screen != LazyScreens::TowerUpgrade) << EnumName(screen);
+    for (const auto& [name, loader] : Lazy().Loaders())
+        EXPECT_TRUE(Content::LoadTemplate<InfoPopup>(loader.resourcePath.path)) << name;
+
+    Screens().Push("mergeReminder");
+    Settle();
+    ASSERT_TRUE(Screens().infoStack);
+    EXPECT_EQ(Screens().infoStack, Lazy().GetInstance(LazyScreens::MergeReminder, false));
+    Allow("Could not load");
+    Screens().Push("noSuchScreen");
+    EXPECT_TRUE(simulation.LogHolds("Could not load LazyScreen noSuchScreen\nIt has no loader."));
+}
+
 TEST_F(ScreenStackTest, AddingABoostIsAskedOfBothPagesWithoutLoadingThem) {
     EXPECT_FALSE(Screens().IsAddingBoost());
-    EXPECT_FALSE(Lazy().moneyBoost.IsLoaded());
-    EXPECT_FALSE(Lazy().towerBoost.IsLoaded());
+    EXPECT_FALSE(Lazy().IsLoaded(LazyScreens::MoneyBoost));
+    EXPECT_FALSE(Lazy().IsLoaded(LazyScreens::TowerBoost));
 
     Screens().PushTowerSpeedBonusOverview();
     Settle();
@@ -151,7 +167,7 @@ TEST_F(ScreenStackTest, AddingABoostIsAskedOfBothPagesWithoutLoadingThem) {
     ASSERT_TRUE(page);
     page->StartVisualizingBoost();
     EXPECT_TRUE(Screens().IsAddingBoost());
-    EXPECT_FALSE(Lazy().moneyBoost.IsLoaded());
+    EXPECT_FALSE(Lazy().IsLoaded(LazyScreens::MoneyBoost));
 }
 
 TEST_F(ScreenStackTest, BossRetryWaitsForAnOfferButNotForItsTemplate) {
@@ -159,7 +175,7 @@ TEST_F(ScreenStackTest, BossRetryWaitsForAnOfferButNotForItsTemplate) {
     offer->MarkRequested();
     Screens().PushRetryBossInfo("12");
     Settle();
-    EXPECT_FALSE(Lazy().retryBoss.HasInstance());
+    EXPECT_FALSE(Lazy().GetLoader(LazyScreens::RetryBoss)->HasInstance());
     offer->isRequested = false;
     Settle();
     EXPECT_EQ(Screens().infoStack, Lazy().GetInstance(LazyScreens::RetryBoss, false));
@@ -173,7 +189,7 @@ TEST_F(ScreenStackTest, WithdrawnBossRetryNeverOpens) {
     Screens().HideRetryBossInfo();
     screen->Close();
     Settle();
-    EXPECT_FALSE(Lazy().retryBoss.HasInstance());
+    EXPECT_FALSE(Lazy().GetLoader(LazyScreens::RetryBoss)->HasInstance());
     ExpectAllClear();
 }
 
@@ -241,6 +257,33 @@ TEST_F(ScreenStackTest, PressesThatStraddleABlockAreNoClicks) {
     Play("tap \"Got it!\"");
     Settle();
     ExpectAllClear();
+}
+
+using LazyScreenContent = EngineTest;
+
+TEST_F(LazyScreenContent, AScreenIsOneLineAndAFaultyLineIsRefused) {
+    const auto holder = Build(
+                            "UIResourced: {screens: {offers: {template: screens/shop/quick_pack_offer, screen: Offers},"
+                            " fresh: {template: screens/battle/merge_reminder}}}")
+                            ->GetComponent<UIResourced>();
+    EXPECT_EQ(holder->GetLoader(LazyScreens::Offers), holder->GetLoader("offers"));
+    ASSERT_TRUE(holder->GetLoader("fresh"));
+    EXPECT_EQ(holder->GetLoader("fresh")->resourcePath.path, "screens/battle/merge_reminder");
+    EXPECT_FALSE(holder->GetLoader("fresh")->screen);
+    EXPECT_FALSE(holder->GetLoader(LazyScreens::GDPR));
+
+    const std::pair<std::string, std::string> faults[] = {
+        {"{a: {template: screens/battle/merge_reminder, screen: GDPR},"
+         " b: {template: screens/shop/quick_pack_offer, screen: GDPR}}",
+         "a and b are both the screen GDPR"},
+        {"{a: {template: screens/battle/merge_reminder, screen: Nothing}}", "not a LazyScreens"},
+        {"{a: {template: screens/nowhere}}", "no template"},
+        {"{a: {screen: GDPR}}", "template"},
+    };
+    for (const auto& [screens, problem] : faults)
+        EXPECT_THAT([&] { Build("UIResourced: {screens: " + screens + "}"); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(problem)))
+            << screens;
 }
 
 }  // namespace

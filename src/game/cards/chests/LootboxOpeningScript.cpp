@@ -173,7 +173,7 @@ void LootboxOpeningScript::GrantDrops() {
 
 bool LootboxOpeningScript::AllowedToClose() const {
     // Claiming the gift chest can put the notification question on top, which must not keep this screen open.
-    if (IsRequestedOrVisible() && ResourcedUI().requestPermission.IsLoaded()) return true;
+    if (IsRequestedOrVisible() && ResourcedUI().IsLoaded(LazyScreens::RequestPermission)) return true;
     if (under) return false;
     const InfoPopup* top = InfoUI()->infoStack;
     return !top || top == this || !top->IsRequestedOrVisible();

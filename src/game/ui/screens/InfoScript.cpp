@@ -64,7 +64,7 @@ void InfoScript::OnInitialize() {
 void InfoScript::HandleUpdate() {
     if (IsRunning() &&
         gameController->tournament->CurrentTournamentState() == TournamentController::ActivityState::Ended &&
-        !ResourcedUI().tournamentReward.IsLoaded() && !IsShowingInfoPage())
+        !ResourcedUI().IsLoaded(LazyScreens::TournamentReward) && !IsShowingInfoPage())
         PushTournamentReward();
 }
 
@@ -73,6 +73,10 @@ InfoPagesScript& InfoScript::Pages() const {
 }
 
 void InfoScript::Request(LazyScreens screen) {
+    ResourcedUI().RequestPage(screen);
+}
+
+void InfoScript::Push(std::string_view screen) {
     ResourcedUI().RequestPage(screen);
 }
 
@@ -146,11 +150,11 @@ int InfoScript::GetModalCount() const {
 }
 
 bool InfoScript::IsShowingMoneyBonusOverview() const {
-    return ResourcedUI().moneyBoost.IsLoaded();
+    return ResourcedUI().IsLoaded(LazyScreens::MoneyBoost);
 }
 
 bool InfoScript::IsShowingTowerSpeedBonusOverview() const {
-    return ResourcedUI().towerBoost.IsLoaded();
+    return ResourcedUI().IsLoaded(LazyScreens::TowerBoost);
 }
 
 bool InfoScript::IsAddingBoost() const {
@@ -234,29 +238,28 @@ void InfoScript::PushCardUpgrade(const std::shared_ptr<CardState>& card) {
 }
 
 template <class T, class... Args>
-void InfoScript::ShowWith(LazyPopup& loader, Args&&... args) {
-    const Ref<T> screen = ResourcedUI().GetInstance<T>(loader, true, false);
+void InfoScript::ShowWith(std::string_view name, Args&&... args) {
+    const Ref<T> screen = ResourcedUI().GetTypedInstance<T>(name, true, false);
     if (!screen) return;
     screen->Initialize(*this, std::forward<Args>(args)...);
     screen->ShowModal();
 }
 
 void InfoScript::PushStatDetails(const std::shared_ptr<TowerCardState>& state) {
-    ShowWith<UI_StatDetails>(ResourcedUI().statDetails, state);
+    ShowWith<UI_StatDetails>("statDetails", state);
 }
 
 void InfoScript::PushInstantBuy(CardID cardID, int cardCount, int mediumCurrencyCount, Action<> onSuccessCallback) {
-    ShowWith<UI_InstantBuy>(ResourcedUI().instantBuy, cardID, cardCount, mediumCurrencyCount,
-                            std::move(onSuccessCallback));
+    ShowWith<UI_InstantBuy>("instantBuy", cardID, cardCount, mediumCurrencyCount, std::move(onSuccessCallback));
 }
 
 void InfoScript::PushLootboxInfo(std::shared_ptr<LootboxDefinition> definition) {
-    ShowWith<UI_LootboxInfo>(ResourcedUI().lootboxInfo, std::move(definition));
+    ShowWith<UI_LootboxInfo>("lootboxInfo", std::move(definition));
 }
 
 void InfoScript::PushLootboxOpen() {
     if (lootboxOpen()->IsRequestedOrVisible()) return;
-    if (ResourcedUI().requestPermission.IsLoaded() || ResourcedUI().gdprConsent.IsLoaded()) return;
+    if (ResourcedUI().IsLoaded(LazyScreens::RequestPermission) || ResourcedUI().IsLoaded(LazyScreens::GDPR)) return;
     lootboxOpen()->ShowModal();
 }
 
@@ -331,7 +334,7 @@ void InfoScript::PushPremiumCurrencyShop() {
 }
 
 void InfoScript::PushMediumCurrency() {
-    if (const auto screen = ResourcedUI().GetInstance<InfoPopup>(ResourcedUI().mediumCurrency)) screen->RequestPage();
+    if (const auto screen = ResourcedUI().GetTypedInstance<InfoPopup>("mediumCurrency")) screen->RequestPage();
 }
 
 void InfoScript::PushFirstGems() {
@@ -339,7 +342,7 @@ void InfoScript::PushFirstGems() {
 }
 
 void InfoScript::PushPackOffer() {
-    if (!ResourcedUI().offers.IsLoaded()) Request(LazyScreens::Offers);
+    if (!ResourcedUI().IsLoaded(LazyScreens::Offers)) Request(LazyScreens::Offers);
 }
 
 void InfoScript::HideOfflineEarningsInfo() {

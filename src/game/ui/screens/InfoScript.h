@@ -18,7 +18,6 @@ class CardUpgradeScreen;
 class CollectionUIController;
 class InfoPagesScript;
 class InfoPopup;
-class LazyPopup;
 class LootboxDefinition;
 class LootboxOpeningScript;
 class QuitConfirmationUI;
@@ -64,6 +63,8 @@ public:
     void OpenInfoBox(bool withFlair, InfoPopup* showPage);
     void CloseInfoBox(bool withFlair);
     void ShowModal(InfoPopup& incoming, bool shouldHide);
+    // Requests the lazily built screen of this name in screens/lazy.yaml.
+    void Push(std::string_view screen);
 
     // Cards and chests.
     void PushCollection();
@@ -152,7 +153,7 @@ private:
     void Request(LazyScreens screen);
     // Loads a screen that takes its subject when it is initialised, and shows it modally.
     template <class T, class... Args>
-    void ShowWith(LazyPopup& loader, Args&&... args);
+    void ShowWith(std::string_view name, Args&&... args);
     void ShowCardOverview(CardUIScript& selectedCard, Action<std::shared_ptr<CardState>> onSelect);
     void SetBackground(bool visible, bool withFlair);
     Task RequestRetryBossAfterOffer(std::string bossHealth);

@@ -30,75 +30,69 @@ void LazyPopup::OnCloseCallback() {
     if (instance) holder->StartTask(HandleCloseCallback());
 }
 
-Ref<InfoPopup> UIResourced::GetInstance(LazyScreens screen, bool load, bool initialize) {
-    LazyPopup* loader = GetLoader(screen);
-    if (!loader) {
-        ReportFailure(EnumText(screen), "It has no loader.");
-        return nullptr;
-    }
-    Ref<InfoPopup> instance = Load(*loader, EnumName(screen), load);
-    if (instance && initialize && instance->IsNotRunning()) instance->Initialize(*this);
-    return instance;
+void UIResourced::Check() const {
+    for (auto one = screens.begin(); one != screens.end(); ++one)
+        for (auto other = std::next(one); other != screens.end(); ++other)
+            Require(!one->second.screen || one->second.screen != other->second.screen,
+                    fmt::format("{} and {} are both the screen {}", one->first, other->first,
+                                EnumName(*one->second.screen)));
 }
 
-Ref<InfoPopup> UIResourced::Load(LazyPopup& loader, std::string_view name, bool load) {
+Ref<InfoPopup> UIResourced::GetInstance(LazyScreens screen, bool load, bool initialize) {
+    return Find(GetLoader(screen), EnumText(screen), load, initialize, false);
+}
+
+Ref<InfoPopup> UIResourced::GetInstance(std::string_view name, bool load, bool initialize) {
+    return Find(GetLoader(name), name, load, initialize, false);
+}
+
+Ref<InfoPopup> UIResourced::Find(LazyPopup* loader, std::string_view name, bool load, bool initialize, bool always) {
+    if (!loader) {
+        ReportFailure(name, "It has no loader.");
+        return nullptr;
+    }
+    Ref<InfoPopup> instance;
     try {
-        Ref<InfoPopup> instance = loader.GetInstance(load, load ? ResourceParentTransform().Get() : nullptr);
+        instance = loader->GetInstance(load, load ? ResourceParentTransform().Get() : nullptr);
         if (load && !instance) ReportFailure(name, "Its template is missing.");
-        return instance;
     } catch (const std::exception& failure) {
         ReportFailure(name, failure.what());
         return nullptr;
     }
+    if (instance && initialize && (always || instance->IsNotRunning())) instance->Initialize(*this);
+    return instance;
 }
 
 Ref<Object> UIResourced::ResourceParentTransform() const {
     return gameController ? &gameController->uiController->inGameMenu->infoPages->GetObject() : &GetObject();
 }
 
-void UIResourced::RequestPage(LazyScreens screen) {
-    if (const Ref<InfoPopup> instance = GetInstance(screen)) instance->RequestPage();
+void UIResourced::RequestPage(const Ref<InfoPopup>& instance) {
+    if (instance) instance->RequestPage();
 }
 
-void UIResourced::RequestModal(LazyScreens screen) {
-    if (const Ref<InfoPopup> instance = GetInstance(screen)) instance->ShowModal();
+void UIResourced::RequestModal(const Ref<InfoPopup>& instance) {
+    if (instance) instance->ShowModal();
 }
 
-void UIResourced::Close(LazyScreens screen) {
-    if (const Ref<InfoPopup> instance = GetInstance(screen, false, false)) instance->Close();
+void UIResourced::Close(const Ref<InfoPopup>& instance) {
+    if (instance) instance->Close();
+}
+
+bool UIResourced::IsLoaded(LazyScreens screen) const {
+    for (const auto& [name, loader] : screens)
+        if (loader.screen == screen) return loader.IsLoaded();
+    return false;
 }
 
 LazyPopup* UIResourced::GetLoader(LazyScreens screen) {
-    switch (screen) {
-        case LazyScreens::GDPR: return &gdprConsent;
-        case LazyScreens::OfflineEarningsUI: return &offlineEarningsUI;
-        case LazyScreens::Kickstart: return &kickstart;
-        case LazyScreens::MoneyBoost: return &moneyBoost;
-        case LazyScreens::TowerBoost: return &towerBoost;
-        case LazyScreens::AskUsername: return &askUsername;
-        case LazyScreens::RateUs: return &rateUs;
-        case LazyScreens::RetryBoss: return &retryBoss;
-        case LazyScreens::GoalCompleted: return &goalCompleted;
-        case LazyScreens::UnlockPopup: return &unlockPopup;
-        case LazyScreens::MergeReminder: return &mergeReminder;
-        case LazyScreens::EnemyInfo: return &newEnemy;
-        case LazyScreens::NewTower: return &towerPickup;
-        case LazyScreens::EnemyAA: return &towerAA;
-        case LazyScreens::EnemyAB: return &towerAB;
-        case LazyScreens::PremiumInfo: return &premiumInfo;
-        case LazyScreens::Reimbursement: return &reimbursement;
-        case LazyScreens::Offers: return &offers;
-        case LazyScreens::RequestPermission: return &requestPermission;
-        case LazyScreens::Leaderboard: return &leaderboard;
-        case LazyScreens::EventsUnlocked: return &eventsUnlocked;
-        case LazyScreens::EventAnnouncement: return &eventAnnouncement;
-        case LazyScreens::TournamentReward: return &tournamentReward;
-        case LazyScreens::MoneyBagUI: return &moneyBagUI;
-        case LazyScreens::RouletteBagUI: return &rouletteBagUI;
-        case LazyScreens::MediumCurrencyBagUI: return &mediumCurrencyBagUI;
-        case LazyScreens::TowerUpgrade: break;
-    }
+    for (auto& [name, loader] : screens)
+        if (loader.screen == screen) return &loader;
     return nullptr;
+}
+
+LazyPopup* UIResourced::GetLoader(std::string_view name) {
+    return screens.Find(name);
 }
 
 }  // namespace game

@@ -12,59 +12,77 @@ class LazyPopup : public LazyInstance<InfoPopup> {
 public:
     Ref<InfoPopup> GetInstance(bool load, Object* parent) override;
     void OnCloseCallback() override;
+
+    // Content gives `{template: path}`, and `screen: value` for a screen that the game asks for by its LazyScreens
+    // value.
+    static void Describe(auto& d) {
+        d.Required("template", &LazyPopup::resourcePath);
+        FIELDS(d, screen);
+    }
+
+    std::optional<LazyScreens> screen;
 };
 
-// Holds the screens that are built on first use and destroyed after they close. A screen that cannot be
-// built is reported, and reads as empty.
+// Holds the screens that are built on first use and destroyed after they close, one loader for each line of
+// screens/lazy.yaml. A screen is found by its name there, or by its LazyScreens value where it has one. A
+// screen that cannot be built is reported, and reads as empty.
 class UIResourced : public GameBehaviour {
 public:
     using LazyScreens = game::LazyScreens;
 
     // With `initialize`, a screen that is not yet running is initialised.
     Ref<InfoPopup> GetInstance(LazyScreens screen, bool load = true, bool initialize = true);
+    Ref<InfoPopup> GetInstance(std::string_view name, bool load = true, bool initialize = true);
     template <class T>
     Ref<T> GetInstance(LazyScreens screen, bool load = true, bool initialize = true) {
         return GetInstance(screen, load, initialize).template As<T>();
     }
-    // With `initialize`, the screen is initialised on every call.
     template <class T>
-    Ref<T> GetInstance(LazyPopup& loader, bool load = true, bool initialize = true) {
-        const Ref<InfoPopup> instance = Load(loader, TypeName<T>(), load);
-        if (instance && initialize) instance->Initialize(*this);
-        return instance.template As<T>();
+    Ref<T> GetInstance(std::string_view name, bool load = true, bool initialize = true) {
+        return GetInstance(name, load, initialize).template As<T>();
+    }
+    // The typed lookup: with `initialize`, the screen is initialised on every call.
+    template <class T>
+    Ref<T> GetTypedInstance(std::string_view name, bool load = true, bool initialize = true) {
+        return Find(GetLoader(name), name, load, initialize, true).template As<T>();
     }
 
-    void RequestPage(LazyScreens screen);
-    void RequestModal(LazyScreens screen);
-    void Close(LazyScreens screen);
+    void RequestPage(LazyScreens screen) { RequestPage(GetInstance(screen)); }
+    void RequestPage(std::string_view name) { RequestPage(GetInstance(name)); }
+    void RequestModal(LazyScreens screen) { RequestModal(GetInstance(screen)); }
+    void RequestModal(std::string_view name) { RequestModal(GetInstance(name)); }
+    void Close(LazyScreens screen) { Close(GetInstance(screen, false, false)); }
+    void Close(std::string_view name) { Close(GetInstance(name, false, false)); }
+    // The screen's template is in memory: from its first opening until the frame after it closed.
+    bool IsLoaded(LazyScreens screen) const;
+
     // Null for a screen that has none.
     LazyPopup* GetLoader(LazyScreens screen);
+    LazyPopup* GetLoader(std::string_view name);
+    const OrderedMap<std::string, LazyPopup>& Loaders() const { return screens; }
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
-        FIELDS(d, gdprConsent, goalCompleted, towerPickup, towerAA, towerAB, newEnemy, premiumInfo, reimbursement,
-               unlockPopup, mergeReminder, moneyBagUI, offlineEarningsUI, askUsername, leaderboard, eventsUnlocked);
-        FIELDS(d, eventAnnouncement, tournamentReward, offers, requestPermission, rateUs, kickstart, moneyBoost,
-               towerBoost, retryBoss, rouletteBagUI, mediumCurrencyBagUI, instantBuy, statDetails, mediumCurrency,
-               lootboxInfo);
+        FIELDS(d, screens);
     }
+    // No two screens answer to one LazyScreens value.
+    void Check() const;
 
     // The initialised holder of the battle.
     inline static Ref<UIResourced> uiResourced;
-
-    LazyPopup gdprConsent, goalCompleted, towerPickup, towerAA, towerAB, newEnemy, premiumInfo, reimbursement;
-    LazyPopup unlockPopup, mergeReminder, moneyBagUI, offlineEarningsUI, askUsername, leaderboard, eventsUnlocked;
-    LazyPopup eventAnnouncement, tournamentReward, offers, requestPermission, rateUs, kickstart, moneyBoost;
-    LazyPopup towerBoost, retryBoss, rouletteBagUI, mediumCurrencyBagUI;
-    // These have no LazyScreens name.
-    LazyPopup instantBuy, statDetails, mediumCurrency, lootboxInfo;
 
 protected:
     void OnInitialize() override { uiResourced = this; }
 
 private:
-    Ref<InfoPopup> Load(LazyPopup& loader, std::string_view name, bool load);
+    Ref<InfoPopup> Find(LazyPopup* loader, std::string_view name, bool load, bool initialize, bool always);
+    static void RequestPage(const Ref<InfoPopup>& instance);
+    static void RequestModal(const Ref<InfoPopup>& instance);
+    static void Close(const Ref<InfoPopup>& instance);
     Ref<Object> ResourceParentTransform() const;
+
+    // By name, in the order content lists them. Filled once, when the scene is built.
+    OrderedMap<std::string, LazyPopup> screens;
 };
 
 }  // namespace game
