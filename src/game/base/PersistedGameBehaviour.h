@@ -6,10 +6,16 @@
 
 namespace game {
 
-// A scene component whose whole saved state is one record in the save store, under a key of its own.
+// A scene component whose whole saved state is one record in the save store, under a key of its own. The hub's
+// save writes it, so the hub has a saver for each.
+class PersistedBehaviour : public GameBehaviour {
+public:
+    virtual std::string_view PersistedFieldName() const = 0;
+};
+
 // The record is read again on every Initialize, and written only after SetDirty.
 template <class StateClass>
-class PersistedGameBehaviour : public GameBehaviour {
+class PersistedGameBehaviour : public PersistedBehaviour {
 public:
     StateClass& State() { return state; }
     const StateClass& State() const { return state; }
@@ -43,7 +49,6 @@ public:
     }
 
 protected:
-    virtual std::string_view PersistedFieldName() const = 0;
     virtual void InitializeData() { SetState({}); }
     void OnInitialize() override { LoadData(); }
 

@@ -166,36 +166,40 @@ void GameController::Restart(bool resetState) {
     AddOnePlay();
     if (resetState) gameState = GameState{};
 
-    tutorialController->Initialize(*this);
-    HandleOldSaveGameConversions(preferences().GetString(kLatestAppVersion));
-    DetermineFirstTimePlaying();
-
-    cardController->Initialize(*this);
-    boonController->Initialize(*this);
-    tournament->Initialize(*this, *playerController);
-    towerStateController->Initialize(*this);
-    playerController->Initialize(*this);
-    stageController->Initialize(*this);
-    levelManager->Initialize(*this);
-    globalMoneyController->Initialize(*this);
-    tutorialController->LoadTutorialState();
-    achievements->Initialize(*this);
-    LoadStage();
-
-    notifications->Initialize(*this);
-    Analytics::LogNotificationsStatus(notifications->NotificationsEnabled());
-    checkForGDPR->Initialize(*this);
-    offerController->Initialize(*this);
-    uiController->Initialize(*this);
-    ResetPlugins(*this);
-    adController().HandleSmartTimerLoad();
-    infoBox->Initialize(*this);
-    stageActive->stashUI->Initialize(*this);
-    mediumCurrency->Initialize(*this);
-    premium->Initialize(*this);
-    reimbursement->Initialize(*this);
-    effects->Initialize(*this);
-    cardController->Save();
+    // Each step may use what the steps before it set up: the lessons come first, the stage to play after the
+    // islands and the money, the screens after the stage, and the stores that the screens show last.
+    using Hub = GameController;
+    static constexpr void (*kRestartOrder[])(Hub&) = {
+        [](Hub& hub) { hub.tutorialController->Initialize(hub); },
+        [](Hub& hub) { hub.HandleOldSaveGameConversions(preferences().GetString(kLatestAppVersion)); },
+        [](Hub& hub) { hub.DetermineFirstTimePlaying(); },
+        [](Hub& hub) { hub.cardController->Initialize(hub); },
+        [](Hub& hub) { hub.boonController->Initialize(hub); },
+        [](Hub& hub) { hub.tournament->Initialize(hub, *hub.playerController); },
+        [](Hub& hub) { hub.towerStateController->Initialize(hub); },
+        [](Hub& hub) { hub.playerController->Initialize(hub); },
+        [](Hub& hub) { hub.stageController->Initialize(hub); },
+        [](Hub& hub) { hub.levelManager->Initialize(hub); },
+        [](Hub& hub) { hub.globalMoneyController->Initialize(hub); },
+        [](Hub& hub) { hub.tutorialController->LoadTutorialState(); },
+        [](Hub& hub) { hub.achievements->Initialize(hub); },
+        [](Hub& hub) { hub.LoadStage(); },
+        [](Hub& hub) { hub.notifications->Initialize(hub); },
+        [](Hub& hub) { Analytics::LogNotificationsStatus(hub.notifications->NotificationsEnabled()); },
+        [](Hub& hub) { hub.checkForGDPR->Initialize(hub); },
+        [](Hub& hub) { hub.offerController->Initialize(hub); },
+        [](Hub& hub) { hub.uiController->Initialize(hub); },
+        [](Hub& hub) { hub.ResetPlugins(hub); },
+        [](Hub&) { adController().HandleSmartTimerLoad(); },
+        [](Hub& hub) { hub.infoBox->Initialize(hub); },
+        [](Hub& hub) { hub.stageActive->stashUI->Initialize(hub); },
+        [](Hub& hub) { hub.mediumCurrency->Initialize(hub); },
+        [](Hub& hub) { hub.premium->Initialize(hub); },
+        [](Hub& hub) { hub.reimbursement->Initialize(hub); },
+        [](Hub& hub) { hub.effects->Initialize(hub); },
+        [](Hub& hub) { hub.cardController->Save(); },
+    };
+    for (const auto step : kRestartOrder) step(*this);
 
     gameState->isGameOver = false;
     if (!audioController().MusicPlaying()) audioController().StartMusic();

@@ -1,15 +1,20 @@
 #include "engine/storage/Preferences.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/StageState.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/cards/collection/CardController.h"
+#include "game/economy/boosts/BaseRewardTrack.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/currency/PremiumCurrencyState.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/economy/offers/OfferState.h"
 #include "game/economy/offers/Purchaser.h"
 #include "game/economy/rewards/AchievementController.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubSavers.h"
 #include "game/hub/PlayerController.h"
 #include "game/hub/app/AppController.h"
 #include "game/persistence/SaveStatus.h"
@@ -19,6 +24,7 @@
 #include "game/services/device/CheckForGDPR.h"
 #include "game/services/notifications/NotificationController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialState.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/ui/screens/UIResourced.h"
@@ -55,22 +61,33 @@ void GameController::SaveBoosts() {
     StartTask(SaveBoostsSoon());
 }
 
+std::span<const HubSaver> HubSavers() {
+    using Hub = GameController;
+    static constexpr HubSaver kSavers[] = {
+        {TournamentState::kSaveKey, &TypeOf<TournamentState>, [](Hub& hub) { hub.tournament->SaveData(); }},
+        {TutorialState::kSaveKey, &TypeOf<TutorialState>, [](Hub& hub) { hub.tutorialController->Save(); }},
+        {"the island's own", &TypeOf<StageState>, [](Hub& hub) { hub.stageActive->Save(true); }},
+        {PlayerController::SAVE_PlayerID, &TypeOf<PlayerController::PlayerState>,
+         [](Hub& hub) { hub.playerController->Save(); }},
+        {"MediumCurrency", &TypeOf<MediumCurrencyState>, [](Hub& hub) { hub.mediumCurrency->SaveData(); }},
+        {PremiumCurrencyController::kSaveKey, &TypeOf<PremiumCurrencyState>, [](Hub& hub) { hub.premium->Save(); }},
+        {"CardCollection", &TypeOf<OrderedMap<CardID, std::shared_ptr<CardData>>>,
+         [](Hub& hub) { hub.cardController->Save(); }},
+        {"AchievedStats", &TypeOf<AchievementController::AchieveState>, [](Hub& hub) { hub.achievements->Save(); }},
+        {OfferState::kSaveKey, &TypeOf<OfferState>, [](Hub& hub) { hub.offerController->Save(); }},
+        {"Reimbursement", &TypeOf<ReimbursmentState>, [](Hub& hub) { hub.reimbursement->SaveData(); }},
+        {"IAP_EventStats", &TypeOf<Purchaser::IAPEventStats>,
+         [](Hub&) { GameController::purchaserIAP()->SaveEventStats(); }},
+        {"the boost tracks' own", &TypeOf<BoosterRewardState>, [](Hub& hub) { hub.adRewards->Save(); }},
+        {Analytics::SAVE_Analytics, &TypeOf<AnalyticsData>, [](Hub&) { Analytics::Save(); }},
+        {"LatestAppVersion", nullptr, [](Hub&) { GameController::SaveLatestVersion(); }},
+    };
+    return kSavers;
+}
+
 void GameController::Save() {
     if (!initialized || blockSavegame) return;
-    tournament->SaveData();
-    tutorialController->Save();
-    stageActive->Save(true);
-    playerController->Save();
-    mediumCurrency->SaveData();
-    premium->Save();
-    cardController->Save();
-    achievements->Save();
-    offerController->Save();
-    reimbursement->SaveData();
-    purchaserIAP()->SaveEventStats();
-    adRewards->Save();
-    Analytics::Save();
-    SaveLatestVersion();
+    for (const HubSaver& saver : HubSavers()) saver.save(*this);
     AppController()->Save();
 }
 

@@ -40,6 +40,10 @@ const auto kKinds = KindsOf<PlayerController::PlayerState, StageState, BossAutoS
 
 }  // namespace
 
+std::span<const TypeGetter> Kinds() {
+    return kKinds;
+}
+
 std::string_view FirstElementName(std::string_view xml) {
     for (std::size_t at = xml.find('<'); at != std::string_view::npos; at = xml.find('<', at + 1)) {
         if (at + 1 >= xml.size() || xml[at + 1] == '?' || xml[at + 1] == '!') continue;

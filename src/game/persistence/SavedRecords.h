@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/Prelude.h"
 #include "game/base/persistence/format/XmlUtility.h"
 
@@ -12,6 +14,9 @@ struct Reading {
     const Type* kind = nullptr;
     XmlUtility::ReadResult result = XmlUtility::ReadResult::Unreadable;
 };
+
+// Every kind, in no particular order.
+std::span<const TypeGetter> Kinds();
 
 // The element that a record's text begins with, past its byte-order mark, any declaration and comments.
 std::string_view FirstElementName(std::string_view xml);

@@ -10,9 +10,16 @@
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubSavers.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/GotoScene.h"
+#include "game/persistence/SavedRecords.h"
+#include "game/persistence/reimbursement/PremiumShopData.h"
+#include "game/services/notifications/NotificationController.h"
+#include "game/services/remote/RemotelySet.h"
 #include "game/ui/hud/InGameMenu.h"
+#include "game/world/IslandState.h"
+#include "game/world/events/EventStageBossAutoSpawn.h"
 #include "support/SkipTutorial.h"
 
 namespace game {
@@ -24,6 +31,30 @@ using PlayerState = PlayerController::PlayerState;
 using TheHub = HubFixture;
 using TheProfile = HubFixture;
 using TheLaunch = GameTest;
+
+TEST_F(TheHub, EveryPersistedControllerIsSavedByTheHubAndSetUpByTheRestart) {
+    const auto persisted = FindAll<PersistedBehaviour>();
+    ASSERT_FALSE(persisted.empty());
+    for (const Ref<PersistedBehaviour>& controller : persisted) {
+        const std::string_view key = controller->PersistedFieldName();
+        EXPECT_TRUE(algo::AnyOf(HubSavers(), [&](const HubSaver& saver) { return saver.key == key; }))
+            << "nothing saves " << key;
+        EXPECT_TRUE(controller->gameController) << "the restart does not set up " << key;
+    }
+}
+
+TEST_F(TheHub, EveryKindOfSavedRecordHasAWriter) {
+    // Written as they change rather than by every save: the islands, their money, the notices and the remote
+    // settings; the event island's record is the stage's. The shop levels are only read, from older saves.
+    const std::set<const Type*> writtenElsewhere = {
+        &TypeOf<IslandState>(), &TypeOf<BigValue>(),           &TypeOf<NotificationController::NotificationState>(),
+        &TypeOf<RemotelySet>(), &TypeOf<BossAutoSpawnState>(), &TypeOf<PremiumShopLevels>()};
+    for (const TypeGetter kind : SavedRecords::Kinds()) {
+        const bool saved =
+            algo::AnyOf(HubSavers(), [&](const HubSaver& saver) { return saver.kind && &saver.kind() == &kind(); });
+        EXPECT_NE(saved, writtenElsewhere.contains(&kind())) << kind().name;
+    }
+}
 
 TEST_F(TheHub, CountsLaunchesAndLongAbsences) {
     EXPECT_TRUE(Hub().IsRunning() && Hub().isFirstTimePlaying);
