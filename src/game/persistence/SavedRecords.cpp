@@ -56,6 +56,7 @@ std::string_view FirstElementName(std::string_view xml) {
 Reading Read(std::string_view xml, const XmlUtility::ReadOptions& options) {
     static const std::vector<std::pair<std::string, const Type*>> named = [] {
         std::vector<std::pair<std::string, const Type*>> kinds;
+        kinds.reserve(kKinds.size());
         for (const TypeGetter kind : kKinds) kinds.emplace_back(XmlValues::ElementName(kind()), &kind());
         return kinds;
     }();
