@@ -263,22 +263,17 @@ using LazyScreenContent = EngineTest;
 
 TEST_F(LazyScreenContent, AScreenIsOneLineAndAFaultyLineIsRefused) {
     const auto holder = Build(
-                            "UIResourced: {screens: {offers: {template: screens/shop/quick_pack_offer, screen: Offers},"
+                            "UIResourced: {screens: {offers: {template: screens/shop/quick_pack_offer},"
                             " fresh: {template: screens/battle/merge_reminder}}}")
                             ->GetComponent<UIResourced>();
     EXPECT_EQ(holder->GetLoader(LazyScreens::Offers), holder->GetLoader("offers"));
     ASSERT_TRUE(holder->GetLoader("fresh"));
     EXPECT_EQ(holder->GetLoader("fresh")->resourcePath.path, "screens/battle/merge_reminder");
-    EXPECT_FALSE(holder->GetLoader("fresh")->screen);
     EXPECT_FALSE(holder->GetLoader(LazyScreens::GDPR));
 
     const std::pair<std::string, std::string> faults[] = {
-        {"{a: {template: screens/battle/merge_reminder, screen: GDPR},"
-         " b: {template: screens/shop/quick_pack_offer, screen: GDPR}}",
-         "a and b are both the screen GDPR"},
-        {"{a: {template: screens/battle/merge_reminder, screen: Nothing}}", "not a LazyScreens"},
         {"{a: {template: screens/nowhere}}", "no template"},
-        {"{a: {screen: GDPR}}", "template"},
+        {"{a: {}}", "template"},
     };
     for (const auto& [screens, problem] : faults)
         EXPECT_THAT([&] { Build("UIResourced: {screens: " + screens + "}"); },

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The names by which the game asks for some of the screens that are built when first wanted; screens/lazy.yaml says
-// which screen answers to each.
+// The names by which the game asks for some of the screens that are built when first wanted; UIResourced::LoaderName
+// gives the line of screens/lazy.yaml that answers to each.
 NAMED_ENUM(LazyScreens, GDPR = 0, OfflineEarningsUI = 3, Kickstart = 4, MoneyBoost = 5, TowerBoost = 6,
            TowerUpgrade = 7, AskUsername = 8, RateUs = 9, RetryBoss = 10, GoalCompleted = 11, UnlockPopup = 12,
            MergeReminder = 13, EnemyInfo = 14, NewTower = 15, EnemyAA = 16, EnemyAB = 17, PremiumInfo = 20,

@@ -10,6 +10,36 @@ namespace game {
 
 namespace {
 
+// The screens that the game asks for by value, and their names in screens/lazy.yaml.
+constexpr std::pair<LazyScreens, std::string_view> kLoaderNames[] = {
+    {LazyScreens::GDPR, "gdprConsent"},
+    {LazyScreens::GoalCompleted, "goalCompleted"},
+    {LazyScreens::NewTower, "towerPickup"},
+    {LazyScreens::EnemyAA, "towerAA"},
+    {LazyScreens::EnemyAB, "towerAB"},
+    {LazyScreens::EnemyInfo, "newEnemy"},
+    {LazyScreens::PremiumInfo, "premiumInfo"},
+    {LazyScreens::Reimbursement, "reimbursement"},
+    {LazyScreens::UnlockPopup, "unlockPopup"},
+    {LazyScreens::MergeReminder, "mergeReminder"},
+    {LazyScreens::MoneyBagUI, "moneyBagUI"},
+    {LazyScreens::OfflineEarningsUI, "offlineEarningsUI"},
+    {LazyScreens::AskUsername, "askUsername"},
+    {LazyScreens::Leaderboard, "leaderboard"},
+    {LazyScreens::EventsUnlocked, "eventsUnlocked"},
+    {LazyScreens::EventAnnouncement, "eventAnnouncement"},
+    {LazyScreens::TournamentReward, "tournamentReward"},
+    {LazyScreens::Offers, "offers"},
+    {LazyScreens::RequestPermission, "requestPermission"},
+    {LazyScreens::RateUs, "rateUs"},
+    {LazyScreens::Kickstart, "kickstart"},
+    {LazyScreens::MoneyBoost, "moneyBoost"},
+    {LazyScreens::TowerBoost, "towerBoost"},
+    {LazyScreens::RetryBoss, "retryBoss"},
+    {LazyScreens::RouletteBagUI, "rouletteBagUI"},
+    {LazyScreens::MediumCurrencyBagUI, "mediumCurrencyBagUI"},
+};
+
 void ReportFailure(std::string_view screen, std::string_view failure) {
     DevLog::LogError(nullptr, "Could not load LazyScreen {0}\n{1}", screen, failure);
 }
@@ -28,14 +58,6 @@ void LazyPopup::OnCloseCallback() {
     // A hidden holder runs no tasks.
     if (!holder || !holder->IsActiveInHierarchy()) return LazyInstance::OnCloseCallback();
     if (instance) holder->StartTask(HandleCloseCallback());
-}
-
-void UIResourced::Check() const {
-    for (auto one = screens.begin(); one != screens.end(); ++one)
-        for (auto other = std::next(one); other != screens.end(); ++other)
-            Require(!one->second.screen || one->second.screen != other->second.screen,
-                    fmt::format("{} and {} are both the screen {}", one->first, other->first,
-                                EnumName(*one->second.screen)));
 }
 
 Ref<InfoPopup> UIResourced::GetInstance(LazyScreens screen, bool load, bool initialize) {
@@ -79,16 +101,21 @@ void UIResourced::Close(const Ref<InfoPopup>& instance) {
     if (instance) instance->Close();
 }
 
+std::string_view UIResourced::LoaderName(LazyScreens screen) {
+    for (const auto& [value, name] : kLoaderNames)
+        if (value == screen) return name;
+    return {};
+}
+
 bool UIResourced::IsLoaded(LazyScreens screen) const {
-    for (const auto& [name, loader] : screens)
-        if (loader.screen == screen) return loader.IsLoaded();
-    return false;
+    const std::string_view name = LoaderName(screen);
+    const LazyPopup* loader = name.empty() ? nullptr : screens.Find(name);
+    return loader && loader->IsLoaded();
 }
 
 LazyPopup* UIResourced::GetLoader(LazyScreens screen) {
-    for (auto& [name, loader] : screens)
-        if (loader.screen == screen) return &loader;
-    return nullptr;
+    const std::string_view name = LoaderName(screen);
+    return name.empty() ? nullptr : screens.Find(name);
 }
 
 LazyPopup* UIResourced::GetLoader(std::string_view name) {

@@ -13,14 +13,8 @@ public:
     Ref<InfoPopup> GetInstance(bool load, Object* parent) override;
     void OnCloseCallback() override;
 
-    // Content gives `{template: path}`, and `screen: value` for a screen that the game asks for by its LazyScreens
-    // value.
-    static void Describe(auto& d) {
-        d.Required("template", &LazyPopup::resourcePath);
-        FIELDS(d, screen);
-    }
-
-    std::optional<LazyScreens> screen;
+    // Content gives `{template: path}`.
+    static void Describe(auto& d) { d.Required("template", &LazyPopup::resourcePath); }
 };
 
 // Holds the screens that are built on first use and destroyed after they close, one loader for each line of
@@ -56,17 +50,17 @@ public:
     // The screen's template is in memory: from its first opening until the frame after it closed.
     bool IsLoaded(LazyScreens screen) const;
 
-    // Null for a screen that has none.
+    // Null for a screen that has none. The value's loader is the line of screens/lazy.yaml under LoaderName.
     LazyPopup* GetLoader(LazyScreens screen);
     LazyPopup* GetLoader(std::string_view name);
     const OrderedMap<std::string, LazyPopup>& Loaders() const { return screens; }
+    // The name of the screen that answers to the value; empty for TowerUpgrade, which has none.
+    static std::string_view LoaderName(LazyScreens screen);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, screens);
     }
-    // No two screens answer to one LazyScreens value.
-    void Check() const;
 
     // The initialised holder of the battle.
     inline static Ref<UIResourced> uiResourced;
