@@ -22,8 +22,9 @@ inline void SkipTutorial(playtest::Simulation& simulation) {
     if (!GameController::gameController) simulation.Launch();
     awaitBattle();
 
-    game::TutorialState& state = GameController::gameController->tutorialController->EditState();
-    state.currentTutorial = game::TutorialStage::PLAYING9;
+    game::TutorialController& tutorial = *GameController::gameController->tutorialController;
+    tutorial.OverrideTutorial(game::TutorialStage::PLAYING9);
+    game::TutorialState& state = tutorial.EditState();
     state.completedFirstSteps = state.completedDotTutorial = state.hasUnlockedFreeGems = true;
     state.completededSTCUpgrade = state.completedSwitchTower = state.hasUsedTowerSpeedBonus = true;
     state.completedArmorBreakingSwitch = state.completedAASwitch = true;

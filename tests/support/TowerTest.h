@@ -23,7 +23,7 @@ protected:
     }
 
     void Settle() {
-        Hub().towerStateController->towerStates.front().isUnlocked = false;
+        Hub().towerStateController->SetFirstUnlocked(false);
         Level().enemies->KillAllEnemies();
         Spots().UnlockAllTowerSpots();
         Wait(0.1);
@@ -59,9 +59,8 @@ protected:
     game::CreepScript& Creep(float distance, game::TowerType kind = game::TowerType::NONE, double life = kLife) {
         game::CreepScript& creep = *Level().SpawnEnemy({.resistance = kind}, life, life);
         creep.Step();
-        creep.state.distanceTraveled = distance;
-        creep.Step();
-        creep.state.timeStunCurrent = 1e6;
+        creep.Hold(1e6);
+        creep.Walk(distance);
         return creep;
     }
 

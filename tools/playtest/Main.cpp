@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <iostream>
 
 #include "engine/content/ContentLibrary.h"
@@ -8,14 +7,6 @@
 namespace {
 
 using namespace playtest;
-
-std::string ReadScript(const std::string& file) {
-    std::ifstream stream(file);
-    if (file != "-" && !stream) throw ScriptError(file + ": the script cannot be read");
-    std::ostringstream text;
-    text << (file == "-" ? std::cin.rdbuf() : stream.rdbuf());
-    return text.str();
-}
 
 int CheckContent(SimulationOptions options) {
     options.keepGoing = true;

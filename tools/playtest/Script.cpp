@@ -1,5 +1,8 @@
 #include "playtest/Script.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "engine/input/Input.h"
@@ -165,41 +168,154 @@ Step ParseDevice(std::string_view command, Words& words) {
     return [given = *answer](Simulation& s) { s.SetVideoAnswer(given); };
 }
 
-Step Parse(Words words) {
-    const std::string command = words.Next("a command");
+void NothingMore(Words& words) {
+    if (!words.AtEnd()) throw ScriptError(fmt::format("\"{}\" is one word too many", words.Next("")));
+}
+
+Step Parse(const std::string& command, Words& words) {
     for (const auto parse : {ParseInput, ParseExpectation, ParseObservation, ParseDevice}) {
-        Step step = parse(command, words);
-        if (step && !words.AtEnd()) throw ScriptError(fmt::format("\"{}\" is one word too many", words.Next("")));
-        if (step) return step;
+        if (Step step = parse(command, words)) {
+            NothingMore(words);
+            return step;
+        }
     }
     throw ScriptError(fmt::format("there is no command \"{}\"", command));
 }
 
+constexpr int kMostRounds = 100000;
+
+int Times(Words& words) {
+    const std::string word = words.Next("a number of times");
+    const std::optional<double> times = ParseDouble(word);
+    if (!times || !(*times >= 1 && *times <= kMostRounds) || *times != std::floor(*times))
+        throw ScriptError(fmt::format("\"{}\" is not a whole number of times from 1 to {}", word, kMostRounds));
+    return TruncateToInt(*times);
+}
+
+std::string Unquoted(std::string word) {
+    if (word.size() > 1 && word.starts_with('"') && word.ends_with('"')) return word.substr(1, word.size() - 2);
+    return word;
+}
+
+// A called file is found from the folder of the script that calls it.
+std::string CalledFile(const std::string& caller, const std::string& file) {
+    return (std::filesystem::path(caller).parent_path() / file).lexically_normal().string();
+}
+
+// The same for every spelling of a file's path.
+std::string Identity(const std::string& file) {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::weakly_canonical(file, error);
+    return error ? file : path.string();
+}
+
+// A fault in a called file, whose text already names that file and line.
+class CalledError : public ScriptError {
+public:
+    using ScriptError::ScriptError;
+};
+
 }  // namespace
 
-Script::Script(std::string scriptName, std::string_view text) : name(std::move(scriptName)) {
+Script::Script(std::string name, std::string_view text) {
+    std::vector<std::string> calling{Identity(name)};
+    file = Read(std::move(name), text, calling);
+}
+
+Script::Block Script::Read(std::string name, std::string_view text, std::vector<std::string>& calling) {
+    Block block{std::move(name), {}};
+    // The repeats still open, innermost last, with the lines they began on.
+    std::vector<std::pair<Block*, int>> open{{&block, 0}};
     std::istringstream stream{std::string(text)};
     int number = 0;
-    for (std::string line; std::getline(stream, line);) {
+    const auto error = [&](std::string_view what) {
+        return ScriptError(fmt::format("{}:{}: {}", block.name, number, what));
+    };
+    for (std::string written; std::getline(stream, written);) {
         ++number;
+        Words words(written);
+        if (words.AtEnd()) continue;
+        std::vector<Line>& lines = open.back().first->lines;
         try {
-            if (const Words words(line); !words.AtEnd()) lines.push_back({number, Parse(words)});
-        } catch (const ScriptError& error) {
-            throw ScriptError(fmt::format("{}:{}: {}", name, number, error.what()));
+            const std::string command = words.Next("a command");
+            if (command == "repeat") {
+                const int times = Times(words);
+                NothingMore(words);
+                auto body = std::make_shared<Block>(Block{block.name, {}});
+                open.emplace_back(body.get(), number);
+                lines.push_back({number, nullptr, std::move(body), times});
+            } else if (command == "end") {
+                NothingMore(words);
+                if (open.size() == 1) throw ScriptError("there is no repeat to end");
+                open.pop_back();
+            } else if (command == "call") {
+                const std::string file = CalledFile(block.name, Unquoted(words.Next("a file")));
+                NothingMore(words);
+                lines.push_back({number, nullptr, std::make_shared<const Block>(Call(file, calling)), 1, true});
+            } else {
+                lines.push_back({number, Parse(command, words)});
+            }
+        } catch (const CalledError& called) {
+            throw ScriptError(fmt::format("{}\ncalled from {}:{}", called.what(), block.name, number));
+        } catch (const ScriptError& wrong) {
+            throw error(wrong.what());
         }
+    }
+    if (open.size() > 1) {
+        number = open.back().second;
+        throw error("the repeat has no end");
+    }
+    return block;
+}
+
+Script::Block Script::Call(const std::string& file, std::vector<std::string>& calling) {
+    const std::string identity = Identity(file);
+    if (algo::Count(calling, identity) > 0)
+        throw ScriptError(fmt::format("{} is called again while it runs, which would never end", file));
+    const std::string text = ReadScript(file);
+    calling.push_back(identity);
+    try {
+        Block called = Read(file, text, calling);
+        calling.pop_back();
+        return called;
+    } catch (const ScriptError& wrong) {
+        throw CalledError(wrong.what());
     }
 }
 
 void Script::Run(Simulation& simulation) const {
-    for (const Line& line : lines) {
+    Run(file, simulation, "");
+}
+
+void Script::Run(const Block& block, Simulation& simulation, const std::string& callers) {
+    for (const Line& line : block.lines) {
+        if (line.body) {
+            const std::string where = fmt::format("{}:{}", block.name, line.number);
+            for (int round = 1; round <= line.times; ++round) {
+                const std::string inner =
+                    line.call ? fmt::format("\ncalled from {}", where)
+                              : fmt::format("\nin round {} of {} of the repeat at {}", round, line.times, where);
+                Run(*line.body, simulation, inner + callers);
+            }
+            continue;
+        }
         try {
             line.run(simulation);
             if (!simulation.Options().keepGoing) RequireNoErrors(simulation);
         } catch (const Failure& failure) {
             const std::string screen = simulation.IsOpen() ? Sight::Describe() : "";
-            throw Failure(fmt::format("{}:{}: {}\nOn screen:\n{}", name, line.number, failure.what(), screen));
+            throw Failure(
+                fmt::format("{}:{}: {}{}\nOn screen:\n{}", block.name, line.number, failure.what(), callers, screen));
         }
     }
+}
+
+std::string ReadScript(const std::string& file) {
+    std::ifstream stream(file);
+    if (file != "-" && !stream) throw ScriptError(file + ": the script cannot be read");
+    std::ostringstream text;
+    text << (file == "-" ? std::cin.rdbuf() : stream.rdbuf());
+    return text.str();
 }
 
 void RequireNoErrors(Simulation& simulation) {

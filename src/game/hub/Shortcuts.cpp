@@ -83,7 +83,7 @@ void GameController::ForceWave() {
 
 void GameController::UnlockFirstTower() {
     if (towerStateController->towerStates.empty()) return Log::Info("ISSUE");
-    towerStateController->towerStates.front().Unlock();
+    towerStateController->SetFirstUnlocked(true);
 }
 
 bool GameController::DidUnlockFirstTower() const {

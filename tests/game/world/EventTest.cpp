@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(WaitUntil(
             [] { return GameController::gameController && Hub().initialized && Hub().stageActive->IsEventStage(); },
             5));
-        Hub().towerStateController->towerStates.front().isUnlocked = false;
+        Hub().towerStateController->SetFirstUnlocked(false);
         Wait(1.5);
     }
 
@@ -204,7 +204,7 @@ TEST_F(Events, ABossScoresAndItsMilestonePaysOnce) {
     EnterNamed();
     Hub().tutorialController->EditState().completedMilestoneTutorial = false;
     Spot("TowerLocation2").CurrentTower->PushLevelUp(11);
-    Hub().towerStateController->towerStates.front().isUnlocked = true;
+    Hub().towerStateController->SetFirstUnlocked(true);
     Play("expect Tracker 120\nwait 4");
     EXPECT_EQ(Tournament().PlayerContestant()->progression, BigValue(1));
     EXPECT_EQ(Tournament().FirstLockedMilestoneIndex(), 1);

@@ -9,4 +9,8 @@ void TowerStateController::Unlock(TowerType type) {
     if (found != towerStates.end()) found->Unlock();
 }
 
+void TowerStateController::SetFirstUnlocked(bool unlocked) {
+    if (!towerStates.empty()) towerStates.front().isUnlocked = unlocked;
+}
+
 }  // namespace game

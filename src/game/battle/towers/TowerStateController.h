@@ -18,6 +18,8 @@ public:
     };
 
     void Unlock(TowerType type);
+    // The hub unlocks the first family at the start; while it is locked, no creep comes.
+    void SetFirstUnlocked(bool unlocked);
 
     void Check() const { Require(!towerStates.empty(), "no wave starts without a tower state"); }
     static void Describe(auto& d) {

@@ -110,7 +110,8 @@ TEST_F(Combat, ArmourStopsASlowUnlessTheShotPiercesIt) {
 
 TEST_F(Combat, AStunHoldsItsCreepForItsTimeButNotThroughArmour) {
     CreepScript &plain = Creep(3), &armoured = Creep(4, TowerType::AB);
-    plain.state.timeStunCurrent = armoured.state.timeStunCurrent = 0;
+    plain.Hold(0);
+    armoured.Hold(0);
     for (CreepScript* creep : {&plain, &armoured}) Shoot(C_TowerFreeze, *creep, 0, 0, 1);
     Wait(0.3);
     EXPECT_TRUE(plain.IsStunned());
@@ -287,7 +288,7 @@ TEST_F(Combat, EveryCardDrawsBloodAtEveryLook) {
     for (const auto& setup : Hub().cardController->availableTowerCards) {
         const double before = Lost(creep);
         TowerBase& tower = Place(CopyOf(setup->cardID), 1 + level++ % 12);
-        Level().enemies->AllPools()[0]->active.front()->state.timeStunCurrent = 1e6;
+        Level().enemies->AllPools()[0]->active.front()->Hold(1e6);
         EXPECT_TRUE(WaitUntil([&] { return Lost(creep) > before; }, 5)) << EnumName(setup->cardID);
         tower.Despawn();
     }

@@ -109,7 +109,12 @@ bool CreepScript::Move() {
 
     const float speed = TakeSpeed();
     if (state.lengthJourney <= 0) return false;
-    state.distanceTraveled += speed * Time::Delta();
+    return Advance(speed * Time::Delta(), speed);
+}
+
+// The way it walks is that of its speed, so that a frame that passes no time still takes it on from a segment's end.
+bool CreepScript::Advance(float distance, float speed) {
+    state.distanceTraveled += distance;
     if (state.pointCurrent == 0) state.distanceTraveled = std::max(state.distanceTraveled, 0.0f);
     const float t = state.distanceTraveled / state.lengthJourney;
     Place(t);
@@ -240,7 +245,7 @@ void CreepScript::Slow(float amount) {
 }
 
 void CreepScript::Stun(float length) {
-    if (TryHinder()) state.timeStunCurrent = length;
+    if (TryHinder()) Hold(length);
 }
 
 void CreepScript::Die(EnemyDeathReason reason) {

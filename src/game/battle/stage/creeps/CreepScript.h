@@ -97,7 +97,13 @@ public:
     // Answers whether the hit was resisted. Only a hit larger than the remaining life kills.
     bool Damage(BigValue amount, TowerType type);
     void Slow(float amount);
+    // Only a creep that is not immune to being hindered is held.
     void Stun(float length);
+    // Keeps the creep where it stands for this long, whatever it resists; 0 lets it go.
+    void Hold(float seconds) { state.timeStunCurrent = seconds; }
+    // Walks this far along its road at once, as its frames would; a negative distance walks back. True when it
+    // has just lost the wave.
+    bool Walk(float distance) { return Advance(distance, distance); }
     // Only the first death of a life counts.
     void Die(EnemyDeathReason reason);
     void DonArmor();
@@ -127,6 +133,7 @@ private:
     void SetArtBasic();
     void ShowLife();
     bool Move();
+    bool Advance(float distance, float speed);
     void Place(float t);
     float TakeSpeed();
     bool EnterNextSegment();
