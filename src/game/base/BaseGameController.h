@@ -10,6 +10,8 @@ class ABTestController;
 class AchievementController;
 class AdRewardsController;
 class AppController;
+class AutoMerging;
+class BackKey;
 class ArtSettings;
 class BoonController;
 class CardController;
@@ -40,6 +42,7 @@ class StageCamera;
 class StageController;
 class StageScript;
 class TournamentController;
+class TowerDragging;
 class TowerStateController;
 class TutorialController;
 class UIController;
@@ -110,6 +113,31 @@ public:
     bool IsInTutorial(std::initializer_list<TutorialStage> stages) const;
     void OnCohortChanged(CohortType cohort);
 
+    // The hub's own operations that components call.
+    virtual void Save() = 0;
+    virtual void OpenWorldMap() = 0;
+    // A screen, a pause, a video or the end of a round holds the battle.
+    virtual bool GameOnHold() const = 0;
+    virtual bool GameOnHoldOrTutorial() const = 0;
+
+    // Card upgrades made in the collection, which reach the field when it closes.
+    void SetCalculationsDirty(bool dirty) { gameState.value().isCalculationsDirty = dirty; }
+    void SetStashDirty(bool dirty) { gameState.value().isStashDirty = dirty; }
+    void SetRouletteDirty(bool dirty) { gameState.value().isRouletteDirty = dirty; }
+    bool IsStashDirty() const { return gameState.value().isStashDirty; }
+    bool IsRouletteDirty() const { return gameState.value().isRouletteDirty; }
+    void AddGachaUpgradedTower(CardID cardID);
+    void ClearGachaUpgradedTowers() { gameState.value().gachaUpgradedTowers.clear(); }
+    std::vector<CardID> GachaUpgradedTowers() const { return gameState.value().gachaUpgradedTowers; }
+    void OpenInfoBox() { isInfoView = true; }
+    void CloseInfoBox() { isInfoView = false; }
+    bool IsInfoView() const { return isInfoView; }
+    // The developer's speed setting. Nothing in the battle follows it.
+    void StartHaxTime() { haxTime = 1; }
+    void DoubleHaxTime() { haxTime = 2; }
+    void StopHaxtime() { haxTime = -1; }
+    float HaxTime() const { return haxTime; }
+
     // Ahead of the controllers that register with the hub when they are created.
     int Order() const override { return -100; }
 
@@ -165,11 +193,31 @@ public:
 
     Ref<StageScript> stageActive;
     Ref<InGameMenu> inGameMenu;
-    // Owned by the hub.
+    // Owned by the hub, which hosts them for their areas.
     Ref<InteractionBlocker> interactionBlocker;
+    Ref<TowerDragging> towerDragging;
+    Ref<AutoMerging> autoMerging;
+    Ref<BackKey> backKey;
+
+    // Physics layers.
+    static constexpr int layerTowers = 8;
+    static constexpr int layerEnemies = 9;
+    static constexpr int layerProjectiles = 10;
+    static constexpr int layerPremium = 11;
+    static constexpr int layerPickup = 13;
 
     // Empty until the hub has started.
     std::optional<GameState> gameState;
+
+    // Nothing is saved before the start has completed, or while saving is blocked.
+    bool initialized = false;
+    bool blockSavegame = false;
+
+    // The merge hint and the tower pick-up hint.
+    bool didShowMergeInfo = false;
+    float timeLeftBeforePushingMergeInfo = 0;
+    bool didShowTowerPickupInfo = false;
+    bool IsCanShowTuto = true;
 
     // Raised at the end of every restart.
     Event<> onGameInit;
@@ -184,6 +232,9 @@ protected:
     static void TrackFirstLaunch();
     void HandleDelayedCalls();
     void ResetPlugins(GameController& hub);
+
+    bool isInfoView = false;
+    float haxTime = 1;
 
 private:
     std::vector<Ref<GameBehaviour>> additionalInitializers;

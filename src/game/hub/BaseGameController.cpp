@@ -147,4 +147,9 @@ void BaseGameController::OnCohortChanged(CohortType cohort) {
     Analytics::LogCohort(cohort);
 }
 
+void BaseGameController::AddGachaUpgradedTower(CardID cardID) {
+    std::vector<CardID>& upgraded = gameState.value().gachaUpgradedTowers;
+    if (std::find(upgraded.begin(), upgraded.end(), cardID) == upgraded.end()) upgraded.push_back(cardID);
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/spots/TowerDragging.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/economy/boosts/BonusUIController.h"
@@ -14,6 +15,7 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/InteractionBlocker.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/hud/BackKey.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/tournament/TournamentController.h"
@@ -57,8 +59,8 @@ void GameController::UpdateLootUnboxing() {
 }
 
 void GameController::UpdateInput() {
-    HandleBackButton();
-    HandlePress();
+    backKey->HandleBackButton();
+    towerDragging->HandlePress();
 }
 
 void GameController::UpdateBattle() {

@@ -11,6 +11,8 @@
 #include "game/battle/stage/display/StageCamera.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerStateController.h"
+#include "game/battle/towers/spots/AutoMerging.h"
+#include "game/battle/towers/spots/TowerDragging.h"
 #include "game/battle/towers/stash/StashUIController.h"
 #include "game/cards/allies/BoonController.h"
 #include "game/cards/collection/CardController.h"
@@ -42,6 +44,7 @@
 #include "game/tutorial/InteractionBlocker.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
+#include "game/ui/hud/BackKey.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/input/QuorbleModule.h"
@@ -62,8 +65,15 @@ constexpr std::string_view kCurrentLanguage = "currentLanguage";
 
 }  // namespace
 
-GameController::GameController() : ownedBlocker(std::make_unique<InteractionBlocker>()) {
+GameController::GameController()
+    : ownedBlocker(std::make_unique<InteractionBlocker>()),
+      ownedDragging(std::make_unique<TowerDragging>(*this)),
+      ownedAutoMerging(std::make_unique<AutoMerging>(*this)),
+      ownedBackKey(std::make_unique<BackKey>(*this, [this] { return IsWaitingForAd(); })) {
     interactionBlocker = ownedBlocker.get();
+    towerDragging = ownedDragging.get();
+    autoMerging = ownedAutoMerging.get();
+    backKey = ownedBackKey.get();
 }
 
 GameController::~GameController() = default;

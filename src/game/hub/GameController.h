@@ -12,6 +12,8 @@ namespace game {
 class AchievementController;
 class AdRewardsController;
 class AudioController;
+class AutoMerging;
+class BackKey;
 class BoonController;
 class CheckForGDPR;
 class EffectsController;
@@ -36,6 +38,7 @@ class TowerLocationScript;
 class WorldMapSetup;
 enum class HapticFeedback;
 enum class LootBoxType;
+class TowerDragging;
 class TowerSetup;
 
 // Declared for the tower operations.
@@ -64,7 +67,7 @@ public:
 
     // Start and saving.
     void Restart(bool resetState);
-    void Save();
+    void Save() override;
     // The boost timers and the time last seen online.
     void SaveTimers();
     // Asks for a save of everything, the timers with it, once no reward is on its way.
@@ -82,7 +85,7 @@ public:
     void ForceWave();
 
     // Leaving the battle.
-    void OpenWorldMap();
+    void OpenWorldMap() override;
     void MoveToEventStage();
 
     // Towers and spots.
@@ -97,14 +100,6 @@ public:
     void ShownMergeInfo();
 
     // Card upgrades made in the collection, which reach the field when it closes.
-    void SetCalculationsDirty(bool dirty) { gameState.value().isCalculationsDirty = dirty; }
-    void SetStashDirty(bool dirty) { gameState.value().isStashDirty = dirty; }
-    void SetRouletteDirty(bool dirty) { gameState.value().isRouletteDirty = dirty; }
-    bool IsStashDirty() const { return gameState.value().isStashDirty; }
-    bool IsRouletteDirty() const { return gameState.value().isRouletteDirty; }
-    void AddGachaUpgradedTower(CardID cardID);
-    void ClearGachaUpgradedTowers() { gameState.value().gachaUpgradedTowers.clear(); }
-    std::vector<CardID> GachaUpgradedTowers() const { return gameState.value().gachaUpgradedTowers; }
     void HandleCollectionUpdates();
     void ClaimUnlockedResults();
 
@@ -113,11 +108,8 @@ public:
     void OnIapLootboxPurchase(std::string_view name);
 
     // What holds the battle.
-    void OpenInfoBox() { isInfoView = true; }
-    void CloseInfoBox() { isInfoView = false; }
-    bool IsInfoView() const { return isInfoView; }
-    bool GameOnHold() const;
-    bool GameOnHoldOrTutorial() const;
+    bool GameOnHold() const override;
+    bool GameOnHoldOrTutorial() const override;
     bool IsFoldOutOpened() const;
     bool CanPushInfo() const;
     TutorialStage CurrentTutorial() const;
@@ -125,12 +117,6 @@ public:
     bool HasHapticFeedback() const;
     void HapticFeedback(game::HapticFeedback setting);
     void HapticToggled(bool state);
-
-    // The developer's speed setting. Nothing in the battle follows it.
-    void StartHaxTime() { haxTime = 1; }
-    void DoubleHaxTime() { haxTime = 2; }
-    void StopHaxtime() { haxTime = -1; }
-    float HaxTime() const { return haxTime; }
 
     // The application's services.
     static Ref<RemoteController> RemoteSettings();
@@ -162,65 +148,8 @@ public:
     static DateTime ReadTimeLastSeen();
     static constexpr std::string_view kShownMergeInfo = "ShownMergeInfo";
 
-    // Nothing is saved before the start has completed, or while saving is blocked.
-    bool initialized = false;
-    bool blockSavegame = false;
     bool isFirstTimePlaying = false;
     DateTime lastTimeOnlineTimestamp;
-
-    bool didShowMergeInfo = false;
-    float timeLeftBeforePushingMergeInfo = 0;
-    bool didShowTowerPickupInfo = false;
-    bool IsCanShowTuto = true;
-
-    static constexpr int layerTowers = 8;
-    static constexpr int layerEnemies = 9;
-    static constexpr int layerProjectiles = 10;
-    static constexpr int layerPremium = 11;
-    static constexpr int layerPickup = 13;
-
-    // ---- Towers: dragging and automatic merging (game/battle/towers) ----
-public:
-    void HandlePress();
-    void StartDragging(Vec2 screenPosition);
-    void UpdateDragging(Vec2 screenPosition);
-    // Drops the tower where it is.
-    void StopDragging();
-    // Sends the tower back to its spot.
-    void CancelDragging();
-    bool IsDraggingTower() const { return isDragging; }
-    bool AreTowersMerging() const;
-    // The open spot or the trash can that is nearest to the dragged tower, if one is within reach.
-    Ref<TowerLocationScript> GetClosestDestination() const;
-
-    // Every stage but an event merges by itself for good; an event only while granted time lasts.
-    bool HasAutoMerge() const { return HasAutoMergePermanent() || HasAutoMergeTime(); }
-    bool HasAutoMergePermanent() const;
-    bool HasAutoMergeTime() const;
-    bool NeverAutoMerged() const;
-    std::string GetAutoMergeTimeString() const;
-    void AddAutoMergeTime(TimeSpan add, bool fromRV);
-    void StartAutoMerging();
-    void OnTowerChanges() { StartAutoMerging(); }
-
-    // Both are empty unless a tower is being dragged. The second is where it would land.
-    Ref<TowerBase> objectBeingDragged;
-    Ref<TowerLocationScript> dropTarget;
-
-private:
-    bool IsDraggingBlocked() const;
-    void HandlePressDownTower(TowerBase& tower);
-    bool MayPickUp(const TowerBase& tower) const;
-    bool MayDropOn(const TowerLocationScript& spot) const;
-    Task AutoMerge();
-
-    bool isDragging = false;
-    std::vector<Ref<CircleCollider>> hitArray;
-    TaskHandle isAutoMerging;
-
-    // ---- Interface: the back key (game/ui) ----
-public:
-    void HandleBackButton();
 
     // ---- Economy: money, gems and offline earnings (game/economy) ----
 public:
@@ -438,9 +367,10 @@ private:
 
     // Owned here and reached through BaseGameController's references.
     const std::unique_ptr<InteractionBlocker> ownedBlocker;
+    const std::unique_ptr<TowerDragging> ownedDragging;
+    const std::unique_ptr<AutoMerging> ownedAutoMerging;
+    const std::unique_ptr<BackKey> ownedBackKey;
 
-    bool isInfoView = false;
-    float haxTime = 1;
     // Between a pause of the app and its resume.
     bool isInBackground = false;
 };

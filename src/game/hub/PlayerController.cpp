@@ -1,10 +1,11 @@
 #include "game/hub/PlayerController.h"
 
-#include "game/base/persistence/ISaveController.h"
-#include "game/base/persistence/SavedCounter.h"
+#include "game/battle/towers/spots/AutoMerging.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/base/persistence/SavedCounter.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/world/tournament/NameGenerator.h"
 
@@ -148,7 +149,7 @@ void PlayerController::SetAutoMergeWithRV(bool value) {
 void PlayerController::AddAutoMergeTime(DateTime now, TimeSpan add, bool fromRV) {
     if (fromRV) SetAutoMergeWithRV(true);
     Change().autoMergeUntil = std::max(state.autoMergeUntil, now) + add;
-    gameController->StartAutoMerging();
+    controllers->autoMerging->StartAutoMerging();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/StageState.h"
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/towers/spots/TowerDragging.h"
 #include "game/cards/collection/CardController.h"
 #include "game/economy/boosts/BaseRewardTrack.h"
 #include "game/economy/currency/MediumCurrencyController.h"
@@ -138,7 +139,7 @@ void GameController::OnAppPause(bool paused) {
 Task GameController::Resume() {
     while (IsGameOver()) co_await NextFrame{};
     if (!infoBox->ResourcedUI().IsLoaded(LazyScreens::GDPR)) checkForGDPR->Initialize(*this);
-    CancelDragging();
+    towerDragging->CancelDragging();
 
     lastTimeOnlineTimestamp = ReadTimeLastSeen();
     HandleApplaunchAnalytics(false);

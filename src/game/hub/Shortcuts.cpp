@@ -125,11 +125,6 @@ void GameController::ShownMergeInfo() {
     preferences().SetBool(kShownMergeInfo, true);
 }
 
-void GameController::AddGachaUpgradedTower(CardID cardID) {
-    std::vector<CardID>& upgraded = gameState.value().gachaUpgradedTowers;
-    if (std::find(upgraded.begin(), upgraded.end(), cardID) == upgraded.end()) upgraded.push_back(cardID);
-}
-
 void GameController::HandleCollectionUpdates() {
     GameState& state = gameState.value();
     if (std::exchange(state.isStashDirty, false)) stageActive->HandleStashLevelUnlocks(false);
@@ -173,7 +168,7 @@ bool GameController::GameOnHoldOrTutorial() const {
 }
 
 bool GameController::IsFoldOutOpened() const {
-    return inGameMenu && inGameMenu->foldOutMenu->IsVisible();
+    return inGameMenu && inGameMenu->IsFoldOutOpened();
 }
 
 bool GameController::CanPushInfo() const {

@@ -14,7 +14,7 @@ REGISTER(UIController);
 
 void UIController::OnInitialize() {
     inGameMenu->Initialize(*gameController);
-    gameController->StartGame();
+    controllers->StartGame();
 }
 
 BonusUIController& UIController::bonusUI() const {
@@ -22,14 +22,14 @@ BonusUIController& UIController::bonusUI() const {
 }
 
 void UIController::PauseGame() {
-    if (gameController->IsGameOver()) return;
-    gameController->PauseGame();
+    if (controllers->IsGameOver()) return;
+    controllers->PauseGame();
     HideInGameMenu();
 }
 
 void UIController::ResumeGame() {
     ShowInGameMenu();
-    gameController->UnpauseGame();
+    controllers->UnpauseGame();
 }
 
 void UIController::RestartGame() {

@@ -1,12 +1,11 @@
-#include "game/base/DevLog.h"
 #include "game/base/identity/TowerType.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/CardSetup.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/details/CardOverviewUIController.h"
 #include "game/cards/screens/CollectionUIController.h"
+#include "game/base/DevLog.h"
 #include "game/economy/shop/UI_Shop.h"
-#include "game/hub/GameController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/InteractionBlocker.h"
 #include "game/tutorial/TutorialController.h"
@@ -81,7 +80,7 @@ Task TutorialController::AfterCollectionOpens(Action<> next) {
         BlockInteractionGenericButton();
         co_await NextFrame{};
     }
-    gameController->interactionBlocker->Unblock();
+    controllers->interactionBlocker->Unblock();
     isCollectionOpening = false;
     next();
 }
@@ -96,7 +95,7 @@ void TutorialController::EndRouletteUpgrade2() {
     Collection().ResetTutorialHandTarget(true);
     if (IsFirstStage() && CanUpgradeRoulette()) {
         SaveStep(ROULETTEUPGRADE3);
-        Overlay().BeginPressingHand(gameController->infoBox->cardOverview()->TutorialUpgradeButtonTarget());
+        Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialUpgradeButtonTarget());
     }
     SendGuideEvent(25);
 }
@@ -107,7 +106,7 @@ void TutorialController::EndRouletteUpgrade3() {
     isTutorial = false;
     if (IsFirstStage()) {
         SaveStep(ROULETTEUPGRADE4);
-        Overlay().BeginPressingHand(gameController->infoBox->cardOverview()->TutorialExitButtonTarget());
+        Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialExitButtonTarget());
     }
     Analytics::LogFtueRouletteLevel2(true);
     SendGuideEvent(26);
@@ -155,7 +154,7 @@ void TutorialController::EndBuyLootbox1() {
     StopPointingBottomBar();
     if (IsFirstStage()) {
         SaveStep(BUYLOOTBOX2);
-        Overlay().BeginFocusCircle(gameController->infoBox->shopUI()->lootboxTarget(), kFocusSize, true);
+        Overlay().BeginFocusCircle(controllers->infoBox->shopUI()->lootboxTarget(), kFocusSize, true);
     }
     SendGuideEvent(21);
 }
@@ -165,7 +164,7 @@ void TutorialController::EndBuyLootbox2() {
     Analytics::LogFtueBuyLootbox(true);
     Overlay().EndAll();
     OverrideTutorial(OPENINGLOOTBOX1);
-    gameController->infoBox->shopUI()->Close();
+    controllers->infoBox->shopUI()->Close();
     Save();
     SendGuideEvent(22);
 }
@@ -191,7 +190,7 @@ void TutorialController::OnCardAdded(CardID cardid) {
     }
     const CardRarity rarity = GetCardRarity(cardid);
     if (rarity != CardRarity::Rare && rarity != CardRarity::Epic) return;
-    const auto slotted = gameController->cardController->GetActiveSlot(GetTowerType(cardid));
+    const auto slotted = controllers->cardController->GetActiveSlot(GetTowerType(cardid));
     if (slotted && slotted->CardIDeither() != cardid) StartSwitchTowerEntry(cardid);
 }
 
@@ -204,7 +203,7 @@ void TutorialController::CheckAASwitch() {
 }
 
 void TutorialController::CheckSwitch(const SwitchLesson& lesson) {
-    const CardController& cards = *gameController->cardController;
+    const CardController& cards = *controllers->cardController;
     if (isTutorial || IsInLesson() || state.*lesson.completed || !cards.HasCard(lesson.card)) return;
     // The tile of a later island's card cannot be tapped, even if the card came early.
     if (cards.GetDefinition(lesson.card)->stageUnlock > cards.StagesVisited()) return;
@@ -255,7 +254,7 @@ bool TutorialController::CheckCardSwitchBlock(CardID selectedCard) {
         if (selectedCard != lesson->card) return true;
         Collection().ResetTutorialHandTarget(true);
         OverrideTutorial(lesson->Step(4));
-        Overlay().BeginPressingHand(gameController->infoBox->cardOverview()->TutorialSelectButtonTarget());
+        Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialSelectButtonTarget());
     }
     return false;
 }

@@ -48,7 +48,7 @@ int CountTowers(const GameController& hub, auto test) {
 void TutorialController::ResumeOpening() {
     isTutorial = false;
     if (!IsFirstStage()) return;
-    LevelManagerScript& battle = *gameController->levelManager;
+    LevelManagerScript& battle = *controllers->levelManager;
     int bought = 0;
     for (const TowerBase* tower : battle.towers->active) bought += 1 << std::clamp(tower->Level() - 1, 0, 3);
     battle.countTowersBought = bought;
@@ -58,7 +58,7 @@ void TutorialController::ResumeOpening() {
     if (bought < kFirstBatch) return StartFirstBuy();
     if (bought >= kBothBatches) return StartMerge(isUnmerged ? NEWMERGE4 : NEWMERGE5);
     if (!battle.towers->FindTower(3)) return StartMerge(isUnmerged ? NEWMERGE1 : NEWMERGE2);
-    if (!gameController->stageActive->spots->GetSpot(kFirstSpot)->CurrentTower) return StartPlacement1();
+    if (!controllers->stageActive->spots->GetSpot(kFirstSpot)->CurrentTower) return StartPlacement1();
     if (gameController->CanAffordTowers(static_cast<float>(kBothBatches - bought))) return StartBuy2();
     OverrideTutorial(PLAYING1);
 }
@@ -106,7 +106,7 @@ void TutorialController::StartMerge1() {
 void TutorialController::StartMerge(TutorialStage step) {
     if (step == NEWMERGE2) SendGuideEvent(2);
     if (!IsFirstStage()) return;
-    const TowerController& towers = *gameController->levelManager->towers;
+    const TowerController& towers = *controllers->levelManager->towers;
     if (towers.active.empty() ||
         CountTowers(*gameController, [](const TowerBase* each) { return !each->IsNotMerging(); }))
         return RetryNextFrame({this, [this, step] { StartMerge(step); }});
@@ -127,16 +127,16 @@ void TutorialController::StartMerge(TutorialStage step) {
     if (!from->parent->isStash) std::swap(from, to);
     if (step == NEWMERGE5) SendGuideEvent(7);
     ShowPlacement(step, *from, to->GetObject());
-    gameController->inGameMenu->tutorialMergeInfo->Show();
+    controllers->inGameMenu->tutorialMergeInfo->Show();
 }
 
 void TutorialController::OnTowerMerged() {
     if (!IsBetweenTutorial(NEWMERGE1, NEWMERGE3) && !IsBetweenTutorial(NEWMERGE4, NEWMERGE7)) return;
     const TutorialStage step = CurrentTutorial();
-    gameController->stageActive->HideTutorialHand();
+    controllers->stageActive->HideTutorialHand();
     if (step == NEWMERGE7) return AfterMerge(step);
     if (step == NEWMERGE3) {
-        gameController->inGameMenu->tutorialMergeInfo->Hide();
+        controllers->inGameMenu->tutorialMergeInfo->Hide();
         Analytics::LogFtueMergeFirst(true);
     }
     CallAfter(artSettings().timeMergeAnimation, [this, step] { AfterMerge(step); });
@@ -146,7 +146,7 @@ void TutorialController::AfterMerge(TutorialStage step) {
     if (step == NEWMERGE3) return StartPlacement1();
     if (step != NEWMERGE7) return StartMerge(static_cast<TutorialStage>(static_cast<int>(step) + 1));
     isTutorial = false;
-    gameController->inGameMenu->tutorialMergeInfo->Hide();
+    controllers->inGameMenu->tutorialMergeInfo->Hide();
     state.completedFirstSteps = true;
     Analytics::LogFtueMergeSecond(true);
     SaveStep(PLAYING2);
@@ -156,22 +156,22 @@ void TutorialController::ShowPlacement(TutorialStage step, TowerBase& tower, Obj
     targetTowerPlacement = &tower;
     isTutorial = true;
     SaveStep(step);
-    gameController->stageActive->ShowTutorialHand(tower.GetObject(), spot);
+    controllers->stageActive->ShowTutorialHand(tower.GetObject(), spot);
 }
 
 void TutorialController::FinishPlacement(TutorialStage next) {
     isTutorial = false;
-    gameController->stageActive->HideTutorialHand();
+    controllers->stageActive->HideTutorialHand();
     SaveStep(next);
 }
 
 void TutorialController::StartPlacement1() {
     if (!IsFirstStage()) return;
-    const Ref<TowerBase> tower = gameController->levelManager->towers->FindTower(3);
+    const Ref<TowerBase> tower = controllers->levelManager->towers->FindTower(3);
     if (!tower) return RetryNextFrame({this, &TutorialController::StartPlacement1});
-    TowerSpotController& spots = *gameController->stageActive->spots;
+    TowerSpotController& spots = *controllers->stageActive->spots;
     if (spots.unlockedSpotsTowers.empty()) spots.UnlockNextLocation(false);
-    gameController->inGameMenu->tutorialMergeInfo->Hide();
+    controllers->inGameMenu->tutorialMergeInfo->Hide();
     ShowPlacement(NEWPLACEMENT1, *tower, spots.GetSpot(kFirstSpot)->GetObject());
 }
 
@@ -183,27 +183,27 @@ void TutorialController::EndPlacement1() {
 bool TutorialController::CheckPlacement2() {
     // On any other island the step would never end, and the announcement would repeat for ever.
     if (!At(PLAYING2) || !IsFirstStage()) return false;
-    const int nextWave = gameController->playerController->WaveOneBased();
+    const int nextWave = controllers->playerController->WaveOneBased();
     if (gameSettings().Balance().waves.GetUnlock(gameController->CurrentNormalStageNumber(), nextWave) !=
         UnlockType::LOCATION)
         return false;
-    gameController->infoBox->PushUnlockInfo(UnlockType::LOCATION);
+    controllers->infoBox->PushUnlockInfo(UnlockType::LOCATION);
     SendGuideEvent(8);
-    gameController->levelManager->ChangeState(LevelManagerScript::LevelState::SucceededWave);
+    controllers->levelManager->ChangeState(LevelManagerScript::LevelState::SucceededWave);
     return true;
 }
 
 void TutorialController::StartPlacement2() {
     if (!IsBetweenTutorial(PLAYING2, PLACEMENT2) || !IsFirstStage()) return;
-    const Ref<TowerBase> tower = gameController->levelManager->towers->GetHighestLevelTower();
-    const Ref<TowerLocationScript> spot = gameController->stageActive->spots->GetSpot(kSecondSpot);
+    const Ref<TowerBase> tower = controllers->levelManager->towers->GetHighestLevelTower();
+    const Ref<TowerLocationScript> spot = controllers->stageActive->spots->GetSpot(kSecondSpot);
     if (!tower || !spot) return RetryNextFrame({this, &TutorialController::StartPlacement2});
     ShowPlacement(PLACEMENT2, *tower, spot->GetObject());
 }
 
 void TutorialController::ResumePlacement2() {
     // The wave that unlocks the spot may not have been saved. It is then played again, and announces the spot again.
-    if (IsFirstStage() && gameController->stageActive->spots->GetSpot(kSecondSpot)->isUnlocked)
+    if (IsFirstStage() && controllers->stageActive->spots->GetSpot(kSecondSpot)->isUnlocked)
         StartPlacement2();
     else
         OverrideTutorial(PLAYING2);
@@ -218,9 +218,9 @@ void TutorialController::EndPlacement2() {
 
 void TutorialController::StartDOTPlacement() {
     if (!IsFirstStage() || state.completedDotTutorial) return;
-    const Ref<TowerBase> tower = gameController->levelManager->towers->GetLatestTower();
+    const Ref<TowerBase> tower = controllers->levelManager->towers->GetLatestTower();
     if (!tower) return;
-    ShowPlacement(PLACEMENT3, *tower, gameController->stageActive->spots->GetSpot(kSecondSpot)->GetObject());
+    ShowPlacement(PLACEMENT3, *tower, controllers->stageActive->spots->GetSpot(kSecondSpot)->GetObject());
     FirstStage()->focusGreenTower->ShowFocus();
 }
 

@@ -9,9 +9,8 @@
 #include "game/cards/details/CardComparisonUIController.h"
 #include "game/cards/details/CardOverviewUIController.h"
 #include "game/cards/screens/CollectionUIController.h"
-#include "game/economy/boosts/TowerBonusOverview.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/economy/boosts/TowerBonusOverview.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/FocusScript.h"
@@ -53,8 +52,8 @@ bool TutorialController::LeaveInjected(TutorialStage step) {
 
 void TutorialController::StartTrashcanTutorial() {
     if (isTutorial || !ShowInjected(TRASHCAN)) return;
-    StageScript& stage = *gameController->stageActive;
-    const TowerController& towers = *gameController->levelManager->towers;
+    StageScript& stage = *controllers->stageActive;
+    const TowerController& towers = *controllers->levelManager->towers;
     const Ref<TowerBase> lowest = towers.GetLowestLevelTower(true);
     targetTowerPlacement = towers.GetLatestTower();
     if (lowest && lowest->Level() < targetTowerPlacement->Level()) targetTowerPlacement = lowest;
@@ -65,15 +64,14 @@ void TutorialController::StartTrashcanTutorial() {
 
 void TutorialController::EndTrashcanTutorial() {
     if (!LeaveInjected(TRASHCAN)) return;
-    gameController->stageActive->HideTutorialHand();
+    controllers->stageActive->HideTutorialHand();
     if (TrashInfo) TrashInfo->Hide();
 }
 
 void TutorialController::CheckBossRetry() {
     const TutorialSettings& settings = gameSettings().tutorials;
-    if (state.hasRetriedBoss >= settings.bossRetryRemindCount || !gameController->stageActive->RepeatCurrentWave())
-        return;
-    const TopUI& topBar = *gameController->inGameMenu->topUI;
+    if (state.hasRetriedBoss >= settings.bossRetryRemindCount || !controllers->stageActive->RepeatCurrentWave()) return;
+    const TopUI& topBar = *controllers->inGameMenu->topUI;
     if (topBar.IsBossFightEasy()) ++EditState().retryBossWaveCounter;
     if (state.hasRetriedBoss > 0 && state.retryBossWaveCounter < settings.bossRetryRemindInterval) return;
     EditState().retryBossWaveCounter = 0;
@@ -103,12 +101,12 @@ Task TutorialController::RunSTCUpgrade1() {
     TutorialInjectStep(STCUPGRADE1);
     co_await Until{[this] { return !IsScreenOpen(); }};
     // The copies or the crystals may be spent by now, and the lesson could then only be left by paying gems.
-    if (!gameController->cardController->GetCardState(CardID::C_TowerSTC)->CanLevelUp()) {
+    if (!controllers->cardController->GetCardState(CardID::C_TowerSTC)->CanLevelUp()) {
         LeaveInjected(STCUPGRADE1);
         co_return;
     }
     EditState().completededSTCUpgrade = true;
-    gameController->infoBox->PushMediumCurrency();
+    controllers->infoBox->PushMediumCurrency();
 }
 
 void TutorialController::EndSTCUpgrade1() {
@@ -128,7 +126,7 @@ void TutorialController::EndSTCUpgrade2() {
 
 void TutorialController::StartSTCUpgrade3() {
     // The collection or the shop may have got in ahead of the lesson's first screen.
-    if (!gameController->cardController->GetCardState(CardID::C_TowerSTC)->CanLevelUp()) return;
+    if (!controllers->cardController->GetCardState(CardID::C_TowerSTC)->CanLevelUp()) return;
     if (IsFirstStage() && TutorialInjectStep(STCUPGRADE3)) PointCollectionAtTarget();
 }
 
@@ -137,7 +135,7 @@ void TutorialController::EndSTCUpgrade3() {
     Collection().ResetTutorialHandTarget(true);
     SendGuideEvent(15);
     if (IsFirstStage() && TutorialInjectStep(STCUPGRADE4))
-        Overlay().BeginPressingHand(gameController->infoBox->cardOverview()->TutorialUpgradeButtonTarget());
+        Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialUpgradeButtonTarget());
 }
 
 void TutorialController::EndSTCUpgrade4() {
@@ -146,7 +144,7 @@ void TutorialController::EndSTCUpgrade4() {
     Collection().ResetTutorialHandTarget(true);
     SendGuideEvent(16);
     if (IsFirstStage() && ShowInjected(STCUPGRADE5))
-        Overlay().BeginPressingHand(gameController->infoBox->cardOverview()->TutorialExitButtonTarget());
+        Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialExitButtonTarget());
 }
 
 void TutorialController::EndSTCUpgrade5() {
@@ -165,10 +163,10 @@ void TutorialController::EndSTCUpgrade6() {
 
 void TutorialController::StartSwitchTowerEntry(CardID card) {
     if (isTutorial || state.completedSwitchTower || !IsFirstStage() || selectedSwitchCard != CardID::INVALID) return;
-    for (const auto& slot : gameController->cardController->filledSlots())
+    for (const auto& slot : controllers->cardController->filledSlots())
         if (slot->CardIDeither() == card) return;
     // The tile of a later island's card cannot be tapped, and the lesson has no other way out.
-    const CardController& cards = *gameController->cardController;
+    const CardController& cards = *controllers->cardController;
     if (cards.GetDefinition(card)->stageUnlock > cards.StagesVisited()) return;
     selectedSwitchCard = card;
     // When it cannot start now, the first island starts it at the next step of free play.
@@ -180,7 +178,7 @@ void TutorialController::StartSwitchTowerEntry(CardID card) {
 // play, as it does for a card that came during the first chest.
 void TutorialController::ResumeSwitchTower(bool lessonWasLeft) {
     if (!IsFirstStage() || (state.completedSwitchTower && !lessonWasLeft)) return;
-    const CardController& cards = *gameController->cardController;
+    const CardController& cards = *controllers->cardController;
     const auto isDue = [&cards](CardID card) {
         if (!cards.HasCard(card)) return false;
         const CardRarity rarity = GetCardRarity(card);
@@ -217,7 +215,7 @@ void TutorialController::EndSwitchTower1() {
 void TutorialController::StartSwitchTower2() {
     if (!IsFirstStage()) return;
     // The player may have switched unprompted while the lesson waited for its turn.
-    const auto slotted = gameController->cardController->GetActiveSlot(GetTowerType(selectedSwitchCard));
+    const auto slotted = controllers->cardController->GetActiveSlot(GetTowerType(selectedSwitchCard));
     if (!slotted || slotted->CardIDeither() == selectedSwitchCard) {
         EditState().completedSwitchTower = true;
         return;
@@ -240,7 +238,7 @@ void TutorialController::EndSwitchTower3() {
     if (!LeaveInjected(SWITCHTOWER3)) return;
     Collection().ResetTutorialHandTarget(true);
     if (IsFirstStage() && TutorialInjectStep(SWITCHTOWER4))
-        Overlay().BeginPressingHand(gameController->infoBox->cardComparisonUI()->TutorialSelectButtonTarget());
+        Overlay().BeginPressingHand(controllers->infoBox->cardComparisonUI()->TutorialSelectButtonTarget());
 }
 
 void TutorialController::EndSwitchTower4() {
@@ -292,14 +290,14 @@ void TutorialController::EndTowerBoost3() {
 
 void TutorialController::StartEventsUnlocked() {
     if (!ShowInjected(EVENTSUNLOCKED)) return;
-    const WorldMapButton& button = *gameController->inGameMenu->topUI->worldMapButton;
+    const WorldMapButton& button = *controllers->inGameMenu->topUI->worldMapButton;
     button.focusCircle->ShowFocus();
     button.tutorialHand->Show();
 }
 
 void TutorialController::EndEventsUnlocked() {
     if (!LeaveInjected(EVENTSUNLOCKED)) return;
-    const WorldMapButton& button = *gameController->inGameMenu->topUI->worldMapButton;
+    const WorldMapButton& button = *controllers->inGameMenu->topUI->worldMapButton;
     button.focusCircle->HideFocus();
     button.tutorialHand->Hide();
     EditState().hasUnlockedEvents = true;

@@ -1,16 +1,16 @@
 #include "game/tutorial/InteractionBlocker.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/DevLog.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
-void InteractionBlocker::Initialize(GameController& controller) {
+void InteractionBlocker::Initialize(BaseGameController& controller) {
     gameController = &controller;
 }
 
 bool InteractionBlocker::Blocked() const {
-    return gameController && blockTimeOut > GameController::CurrentTime();
+    return gameController && blockTimeOut > BaseGameController::CurrentTime();
 }
 
 void InteractionBlocker::Block(InteractionBlockReason reason, float duration) {
@@ -19,7 +19,7 @@ void InteractionBlocker::Block(InteractionBlockReason reason, float duration) {
                                 "[Interaction] InteractionBlocker.Block should not be called with reason "
                                 "InteractionBlockReason.NotBlocked, use InteractionBlocker.Unblock instead.");
     blockReason = reason;
-    blockTimeOut = GameController::CurrentTime().AddSeconds(duration);
+    blockTimeOut = BaseGameController::CurrentTime().AddSeconds(duration);
     onBlock.Invoke(reason);
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class GameController;
+class BaseGameController;
 
 NAMED_ENUM(InteractionBlockReason, NotBlocked, MilestoneUnlockSequence, FieldTowerUpgradeSequence, GenericButtonPress);
 using InteractionBlockEvent = Event<InteractionBlockReason>;
@@ -13,7 +13,7 @@ using InteractionBlockEvent = Event<InteractionBlockReason>;
 // button, so that one tap cannot do two things. It goes by the trusted clock, not by game time.
 class InteractionBlocker : public Tracked {
 public:
-    void Initialize(GameController& controller);
+    void Initialize(BaseGameController& controller);
     bool Blocked() const;
     InteractionBlockReason BlockReason() const { return blockReason; }
     void SetBlockReason(InteractionBlockReason reason) { blockReason = reason; }
@@ -28,7 +28,7 @@ public:
     InteractionBlockEvent onTimeOut;
 
 private:
-    Ref<GameController> gameController;
+    Ref<BaseGameController> gameController;
     InteractionBlockReason blockReason = InteractionBlockReason::NotBlocked;
     DateTime blockTimeOut;
 };

@@ -1,16 +1,16 @@
 #include "game/tutorial/TutorialController.h"
 
-#include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/FirstStageScript.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/collection/CardState.h"
-#include "game/economy/shop/UI_Shop.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
 #include "game/hub/UIController.h"
+#include "game/economy/shop/UI_Shop.h"
+#include "game/base/persistence/ISaveController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/overlay/FocusScript.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
@@ -66,8 +66,8 @@ void TutorialController::SaveStep(TutorialStage step) {
 }
 
 void TutorialController::GetPlayerBackOnTrack() {
-    const StageScript& stage = *gameController->stageActive;
-    const bool pastFirstInvasion = gameController->invasionCurrent() >= 1;
+    const StageScript& stage = *controllers->stageActive;
+    const bool pastFirstInvasion = controllers->stageActive->Invasion() >= 1;
     if (!state.completedFirstSteps && (pastFirstInvasion || (!stage.IsEventStage() && stage.StageNumber() >= 2)))
         EditState().completedFirstSteps = true;
     if (state.completedFirstSteps && CurrentTutorial() <= NEWMERGE7)
@@ -90,9 +90,8 @@ void TutorialController::LoadTutorial() {
         SetUnlockedFreeGems();
         BottomBar().EnableCardCollection();
     }
-    if (!state.hasUnlockedFreeGems &&
-        gameController->playerController->WaveOneBased() >= gameSettings().waveUnlockShop) {
-        gameController->infoBox->PushFirstGems();
+    if (!state.hasUnlockedFreeGems && controllers->playerController->WaveOneBased() >= gameSettings().waveUnlockShop) {
+        controllers->infoBox->PushFirstGems();
         SendGuideEvent(19);
     } else {
         Resume();
@@ -101,7 +100,7 @@ void TutorialController::LoadTutorial() {
     ResumeSwitchTower(leftSwitchLesson);
     // The copies that made the workshop upgradable may have come just before the game was left, with the lesson
     // still waiting for a screen; no copy to come would bring it back.
-    const auto workshop = gameController->cardController->GetCardState(CardID::C_TowerSTC);
+    const auto workshop = controllers->cardController->GetCardState(CardID::C_TowerSTC);
     if (workshop && workshop->CanLevelUp()) StartSTCUpgrade1();
 }
 
@@ -162,7 +161,7 @@ void TutorialController::EndTutorial(TutorialStage tutorialStage) {
 }
 
 bool TutorialController::IsFirstStage() const {
-    return gameController->stageActive->IsFirstStage();
+    return controllers->stageActive->IsFirstStage();
 }
 
 bool TutorialController::IsBetweenTutorial(TutorialStage first, TutorialStage last) const {
@@ -195,28 +194,28 @@ bool TutorialController::BlockQuitDialog() const {
 }
 
 bool TutorialController::CanUpgradeRoulette() const {
-    const auto card = gameController->cardController->GetCardState(CardID::C_Roulette);
+    const auto card = controllers->cardController->GetCardState(CardID::C_Roulette);
     return card && card->CanLevelUp(0) && card->Level() == 0;
 }
 
 Ref<FirstStageScript> TutorialController::FirstStage() const {
-    return gameController->stageActive.As<FirstStageScript>();
+    return controllers->stageActive.As<FirstStageScript>();
 }
 
 BottomGUIController& TutorialController::BottomBar() const {
-    return *gameController->uiController->inGameMenu->bottomGUI;
+    return *controllers->uiController->inGameMenu->bottomGUI;
 }
 
 UI_Tutorial& TutorialController::Overlay() const {
-    return *gameController->uiController->tutorial;
+    return *controllers->uiController->tutorial;
 }
 
 CollectionUIController& TutorialController::Collection() const {
-    return *gameController->infoBox->collectionUI();
+    return *controllers->infoBox->collectionUI();
 }
 
 bool TutorialController::IsScreenOpen() const {
-    return gameController->infoBox->infoStack != nullptr;
+    return controllers->infoBox->infoStack != nullptr;
 }
 
 void TutorialController::PointBottomBarAt(Object* button) {
@@ -232,7 +231,7 @@ void TutorialController::StopPointingBottomBar() {
 }
 
 bool TutorialController::PointAtShopExit() {
-    const UI_Shop& shop = *gameController->infoBox->shopUI();
+    const UI_Shop& shop = *controllers->infoBox->shopUI();
     if (!shop.IsRequestedOrVisible() || shop.IsClosing()) return false;
     Overlay().BeginFocusCircle(shop.exitButtonTarget(), kFocusSize, true);
     return true;

@@ -1,13 +1,14 @@
 #include "game/ui/AudioController.h"
 
 #include "engine/audio/Audio.h"
-#include "game/base/identity/CardRarity.h"
 #include "game/base/identity/TowerType.h"
-#include "game/base/persistence/ISaveController.h"
-#include "game/base/settings/HapticSettings.h"
+#include "game/battle/towers/spots/AutoMerging.h"
+#include "game/base/identity/CardRarity.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
+#include "game/base/settings/HapticSettings.h"
+#include "game/base/persistence/ISaveController.h"
 
 namespace game {
 
@@ -95,7 +96,7 @@ void AudioController::PlayPopupSound(PopUpSoundType type) {
 
 void AudioController::PlayTowerMergeSound() {
     const Ref<GameController> hub = gameController();
-    Play("sfx_tower_merged", hub && hub->HasAutoMerge() ? kAutoMergeVolume : 1);
+    Play("sfx_tower_merged", hub && hub->autoMerging->HasAutoMerge() ? kAutoMergeVolume : 1);
 }
 
 void AudioController::PlayBulletHitSound(TowerType bulletType, bool resistant) {

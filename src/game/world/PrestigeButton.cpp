@@ -16,7 +16,7 @@ void PrestigeButton::SetStageID(int id, StageType type) {
 }
 
 void PrestigeButton::SetStageID() {
-    if (IsRunning()) gameController->CallAfter(0.1f, &GameController::UpdateStageID);
+    if (IsRunning()) controllers->CallAfter(0.1f, &GameController::UpdateStageID);
 }
 
 void PrestigeButton::ShowHint(bool shown) {
@@ -34,7 +34,7 @@ void PrestigeButton::OnUpdate() {
 void PrestigeButton::GotoWorldMap() {
     if (!gameController) return;
     Tutorial().EndEventsUnlocked();
-    gameController->OpenWorldMap();
+    controllers->OpenWorldMap();
     LogClickEvent("Level_click");
 }
 

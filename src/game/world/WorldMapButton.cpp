@@ -41,7 +41,7 @@ void WorldMapButton::GotoWorldMap() {
     if (IsNotRunning()) return;
     PlayButtonSound();
     Tutorial().EndEventsUnlocked();
-    gameController->OpenWorldMap();
+    controllers->OpenWorldMap();
 }
 
 }  // namespace game

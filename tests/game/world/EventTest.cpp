@@ -1,3 +1,4 @@
+#include "game/battle/towers/spots/AutoMerging.h"
 #include "game/battle/towers/stash/StashBorderScript.h"
 #include "game/cards/allies/AllyUnlockUI.h"
 #include "game/economy/currency/MediumCurrencyController.h"
@@ -168,10 +169,10 @@ TEST_F(Events, OnlyGrantedTimeMergesTheStash) {
     EnterNamed();
     Put("Stash2", 5);
     Put("Stash3", 5);
-    Hub().OnTowerChanges();
+    Hub().autoMerging->OnTowerChanges();
     Wait(1);
     EXPECT_EQ(LevelOn("Stash2"), 5);
-    Hub().AddAutoMergeTime(TimeSpan::FromSeconds(2), true);
+    Hub().autoMerging->AddAutoMergeTime(TimeSpan::FromSeconds(2), true);
     Wait(3);
     EXPECT_EQ(LevelOn("Stash2"), 6);
     EXPECT_FALSE(Player().AutoMergeWithRV());

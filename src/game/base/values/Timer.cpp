@@ -30,7 +30,7 @@ std::string Timer::ToString(int precision, std::string_view extra) const {
 }
 
 double GameTimer::CurrentTime() const {
-    return GameController::gameController->GameTime();
+    return BaseGameController::gameController->GameTime();
 }
 
 }  // namespace game

@@ -116,8 +116,7 @@ int FirstStageScript::BossesWithoutChest() const {
 }
 
 bool FirstStageScript::CanGetBossLootbox() const {
-    return StageScript::CanGetBossLootbox() &&
-           gameController->playerController->BossesDefeated() > BossesWithoutChest();
+    return StageScript::CanGetBossLootbox() && controllers->playerController->BossesDefeated() > BossesWithoutChest();
 }
 
 // A boss that gives no chest is no goal.
@@ -134,18 +133,18 @@ int FirstStageScript::GetPreviousBossWave() const {
 void FirstStageScript::HandleAchievementUnlocks() {
     StageScript::HandleAchievementUnlocks();
     for (const WaveRewards::WaveUnlock& unlock : gameSettings().Balance().waves.stage1WaveUnlocks) {
-        if (unlock.wave > gameController->achievements->CountWavesCleared()) break;
+        if (unlock.wave > controllers->achievements->CountWavesCleared()) break;
         if (unlock.unlocks == UnlockType::LOCATION) spots->UnlockNextLocation(true);
     }
 }
 
 void FirstStageScript::HandleWaveRewards() {
     const int wave = GlobalWave();
-    if (wave + 1 >= gameSettings().waveUnlockShop) gameController->infoBox->PushFirstGems();
-    if (gameController->IsCohort({CohortType::StageTournament}) && wave >= waveActivateWorldMap &&
+    if (wave + 1 >= gameSettings().waveUnlockShop) controllers->infoBox->PushFirstGems();
+    if (controllers->IsCohort({CohortType::StageTournament}) && wave >= waveActivateWorldMap &&
         !Tutorial().HasUnlockedEvents())
         UnlockEvents();
-    if (gameController->achievements->CountWavesCleared() < wave) {
+    if (controllers->achievements->CountWavesCleared() < wave) {
         Analytics::LogWaveHealth(wave + 1, GetEnemyHealth());
         RemoteSettings()->ForceUpdate({this, &StageScript::UpdateDynamicHealth});
     }
@@ -153,7 +152,7 @@ void FirstStageScript::HandleWaveRewards() {
 }
 
 bool FirstStageScript::AreEventsTheGoal() const {
-    return gameController->IsCohort({CohortType::StageTournament}) &&
+    return controllers->IsCohort({CohortType::StageTournament}) &&
            StageScript::GetStageGoalWave() >= waveActivateWorldMap && GlobalWave() + 1 < waveActivateWorldMap;
 }
 
@@ -187,18 +186,18 @@ void FirstStageScript::HideBuyTutorial() {
 
 // The consent screen comes first: a hand drawn over it would point through it at a button that cannot be pressed.
 Task FirstStageScript::ShowBuyHand() {
-    const CheckForGDPR& consent = *gameController->checkForGDPR;
+    const CheckForGDPR& consent = *controllers->checkForGDPR;
     if (consent.IsAsking())
-        while (consent.IsAsking() || gameController->infoBox->GetModalCount() > 0) co_await NextFrame{};
+        while (consent.IsAsking() || controllers->infoBox->GetModalCount() > 0) co_await NextFrame{};
     tutorialBuy->Show();
 }
 
 Task FirstStageScript::AnnounceEvents() {
     co_await Seconds{1};
-    while (gameController->playerController->HasLootboxToOpen()) co_await NextFrame{};
-    while (Tutorial().IsTutorial() || gameController->infoBox->collectionUI()->IsVisible()) co_await NextFrame{};
-    co_await gameController->inGameMenu->topUI->goalUI->PlayEventUnlockedParticlesSequence();
-    gameController->infoBox->PushEventsUnlocked();
+    while (controllers->playerController->HasLootboxToOpen()) co_await NextFrame{};
+    while (Tutorial().IsTutorial() || controllers->infoBox->collectionUI()->IsVisible()) co_await NextFrame{};
+    co_await controllers->inGameMenu->topUI->goalUI->PlayEventUnlockedParticlesSequence();
+    controllers->infoBox->PushEventsUnlocked();
 }
 
 void FirstStageScript::HandleTutorial() {
@@ -209,7 +208,7 @@ void FirstStageScript::HandleTutorial() {
 
 void FirstStageScript::CountTowers() {
     level1TowerCount = level2TowerCount = level3TowerCount = 0;
-    for (const Ref<TowerBase>& tower : gameController->levelManager->towers->ActiveTowers()) {
+    for (const Ref<TowerBase>& tower : controllers->levelManager->towers->ActiveTowers()) {
         if (tower->IsMerging()) continue;
         level1TowerCount += tower->Level() == 1;
         level2TowerCount += tower->Level() == 2;
@@ -237,8 +236,8 @@ void FirstStageScript::UpdateNotInTutorial() {
     if (step == PLAYING1) StartBuyOrMergeHint();
     if (IsRouletteUpgradeDue(step)) tutorial.StartRouletteUpgrade1();
 
-    if (!gameController->didShowTowerPickupInfo && Invasion() + 1 >= gameSettings().roundCountTowerPickupInfo) {
-        gameController->didShowTowerPickupInfo = true;
+    if (!controllers->didShowTowerPickupInfo && Invasion() + 1 >= gameSettings().roundCountTowerPickupInfo) {
+        controllers->didShowTowerPickupInfo = true;
         CallAfter(kPickupInfoDelay, &FirstStageScript::ShowTowerPickupInfo);
     }
 }
@@ -255,7 +254,7 @@ void FirstStageScript::UpdateMergeReminder() {
 
 void FirstStageScript::StartBuyOrMergeHint() {
     TutorialController& tutorial = Tutorial();
-    const int towersToBuy = kTutorialTowerCount - gameController->levelManager->countTowersBought;
+    const int towersToBuy = kTutorialTowerCount - controllers->levelManager->countTowersBought;
     if (towersToBuy > 0 && gameController->CanAffordTowers(static_cast<float>(towersToBuy)))
         tutorial.StartBuy2();
     else if (level1TowerCount == 0 && level2TowerCount == 2)
@@ -276,12 +275,12 @@ bool FirstStageScript::IsRouletteUpgradeDue(TutorialStage step) {
         return false;
 
     if (!rouletteCard || !rouletteCard->data)
-        rouletteCard = gameController->cardController->GetCardState(CardID::C_Roulette);
+        rouletteCard = controllers->cardController->GetCardState(CardID::C_Roulette);
     return rouletteCard->Level() == 0 && rouletteCard->CanLevelUp();
 }
 
 void FirstStageScript::ShowTowerPickupInfo() {
-    gameController->infoBox->PushTowerPickupInfo();
+    controllers->infoBox->PushTowerPickupInfo();
 }
 
 }  // namespace game

@@ -96,7 +96,7 @@ void StageScript::CreateDynamicHealthStateFromLevelDataStep2() {
     DynamicHealthState& health = State().dynamicHealth;
     if (health.calculatedFromTowerSetup) return;
 
-    const TowerController& towers = *gameController->levelManager->towers;
+    const TowerController& towers = *controllers->levelManager->towers;
     BigValue ground = towers.GetActiveTowersDPS(TowerController::TowerDamageType::Ground);
     BigValue air = towers.GetActiveTowersDPS(TowerController::TowerDamageType::Air);
     for (const Ref<TowerLocationScript>& spot : spots->unlockedSpotsTowers)
@@ -109,8 +109,8 @@ void StageScript::CreateDynamicHealthStateFromLevelDataStep2() {
 }
 
 BigValue StageScript::GetReferenceTowerPower(TowerType type) const {
-    const auto card = ReferenceCard(*gameController->cardController, type);
-    return card ? gameController->levelManager->towers->GetTowerDPS(*card, LevelRoulette()) : 0;
+    const auto card = ReferenceCard(*controllers->cardController, type);
+    return card ? controllers->levelManager->towers->GetTowerDPS(*card, LevelRoulette()) : 0;
 }
 
 float StageScript::DynamicPercentage() const {
@@ -125,7 +125,7 @@ float StageScript::HealthGrowth(float invasionProgress) const {
 
 BigValue StageScript::GetEnemyHealth() const {
     if (IsBossWave()) return GetBossHealth();
-    return GetEnemyHealth(gameController->levelManager->GetWaveResistance(*this).resistance, false);
+    return GetEnemyHealth(controllers->levelManager->GetWaveResistance(*this).resistance, false);
 }
 
 BigValue StageScript::GetEnemyHealth(TowerType resistance, bool isBoss) const {
@@ -154,8 +154,8 @@ void StageScript::AdjustDynamicHealth() {
     DynamicHealthState& health = State().dynamicHealth;
     if (health.waveLosses < dynamicHealth->lossAdjustment) return;
 
-    if (gameController->IsCohort({CohortType::StageTournament})) {
-        PlayerController& player = *gameController->playerController;
+    if (controllers->IsCohort({CohortType::StageTournament})) {
+        PlayerController& player = *controllers->playerController;
         const int count = IsEventStage() ? player.LossPercentageCountEvent() : player.LossPercentageCount();
         IsEventStage() ? player.SetLossPercentageCountEvent(count + 1) : player.SetLossPercentageCount(count + 1);
         Analytics::LogLossPercentageAmount(count);

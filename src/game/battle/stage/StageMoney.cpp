@@ -1,12 +1,11 @@
-#include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashUIController.h"
 #include "game/cards/collection/CardController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/PlayerController.h"
+#include "game/base/utility/RandomExtensions.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
@@ -46,18 +45,18 @@ BigValue StageScript::GetRoulettePrice(int level) const {
 
     // Money won in an event goes to the player's island, so it is measured in that island's prices.
     // A damaged profile can name an island that no longer exists: then the first island's prices hold.
-    const std::string& island = gameController->playerController->CurrentStage();
-    const StageController& stages = *gameController->stageController;
+    const std::string& island = controllers->playerController->CurrentStage();
+    const StageController& stages = *controllers->stageController;
     Ref<StageScript> home = stages.GetStage(island);
     if (!home) home = stages.GetStage(StageController::kFirstStageID);
     if (!home) return currentBalance->GetRoulettePrice(level);
     const auto record = LoadStageState(saveGame(), island);
-    const auto balance = home->balanceController->GetStageBalance(gameController->Cohort());
+    const auto balance = home->balanceController->GetStageBalance(controllers->Cohort());
     return balance->GetRoulettePrice(record ? record->invasion + 1 : 1);
 }
 
 int StageScript::LevelRoulette() const {
-    return gameController->cardController->GetRouletteLevel();
+    return controllers->cardController->GetRouletteLevel();
 }
 
 Ref<RouletteButtonScript> StageScript::GetRouletteButton() const {

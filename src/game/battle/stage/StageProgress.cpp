@@ -5,13 +5,12 @@
 #include "game/battle/towers/stash/StashUIController.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
-#include "game/economy/boosts/BonusUIController.h"
-#include "game/economy/rewards/AchievementController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
 #include "game/hub/app/AppController.h"
+#include "game/economy/boosts/BonusUIController.h"
+#include "game/economy/rewards/AchievementController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/hud/InGameMenu.h"
@@ -46,7 +45,7 @@ void StageScript::ClearWave() {
 
     HandleWaveRewards();
     UpdateRewardWaves();
-    gameController->inGameMenu->bonusUI->UpdateBoostIndicators();
+    controllers->inGameMenu->bonusUI->UpdateBoostIndicators();
 }
 
 void StageScript::ClearBossWave() {
@@ -58,7 +57,7 @@ void StageScript::ClearBossWave() {
     if (IsEventStage()) {
         ProgressToNextInvasion(true);
     } else {
-        PlayerController& player = *gameController->playerController;
+        PlayerController& player = *controllers->playerController;
         player.SetBossesDefeated(player.BossesDefeated() + 1);
         StartTask(IsBeforeGoalOrDone() ? GiveBossChest() : GiveStageCompleteChest());
     }
@@ -71,7 +70,7 @@ void StageScript::ClearBossWave() {
 }
 
 void StageScript::MoveGlobalWave(int by) {
-    if (EndlessInvasions() == 0 && !IsEventStage()) gameController->playerController->SetWave(GlobalWave() + by);
+    if (EndlessInvasions() == 0 && !IsEventStage()) controllers->playerController->SetWave(GlobalWave() + by);
 }
 
 void StageScript::RestartInvasion() {
@@ -80,7 +79,7 @@ void StageScript::RestartInvasion() {
 
     if (IsBossWave()) {
         SetRepeatCurrentWave(true);
-        gameController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+        controllers->inGameMenu->topUI->UpdateFightBossButtonVisibility();
     }
     --State().waveTotal;
     --State().wave;
@@ -102,7 +101,7 @@ bool StageScript::CanGetBossLootbox() const {
 
 Task StageScript::GiveBossChest() {
     co_await Seconds{artSettings().delayBossChestWarmup};
-    if (CanGetBossLootbox()) gameController->inGameMenu->topUI->TriggerBossChestAppear();
+    if (CanGetBossLootbox()) controllers->inGameMenu->topUI->TriggerBossChestAppear();
     co_await Seconds{artSettings().delayChestOnRoundChange};
     HandleBossRewards(true);
     co_await Seconds{artSettings().delayRoundOnRoundChange};
@@ -114,7 +113,7 @@ Task StageScript::GiveStageCompleteChest() {
     co_await Seconds{artSettings().delayChestOnRoundChange};
     HandleBossRewards(true);
     CompleteGoal();
-    if (IsGoalDue()) gameController->inGameMenu->ReachedGoal();
+    if (IsGoalDue()) controllers->inGameMenu->ReachedGoal();
     co_await Seconds{artSettings().delayRoundOnRoundChange};
     ProgressToNextInvasion(false);
     isCompletingRound = false;
@@ -122,11 +121,11 @@ Task StageScript::GiveStageCompleteChest() {
 }
 
 void StageScript::HandleBossRewards(bool dropEndlessBoxes) {
-    AchievementController& achievements = *gameController->achievements;
+    AchievementController& achievements = *controllers->achievements;
     if (EndlessInvasions() == 0)
         achievements.HandleBossCounter(CanGetBossLootbox());
     else if (dropEndlessBoxes)
-        achievements.DropBossBox(*gameController->playerController);
+        achievements.DropBossBox(*controllers->playerController);
 }
 
 void StageScript::ProgressToNextInvasion(bool shouldWait) {
@@ -141,7 +140,7 @@ Task StageScript::ShowNextInvasion(bool shouldWait) {
     if (shouldWait) co_await Seconds{kNextInvasionDelay};
     isCompletingRound = false;
     DelayProgress();
-    while (gameController->IsInfoView()) {
+    while (controllers->IsInfoView()) {
         co_await Seconds{kScreenPollInterval};
         DelayProgress();
     }
@@ -156,11 +155,11 @@ void StageScript::DelayProgress() {
 }
 
 void StageScript::MoveToNextWave() {
-    gameController->levelManager->DelayWave();
+    controllers->levelManager->DelayWave();
 }
 
 void StageScript::ForceWave() {
-    gameController->levelManager->PrepareNewWave();
+    controllers->levelManager->PrepareNewWave();
 }
 
 void StageScript::HandleAchievementUnlocks() {
@@ -170,18 +169,18 @@ void StageScript::HandleAchievementUnlocks() {
 }
 
 void StageScript::HandleWaveRewards() {
-    gameController->achievements->HandleWaveCounter(StageNumber(), WaveAllZeroBased());
+    controllers->achievements->HandleWaveCounter(StageNumber(), WaveAllZeroBased());
 }
 
 void StageScript::HandleStashLevelUnlocks(bool noAnimation) {
     const int count =
-        std::min(static_cast<int>(spots->stashUnlock.size()), gameController->cardController->GetStashLevel());
+        std::min(static_cast<int>(spots->stashUnlock.size()), controllers->cardController->GetStashLevel());
     for (int i = count - 1; i >= 0; --i)
         if (TowerLocationScript* spot = spots->stashUnlock[i]; spot && !spot->isUnlocked) spot->Unlock(noAnimation);
 }
 
 void StageScript::UpdateRewardWaves() {
-    const AchievementController& achievements = *gameController->achievements;
+    const AchievementController& achievements = *controllers->achievements;
     const int wave = WaveAllZeroBased();
     nextRewardWave = achievements.GetNextRewardWave(wave);
     nextReward = achievements.GetNextReward(nextRewardWave);
@@ -229,21 +228,21 @@ void StageScript::CheckTheStageGoalOnLoad() {
 }
 
 const IslandSetup& StageScript::Island() const {
-    const auto island = gameController->worldSetup->GetIslandSetupByStage(StageName());
+    const auto island = controllers->worldSetup->GetIslandSetupByStage(StageName());
     if (!island) ThrowEmptyReference("IslandSetup");
     return *island;
 }
 
 bool StageScript::CompleteGoal() {
     CompleteIsland(saveGame(), Island());
-    const auto next = gameController->worldSetup->GetNextIslandByStage(StageName());
+    const auto next = controllers->worldSetup->GetNextIslandByStage(StageName());
     const bool opensNext = next && !saveGame().GetObject<IslandState>(next->islandID);
     if (opensNext) {
         IslandState opened;
         opened.isAvailable = true;
         saveGame().SetObject(next->islandID, opened);
     }
-    GameController::AppController()->Save();
+    BaseGameController::AppController()->Save();
     return opensNext;
 }
 
@@ -256,7 +255,7 @@ void StageScript::CompleteIsland(ISaveController& secureSave, const IslandSetup&
 }
 
 bool StageScript::HasUnlockedNextStage() const {
-    const auto next = gameController->worldSetup->GetNextIslandByStage(StageName());
+    const auto next = controllers->worldSetup->GetNextIslandByStage(StageName());
     return next && saveGame().GetObject<IslandState>(next->islandID).value_or(IslandState{}).isAvailable;
 }
 
@@ -264,20 +263,20 @@ void StageScript::ReceiveGoalReward(bool moveToWorldMap) {
     if (std::exchange(State().receivedGoalChest, true)) return;
     delayInfo = artSettings().delayWaveOnRoundChange;
     MoveToNextWave();
-    gameController->playerController->AddLootboxName(gameSettings().lootboxes->stageGoalComplete->name);
+    controllers->playerController->AddLootboxName(gameSettings().lootboxes->stageGoalComplete->name);
     if (moveToWorldMap && !IsLastStage()) StartTask(MoveToWorldMap());
 }
 
 Task StageScript::MoveToWorldMap() {
     co_await Seconds{kWorldMapDelay};
-    while (gameController->GameOnHold()) co_await NextFrame{};
-    gameController->OpenWorldMap();
+    while (controllers->GameOnHold()) co_await NextFrame{};
+    controllers->OpenWorldMap();
 }
 
 void StageScript::GrantIslandChest() {
     const std::string chest = Island().islandID + "_Box";
     if (!gameSettings().lootboxes->FindBox(chest)) return;
-    gameController->playerController->AddLootboxName(chest);
+    controllers->playerController->AddLootboxName(chest);
     ++State().claimedIslandChest;
     Save(false);
 }

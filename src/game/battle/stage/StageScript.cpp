@@ -3,11 +3,10 @@
 #include "game/battle/stage/balance/WaveComposition.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashBorderScript.h"
-#include "game/economy/offers/OfferController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
 #include "game/hub/app/AppController.h"
+#include "game/economy/offers/OfferController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/WorldMapSetup.h"
 
@@ -38,7 +37,7 @@ void StageScript::LoadState(std::string_view stageName) {
     if (state) return;
     CreateNewState();
     SaveState(stageName);
-    GameController::AppController()->Save();
+    BaseGameController::AppController()->Save();
 }
 
 void StageScript::CreateNewState() {
@@ -49,13 +48,13 @@ void StageScript::CreateNewState() {
 }
 
 std::shared_ptr<StageState> StageScript::LoadPreviousStageState() const {
-    const auto island = gameController->worldSetup->GetPreviousIslandByStage(StageName());
+    const auto island = controllers->worldSetup->GetPreviousIslandByStage(StageName());
     return island ? LoadStageState(saveGame(), island->stageID) : nullptr;
 }
 
 Task StageScript::CheckForOffer() {
-    while (!gameController->offerController->IsInitialized()) co_await NextFrame{};
-    if (gameController->offerController->IsOfferActive()) gameController->infoBox->PushPackOffer();
+    while (!controllers->offerController->IsInitialized()) co_await NextFrame{};
+    if (controllers->offerController->IsOfferActive()) controllers->infoBox->PushPackOffer();
 }
 
 void StageScript::Save(bool saveTowerSetup) {
@@ -68,7 +67,7 @@ void StageScript::SaveState(std::string_view id) {
 }
 
 int StageScript::GlobalWave() const {
-    return gameController->playerController->Wave();
+    return controllers->playerController->Wave();
 }
 
 int StageScript::InvasionStartWaveZeroBased() const {

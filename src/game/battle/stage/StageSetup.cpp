@@ -4,6 +4,7 @@
 #include "game/battle/stage/display/StageCamera.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/spots/TowerDragging.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/spots/TrashScript.h"
 #include "game/battle/towers/stash/RouletteButtonScript.h"
@@ -63,7 +64,7 @@ Action<> UpgradeAction(const Tracked& owner, const std::vector<Ref<TowerBase>>& 
 void StageScript::OnInitialize() {
     UpdateDynamicHealth();
     SetStageNumber(GetStageNumber(StageName()));
-    SetIsLastStage(!gameController->worldSetup->GetNextIslandByStage(StageName()));
+    SetIsLastStage(!controllers->worldSetup->GetNextIslandByStage(StageName()));
     InitBalance();
     InitializeDynamicHealthSettings();
     LoadState(StageName());
@@ -76,7 +77,7 @@ void StageScript::OnInitialize() {
 }
 
 void StageScript::InitBalance() {
-    currentBalance = balanceController->Init(gameController->Cohort());
+    currentBalance = balanceController->Init(controllers->Cohort());
 }
 
 void StageScript::ForEachPath(const std::function<void(PathListScript&)>& action) const {
@@ -93,7 +94,7 @@ void StageScript::OnInitializeDependants() {
 }
 
 void StageScript::InitializeStashUI() {
-    stashUI = gameController->levelManager->stashUI;
+    stashUI = controllers->levelManager->stashUI;
     stashUI->Show();
     stashUI->trashcan->SetTransform(*positionTrash);
     stashUI->buttonRoulette->SetTransform(*positionRoulette);
@@ -104,7 +105,7 @@ void StageScript::InitializeStashUI() {
 }
 
 void StageScript::InitializeCamera() {
-    StageCamera& camera = *gameController->gameCamera;
+    StageCamera& camera = *controllers->gameCamera;
     if (overrideIphoneXSize) camera.OverrideOrthographicSize(iphoneXOrthographicSize, kNotchedPhoneAspect);
     if (override18_9Size) camera.OverrideOrthographicSize(override18_9SizeOrthographicSize, kTallPhoneAspect);
 }
@@ -112,13 +113,13 @@ void StageScript::InitializeCamera() {
 void StageScript::FinializeInitialization() {
     Show();
     // An event needs the count too: it decides which cards are unlocked.
-    gameController->stageController->UpdateStagesVisited();
+    controllers->stageController->UpdateStagesVisited();
     if (!IsEventStage()) {
-        OfferController& offers = *gameController->offerController;
-        if (offers.NextOfferTrigger() == 0) offers.SetOfferTrigger(gameController->stageController->StagesVisited());
+        OfferController& offers = *controllers->offerController;
+        if (offers.NextOfferTrigger() == 0) offers.SetOfferTrigger(controllers->stageController->StagesVisited());
     }
     WorstFunctionNameEver();
-    gameController->onGameInit.AddLazyListener(this, &StageScript::HandleAchievementUnlocks);
+    controllers->onGameInit.AddLazyListener(this, &StageScript::HandleAchievementUnlocks);
     UnlockSpots();
     gameController->UpdateStageID();
     InitRouletteLevel();
@@ -128,7 +129,7 @@ void StageScript::FinializeInitialization() {
 }
 
 void StageScript::WorstFunctionNameEver() {
-    gameController->gameCamera->LookAt(cameraSocket->Position());
+    controllers->gameCamera->LookAt(cameraSocket->Position());
     if (!IsEventStage() && State().claimedIslandChest == 0) GrantIslandChest();
 }
 
@@ -167,9 +168,9 @@ void StageScript::PlacePathEndParticle() {
     const PathListScript& path = pathEnd ? *pathEnd : *pathList.back();
     const Vec2 end = path.EndPosition();
     const Vec2 backwards = Normalized(path.SecondToLastPosition() - end);
-    const Rect level = ScreenRectMath::GetBounds(*gameController->inGameMenu->levelSpace);
+    const Rect level = ScreenRectMath::GetBounds(*controllers->inGameMenu->levelSpace);
 
-    Object& marker = *gameController->levelManager->endParticle;
+    Object& marker = *controllers->levelManager->endParticle;
     marker.SetPosition(end + backwards * DistanceIntoBox(end, backwards, level));
     marker.SetRotation(forceEndParticleRotation ? setEndParticleRotation : AngleOf(backwards) - 90);
 }
@@ -185,7 +186,7 @@ void StageScript::ResetPathColor() {
 void StageScript::HandleUpdate() {
     UpdateTowerDragState();
     stashBorder->HandleUpdate();
-    if (!gameController->levelManager->IsOnHold()) State().HandleWaveTime();
+    if (!controllers->levelManager->IsOnHold()) State().HandleWaveTime();
     spots->HandleUnplacedTowers(false);
     UpdateQueuedTowers();
 }
@@ -196,8 +197,8 @@ void StageScript::UpdateQueuedTowers() {
 
 void StageScript::UpdateTowerDragState() {
     const bool mayTrash = Tutorial().CompletedFirstSteps();
-    const bool isDragging =
-        mayTrash && (Tutorial().CurrentTutorial() == TutorialStage::TRASHCAN || gameController->IsDraggingTower());
+    const bool isDragging = mayTrash && (Tutorial().CurrentTutorial() == TutorialStage::TRASHCAN ||
+                                         controllers->towerDragging->IsDraggingTower());
     const bool isFull = mayTrash && spots->IsStashFull();
     if (isDragging == wasDraggingTower && isFull == wasStashFull) return;
     stashUI->HandleTowerDragState(isDragging, isFull);
@@ -207,10 +208,10 @@ void StageScript::UpdateTowerDragState() {
 
 bool StageScript::SpawnTower() {
     if (spots->IsStashFull()) return false;
-    const auto card = GetRandom(gameController->cardController->filledSlots());
+    const auto card = GetRandom(controllers->cardController->filledSlots());
     const Ref<TowerLocationScript> spot = GetRandomSpawnLocation();
     if (!card || !spot) return false;
-    gameController->levelManager->PlaceNewTower(card, *spot);
+    controllers->levelManager->PlaceNewTower(card, *spot);
     return true;
 }
 
@@ -229,17 +230,17 @@ bool StageScript::HandleAutoMerge() {
 
 void StageScript::HandleTutorial() {
     delayInfo = std::max(delayInfo - Time::Delta(), 0.0f);
-    if (!gameController->IsInfoView()) HandleAllStageTutorials();
+    if (!controllers->IsInfoView()) HandleAllStageTutorials();
 }
 
 void StageScript::HandleAllStageTutorials() {
     TutorialController& tutorial = Tutorial();
-    const LevelManagerScript& level = *gameController->levelManager;
+    const LevelManagerScript& level = *controllers->levelManager;
     const bool isDue = tutorial.CurrentTutorial() >= TutorialStage::PLAYING4 && stashUI->trashcan->ThrashCounter() == 0;
 
     if (tutorial.CurrentTutorial() == TutorialStage::TRASHCAN) {
         if (!isDue || (tutorial.IsTutorial() && level.CheckForValidMoves())) tutorial.EndTrashcanTutorial();
-    } else if (isDue && !tutorial.IsTutorial() && !gameController->infoBox->IsShowingInfoPage() &&
+    } else if (isDue && !tutorial.IsTutorial() && !controllers->infoBox->IsShowingInfoPage() &&
                !level.CheckForValidMoves()) {
         tutorial.StartTrashcanTutorial();
     }
@@ -264,12 +265,12 @@ void StageScript::HandleRouletteBagUpgrading(TowerBase& upgradingTower) {
 
 Task StageScript::UpgradeTowers(std::vector<Ref<TowerBase>> towers, void (TowerBase::*upgrade)()) {
     const ArtSettings& art = artSettings();
-    UI_Overlay& overlay = *gameController->inGameMenu->overlay;
+    UI_Overlay& overlay = *controllers->inGameMenu->overlay;
 
-    gameController->PauseGame();
-    gameController->interactionBlocker->Block(InteractionBlockReason::FieldTowerUpgradeSequence,
-                                              art.stage.gachaUpgradeWarmup + art.overlay.showDuration +
-                                                  art.stage.towerGachaUpgradeDuration + art.overlay.hideDuration);
+    controllers->PauseGame();
+    controllers->interactionBlocker->Block(InteractionBlockReason::FieldTowerUpgradeSequence,
+                                           art.stage.gachaUpgradeWarmup + art.overlay.showDuration +
+                                               art.stage.towerGachaUpgradeDuration + art.overlay.hideDuration);
     gameController->GrantAfter(art.stage.gachaUpgradeWarmup + art.overlay.showDuration,
                                UpgradeAction(*this, towers, upgrade));
     co_await Seconds{art.stage.gachaUpgradeWarmup};
@@ -280,8 +281,8 @@ Task StageScript::UpgradeTowers(std::vector<Ref<TowerBase>> towers, void (TowerB
     co_await Seconds{art.overlay.hideDuration};
     for (TowerBase* tower : towers)
         if (tower) tower->UnsetUpgradeLayer();
-    gameController->interactionBlocker->Unblock();
-    gameController->UnpauseGame();
+    controllers->interactionBlocker->Unblock();
+    controllers->UnpauseGame();
 }
 
 }  // namespace game

@@ -1,16 +1,19 @@
 #include "game/battle/towers/TowerBase.h"
 
-#include "game/base/settings/HapticSettings.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/AutoMerging.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/base/settings/HapticSettings.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/device/HapticController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
@@ -46,7 +49,7 @@ bool TowerBase::HasCard() const {
 }
 
 BigValue TowerBase::ScaledDamage(float cardDamage) const {
-    return gameController->levelManager->towers->DamageAtLevel(cardDamage, type(), Level());
+    return controllers->levelManager->towers->DamageAtLevel(cardDamage, type(), Level());
 }
 
 BigValue TowerBase::Damage() const {
@@ -160,9 +163,9 @@ void TowerBase::Despawn() {
     const bool merged = isMergingInto;
     ForgetActivity();
     if (parent && parent->CurrentTower == this) parent->CurrentTower = nullptr;
-    gameController->levelManager->towers->Despawn(*this);
-    gameController->SaveTowerSetup();
-    if (merged) gameController->OnTowerChanges();
+    controllers->levelManager->towers->Despawn(*this);
+    controllers->stageActive->SaveTowerSetup();
+    if (merged) controllers->autoMerging->OnTowerChanges();
     SetCard(nullptr);
 }
 
@@ -176,7 +179,7 @@ void TowerBase::HandleUpdate() {
         if (movingToNewPosition) return Slide();
     }
     UpdateHyperModeVisuals(canFire);
-    if (isMergingInto || gameController->GameOnHoldOrTutorial()) return;
+    if (isMergingInto || controllers->GameOnHoldOrTutorial()) return;
 
     if (parent && !parent->CurrentTower) parent->CurrentTower = this;
     UpdateTargeting(canFire);
@@ -254,8 +257,8 @@ void TowerBase::Merge() {
     Analytics::Merge(type(), data.level);
     CallAfter(artSettings().timeMergeAnimation, &TowerBase::LevelUp);
     UpdateBaseBackground();
-    gameController->HapticFeedback(gameSettings().hapticSettings->towerMerge);
-    gameController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    controllers->hapticController->Feedback(gameSettings().hapticSettings->towerMerge);
+    controllers->inGameMenu->topUI->UpdateFightBossButtonVisibility();
 }
 
 void TowerBase::MergeInto(TowerBase* other) {
@@ -280,14 +283,14 @@ void TowerBase::LevelUp() {
 
 void TowerBase::PushLevelUp(int add) {
     data.level += add;
-    gameController->SaveTowerSetup();
+    controllers->stageActive->SaveTowerSetup();
     LevelUp();
 }
 
 void TowerBase::LevelUpByRoulette(int rouletteLevel) {
     ResetVisual();
     data.level = rouletteLevel;
-    gameController->SaveTowerSetup();
+    controllers->stageActive->SaveTowerSetup();
     isMerging = false;
     StartTask(RouletteSequence());
 }
@@ -307,7 +310,7 @@ Task TowerBase::RouletteSequence() {
 // The animation shows the new number when it peaks.
 void TowerBase::RouletteBagLevelUp() {
     data.level += gameSettings().Balance().bonusPickup.rouletteBagReward;
-    gameController->SaveTowerSetup();
+    controllers->stageActive->SaveTowerSetup();
     animator->SetTrigger("RVupgrade");
 }
 

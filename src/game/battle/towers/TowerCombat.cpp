@@ -10,6 +10,7 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/device/HapticController.h"
 
 namespace game {
 
@@ -51,7 +52,7 @@ void TowerBase::UpdateTargeting(bool canFire) {
             Repeat(towerTurning->LocalRotation() + turretRotationSpeed * Time::Delta(), 360));
     else if (towerTurning)
         LookAtTarget();
-    if (gameController->GameTime() > timeAttackCurrent) Attack();
+    if (controllers->GameTime() > timeAttackCurrent) Attack();
 }
 
 void TowerBase::UpdateTargetsLockedOn() {
@@ -117,7 +118,7 @@ void TowerBase::ResetAttackTimer() {
     if (gameController->IsBonusTowerSpeedActive()) interval /= adSettings().multiplierBonusTowerSpeed;
     if (HasAnimatedTurretCharge && interval > 0)
         turretAnimator->SetFloatAt(chargeSpeed.In(*turretAnimator), 1 / interval);
-    timeAttackCurrent = gameController->GameTime() + interval;
+    timeAttackCurrent = controllers->GameTime() + interval;
 }
 
 void TowerBase::Attack() {
@@ -131,7 +132,7 @@ void TowerBase::Attack() {
 }
 
 Ref<BulletController> TowerBase::GetBulletController() const {
-    return gameController->levelManager->bullets->GetBulletController(type(), boundCard->attackType);
+    return controllers->levelManager->bullets->GetBulletController(type(), boundCard->attackType);
 }
 
 bool TowerBase::AttackTargets() {
@@ -154,7 +155,7 @@ bool TowerBase::AttackTargets() {
     }
 
     if (isMortar) baseAnimator->SetTrigger("Reload");
-    if (dragged) gameController->HapticFeedback(gameSettings().hapticSettings->towerDraggingShot);
+    if (dragged) controllers->hapticController->Feedback(gameSettings().hapticSettings->towerDraggingShot);
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/cards/allies/BoonController.h"
 #include "game/cards/collection/CardController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/InGameMenu.h"
@@ -46,14 +45,14 @@ Ref<TowerBase> TowerController::Spawn(TowerLocationScript& spot, const std::shar
 
     Ref<TowerBase> tower = Activate();
     tower->parent = &spot;
-    tower->GetObject().SetLayer(GameController::layerTowers);
+    tower->GetObject().SetLayer(BaseGameController::layerTowers);
     tower->SetPosition(spot.Position());
     tower->SetCard(card);
     tower->Initialize(*this);
     // Shown first, because a hidden tower would not play the effects of its arrival.
     tower->Show();
     tower->Setup(
-        {.typeIndex = gameController->cardController->GetActiveIndexFor(card->towerType), .level = level, .id = id},
+        {.typeIndex = controllers->cardController->GetActiveIndexFor(card->towerType), .level = level, .id = id},
         isLoaded);
     spot.CurrentTower = tower;
     return tower;
@@ -80,7 +79,7 @@ Ref<TowerBase> TowerController::FindTower(int level, int otherId) const {
 
 BigValue TowerController::DamageAtLevel(float cardDamage, TowerType family, int level) const {
     if (cardDamage == 0) return {};
-    const float boon = gameController->boonController->GetTowerDamageMultiplier(family);
+    const float boon = controllers->boonController->GetTowerDamageMultiplier(family);
     return BigValue::Pow(gameSettings().Balance().multiplierDamageTower, level) * (cardDamage * boon);
 }
 
@@ -109,7 +108,7 @@ BigValue TowerController::GetActiveTowersDPS(TowerDamageType typesToCheck) const
 void TowerController::UpdateTowerTypes() {
     bool changed = std::exchange(towerSwapped, false);
     for (const Ref<TowerBase>& tower : active) {
-        std::shared_ptr<TowerCardState> slot = gameController->cardController->GetActiveSlot(tower->data);
+        std::shared_ptr<TowerCardState> slot = controllers->cardController->GetActiveSlot(tower->data);
         if (!slot) continue;
         if (std::exchange(tower->wasTypeSwapped, false) || tower->GetCardID() != slot->CardIDdefinition()) {
             tower->FireSwitchActiveParticles();
@@ -118,9 +117,9 @@ void TowerController::UpdateTowerTypes() {
         tower->SetCard(std::move(slot));
         tower->OnTypeChange();
     }
-    gameController->levelManager->attachers->CleanUp();
+    controllers->levelManager->attachers->CleanUp();
     if (changed) audioController()->PlayTowerSwitchSound();
-    gameController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    controllers->inGameMenu->topUI->UpdateFightBossButtonVisibility();
 }
 
 void TowerController::SwapActiveTypes(const TowerCardState& oldTower, const std::shared_ptr<TowerCardState>& newTower) {
@@ -129,11 +128,11 @@ void TowerController::SwapActiveTypes(const TowerCardState& oldTower, const std:
     for (const Ref<TowerBase>& tower : active) {
         if (tower->GetCardID() != oldID) continue;
         towerSwapped = tower->wasTypeSwapped = true;
-        tower->data.typeIndex = gameController->cardController->GetActiveIndexFor(newTower->towerType);
+        tower->data.typeIndex = controllers->cardController->GetActiveIndexFor(newTower->towerType);
         tower->SetCard(newTower);
         tower->OnTypeChange();
     }
-    gameController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    controllers->inGameMenu->topUI->UpdateFightBossButtonVisibility();
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/cards/allies/AllyCardUI.h"
 
-#include "game/hub/GameController.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
@@ -76,7 +75,7 @@ void AllyCardUI::HandleTextForStat(int skillId) {
 }
 
 void AllyCardUI::OnClick() {
-    if (!isLocked && action == ClickEventAction::Inspect) gameController->infoBox->PushAllyOverview(*this);
+    if (!isLocked && action == ClickEventAction::Inspect) controllers->infoBox->PushAllyOverview(*this);
 }
 
 void AllyCardUI::SetInvisible(bool invisible) {

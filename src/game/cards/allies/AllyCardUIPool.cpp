@@ -1,14 +1,13 @@
 #include "game/cards/allies/AllyCardUIPool.h"
 
 #include "game/cards/collection/CardController.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
 REGISTER(AllyCardUIPool);
 
 Ref<AllyCardUI> AllyCardUIPool::Spawn(CardID id) {
-    const auto state = gameController->cardController->GetCardState(id);
+    const auto state = controllers->cardController->GetCardState(id);
     if (!state || !state->definition) return nullptr;
     Ref<AllyCardUI> view = Activate();
     view->Initialize(*this);

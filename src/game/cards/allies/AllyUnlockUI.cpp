@@ -1,7 +1,6 @@
 #include "game/cards/allies/AllyUnlockUI.h"
 
 #include "game/cards/collection/CardController.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
@@ -9,7 +8,7 @@ REGISTER(AllyUnlockUI);
 
 void AllyUnlockUI::RequestPage(CardID cardId) {
     if (IsRequestedOrVisible() || GetCardType(cardId) != CardType::ALLY) return;
-    const auto state = gameController->cardController->GetCardState(cardId);
+    const auto state = controllers->cardController->GetCardState(cardId);
     isDuplicate = state->Level() >= 2;
     allyCard->mode = AllyCardUI::AllyDisplayMode::Unlock;
     allyCard->Setup(state, false, isDuplicate ? 1 : 0);

@@ -1,7 +1,6 @@
 #include "game/cards/allies/BoonController.h"
 
 #include "game/cards/collection/CardController.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
@@ -19,7 +18,7 @@ void BoonCache::HandleBoonAddition(BoonType boon, float value) {
 
 void BoonController::CalculateBoons() {
     cache = {};
-    const CardController& cards = *gameController->cardController;
+    const CardController& cards = *controllers->cardController;
     for (const auto& ally : cards.availableAllies) {
         const auto card = cards.GetCard(ally->cardID);
         if (!card || card->level == 0) continue;

@@ -1,9 +1,9 @@
 #include "game/cards/chests/CardLootboxScript.h"
 
-#include "game/base/settings/HapticSettings.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/base/settings/HapticSettings.h"
+#include "game/services/device/HapticController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
@@ -72,7 +72,7 @@ void CardLootboxScript::FireHapticFeedback() {
     const HapticSettings& haptics = *gameSettings().hapticSettings;
     const std::array byRarity{haptics.cardRevealCommon, haptics.cardRevealRare, haptics.cardRevealEpic,
                               haptics.cardRevealLegendary};
-    gameController->HapticFeedback(byRarity[static_cast<std::size_t>(card->GetRarity()) - 1]);
+    controllers->hapticController->Feedback(byRarity[static_cast<std::size_t>(card->GetRarity()) - 1]);
 }
 
 }  // namespace game

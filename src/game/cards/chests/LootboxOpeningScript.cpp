@@ -12,6 +12,7 @@
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
 #include "game/services/ads/IAdController.h"
+#include "game/services/device/HapticController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
@@ -26,10 +27,10 @@ void LootboxOpeningScript::OpenPage() {
     extraCardRVAwarded = false;
     for (std::string_view trigger : {std::string_view("Hide"), kOpenChestTrigger, kOverviewTrigger})
         animator->ResetTrigger(trigger);
-    chestToOpen = gameController->playerController->GrabLootbox();
+    chestToOpen = controllers->playerController->GrabLootbox();
     if (!chestToOpen) return Abandon();
     UpdateLootboxCounters(0);
-    if (!gameController->playerController->OpeningResult()) RollLootbox();
+    if (!controllers->playerController->OpeningResult()) RollLootbox();
     if (!PrepReveal()) return;
 
     SetRarity(chestToOpen->boxType);
@@ -47,26 +48,26 @@ void LootboxOpeningScript::EnableClick() {
 }
 
 void LootboxOpeningScript::RollLootbox() {
-    PlayerController& player = *gameController->playerController;
+    PlayerController& player = *controllers->playerController;
     const LootBoxData& catalogue = *gameSettings().lootboxes;
-    if (gameController->IsCohort({CohortType::NoLootboxRV}) && chestToOpen == catalogue.giftBox) {
+    if (controllers->IsCohort({CohortType::NoLootboxRV}) && chestToOpen == catalogue.giftBox) {
         chestToOpen->RVAllowed = true;
         chestToOpen->rerollAllowed = false;
     }
     player.SetOpeningResult(
         chestToOpen->OpenUsing(*gameController, catalogue.GetDefaultDroptable(player, chestToOpen->boxType)));
     // Saved before the first card is seen, or killing the app would be a free reroll.
-    gameController->Save();
+    controllers->Save();
 }
 
 bool LootboxOpeningScript::PrepReveal() {
-    PlayerController& player = *gameController->playerController;
+    PlayerController& player = *controllers->playerController;
     if (!IsRollUsable()) RollLootbox();
     if (!IsRollUsable()) {
         DevLog::LogError(this, "Broken lootbox could not be fixed: {0}", chestToOpen->name);
         player.MarkCorruptedBox(*chestToOpen);
         player.SetOpeningResult(std::nullopt);
-        gameController->Save();
+        controllers->Save();
         Abandon();
         return false;
     }
@@ -86,11 +87,11 @@ bool LootboxOpeningScript::PrepReveal() {
 }
 
 bool LootboxOpeningScript::IsRollUsable() const {
-    const auto& roll = gameController->playerController->OpeningResult();
+    const auto& roll = controllers->playerController->OpeningResult();
     if (!roll || !roll->CheckSizes(*chestToOpen)) return false;
     const std::vector<DropResult> drops = roll->AllResults();
     return std::all_of(drops.begin(), drops.end(),
-                       [&](const DropResult& drop) { return gameController->cardController->IsCardValid(drop.id); });
+                       [&](const DropResult& drop) { return controllers->cardController->IsCardValid(drop.id); });
 }
 
 void LootboxOpeningScript::Abandon() {
@@ -128,7 +129,7 @@ Task LootboxOpeningScript::RevealCards() {
         const auto count = static_cast<std::uint32_t>(grouped ? std::count(drop, order.end(), *drop) : 0);
         lootCard->Show();
         lootCard->Initialize(*this);
-        lootCard->Setup(gameController->cardController->GetCardState(drop->id), *drop, count);
+        lootCard->Setup(controllers->cardController->GetCardState(drop->id), *drop, count);
         lootCard->parent = this;
         lootCard->SetCardParticles(gameController->cardEffects()->GetParticleSet(drop->id, false), particleScale);
         while (lootCard->IsSpawning()) co_await NextFrame{};
@@ -150,11 +151,12 @@ void LootboxOpeningScript::ClaimLootbox() {
     }
     extraCardRVAwarded = false;
     Close();
-    if (gameController->CurrentTutorial() == TutorialStage::OPENINGLOOTBOX1) Tutorial().StartBuyLootbox3();
+    if (controllers->tutorialController->CurrentTutorial() == TutorialStage::OPENINGLOOTBOX1)
+        Tutorial().StartBuyLootbox3();
 }
 
 void LootboxOpeningScript::GrantDrops() {
-    PlayerController& player = *gameController->playerController;
+    PlayerController& player = *controllers->playerController;
     const std::optional<LootBoxResult> roll = player.OpeningResult();
     if (!roll) return;
     // Cleared first, so that a failure below cannot leave this roll for the next chest.
@@ -162,12 +164,12 @@ void LootboxOpeningScript::GrantDrops() {
     if (player.ConsumeLootbox(*chestToOpen)) {
         std::vector<DropResult> drops = roll->resultRegular;
         if (extraCardRVAwarded) drops.insert(drops.end(), roll->resultRV.begin(), roll->resultRV.end());
-        const AddCardCurrencyResult won = gameController->cardController->AddCards(drops);
-        gameController->premium->GainPremiumCurrency(won.premiumCurrency, ResourceItemType::Lootbox,
-                                                     EnumName(chestToOpen->boxType));
-        gameController->mediumCurrency->GainCurrency(won.mediumCurrency, MediumCurrencySource::Lootbox);
+        const AddCardCurrencyResult won = controllers->cardController->AddCards(drops);
+        controllers->premium->GainPremiumCurrency(won.premiumCurrency, ResourceItemType::Lootbox,
+                                                  EnumName(chestToOpen->boxType));
+        controllers->mediumCurrency->GainCurrency(won.mediumCurrency, MediumCurrencySource::Lootbox);
     }
-    gameController->Save();
+    controllers->Save();
     if (chestToOpen->interstitialAllowed) gameController->ShowInterstitial(AdPlacement::FreeLootbox);
 }
 
@@ -194,7 +196,7 @@ void LootboxOpeningScript::SetClosed() {
 }
 
 void LootboxOpeningScript::UpdateLootboxCounters(int offset) {
-    const int queued = gameController->playerController->LootboxQueueCount();
+    const int queued = controllers->playerController->LootboxQueueCount();
     showLootboxCounter.Invoke(queued >= 2);
     if (queued >= 2) setLootboxCounter.Invoke(queued - offset);
 }
@@ -237,17 +239,17 @@ void LootboxOpeningScript::StartScreenShake(CardRarity rarity) {
 void LootboxOpeningScript::FireHapticFeedback() {
     const HapticSettings& haptics = *gameSettings().hapticSettings;
     switch (chestToOpen->boxType) {
-        case LootBoxType::Intermediate: return gameController->HapticFeedback(haptics.lootboxIntermediate);
-        case LootBoxType::Master: return gameController->HapticFeedback(haptics.lootboxMaster);
+        case LootBoxType::Intermediate: return controllers->hapticController->Feedback(haptics.lootboxIntermediate);
+        case LootBoxType::Master: return controllers->hapticController->Feedback(haptics.lootboxMaster);
         case LootBoxType::Stage_Completed:
         case LootBoxType::Stage_2:
         case LootBoxType::Stage_3: return;
-        default: return gameController->HapticFeedback(haptics.lootboxBeginner);
+        default: return controllers->hapticController->Feedback(haptics.lootboxBeginner);
     }
 }
 
 void LootboxOpeningScript::TestTheBox() {
-    gameController->playerController->AddLootboxName(TestBoxNamed);
+    controllers->playerController->AddLootboxName(TestBoxNamed);
 }
 
 }  // namespace game

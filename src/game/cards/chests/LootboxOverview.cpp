@@ -115,7 +115,7 @@ void LootboxOpeningScript::UpdateButtonStates() {
 }
 
 void LootboxOpeningScript::UpdateGemCounter() {
-    setGemsAmount->SetText(gameController->premium->PremiumValueString());
+    setGemsAmount->SetText(controllers->premium->PremiumValueString());
 }
 
 BigValue LootboxOpeningScript::CalculateRerollPrice() const {
@@ -123,7 +123,7 @@ BigValue LootboxOpeningScript::CalculateRerollPrice() const {
 }
 
 void LootboxOpeningScript::UpdateRerollAffordability() {
-    onRerollAffordable.Invoke(chestToOpen && gameController->premium->CanAffordPremium(CalculateRerollPrice()));
+    onRerollAffordable.Invoke(chestToOpen && controllers->premium->CanAffordPremium(CalculateRerollPrice()));
 }
 
 void LootboxOpeningScript::RerollLootbox() {
@@ -131,8 +131,7 @@ void LootboxOpeningScript::RerollLootbox() {
     BlockInteractionGenericButton();
     PlayButtonSound();
     const BigValue price = CalculateRerollPrice();
-    if (!gameController->premium->SpendPremiumCurrency(price, ResourceItemType::Reroll,
-                                                       EnumName(chestToOpen->boxType))) {
+    if (!controllers->premium->SpendPremiumCurrency(price, ResourceItemType::Reroll, EnumName(chestToOpen->boxType))) {
         onRerollCantAfford.Invoke();
         InfoUI()->getGems()->ShowModal(CurrencyType::Hard, price, nullptr, true);
         return;
@@ -147,7 +146,7 @@ void LootboxOpeningScript::RerollLootbox() {
 
 void LootboxOpeningScript::OnExtraCardAwardedByUseDiamond() {
     if (!IsExtraCardRVAllowed()) return;
-    if (!gameController->premium->SpendPremiumCurrency(kExtraDropsPrice, ResourceItemType::ExtraCard))
+    if (!controllers->premium->SpendPremiumCurrency(kExtraDropsPrice, ResourceItemType::ExtraCard))
         return RefusePress(setGemsAmount->GetObject(), "refusedGems");
     BlockInteractionGenericButton();
     PlayButtonSound();
@@ -172,7 +171,7 @@ void LootboxOpeningScript::OnExtraCardRVAwarded() {
 
 void LootboxOpeningScript::PrepExtraCardReveal() {
     revealOrder.clear();
-    if (IsRollUsable()) revealOrder = gameController->playerController->OpeningResult()->resultRV;
+    if (IsRollUsable()) revealOrder = controllers->playerController->OpeningResult()->resultRV;
     for (const DropResult& drop : revealOrder) ++(mergeRVDropsWithNormal ? cardAmounts : cardAmountsRV)[drop];
 }
 

@@ -45,7 +45,7 @@ void UI_LootboxInfo::ShowContents() {
     boxUltra->SetActive(type == LootBoxType::Master);
     boxFree->SetActive(type == LootBoxType::Gift);
 
-    const MinMaxInt brushes = definition->GetPotentialMediumCurrencyDrop(*gameController->cardController);
+    const MinMaxInt brushes = definition->GetPotentialMediumCurrencyDrop(*controllers->cardController);
     brushAmountText->SetText(Format("{0}-{1}", brushes.min, brushes.max));
     brushAmountContainer->SetActive(brushes.min != 0 || brushes.max != 0);
     cardAmountText->SetText(definition->cardAmount);
@@ -61,7 +61,7 @@ void UI_LootboxInfo::ShowContents() {
 void UI_LootboxInfo::UpdateButtonsUI() {
     if (!definition) return;
     const bool isGift = definition->boxType == LootBoxType::Gift;
-    const GiftLootboxState gift = gameController->premium->GetGiftLootboxState();
+    const GiftLootboxState gift = controllers->premium->GetGiftLootboxState();
     const bool videoReady = gameController->CanOfferVideo();
     buyButton->SetActive(!isGift);
     giftClaimButton->SetActive(isGift && gift == GiftLootboxState::Free);
@@ -69,7 +69,7 @@ void UI_LootboxInfo::UpdateButtonsUI() {
     giftRVOfflineImage->SetActive(isGift && gift == GiftLootboxState::RV && !videoReady);
     giftUnavailableImage->SetActive(isGift && gift == GiftLootboxState::Unavailable);
     if (giftUnavailableImage->IsActiveSelf())
-        giftUnavailableTimerText->SetText(gameController->premium->GetGiftCountdownTime());
+        giftUnavailableTimerText->SetText(controllers->premium->GetGiftCountdownTime());
 }
 
 void UI_LootboxInfo::BuyLootbox() {
@@ -77,8 +77,8 @@ void UI_LootboxInfo::BuyLootbox() {
     const LootboxCost* price = gameSettings().GetLootboxCost(type);
     if (!price || IsClosing()) return;
     PlayButtonSound();
-    if (gameController->premium->SpendPremiumCurrency(price->cost, ResourceItemType::Lootbox, EnumName(type))) {
-        gameController->playerController->AddLootbox(type);
+    if (controllers->premium->SpendPremiumCurrency(price->cost, ResourceItemType::Lootbox, EnumName(type))) {
+        controllers->playerController->AddLootbox(type);
         Analytics::LogLootbox(type, true);
     } else {
         InfoUI()->shopUI()->CantAfford(CurrencyType::Hard);

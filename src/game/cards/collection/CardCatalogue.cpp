@@ -2,7 +2,6 @@
 #include "game/cards/ItemCardSetup.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 
 namespace game {
@@ -111,7 +110,7 @@ BigValue CardController::GetCardValue(CardID id) const {
 }
 
 int CardController::StagesVisited() const {
-    return gameController->stageController->StagesVisited();
+    return controllers->stageController->StagesVisited();
 }
 
 void CardController::SetFallbackCards(CardID random, CardID newCard, CardID duplicate) {

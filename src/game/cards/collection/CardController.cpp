@@ -1,15 +1,16 @@
 #include "game/cards/collection/CardController.h"
 
 #include <charconv>
-#include "game/base/DevLog.h"
-#include "game/base/persistence/ISaveController.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardReports.h"
+#include "game/base/DevLog.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
+#include "game/base/persistence/ISaveController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 
@@ -98,7 +99,7 @@ void CardController::Save() {
 void CardController::SaveCollection() {
     if (!std::exchange(save_dirtyCollection, false)) return;
     saveGame().SetObject(kCollectionKey, collection);
-    gameController->CallNextFrame("CheckForLevelUpAvailability", {this, &CardController::CheckForLevelUpAvailability});
+    controllers->CallNextFrame("CheckForLevelUpAvailability", {this, &CardController::CheckForLevelUpAvailability});
 }
 
 void CardController::SaveActiveSlots() {
@@ -218,8 +219,8 @@ void CardController::AddNewCard(CardID id) {
     if (!IsTowerCard(id)) return;
 
     const TowerType family = GetTowerType(id);
-    gameController->uiController->NewTowerUnlocked();
-    gameController->levelManager->PushNextTowerType(family);
+    controllers->uiController->NewTowerUnlocked();
+    controllers->levelManager->PushNextTowerType(family);
     if (filledSlots().size() < kSlotCount && !HasActiveCard(family)) SetActiveCard(GetTowerCardSetup(id));
 }
 
@@ -292,8 +293,8 @@ void CardController::SwitchActiveTypes(const CardState& swap, const std::shared_
     });
     if (!newTower || slot == activeSlots.end()) return;
     const auto oldTower = std::exchange(*slot, newTower);
-    gameController->levelManager->towers->SwapActiveTypes(*oldTower, newTower);
-    gameController->SaveTowerSetup();
+    controllers->levelManager->towers->SwapActiveTypes(*oldTower, newTower);
+    controllers->stageActive->SaveTowerSetup();
     save_dirtyActive = true;
 }
 

@@ -25,7 +25,7 @@ void CardComparisonUIController::ShowModal(std::shared_ptr<CardState> cardActive
 
 void CardComparisonUIController::OpenPage() {
     InfoPopup::OpenPage();
-    MediumCurrencyController& currency = *gameController->mediumCurrency;
+    MediumCurrencyController& currency = *controllers->mediumCurrency;
     currency.onCurrencyChangedSimple.AddLazyListener(this, &CardComparisonUIController::UpdateMediumCurrency);
     UpdateMediumCurrency(currency.MediumCurrencyString());
     cardDetailsLeft->ApplyData();
@@ -42,13 +42,13 @@ void CardComparisonUIController::UpdateMediumCurrency(const std::string& text) {
 void CardComparisonUIController::SelectRightCard(const std::shared_ptr<CardState>& cardState) {
     const auto tower = std::dynamic_pointer_cast<TowerCardState>(cardState);
     if (!tower) return;
-    gameController->cardController->SetActiveCard(tower);
-    if (gameController->IsInTutorial({TutorialStage::SWITCHTOWER4})) Tutorial().EndSwitchTower4();
+    controllers->cardController->SetActiveCard(tower);
+    if (controllers->IsInTutorial({TutorialStage::SWITCHTOWER4})) Tutorial().EndSwitchTower4();
     Close();
 }
 
 bool CardComparisonUIController::AllowedToClose() const {
-    return InfoPopup::AllowedToClose() && !gameController->IsInTutorial({TutorialStage::SWITCHTOWER4});
+    return InfoPopup::AllowedToClose() && !controllers->IsInTutorial({TutorialStage::SWITCHTOWER4});
 }
 
 bool CardComparisonUIController::WaitForConditions() const {
@@ -61,7 +61,7 @@ void CardComparisonUIController::Close() {
     PlayButtonSound();
     InfoPopup::Close();
     InfoUI()->CloseCardInspection();
-    gameController->mediumCurrency->onCurrencyChangedSimple.RemoveListener(
+    controllers->mediumCurrency->onCurrencyChangedSimple.RemoveListener(
         this, &CardComparisonUIController::UpdateMediumCurrency);
 }
 

@@ -19,7 +19,7 @@ void CardOverviewUIController::ShowModal(const CardUIScript& cardUI, UI_CardDeta
 
 void CardOverviewUIController::OpenPage() {
     InfoPopup::OpenPage();
-    MediumCurrencyController& currency = *gameController->mediumCurrency;
+    MediumCurrencyController& currency = *controllers->mediumCurrency;
     currency.onCurrencyChangedSimple.AddLazyListener(this, &CardOverviewUIController::UpdateMediumCurrency);
     UpdateMediumCurrency(currency.MediumCurrencyString());
     cardDetailsLeft->ApplyData();
@@ -32,24 +32,24 @@ void CardOverviewUIController::UpdateMediumCurrency(const std::string& text) {
 }
 
 void CardOverviewUIController::HandleUpdate() {
-    if (gameController->IsInTutorial({ROULETTEUPGRADE3}) && gameController->cardController->GetRouletteLevel() > 1)
+    if (controllers->IsInTutorial({ROULETTEUPGRADE3}) && controllers->cardController->GetRouletteLevel() > 1)
         Tutorial().EndRouletteUpgrade3();
 }
 
 bool CardOverviewUIController::AllowedToClose() const {
-    return InfoPopup::AllowedToClose() && !gameController->IsInTutorial({ROULETTEUPGRADE3, STCUPGRADE3, STCUPGRADE4,
-                                                                         ARMORBREAKING_SWITCH4, AA_TOWER_SWITCH4});
+    return InfoPopup::AllowedToClose() && !controllers->IsInTutorial({ROULETTEUPGRADE3, STCUPGRADE3, STCUPGRADE4,
+                                                                      ARMORBREAKING_SWITCH4, AA_TOWER_SWITCH4});
 }
 
 void CardOverviewUIController::Close() {
     if (!AllowedToClose() || IsClosing()) return;
     BlockInteractionGenericButton();
     PlayButtonSound();
-    if (gameController->IsInTutorial({ROULETTEUPGRADE4})) Tutorial().EndRouletteUpgrade4();
-    if (gameController->IsInTutorial({STCUPGRADE5})) Tutorial().EndSTCUpgrade5();
+    if (controllers->IsInTutorial({ROULETTEUPGRADE4})) Tutorial().EndRouletteUpgrade4();
+    if (controllers->IsInTutorial({STCUPGRADE5})) Tutorial().EndSTCUpgrade5();
     InfoPopup::Close();
     InfoUI()->OnCloseCardOverview();
-    gameController->mediumCurrency->onCurrencyChangedSimple.RemoveListener(
+    controllers->mediumCurrency->onCurrencyChangedSimple.RemoveListener(
         this, &CardOverviewUIController::UpdateMediumCurrency);
 }
 

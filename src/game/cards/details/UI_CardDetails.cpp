@@ -101,7 +101,7 @@ void UI_CardDetails::UpdateStatistics() {
 }
 
 void UI_CardDetails::UpgradeCard() {
-    if (gameController->IsInTutorial(
+    if (controllers->IsInTutorial(
             {ROULETTEUPGRADE4, STCUPGRADE5, SWITCHTOWER4, SWITCHTOWER5, ARMORBREAKING_SWITCH4, AA_TOWER_SWITCH4}))
         return;
     const CardLevelUpRequirement* price = cardState->GetLevelUpRequirement();
@@ -114,9 +114,9 @@ void UI_CardDetails::UpgradeCard() {
         static_cast<int>(price->duplicatesNeeded - std::min(price->duplicatesNeeded, cardState->Available()));
     // Both rounded as the balance rounds them, or the purchase could fall one short.
     const int missingCurrency = RoundToInt(price->mediumCurrencyNeeded.ToDouble()) -
-                                RoundToInt(gameController->mediumCurrency->MediumCurrency().ToDouble());
-    gameController->infoBox->PushInstantBuy(cardState->CardIDeither(), missingCards, std::max(missingCurrency, 0),
-                                            {this, &UI_CardDetails::PerformCardUpgrade});
+                                RoundToInt(controllers->mediumCurrency->MediumCurrency().ToDouble());
+    controllers->infoBox->PushInstantBuy(cardState->CardIDeither(), missingCards, std::max(missingCurrency, 0),
+                                         {this, &UI_CardDetails::PerformCardUpgrade});
 }
 
 void UI_CardDetails::PerformCardUpgrade() {
@@ -125,20 +125,20 @@ void UI_CardDetails::PerformCardUpgrade() {
     if (cardState->Level() == oldLevel) return;
 
     if (cardState->Type() == CardType::TOWER) {
-        gameController->infoBox->PushCardUpgrade(cardState);
+        controllers->infoBox->PushCardUpgrade(cardState);
         StartTask(RefreshLater());
-        gameController->AddGachaUpgradedTower(cardState->CardIDeither());
-        if (gameController->IsInTutorial({STCUPGRADE4})) Tutorial().EndSTCUpgrade4();
+        controllers->AddGachaUpgradedTower(cardState->CardIDeither());
+        if (controllers->IsInTutorial({STCUPGRADE4})) Tutorial().EndSTCUpgrade4();
     } else {
-        if (cardState->Type() == CardType::STASH) gameController->SetStashDirty(true);
+        if (cardState->Type() == CardType::STASH) controllers->SetStashDirty(true);
         if (cardState->Type() == CardType::ROULETTE) {
-            gameController->SetRouletteDirty(true);
-            if (gameController->IsInTutorial({ROULETTEUPGRADE3})) Tutorial().EndRouletteUpgrade3();
+            controllers->SetRouletteDirty(true);
+            if (controllers->IsInTutorial({ROULETTEUPGRADE3})) Tutorial().EndRouletteUpgrade3();
         }
         Refresh();
         VisualizeCardUpgrade();
     }
-    gameController->SetCalculationsDirty(true);
+    controllers->SetCalculationsDirty(true);
     audioController()->PlayCardUpgradeSound();
 }
 
@@ -159,7 +159,7 @@ void UI_CardDetails::OnStatDetailsPressed() {
     if (!tower || IsInCardTutorial(*gameController)) return;
     BlockInteractionGenericButton();
     PlayButtonSound();
-    gameController->infoBox->PushStatDetails(tower);
+    controllers->infoBox->PushStatDetails(tower);
 }
 
 }  // namespace game

@@ -1,13 +1,12 @@
 #include "game/cards/details/UI_InstantBuy.h"
 
-#include "game/base/settings/ResourceConversionSettings.h"
 #include "game/cards/collection/CardController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameSettings.h"
+#include "game/base/settings/ResourceConversionSettings.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/shop/UI_QuickShop.h"
-#include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
-#include "game/hub/GameSettings.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -26,8 +25,8 @@ void UI_InstantBuy::Initialize(GameBehaviour& parent, CardID cardID, int require
 }
 
 void UI_InstantBuy::RefreshUI() {
-    const auto card = gameController->cardController->GetCardState(cardIDToGive);
-    const PremiumCurrencyController& gems = *gameController->premium;
+    const auto card = controllers->cardController->GetCardState(cardIDToGive);
+    const PremiumCurrencyController& gems = *controllers->premium;
     gemsCost = gameSettings().ResourceConversion->GetConversionCost(cardsToGive, card->GetRarity(), brushesToGive);
     gemsText->SetText(gems.PremiumValueString());
     towerImage->sprite = card->definition->cardVisual;
@@ -44,12 +43,12 @@ void UI_InstantBuy::TryBuyWithGems() {
     if (IsClosing()) return;
     PlayButtonSound();
     if (!Tutorial().HasUnlockedFreeGems()) return;
-    PremiumCurrencyController& gems = *gameController->premium;
+    PremiumCurrencyController& gems = *controllers->premium;
     if (!gems.SpendPremiumCurrency(gemsCost, ResourceItemType::InstantBuy, "N/A")) {
         return InfoUI()->getGems()->ShowModal(CurrencyType::Hard, gemsCost, {this, &UI_InstantBuy::RefreshUI}, true);
     }
-    for (int i = 0; i < cardsToGive; ++i) gameController->cardController->AddCard(cardIDToGive);
-    gameController->mediumCurrency->GainCurrency(brushesToGive, MediumCurrencySource::InstantBuy);
+    for (int i = 0; i < cardsToGive; ++i) controllers->cardController->AddCard(cardIDToGive);
+    controllers->mediumCurrency->GainCurrency(brushesToGive, MediumCurrencySource::InstantBuy);
     const Action<> proceed = std::exchange(onResourcesBought, nullptr);
     Close();
     proceed();

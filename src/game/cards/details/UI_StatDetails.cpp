@@ -1,7 +1,6 @@
 #include "game/cards/details/UI_StatDetails.h"
 
 #include "game/cards/collection/CardController.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
@@ -19,7 +18,7 @@ void UI_StatDetails::UpdateStats(const TowerCardState& state) {
         row->GetObject().DestroyImmediate();
     for (StatisticType type : EnumValues<StatisticType>()) {
         if (type == StatisticType::DotSteps || type == StatisticType::DotInterval) continue;
-        const CardStatistic statistic(*gameController->cardController, state, type);
+        const CardStatistic statistic(*controllers->cardController, state, type);
         if (statistic.GetStatValue(state.Level()) > 0 && statistic.GetStatMax() > 0)
             Instantiate(rowTemplate, statsParent)->Initialize(type, statistic.Displayed(state.Level()));
     }

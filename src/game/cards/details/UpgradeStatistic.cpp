@@ -1,7 +1,6 @@
 #include "game/cards/details/UpgradeStatistic.h"
 
 #include "game/cards/collection/CardController.h"
-#include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
@@ -18,7 +17,7 @@ constexpr int kTinyGain = 10;
 }  // namespace
 
 void UpgradeStatistic::Prepare(const TowerCardState& card) {
-    const CardStatistic statistic(*gameController->cardController, card, type);
+    const CardStatistic statistic(*controllers->cardController, card, type);
     currentValue = statistic.Displayed(card.Level() - 1);
     addedValue = statistic.Displayed(std::min(card.Level(), card.maxLevel)) - currentValue;
     isUsed = addedValue > 0 && currentValue > 0;

@@ -1,7 +1,6 @@
 #include "game/cards/screens/CollectionButtonUIController.h"
 
 #include "game/cards/collection/CardController.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
@@ -14,7 +13,7 @@ void CollectionButtonUIController::OnInitialize() {
 
 void CollectionButtonUIController::OnUpdate() {
     if (!IsRunning()) return;
-    const bool lit = hasNewCardInCollections || gameController->cardController->HasLevelUpAvailable();
+    const bool lit = hasNewCardInCollections || controllers->cardController->HasLevelUpAvailable();
     marker->SetState(lit);
     if (flair) flair->SetActive(lit);
 }

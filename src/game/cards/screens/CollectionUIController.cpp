@@ -27,7 +27,7 @@ void CollectionUIController::OnInitialize() {
 
 void CollectionUIController::OpenPage() {
     InfoPopup::OpenPage();
-    gameController->inGameMenu->OnCollectionOpened();
+    controllers->inGameMenu->OnCollectionOpened();
     ShowDefaultTAB();
     UpdateCollections();
     scrollRect->StopMovement();
@@ -37,10 +37,10 @@ void CollectionUIController::OpenPage() {
 }
 
 void CollectionUIController::UpdateTabVisibility() {
-    const auto firstStage = gameController->stageActive.As<FirstStageScript>();
+    const auto firstStage = controllers->stageActive.As<FirstStageScript>();
     const bool tooEarly =
-        firstStage && gameController->playerController->WaveOneBased() < firstStage->waveActivateWorldMap;
-    tabs->SetActive(gameController->IsCohort({CohortType::StageTournament}) && !tooEarly);
+        firstStage && controllers->playerController->WaveOneBased() < firstStage->waveActivateWorldMap;
+    tabs->SetActive(controllers->IsCohort({CohortType::StageTournament}) && !tooEarly);
 }
 
 void CollectionUIController::SwitchToTab(CollectionTabs tab) {
@@ -80,15 +80,15 @@ void CollectionUIController::UpdateCollections() {
         if (id == CardID::C_Roulette) cardTargetRoulette = &tile->GetObject();
     }
     for (const CollectionType& grid : collections) FillGrid(grid);
-    for (CardID id : gameController->cardController->allyCards.cards)
+    for (CardID id : controllers->cardController->allyCards.cards)
         if (const Ref<AllyCardUI> tile = allyCards->Spawn(id, *generalsCollection, allyScale))
             tile->action = AllyCardUI::ClickEventAction::Inspect;
-    if (gameController->IsInTutorial({ROULETTEUPGRADE2}) && tutorialHandTarget) tutorialHandTarget = cardTargetRoulette;
+    if (controllers->IsInTutorial({ROULETTEUPGRADE2}) && tutorialHandTarget) tutorialHandTarget = cardTargetRoulette;
     RefreshLayout();
 }
 
 void CollectionUIController::FillGrid(const CollectionType& grid) {
-    const CardController& cards = *gameController->cardController;
+    const CardController& cards = *controllers->cardController;
     const CardSet* family = cards.GetTypeSet(grid.contains);
     if (!family) return;
     const auto active = cards.GetActiveSlot(grid.contains);
@@ -119,7 +119,7 @@ bool CollectionUIController::WaitForConditions() const {
 
 void CollectionUIController::Close() {
     if (!AllowedToClose() || IsClosing()) return;
-    switch (gameController->CurrentTutorial()) {
+    switch (controllers->tutorialController->CurrentTutorial()) {
         case ARMORBREAKING_SWITCH6: Tutorial().EndABSwitch6(); break;
         case AA_TOWER_SWITCH6: Tutorial().EndAASwitch6(); break;
         case STCUPGRADE6: Tutorial().EndSTCUpgrade6(); break;
@@ -127,7 +127,7 @@ void CollectionUIController::Close() {
         default: break;
     }
     InfoPopup::Close();
-    gameController->CallAfter(delayHandleUnlocks, &GameController::HandleCollectionUpdates);
+    controllers->CallAfter(delayHandleUnlocks, &GameController::HandleCollectionUpdates);
 }
 
 void CollectionUIController::SetClosed() {
@@ -188,7 +188,7 @@ void CollectionUIController::SetTutorialHardTarget(Ref<Object> target) {
     focus->Show();
     focus->ShowFocus();
     tutorialHandTarget = target;
-    switch (gameController->CurrentTutorial()) {
+    switch (controllers->tutorialController->CurrentTutorial()) {
         case ROULETTEUPGRADE2:
             tutorialHandTarget = cardTargetRoulette;
             // The utility row is the first.

@@ -2,7 +2,6 @@
 
 #include "game/cards/collection/CardController.h"
 #include "game/cards/details/CardOverviewUIController.h"
-#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -15,7 +14,7 @@ void SwitchCardUI::OpenPage() {
     Tutorial().OnSwitchCardUIOpen();
     closeButton->SetActive(!Tutorial().IsCardSwitchTutorialBlocking());
     hasSelectedCard = false;
-    const auto& slots = gameController->cardController->activeSlots;
+    const auto& slots = controllers->cardController->activeSlots;
     for (std::size_t i = 0; i < std::min(slots.size(), cards.size()); ++i)
         ShowCard(*cards[i], slots[i], CardUIScript::ClickEventAction::Deactivate);
     if (newCardTile) ShowCard(*newCardTile, newCard, CardUIScript::ClickEventAction::None);
@@ -36,7 +35,7 @@ bool SwitchCardUI::AllowedToClose() const {
 
 void SwitchCardUI::Swapout(const CardUIScript& switchOut) {
     if (!isRequested || std::exchange(hasSelectedCard, true)) return;
-    gameController->cardController->SwitchActiveTypes(*switchOut.GetCardState(), newCard);
+    controllers->cardController->SwitchActiveTypes(*switchOut.GetCardState(), newCard);
     Tutorial().OnSwitchCardUISwapped();
     // With no hide animation: the overview can only close once it is on top again.
     isRequested = false;

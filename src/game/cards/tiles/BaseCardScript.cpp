@@ -3,7 +3,6 @@
 #include "game/cards/collection/CardController.h"
 #include "game/cards/tiles/CardVisual.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
@@ -36,7 +35,7 @@ void BaseCardScript::SetupBase(std::shared_ptr<CardState> state, bool nonLootcar
     filling.Stop();
     card = std::move(state);
     const bool mayBeLocked = nonLootcard && card->Level() <= 0 && added == 0;
-    isStageLocked = mayBeLocked && gameController->cardController->StagesVisited() < GetStageUnlocked();
+    isStageLocked = mayBeLocked && controllers->cardController->StagesVisited() < GetStageUnlocked();
     if (!mayBeLocked) ShowIf(lockedOverlay, false);
     UpdateLockedStageIndicator();
     UpdateCardsNeeded();

@@ -1,14 +1,13 @@
 #include "game/cards/tiles/CardUIController.h"
 
 #include "game/cards/collection/CardController.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
 REGISTER(CardUIController);
 
 Ref<CardUIScript> CardUIController::Spawn(CardID id) {
-    const auto state = gameController->cardController->GetCardState(id);
+    const auto state = controllers->cardController->GetCardState(id);
     if (!state || !state->definition) return nullptr;
     Ref<CardUIScript> tile = Activate();
     tile->GetObject().SetName(EnumText(id));

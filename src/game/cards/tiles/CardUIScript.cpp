@@ -4,7 +4,6 @@
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/screens/SwitchCardUI.h"
 #include "game/cards/tiles/CardInspectAnimScript.h"
-#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -26,7 +25,7 @@ void CardUIScript::Setup(std::shared_ptr<CardState> state, bool checkLockState, 
 
 void CardUIScript::Initialize(GameBehaviour& parent, const DropResult& drop, std::uint32_t amount) {
     Initialize(parent);
-    auto state = gameController->cardController->GetCardState(drop.id);
+    auto state = controllers->cardController->GetCardState(drop.id);
     if (!state || !state->definition) return;
     SetupDrop(std::move(state), drop, amount, 0);
     action = IsShowable() ? ClickEventAction::OpenInspection : ClickEventAction::None;
@@ -72,11 +71,11 @@ void CardUIScript::OnClick() {
     if (IsStageLocked()) return;
     if (action == ClickEventAction::Deactivate) {
         AcknowledgePress();
-        return gameController->infoBox->switchTowers()->Swapout(*this);
+        return controllers->infoBox->switchTowers()->Swapout(*this);
     }
     // While another card is on its way back no screen would open, and a tutorial step would be spent for nothing.
-    if (gameController->infoBox->cardInspect()->IsShowing()) return;
-    if (gameController->IsInTutorial({ARMORBREAKING_SWITCH6, AA_TOWER_SWITCH6})) return;
+    if (controllers->infoBox->cardInspect()->IsShowing()) return;
+    if (controllers->IsInTutorial({ARMORBREAKING_SWITCH6, AA_TOWER_SWITCH6})) return;
     switch (action) {
         case ClickEventAction::OpenComparison: return TryOpenComparison();
         case ClickEventAction::OpenStashOverview: return TryOpenStashOverview();
@@ -87,10 +86,10 @@ void CardUIScript::OnClick() {
 }
 
 void CardUIScript::TryOpenComparison() {
-    const TutorialStage step = gameController->CurrentTutorial();
+    const TutorialStage step = controllers->tutorialController->CurrentTutorial();
     const auto tower = std::dynamic_pointer_cast<TowerCardState>(card);
     if (!tower || step == ROULETTEUPGRADE2 || step == STCUPGRADE6 || step == SWITCHTOWER5) return;
-    InfoScript& screens = *gameController->infoBox;
+    InfoScript& screens = *controllers->infoBox;
     const CardID id = tower->CardIDeither();
 
     if (step == STCUPGRADE3) {
@@ -99,7 +98,7 @@ void CardUIScript::TryOpenComparison() {
         return OpenOverview();
     }
     if (step == SWITCHTOWER3 && id != screens.collectionUI()->SelectedTutorialCard()) return;
-    const auto active = gameController->cardController->GetActiveSlot(tower->towerType);
+    const auto active = controllers->cardController->GetActiveSlot(tower->towerType);
     if (!active) {
         AcknowledgePress();
         return screens.PushCardSwitch(*this);
@@ -115,20 +114,20 @@ void CardUIScript::TryOpenComparison() {
 }
 
 void CardUIScript::TryOpenStashOverview() {
-    if (!gameController->IsInTutorial({ROULETTEUPGRADE2, STCUPGRADE3, STCUPGRADE6, SWITCHTOWER3, SWITCHTOWER5}))
+    if (!controllers->IsInTutorial({ROULETTEUPGRADE2, STCUPGRADE3, STCUPGRADE6, SWITCHTOWER3, SWITCHTOWER5}))
         OpenOverview();
 }
 
 void CardUIScript::TryOpenRouletteOverview() {
-    if (gameController->IsInTutorial({STCUPGRADE3, STCUPGRADE6, SWITCHTOWER3, SWITCHTOWER5})) return;
-    if (gameController->IsInTutorial({ROULETTEUPGRADE2})) Tutorial().EndRouletteUpgrade2();
+    if (controllers->IsInTutorial({STCUPGRADE3, STCUPGRADE6, SWITCHTOWER3, SWITCHTOWER5})) return;
+    if (controllers->IsInTutorial({ROULETTEUPGRADE2})) Tutorial().EndRouletteUpgrade2();
     OpenOverview();
 }
 
 void CardUIScript::OpenOverview() {
     AcknowledgePress();
-    gameController->infoBox->PushCardOverview(*this);
-    gameController->infoBox->collectionUI()->HideCardEffects();
+    controllers->infoBox->PushCardOverview(*this);
+    controllers->infoBox->collectionUI()->HideCardEffects();
 }
 
 void CardUIScript::AcknowledgePress() {

@@ -24,15 +24,15 @@ void DebugMenu::Open() {
 }
 
 void DebugMenu::RateUs() {
-    gameController->rateUsController->DebugForcedRateUs();
+    controllers->rateUsController->DebugForcedRateUs();
 }
 
 void DebugMenu::AskUserName() {
-    gameController->infoBox->PushAskName();
+    controllers->infoBox->PushAskName();
 }
 
 void DebugMenu::StartTournament() {
-    TournamentController& tournament = *gameController->tournament;
+    TournamentController& tournament = *controllers->tournament;
     if (tournament.CurrentTournamentState() != TournamentController::ActivityState::Active)
         tournament.StartNewTournament();
 }
@@ -42,20 +42,20 @@ void DebugMenu::FixTowerTypes() {
 }
 
 void DebugMenu::ToggleSpeed() {
-    speedUp ? gameController->StartHaxTime() : gameController->DoubleHaxTime();
+    speedUp ? controllers->StartHaxTime() : controllers->DoubleHaxTime();
     speedUp = !speedUp;
 }
 
 void DebugMenu::PauseGame() {
-    gameController->uiController->PauseGame();
+    controllers->uiController->PauseGame();
 }
 
 void DebugMenu::ResumeGame() {
-    gameController->uiController->ResumeGame();
+    controllers->uiController->ResumeGame();
 }
 
 void DebugMenu::RestartGame() {
-    gameController->uiController->RestartGame();
+    controllers->uiController->RestartGame();
 }
 
 void DeveloperOnly::OnCreate() {
@@ -73,7 +73,7 @@ void CrashTheGame::Crash() {
 }
 
 void HapticTestMenu::HapticFeedback(int setting) {
-    GameController::gameController->hapticController->Feedback(setting);
+    BaseGameController::gameController->hapticController->Feedback(setting);
 }
 
 }  // namespace game

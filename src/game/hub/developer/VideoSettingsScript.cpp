@@ -14,7 +14,7 @@ namespace game {
 REGISTER(VideoSettingsScript);
 
 void VideoSettingsScript::OnCreate() {
-    GameController::gameController->AddRestartListener(*this);
+    BaseGameController::gameController->AddRestartListener(*this);
 }
 
 void VideoSettingsScript::OnInitialize() {

@@ -1,8 +1,9 @@
 #include "game/services/rating/RateUsController.h"
 
-#include "game/base/persistence/ISaveController.h"
+#include "game/battle/towers/spots/TowerDragging.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/base/persistence/ISaveController.h"
 #include "game/services/rating/UIRateUs.h"
 #include "game/ui/screens/UIResourced.h"
 #include "platform/Services.h"
@@ -56,7 +57,7 @@ void RateUsController::CountDown() {
     Log::Info(Format("[RateUs] Waves until the next request: {0}", requestCount));
     if (requestCount > 0) return;
     SetRequestCount(data.intervalRuns);
-    gameController->CancelDragging();
+    controllers->towerDragging->CancelDragging();
     platform::Get().pages.RequestReview();
 }
 

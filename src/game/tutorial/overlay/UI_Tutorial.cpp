@@ -1,6 +1,5 @@
 #include "game/tutorial/overlay/UI_Tutorial.h"
 
-#include "game/hub/GameController.h"
 #include "game/tutorial/overlay/TutorialFocus.h"
 #include "game/tutorial/overlay/TutorialHand.h"
 #include "game/ui/screens/InfoPopup.h"

@@ -1,17 +1,21 @@
-#include "game/hub/GameController.h"
+#include "game/ui/hud/BackKey.h"
+
+#include "game/base/BaseGameController.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/ui/hud/FoldOutMenuUIController.h"
+#include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
 
 namespace game {
 
-void GameController::HandleBackButton() {
-    if (!Input::KeyPressed(Key::Back) || IsWaitingForAd()) return;
-    if (infoBox->infoStack && infoBox->infoStack->ProcessBackButtonPress()) return;
+void BackKey::HandleBackButton() {
+    if (!Input::KeyPressed(Key::Back) || isWaitingForAd()) return;
+    InfoScript& infoBox = *controllers->infoBox;
+    if (infoBox.infoStack && infoBox.infoStack->ProcessBackButtonPress()) return;
     // The menu closes itself, later in the frame.
-    if (IsFoldOutOpened() || tutorialController->BlockQuitDialog()) return;
-    infoBox->quitConfirmation()->ShowModal();
+    const Ref<InGameMenu> menu = controllers->inGameMenu;
+    if ((menu && menu->IsFoldOutOpened()) || controllers->tutorialController->BlockQuitDialog()) return;
+    infoBox.quitConfirmation()->ShowModal();
 }
 
 }  // namespace game

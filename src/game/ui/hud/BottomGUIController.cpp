@@ -31,12 +31,12 @@ void BottomGUIController::OnInitialize() {
     bonusUI->Initialize(*this);
     SetCanUseCollection(saveGame().GetInt(SAVE_CanUseCollection) == 1);
     leaderboardButton->Initialize(*this);
-    leaderboardButton->SetActive(gameController->IsCohort({CohortType::StageTournament}));
+    leaderboardButton->SetActive(controllers->IsCohort({CohortType::StageTournament}));
 }
 
 void BottomGUIController::OnUpdate() {
     if (IsNotRunning()) return;
-    shopButton->SetActive(!gameController->stageActive->IsFirstStage() || Tutorial().HasUnlockedFreeGems());
+    shopButton->SetActive(!controllers->stageActive->IsFirstStage() || Tutorial().HasUnlockedFreeGems());
     FollowTutorialTarget();
     leaderboardButton->HandleUpdate();
 }
@@ -68,7 +68,7 @@ void BottomGUIController::OpenPremiumCurrencyShop() {
     LogClickEvent("Shop_click");
     if (Tutorial().BlockShopOpening()) return RefusePress(shopButton->GetObject(), kLessonFirst);
     Tutorial().EndBuyLootbox1();
-    gameController->infoBox->PushPremiumCurrencyShop();
+    controllers->infoBox->PushPremiumCurrencyShop();
 }
 
 void BottomGUIController::OpenCardCollection() {
@@ -85,21 +85,21 @@ void BottomGUIController::OpenCardCollection() {
         case TutorialStage::SWITCHTOWER2: tutorial.EndSwitchTower2(); break;
         default: break;
     }
-    gameController->infoBox->PushCollection();
+    controllers->infoBox->PushCollection();
 }
 
 void BottomGUIController::OpenLeaderboard() {
     if (IsNotRunning()) return;
-    InfoScript& screens = *gameController->infoBox;
+    InfoScript& screens = *controllers->infoBox;
     Object& button = leaderboardButton->GetObject();
     if (Tutorial().IsTutorial()) return RefusePress(button, kLessonFirst);
-    if (gameController->tournament->CurrentTournamentState() == TournamentController::ActivityState::NotStarted)
+    if (controllers->tournament->CurrentTournamentState() == TournamentController::ActivityState::NotStarted)
         return RefusePress(button, "refusedEventNotStarted");
     if (screens.IsShowingInfoPage()) {
-        const bool pageOpen = screens.infoStack || screens.IsVisible() || gameController->IsInfoView();
+        const bool pageOpen = screens.infoStack || screens.IsVisible() || controllers->IsInfoView();
         return RefusePress(button, pageOpen ? "refusedScreenOpen" : "refusedWaveAnnounced");
     }
-    if (gameController->stageActive->IsEventStage())
+    if (controllers->stageActive->IsEventStage())
         screens.PushLeaderboard();
     else
         screens.PushEventAnnouncement();

@@ -17,12 +17,12 @@ void FoldOutMenuUIController::OnInitialize() {
     Show();
     hapticButton->Hide();
 
-    NotificationController& notifications = *gameController->notifications;
+    NotificationController& notifications = *controllers->notifications;
     AudioController& audio = *audioController();
     notifications.onNotificationsEnabledChanged.AddLazyListener(this, &FoldOutMenuUIController::ShowIcons);
     audio.onAudioEnabledChanged.AddLazyListener(this, &FoldOutMenuUIController::ShowIcons);
     audio.onMusicEnabledChanged.AddLazyListener(this, &FoldOutMenuUIController::ShowIcons);
-    gameController->hapticController->onSettingChange.AddLazyListener(this, &FoldOutMenuUIController::ShowIcons);
+    controllers->hapticController->onSettingChange.AddLazyListener(this, &FoldOutMenuUIController::ShowIcons);
     notificationOldState = notifications.NotificationsEnabled();
     ShowIcons();
     StartTask(SetUpHapticButton());
@@ -31,21 +31,21 @@ void FoldOutMenuUIController::OnInitialize() {
     HideLanguages();
     if (setVersionNumber)
         setVersionNumber->SetTextNoFormat(
-            fmt::format("{}.{}", platform::Get().app.version, static_cast<int>(gameController->Cohort())));
+            fmt::format("{}.{}", platform::Get().app.version, static_cast<int>(controllers->Cohort())));
 }
 
 Task FoldOutMenuUIController::SetUpHapticButton() {
-    co_await Until{[this] { return gameController->hapticController->IsRunning(); }};
+    co_await Until{[this] { return controllers->hapticController->IsRunning(); }};
     ShowIcons();
-    hapticButton->SetActive(gameController->hapticController->IsSupported());
+    hapticButton->SetActive(controllers->hapticController->IsSupported());
 }
 
 void FoldOutMenuUIController::ShowIcons() {
     const ArtSettings& art = artSettings();
     notificationsButtonImage->sprite =
-        gameController->notifications->NotificationsEnabled() ? art.notificationsEnabled : art.notificationsDisabled;
+        controllers->notifications->NotificationsEnabled() ? art.notificationsEnabled : art.notificationsDisabled;
     hapticFeedbackButtonImage->sprite =
-        gameController->hapticController->HapticEnabled() ? art.hapticFeedbackEnabled : art.hapticFeedbackDisabled;
+        controllers->hapticController->HapticEnabled() ? art.hapticFeedbackEnabled : art.hapticFeedbackDisabled;
     audioButtonImage->sprite = audioController()->AudioEnabled() ? art.audioEnabled : art.audioDisabled;
     musicButtonImage->sprite = audioController()->MusicEnabled() ? art.musicEnabled : art.musicDisabled;
 }
@@ -72,7 +72,7 @@ void FoldOutMenuUIController::Close() {
     SetOpen(false);
     HideLanguages();
     if (!gameController) return;
-    const bool enabled = gameController->notifications->NotificationsEnabled();
+    const bool enabled = controllers->notifications->NotificationsEnabled();
     if (std::exchange(notificationOldState, enabled) != enabled) Analytics::LogNotificationsStatus(enabled);
 }
 
@@ -83,12 +83,12 @@ void FoldOutMenuUIController::SetOpen(bool open) {
 }
 
 void FoldOutMenuUIController::ToggleNotifications() {
-    NotificationController& notifications = *gameController->notifications;
+    NotificationController& notifications = *controllers->notifications;
     notifications.SetNotificationsEnabled(!notifications.NotificationsEnabled());
 }
 
 void FoldOutMenuUIController::ToggleHapticFeedback() {
-    gameController->HapticToggled(!gameController->hapticController->HapticEnabled());
+    controllers->hapticController->SetHapticEnabled(!controllers->hapticController->HapticEnabled());
 }
 
 void FoldOutMenuUIController::ToggleAudio() {
@@ -112,7 +112,7 @@ void FoldOutMenuUIController::HideLanguages() {
 }
 
 void FoldOutMenuUIController::SetLanguage(const std::string& language) {
-    gameController->localizationChange->ChangeLanguage(language);
+    controllers->localizationChange->ChangeLanguage(language);
     UpdateLanguageButtons();
 }
 

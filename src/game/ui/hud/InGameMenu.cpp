@@ -2,12 +2,11 @@
 
 #include "game/battle/stage/display/WaveUIController.h"
 #include "game/cards/screens/CollectionButtonUIController.h"
-#include "game/economy/boosts/BonusUIController.h"
-#include "game/economy/offers/StarterPackButton.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/hub/UIController.h"
 #include "game/hub/developer/DebugMenu.h"
+#include "game/economy/boosts/BonusUIController.h"
+#include "game/economy/offers/StarterPackButton.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/FoldOutMenuUIController.h"
 #include "game/ui/hud/TopUI.h"
@@ -36,11 +35,11 @@ void InGameMenu::OnCollectionOpened() {
 }
 
 void InGameMenu::PauseGame() {
-    gameController->uiController->PauseGame();
+    controllers->uiController->PauseGame();
 }
 
 void InGameMenu::RestartGame() {
-    gameController->uiController->RestartGame();
+    controllers->uiController->RestartGame();
 }
 
 void InGameMenu::ReachedGoal() {
@@ -50,7 +49,11 @@ void InGameMenu::ReachedGoal() {
 Task InGameMenu::AnnounceGoal() {
     co_await Seconds{artSettings().delayWaveOnRoundChange};
     info->PushGoalCompleted();
-    if (gameController->worldSetup->HasNewlyUnlockedStage()) topUI->worldMapButton->ShowNewlyUnlocked();
+    if (controllers->worldSetup->HasNewlyUnlockedStage()) topUI->worldMapButton->ShowNewlyUnlocked();
+}
+
+bool InGameMenu::IsFoldOutOpened() const {
+    return foldOutMenu->IsVisible();
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ public:
     void PauseGame();
     void RestartGame();
     void ReachedGoal();
+    bool IsFoldOutOpened() const;
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -1,13 +1,12 @@
 #include "game/ui/hud/TopUI.h"
 
-#include "game/base/values/BigValue.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/display/GoalUI.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
+#include "game/base/values/BigValue.h"
 #include "game/ui/hud/TopUIGroup.h"
 #include "game/ui/hud/TopUIGroupBar.h"
 #include "game/ui/meters/UIFillbar.h"
@@ -48,14 +47,14 @@ void TopUI::OnInitialize() {
     CreateRows();
     UpdateWaveGroupsAppearance();
     UpdateFightBossButtonVisibility();
-    gameController->localizationChange->AddListener({this, &TopUI::UpdateFightBossDifficultyBadge});
+    controllers->localizationChange->AddListener({this, &TopUI::UpdateFightBossDifficultyBadge});
     InitializeStageProgressionBar();
 }
 
 void TopUI::CreateRows() {
     for (auto* row : {&groups, &groupsNextRound})
         for (const Ref<TopUIGroup>& group : std::exchange(*row, {})) group->GetObject().Destroy();
-    const int count = gameController->stageActive->InvasionWaveCount();
+    const int count = controllers->stageActive->InvasionWaveCount();
     if (count <= 0) return;
     for (int i = 0; i < count; ++i) groups.push_back(SpawnWaveGroup(i, count));
     for (int i = 0; i < count; ++i) groupsNextRound.push_back(SpawnWaveGroup(count + i, count));
@@ -81,9 +80,9 @@ Ref<TopUIGroup> TopUI::SpawnWaveGroup(int place, int rowLength) {
 }
 
 void TopUI::UpdateWaveGroupsAppearance() {
-    const StageScript& stage = *gameController->stageActive;
+    const StageScript& stage = *controllers->stageActive;
     baseWave = stage.InvasionStartWaveOneBased();
-    const std::vector<Wave> waves = gameController->levelManager->GenerateWavesForTopUI(stage);
+    const std::vector<Wave> waves = controllers->levelManager->GenerateWavesForTopUI(stage);
     const auto resistance = [&](int i) { return i < std::ssize(waves) ? waves[i].resistance : TowerType::NONE; };
     const int count = static_cast<int>(groups.size());
     for (int i = 0; i < count; ++i) {
@@ -96,7 +95,7 @@ void TopUI::UpdateWaveGroupsAppearance() {
 }
 
 void TopUI::UpdateWaveGroupsActiveness() {
-    const int current = gameController->stageActive->WaveAllOneBased() - baseWave;
+    const int current = controllers->stageActive->WaveAllOneBased() - baseWave;
     for (int i = 0; i < std::ssize(groups); ++i)
         groups[i]->SetActiveness(i < current ? Activeness::Completed
                                              : (i == current ? Activeness::Active : Activeness::Faded));
@@ -113,7 +112,7 @@ void TopUI::AnimateBarAndUpdateWaveGroups() {
 
 void TopUI::UpdateFightBossButtonVisibility() {
     const bool offered =
-        gameController->stageActive->RepeatCurrentWave() && !gameController->levelManager->progressToNextWaveRequested;
+        controllers->stageActive->RepeatCurrentWave() && !controllers->levelManager->progressToNextWaveRequested;
     fightBossButtonTransform->SetActive(offered);
     isBossFightEasy = false;
     if (!offered) return;
@@ -123,8 +122,8 @@ void TopUI::UpdateFightBossButtonVisibility() {
 
 void TopUI::UpdateFightBossDifficultyBadge() {
     const BigValue damagePerHit =
-        gameController->levelManager->towers->GetActiveTowersDPS(TowerController::TowerDamageType::All) / BigValue(2);
-    const int hits = (gameController->stageActive->GetBossHealth() / damagePerHit).ToInt();
+        controllers->levelManager->towers->GetActiveTowersDPS(TowerController::TowerDamageType::All) / BigValue(2);
+    const int hits = (controllers->stageActive->GetBossHealth() / damagePerHit).ToInt();
     const TopUISettings& limits = gameSettings().topUI;
     const bool impossible = hits >= limits.HitsImpossible;
     isBossFightEasy = !impossible && hits < limits.HitsHard;
@@ -136,29 +135,29 @@ void TopUI::UpdateFightBossDifficultyBadge() {
 
 void TopUI::PositionBossButton() {
     if (groups.empty()) return;
-    const StageScript& stage = *gameController->stageActive;
+    const StageScript& stage = *controllers->stageActive;
     const int count = static_cast<int>(groups.size());
     const int bossCell = stage.IsInEndlessWave() ? count - 1 : stage.StageEndWaveOneBased() - baseWave;
     AnchorToCell(*fightBossButtonTransform, std::clamp(bossCell, 0, count - 1), count);
 }
 
 void TopUI::OnFightBossButtonClick() {
-    if (gameController) gameController->levelManager->RequestProgressToNextWave();
+    if (gameController) controllers->levelManager->RequestProgressToNextWave();
 }
 
 void TopUI::InitializeStageProgressionBar() {
-    const StageScript& stage = *gameController->stageActive;
+    const StageScript& stage = *controllers->stageActive;
     stageProgression->SetActive(stage.ShowProgession());
     if (!stage.ShowProgession()) return;
     stageProgression->SetBaseValue(static_cast<float>(stage.StageStartWave() + 1));
     stageProgression->SetTargetValue(static_cast<float>(stage.StageEndWaveOneBased()));
     // On a later island the bar would otherwise spend minutes climbing from wave 0.
-    stageProgression->SetFillNow(static_cast<float>(gameController->playerController->WaveOneBased()));
+    stageProgression->SetFillNow(static_cast<float>(controllers->playerController->WaveOneBased()));
 }
 
 void TopUI::UpdateProgression() {
     if (stageProgression->IsActiveSelf())
-        stageProgression->SetFill(static_cast<float>(gameController->playerController->WaveOneBased()));
+        stageProgression->SetFill(static_cast<float>(controllers->playerController->WaveOneBased()));
 }
 
 void TopUI::TriggerBossChestAppear() {

@@ -1,13 +1,13 @@
 #include "game/ui/input/QuorbleModule.h"
 
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 #include "game/tutorial/InteractionBlocker.h"
 
 namespace game {
 
 REGISTER(QuorbleModule);
 
-void QuorbleModule::Initialize(GameController& controller) {
+void QuorbleModule::Initialize(BaseGameController& controller) {
     gameController = &controller;
 }
 

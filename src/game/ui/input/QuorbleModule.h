@@ -4,18 +4,18 @@
 
 namespace game {
 
-class GameController;
+class BaseGameController;
 
 // The battle's pointer module. While the interaction blocker is blocked, no press or release reaches a control.
 class QuorbleModule : public PointerModule {
 public:
-    void Initialize(GameController& controller);
+    void Initialize(BaseGameController& controller);
 
 protected:
     bool IsGateClosed() const override;
 
 private:
-    Ref<GameController> gameController;
+    Ref<BaseGameController> gameController;
 };
 
 }  // namespace game

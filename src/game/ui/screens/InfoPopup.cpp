@@ -1,7 +1,6 @@
 #include "game/ui/screens/InfoPopup.h"
 
 #include "game/base/DevLog.h"
-#include "game/hub/GameController.h"
 #include "game/hub/UIController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
@@ -223,19 +222,19 @@ Task InfoPopup::UpdateLayout(Ref<Object> contentView) {
 }
 
 Ref<InfoScript> InfoPopup::InfoUI() const {
-    return gameController->infoBox;
+    return controllers->infoBox;
 }
 
 Ref<InfoPagesScript> InfoPopup::InfoPages() const {
-    return gameController->uiController->inGameMenu->infoPages;
+    return controllers->uiController->inGameMenu->infoPages;
 }
 
 Ref<UI_Tutorial> InfoPopup::TutorialFocus() const {
-    return gameController->uiController->tutorial;
+    return controllers->uiController->tutorial;
 }
 
 Ref<UI_Particles> InfoPopup::ScreenParticles() const {
-    return gameController->uiController->screenParticles;
+    return controllers->uiController->screenParticles;
 }
 
 Ref<UI_TargetedParticles> InfoPopup::ParticlesMediumCurrency() const {

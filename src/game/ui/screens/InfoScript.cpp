@@ -57,19 +57,19 @@ void InfoScript::OnInitialize() {
     };
     initialize({&Pages(), shopUI(), collectionUI(), cardComparisonUI(), lootboxOpen(), cardOverview(), allyOverview(),
                 allyUnlock(), getGems()});
-    onSetGemTarget.Invoke(gameController->uiController->inGameMenu->bottomGUI->currencyParticlesTarget);
+    onSetGemTarget.Invoke(controllers->uiController->inGameMenu->bottomGUI->currencyParticlesTarget);
     initialize({cardInspect(), cardUpgrade(), switchTowers(), quitConfirmation()});
 }
 
 void InfoScript::HandleUpdate() {
     if (IsRunning() &&
-        gameController->tournament->CurrentTournamentState() == TournamentController::ActivityState::Ended &&
+        controllers->tournament->CurrentTournamentState() == TournamentController::ActivityState::Ended &&
         !ResourcedUI().IsLoaded(LazyScreens::TournamentReward) && !IsShowingInfoPage())
         PushTournamentReward();
 }
 
 InfoPagesScript& InfoScript::Pages() const {
-    return *gameController->uiController->inGameMenu->infoPages;
+    return *controllers->uiController->inGameMenu->infoPages;
 }
 
 void InfoScript::Request(LazyScreens screen) {
@@ -134,7 +134,7 @@ Ref<QuitConfirmationUI> InfoScript::quitConfirmation() const {
 
 bool InfoScript::IsShowingInfoPage() const {
     return infoStack || AreIndicatorsVisible() || isVisible || !gameController->CanPushInfo() ||
-           gameController->IsInfoView();
+           controllers->IsInfoView();
 }
 
 bool InfoScript::ShouldHoldLevelUp() const {
@@ -142,7 +142,7 @@ bool InfoScript::ShouldHoldLevelUp() const {
 }
 
 bool InfoScript::AreIndicatorsVisible() const {
-    return gameController->uiController->inGameMenu->waveUI->AreIndicatorsVisible();
+    return controllers->uiController->inGameMenu->waveUI->AreIndicatorsVisible();
 }
 
 int InfoScript::GetModalCount() const {
@@ -167,12 +167,12 @@ bool InfoScript::IsAddingBoost() const {
 
 void InfoScript::OpenInfoBox(bool withFlair, InfoPopup* showPage) {
     if (showPage) infoStack = showPage;
-    gameController->OpenInfoBox();
+    controllers->OpenInfoBox();
     SetBackground(true, withFlair);
 }
 
 void InfoScript::CloseInfoBox(bool withFlair) {
-    gameController->CloseInfoBox();
+    controllers->CloseInfoBox();
     SetBackground(false, withFlair);
 }
 
@@ -229,7 +229,7 @@ void InfoScript::PushAllyOverview(AllyCardUI& allyCard) {
 }
 
 void InfoScript::PushAllyUnlock(CardID allyCardID) {
-    gameController->boonController->CalculateBoons();
+    controllers->boonController->CalculateBoons();
     allyUnlock()->RequestPage(allyCardID);
 }
 

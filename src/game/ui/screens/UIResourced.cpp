@@ -1,7 +1,6 @@
 #include "game/ui/screens/UIResourced.h"
 
 #include "game/base/DevLog.h"
-#include "game/hub/GameController.h"
 #include "game/hub/UIController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoPagesScript.h"
@@ -86,7 +85,7 @@ Ref<InfoPopup> UIResourced::Find(LazyPopup* loader, std::string_view name, bool 
 }
 
 Ref<Object> UIResourced::ResourceParentTransform() const {
-    return gameController ? &gameController->uiController->inGameMenu->infoPages->GetObject() : &GetObject();
+    return gameController ? &controllers->uiController->inGameMenu->infoPages->GetObject() : &GetObject();
 }
 
 void UIResourced::RequestPage(const Ref<InfoPopup>& instance) {

@@ -28,15 +28,15 @@ Vec2 UI_InfoTop::GetPremiumSpace() {
 
 void UI_InfoTop::OnEnable() {
     if (IsNotRunning()) return;
-    gameController->mediumCurrency->onCurrencyChanged.AddLazyListener(this, &UI_InfoTop::UpdateMediumCurrency);
+    controllers->mediumCurrency->onCurrencyChanged.AddLazyListener(this, &UI_InfoTop::UpdateMediumCurrency);
     gameController->onPremiumCurrencyChange.AddLazyListener(this, &UI_InfoTop::UpdateHardCurrency);
-    setCurrencyMedium->SetText(gameController->mediumCurrency->MediumCurrencyString());
+    setCurrencyMedium->SetText(controllers->mediumCurrency->MediumCurrencyString());
     setCurrencyHard->SetText(gameController->PremiumCurrencyString());
 }
 
 void UI_InfoTop::OnDisable() {
     if (!gameController) return;
-    if (const Ref<MediumCurrencyController> medium = gameController->mediumCurrency)
+    if (const Ref<MediumCurrencyController> medium = controllers->mediumCurrency)
         medium->onCurrencyChanged.RemoveListener(this, &UI_InfoTop::UpdateMediumCurrency);
     gameController->onPremiumCurrencyChange.RemoveListener(this, &UI_InfoTop::UpdateHardCurrency);
 }

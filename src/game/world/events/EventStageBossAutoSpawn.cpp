@@ -30,8 +30,8 @@ void EventStageBossAutoSpawn::LoadState(std::string_view stageName) {
 }
 
 bool EventStageBossAutoSpawn::PauseSpawning() const {
-    return gameController->IsPaused() || gameController->IsFoldOutOpened() || gameController->infoBox->infoStack ||
-           Tutorial().IsTutorial() || !gameController->CanPushInfo() || gameController->IsInfoView();
+    return controllers->IsPaused() || gameController->IsFoldOutOpened() || controllers->infoBox->infoStack ||
+           Tutorial().IsTutorial() || !gameController->CanPushInfo() || controllers->IsInfoView();
 }
 
 void EventStageBossAutoSpawn::HandleUpdate() {

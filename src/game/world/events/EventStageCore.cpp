@@ -2,7 +2,6 @@
 
 #include "game/battle/stage/display/GoalUI.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
 #include "game/services/analytics/Analytics.h"
@@ -16,7 +15,7 @@
 namespace game {
 
 TournamentController& EventStageCore::Tournament() const {
-    return *gameController->tournament;
+    return *controllers->tournament;
 }
 
 int EventStageCore::StageNumber() const {
@@ -62,9 +61,9 @@ std::optional<Wave> EventStageCore::GetFixedSpawnFor(int wave, int invasion) con
 
 void EventStageCore::HandleUpdate() {
     if (IsNotRunning()) return;
-    const PlayerController& player = *gameController->playerController;
-    if (!player.HasSetUsername()) gameController->infoBox->PushAskName();
-    if (waitingForRewardLootbox && !player.HasLootboxToOpen()) gameController->OpenWorldMap();
+    const PlayerController& player = *controllers->playerController;
+    if (!player.HasSetUsername()) controllers->infoBox->PushAskName();
+    if (waitingForRewardLootbox && !player.HasLootboxToOpen()) controllers->OpenWorldMap();
     StageScript::HandleUpdate();
 }
 
@@ -75,14 +74,14 @@ void EventStageCore::ClearWave() {
 }
 
 void EventStageCore::FailWave() {
-    if (gameController->IsCohort({CohortType::StageTournament})) Tournament().UpdateContestants();
+    if (controllers->IsCohort({CohortType::StageTournament})) Tournament().UpdateContestants();
     if (IsBossWave()) ShowRankChange();
 }
 
 void EventStageCore::ShowRankChange() {
     if (gameSettings().uiSettings.leaderboard.generalAnimation != LeaderboardAnimationType::OpenMenu) return;
     if (Tournament().PlayerRank() == Tournament().PreviousPosition()) return;
-    if (!ResourcedUI().GetInstance(LazyScreens::Leaderboard, false, false)) gameController->infoBox->PushLeaderboard();
+    if (!ResourcedUI().GetInstance(LazyScreens::Leaderboard, false, false)) controllers->infoBox->PushLeaderboard();
 }
 
 void EventStageCore::HandleWaveRewards() {
@@ -100,11 +99,11 @@ bool EventStageCore::HandleEventWaveReward(int wave) {
 
 Task EventStageCore::MilestoneUnlockSequence() {
     constexpr float kLongestBlock = 10;
-    gameController->interactionBlocker->Block(InteractionBlockReason::MilestoneUnlockSequence, kLongestBlock);
-    co_await gameController->inGameMenu->topUI->goalUI->PlayEventUnlockedParticlesSequence();
-    gameController->infoBox->PushLeaderboard();
+    controllers->interactionBlocker->Block(InteractionBlockReason::MilestoneUnlockSequence, kLongestBlock);
+    co_await controllers->inGameMenu->topUI->goalUI->PlayEventUnlockedParticlesSequence();
+    controllers->infoBox->PushLeaderboard();
     co_await Seconds{artSettings().milestone.leaderboardOpenDuration};
-    gameController->interactionBlocker->Unblock();
+    controllers->interactionBlocker->Unblock();
 }
 
 void EventStageCore::UpdateWaveGoal() {
@@ -136,8 +135,8 @@ void EventStageCore::ClaimRewards() {
     Analytics::LogEventStageFinished(*this, Tournament());
     waitingForRewardLootbox = Tournament().AcceptReward();
     RemoveData();
-    gameController->playerController->ClearEventStage();
-    if (!waitingForRewardLootbox) gameController->OpenWorldMap();
+    controllers->playerController->ClearEventStage();
+    if (!waitingForRewardLootbox) controllers->OpenWorldMap();
 }
 
 void EventStageCore::RemoveData() {

@@ -14,7 +14,7 @@ REGISTER(EventAnnouncementScreen);
 
 bool EventAnnouncementScreen::IsEventRunning() const {
     const DateTime now = BaseGameController::CurrentTime();
-    return gameController->tournament->TimeStart() < now && now < gameController->tournament->TimeEnd();
+    return controllers->tournament->TimeStart() < now && now < controllers->tournament->TimeEnd();
 }
 
 void EventAnnouncementScreen::OpenPage() {
@@ -23,9 +23,9 @@ void EventAnnouncementScreen::OpenPage() {
     onSetRunning.Invoke(running);
     onSetNotRunning.Invoke(!running);
     // The title names the event even when it is not running.
-    onSetEventCount.Invoke(static_cast<int>(gameController->playerController->TournamentsPlayed()) + 1);
+    onSetEventCount.Invoke(static_cast<int>(controllers->playerController->TournamentsPlayed()) + 1);
     if (running) {
-        if (const auto* info = gameController->tournament->CurrentInfo()) onSetObjective.Invoke(info->Objective());
+        if (const auto* info = controllers->tournament->CurrentInfo()) onSetObjective.Invoke(info->Objective());
         StartTask(CountDown());
     } else {
         buttonMoveToEventStage->SetInteractable(false);
@@ -38,8 +38,7 @@ Task EventAnnouncementScreen::CountDown() {
     for (;;) {
         const bool running = IsEventRunning();
         buttonMoveToEventStage->SetInteractable(true);
-        onSetTimer.Invoke(
-            TimeFormatter::Format(std::max(gameController->tournament->TimeLeft(), TimeSpan::Zero()), true));
+        onSetTimer.Invoke(TimeFormatter::Format(std::max(controllers->tournament->TimeLeft(), TimeSpan::Zero()), true));
         co_await Seconds{1};
         if (running) continue;
         buttonMoveToEventStage->SetInteractable(false);

@@ -1,6 +1,5 @@
 #include "game/world/screens/EventsUnlockedScreen.h"
 
-#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
@@ -14,7 +13,7 @@ void EventsUnlockedScreen::OpenPage() {
     if (Tutorial().HasUnlockedEvents()) return ForceClose();
     InfoPopup::OpenPage();
     // A player who quit over this screen sees it again, and keeps the tournament that it started.
-    if (!gameController->tournament->CurrentTournament()) gameController->tournament->StartNewTournament();
+    if (!controllers->tournament->CurrentTournament()) controllers->tournament->StartNewTournament();
     buttonAccept->SetInteractable(true);
     audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }

@@ -1,8 +1,7 @@
 #include "game/world/screens/LeaderboardButton.h"
 
-#include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/hub/GameController.h"
+#include "game/base/values/TimeFormatter.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {
@@ -16,8 +15,8 @@ void LeaderboardButton::OnInitialize() {
 }
 
 void LeaderboardButton::HandleUpdate() {
-    if (!gameController->tournament->CurrentTournament()) return Hide();
-    if (!gameController->IsCohort({CohortType::StageTournament})) return;
+    if (!controllers->tournament->CurrentTournament()) return Hide();
+    if (!controllers->IsCohort({CohortType::StageTournament})) return;
     if (IsActiveSelf() && !timer.IsDone()) return;
     Show();
     OnInitialize();
@@ -26,16 +25,16 @@ void LeaderboardButton::HandleUpdate() {
 void LeaderboardButton::UpdateRank() {
     using enum TournamentController::ActivityState;
     if (IsNotRunning()) return timer.Start();
-    const TournamentController& tournament = *gameController->tournament;
+    const TournamentController& tournament = *controllers->tournament;
     if (tournament.CurrentTournamentState() == NotStarted) return SetVisuals(Visual::Inactive);
     SetVisuals(tournament.CurrentTournamentState() == Ended ? Visual::Ended : Visual::Active);
     onSetRank.Invoke(tournament.PlayerRank());
 }
 
 void LeaderboardButton::HandleEventTimeLeft() {
-    const TournamentController& tournament = *gameController->tournament;
+    const TournamentController& tournament = *controllers->tournament;
     const bool shown =
-        tournament.CurrentTournament() && gameController->stageActive && gameController->stageActive->IsEventStage();
+        tournament.CurrentTournament() && controllers->stageActive && controllers->stageActive->IsEventStage();
     txtTimeLeft->SetActive(shown);
     if (shown)
         txtTimeLeft->SetText(

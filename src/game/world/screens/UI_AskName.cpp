@@ -1,7 +1,6 @@
 #include "game/world/screens/UI_AskName.h"
 
 #include "engine/text/Utf8.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
 #include "game/world/tournament/UserInteractions.h"
@@ -42,7 +41,7 @@ bool UI_AskName::ValidateName() {
 
 void UI_AskName::Close() {
     if (!ValidateName()) return;
-    gameController->playerController->SetName(userName);
+    controllers->playerController->SetName(userName);
     InfoPopup::Close();
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/cards/chests/LootBoxVisuals.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/hub/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 
@@ -34,11 +33,11 @@ void UI_Contestant::SetBackground(OrderType orderType) {
 }
 
 void UI_Contestant::UpdateData(const ContestantScore& score, int place) {
-    const TournamentController& tournament = *gameController->tournament;
+    const TournamentController& tournament = *controllers->tournament;
     rank = place;
     SetBackground(score.isPlayer ? OrderType::Player : type);
     ShowContent(ContentState::Show);
-    txtPlayerName->SetText(score.isPlayer ? gameController->playerController->Username()
+    txtPlayerName->SetText(score.isPlayer ? controllers->playerController->Username()
                                           : tournament.GetContestantName(score.id));
     txtProgress->SetText(score.Progression().ValueString());
 

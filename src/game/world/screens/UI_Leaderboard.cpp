@@ -1,13 +1,14 @@
 #include "game/world/screens/UI_Leaderboard.h"
 
-#include "game/base/DevLog.h"
-#include "game/base/utility/ArrayExtensions.h"
-#include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageController.h"
-#include "game/economy/currency/MediumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
+#include "game/base/DevLog.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/base/utility/ArrayExtensions.h"
+#include "game/base/values/TimeFormatter.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialStage.h"
 #include "game/world/events/EventStageCore.h"
 #include "game/world/tournament/TournamentController.h"
@@ -51,11 +52,11 @@ void UI_Leaderboard::OpenPage() {
     UpdateWaveProgression();
     UpdatePremiumCurrency();
 
-    MediumCurrencyController& crystals = *gameController->mediumCurrency;
+    MediumCurrencyController& crystals = *controllers->mediumCurrency;
     crystals.onCurrencyChangedSimple.AddLazyListener(this, &UI_Leaderboard::OnMediumCurrencyChanged);
     OnMediumCurrencyChanged(crystals.MediumCurrencyString());
 
-    const TournamentController& tournament = *gameController->tournament;
+    const TournamentController& tournament = *controllers->tournament;
     if (const auto* info = tournament.CurrentInfo(); info && txtProgressType) txtProgressType->SetText(info->Unit());
     CentreMilestone(tournament.FirstClaimableMilestoneIndex());
     for (const Ref<UI_MilestoneBox>& box : milestones) box->OnShow();
@@ -63,7 +64,7 @@ void UI_Leaderboard::OpenPage() {
 
 void UI_Leaderboard::GenerateLeaderboard() {
     Object& content = *scrollRect->content;
-    const std::size_t count = gameController->tournament->LatestScores().size();
+    const std::size_t count = controllers->tournament->LatestScores().size();
     Resize(contestants, count, *contestantTemplate, content);
     int rank = 0;
     for (const Ref<UI_Contestant>& row : contestants) {
@@ -75,7 +76,7 @@ void UI_Leaderboard::GenerateLeaderboard() {
 }
 
 void UI_Leaderboard::GenerateMilestones() {
-    const TournamentController& tournament = *gameController->tournament;
+    const TournamentController& tournament = *controllers->tournament;
     Object& content = *milestoneScrollRect->content;
     const int count = std::max(kMinimumMilestones, tournament.FirstLockedMilestoneIndex() + 2);
     DevLog::Log(this, "[Leaderboard] Generating {0} milestone boxes.", count);
@@ -97,7 +98,7 @@ void UI_Leaderboard::CentreMilestone(int index) {
 
 void UI_Leaderboard::HandleUpdate() {
     if (!IsVisible()) return;
-    const TimeSpan left = gameController->tournament->TimeLeft();
+    const TimeSpan left = controllers->tournament->TimeLeft();
     txtTimeRemaining->SetText(left > TimeSpan::Zero() ? TimeFormatter::Format(left, true) : Translate("Ended"));
 }
 
@@ -113,7 +114,7 @@ void UI_Leaderboard::UpdatePlayerTrackerPosition(Vec2 target) {
 }
 
 void UI_Leaderboard::UpdateLeaderboard() {
-    const TournamentController& tournament = *gameController->tournament;
+    const TournamentController& tournament = *controllers->tournament;
     const Scores& scores = tournament.LatestScores();
     const auto isRank = [&](int rank) { return rank >= 1 && rank <= std::ssize(scores); };
     const bool animate = gameSettings().uiSettings.leaderboard.generalAnimation == LeaderboardAnimationType::OpenMenu;
@@ -185,15 +186,15 @@ Task UI_Leaderboard::AnimateRankChange(int playerRank, int oldRank, Scores score
 
     playerInContent->ResetHeight();
     UpdateLeaderboardContestants(scores);
-    gameController->tournament->SetShownRankChange(true);
+    controllers->tournament->SetShownRankChange(true);
     isBusyMoving = isBusyAnimating = false;
     scrollRect->SetEnabled(true);
 }
 
 void UI_Leaderboard::UpdateWaveProgression() {
-    const TournamentController& tournament = *gameController->tournament;
+    const TournamentController& tournament = *controllers->tournament;
     int total = 0;
-    if (const Ref<EventStageCore> event = gameController->stageActive.As<EventStageCore>()) {
+    if (const Ref<EventStageCore> event = controllers->stageActive.As<EventStageCore>()) {
         total = event->WaveTotal();
     } else if (const std::string* stage = tournament.CurrentStageName()) {
         if (const auto saved =
@@ -209,14 +210,14 @@ void UI_Leaderboard::UpdatePremiumCurrency() {
 }
 
 bool UI_Leaderboard::AllowedToClose() const {
-    return InfoPopup::AllowedToClose() && gameController->CurrentTutorial() != TutorialStage::MILESTONE;
+    return InfoPopup::AllowedToClose() &&
+           controllers->tutorialController->CurrentTutorial() != TutorialStage::MILESTONE;
 }
 
 void UI_Leaderboard::Close() {
     if (!AllowedToClose()) return;
     InfoPopup::Close();
-    gameController->mediumCurrency->onCurrencyChangedSimple.RemoveListener(this,
-                                                                           &UI_Leaderboard::OnMediumCurrencyChanged);
+    controllers->mediumCurrency->onCurrencyChangedSimple.RemoveListener(this, &UI_Leaderboard::OnMediumCurrencyChanged);
 }
 
 }  // namespace game

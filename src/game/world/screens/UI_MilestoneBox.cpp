@@ -2,11 +2,10 @@
 
 #include "game/cards/chests/LootBoxVisuals.h"
 #include "game/cards/collection/CardController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/PlayerController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
-#include "game/hub/PlayerController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/widgets/particles/UI_TargetedParticles.h"
@@ -40,7 +39,7 @@ void UI_MilestoneBox::OnInitialize() {
 }
 
 TournamentController& UI_MilestoneBox::Tournament() const {
-    return *gameController->tournament;
+    return *controllers->tournament;
 }
 
 void UI_MilestoneBox::UpdateRewardTypeVisuals() {
@@ -93,27 +92,27 @@ void UI_MilestoneBox::Click() {
 }
 
 void UI_MilestoneBox::GrantReward() {
-    InfoScript& screens = *gameController->infoBox;
+    InfoScript& screens = *controllers->infoBox;
     switch (reward.type) {
         case Gems:
-            gameController->premium->GainPremiumCurrency(reward.amount, ResourceItemType::EventLoot, "EventLoot");
+            controllers->premium->GainPremiumCurrency(reward.amount, ResourceItemType::EventLoot, "EventLoot");
             leaderboard->UpdatePremiumCurrency();
             leaderboard->ParticlesHardCurrency()->Fire(Position(), &leaderboard->PremiumCurrencyParticleTarget(),
                                                        kRewardParticles);
             break;
         case MediumCurrency:
-            gameController->mediumCurrency->GainCurrency(reward.amount, MediumCurrencySource::EventMilestone);
+            controllers->mediumCurrency->GainCurrency(reward.amount, MediumCurrencySource::EventMilestone);
             leaderboard->ParticlesMediumCurrency()->Fire(Position(), &leaderboard->MediumCurrencyParticleTarget(),
                                                          kRewardParticles);
             break;
         case Chest:
             screens.CloseLeaderboard();
-            gameController->playerController->AddLootbox(reward.lootbox);
+            controllers->playerController->AddLootbox(reward.lootbox);
             break;
         case Ally:
-            if (const CardID ally = gameController->cardController->GetRandomAllyID();
+            if (const CardID ally = controllers->cardController->GetRandomAllyID();
                 GetCardType(ally) == CardType::ALLY) {
-                gameController->cardController->AddCard(ally);
+                controllers->cardController->AddCard(ally);
                 screens.CloseLeaderboard();
                 screens.PushAllyUnlock(ally);
             }

@@ -2,7 +2,6 @@
 
 #include "game/cards/chests/LootBoxVisuals.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/world/events/EventStageCore.h"
 #include "game/world/tournament/TournamentController.h"
 
@@ -14,17 +13,17 @@ void UI_TournamentRewards::OpenPage() {
     constexpr int kPodiumPlaces = 3;
     canClaim = true;
     InfoPopup::OpenPage();
-    gameController->tournament->GetReward();
+    controllers->tournament->GetReward();
     GenerateRewards();
 
     confettiParticle->Play();
-    const bool onPodium = gameController->tournament->PlayerRank() <= kPodiumPlaces;
+    const bool onPodium = controllers->tournament->PlayerRank() <= kPodiumPlaces;
     for (const Ref<ParticleSystem>& effect : {starsParticle, podiumParticleL, podiumParticleR})
         effect->SetActive(onPodium);
 }
 
 void UI_TournamentRewards::GenerateRewards() {
-    const TournamentController& tournament = *gameController->tournament;
+    const TournamentController& tournament = *controllers->tournament;
     const auto* reward = tournament.Settings().GetReward(tournament.PlayerRank());
     txtRank->SetText(tournament.PlayerRank());
     lootboxIcon->SetActive(reward != nullptr);
@@ -42,16 +41,15 @@ void UI_TournamentRewards::Claim() {
 void UI_TournamentRewards::Close() {
     if (!AllowedToClose()) return;
     // Accepting starts the next tournament, which a second close must leave alone.
-    if (gameController->tournament->CurrentTournamentState() == TournamentController::ActivityState::Ended) Accept();
+    if (controllers->tournament->CurrentTournamentState() == TournamentController::ActivityState::Ended) Accept();
     InfoPopup::Close();
 }
 
 void UI_TournamentRewards::Accept() {
-    if (const Ref<EventStageCore> event = gameController->stageActive.As<EventStageCore>())
-        return event->ClaimRewards();
+    if (const Ref<EventStageCore> event = controllers->stageActive.As<EventStageCore>()) return event->ClaimRewards();
 
     // Neither the finished event's towers and waves nor an older event's may turn up in a later one.
-    TournamentController& tournament = *gameController->tournament;
+    TournamentController& tournament = *controllers->tournament;
     const std::string* finished = tournament.CurrentStageName();
     tournament.AcceptReward();
     for (const std::string* stage : {finished, tournament.CurrentStageName()})

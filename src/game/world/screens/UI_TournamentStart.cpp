@@ -1,6 +1,5 @@
 #include "game/world/screens/UI_TournamentStart.h"
 
-#include "game/hub/GameController.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {
@@ -14,13 +13,13 @@ void UI_TournamentStart::OnInitialize() {
 
 void UI_TournamentStart::OpenPage() {
     InfoPopup::OpenPage();
-    if (const auto* info = gameController->tournament->CurrentInfo()) txtObjective->SetText(info->Objective());
-    gameController->tournament->SetShownTournamentStart(true);
+    if (const auto* info = controllers->tournament->CurrentInfo()) txtObjective->SetText(info->Objective());
+    controllers->tournament->SetShownTournamentStart(true);
 }
 
 void UI_TournamentStart::HandleUpdate() {
     InfoPopup::HandleUpdate();
-    if (IsVisible()) timer->HandleUpdate(std::max(gameController->tournament->TimeLeft(), TimeSpan::Zero()));
+    if (IsVisible()) timer->HandleUpdate(std::max(controllers->tournament->TimeLeft(), TimeSpan::Zero()));
 }
 
 }  // namespace game

@@ -212,7 +212,7 @@ bool TournamentController::AcceptReward() {
     activity = CalculateState();
     const TournamentRewardData* reward = Settings().GetReward(playerRank);
     for (int i = 0; reward && i < reward->lootbox.amount; ++i)
-        gameController->playerController->AddLootbox(reward->lootbox.lootbox);
+        controllers->playerController->AddLootbox(reward->lootbox.lootbox);
     player->CompleteTournament();
     StartNewTournament();
     return reward != nullptr;

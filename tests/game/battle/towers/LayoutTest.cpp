@@ -1,8 +1,9 @@
 #include "engine/input/InputState.h"
-#include "game/base/persistence/ISaveController.h"
-#include "game/base/values/BigValue.h"
 #include "game/battle/stage/StageState.h"
+#include "game/battle/towers/spots/TowerDragging.h"
 #include "game/hub/GameSettings.h"
+#include "game/base/values/BigValue.h"
+#include "game/base/persistence/ISaveController.h"
 #include "support/TowerTest.h"
 
 namespace game {
@@ -157,15 +158,15 @@ TEST_F(TowerLayout, ATowerSoldInTheMiddleOfAMergeLeavesNothingBehind) {
 TEST_F(TowerLayout, ADragThatIsInterruptedPutsTheTowerBack) {
     const TowerBase& tower = Put("Stash2", 1);
     const TowerBase& other = Put("Stash3", 2);
-    Hub().StartDragging(WorldToScreen(tower.Position()));
-    Hub().UpdateDragging(WorldToScreen({0, 0}));
-    Hub().StartDragging(WorldToScreen(other.Position()));
+    Hub().towerDragging->StartDragging(WorldToScreen(tower.Position()));
+    Hub().towerDragging->UpdateDragging(WorldToScreen({0, 0}));
+    Hub().towerDragging->StartDragging(WorldToScreen(other.Position()));
     EXPECT_FALSE(tower.Dragged());
     EXPECT_TRUE(other.Dragged());
 
     simulation.Away(5);
     Wait(0.1);
-    EXPECT_FALSE(Hub().IsDraggingTower());
+    EXPECT_FALSE(Hub().towerDragging->IsDraggingTower());
     EXPECT_EQ(tower.Position(), Spot("Stash2").Position());
 }
 

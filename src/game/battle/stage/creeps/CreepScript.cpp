@@ -40,7 +40,7 @@ void CreepScript::OnInitialize() {
 
     state.lengthJourney = state.GetPathDistance();
     SetPosition(state.path->StartPosition());
-    GetObject().SetLayer(GameController::layerEnemies);
+    GetObject().SetLayer(BaseGameController::layerEnemies);
     Show();
 
     const EnemyVisual* visual = artSettings().GetEnemyVisual(state.resistance);
@@ -58,7 +58,7 @@ void CreepScript::SetColorBase(Color color) {
 
 void CreepScript::SetArtBasic() {
     const ArtBasicEnemy& art =
-        gameController->stageActive->IsEventStage() ? artSettings().enemyEvent : artSettings().enemyBasic;
+        controllers->stageActive->IsEventStage() ? artSettings().enemyEvent : artSettings().enemyBasic;
     fill->Set(IsBoss() ? art.boss : art.normal, art.mask);
     if (fillArmor) fillArmor->Set(nullptr, nullptr);
 }
@@ -78,7 +78,7 @@ void CreepScript::DonArmor() {
 
 void CreepScript::RemoveArmor() {
     if (!std::exchange(state.hasArmor, false)) return;
-    gameController->effects->armorBreaking->Queue(CreateEnemyInfo());
+    controllers->effects->armorBreaking->Queue(CreateEnemyInfo());
     if (fillArmor) return fillArmor->Set(nullptr, nullptr);
     fill->Set(artSettings().enemyArmored.broken, artSettings().enemyArmored.broken_mask);
     SetColorBase(state.colourCreep);
@@ -139,7 +139,7 @@ void CreepScript::Place(float t) {
 
 // Also runs this frame's time off the stun or the slow; a stun keeps the slow's time from passing.
 float CreepScript::TakeSpeed() {
-    const StageBalance& balance = *gameController->stageActive->currentBalance;
+    const StageBalance& balance = *controllers->stageActive->currentBalance;
     const float speed = IsBoss() ? balance.speedBoss : balance.speedEnemy;
     if (IsStunSlowCooldownActive()) state.slowStunResistanceCooldown -= Time::Delta();
     if (IsStunned()) {
@@ -175,7 +175,7 @@ bool CreepScript::EnterNextSegment() {
 }
 
 void CreepScript::ReachEnd() {
-    LevelManagerScript& level = *gameController->levelManager;
+    LevelManagerScript& level = *controllers->levelManager;
     if (IsBoss())
         level.FailBossWave(Position(), state.GetLifePercentage(), state.lifeCurrent);
     else
@@ -195,9 +195,9 @@ bool CreepScript::Damage(BigValue amount, TowerType type) {
     if (state.hasArmor)
         amount *= gameSettings().Balance().enemies.armored.resistance.chance;
     else if (resisted)
-        amount *= gameController->stageActive->currentBalance->percentageResistance.chance;
+        amount *= controllers->stageActive->currentBalance->percentageResistance.chance;
 
-    const LevelManagerScript& level = *gameController->levelManager;
+    const LevelManagerScript& level = *controllers->levelManager;
     const TowerColor* color = artSettings().GetTowerColor(type);
     DamageController& numbers = resisted ? *level.resistanceVisuals : *level.damageVisuals;
     numbers.PushDamage(this, DamageSocket->Position(), amount, color ? color->colourBase : Color::Black());
@@ -215,14 +215,14 @@ bool CreepScript::Damage(BigValue amount, TowerType type) {
 }
 
 void CreepScript::RewardPlayer() {
-    const StageScript& stage = *gameController->stageActive;
+    const StageScript& stage = *controllers->stageActive;
     if (!stage.EarnMoneyFromCreeps()) return;
 
     BigValue money = stage.currentBalance->GetKillMoney(stage.Invasion(), IsBoss(), state.multiplierWaveCount);
     if (gameController->IsBonusMoneyActive()) money = (money * adSettings().multiplierBonusMoney).Ceiled();
     money *= 1 + stage.spots->GetAddedMoneyBonus();
     // The counter goes up when the coin reaches it.
-    CreepDamageScript& coin = gameController->levelManager->rewardVisuals->Spawn();
+    CreepDamageScript& coin = controllers->levelManager->rewardVisuals->Spawn();
     StashUIController& stash = *stage.stashUI;
     stash.ShowGainsAfter(coin.FlightTime());
     gameController->GainMoney(money);
@@ -254,14 +254,14 @@ void CreepScript::Die(EnemyDeathReason reason) {
         controller->DeathEffect(CreateEnemyInfo());
         LeaveSplash();
     }
-    gameController->levelManager->OnEnemyDeath(*this, reason);
+    controllers->levelManager->OnEnemyDeath(*this, reason);
     StartTask(ReturnToPool());
 }
 
 void CreepScript::LeaveSplash() {
     const ArtSettings& art = artSettings();
     const float size = art.sizeSplash.Lerp(Engine::Current().GetCosmeticRandom().Value());
-    SplashScript& splash = gameController->levelManager->enemySplashes->GetRandomSplash();
+    SplashScript& splash = controllers->levelManager->enemySplashes->GetRandomSplash();
     splash.Initialize(*this);
     splash.SetPosition(Position());
     splash.Splash(art.timeSplashLife, state.colourCreep, IsBoss() ? size * art.sizeBossSplash : size);

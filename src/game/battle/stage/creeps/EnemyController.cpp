@@ -1,8 +1,7 @@
 #include "game/battle/stage/creeps/EnemyController.h"
 
-#include "game/battle/stage/creeps/EffectsController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
+#include "game/battle/stage/creeps/EffectsController.h"
 
 namespace game {
 
@@ -14,7 +13,7 @@ void EnemyController::OnInitialize() {
         pool.deathEffect = deathEffect;
         pool.Initialize(*this);
     };
-    const EffectsController& effects = *gameController->effects;
+    const EffectsController& effects = *controllers->effects;
     setUp(*grunts, artSettings().gruntEnemy, effects.gruntDeath);
     setUp(*flying, artSettings().flyingEnemy, effects.flyingDeath);
     setUp(*bosses, artSettings().bossEnemy, effects.bossDeath);

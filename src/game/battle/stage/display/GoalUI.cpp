@@ -2,7 +2,6 @@
 
 #include "game/battle/stage/StageScript.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/tournament/TournamentController.h"
@@ -21,7 +20,7 @@ bool GoalUI::GoalElement::SetVisible(GoalType currentGoal) const {
 }
 
 void GoalUI::OnInitialize() {
-    StageScript& stage = *gameController->stageActive;
+    StageScript& stage = *controllers->stageActive;
     stage.onStageGoalTypeChanged.AddLazyListener(this, &GoalUI::SetGoal);
     stage.onStageGoalWaveChanged.AddLazyListener(this, &GoalUI::SetGoalWave);
     stage.onStageProgressChanged.AddLazyListener(this, &GoalUI::SetGoalProgress);
@@ -51,10 +50,10 @@ Task GoalUI::PlayEventUnlockedParticlesSequence() {
 }
 
 void GoalUI::TryOpenLeaderboard() {
-    if (IsRunning() && gameController->stageActive->IsEventStage() && !Tutorial().IsTutorial() &&
-        gameController->tournament->CurrentTournamentState() != TournamentController::ActivityState::NotStarted &&
-        !gameController->infoBox->IsShowingInfoPage())
-        gameController->infoBox->PushLeaderboard();
+    if (IsRunning() && controllers->stageActive->IsEventStage() && !Tutorial().IsTutorial() &&
+        controllers->tournament->CurrentTournamentState() != TournamentController::ActivityState::NotStarted &&
+        !controllers->infoBox->IsShowingInfoPage())
+        controllers->infoBox->PushLeaderboard();
 }
 
 }  // namespace game

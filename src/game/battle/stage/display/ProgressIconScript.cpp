@@ -1,7 +1,6 @@
 #include "game/battle/stage/display/ProgressIconScript.h"
 
 #include "game/battle/stage/StageScript.h"
-#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace game {
@@ -9,7 +8,7 @@ namespace game {
 REGISTER(ProgressIconScript);
 
 bool ProgressIconScript::CanReceiveBossLootbox() const {
-    return isBoss && Tutorial().HasUnlockedFreeGems() && gameController->stageActive->CanGetBossLootbox();
+    return isBoss && Tutorial().HasUnlockedFreeGems() && controllers->stageActive->CanGetBossLootbox();
 }
 
 void ProgressIconScript::SetColor(Color value) {
@@ -31,7 +30,7 @@ void ProgressIconScript::Activate() {
 
 void ProgressIconScript::OnUpdate() {
     if (IsNotRunning()) return;
-    if (CanReceiveBossLootbox() && gameController->stageActive->IsFirstStage()) {
+    if (CanReceiveBossLootbox() && controllers->stageActive->IsFirstStage()) {
         iconWave->color = Color::White();
         return;
     }

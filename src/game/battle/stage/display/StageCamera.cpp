@@ -2,7 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/ui/Theme.h"
 #include "game/ui/widgets/aspect/IphoneXCameraFix.h"
 
@@ -17,7 +16,7 @@ constexpr float kAspectTolerance = 0.1f;
 }  // namespace
 
 void StageCamera::OnInitialize() {
-    gameController->mainCamera->background = artSettings().darkTheme->background;
+    controllers->mainCamera->background = artSettings().darkTheme->background;
 }
 
 void StageCamera::LookAt(Vec2 newSocket) {

@@ -1,7 +1,6 @@
 #include "game/battle/stage/display/WaveUIController.h"
 
 #include "game/battle/stage/StageScript.h"
-#include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
@@ -54,7 +53,7 @@ void WaveUIController::PlayCheckmarkFlySound() {
 }
 
 void WaveUIController::ProgressToNextInvasion() {
-    gameController->stageActive->ProgressToNextInvasion(true);
+    controllers->stageActive->ProgressToNextInvasion(true);
 }
 
 }  // namespace game

@@ -40,17 +40,17 @@ void LevelManagerScript::OnEnemyDeath(CreepScript& creep, EnemyDeathReason reaso
 void LevelManagerScript::HandleKilledEnemy(Vec2 position) {
     const StageScript& stage = Stage();
     const BonusPickupBalance& bags = gameSettings().Balance().bonusPickup;
-    const float now = gameController->GameTime();
+    const float now = controllers->GameTime();
 
     const bool hasTowerBags =
-        !stage.IsFirstStage() || gameController->achievements->CountWavesCleared() >= adSettings().waveUnlockTowerBag;
+        !stage.IsFirstStage() || controllers->achievements->CountWavesCleared() >= adSettings().waveUnlockTowerBag;
     if (hasTowerBags && now >= rouletteBagCooldownTimer && stage.spots->GetRandomStashTower())
         TrySpawnBonusPickup(*rouletteBag, position, bags.towerBagDropChance);
 
     if (!stage.IsEventStage() && stage.RepeatCurrentWave() && now >= moneyBagCooldownTimer)
         TrySpawnBonusPickup(*moneyBag, position, bags.moneyBagDropChance);
 
-    if (gameController->playerController->WaveOneBased() >= gameSettings().bonusPickup.mediumCurrencyBagUnlockWave &&
+    if (controllers->playerController->WaveOneBased() >= gameSettings().bonusPickup.mediumCurrencyBagUnlockWave &&
         now >= mediumCurrencyCooldownTimer)
         TrySpawnBonusPickup(*mediumCurrencyBag, position, bags.mediumCurrencyBagDropChance);
 }
@@ -73,18 +73,18 @@ void LevelManagerScript::DropMediumCurrencyBag() {
 
 void LevelManagerScript::OnMoneyBagRewarded() {
     moneyBag->Close();
-    moneyBagCooldownTimer = gameController->GameTime() + gameSettings().Balance().bonusPickup.moneyBagCooldownTime;
+    moneyBagCooldownTimer = controllers->GameTime() + gameSettings().Balance().bonusPickup.moneyBagCooldownTime;
 }
 
 void LevelManagerScript::CloseRouletteBag() {
     rouletteBag->Close();
-    rouletteBagCooldownTimer = gameController->GameTime() + gameSettings().Balance().bonusPickup.towerBagCooldownTime;
+    rouletteBagCooldownTimer = controllers->GameTime() + gameSettings().Balance().bonusPickup.towerBagCooldownTime;
 }
 
 void LevelManagerScript::CloseMediumCurrencyBag() {
     mediumCurrencyBag->Close();
     mediumCurrencyCooldownTimer =
-        gameController->GameTime() + gameSettings().Balance().bonusPickup.mediumCurrencyBagCooldownTime;
+        controllers->GameTime() + gameSettings().Balance().bonusPickup.mediumCurrencyBagCooldownTime;
 }
 
 void LevelManagerScript::OnRouletteBagRewarded() {
@@ -104,11 +104,11 @@ void LevelManagerScript::OnMediumCurrencyBagRewarded() {
 
 void LevelManagerScript::AwardMediumCurrencyBag() {
     const int amount = gameSettings().Balance().bonusPickup.mediumCurrencyBagReward;
-    gameController->mediumCurrency->GainCurrency(amount, MediumCurrencySource::BagRV);
+    controllers->mediumCurrency->GainCurrency(amount, MediumCurrencySource::BagRV);
 
-    const InGameMenu& menu = *gameController->inGameMenu;
+    const InGameMenu& menu = *controllers->inGameMenu;
     const int particles = amount / kCurrencyPerParticle;
-    gameController->uiController->screenParticles->mediumCurrency->PlayOverTime(
+    controllers->uiController->screenParticles->mediumCurrency->PlayOverTime(
         menu.topUI->goalUI->Position(), menu.bottomGUI->currencyParticlesTarget, static_cast<float>(particles));
     menu.bottomGUI->shopButton->ShowDelayedBrushesAdded(amount);
 }

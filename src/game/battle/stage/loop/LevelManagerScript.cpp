@@ -25,6 +25,7 @@
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/device/HapticController.h"
 #include "game/services/rating/RateUsController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/hud/InGameMenu.h"
@@ -72,11 +73,11 @@ void LevelManagerScript::ResetLoop() {
 }
 
 StageScript& LevelManagerScript::Stage() const {
-    return *gameController->stageActive;
+    return *controllers->stageActive;
 }
 
 WaveUIController& LevelManagerScript::WaveUI() const {
-    return *gameController->inGameMenu->waveUI;
+    return *controllers->inGameMenu->waveUI;
 }
 
 bool LevelManagerScript::CanContinueWaves() const {
@@ -92,8 +93,8 @@ bool LevelManagerScript::DidEndWave() const {
 }
 
 void LevelManagerScript::HandleUpdate() {
-    if (!gameController->GameOnHoldOrTutorial()) enemies->HandleUpdate();
-    isOnHold = gameController->GameOnHoldOrTutorial() || !gameController->DidUnlockFirstTower();
+    if (!controllers->GameOnHoldOrTutorial()) enemies->HandleUpdate();
+    isOnHold = controllers->GameOnHoldOrTutorial() || !gameController->DidUnlockFirstTower();
 
     switch (currentState) {
         case LevelState::None: PrepareNewWave(); break;
@@ -119,16 +120,16 @@ void LevelManagerScript::PrepareNewWave() {
     ChangeState(LevelState::Preparing);
     // Repeated waves follow one another without a pause.
     if (timerDelayWaveNext == kNever || !Stage().RepeatCurrentWave())
-        timerDelayWaveNext = gameController->GameTime() + Stage().currentBalance->timeWaveInterval;
+        timerDelayWaveNext = controllers->GameTime() + Stage().currentBalance->timeWaveInterval;
 }
 
 void LevelManagerScript::DelayWave() {
-    delayWave = gameController->GameTime() + artSettings().delayWaveOnRoundChange;
+    delayWave = controllers->GameTime() + artSettings().delayWaveOnRoundChange;
 }
 
 void LevelManagerScript::HandlePreparing() {
-    isOnHold = !AreIndicatorsReady() || gameController->GameOnHoldOrTutorial();
-    if (!isOnHold && gameController->GameTime() > std::max(timerDelayWaveNext, delayWave)) StartNewWave();
+    isOnHold = !AreIndicatorsReady() || controllers->GameOnHoldOrTutorial();
+    if (!isOnHold && controllers->GameTime() > std::max(timerDelayWaveNext, delayWave)) StartNewWave();
 }
 
 void LevelManagerScript::StartNewWave() {
@@ -146,7 +147,7 @@ void LevelManagerScript::StartNewWave() {
 
 void LevelManagerScript::RequestProgressToNextWave() {
     if (std::exchange(progressToNextWaveRequested, true)) return;
-    gameController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    controllers->inGameMenu->topUI->UpdateFightBossButtonVisibility();
     Tutorial().EndBossRetry();
     moneyBag->Close();
 }
@@ -164,7 +165,7 @@ void LevelManagerScript::HandleSkipRequest() {
 void LevelManagerScript::HandleSucceededWave() {
     PrepareNewWave();
     StageScript& stage = Stage();
-    TopUI& topUI = *gameController->inGameMenu->topUI;
+    TopUI& topUI = *controllers->inGameMenu->topUI;
     const bool wasBoss = stage.IsBossWave();
 
     if (wasBoss) {
@@ -172,15 +173,15 @@ void LevelManagerScript::HandleSucceededWave() {
         bossFX->OnBossDefeated();
         stage.CompleteRound();
         topUI.AnimateBarAndUpdateWaveGroups();
-        if (stage.IsEventStage() && gameController->IsCohort({CohortType::StageTournament}))
-            gameController->tournament->AddPlayerScore(1, 0);
+        if (stage.IsEventStage() && controllers->IsCohort({CohortType::StageTournament}))
+            controllers->tournament->AddPlayerScore(1, 0);
     } else if (!skippedCurrentWave && !stage.RepeatCurrentWave()) {
         WaveUI().SucceededWave();
     }
     skippedCurrentWave = false;
 
     stage.ClearWave();
-    gameController->rateUsController->HandleRateUs();
+    controllers->rateUsController->HandleRateUs();
     if (!wasBoss) topUI.UpdateWaveGroupsActiveness();
 }
 
@@ -205,7 +206,7 @@ void LevelManagerScript::FailWave(Vec2 position) {
     if (offerKickstart) return;
     RestartInvasion();
     TutorialController& tutorial = Tutorial();
-    if (gameController->inGameMenu->bonusUI->bonusTowerSpeed->IsVisible() && !tutorial.HasUsedTowerSpeedBonus() &&
+    if (controllers->inGameMenu->bonusUI->bonusTowerSpeed->IsVisible() && !tutorial.HasUsedTowerSpeedBonus() &&
         tutorial.CurrentTutorial() != TutorialStage::TOWERBOOST2)
         tutorial.StartTowerBoost1();
 }
@@ -213,7 +214,7 @@ void LevelManagerScript::FailWave(Vec2 position) {
 bool LevelManagerScript::IsKickstartDue() const {
     if (Stage().IsBossWave() || !gameController->CanPushKickstartRV()) return false;
     return !Stage().IsFirstStage() ||
-           (gameController->achievements->CountWavesCleared() >= adSettings().waveUnlockKickstart &&
+           (controllers->achievements->CountWavesCleared() >= adSettings().waveUnlockKickstart &&
             Tutorial().HasUsedTowerSpeedBonus());
 }
 
@@ -240,12 +241,12 @@ bool LevelManagerScript::IsBossRetryPossible() const {
 
 void LevelManagerScript::HandleFailedWave() {
     if (!CanContinueWaves()) return;
-    gameController->HapticFeedback(gameSettings().hapticSettings->failedWave);
+    controllers->hapticController->Feedback(gameSettings().hapticSettings->failedWave);
     if (Stage().IsBossWave()) return OfferBossRetry();
 
     if (std::exchange(offerKickstart, false)) {
         ChangeState(LevelState::Kickstart);
-        gameController->infoBox->PushKickstart();
+        controllers->infoBox->PushKickstart();
     } else {
         WaveUI().FailedWave();
         PrepareNewWave();
@@ -277,7 +278,8 @@ void LevelManagerScript::RestartInvasion() {
 }
 
 int LevelManagerScript::GetCreepsInCircle(Vec2 point, float radius) {
-    Physics::OverlapCircle(point, radius, LayerBit(GameController::layerEnemies), colliderBuffer, creepBuffer.size());
+    Physics::OverlapCircle(point, radius, LayerBit(BaseGameController::layerEnemies), colliderBuffer,
+                           creepBuffer.size());
     int count = 0;
     for (const Ref<CircleCollider>& collider : colliderBuffer)
         if (const Ref<CreepScript> creep = EnemyController::FindByCollider(*collider)) creepBuffer[count++] = creep;

@@ -3,7 +3,6 @@
 #include "game/battle/stage/balance/WaveInfo.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
@@ -58,8 +57,8 @@ std::vector<Wave> LevelManagerScript::GenerateWavesForTopUI(const StageScript& s
 }
 
 bool LevelManagerScript::IsReadyToSpawn() const {
-    return currentState == LevelState::Spawning && !gameController->IsGameOver() &&
-           !gameController->GameOnHoldOrTutorial() && CanContinueIndicators();
+    return currentState == LevelState::Spawning && !controllers->IsGameOver() && !controllers->GameOnHoldOrTutorial() &&
+           CanContinueIndicators();
 }
 
 Task LevelManagerScript::EnemySpawner() {
@@ -90,7 +89,7 @@ Task LevelManagerScript::SpawnWave() {
     const float interval = stage.currentBalance->timeEnemyInterval;
     const int lostBefore = lostWaves;
     for (int spawned = 0; spawned < count && !abortSpawning && lostWaves == lostBefore;) {
-        if (isOnHold || gameController->GameOnHoldOrTutorial()) {
+        if (isOnHold || controllers->GameOnHoldOrTutorial()) {
             co_await Seconds{kHoldInterval};
             continue;
         }
@@ -127,7 +126,7 @@ void LevelManagerScript::PushEnemyInfo(const Wave& wave, bool isBoss) {
         if (info.resistance != wave.resistance || info.shownInfo) continue;
         preferences().SetInt(kEnemyInfoShown, position);
         info.Unlock(true);
-        gameController->infoBox->PushCreepInfo(info);
+        controllers->infoBox->PushCreepInfo(info);
         Analytics::LogGuide("guide4");
     }
 }

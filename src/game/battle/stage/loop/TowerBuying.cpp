@@ -1,8 +1,10 @@
 #include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/FirstStageScript.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/AutoMerging.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashBorderScript.h"
@@ -41,7 +43,7 @@ void LevelManagerScript::GetNewTower() {
 }
 
 std::shared_ptr<TowerCardState> LevelManagerScript::GetRandomTowerCardState() {
-    std::vector<std::shared_ptr<TowerCardState>> cards = gameController->cardController->filledSlots();
+    std::vector<std::shared_ptr<TowerCardState>> cards = controllers->cardController->filledSlots();
     if (cards.empty()) return nullptr;
 
     // The tutorial's merges need towers of one family.
@@ -67,14 +69,14 @@ void LevelManagerScript::PlaceNewTower(const std::shared_ptr<TowerCardState>& ca
 }
 
 void LevelManagerScript::InjectNewTower(const std::shared_ptr<TowerCardState>& card, TowerLocationScript& spot) {
-    towers->Spawn(spot, card, gameController->LevelRoulette(), countTowersBought, false);
-    gameController->OnTowerChanges();
+    towers->Spawn(spot, card, controllers->stageActive->LevelRoulette(), countTowersBought, false);
+    controllers->autoMerging->OnTowerChanges();
     preferences().SetInt(kTowersBought, ++countTowersBought);
-    gameController->SaveTowerSetup();
+    controllers->stageActive->SaveTowerSetup();
 }
 
 void LevelManagerScript::PushNextTowerType(TowerType type) {
-    if (gameController && gameController->stageActive && Stage().NextTower() == TowerType::NONE)
+    if (gameController && controllers->stageActive && Stage().NextTower() == TowerType::NONE)
         Stage().SetNextTower(type);
 }
 
@@ -91,7 +93,7 @@ bool LevelManagerScript::CheckForValidMoves() const {
 }
 
 void LevelManagerScript::PlaceTower(std::string_view spotName, const TowerData& record, bool isLoaded) {
-    const auto card = gameController->cardController->GetActiveSlot(record);
+    const auto card = controllers->cardController->GetActiveSlot(record);
     if (!card) return;
 
     const StageScript& stage = Stage();
@@ -106,16 +108,16 @@ void LevelManagerScript::PlaceTower(std::string_view spotName, const TowerData& 
 }
 
 void LevelManagerScript::PlaceTower(int spotIndex, TowerType type, int level, int id, bool isLoaded) {
-    const auto card = gameController->cardController->GetActiveSlot(type);
+    const auto card = controllers->cardController->GetActiveSlot(type);
     if (!card) return Log::Error("Old Savegame loading error, no towers available");
-    const auto stage = gameController->stageActive.As<FirstStageScript>();
+    const auto stage = controllers->stageActive.As<FirstStageScript>();
     if (!stage) return Log::Error("Old Savegame loading error, Current Stage is not First:" + Stage().StageName());
     if (spotIndex < 0 || spotIndex >= std::ssize(stage->towerSetup))
         return Log::Error(Format("Old Savegame loading error, no spot {0}", spotIndex));
     TowerLocationScript& spot = *stage->towerSetup[spotIndex];
     // A second record for the same spot waits for a free one, like any tower that cannot be placed.
     if (spot.CurrentTower) {
-        const int slot = gameController->cardController->GetActiveIndexFor(card->towerType);
+        const int slot = controllers->cardController->GetActiveIndexFor(card->towerType);
         return stage->spots->AddUnplaceableTower({.typeIndex = slot, .level = level, .id = id});
     }
     towers->Spawn(spot, card, level, id, isLoaded);

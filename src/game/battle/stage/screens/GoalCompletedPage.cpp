@@ -1,7 +1,6 @@
 #include "game/battle/stage/screens/GoalCompletedPage.h"
 
 #include "game/battle/stage/StageScript.h"
-#include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
@@ -22,7 +21,7 @@ void GoalCompletedPage::OpenPage() {
 }
 
 void GoalCompletedPage::ReceiveGoalReward() {
-    StageScript* stage = gameController->stageActive;
+    StageScript* stage = controllers->stageActive;
     stage->CallAfter(kChestDelay, [stage] { stage->ReceiveGoalReward(true); });
     Close();
 }

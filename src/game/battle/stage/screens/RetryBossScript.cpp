@@ -36,7 +36,7 @@ void RetryBossScript::OpenPage() {
 }
 
 void RetryBossScript::HandleUpdate() {
-    if (gameController->IsPaused()) return;
+    if (controllers->IsPaused()) return;
     if (autoDeclineTimer > 0 && (autoDeclineTimer -= Time::Delta()) <= 0) Decline();
     const bool hasVideo = gameController->CanOfferVideo();
     buttonActive->SetActive(hasVideo);
@@ -48,7 +48,7 @@ void RetryBossScript::Accept() {
 }
 
 void RetryBossScript::UseDiamond() {
-    if (IsUnanswered() && gameController->premium->SpendPremiumCurrency(kGemPrice, ResourceItemType::retry))
+    if (IsUnanswered() && controllers->premium->SpendPremiumCurrency(kGemPrice, ResourceItemType::retry))
         gameController->RewardRetryBossWaveByUseDiamond();
 }
 

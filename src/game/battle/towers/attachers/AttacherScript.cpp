@@ -2,7 +2,6 @@
 
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/towers/attachers/AttacherManager.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
@@ -34,7 +33,7 @@ bool AttacherScript::IsTargetLost() const {
 void AttacherScript::HandleUpdate() {
     if (!controller) return;
     if (target) {
-        if (gameController->GameOnHold()) return;
+        if (controllers->GameOnHold()) return;
         if (!IsTargetLost())
             SetPosition(target->Position());
         else if (canDetach)

@@ -3,7 +3,6 @@
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/attachers/AttacherManager.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
@@ -41,7 +40,7 @@ void DOTInfestationAttacherScript::Initialize(AttacherController& pool) {
 }
 
 void DOTInfestationAttacherScript::HandleUpdate() {
-    if (!controller || gameController->GameOnHold()) return;
+    if (!controller || controllers->GameOnHold()) return;
     if (instantInfest) return UpdateInstant();
     if (!IsTargetLost()) {
         SetPosition(target->Position());
@@ -58,7 +57,7 @@ void DOTInfestationAttacherScript::UpdateInstant() {
 }
 
 void DOTInfestationAttacherScript::InfestSurrounding() {
-    LevelManagerScript& level = *gameController->levelManager;
+    LevelManagerScript& level = *controllers->levelManager;
     const int count = level.GetCreepsInCircle(Position(), values.splash);
     for (int i = 0; i < count; ++i) {
         CreepScript* creep = level.creepBuffer[i];
@@ -73,7 +72,7 @@ void DOTInfestationAttacherScript::AttachSticky(CreepScript& creep) {
     if (values.stun > 0) creep.Stun(values.stun);
     if (creep.IsDead()) return;
     AttacherScript& infector = attacherInfector ? *attacherInfector : *controller->prefab;
-    gameController->levelManager->attachers->Attach(infector, &creep, Position(), values);
+    controllers->levelManager->attachers->Attach(infector, &creep, Position(), values);
 }
 
 }  // namespace game

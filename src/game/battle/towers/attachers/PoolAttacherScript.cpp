@@ -3,7 +3,6 @@
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/attachers/AttacherManager.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
@@ -26,13 +25,13 @@ void PoolAttacherScript::Deactive() {
 void PoolAttacherScript::HandleUpdateTime() {
     // The creep's object will come back as another creep, which this pool must not block.
     if (holder && holder->IsDead()) Unregister();
-    if (!gameController->GameOnHold()) AttacherScript::HandleUpdateTime();
+    if (!controllers->GameOnHold()) AttacherScript::HandleUpdateTime();
 }
 
 void PoolAttacherScript::DamageEnemy(const CircleCollider& collider) {
     const Ref<CreepScript> creep = collider.GetComponent<CreepScript>();
     if (!attacher || !creep || creep->IsDead() || creep->HasAttacher(attacher)) return;
-    gameController->levelManager->attachers->Attach(*attacher, creep, creep->Position(), values);
+    controllers->levelManager->attachers->Attach(*attacher, creep, creep->Position(), values);
 }
 
 }  // namespace game

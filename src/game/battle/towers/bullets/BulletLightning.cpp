@@ -1,7 +1,6 @@
 #include "game/battle/towers/bullets/BulletLightning.h"
 
 #include "game/battle/stage/creeps/CreepScript.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
@@ -14,7 +13,7 @@ void BulletLightning::Fire(const Shot& load, Vec2 from, float scale, CreepScript
 }
 
 void BulletLightning::HandleUpdate() {
-    if (!target || gameController->GameOnHoldOrTutorial()) return;
+    if (!target || controllers->GameOnHoldOrTutorial()) return;
     if (!LiveTarget()) return EndLigthning();
 
     lastTargetPosition = target->Position();

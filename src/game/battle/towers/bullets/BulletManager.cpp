@@ -1,7 +1,5 @@
 #include "game/battle/towers/bullets/BulletManager.h"
 
-#include "game/hub/GameController.h"
-
 namespace game {
 
 REGISTER(BulletController);
@@ -14,7 +12,7 @@ void BulletController::OnInitialize() {
 
 Ref<BulletScript> BulletController::Spawn() {
     Ref<BulletScript> bullet = Activate();
-    bullet->GetObject().SetLayer(GameController::layerProjectiles);
+    bullet->GetObject().SetLayer(BaseGameController::layerProjectiles);
     return bullet;
 }
 

@@ -6,7 +6,6 @@
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/attachers/AttacherManager.h"
 #include "game/battle/towers/bullets/BulletManager.h"
-#include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
@@ -56,7 +55,7 @@ void BulletScript::FaceTowards(Vec2 point) {
 }
 
 void BulletScript::HandleUpdate() {
-    if (!controller || (target && gameController->GameOnHoldOrTutorial())) return;
+    if (!controller || (target && controllers->GameOnHoldOrTutorial())) return;
     if (!LiveTarget()) return Deactivate();
 
     lastTargetPosition = target->Position();
@@ -99,12 +98,11 @@ void BulletScript::HandleSpecialDamage(CreepScript& creep) const {
 }
 
 bool BulletScript::CanBounce() const {
-    return target && !gameController->stageActive->IsBossWave() &&
-           gameController->levelManager->enemies->ActiveCount() > 1;
+    return target && !controllers->stageActive->IsBossWave() && controllers->levelManager->enemies->ActiveCount() > 1;
 }
 
 Ref<CreepScript> BulletScript::NextRicochetTarget() const {
-    return gameController->levelManager->enemies->GetNextRicochetTarget(*target, shot.bounceDirection);
+    return controllers->levelManager->enemies->GetNextRicochetTarget(*target, shot.bounceDirection);
 }
 
 void BulletScript::Bounce() {
@@ -133,7 +131,7 @@ void BulletScript::SpawnAttacher() {
 
 AttacherScript& BulletScript::Attach(AttacherScript& original, CreepScript* creep, Vec2 position,
                                      const EffectValues& values) const {
-    return gameController->levelManager->attachers->Attach(original, creep, position, values);
+    return controllers->levelManager->attachers->Attach(original, creep, position, values);
 }
 
 }  // namespace game

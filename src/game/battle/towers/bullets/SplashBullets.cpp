@@ -2,7 +2,6 @@
 
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
@@ -18,7 +17,7 @@ void BulletSplashScript::DealDamage() {
 }
 
 void BulletSplashScript::HitCreepsInCircle() {
-    LevelManagerScript& level = *gameController->levelManager;
+    LevelManagerScript& level = *controllers->levelManager;
     const int count = level.GetCreepsInCircle(Position(), shot.effect.splash);
     for (int i = 0; i < count; ++i) {
         CreepScript* creep = level.creepBuffer[i];
@@ -59,7 +58,7 @@ void BulletSplashMortarScript::HandleUpdate() {
     if (!gameController) return;
     target = LiveTarget();
     // A shell whose target is gone lands where it was last seen, hold or not.
-    if (target && gameController->GameOnHoldOrTutorial()) return;
+    if (target && controllers->GameOnHoldOrTutorial()) return;
     if (target) lastTargetPosition = target->Position();
 
     const float t = Journey();

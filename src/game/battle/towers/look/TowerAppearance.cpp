@@ -1,6 +1,7 @@
 #include "game/base/DevLog.h"
 #include "game/base/utility/UtilityExtensions.h"
 #include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/spots/TowerDragging.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
@@ -108,7 +109,7 @@ void TowerBase::UpdateHyperModeVisuals(bool canFire) {
 }
 
 void TowerBase::UpdateDragHints() {
-    const TowerBase* held = gameController->objectBeingDragged;
+    const TowerBase* held = controllers->towerDragging->objectBeingDragged;
     ShowPart(mergeHint, held && !isMergingInto && Matches(*held));
 
     const bool showRange = dragged && !isInStash && boundCard;

@@ -1,47 +1,47 @@
-#include "game/base/values/TimeFormatter.h"
+#include "game/battle/towers/spots/AutoMerging.h"
+
 #include "game/battle/stage/StageScript.h"
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
+#include "game/base/values/TimeFormatter.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace game {
 
-// The loop that merges equal towers in the stash without the player.
-
-bool GameController::HasAutoMergePermanent() const {
-    return stageActive && !stageActive->IsEventStage();
+bool AutoMerging::HasAutoMergePermanent() const {
+    return controllers->stageActive && !controllers->stageActive->IsEventStage();
 }
 
-bool GameController::HasAutoMergeTime() const {
-    return playerController->AutoMergeUntil() > CurrentTime();
+bool AutoMerging::HasAutoMergeTime() const {
+    return controllers->playerController->AutoMergeUntil() > BaseGameController::CurrentTime();
 }
 
-bool GameController::NeverAutoMerged() const {
-    return playerController->AutoMergeUntil() == DateTime::Min();
+bool AutoMerging::NeverAutoMerged() const {
+    return controllers->playerController->AutoMergeUntil() == DateTime::Min();
 }
 
-std::string GameController::GetAutoMergeTimeString() const {
-    return TimeFormatter::Format(playerController->AutoMergeUntil() - CurrentTime());
+std::string AutoMerging::GetAutoMergeTimeString() const {
+    return TimeFormatter::Format(controllers->playerController->AutoMergeUntil() - BaseGameController::CurrentTime());
 }
 
-void GameController::AddAutoMergeTime(TimeSpan add, bool fromRV) {
-    playerController->AddAutoMergeTime(CurrentTime(), add, fromRV);
+void AutoMerging::AddAutoMergeTime(TimeSpan add, bool fromRV) {
+    controllers->playerController->AddAutoMergeTime(BaseGameController::CurrentTime(), add, fromRV);
 }
 
-void GameController::StartAutoMerging() {
-    if (!isAutoMerging) isAutoMerging = StartTask(AutoMerge());
+void AutoMerging::StartAutoMerging() {
+    if (!isAutoMerging) isAutoMerging = controllers->StartTask(AutoMerge());
 }
 
-Task GameController::AutoMerge() {
-    while (IsNotRunning()) co_await NextFrame{};
+Task AutoMerging::AutoMerge() {
+    while (controllers->IsNotRunning()) co_await NextFrame{};
     co_await NextFrame{};
     while (HasAutoMerge()) {
-        co_await Seconds{gameSettings->autoMerge.autoMergeDelay};
-        while (IsPaused() || tutorialController->IsTutorial()) co_await NextFrame{};
-        stageActive->HandleAutoMerge();
+        co_await Seconds{controllers->gameSettings->autoMerge.autoMergeDelay};
+        while (controllers->IsPaused() || controllers->tutorialController->IsTutorial()) co_await NextFrame{};
+        controllers->stageActive->HandleAutoMerge();
     }
-    playerController->SetAutoMergeWithRV(false);
+    controllers->playerController->SetAutoMergeWithRV(false);
 }
 
 }  // namespace game

@@ -1,19 +1,19 @@
+#include "game/battle/towers/spots/TowerDragging.h"
+
 #include "engine/input/PointerModule.h"
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashBorderScript.h"
-#include "game/economy/bags/BonusPickup.h"
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/economy/bags/BonusPickup.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/hud/PressRefusal.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
-
-// How the player picks a tower up, carries it and drops it.
 
 namespace {
 
@@ -43,7 +43,19 @@ bool Holds(const TowerLocationScript& spot, int towerID) {
 
 }  // namespace
 
-void GameController::HandlePress() {
+TutorialController& TowerDragging::Tutorial() const {
+    return *controllers->tutorialController;
+}
+
+StageScript& TowerDragging::Stage() const {
+    return *controllers->stageActive;
+}
+
+const GameSettings& TowerDragging::Settings() const {
+    return *controllers->gameSettings;
+}
+
+void TowerDragging::HandlePress() {
     // A restart or the stage may have taken the tower out of the player's hand.
     if (isDragging && !(objectBeingDragged && objectBeingDragged->Dragged() && objectBeingDragged->IsActiveSelf()))
         CancelDragging();
@@ -62,49 +74,50 @@ void GameController::HandlePress() {
     if (touch.phase == TouchPhase::Ended) StopDragging();
 }
 
-bool GameController::IsDraggingBlocked() const {
-    if (CurrentTutorial() == BUYLOOTBOX1 || infoBox->IsVisible()) return true;
-    return (IsBetweenTutorial(MERGE, NEWMERGE3) || IsBetweenTutorial(MERGE2, NEWMERGE7)) && AreTowersMerging();
+bool TowerDragging::IsDraggingBlocked() const {
+    if (Tutorial().CurrentTutorial() == BUYLOOTBOX1 || controllers->infoBox->IsVisible()) return true;
+    return (controllers->IsBetweenTutorial(MERGE, NEWMERGE3) || controllers->IsBetweenTutorial(MERGE2, NEWMERGE7)) &&
+           AreTowersMerging();
 }
 
-bool GameController::AreTowersMerging() const {
-    return algo::AnyOf(stageActive->spots->spotsTowerAll, [](const TowerLocationScript* spot) {
+bool TowerDragging::AreTowersMerging() const {
+    return algo::AnyOf(Stage().spots->spotsTowerAll, [](const TowerLocationScript* spot) {
         return spot->CurrentTower && !spot->CurrentTower->IsNotMerging();
     });
 }
 
-void GameController::StartDragging(Vec2 screenPosition) {
+void TowerDragging::StartDragging(Vec2 screenPosition) {
     CancelDragging();
     if (IsPressingInterface()) return;
     const Vec2 point = ScreenToWorld(screenPosition);
 
     // A bag is tapped on purpose, so it wins over a tower that is merely near.
-    Physics::OverlapPoint(point, LayerBit(layerPickup), hitArray, kMaxHits);
+    Physics::OverlapPoint(point, LayerBit(BaseGameController::layerPickup), hitArray, kMaxHits);
     for (const Ref<CircleCollider>& hit : hitArray)
         if (const Ref<BonusPickup> pickup = hit->GetComponent<BonusPickup>()) return pickup->Interact();
 
     TowerBase* nearest = nullptr;
     float best = std::numeric_limits<float>::infinity();
-    for (TowerBase* tower : levelManager->towers->ActiveTowers()) {
+    for (TowerBase* tower : controllers->levelManager->towers->ActiveTowers()) {
         const float distance = glm::distance(point, tower->Position());
-        if (!tower->IsNotMerging() || distance >= best || distance > gameSettings->distanceTouchSnap) continue;
+        if (!tower->IsNotMerging() || distance >= best || distance > Settings().distanceTouchSnap) continue;
         nearest = tower;
         best = distance;
     }
     if (nearest) return HandlePressDownTower(*nearest);
-    RefuseLockedStashSpot(*stageActive->spots, point, gameSettings->distanceTouchSnap);
+    RefuseLockedStashSpot(*Stage().spots, point, Settings().distanceTouchSnap);
 }
 
-void GameController::HandlePressDownTower(TowerBase& tower) {
+void TowerDragging::HandlePressDownTower(TowerBase& tower) {
     if (!MayPickUp(tower)) return;
     objectBeingDragged = &tower;
     isDragging = true;
     tower.StartDragging();
 }
 
-bool GameController::MayPickUp(const TowerBase& tower) const {
-    const TowerBase* pointedAt = tutorialController->targetTowerPlacement;
-    switch (CurrentTutorial()) {
+bool TowerDragging::MayPickUp(const TowerBase& tower) const {
+    const TowerBase* pointedAt = Tutorial().targetTowerPlacement;
+    switch (Tutorial().CurrentTutorial()) {
         case MERGE: return tower.ID() == 0;
         case MERGE2: return tower.ID() == 2;
         case PLACEMENT2:
@@ -113,49 +126,49 @@ bool GameController::MayPickUp(const TowerBase& tower) const {
     }
 }
 
-void GameController::UpdateDragging(Vec2 screenPosition) {
+void TowerDragging::UpdateDragging(Vec2 screenPosition) {
     if (!objectBeingDragged) return;
-    const Vec2 point = ScreenToWorld(screenPosition) + gameSettings->offsetDragging;
+    const Vec2 point = ScreenToWorld(screenPosition) + Settings().offsetDragging;
     objectBeingDragged->SetPosition(point);
-    objectBeingDragged->SetState(stageActive->stashBorder->IsInsideCollider(point));
+    objectBeingDragged->SetState(Stage().stashBorder->IsInsideCollider(point));
 
     const Ref<TowerLocationScript> closest = GetClosestDestination();
     dropTarget = closest && MayDropOn(*closest) ? closest : nullptr;
 }
 
-Ref<TowerLocationScript> GameController::GetClosestDestination() const {
+Ref<TowerLocationScript> TowerDragging::GetClosestDestination() const {
     TowerLocationScript* closest = nullptr;
     float best = std::numeric_limits<float>::infinity();
     const auto consider = [&](TowerLocationScript* spot) {
         if (!spot) return;
         const float distance = glm::distance(objectBeingDragged->Position(), spot->Position());
-        if (distance >= best || distance > gameSettings->distanceTouchSnap) return;
+        if (distance >= best || distance > Settings().distanceTouchSnap) return;
         closest = spot;
         best = distance;
     };
-    consider(stageActive->spots->spotTrash);
-    for (TowerLocationScript* spot : stageActive->spots->unlockedSpotsAll) consider(spot);
+    consider(Stage().spots->spotTrash);
+    for (TowerLocationScript* spot : Stage().spots->unlockedSpotsAll) consider(spot);
     return closest;
 }
 
-bool GameController::MayDropOn(const TowerLocationScript& spot) const {
+bool TowerDragging::MayDropOn(const TowerLocationScript& spot) const {
     if (spot.GetSpotType() == TowerSpotType::Trash) {
-        if (stageActive->IsFirstStage() && !tutorialController->CompletedFirstSteps()) return false;
-        if (tutorialController->IsTutorial() && CurrentTutorial() != TRASHCAN) return false;
+        if (Stage().IsFirstStage() && !Tutorial().CompletedFirstSteps()) return false;
+        if (Tutorial().IsTutorial() && Tutorial().CurrentTutorial() != TRASHCAN) return false;
     }
-    switch (CurrentTutorial()) {
+    switch (Tutorial().CurrentTutorial()) {
         case MERGE: return Holds(spot, 1);
         case MERGE2: return Holds(spot, 3);
         case PLACEMENT2:
         case PLACEMENT3: {
-            const Ref<FirstStageScript> first = stageActive.As<FirstStageScript>();
+            const Ref<FirstStageScript> first = controllers->stageActive.As<FirstStageScript>();
             return first && first->towerLocation1 == &spot;
         }
         default: return objectBeingDragged->parent != &spot;
     }
 }
 
-void GameController::StopDragging() {
+void TowerDragging::StopDragging() {
     if (const Ref<TowerBase> tower = objectBeingDragged) {
         const Ref<TowerLocationScript> target = GetClosestDestination();
         if (target && MayDropOn(*target)) target->PlaceTower(tower);
@@ -164,7 +177,7 @@ void GameController::StopDragging() {
 }
 
 // The tower's spot pulls it into place.
-void GameController::CancelDragging() {
+void TowerDragging::CancelDragging() {
     isDragging = false;
     dropTarget = nullptr;
     if (const Ref<TowerBase> tower = std::exchange(objectBeingDragged, nullptr)) tower->StopDragging();

@@ -1,9 +1,9 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/AutoMerging.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/cards/collection/CardController.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
@@ -68,12 +68,12 @@ void TowerSpotController::SaveTowerSetup() {
 void TowerSpotController::LoadTowerSetup(bool placeInitialTowers, bool tryToLoadOldData) {
     // A copy, since placing a tower may write the layout.
     if (const auto layout = controller->State().towers) {
-        for (const auto& [spotName, record] : *layout) gameController->levelManager->PlaceTower(spotName, record, true);
+        for (const auto& [spotName, record] : *layout) controllers->levelManager->PlaceTower(spotName, record, true);
         if (!controller->IsEventStage()) HandleUnplacedTowers(true);
     } else {
         HandleLoadingOldData(tryToLoadOldData, placeInitialTowers);
     }
-    gameController->OnTowerChanges();
+    controllers->autoMerging->OnTowerChanges();
 }
 
 void TowerSpotController::HandleLoadingOldData(bool tryToLoadOldData, bool placeInitialTowers) {
@@ -85,23 +85,23 @@ void TowerSpotController::HandleLoadingOldData(bool tryToLoadOldData, bool place
 
 void TowerSpotController::LoadLegacyLayout(std::string_view text) {
     if (text.empty()) return;
-    CardController& cards = *gameController->cardController;
+    CardController& cards = *controllers->cardController;
     for (const std::string_view record : Split(text, ';')) {
         const std::optional<LegacyTower> tower = ParseLegacyTower(record);
         if (!tower) continue;
         if (!cards.HasActiveCard(tower->type) && FirstCardOf(tower->type) != CardID::INVALID)
             cards.AddCard(FirstCardOf(tower->type));
-        gameController->levelManager->PlaceTower(tower->spotIndex, tower->type, tower->level, tower->id, true);
+        controllers->levelManager->PlaceTower(tower->spotIndex, tower->type, tower->level, tower->id, true);
     }
     HandleUnplacedTowers(true);
     SaveTowerSetup();
 }
 
 void TowerSpotController::PlaceInitialTowers() {
-    const auto cards = gameController->cardController->filledSlots();
+    const auto cards = controllers->cardController->filledSlots();
     if (cards.empty()) return;
     for (std::size_t i = 0; i < unlockedSpotsTowers.size(); ++i)
-        gameController->levelManager->InjectNewTower(cards[i % cards.size()], *unlockedSpotsTowers[i]);
+        controllers->levelManager->InjectNewTower(cards[i % cards.size()], *unlockedSpotsTowers[i]);
     SaveTowerSetup();
 }
 
@@ -112,8 +112,8 @@ void TowerSpotController::HandleUnplacedTowers(bool isLoaded) {
         if (spot->CurrentTower || !HasUnplacedTowers()) continue;
         const TowerData record = unplacedTowers.front();
         unplacedTowers.erase(unplacedTowers.begin());
-        gameController->levelManager->towers->Spawn(*spot, gameController->cardController->GetActiveSlot(record),
-                                                    record.level, record.id, isLoaded);
+        controllers->levelManager->towers->Spawn(*spot, controllers->cardController->GetActiveSlot(record),
+                                                 record.level, record.id, isLoaded);
     }
     if (unplacedTowers.size() != waiting) SaveTowerSetup();
 }

@@ -1,10 +1,11 @@
 #include "game/battle/towers/spots/TowerLocationScript.h"
 
-#include "game/base/utility/RandomExtensions.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/spots/TowerDragging.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
+#include "game/base/utility/RandomExtensions.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/Theme.h"
 #include "game/ui/hud/InGameMenu.h"
@@ -72,7 +73,7 @@ void TowerLocationScript::HandleUpdate() {
 }
 
 void TowerLocationScript::ShowState() {
-    if (dropHint) dropHint->SetActive(gameController->dropTarget == this);
+    if (dropHint) dropHint->SetActive(controllers->towerDragging->dropTarget == this);
     if (!animator) return;
     animator->SetFloatAt(shownUnlocked.In(*animator), isUnlocked ? 1 : 0);
     animator->SetFloatAt(shownInUse.In(*animator), CurrentTower != nullptr ? 1 : 0);
@@ -98,7 +99,7 @@ void TowerLocationScript::GiveTowerBack() {
         const TowerSpotController::Spots free = spots->GetAvailableStashSpots();
         if (free.empty()) return;
         GetRandom(free)->ReplaceTower(std::exchange(CurrentTower, nullptr));
-        gameController->SaveTowerSetup();
+        controllers->stageActive->SaveTowerSetup();
     }
     Lock();
     spots->RecalcUnlocked(false);
@@ -109,7 +110,7 @@ void TowerLocationScript::ReplaceTower(TowerBase* tower) {
     CurrentTower = tower;
     tower->parent = this;
     tower->MoveToOtherLocation();
-    gameController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    controllers->inGameMenu->topUI->UpdateFightBossButtonVisibility();
 }
 
 void TowerLocationScript::PlaceTower(TowerBase* tower) {
@@ -121,7 +122,7 @@ void TowerLocationScript::PlaceTower(TowerBase* tower) {
         if (previous) previous->CurrentTower = nullptr;
         resident->Merge();
         tower->MergeInto(resident);
-        gameController->SaveTowerSetup();
+        controllers->stageActive->SaveTowerSetup();
         Tutorial().OnTowerMerged();
         return;
     }
@@ -131,8 +132,8 @@ void TowerLocationScript::PlaceTower(TowerBase* tower) {
     if (previous) previous->CurrentTower = nullptr;
     Take(*tower);
     if (resident) previous->ReplaceTower(resident);
-    gameController->SaveTowerSetup();
-    gameController->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    controllers->stageActive->SaveTowerSetup();
+    controllers->inGameMenu->topUI->UpdateFightBossButtonVisibility();
 }
 
 void TowerLocationScript::Take(TowerBase& tower) {

@@ -25,14 +25,14 @@ BigValue TrashScript::SalePrice(const BigValue& buyPrice, float share) {
 
 void TrashScript::PlaceTower(TowerBase* tower) {
     if (!tower) return;
-    gameController->levelManager->SetSoldTower(tower->type());
-    if (gameController->stageActive->EarnMoneyFromSoldTowers()) {
+    controllers->levelManager->SetSoldTower(tower->type());
+    if (controllers->stageActive->EarnMoneyFromSoldTowers()) {
         const BigValue amount =
             SalePrice(gameController->GetRoulettePrice(), gameSettings().percentageMoneyDestroy.chance);
         if (amount > 0) {
             gameController->GainMoney(amount);
             // A stage without money refuses the gain, so there is nothing to show.
-            if (gameController->stageActive->UsesMoney()) onDestroyTower.Invoke(amount.ValueString());
+            if (controllers->stageActive->UsesMoney()) onDestroyTower.Invoke(amount.ValueString());
         }
     }
     tower->Despawn();

@@ -3,9 +3,9 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -16,7 +16,7 @@ REGISTER(UI_UnlockPopup);
 void UI_UnlockPopup::SetData(UnlockType type) {
     unlockType = type;
     if (type != UnlockType::LOCATION) return;
-    const Ref<TowerLocationScript> spot = gameController->stageActive->spots->GetNextUnlockLocation();
+    const Ref<TowerLocationScript> spot = controllers->stageActive->spots->GetNextUnlockLocation();
     if (!spot) return;
 
     icon->color = Color::White();
@@ -38,7 +38,7 @@ void UI_UnlockPopup::OpenPage() {
 void UI_UnlockPopup::Close() {
     if (!AllowedToClose()) return;
     ForceClose();
-    gameController->ClaimUnlockedResults();
+    controllers->tutorialController->HandleUnlockedTutorials();
     Analytics::LogGuide("guide9");
 }
 

@@ -8,7 +8,7 @@ namespace game {
 REGISTER(RouletteButtonScript);
 
 void RouletteButtonScript::OnInitialize() {
-    const StageScript* stage = gameController->stageActive;
+    const StageScript* stage = controllers->stageActive;
     if (!stage) return;
     if (stage->DisableRouletteButton()) {
         if (button) button->SetEnabled(false);
@@ -22,7 +22,7 @@ void RouletteButtonScript::OnInitialize() {
 void RouletteButtonScript::OnUpdate() {
     if (IsNotRunning()) return;
     if (!button) return SetEnabled(false);
-    const bool available = !gameController->stageActive->UsePurchaseTowers() || gameController->CanAffordTower();
+    const bool available = !controllers->stageActive->UsePurchaseTowers() || gameController->CanAffordTower();
     if (available == button->IsInteractable()) return;
     (available ? onActivated : onDeactivated).Invoke();
     button->SetInteractable(available);

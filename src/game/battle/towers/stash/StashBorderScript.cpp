@@ -1,10 +1,10 @@
 #include "game/battle/towers/stash/StashBorderScript.h"
 
 #include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/spots/AutoMerging.h"
 #include "game/battle/towers/stash/StashBorderArtData.h"
 #include "game/battle/towers/stash/StashUIController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
@@ -23,9 +23,9 @@ void StashBorderScript::OnDestroy() {
 
 void StashBorderScript::HandleUpdate() {
     const StashBorderArtData& artData = *artSettings().stashBorder;
-    if (gameController->HasAutoMergePermanent())
+    if (controllers->autoMerging->HasAutoMergePermanent())
         SpawnAutoMergeTimer(Badge::Permanent, artData.autoMergePermanent);
-    else if (gameController->HasAutoMergeTime())
+    else if (controllers->autoMerging->HasAutoMergeTime())
         SpawnAutoMergeTimer(Badge::Timed, artData.autoMergeTimed);
     else
         SpawnAutoMergeTimer(Badge::None, nullptr);
@@ -39,7 +39,7 @@ void StashBorderScript::SpawnAutoMergeTimer(Badge kind, const Object* original) 
     if (kind != autoMergeSpawned && autoMergeVisual) autoMergeVisual->DestroyImmediate();
     autoMergeSpawned = kind;
     if (autoMergeVisual || !original) return;
-    autoMergeVisual = Instantiate(*original, &gameController->levelManager->stashUI->buttonRoulette->GetObject());
+    autoMergeVisual = Instantiate(*original, &controllers->levelManager->stashUI->buttonRoulette->GetObject());
 }
 
 bool StashBorderScript::IsInsideCollider(Vec2 point) const {

@@ -1,12 +1,13 @@
 #include "game/battle/towers/stash/StashUIController.h"
 
-#include "game/base/settings/HapticSettings.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/base/settings/HapticSettings.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/device/HapticController.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialStage.h"
 #include "game/ui/AudioController.h"
 
@@ -22,18 +23,18 @@ constexpr std::size_t kComingReserve = 32;
 REGISTER(StashUIController);
 
 void StashUIController::BuyTower() {
-    if (IsNotRunning() || !audioController() || !gameController->stageActive) return;
-    StageScript& stage = *gameController->stageActive;
+    if (IsNotRunning() || !audioController() || !controllers->stageActive) return;
+    StageScript& stage = *controllers->stageActive;
     animator->SetTrigger("BuyTower");
     if (stage.BuyTowerOverride()) return;
-    if (stage.IsFirstStage() && gameController->CurrentTutorial() == TutorialStage::PLACEMENT3) return;
+    if (stage.IsFirstStage() && controllers->tutorialController->CurrentTutorial() == TutorialStage::PLACEMENT3) return;
 
     if (stage.spots->IsStashFull())
         audioController()->PlayNoStashSpotsSound();
     else
         audioController()->PlayTowerBuySound();
-    gameController->levelManager->GetNewTower();
-    gameController->HapticFeedback(gameSettings().hapticSettings->roulettePressed);
+    controllers->levelManager->GetNewTower();
+    controllers->hapticController->Feedback(gameSettings().hapticSettings->roulettePressed);
     Analytics::LogGuide(stage.Wave() == 0 ? "guide1" : "guide6");
 }
 
@@ -85,7 +86,7 @@ void StashUIController::UpdateRouletteLevel(int level) {
 }
 
 void StashUIController::UpdateRouletteLevel() {
-    gameController->UpdateRouletteLevel();
+    controllers->stageActive->UpdateUI_RouletteLevel();
 }
 
 void StashUIController::HandleTowerDragState(bool dragging, bool full) {

@@ -1,5 +1,6 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/spots/AutoMerging.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/cards/collection/CardController.h"
@@ -72,8 +73,9 @@ void GameController::HandleReward(KickstartType reward) {
         case KickstartType::PREMIUMSPOT: return stageActive->spots->StartKickstartPremiumSpot();
         case KickstartType::RETRYGROUP: return levelManager->RetryGroupWave();
         case KickstartType::AUTOMERGETIME:
-            AddAutoMergeTime(TimeSpan::FromMinutes(gameSettings->adSettings->autoMergeMinutesKickstart), true);
-            return StartAutoMerging();
+            autoMerging->AddAutoMergeTime(TimeSpan::FromMinutes(gameSettings->adSettings->autoMergeMinutesKickstart),
+                                          true);
+            return autoMerging->StartAutoMerging();
     }
 }
 

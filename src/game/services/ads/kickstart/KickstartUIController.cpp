@@ -1,9 +1,10 @@
 #include "game/services/ads/kickstart/KickstartUIController.h"
 
 #include "game/battle/stage/StageScript.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/battle/towers/spots/AutoMerging.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/VaskelAdManager.h"
 #include "game/services/ads/kickstart/KickstartDraw.h"
@@ -24,7 +25,7 @@ constexpr int kWavesNearBoss = 3;
 KickstartSituation SituationOf(const GameController& hub, const AdSettings& settings) {
     const StageScript& stage = *hub.stageActive;
     return {
-        .canUseAutoMerge = !hub.HasAutoMerge() && !hub.NeverAutoMerged(),
+        .canUseAutoMerge = !hub.autoMerging->HasAutoMerge() && !hub.autoMerging->NeverAutoMerged(),
         .towerBoostRuns = hub.IsBonusTowerSpeedActive(),
         .towerBoostIsMaxed = hub.IsBonusTowerSpeedMaxed(),
         .isNearBoss = stage.Wave() >= stage.InvasionWaveCount() - kWavesNearBoss,
