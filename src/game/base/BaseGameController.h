@@ -156,6 +156,8 @@ public:
 
     // The hub of the battle scene; empty on the world map.
     inline static Ref<GameController> gameController;
+    // The same, as its controllers, for code that is given no hub.
+    static Ref<BaseGameController> Current();
 
     Ref<ABTestController> abTestController;
     Ref<GameSettings> gameSettings;

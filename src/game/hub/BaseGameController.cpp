@@ -152,4 +152,8 @@ void BaseGameController::AddGachaUpgradedTower(CardID cardID) {
     if (std::find(upgraded.begin(), upgraded.end(), cardID) == upgraded.end()) upgraded.push_back(cardID);
 }
 
+Ref<BaseGameController> BaseGameController::Current() {
+    return gameController;
+}
+
 }  // namespace game

@@ -1,11 +1,11 @@
 #include "game/hub/PlayerController.h"
 
+#include "game/base/persistence/ISaveController.h"
+#include "game/base/persistence/SavedCounter.h"
 #include "game/battle/towers/spots/AutoMerging.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/base/persistence/ISaveController.h"
-#include "game/base/persistence/SavedCounter.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/world/tournament/NameGenerator.h"
 

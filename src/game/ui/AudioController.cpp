@@ -1,14 +1,14 @@
 #include "game/ui/AudioController.h"
 
 #include "engine/audio/Audio.h"
-#include "game/base/identity/TowerType.h"
-#include "game/battle/towers/spots/AutoMerging.h"
 #include "game/base/identity/CardRarity.h"
+#include "game/base/identity/TowerType.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/base/settings/HapticSettings.h"
+#include "game/battle/towers/spots/AutoMerging.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
-#include "game/base/settings/HapticSettings.h"
-#include "game/base/persistence/ISaveController.h"
 
 namespace game {
 

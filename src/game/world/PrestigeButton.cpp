@@ -16,7 +16,7 @@ void PrestigeButton::SetStageID(int id, StageType type) {
 }
 
 void PrestigeButton::SetStageID() {
-    if (IsRunning()) controllers->CallAfter(0.1f, &GameController::UpdateStageID);
+    if (IsRunning()) gameController->CallAfter(0.1f, &GameController::UpdateStageID);
 }
 
 void PrestigeButton::ShowHint(bool shown) {

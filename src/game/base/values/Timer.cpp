@@ -1,6 +1,6 @@
 #include "game/base/values/Timer.h"
 
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ std::string Timer::ToString(int precision, std::string_view extra) const {
 }
 
 double GameTimer::CurrentTime() const {
-    return BaseGameController::gameController->GameTime();
+    return BaseGameController::Current()->GameTime();
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
@@ -5,7 +6,6 @@
 #include "game/battle/towers/stash/StashUIController.h"
 #include "game/cards/collection/CardController.h"
 #include "game/hub/PlayerController.h"
-#include "game/base/utility/RandomExtensions.h"
 #include "game/ui/AudioController.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 #include "game/battle/stage/balance/WaveComposition.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashBorderScript.h"
+#include "game/economy/offers/OfferController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
 #include "game/hub/app/AppController.h"
-#include "game/economy/offers/OfferController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/WorldMapSetup.h"
 

@@ -1,5 +1,6 @@
 #include "game/battle/towers/TowerBase.h"
 
+#include "game/base/settings/HapticSettings.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/creeps/CreepScript.h"
@@ -11,7 +12,6 @@
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/base/settings/HapticSettings.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/HapticController.h"
 #include "game/ui/AudioController.h"

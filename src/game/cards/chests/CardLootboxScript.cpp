@@ -1,8 +1,8 @@
 #include "game/cards/chests/CardLootboxScript.h"
 
+#include "game/base/settings/HapticSettings.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/hub/GameSettings.h"
-#include "game/base/settings/HapticSettings.h"
 #include "game/services/device/HapticController.h"
 #include "game/ui/AudioController.h"
 

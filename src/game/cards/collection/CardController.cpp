@@ -1,16 +1,16 @@
 #include "game/cards/collection/CardController.h"
 
 #include <charconv>
+#include "game/base/DevLog.h"
+#include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardReports.h"
-#include "game/base/DevLog.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
-#include "game/base/persistence/ISaveController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 

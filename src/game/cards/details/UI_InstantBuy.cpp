@@ -1,12 +1,12 @@
 #include "game/cards/details/UI_InstantBuy.h"
 
-#include "game/cards/collection/CardController.h"
-#include "game/hub/ArtSettings.h"
-#include "game/hub/GameSettings.h"
 #include "game/base/settings/ResourceConversionSettings.h"
+#include "game/cards/collection/CardController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/shop/UI_QuickShop.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/GameSettings.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 

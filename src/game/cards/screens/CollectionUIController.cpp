@@ -127,7 +127,7 @@ void CollectionUIController::Close() {
         default: break;
     }
     InfoPopup::Close();
-    controllers->CallAfter(delayHandleUnlocks, &GameController::HandleCollectionUpdates);
+    gameController->CallAfter(delayHandleUnlocks, &GameController::HandleCollectionUpdates);
 }
 
 void CollectionUIController::SetClosed() {

@@ -1,7 +1,7 @@
 #include "game/tutorial/overlay/FocusScript.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/ui/Theme.h"
 
 namespace game {
@@ -9,7 +9,7 @@ namespace game {
 REGISTER(FocusScript);
 
 void FocusScript::OnStart() {
-    if (const Ref<GameController> hub = BaseGameController::gameController) ApplyTheme(*hub->artSettings->darkTheme);
+    if (const Ref<BaseGameController> hub = BaseGameController::Current()) ApplyTheme(*hub->artSettings->darkTheme);
 }
 
 const std::vector<Ref<Image>>& FocusScript::Borders() {

@@ -1,5 +1,6 @@
 #include "game/tutorial/overlay/UI_Tutorial.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/tutorial/overlay/TutorialFocus.h"
 #include "game/tutorial/overlay/TutorialHand.h"
 #include "game/ui/screens/InfoPopup.h"

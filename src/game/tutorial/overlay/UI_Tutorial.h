@@ -42,7 +42,7 @@ private:
     // False when nothing may be shown now.
     bool PointAt(Object* target);
 
-    Ref<GameController> gameControl;
+    Ref<BaseGameController> gameControl;
     Ref<CanvasGroup> group;
     Ref<Object> pointedAt;
     bool isPointing = false;

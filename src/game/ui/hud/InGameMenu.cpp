@@ -2,11 +2,11 @@
 
 #include "game/battle/stage/display/WaveUIController.h"
 #include "game/cards/screens/CollectionButtonUIController.h"
+#include "game/economy/boosts/BonusUIController.h"
+#include "game/economy/offers/StarterPackButton.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/UIController.h"
 #include "game/hub/developer/DebugMenu.h"
-#include "game/economy/boosts/BonusUIController.h"
-#include "game/economy/offers/StarterPackButton.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/FoldOutMenuUIController.h"
 #include "game/ui/hud/TopUI.h"

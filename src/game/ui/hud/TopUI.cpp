@@ -1,12 +1,12 @@
 #include "game/ui/hud/TopUI.h"
 
+#include "game/base/values/BigValue.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/display/GoalUI.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
-#include "game/base/values/BigValue.h"
 #include "game/ui/hud/TopUIGroup.h"
 #include "game/ui/hud/TopUIGroupBar.h"
 #include "game/ui/meters/UIFillbar.h"

@@ -1,7 +1,7 @@
 #include "game/world/screens/LeaderboardButton.h"
 
-#include "game/battle/stage/StageScript.h"
 #include "game/base/values/TimeFormatter.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {

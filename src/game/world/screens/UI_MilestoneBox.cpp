@@ -2,10 +2,10 @@
 
 #include "game/cards/chests/LootBoxVisuals.h"
 #include "game/cards/collection/CardController.h"
-#include "game/hub/ArtSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/ArtSettings.h"
+#include "game/hub/PlayerController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/widgets/particles/UI_TargetedParticles.h"

@@ -1,9 +1,9 @@
 #include "engine/input/InputState.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/base/values/BigValue.h"
 #include "game/battle/stage/StageState.h"
 #include "game/battle/towers/spots/TowerDragging.h"
 #include "game/hub/GameSettings.h"
-#include "game/base/values/BigValue.h"
-#include "game/base/persistence/ISaveController.h"
 #include "support/TowerTest.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/battle/stage/creeps/EnemyController.h"
 
-#include "game/hub/ArtSettings.h"
 #include "game/battle/stage/creeps/EffectsController.h"
+#include "game/hub/ArtSettings.h"
 
 namespace game {
 

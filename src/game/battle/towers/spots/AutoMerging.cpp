@@ -1,10 +1,10 @@
 #include "game/battle/towers/spots/AutoMerging.h"
 
-#include "game/battle/stage/StageScript.h"
 #include "game/base/BaseGameController.h"
+#include "game/base/values/TimeFormatter.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
-#include "game/base/values/TimeFormatter.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "game/battle/towers/spots/TowerLocationScript.h"
 
+#include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerDragging.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/base/utility/RandomExtensions.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/Theme.h"
 #include "game/ui/hud/InGameMenu.h"

@@ -1,11 +1,11 @@
 #include "game/battle/towers/spots/TowerSpotController.h"
 
+#include "game/base/DevLog.h"
+#include "game/base/persistence/ISaveController.h"
+#include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/stats/TowerCardState.h"
-#include "game/base/DevLog.h"
-#include "game/base/utility/RandomExtensions.h"
-#include "game/base/persistence/ISaveController.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/battle/towers/stash/StashUIController.h"
 
+#include "game/base/settings/HapticSettings.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/hub/GameSettings.h"
-#include "game/base/settings/HapticSettings.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/HapticController.h"
 #include "game/tutorial/TutorialController.h"

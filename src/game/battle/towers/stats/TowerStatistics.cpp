@@ -1,13 +1,13 @@
 #include "game/battle/towers/stats/TowerStatistics.h"
 
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 
 namespace game {
 
 namespace {
 
 bool UsesOtherDamage() {
-    const GameController* hub = BaseGameController::gameController;
+    const BaseGameController* hub = BaseGameController::Current();
     return hub && hub->IsCohort({CohortType::DamageV1});
 }
 

@@ -2,9 +2,9 @@
 
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/spots/AutoMerging.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/VaskelAdManager.h"
 #include "game/services/ads/kickstart/KickstartDraw.h"
