@@ -15,6 +15,10 @@ Ref<GameController> AppBehaviour::gameController() const {
     return appController->gameController;
 }
 
+Ref<BaseGameController> AppBehaviour::controllers() const {
+    return gameController();
+}
+
 GameSettings& AppBehaviour::gameSettings() const {
     return *gameController()->gameSettings;
 }

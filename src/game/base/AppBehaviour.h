@@ -5,6 +5,7 @@
 namespace game {
 
 class AppController;
+class BaseGameController;
 class GameController;
 class GameSettings;
 class ISaveController;
@@ -17,6 +18,8 @@ public:
 
     // Empty while no battle is attached.
     Ref<GameController> gameController() const;
+    // The same hub, as the scene's controllers.
+    Ref<BaseGameController> controllers() const;
     GameSettings& gameSettings() const;
     ISaveController& saveGame() const;
 

@@ -1,14 +1,15 @@
 #include "game/ui/AudioController.h"
 
 #include "engine/audio/Audio.h"
+#include "game/base/BaseGameController.h"
 #include "game/base/identity/CardRarity.h"
 #include "game/base/identity/TowerType.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/settings/HapticSettings.h"
 #include "game/battle/towers/spots/AutoMerging.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
+#include "game/services/device/HapticController.h"
 
 namespace game {
 
@@ -79,8 +80,8 @@ void AudioController::Play(std::string_view sound, float volume) {
 
 void AudioController::PlayButtonSound() {
     Play("sfx_regular_button_press");
-    if (const Ref<GameController> hub = gameController())
-        hub->HapticFeedback(gameSettings().hapticSettings->buttonPress);
+    if (const Ref<BaseGameController> hub = controllers())
+        hub->hapticController->Feedback(gameSettings().hapticSettings->buttonPress);
 }
 
 void AudioController::PlayPopupSound(PopUpSoundType type) {
@@ -95,7 +96,7 @@ void AudioController::PlayPopupSound(PopUpSoundType type) {
 }
 
 void AudioController::PlayTowerMergeSound() {
-    const Ref<GameController> hub = gameController();
+    const Ref<BaseGameController> hub = controllers();
     Play("sfx_tower_merged", hub && hub->autoMerging->HasAutoMerge() ? kAutoMergeVolume : 1);
 }
 
