@@ -9,12 +9,14 @@ namespace game {
 class ABTestController;
 class AchievementController;
 class AdRewardsController;
+class Advertising;
 class AppController;
 class ArtSettings;
 class BoonController;
 class CardController;
 class CheckForGDPR;
 class EffectsController;
+class Economy;
 class GameBehaviour;
 class GameController;
 class GameSettings;
@@ -167,6 +169,9 @@ public:
     Ref<InGameMenu> inGameMenu;
     // Owned by the hub.
     Ref<InteractionBlocker> interactionBlocker;
+    // Money, gems and offline earnings; videos and boosts. The hub owns both.
+    Ref<Economy> economy;
+    Ref<Advertising> ads;
 
     // Empty until the hub has started.
     std::optional<GameState> gameState;

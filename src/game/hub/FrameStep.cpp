@@ -2,6 +2,7 @@
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/boosts/BonusUIController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
@@ -10,6 +11,7 @@
 #include "game/hub/PlayerController.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/AppController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/InteractionBlocker.h"
@@ -23,7 +25,7 @@ namespace game {
 void GameController::OnUpdate() {
     HandleDelayedCalls();
     interactionBlocker->HandleUpdate();
-    if (BaseAppController::HasInstance()) UpdateWaitForAd();
+    if (BaseAppController::HasInstance()) ads->UpdateWaitForAd();
     if (IsNotRunning()) return;
 
     UpdateWhileRunning();
@@ -41,10 +43,7 @@ void GameController::UpdateWhileRunning() {
     stageActive->spots->RecalcUnlocked(false);
     for (const Ref<TowerLocationScript>& spot : stageActive->spots->spotsTowerPremium) spot->Hide();
 
-    UpdateRV();
-    delayInteractionRV -= seconds;
-    if (timerBonusMoney <= 0) uiController->bonusUI().UpdateMoneyBonusTimer(0);
-    if (timerBonusTowerSpeed <= 0) uiController->bonusUI().UpdateTowerSpeedBonusTimer(0);
+    ads->Update(seconds);
 
     UpdateInput();
     adController().HandleGameTime(seconds);
@@ -53,7 +52,7 @@ void GameController::UpdateWhileRunning() {
 }
 
 void GameController::UpdateLootUnboxing() {
-    if (HasLootboxToOpen() && Time::Now() >= chestsHeldUntil) infoBox->PushLootboxOpen();
+    if (HasLootboxToOpen() && !economy->AreChestsHeldBack()) infoBox->PushLootboxOpen();
 }
 
 void GameController::UpdateInput() {

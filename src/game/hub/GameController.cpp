@@ -14,6 +14,7 @@
 #include "game/battle/towers/stash/StashUIController.h"
 #include "game/cards/allies/BoonController.h"
 #include "game/cards/collection/CardController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/boosts/BonusButtonScript.h"
 #include "game/economy/boosts/BonusUIController.h"
 #include "game/economy/boosts/BoosterSettings.h"
@@ -33,6 +34,7 @@
 #include "game/persistence/reimbursement/ReimbursementController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/AnalyticsSettings.h"
@@ -62,8 +64,13 @@ constexpr std::string_view kCurrentLanguage = "currentLanguage";
 
 }  // namespace
 
-GameController::GameController() : ownedBlocker(std::make_unique<InteractionBlocker>()) {
+GameController::GameController()
+    : ownedBlocker(std::make_unique<InteractionBlocker>()),
+      ownedEconomy(std::make_unique<Economy>(*this)),
+      ownedAds(std::make_unique<Advertising>(*this)) {
     interactionBlocker = ownedBlocker.get();
+    economy = ownedEconomy.get();
+    ads = ownedAds.get();
 }
 
 GameController::~GameController() = default;
@@ -106,8 +113,8 @@ void GameController::SaveCurrentLanguage(std::string_view language) {
 
 void GameController::ManualStart() {
     const BoosterSettings& boosts = *gameSettings->adSettings->boostTimersUsed;
-    timerLimitBonusMoney = BoosterSettings::Limit(boosts.lengthBonusMoney);
-    timerLimitBonusTowerSpeed = BoosterSettings::Limit(boosts.lengthBonusTowerSpeed);
+    ads->timerLimitBonusMoney = BoosterSettings::Limit(boosts.lengthBonusMoney);
+    ads->timerLimitBonusTowerSpeed = BoosterSettings::Limit(boosts.lengthBonusTowerSpeed);
 
     gameState = GameState{};
     gameState->isGameOver = true;
@@ -130,7 +137,7 @@ void GameController::ManualStart() {
     Load();
 
     ShowUnlockedBoostButtons();
-    HideWaitForAdScreen(true);
+    ads->HideWaitForAdScreen(true);
     didShowTowerPickupInfo = preferences().GetBool("ShownTowerPickupInfo");
     Analytics::LogGemCount();
     if (worldSetup->HasNewlyUnlockedStage()) inGameMenu->topUI->worldMapButton->ShowNewlyUnlocked();
@@ -143,7 +150,7 @@ void GameController::ShowUnlockedBoostButtons() {
     const bool unlocked = !stageActive->IsFirstStage() ||
                           (tutorialController->CompletedFirstSteps() &&
                            achievements->CountWavesCleared() >= gameSettings->adSettings->waveUnlockBoosters);
-    didShowBonusMoney = didShowBonusTowerSpeed = unlocked;
+    ads->didShowBonusMoney = ads->didShowBonusTowerSpeed = unlocked;
     if (unlocked) return;
     uiController->bonusUI().bonusMoney->Hide();
     uiController->bonusUI().bonusTowerSpeed->Hide();
@@ -253,7 +260,7 @@ void GameController::Load() {
 
     isInfoView = false;
     stageActive->stashUI->UpdateMoney(stageActive->Money());
-    OnPremiumCurrencyChange();
+    economy->OnPremiumCurrencyChange();
     UpdateRouletteLevel();
 
     tutorialController->LoadTutorial();
@@ -269,14 +276,14 @@ void GameController::Load() {
 void GameController::LoadBoostsAndOfflineEarnings() {
     BonusUIController& boostButtons = uiController->bonusUI();
     boostButtons.HandleLoad();
-    LoadBonusTimers();
-    CalculateOfflineEarnings(lastTimeOnlineTimestamp);
-    RecalculateBonusTimers();
-    HandlePlayerEntryPopUps();
-    RecalculateMoneyBonusTimer();
-    RecalculateTowerBonusTimer();
-    if (timerBonusMoney > 0) boostButtons.StartMoneyBonusOnLoad(timerBonusMoney);
-    if (timerBonusTowerSpeed > 0) boostButtons.StartTowerSpeedBonusOnLoad(timerBonusTowerSpeed);
+    ads->LoadBonusTimers();
+    economy->CalculateOfflineEarnings(lastTimeOnlineTimestamp);
+    ads->RecalculateBonusTimers();
+    economy->HandlePlayerEntryPopUps();
+    ads->RecalculateMoneyBonusTimer();
+    ads->RecalculateTowerBonusTimer();
+    if (ads->timerBonusMoney > 0) boostButtons.StartMoneyBonusOnLoad(ads->timerBonusMoney);
+    if (ads->timerBonusTowerSpeed > 0) boostButtons.StartTowerSpeedBonusOnLoad(ads->timerBonusTowerSpeed);
 }
 
 void GameController::CheckForReimbursement() {

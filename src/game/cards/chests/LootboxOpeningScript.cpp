@@ -11,6 +11,7 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/ads/IAdController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
@@ -168,7 +169,7 @@ void LootboxOpeningScript::GrantDrops() {
         gameController->mediumCurrency->GainCurrency(won.mediumCurrency, MediumCurrencySource::Lootbox);
     }
     gameController->Save();
-    if (chestToOpen->interstitialAllowed) gameController->ShowInterstitial(AdPlacement::FreeLootbox);
+    if (chestToOpen->interstitialAllowed) gameController->ads->ShowInterstitial(AdPlacement::FreeLootbox);
 }
 
 bool LootboxOpeningScript::AllowedToClose() const {

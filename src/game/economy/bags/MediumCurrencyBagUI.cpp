@@ -3,6 +3,7 @@
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/services/ads/Advertising.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void MediumCurrencyBagUI::OpenPage() {
 
 void MediumCurrencyBagUI::AcceptMediumCurrencyBag() {
     PlayButtonSound();
-    gameController->AcceptMediumCurrencyBag();
+    gameController->ads->AcceptMediumCurrencyBag();
 }
 
 }  // namespace game

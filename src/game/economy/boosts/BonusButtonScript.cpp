@@ -1,6 +1,7 @@
 #include "game/economy/boosts/BonusButtonScript.h"
 
 #include "game/hub/GameController.h"
+#include "game/services/ads/Advertising.h"
 
 namespace game {
 
@@ -19,8 +20,8 @@ Task BonusButtonScript::WatchBoost() {
 }
 
 void BonusButtonScript::CheckBonusAnimation() {
-    const bool isMaxed = (type == BonusButtonType::MONEY && gameController->IsBonusMoneyMaxed()) ||
-                         (type == BonusButtonType::TOWERSPEED && gameController->IsBonusTowerSpeedMaxed());
+    const bool isMaxed = (type == BonusButtonType::MONEY && gameController->ads->IsBonusMoneyMaxed()) ||
+                         (type == BonusButtonType::TOWERSPEED && gameController->ads->IsBonusTowerSpeedMaxed());
     shouldAnimate = !isMaxed;
 }
 

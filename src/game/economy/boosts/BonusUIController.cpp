@@ -7,6 +7,7 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
@@ -36,8 +37,8 @@ void BonusUIController::OnInitialize() {
 void BonusUIController::UpdateBoostIndicators() {
     const bool isDue = Tutorial().CompletedFirstSteps() && gameController->achievements->CountWavesCleared() >=
                                                                gameSettings().FTUE.waveBoosterIndicatorShow;
-    moneyBoostIndicator->SetActive(isDue && !gameController->IsBonusMoneyActive() && !moneyBonusScreenOpened);
-    towerBoostIndicator->SetActive(isDue && !gameController->IsBonusTowerSpeedActive() && !towerBonusScreenOpened);
+    moneyBoostIndicator->SetActive(isDue && !gameController->ads->IsBonusMoneyActive() && !moneyBonusScreenOpened);
+    towerBoostIndicator->SetActive(isDue && !gameController->ads->IsBonusTowerSpeedActive() && !towerBonusScreenOpened);
 }
 
 void BonusUIController::HandleLoad() {

@@ -2,6 +2,7 @@
 
 #include "game/hub/GameController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 
@@ -53,8 +54,8 @@ void TowerBonusOverview::AcceptTowerSpeedBonus() {
     if (NotAllowedToAccept()) return;
     PlayButtonSound();
     StopTutorialFilling();
-    if (Tutorial().CurrentTutorial() != TOWERBOOST2) return gameController->AcceptTowerSpeedBonus();
-    gameController->GrantFTUETowerSpeedBonus(*this);
+    if (Tutorial().CurrentTutorial() != TOWERBOOST2) return gameController->ads->AcceptTowerSpeedBonus();
+    gameController->ads->GrantFTUETowerSpeedBonus(*this);
     tutorialFilling = StartTask(FillForTutorial());
 }
 

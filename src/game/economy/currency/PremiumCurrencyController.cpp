@@ -3,6 +3,7 @@
 #include <charconv>
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/economy/Economy.h"
 #include "game/economy/PublisherEvent.h"
 #include "game/economy/currency/WholeAmount.h"
 #include "game/hub/GameController.h"
@@ -99,7 +100,7 @@ void PremiumCurrencyController::OnPremiumCurrencyAltered(const BigValue& newBala
     state.value().SetBalance(WholeAmount(newBalance));
     premiumValueString = Balance().ValueString();
     SetDirty();
-    gameController->OnPremiumCurrencyChange();
+    gameController->economy->OnPremiumCurrencyChange();
 }
 
 void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, ResourceItemType type,
@@ -107,7 +108,7 @@ void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, Reso
     if (source.size() > kLongestSource) throw std::invalid_argument(fmt::format("Cannot log {} it's too long", source));
     if (amount <= 0) return;
     OnPremiumCurrencyAltered(Balance() + amount);
-    gameController->OnPremiumCurrencyGained(amount);
+    gameController->economy->OnPremiumCurrencyGained(amount);
     Analytics::LogGemSource(type, source, amount.ToFloat());
 }
 
@@ -118,9 +119,9 @@ bool PremiumCurrencyController::AreGemsIntroduced() const {
 void PremiumCurrencyController::DelayGainPremiumCurrency(const BigValue& amount, ResourceItemType type,
                                                          std::string source) {
     if (!AreGemsIntroduced()) return;
-    gameController->GrantAfter(delayGainPremiumCurrency, {this, [this, amount, type, source = std::move(source)] {
-                                                              GainPremiumCurrency(amount, type, source);
-                                                          }});
+    gameController->economy->GrantAfter(
+        delayGainPremiumCurrency,
+        {this, [this, amount, type, source = std::move(source)] { GainPremiumCurrency(amount, type, source); }});
 }
 
 void PremiumCurrencyController::RewardBossDefeat(int bossLevel) {
@@ -128,8 +129,8 @@ void PremiumCurrencyController::RewardBossDefeat(int bossLevel) {
     const GameSettings& settings = gameSettings();
     const int steps = FloorToInt(settings.multiplierPremiumCurrencyBoss * static_cast<float>(bossLevel) + 1);
     const BigValue amount = settings.premiumCurrencyBossBase * steps;
-    gameController->GrantAfter(delayBossReward,
-                               {this, [this, amount] { GainPremiumCurrency(amount, ResourceItemType::Loot, "Boss"); }});
+    gameController->economy->GrantAfter(
+        delayBossReward, {this, [this, amount] { GainPremiumCurrency(amount, ResourceItemType::Loot, "Boss"); }});
 }
 
 bool PremiumCurrencyController::CanAffordPremium(const BigValue& amount) const {

@@ -1,6 +1,7 @@
 #include "game/economy/offers/Purchaser.h"
 
 #include "game/base/persistence/ISaveController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/IAPSettings.h"
@@ -112,7 +113,7 @@ void Purchaser::HandleOfferPart(CurrencyAmounts& amount, IAPOfferPackData::PackT
         case PackType::SpawnLevels: ConsumableEventStatsHandler().spawnLevels += valueAmount; break;
         case PackType::Lootbox:
             if (const Ref<GameController> hub = gameController())
-                for (int i = 0; i < valueAmount; ++i) hub->OnIapLootboxPurchase(lootbox);
+                for (int i = 0; i < valueAmount; ++i) hub->economy->OnIapLootboxPurchase(lootbox);
             break;
     }
 }

@@ -5,6 +5,7 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -36,7 +37,7 @@ void LootboxShopOptionGiftBox::HandleUpdate() {
 }
 
 void LootboxShopOptionGiftBox::SetStateVisuals(GiftLootboxState state) {
-    const bool canWatch = gameController->CanOfferVideo();
+    const bool canWatch = gameController->ads->CanOfferVideo();
     optionActive->SetActive(state != GiftLootboxState::Unavailable);
     optionInactive->SetActive(state == GiftLootboxState::Unavailable);
     buttonContainerFree->SetActive(state == GiftLootboxState::Free);

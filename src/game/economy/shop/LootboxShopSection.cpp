@@ -8,6 +8,7 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 
@@ -99,7 +100,7 @@ void LootboxShopSection::OpenFreeGiftLootbox() {
 void LootboxShopSection::StartGiftLootboxRV() {
     if (!gameController->premium->CanRVforGiftLootbox()) return;
     PlayButtonSound();
-    gameController->AcceptLootboxRV();
+    gameController->ads->AcceptLootboxRV();
 }
 
 }  // namespace game

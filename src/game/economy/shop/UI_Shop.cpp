@@ -1,5 +1,6 @@
 #include "game/economy/shop/UI_Shop.h"
 
+#include "game/economy/Economy.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/packs/OfferPackSection.h"
 #include "game/economy/shop/DailyDealShopSection.h"
@@ -24,7 +25,7 @@ constexpr int kGemsPerParticle = 20;
 
 void UI_Shop::OnInitialize() {
     dragHandler->onDrag.AddLazyListener(this, &UI_Shop::OnScroll);
-    gameController->onPremiumCurrencyChange.AddLazyListener(this, &UI_Shop::OnPremiumCurrencyChange);
+    gameController->economy->onPremiumCurrencyChange.AddLazyListener(this, &UI_Shop::OnPremiumCurrencyChange);
     shopSectionGemCurrency->Initialize(*this);
     shopSectionDailyDeal->Initialize(*this);
     shopSectionLootbox->Initialize(*this);

@@ -1,5 +1,6 @@
 #include "game/persistence/reimbursement/ReimbursementController.h"
 
+#include "game/economy/Economy.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/ui/screens/InfoScript.h"
@@ -11,7 +12,8 @@ REGISTER(ReimbursementController);
 void ReimbursementController::OnInitialize() {
     PersistedGameBehaviour::OnInitialize();
     if (!state.reimburseTowerLoss) return;
-    towerLossReimbursement = gameSettings().reimbursement.towerReimbursementCount * gameController->GetRoulettePrice();
+    towerLossReimbursement =
+        gameSettings().reimbursement.towerReimbursementCount * gameController->economy->GetRoulettePrice();
     gameController->infoBox->PushReimbursement();
 }
 
@@ -21,7 +23,8 @@ void ReimbursementController::SetReimburseTowerLoss(bool value) {
 }
 
 void ReimbursementController::RewardReimbursement() {
-    if (state.reimburseTowerLoss && towerLossReimbursement > 0) gameController->GainMoney(towerLossReimbursement);
+    if (state.reimburseTowerLoss && towerLossReimbursement > 0)
+        gameController->economy->GainMoney(towerLossReimbursement);
     SetReimburseTowerLoss(false);
 }
 

@@ -1,6 +1,7 @@
 #include "game/services/ads/AdController.h"
 
 #include "game/hub/GameController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/ads/VaskelAdManager.h"
 #include "platform/Services.h"
 
@@ -27,7 +28,7 @@ AdPlacement PublisherPlacement(AdPlacement placement) {
 }  // namespace
 
 bool AdController::ShowInterstitial(AdPlacement placement) {
-    if (!gameController || !gameController->ShouldInterstitial() || !IsInterstitialAvailable()) return false;
+    if (!gameController || !gameController->ads->ShouldInterstitial() || !IsInterstitialAvailable()) return false;
     isInterstitialOpen = true;
     VaskelAdManager::Instance().ShowInterstitial(
         {this, [this, placement](VaskelIntersitialStatus status) { OnInterstitialStatus(status, placement); }});
@@ -43,7 +44,7 @@ void AdController::OnInterstitialStatus(VaskelIntersitialStatus status, AdPlacem
 void AdController::InterstitialAdClosedEvent() {
     isInterstitialOpen = false;
     AudioFinished();
-    if (gameController) gameController->OnAdReturn();
+    if (gameController) gameController->ads->OnAdReturn();
     PreloadAds(Preload::Interstitial);
 }
 

@@ -1,5 +1,6 @@
 #include "game/services/ads/AdRewardsController.h"
 
+#include "game/economy/Economy.h"
 #include "game/hub/GameController.h"
 
 namespace game {
@@ -25,7 +26,7 @@ void AdRewardsController::Save() {
 
 void AdRewardsController::HandleReward(CurrencyType currencyType, int reward, ResourceItemType type,
                                        std::string_view trackingName) {
-    gameController->HandleReward(currencyType, reward, type, trackingName);
+    gameController->economy->HandleReward(currencyType, reward, type, trackingName);
 }
 
 BaseRewardTrack* AdRewardsController::GetReward(AdPlacement placement) {

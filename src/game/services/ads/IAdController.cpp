@@ -6,6 +6,7 @@
 #include "game/hub/app/AppController.h"
 #include "game/services/ads/AdData.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
@@ -34,7 +35,7 @@ void IAdController::DelayedInterstitial() {
 }
 
 void IAdController::ShowDelayedInterstitial() {
-    if (gameController && !IsInterstitialOpen()) gameController->ShowInterstitial(AdPlacement::FreeLootbox);
+    if (gameController && !IsInterstitialOpen()) gameController->ads->ShowInterstitial(AdPlacement::FreeLootbox);
 }
 
 void IAdController::StartWaitingForAd(Action<> failBack) {

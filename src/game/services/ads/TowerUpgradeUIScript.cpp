@@ -3,6 +3,7 @@
 #include "game/battle/towers/TowerBase.h"
 #include "game/hub/GameController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
@@ -39,7 +40,7 @@ void TowerUpgradeUIScript::OpenPage() {
 
 void TowerUpgradeUIScript::HandleUpdate() {
     if (!disabledButtons) {
-        towerUpgradeButton->SetActive(gameController->CanOfferVideo());
+        towerUpgradeButton->SetActive(gameController->ads->CanOfferVideo());
         towerUpgradeOfflineButton->SetActive(!GameController::HasInternet());
     }
     if (timerAutoDecline < Time::UnscaledNow() && !IsClosing()) Close();

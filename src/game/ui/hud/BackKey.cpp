@@ -1,4 +1,5 @@
 #include "game/hub/GameController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/hud/FoldOutMenuUIController.h"
 #include "game/ui/screens/InfoScript.h"
@@ -7,7 +8,7 @@
 namespace game {
 
 void GameController::HandleBackButton() {
-    if (!Input::KeyPressed(Key::Back) || IsWaitingForAd()) return;
+    if (!Input::KeyPressed(Key::Back) || ads->IsWaitingForAd()) return;
     if (infoBox->infoStack && infoBox->infoStack->ProcessBackButtonPress()) return;
     // The menu closes itself, later in the frame.
     if (IsFoldOutOpened() || tutorialController->BlockQuitDialog()) return;

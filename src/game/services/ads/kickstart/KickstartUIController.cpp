@@ -1,10 +1,12 @@
 #include "game/services/ads/kickstart/KickstartUIController.h"
 
 #include "game/battle/stage/StageScript.h"
+#include "game/economy/Economy.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/ads/VaskelAdManager.h"
 #include "game/services/ads/kickstart/KickstartDraw.h"
 #include "game/services/ads/kickstart/KickstartOfferUIController.h"
@@ -25,11 +27,11 @@ KickstartSituation SituationOf(const GameController& hub, const AdSettings& sett
     const StageScript& stage = *hub.stageActive;
     return {
         .canUseAutoMerge = !hub.HasAutoMerge() && !hub.NeverAutoMerged(),
-        .towerBoostRuns = hub.IsBonusTowerSpeedActive(),
-        .towerBoostIsMaxed = hub.IsBonusTowerSpeedMaxed(),
+        .towerBoostRuns = hub.ads->IsBonusTowerSpeedActive(),
+        .towerBoostIsMaxed = hub.ads->IsBonusTowerSpeedMaxed(),
         .isNearBoss = stage.Wave() >= stage.InvasionWaveCount() - kWavesNearBoss,
         .isRetryLocked = stage.IsFirstStage() && stage.Invasion() + 1 < settings.invasionActivateRetryGroup,
-        .isShortOfMoney = !hub.CanAffordTowers(static_cast<float>(settings.moneyLimitKickstart)),
+        .isShortOfMoney = !hub.economy->CanAffordTowers(static_cast<float>(settings.moneyLimitKickstart)),
         .hasNoUseForMoney = stage.IsEventStage() && hub.IsCohort({CohortType::StageTournament}),
     };
 }
@@ -82,10 +84,11 @@ void KickstartUIController::SelectRandomKickstartOffers() {
 
 void KickstartUIController::ShowValues() {
     const AdSettings& settings = adSettings();
-    offerController->SetMoneyValue(gameController->GetRoulettePrice(static_cast<float>(settings.moneyBoostKickstart)));
-    offerController->SetTowerSpeedBoost(BoosterSettings::NextLength(settings.boostTimersUsed->lengthBonusTowerSpeed,
-                                                                    gameController->IsBonusTowerSpeedActive(),
-                                                                    gameController->countExtensionBonusTowerSpeed));
+    offerController->SetMoneyValue(
+        gameController->economy->GetRoulettePrice(static_cast<float>(settings.moneyBoostKickstart)));
+    offerController->SetTowerSpeedBoost(BoosterSettings::NextLength(
+        settings.boostTimersUsed->lengthBonusTowerSpeed, gameController->ads->IsBonusTowerSpeedActive(),
+        gameController->ads->countExtensionBonusTowerSpeed));
     offerController->SetAutoMergeTime(static_cast<float>(settings.autoMergeMinutesKickstart) * 60);
     offerController->SetTowerAmount(settings.towerSpawnCountKickstart);
 }
@@ -93,25 +96,25 @@ void KickstartUIController::ShowValues() {
 void KickstartUIController::HandleUpdate() {
     topUI->HandleUpdate();
     if (VaskelAdManager::aBTestStatus == VaskelABTestStatus::REWARD_C) return;
-    const bool canWatch = gameController->CanOfferVideo();
+    const bool canWatch = gameController->ads->CanOfferVideo();
     button->SetActive(canWatch);
     OfflineButton->SetActive(!canWatch);
 }
 
 void KickstartUIController::AcceptKickstart() {
-    if (IsUndecided()) gameController->AcceptKickstart(currentOffer2);
+    if (IsUndecided()) gameController->ads->AcceptKickstart(currentOffer2);
 }
 
 void KickstartUIController::UseDiamond() {
     if (!IsUndecided()) return;
     if (gameController->premium->SpendPremiumCurrency(kGemPrice, ResourceItemType::kickstart))
-        gameController->RewardKickStartByUseDiamond(currentOffer2);
+        gameController->ads->RewardKickStartByUseDiamond(currentOffer2);
     else
         Log::Info("Not enough gems for the kick-start");
 }
 
 void KickstartUIController::DeclineKickstart() {
-    if (IsUndecided()) gameController->DeclineKickstart();
+    if (IsUndecided()) gameController->ads->DeclineKickstart();
 }
 
 void KickstartUIController::VisualizeKickstart() {
