@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/values/BigValue.h"
 #include "game/economy/rewards/WaitingGrants.h"
 
 namespace game {
