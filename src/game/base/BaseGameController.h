@@ -12,6 +12,7 @@ class AdRewardsController;
 class Advertising;
 class AppController;
 class ArtSettings;
+class AudioController;
 class BoonController;
 class CardController;
 class CheckForGDPR;
@@ -24,6 +25,7 @@ class GetBuildInfo;
 class GlobalMoneyController;
 class GotoScene;
 class HapticController;
+class IAdController;
 class ISaveController;
 class InGameMenu;
 class InfoScript;
@@ -35,8 +37,10 @@ class NotificationController;
 class OfferController;
 class PlayerController;
 class PremiumCurrencyController;
+class Purchaser;
 class QuorbleModule;
 class RateUsController;
+class RemoteController;
 class ReimbursementController;
 class StageCamera;
 class StageController;
@@ -75,6 +79,12 @@ public:
     static ISaveController& saveGame();
     // UTC, from the clock that the player cannot set.
     static DateTime CurrentTime();
+    // The application's services.
+    static Ref<RemoteController> RemoteSettings();
+    static AudioController& audioController();
+    static IAdController& adController();
+    static Ref<Purchaser> purchaserIAP();
+    static bool HasInternet();
 
     static int RunsPlayed();
     static void SetRunsPlayed(int runs);

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class GameController;
+class BaseGameController;
 enum class CurrencyType;
 enum class LootBoxType;
 enum class ResourceItemType;
@@ -15,7 +15,7 @@ enum class ResourceItemType;
 // the island in play and the sum over all islands stay in step. The hub owns it.
 class Economy : public Tracked {
 public:
-    explicit Economy(GameController& hub) : hub(hub) {}
+    explicit Economy(BaseGameController& hub) : hub(hub) {}
 
     void GainMoney(const BigValue& amount);
     // All or nothing, from the island in play.
@@ -66,7 +66,7 @@ private:
     void HideOfflineEarningsDouble();
     void HoldChestsBack();
 
-    GameController& hub;
+    BaseGameController& hub;
     WaitingGrants waitingGrants;
     double chestsHeldUntil = 0;
 };

@@ -67,7 +67,7 @@ constexpr std::string_view kCurrentLanguage = "currentLanguage";
 GameController::GameController()
     : ownedBlocker(std::make_unique<InteractionBlocker>()),
       ownedEconomy(std::make_unique<Economy>(*this)),
-      ownedAds(std::make_unique<Advertising>(*this)) {
+      ownedAds(std::make_unique<Advertising>(*this, *this)) {
     interactionBlocker = ownedBlocker.get();
     economy = ownedEconomy.get();
     ads = ownedAds.get();

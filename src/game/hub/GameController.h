@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/BaseGameController.h"
+#include "game/services/ads/IAdvertisingHost.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ class LootboxDefinition;
 // The hub of the battle scene. It holds every controller, starts and restarts them in a fixed order, steps
 // them each frame and saves them. It also hosts operations of the other areas, which are defined in those
 // areas' folders.
-class GameController : public BaseGameController {
+class GameController : public BaseGameController, public IAdvertisingHost {
 public:
     GameController();
     ~GameController() override;
@@ -59,7 +60,7 @@ public:
     // The boost timers and the time last seen online.
     void SaveTimers();
     // Asks for a save of everything, the timers with it, once no reward is on its way.
-    void SaveBoosts();
+    void SaveBoosts() override;
     void SaveCurrentLanguage(std::string_view language);
     void UpdateInput();
 
@@ -69,7 +70,7 @@ public:
     int LevelRoulette() const;
     int invasionCurrent() const;
     int CurrentNormalStageNumber() const;
-    void RestartInvasion();
+    void RestartInvasion() override;
     void ForceWave();
 
     // Leaving the battle.
@@ -106,7 +107,7 @@ public:
     bool GameOnHold() const;
     bool GameOnHoldOrTutorial() const;
     bool IsFoldOutOpened() const;
-    bool CanPushInfo() const;
+    bool CanPushInfo() const override;
     TutorialStage CurrentTutorial() const;
 
     bool HasHapticFeedback() const;
@@ -119,14 +120,8 @@ public:
     void StopHaxtime() { haxTime = -1; }
     float HaxTime() const { return haxTime; }
 
-    // The application's services.
-    static Ref<RemoteController> RemoteSettings();
-    static AudioController& audioController();
-    static IAdController& adController();
-    static Ref<Purchaser> purchaserIAP();
-    static bool HasInternet();
 
-    DateTime LastSeenOnline() const { return lastTimeOnlineTimestamp; }
+    DateTime LastSeenOnline() const override { return lastTimeOnlineTimestamp; }
     bool HasLootboxToOpen() const;
 
     static void Describe(auto& d) {
@@ -186,8 +181,8 @@ public:
     bool HasAutoMergeTime() const;
     bool NeverAutoMerged() const;
     std::string GetAutoMergeTimeString() const;
-    void AddAutoMergeTime(TimeSpan add, bool fromRV);
-    void StartAutoMerging();
+    void AddAutoMergeTime(TimeSpan add, bool fromRV) override;
+    void StartAutoMerging() override;
     void OnTowerChanges() { StartAutoMerging(); }
 
     // Both are empty unless a tower is being dragged. The second is where it would land.

@@ -179,23 +179,23 @@ void GameController::HapticToggled(bool state) {
     hapticController->SetHapticEnabled(state);
 }
 
-Ref<RemoteController> GameController::RemoteSettings() {
+Ref<RemoteController> BaseGameController::RemoteSettings() {
     return AppController()->remoteSettings;
 }
 
-AudioController& GameController::audioController() {
+AudioController& BaseGameController::audioController() {
     return *AppController()->audioController;
 }
 
-IAdController& GameController::adController() {
+IAdController& BaseGameController::adController() {
     return *AppController()->adController;
 }
 
-Ref<Purchaser> GameController::purchaserIAP() {
+Ref<Purchaser> BaseGameController::purchaserIAP() {
     return AppController()->purchaser;
 }
 
-bool GameController::HasInternet() {
+bool BaseGameController::HasInternet() {
     return !BaseAppController::HasInstance() || AppController()->internetCheck->HasInternet();
 }
 

@@ -6,7 +6,7 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/shop/UI_Shop.h"
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 #include "game/hub/PlayerController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
@@ -30,7 +30,7 @@ void Economy::GainMoney(const BigValue& amount) {
         BaseGameController::saveGame().SetObject(hub.playerController->CurrentStage(), *home);
     }
     hub.globalMoneyController->AddStageMoney(amount);
-    GameController::audioController().PlayMoneyEarnedSound();
+    BaseGameController::audioController().PlayMoneyEarnedSound();
 }
 
 bool Economy::SpendMoney(const BigValue& amount) {

@@ -7,7 +7,7 @@
 #include "game/economy/rewards/OfflineEarningsUIScript.h"
 #include "game/economy/rewards/OfflineIncome.h"
 #include "game/economy/shop/UI_Shop.h"
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"

@@ -7,14 +7,15 @@
 
 namespace game {
 
-class GameController;
+class BaseGameController;
+class IAdvertisingHost;
 class TowerBonusOverview;
 
 // The battle's videos and interstitials, and what they pay: boosts, bags, the kick-start, the boss retry and
 // chest extras. The boost timers count down here. The hub owns it.
 class Advertising : public Tracked, public IAdTracker {
 public:
-    explicit Advertising(GameController& hub) : hub(hub) {}
+    Advertising(BaseGameController& hub, IAdvertisingHost& host) : hub(hub), host(host) {}
 
     // Asks for a video. A second request within a second is dropped.
     void HandleAdRewardType(AdPlacement placement, Action<> reward, Action<> failed = {});
@@ -120,7 +121,8 @@ private:
     void UpdateTowerBonusSpeedTimer(bool canShowBonus);
     void ResetTowerSpeedBonusButton(bool canShowBonus);
 
-    GameController& hub;
+    BaseGameController& hub;
+    IAdvertisingHost& host;
     AdPlacement adWaitingFor = AdPlacement::INVALID;
     AdPlacement lastFSShown = AdPlacement::INVALID;
     bool succeededToGetAd = false;

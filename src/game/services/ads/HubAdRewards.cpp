@@ -3,9 +3,10 @@
 #include "game/economy/Economy.h"
 #include "game/economy/bags/BonusPickupUI.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/Advertising.h"
+#include "game/services/ads/IAdvertisingHost.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
@@ -69,7 +70,7 @@ void Advertising::RewardRetryBossWaveByUseDiamond() {
 
 void Advertising::DeclineRetryBossWave() {
     hub.infoBox->HideRetryBossInfo();
-    hub.RestartInvasion();
+    host.RestartInvasion();
     hub.levelManager->RestartInvasion();
     ShowInterstitial(AdPlacement::RetryBoss);
 }

@@ -1,6 +1,6 @@
 #include "game/economy/Economy.h"
 #include "game/economy/boosts/BonusUIController.h"
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 #include "game/hub/UIController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/Advertising.h"
@@ -14,7 +14,7 @@ constexpr float kSecondsBetweenRequests = 1;
 }
 
 bool Advertising::CanOfferVideo() const {
-    return GameController::HasInternet() && GameController::adController().IsIncentivizedAvailable();
+    return BaseGameController::HasInternet() && BaseGameController::adController().IsIncentivizedAvailable();
 }
 
 void Advertising::HandleAdRewardType(AdPlacement placement, Action<> reward, Action<> failed) {
@@ -30,7 +30,7 @@ bool Advertising::WatchRV(AdPlacement placement, Action<> reward, Action<> faile
         IncentivizedReward(watched, reward, failed, placement);
     };
     const auto onFailure = [this, placement](bool /*duringFetch*/) { IncentivizedFailed(placement); };
-    return GameController::adController().ShowIncentivized(placement, {this, onResult}, {this, onFailure});
+    return BaseGameController::adController().ShowIncentivized(placement, {this, onResult}, {this, onFailure});
 }
 
 void Advertising::IncentivizedReward(bool success, const Action<>& reward, const Action<>& failed,
@@ -39,7 +39,7 @@ void Advertising::IncentivizedReward(bool success, const Action<>& reward, const
 
     if (placement != AdPlacement::kickstart) hub.adRewards->OnReward(placement);
     reward();
-    GameController::adController().AddRVDelay();
+    BaseGameController::adController().AddRVDelay();
     HideWaitForAdScreen(false);
     succeededToGetAd = true;
 }
@@ -51,7 +51,7 @@ void Advertising::IncentivizedFailed(AdPlacement placement) {
 
 // Asks again for a video that could not be fetched, as soon as there is one.
 void Advertising::UpdateWaitForAd() {
-    const IAdController& ads = GameController::adController();
+    const IAdController& ads = BaseGameController::adController();
     if (!ads.IsWaitingForAd() || ads.FailedWaitingForAd() || succeededToGetAd || !ads.IsIncentivizedAvailable()) return;
     if (Action<> reward = RewardFor(adWaitingFor)) WatchRV(adWaitingFor, std::move(reward));
 }
@@ -72,14 +72,14 @@ Action<> Advertising::RewardFor(AdPlacement placement) {
 }
 
 bool Advertising::IsWaitingForAd() const {
-    return adWaitingFor != AdPlacement::INVALID || GameController::adController().IsWaitingForAd();
+    return adWaitingFor != AdPlacement::INVALID || BaseGameController::adController().IsWaitingForAd();
 }
 
 void Advertising::HideWaitForAdScreen(bool unpause) {
     adWaitingFor = AdPlacement::INVALID;
     if (unpause) hub.UnpauseGame();
     // A failure stays up for long enough to be read, and then hides itself.
-    if (!GameController::adController().FailedWaitingForAd()) GameController::adController().StopWaitingForAd();
+    if (!BaseGameController::adController().FailedWaitingForAd()) BaseGameController::adController().StopWaitingForAd();
 }
 
 void Advertising::FinishWatchingAd() {
@@ -88,7 +88,7 @@ void Advertising::FinishWatchingAd() {
 
 bool Advertising::ShowInterstitial(AdPlacement placement) {
     lastFSShown = placement;
-    return GameController::adController().ShowInterstitial(placement);
+    return BaseGameController::adController().ShowInterstitial(placement);
 }
 
 bool Advertising::ShouldInterstitial() {
@@ -98,13 +98,13 @@ bool Advertising::ShouldInterstitial() {
 }
 
 void Advertising::DidInterstitial() {
-    GameController::adController().onInterstitialShown.Invoke();
+    BaseGameController::adController().onInterstitialShown.Invoke();
 }
 
 void Advertising::OnAdReturn() {
     HideWaitForAdScreen(true);
     Analytics::LogFS(lastFSShown);
-    GameController::adController().AddFSDelay();
+    BaseGameController::adController().AddFSDelay();
     DidInterstitial();
 }
 

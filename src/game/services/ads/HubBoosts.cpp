@@ -3,12 +3,13 @@
 #include "game/economy/Economy.h"
 #include "game/economy/boosts/BonusUIController.h"
 #include "game/economy/rewards/AchievementController.h"
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
+#include "game/services/ads/IAdvertisingHost.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
@@ -23,11 +24,11 @@ constexpr std::string_view kMoneyCounterKey = "MoneyBoostCounter";
 constexpr std::string_view kTowerCounterKey = "TowerSpeedBoostCounter";
 constexpr std::string_view kOpenedTowerSpeedKey = "OpenedTowerSpeedBonus";
 
-const AdSettings& Settings(const GameController& hub) {
+const AdSettings& Settings(const BaseGameController& hub) {
     return *hub.gameSettings->adSettings;
 }
 
-const BoosterSettings& Lengths(const GameController& hub) {
+const BoosterSettings& Lengths(const BaseGameController& hub) {
     return *Settings(hub).boostTimersUsed;
 }
 
@@ -51,7 +52,7 @@ void Advertising::RecalculateBonusTimers() {
     BonusUIController& ui = hub.uiController->bonusUI();
     // A clock that went back gives no time back.
     const float elapsed = std::max(
-        static_cast<float>((BaseGameController::CurrentTime() - hub.lastTimeOnlineTimestamp).TotalSeconds()), 0.0f);
+        static_cast<float>((BaseGameController::CurrentTime() - host.LastSeenOnline()).TotalSeconds()), 0.0f);
 
     if (!IsBonusMoneyActive()) {
         countExtensionBonusMoney = 0;
@@ -111,7 +112,7 @@ void Advertising::UpdateRV() {
         ui.bonusMoney->Hide();
         ui.bonusTowerSpeed->Hide();
         didShowBonusMoney = didShowBonusTowerSpeed = false;
-    } else if (hub.CanPushInfo() && !hub.infoBox->AreIndicatorsVisible()) {
+    } else if (host.CanPushInfo() && !hub.infoBox->AreIndicatorsVisible()) {
         if (!std::exchange(didShowBonusMoney, true) && !IsBonusMoneyActive()) ui.EndMoneyBonus();
         if (!std::exchange(didShowBonusTowerSpeed, true) && !IsBonusTowerSpeedActive()) ui.EndTowerSpeedBonus();
     }
@@ -194,7 +195,7 @@ void Advertising::StartMoneyBoost() {
     shownExtendBonusMoney = false;
     hub.uiController->bonusUI().UpdateMoneyBonusBattery(1);
     hub.uiController->bonusUI().StartMoneyBonus(timerBonusMoney);
-    hub.SaveBoosts();
+    host.SaveBoosts();
 }
 
 void Advertising::ExtendMoneyBoost() {
@@ -208,7 +209,7 @@ void Advertising::ExtendMoneyBoost() {
     ui.UpdateMoneyBonusCombo(countExtensionBonusMoney);
     ui.UpdateMoneyBonusBattery(countExtensionBonusMoney + 1);
     ui.ExtendMoneyBonus(added);
-    hub.SaveBoosts();
+    host.SaveBoosts();
 }
 
 void Advertising::RewardMoneyBonus() {
@@ -243,7 +244,7 @@ void Advertising::StartTowerSpeedBoost(float seconds) {
     shownExtendBonusTowerSpeed = false;
     hub.uiController->bonusUI().UpdateTowerSpeedBonusBattery(countExtensionBonusTowerSpeed + 1);
     hub.uiController->bonusUI().StartTowerSpeedBonus(seconds);
-    hub.SaveBoosts();
+    host.SaveBoosts();
 }
 
 void Advertising::CalculateTowerSpeedBonus() {
@@ -262,7 +263,7 @@ void Advertising::CalculateTowerSpeedBonusExtension() {
     ui.UpdateTowerSpeedBonusCombo(countExtensionBonusTowerSpeed);
     ui.UpdateTowerSpeedBonusBattery(countExtensionBonusTowerSpeed + 1);
     ui.ExtendTowerSpeedBonus(added);
-    hub.SaveBoosts();
+    host.SaveBoosts();
     ContinueGame();
 }
 

@@ -5,11 +5,12 @@
 #include "game/cards/collection/CardController.h"
 #include "game/economy/Economy.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
+#include "game/services/ads/IAdvertisingHost.h"
 #include "game/services/ads/kickstart/KickstartUIController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/AudioController.h"
@@ -51,7 +52,7 @@ void Advertising::StartKickstartCooldown() {
 
 void Advertising::GrantKickstart() {
     StartKickstartCooldown();
-    GameController::audioController().PlayKickstartAwardSound();
+    BaseGameController::audioController().PlayKickstartAwardSound();
     if (const auto screen =
             hub.infoBox->ResourcedUI().GetInstance<KickstartUIController>(LazyScreens::Kickstart, false, false))
         screen->VisualizeKickstart();
@@ -75,8 +76,8 @@ void Advertising::HandleReward(KickstartType reward) {
         case KickstartType::PREMIUMSPOT: return hub.stageActive->spots->StartKickstartPremiumSpot();
         case KickstartType::RETRYGROUP: return hub.levelManager->RetryGroupWave();
         case KickstartType::AUTOMERGETIME:
-            hub.AddAutoMergeTime(TimeSpan::FromMinutes(hub.gameSettings->adSettings->autoMergeMinutesKickstart), true);
-            return hub.StartAutoMerging();
+            host.AddAutoMergeTime(TimeSpan::FromMinutes(hub.gameSettings->adSettings->autoMergeMinutesKickstart), true);
+            return host.StartAutoMerging();
     }
 }
 
