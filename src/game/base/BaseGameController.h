@@ -85,6 +85,8 @@ public:
     static IAdController& adController();
     static Ref<Purchaser> purchaserIAP();
     static bool HasInternet();
+    // Notifications go by the device's own clock, as the device is what shows them.
+    static DateTime NotificationTimeNow();
 
     static int RunsPlayed();
     static void SetRunsPlayed(int runs);
@@ -140,6 +142,8 @@ public:
 
     // The hub of the battle scene; empty on the world map.
     inline static Ref<GameController> gameController;
+    // The same hub as its base, for what needs only the controllers before Initialize.
+    inline static Ref<BaseGameController> battleHub;
 
     Ref<ABTestController> abTestController;
     Ref<GameSettings> gameSettings;

@@ -120,7 +120,6 @@ public:
     void StopHaxtime() { haxTime = -1; }
     float HaxTime() const { return haxTime; }
 
-
     DateTime LastSeenOnline() const override { return lastTimeOnlineTimestamp; }
     bool HasLootboxToOpen() const;
 
@@ -211,8 +210,6 @@ public:
     // ---- Stage and services: difficulty and notifications (game/battle/stage, game/services) ----
 public:
     float difficultyCurrent() const;
-    // Notifications go by the device's own clock, as the device is what shows them.
-    static DateTime NotificationTimeNow();
     void RescheduleNotifications();
     // A gift chest has been taken from the queue.
     void OnFreeLootbox(const LootboxDefinition& chest);

@@ -1,7 +1,7 @@
 #include "game/economy/bags/MediumCurrencyBagUI.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/balance/GameBalance.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/Advertising.h"
 
@@ -16,7 +16,7 @@ void MediumCurrencyBagUI::OpenPage() {
 
 void MediumCurrencyBagUI::AcceptMediumCurrencyBag() {
     PlayButtonSound();
-    gameController->ads->AcceptMediumCurrencyBag();
+    controllers->ads->AcceptMediumCurrencyBag();
 }
 
 }  // namespace game

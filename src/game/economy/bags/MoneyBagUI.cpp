@@ -1,8 +1,8 @@
 #include "game/economy/bags/MoneyBagUI.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/economy/Economy.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/Advertising.h"
 
@@ -17,11 +17,11 @@ void MoneyBagUI::OpenPage() {
 
 void MoneyBagUI::CalculateMoneyReward() {
     const auto towerPrices = static_cast<float>(gameSettings().Balance().bonusPickup.moneyBagReward);
-    onSetReward.Invoke(gameController->economy->GetRoulettePrice(towerPrices).ValueString());
+    onSetReward.Invoke(controllers->economy->GetRoulettePrice(towerPrices).ValueString());
 }
 
 void MoneyBagUI::AcceptMoneyBag() {
-    gameController->ads->AcceptMoneyBag();
+    controllers->ads->AcceptMoneyBag();
 }
 
 }  // namespace game

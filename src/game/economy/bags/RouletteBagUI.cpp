@@ -1,7 +1,7 @@
 #include "game/economy/bags/RouletteBagUI.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/balance/GameBalance.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/Advertising.h"
 
@@ -15,7 +15,7 @@ void RouletteBagUI::OpenPage() {
 }
 
 void RouletteBagUI::AcceptRouletteBag() {
-    gameController->ads->AcceptRouletteBag();
+    controllers->ads->AcceptRouletteBag();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/persistence/reimbursement/ReimbursementController.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/economy/Economy.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -13,8 +13,8 @@ void ReimbursementController::OnInitialize() {
     PersistedGameBehaviour::OnInitialize();
     if (!state.reimburseTowerLoss) return;
     towerLossReimbursement =
-        gameSettings().reimbursement.towerReimbursementCount * gameController->economy->GetRoulettePrice();
-    gameController->infoBox->PushReimbursement();
+        gameSettings().reimbursement.towerReimbursementCount * controllers->economy->GetRoulettePrice();
+    controllers->infoBox->PushReimbursement();
 }
 
 void ReimbursementController::SetReimburseTowerLoss(bool value) {
@@ -23,8 +23,7 @@ void ReimbursementController::SetReimburseTowerLoss(bool value) {
 }
 
 void ReimbursementController::RewardReimbursement() {
-    if (state.reimburseTowerLoss && towerLossReimbursement > 0)
-        gameController->economy->GainMoney(towerLossReimbursement);
+    if (state.reimburseTowerLoss && towerLossReimbursement > 0) controllers->economy->GainMoney(towerLossReimbursement);
     SetReimburseTowerLoss(false);
 }
 

@@ -1,7 +1,7 @@
 #include "game/services/ads/IAdController.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
 #include "game/services/ads/AdData.h"
@@ -26,7 +26,7 @@ void IAdController::OnSceneExit() {
 }
 
 void IAdController::AudioFinished() {
-    GameController::audioController().SetMusicPaused(false);
+    BaseGameController::audioController().SetMusicPaused(false);
 }
 
 void IAdController::DelayedInterstitial() {
@@ -35,7 +35,7 @@ void IAdController::DelayedInterstitial() {
 }
 
 void IAdController::ShowDelayedInterstitial() {
-    if (gameController && !IsInterstitialOpen()) gameController->ads->ShowInterstitial(AdPlacement::FreeLootbox);
+    if (controllers && !IsInterstitialOpen()) controllers->ads->ShowInterstitial(AdPlacement::FreeLootbox);
 }
 
 void IAdController::StartWaitingForAd(Action<> failBack) {

@@ -76,12 +76,12 @@ bool NotificationController::ShouldAskForPermission() const {
     const DateTime lastAsked = std::max(state.lastUserPermissionRequest, state.lastPlatformPermissionRequest);
     if (lastAsked == DateTime::Min()) return true;
     const int days = gameSettings().requests->notification.askAgainAfterXDays;
-    return days >= 0 && GameController::CurrentTime() >= lastAsked.AddDays(days);
+    return days >= 0 && BaseGameController::CurrentTime() >= lastAsked.AddDays(days);
 }
 
 void NotificationController::SetRequestTimestamps(bool setPlatformTimestamp) {
     if (!ShouldAskForPermission()) return;
-    state.lastUserPermissionRequest = GameController::CurrentTime();
+    state.lastUserPermissionRequest = BaseGameController::CurrentTime();
     if (setPlatformTimestamp) state.lastPlatformPermissionRequest = state.lastUserPermissionRequest;
     saveGame().SetObject(kStateKey, state);
 }

@@ -15,7 +15,7 @@ namespace game {
 
 // The hub's part in notifications: which reminders are due and when, and when to ask for permission.
 
-DateTime GameController::NotificationTimeNow() {
+DateTime BaseGameController::NotificationTimeNow() {
     return platform::Get().device.LocalNow();
 }
 

@@ -71,7 +71,7 @@ void KickstartUIController::OpenPage() {
 }
 
 KickstartType KickstartUIController::FixedOffer() const {
-    return gameController->stageActive->IsEventStage() ? KickstartType::TOWERS : KickstartType::MONEYBOOST;
+    return controllers->stageActive->IsEventStage() ? KickstartType::TOWERS : KickstartType::MONEYBOOST;
 }
 
 void KickstartUIController::SelectRandomKickstartOffers() {
@@ -85,10 +85,10 @@ void KickstartUIController::SelectRandomKickstartOffers() {
 void KickstartUIController::ShowValues() {
     const AdSettings& settings = adSettings();
     offerController->SetMoneyValue(
-        gameController->economy->GetRoulettePrice(static_cast<float>(settings.moneyBoostKickstart)));
-    offerController->SetTowerSpeedBoost(BoosterSettings::NextLength(
-        settings.boostTimersUsed->lengthBonusTowerSpeed, gameController->ads->IsBonusTowerSpeedActive(),
-        gameController->ads->countExtensionBonusTowerSpeed));
+        controllers->economy->GetRoulettePrice(static_cast<float>(settings.moneyBoostKickstart)));
+    offerController->SetTowerSpeedBoost(BoosterSettings::NextLength(settings.boostTimersUsed->lengthBonusTowerSpeed,
+                                                                    controllers->ads->IsBonusTowerSpeedActive(),
+                                                                    controllers->ads->countExtensionBonusTowerSpeed));
     offerController->SetAutoMergeTime(static_cast<float>(settings.autoMergeMinutesKickstart) * 60);
     offerController->SetTowerAmount(settings.towerSpawnCountKickstart);
 }
@@ -96,25 +96,25 @@ void KickstartUIController::ShowValues() {
 void KickstartUIController::HandleUpdate() {
     topUI->HandleUpdate();
     if (VaskelAdManager::aBTestStatus == VaskelABTestStatus::REWARD_C) return;
-    const bool canWatch = gameController->ads->CanOfferVideo();
+    const bool canWatch = controllers->ads->CanOfferVideo();
     button->SetActive(canWatch);
     OfflineButton->SetActive(!canWatch);
 }
 
 void KickstartUIController::AcceptKickstart() {
-    if (IsUndecided()) gameController->ads->AcceptKickstart(currentOffer2);
+    if (IsUndecided()) controllers->ads->AcceptKickstart(currentOffer2);
 }
 
 void KickstartUIController::UseDiamond() {
     if (!IsUndecided()) return;
-    if (gameController->premium->SpendPremiumCurrency(kGemPrice, ResourceItemType::kickstart))
-        gameController->ads->RewardKickStartByUseDiamond(currentOffer2);
+    if (controllers->premium->SpendPremiumCurrency(kGemPrice, ResourceItemType::kickstart))
+        controllers->ads->RewardKickStartByUseDiamond(currentOffer2);
     else
         Log::Info("Not enough gems for the kick-start");
 }
 
 void KickstartUIController::DeclineKickstart() {
-    if (IsUndecided()) gameController->ads->DeclineKickstart();
+    if (IsUndecided()) controllers->ads->DeclineKickstart();
 }
 
 void KickstartUIController::VisualizeKickstart() {
