@@ -114,6 +114,8 @@ public:
     void UnpauseGame();
     void GameOver();
     void DelayedReset();
+    // Has every controller write its record into the save.
+    virtual void Save() = 0;
 
     // The listener is initialised on every restart.
     void AddRestartListener(GameBehaviour& listener);
@@ -189,6 +191,9 @@ public:
 
     // Empty until the hub has started.
     std::optional<GameState> gameState;
+    // Nothing is saved before the start has completed, or while saving is blocked.
+    bool initialized = false;
+    bool blockSavegame = false;
 
     // Raised at the end of every restart.
     Event<> onGameInit;

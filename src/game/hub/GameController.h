@@ -56,7 +56,7 @@ public:
 
     // Start and saving.
     void Restart(bool resetState);
-    void Save();
+    void Save() override;
     // The boost timers and the time last seen online.
     void SaveTimers();
     // Asks for a save of everything, the timers with it, once no reward is on its way.
@@ -143,9 +143,6 @@ public:
     static DateTime ReadTimeLastSeen();
     static constexpr std::string_view kShownMergeInfo = "ShownMergeInfo";
 
-    // Nothing is saved before the start has completed, or while saving is blocked.
-    bool initialized = false;
-    bool blockSavegame = false;
     bool isFirstTimePlaying = false;
     DateTime lastTimeOnlineTimestamp;
 
