@@ -116,6 +116,8 @@ public:
     void DelayedReset();
     // Has every controller write its record into the save.
     virtual void Save() = 0;
+    // Sets the device's reminders afresh from the state of play.
+    virtual void RescheduleNotifications() = 0;
 
     // The listener is initialised on every restart.
     void AddRestartListener(GameBehaviour& listener);

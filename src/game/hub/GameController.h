@@ -204,10 +204,10 @@ public:
 public:
     Ref<CardEffectsController> cardEffects() const;
 
-    // ---- Stage and services: difficulty and notifications (game/battle/stage, game/services) ----
+    // ---- Stage and reminders: difficulty (game/battle/stage) and the notifications that the hub schedules ----
 public:
     float difficultyCurrent() const;
-    void RescheduleNotifications();
+    void RescheduleNotifications() override;
     // A gift chest has been taken from the queue.
     void OnFreeLootbox(const LootboxDefinition& chest);
 

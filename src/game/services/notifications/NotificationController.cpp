@@ -2,8 +2,8 @@
 
 #include <numeric>
 
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/notifications/NotificationAndroid.h"
 #include "game/services/notifications/NotificationData.h"
@@ -53,7 +53,7 @@ void NotificationController::OnAppFocus(bool focused) {
 
 void NotificationController::HandleState() {
     if (!IsInitializedAndEnabled()) return;
-    isEngineRunning ? platform->CancelAllLocal() : gameController->RescheduleNotifications();
+    isEngineRunning ? platform->CancelAllLocal() : controllers->RescheduleNotifications();
 }
 
 void NotificationController::ScheduleNotification(DateTime date, BaseNotification& notification, CustomData data) {
