@@ -1,3 +1,4 @@
+#include "game/base/BaseGameController.h"
 #include "game/base/identity/CurrencyType.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
@@ -6,7 +7,6 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/shop/UI_Shop.h"
-#include "game/base/BaseGameController.h"
 #include "game/hub/PlayerController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"

@@ -1,3 +1,4 @@
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
@@ -7,7 +8,6 @@
 #include "game/economy/rewards/OfflineEarningsUIScript.h"
 #include "game/economy/rewards/OfflineIncome.h"
 #include "game/economy/shop/UI_Shop.h"
-#include "game/base/BaseGameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"

@@ -1,6 +1,6 @@
+#include "game/base/BaseGameController.h"
 #include "game/economy/Economy.h"
 #include "game/economy/boosts/BonusUIController.h"
-#include "game/base/BaseGameController.h"
 #include "game/hub/UIController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/Advertising.h"

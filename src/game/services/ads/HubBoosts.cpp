@@ -1,9 +1,9 @@
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/economy/Economy.h"
 #include "game/economy/boosts/BonusUIController.h"
 #include "game/economy/rewards/AchievementController.h"
-#include "game/base/BaseGameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
 #include "game/services/ads/AdRewardsController.h"
@@ -51,8 +51,8 @@ void Advertising::LoadBonusTimers() {
 void Advertising::RecalculateBonusTimers() {
     BonusUIController& ui = hub.uiController->bonusUI();
     // A clock that went back gives no time back.
-    const float elapsed = std::max(
-        static_cast<float>((BaseGameController::CurrentTime() - host.LastSeenOnline()).TotalSeconds()), 0.0f);
+    const float elapsed =
+        std::max(static_cast<float>((BaseGameController::CurrentTime() - host.LastSeenOnline()).TotalSeconds()), 0.0f);
 
     if (!IsBonusMoneyActive()) {
         countExtensionBonusMoney = 0;

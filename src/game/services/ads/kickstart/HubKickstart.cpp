@@ -1,3 +1,4 @@
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
@@ -5,7 +6,6 @@
 #include "game/cards/collection/CardController.h"
 #include "game/economy/Economy.h"
 #include "game/hub/ArtSettings.h"
-#include "game/base/BaseGameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
