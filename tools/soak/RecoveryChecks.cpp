@@ -4,6 +4,7 @@
 
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/persistence/format/Base64.h"
+#include "game/economy/Economy.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
@@ -182,8 +183,8 @@ BigValue OfferForTimeAway(Simulation& simulation) {
     simulation.Launch();
     playtest::AwaitBattle(simulation);
     simulation.Wait(3);
-    const BigValue offered = GameController::gameController->offlineEarnings;
-    if (offered > 0) GameController::gameController->ReceiveOfflineEarnings();
+    const BigValue offered = GameController::gameController->economy->offlineEarnings;
+    if (offered > 0) GameController::gameController->economy->ReceiveOfflineEarnings();
     simulation.Wait(1);
     simulation.Quit();
     return offered;

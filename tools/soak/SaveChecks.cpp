@@ -15,9 +15,11 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/StageState.h"
 #include "game/cards/collection/CardController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameController.h"
 #include "game/hub/PlayerController.h"
+#include "game/services/ads/Advertising.h"
 #include "playtest/Monkey.h"
 #include "playtest/Rush.h"
 #include "playtest/Script.h"
@@ -215,8 +217,8 @@ Written WhatIsHeld(const FileId& file) {
                  gems.CoreValue(),
                  gems.CoreExponent(),
                  stage.towers ? stage.towers->size() : 0,
-                 hub->timerBonusMoney,
-                 hub->timerBonusTowerSpeed};
+                 hub->ads->timerBonusMoney,
+                 hub->ads->timerBonusTowerSpeed};
     NoteCards(*hub->cardController, held);
     return held;
 }
@@ -269,7 +271,7 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
         Tally("of them compared with the last completed write");
     }
     if (log.resumeAt > 0) {
-        const BigValue paid = GameController::gameController->offlineEarnings;
+        const BigValue paid = GameController::gameController->economy->offlineEarnings;
         Expect(!(paid > 0), fmt::format("{} was paid for time away that was spent playing", paid.ToString()));
     }
     if (last) _exit(EXIT_SUCCESS);
@@ -284,12 +286,12 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
     };
     // The second video is offered once the first one is over.
     const auto takeBoosts = [&] {
-        for (int tries = 0; tries < 30 && !GameController::gameController->IsBonusMoneyActive(); ++tries) {
-            GameController::gameController->AcceptMoneyBonus();
+        for (int tries = 0; tries < 30 && !GameController::gameController->ads->IsBonusMoneyActive(); ++tries) {
+            GameController::gameController->ads->AcceptMoneyBonus();
             simulation.Wait(1);
         }
-        for (int tries = 0; tries < 30 && !GameController::gameController->IsBonusTowerSpeedActive(); ++tries) {
-            GameController::gameController->AcceptTowerSpeedBonus();
+        for (int tries = 0; tries < 30 && !GameController::gameController->ads->IsBonusTowerSpeedActive(); ++tries) {
+            GameController::gameController->ads->AcceptTowerSpeedBonus();
             simulation.Wait(1);
         }
     };
@@ -306,12 +308,12 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
         for (const std::string& line : simulation.TakeErrors()) fmt::print(stderr, "{}\n", line);
         log.framesEnded = framesBefore + std::llround(simulation.PlayedSeconds() * 60);
         if (!IsInPlay(hub)) return;
-        log.moneyBoost = hub->timerBonusMoney;
-        log.speedBoost = hub->timerBonusTowerSpeed;
+        log.moneyBoost = hub->ads->timerBonusMoney;
+        log.speedBoost = hub->ads->timerBonusTowerSpeed;
         log.now = GameController::CurrentTime().Ticks();
         log.ran = engine::Time::UnscaledNow();
         log.played = simulation.PlayedSeconds() - playedBefore;
-        if (!boost || renewing || hub->IsBonusMoneyActive() || hub->IsBonusTowerSpeedActive()) {
+        if (!boost || renewing || hub->ads->IsBonusMoneyActive() || hub->ads->IsBonusTowerSpeedActive()) {
             boostsEndedAt = -1;
         } else if (boostsEndedAt < 0) {
             boostsEndedAt = log.played;

@@ -9,14 +9,17 @@ namespace game {
 class ABTestController;
 class AchievementController;
 class AdRewardsController;
+class Advertising;
 class AppController;
 class AutoMerging;
 class BackKey;
 class ArtSettings;
+class AudioController;
 class BoonController;
 class CardController;
 class CheckForGDPR;
 class EffectsController;
+class Economy;
 class GameBehaviour;
 class GameController;
 class GameSettings;
@@ -24,6 +27,7 @@ class GetBuildInfo;
 class GlobalMoneyController;
 class GotoScene;
 class HapticController;
+class IAdController;
 class ISaveController;
 class InGameMenu;
 class InfoScript;
@@ -35,8 +39,10 @@ class NotificationController;
 class OfferController;
 class PlayerController;
 class PremiumCurrencyController;
+class Purchaser;
 class QuorbleModule;
 class RateUsController;
+class RemoteController;
 class ReimbursementController;
 class StageCamera;
 class StageController;
@@ -76,6 +82,14 @@ public:
     static ISaveController& saveGame();
     // UTC, from the clock that the player cannot set.
     static DateTime CurrentTime();
+    // The application's services.
+    static Ref<RemoteController> RemoteSettings();
+    static AudioController& audioController();
+    static IAdController& adController();
+    static Ref<Purchaser> purchaserIAP();
+    static bool HasInternet();
+    // Notifications go by the device's own clock, as the device is what shows them.
+    static DateTime NotificationTimeNow();
 
     static int RunsPlayed();
     static void SetRunsPlayed(int runs);
@@ -103,6 +117,10 @@ public:
     void UnpauseGame();
     void GameOver();
     void DelayedReset();
+    // Has every controller write its record into the save.
+    virtual void Save() = 0;
+    // Sets the device's reminders afresh from the state of play.
+    virtual void RescheduleNotifications() = 0;
 
     // The listener is initialised on every restart.
     void AddRestartListener(GameBehaviour& listener);
@@ -114,7 +132,6 @@ public:
     void OnCohortChanged(CohortType cohort);
 
     // The hub's own operations that components call.
-    virtual void Save() = 0;
     virtual void OpenWorldMap() = 0;
     // A screen, a pause, a video or the end of a round holds the battle.
     virtual bool GameOnHold() const = 0;
@@ -158,6 +175,8 @@ public:
     inline static Ref<GameController> gameController;
     // The same, as its controllers, for code that is given no hub.
     static Ref<BaseGameController> Current();
+    // The same hub as its base, for what needs only the controllers before Initialize.
+    inline static Ref<BaseGameController> battleHub;
 
     Ref<ABTestController> abTestController;
     Ref<GameSettings> gameSettings;
@@ -207,10 +226,12 @@ public:
     static constexpr int layerProjectiles = 10;
     static constexpr int layerPremium = 11;
     static constexpr int layerPickup = 13;
+    // Money, gems and offline earnings; videos and boosts. The hub owns both.
+    Ref<Economy> economy;
+    Ref<Advertising> ads;
 
     // Empty until the hub has started.
     std::optional<GameState> gameState;
-
     // Nothing is saved before the start has completed, or while saving is blocked.
     bool initialized = false;
     bool blockSavegame = false;

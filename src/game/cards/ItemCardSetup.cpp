@@ -1,5 +1,6 @@
 #include "game/cards/ItemCardSetup.h"
 
+#include "game/economy/Economy.h"
 #include "game/hub/GameController.h"
 
 namespace game {
@@ -10,7 +11,7 @@ REGISTER(ItemValueCardSetup);
 REGISTER(ItemRandomMinMaxCardSetup);
 
 BigValue ItemMultiplierCardSetup::GetCardValue(GameController& hub) const {
-    return hub.GetRoulettePrice(multiplier);
+    return hub.economy->GetRoulettePrice(multiplier);
 }
 
 BigValue ItemRandomMinMaxCardSetup::GetCardValue(GameController&) const {

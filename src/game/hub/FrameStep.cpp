@@ -3,6 +3,7 @@
 #include "game/battle/towers/spots/TowerDragging.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/boosts/BonusUIController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
@@ -11,6 +12,7 @@
 #include "game/hub/PlayerController.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/AppController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/InteractionBlocker.h"
@@ -25,7 +27,7 @@ namespace game {
 void GameController::OnUpdate() {
     HandleDelayedCalls();
     interactionBlocker->HandleUpdate();
-    if (BaseAppController::HasInstance()) UpdateWaitForAd();
+    if (BaseAppController::HasInstance()) ads->UpdateWaitForAd();
     if (IsNotRunning()) return;
 
     UpdateWhileRunning();
@@ -43,10 +45,7 @@ void GameController::UpdateWhileRunning() {
     stageActive->spots->RecalcUnlocked(false);
     for (const Ref<TowerLocationScript>& spot : stageActive->spots->spotsTowerPremium) spot->Hide();
 
-    UpdateRV();
-    delayInteractionRV -= seconds;
-    if (timerBonusMoney <= 0) uiController->bonusUI().UpdateMoneyBonusTimer(0);
-    if (timerBonusTowerSpeed <= 0) uiController->bonusUI().UpdateTowerSpeedBonusTimer(0);
+    ads->Update(seconds);
 
     UpdateInput();
     adController().HandleGameTime(seconds);
@@ -55,7 +54,7 @@ void GameController::UpdateWhileRunning() {
 }
 
 void GameController::UpdateLootUnboxing() {
-    if (HasLootboxToOpen() && Time::Now() >= chestsHeldUntil) infoBox->PushLootboxOpen();
+    if (HasLootboxToOpen() && !economy->AreChestsHeldBack()) infoBox->PushLootboxOpen();
 }
 
 void GameController::UpdateInput() {

@@ -16,6 +16,7 @@
 #include "game/battle/towers/stash/StashUIController.h"
 #include "game/cards/allies/BoonController.h"
 #include "game/cards/collection/CardController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/boosts/BonusButtonScript.h"
 #include "game/economy/boosts/BonusUIController.h"
 #include "game/economy/boosts/BoosterSettings.h"
@@ -35,6 +36,7 @@
 #include "game/persistence/reimbursement/ReimbursementController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/AnalyticsSettings.h"
@@ -69,11 +71,15 @@ GameController::GameController()
     : ownedBlocker(std::make_unique<InteractionBlocker>()),
       ownedDragging(std::make_unique<TowerDragging>(*this)),
       ownedAutoMerging(std::make_unique<AutoMerging>(*this)),
-      ownedBackKey(std::make_unique<BackKey>(*this, [this] { return IsWaitingForAd(); })) {
+      ownedBackKey(std::make_unique<BackKey>(*this, [this] { return ads->IsWaitingForAd(); })),
+      ownedEconomy(std::make_unique<Economy>(*this)),
+      ownedAds(std::make_unique<Advertising>(*this, *this)) {
     interactionBlocker = ownedBlocker.get();
     towerDragging = ownedDragging.get();
     autoMerging = ownedAutoMerging.get();
     backKey = ownedBackKey.get();
+    economy = ownedEconomy.get();
+    ads = ownedAds.get();
 }
 
 GameController::~GameController() = default;
@@ -82,6 +88,7 @@ void GameController::OnCreate() {
     BaseAppController::LoadAppController();
     Analytics::LogContext();
     gameController = this;
+    battleHub = this;
     Engine::Current().onCloseRequested.AddListener(this, &GameController::OnCloseRequested);
     StartTask(WaitForAppController());
 }
@@ -116,8 +123,8 @@ void GameController::SaveCurrentLanguage(std::string_view language) {
 
 void GameController::ManualStart() {
     const BoosterSettings& boosts = *gameSettings->adSettings->boostTimersUsed;
-    timerLimitBonusMoney = BoosterSettings::Limit(boosts.lengthBonusMoney);
-    timerLimitBonusTowerSpeed = BoosterSettings::Limit(boosts.lengthBonusTowerSpeed);
+    ads->timerLimitBonusMoney = BoosterSettings::Limit(boosts.lengthBonusMoney);
+    ads->timerLimitBonusTowerSpeed = BoosterSettings::Limit(boosts.lengthBonusTowerSpeed);
 
     gameState = GameState{};
     gameState->isGameOver = true;
@@ -140,7 +147,7 @@ void GameController::ManualStart() {
     Load();
 
     ShowUnlockedBoostButtons();
-    HideWaitForAdScreen(true);
+    ads->HideWaitForAdScreen(true);
     didShowTowerPickupInfo = preferences().GetBool("ShownTowerPickupInfo");
     Analytics::LogGemCount();
     if (worldSetup->HasNewlyUnlockedStage()) inGameMenu->topUI->worldMapButton->ShowNewlyUnlocked();
@@ -153,7 +160,7 @@ void GameController::ShowUnlockedBoostButtons() {
     const bool unlocked = !stageActive->IsFirstStage() ||
                           (tutorialController->CompletedFirstSteps() &&
                            achievements->CountWavesCleared() >= gameSettings->adSettings->waveUnlockBoosters);
-    didShowBonusMoney = didShowBonusTowerSpeed = unlocked;
+    ads->didShowBonusMoney = ads->didShowBonusTowerSpeed = unlocked;
     if (unlocked) return;
     uiController->bonusUI().bonusMoney->Hide();
     uiController->bonusUI().bonusTowerSpeed->Hide();
@@ -263,7 +270,7 @@ void GameController::Load() {
 
     isInfoView = false;
     stageActive->stashUI->UpdateMoney(stageActive->Money());
-    OnPremiumCurrencyChange();
+    economy->OnPremiumCurrencyChange();
     UpdateRouletteLevel();
 
     tutorialController->LoadTutorial();
@@ -279,14 +286,14 @@ void GameController::Load() {
 void GameController::LoadBoostsAndOfflineEarnings() {
     BonusUIController& boostButtons = uiController->bonusUI();
     boostButtons.HandleLoad();
-    LoadBonusTimers();
-    CalculateOfflineEarnings(lastTimeOnlineTimestamp);
-    RecalculateBonusTimers();
-    HandlePlayerEntryPopUps();
-    RecalculateMoneyBonusTimer();
-    RecalculateTowerBonusTimer();
-    if (timerBonusMoney > 0) boostButtons.StartMoneyBonusOnLoad(timerBonusMoney);
-    if (timerBonusTowerSpeed > 0) boostButtons.StartTowerSpeedBonusOnLoad(timerBonusTowerSpeed);
+    ads->LoadBonusTimers();
+    economy->CalculateOfflineEarnings(lastTimeOnlineTimestamp);
+    ads->RecalculateBonusTimers();
+    economy->HandlePlayerEntryPopUps();
+    ads->RecalculateMoneyBonusTimer();
+    ads->RecalculateTowerBonusTimer();
+    if (ads->timerBonusMoney > 0) boostButtons.StartMoneyBonusOnLoad(ads->timerBonusMoney);
+    if (ads->timerBonusTowerSpeed > 0) boostButtons.StartTowerSpeedBonusOnLoad(ads->timerBonusTowerSpeed);
 }
 
 void GameController::CheckForReimbursement() {

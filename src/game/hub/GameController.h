@@ -2,10 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/BaseGameController.h"
-#include "game/base/identity/AdPlacement.h"
-#include "game/base/identity/KickstartType.h"
-#include "game/base/interfaces/IAdTracker.h"
-#include "game/economy/rewards/WaitingGrants.h"
+#include "game/services/ads/IAdvertisingHost.h"
 
 namespace game {
 
@@ -46,11 +43,6 @@ class TowerBase;
 
 // Declared for the interface operations.
 
-// Declared for the economy and advertising operations.
-class TowerBonusOverview;
-enum class CurrencyType;
-enum class ResourceItemType;
-
 // Declared for the card operations.
 class CardEffectsController;
 
@@ -60,7 +52,7 @@ class LootboxDefinition;
 // The hub of the battle scene. It holds every controller, starts and restarts them in a fixed order, steps
 // them each frame and saves them. It also hosts operations of the other areas, which are defined in those
 // areas' folders.
-class GameController : public BaseGameController, public IAdTracker {
+class GameController : public BaseGameController, public IAdvertisingHost {
 public:
     GameController();
     ~GameController() override;
@@ -71,7 +63,7 @@ public:
     // The boost timers and the time last seen online.
     void SaveTimers();
     // Asks for a save of everything, the timers with it, once no reward is on its way.
-    void SaveBoosts();
+    void SaveBoosts() override;
     void SaveCurrentLanguage(std::string_view language);
     void UpdateInput();
 
@@ -81,7 +73,7 @@ public:
     int LevelRoulette() const;
     int invasionCurrent() const;
     int CurrentNormalStageNumber() const;
-    void RestartInvasion();
+    void RestartInvasion() override;
     void ForceWave();
 
     // Leaving the battle.
@@ -103,29 +95,18 @@ public:
     void HandleCollectionUpdates();
     void ClaimUnlockedResults();
 
-    // Queues a bought pack's chest once the shop has shown the gems.
-    void OnIapLootboxPurchase(LootBoxType type);
-    void OnIapLootboxPurchase(std::string_view name);
-
     // What holds the battle.
     bool GameOnHold() const override;
     bool GameOnHoldOrTutorial() const override;
     bool IsFoldOutOpened() const;
-    bool CanPushInfo() const;
+    bool CanPushInfo() const override;
     TutorialStage CurrentTutorial() const;
 
     bool HasHapticFeedback() const;
     void HapticFeedback(game::HapticFeedback setting);
     void HapticToggled(bool state);
 
-    // The application's services.
-    static Ref<RemoteController> RemoteSettings();
-    static AudioController& audioController();
-    static IAdController& adController();
-    static Ref<Purchaser> purchaserIAP();
-    static bool HasInternet();
-
-    DateTime LastSeenOnline() const { return lastTimeOnlineTimestamp; }
+    DateTime LastSeenOnline() const override { return lastTimeOnlineTimestamp; }
     bool HasLootboxToOpen() const;
 
     static void Describe(auto& d) {
@@ -151,177 +132,14 @@ public:
     bool isFirstTimePlaying = false;
     DateTime lastTimeOnlineTimestamp;
 
-    // ---- Economy: money, gems and offline earnings (game/economy) ----
-public:
-    void GainMoney(const BigValue& amount);
-    // All or nothing, from the island in play.
-    bool SpendMoney(const BigValue& amount);
-    bool CanAfford(const BigValue& amount) const;
-    // The price of the next tower.
-    BigValue GetRoulettePrice() const;
-    BigValue GetRoulettePrice(float multiplier) const;
-    bool CanAffordTowers(float multiplier) const;
-    bool CanAffordTower() const { return CanAffordTowers(1); }
-    // Crystals cannot be paid this way.
-    void HandleReward(CurrencyType currencyType, int reward, ResourceItemType placement, std::string_view source);
-
-    std::string PremiumCurrencyString() const;
-    void OnPremiumCurrencyChange();
-    void OnPremiumCurrencyGained(const BigValue& amount);
-    void HandlePlayerEntryPopUps() { HandleActiveIapOffers(); }
-    void HandleActiveIapOffers();
-
-    // Runs the grant after the wait, or earlier if the player leaves first.
-    void GrantAfter(float seconds, Action<> grant) { waitingGrants.Add(*this, seconds, std::move(grant)); }
-    void DeliverWaitingGrants() { waitingGrants.DeliverAll(); }
-
-    void CalculateOfflineEarnings(DateTime lastTimeOnline);
-    BigValue CalculateBoostedOfflineEarnings(float timePassed, bool useMoneyBoost, bool useTowerBoost) const;
-    BigValue GetTotalCurrencyPerMinute() const;
-    void ReceiveOfflineEarnings();
-    void ReceiveOfflineEarningsDouble();
-
-    Event<std::string> onPremiumCurrencyChange;
-    Event<std::string> onPremiumCurrencyGained;
-    // Earned while away, and not claimed yet.
-    BigValue offlineEarnings;
-
-private:
-    bool LoadOfflineEarnings();
-    void SaveOfflineEarnings();
-    void HideOfflineEarnings();
-    void ConsumedOfflineEarnings();
-    void RewardOfflineEarningsDouble();
-    void HideOfflineEarningsDouble();
-    void HoldChestsBack();
-
-    WaitingGrants waitingGrants;
-    double chestsHeldUntil = 0;
-
-    // ---- Advertising and boosts (game/services/ads) ----
-public:
-    // Asks for a video. A second request within a second is dropped.
-    void HandleAdRewardType(AdPlacement placement, Action<> reward, Action<> failed = {});
-    void UpdateWaitForAd();
-    void HideWaitForAdScreen(bool unpause);
-    bool IsWaitingForAd() const;
-    // Whether a video button should be shown in its working look.
-    bool CanOfferVideo() const;
-
-    bool ShowInterstitial(AdPlacement placement);
-    bool ShouldInterstitial() override;
-    void DidInterstitial() override;
-    // An interstitial has ended.
-    void OnAdReturn();
-
-    void AcceptLootboxRV();
-    void ReceiveExtraLootboxCard(Action<> onSuccess);
-
-    void PushRetryBossBonus(const std::string& bossHealth);
-    void AcceptRetryBossWave();
-    void RewardRetryBossWaveByUseDiamond();
-    void DeclineRetryBossWave();
-
-    bool CanPushKickstartRV() const { return Time::Now() > cooldownKickstart; }
-    void AcceptKickstart(KickstartType reward2);
-    void RewardKickStartByUseDiamond(KickstartType reward2);
-    void DeclineKickstart();
-
-    void AcceptMoneyBag();
-    void AcceptRouletteBag();
-    void AcceptMediumCurrencyBag();
-    void RewardMoneyBagByUseDiamond();
-    void RewardRouletteBagByUseDiamond();
-    void RewardMediumCurrencyBagByUseDiamond();
-
-    bool IsBonusMoneyActive() const { return timerBonusMoney > 0; }
-    bool IsBonusTowerSpeedActive() const { return timerBonusTowerSpeed > 0; }
-    bool IsBonusEnemyHealthActive() const { return timerBonusEnemyHealth > 0; }
-    bool IsBonusMoneyMaxed() const { return timerBonusMoney > timerLimitBonusMoney; }
-    bool IsBonusTowerSpeedMaxed() const { return timerBonusTowerSpeed > timerLimitBonusTowerSpeed; }
-    void AcceptMoneyBonus();
-    void AcceptTowerSpeedBonus();
-    void RewardMoneyBonusBySpendDiamond();
-    void RewardTowerSpeedBonusByUseDiamond();
-    void GrantFTUETowerSpeedBonus(TowerBonusOverview& page);
-    void UpdateRV();
-    void LoadBonusTimers();
-    // Takes the time since the game last ran off the timers.
-    void RecalculateBonusTimers();
-    void RecalculateMoneyBonusTimer();
-    void RecalculateTowerBonusTimer();
-
-    // Seconds left.
-    float timerBonusMoney = 0;
-    float timerBonusTowerSpeed = 0;
-    float timerBonusEnemyHealth = 0;
-    float timerLimitBonusMoney = 0;
-    float timerLimitBonusTowerSpeed = 0;
-    int countExtensionBonusMoney = 0;
-    int countExtensionBonusTowerSpeed = 0;
-    bool didShowBonusMoney = false;
-    bool didShowBonusTowerSpeed = false;
-    float delayInteractionRV = 0;
-    bool SkipNextIntersitial = false;
-
-private:
-    bool WatchRV(AdPlacement placement, Action<> reward, Action<> failed = {});
-    void IncentivizedReward(bool success, const Action<>& reward, const Action<>& failed, AdPlacement placement);
-    void IncentivizedFailed(AdPlacement placement);
-    Action<> RewardFor(AdPlacement placement);
-    void FinishWatchingAd();
-    void ContinueGame();
-
-    void RewardLootboxRV();
-    void RewardExtraLootboxCard();
-    void RewardRetryBossWave();
-    void AcceptBag(AdPlacement placement, Action<> pay);
-
-    void RewardKickstart();
-    void GrantKickstart();
-    void FinishKickstart();
-    void StartKickstartCooldown();
-    void HandleReward(KickstartType reward);
-    void RewardKickstartTowerBoost();
-    void DelayKickstartMoney();
-    void DelayKickstartTowers();
-
-    void RewardMoneyBonus();
-    void RewardExtendMoneyBonus();
-    void StartMoneyBoost();
-    void ExtendMoneyBoost();
-    void UpdateBonusMoneyTimer(bool canShowBonus);
-    void ResetMoneyBonusButton(bool canShowBonus);
-
-    void RewardTowerSpeedBonus();
-    void RewardExtendTowerSpeedBonus();
-    void StartTowerSpeedBoost(float seconds);
-    void CalculateToweSpeedBonus();
-    void CalculateToweSpeedBonusExtension();
-    void UpdateTowerBonusSpeedTimer(bool canShowBonus);
-    void ResetTowerSpeedBonusButton(bool canShowBonus);
-
-    AdPlacement adWaitingFor = AdPlacement::INVALID;
-    AdPlacement lastFSShown = AdPlacement::INVALID;
-    bool succeededToGetAd = false;
-    Action<> OnLootboxExtraRVSuccessCallback;
-    KickstartType kickstartReward2 = KickstartType::NONE;
-    // The engine time before which no kick-start is offered.
-    double cooldownKickstart = 0;
-    // The extension has been offered to the player.
-    bool shownExtendBonusMoney = false;
-    bool shownExtendBonusTowerSpeed = false;
-
     // ---- Cards (game/cards) ----
 public:
     Ref<CardEffectsController> cardEffects() const;
 
-    // ---- Stage and services: difficulty and notifications (game/battle/stage, game/services) ----
+    // ---- Stage and reminders: difficulty (game/battle/stage) and the notifications that the hub schedules ----
 public:
     float difficultyCurrent() const;
-    // Notifications go by the device's own clock, as the device is what shows them.
-    static DateTime NotificationTimeNow();
-    void RescheduleNotifications();
+    void RescheduleNotifications() override;
     // A gift chest has been taken from the queue.
     void OnFreeLootbox(const LootboxDefinition& chest);
 
@@ -365,11 +183,13 @@ private:
     void LeaveFor(std::string scene);
     void UpdateContestantsOffline();
 
-    // Owned here and reached through BaseGameController's references.
+    // The parts that the hub holds for other areas; the references in the base reach them.
     const std::unique_ptr<InteractionBlocker> ownedBlocker;
     const std::unique_ptr<TowerDragging> ownedDragging;
     const std::unique_ptr<AutoMerging> ownedAutoMerging;
     const std::unique_ptr<BackKey> ownedBackKey;
+    const std::unique_ptr<Economy> ownedEconomy;
+    const std::unique_ptr<Advertising> ownedAds;
 
     // Between a pause of the app and its resume.
     bool isInBackground = false;

@@ -5,6 +5,7 @@
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/towers/spots/TowerDragging.h"
 #include "game/cards/collection/CardController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/boosts/BaseRewardTrack.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
@@ -21,6 +22,7 @@
 #include "game/persistence/SaveStatus.h"
 #include "game/persistence/reimbursement/ReimbursementController.h"
 #include "game/services/ads/AdRewardsController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/CheckForGDPR.h"
 #include "game/services/notifications/NotificationController.h"
@@ -37,13 +39,13 @@ Task GameController::PeriodicalSaveGame() {
     for (;;) {
         co_await Seconds{gameSettings->saveInterval};
         // Saved now, a reward on its way would count as taken, and a kill would lose it.
-        while (!waitingGrants.IsEmpty()) co_await NextFrame{};
+        while (economy->HasWaitingGrants()) co_await NextFrame{};
         SaveWithTimers();
     }
 }
 
 Task GameController::SaveBoostsSoon() {
-    while (!waitingGrants.IsEmpty()) co_await NextFrame{};
+    while (economy->HasWaitingGrants()) co_await NextFrame{};
     SaveWithTimers();
 }
 
@@ -96,11 +98,11 @@ void GameController::SaveTimers() {
     // In the background the timers were saved on the way there, and saving again would erase the absence.
     if (!initialized || blockSavegame || isInBackground) return;
     Analytics::LogLastSeen(CurrentTime());
-    preferences().SetFloat("MoneyBoostTime", timerBonusMoney);
-    preferences().SetFloat("TowerSpeedBoostTime", timerBonusTowerSpeed);
-    preferences().SetInt("MoneyBoostCounter", countExtensionBonusMoney);
-    preferences().SetInt("TowerSpeedBoostCounter", countExtensionBonusTowerSpeed);
-    preferences().SetFloat("EnemyBoostTime", timerBonusEnemyHealth);
+    preferences().SetFloat("MoneyBoostTime", ads->timerBonusMoney);
+    preferences().SetFloat("TowerSpeedBoostTime", ads->timerBonusTowerSpeed);
+    preferences().SetInt("MoneyBoostCounter", ads->countExtensionBonusMoney);
+    preferences().SetInt("TowerSpeedBoostCounter", ads->countExtensionBonusTowerSpeed);
+    preferences().SetFloat("EnemyBoostTime", ads->timerBonusEnemyHealth);
     WriteTimeLastSeen();
     preferences().Save();
 }
@@ -118,7 +120,7 @@ DateTime GameController::ReadTimeLastSeen() {
 }
 
 void GameController::SaveBeforeLeaving() {
-    DeliverWaitingGrants();
+    economy->DeliverWaitingGrants();
     SaveTimers();
     Save();
 }
@@ -143,14 +145,14 @@ Task GameController::Resume() {
 
     lastTimeOnlineTimestamp = ReadTimeLastSeen();
     HandleApplaunchAnalytics(false);
-    LoadBonusTimers();
-    CalculateOfflineEarnings(lastTimeOnlineTimestamp);
-    RecalculateBonusTimers();
+    ads->LoadBonusTimers();
+    economy->CalculateOfflineEarnings(lastTimeOnlineTimestamp);
+    ads->RecalculateBonusTimers();
     AppController()->LogSessionAction(SessionAction::Start, stageActive);
     notifications->HandleApplicationUnPause();
 
     const double secondsAway = (CurrentTime() - lastTimeOnlineTimestamp).TotalSeconds();
-    if (secondsAway >= gameSettings->Balance().secondsMinimumOffline) HandlePlayerEntryPopUps();
+    if (secondsAway >= gameSettings->Balance().secondsMinimumOffline) economy->HandlePlayerEntryPopUps();
     stageActive->HandleOfflineActions();
     UpdateContestantsOffline();
 }

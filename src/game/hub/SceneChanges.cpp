@@ -3,6 +3,7 @@
 #include "game/hub/PlayerController.h"
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/GotoScene.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/world/tournament/TournamentController.h"
 #include "game/world/tournament/TournamentSettings.h"
@@ -10,7 +11,7 @@
 namespace game {
 
 void GameController::OpenWorldMap() {
-    if (IsNotRunning() || !BaseAppController::HasInstance() || IsWaitingForAd() || goToScene->IsLoading()) return;
+    if (IsNotRunning() || !BaseAppController::HasInstance() || ads->IsWaitingForAd() || goToScene->IsLoading()) return;
     SaveBeforeLeaving();
     Analytics::LogOpenWorldmap();
     LeaveFor("WorldMap");

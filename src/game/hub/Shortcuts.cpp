@@ -12,6 +12,7 @@
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
 #include "game/hub/app/AppController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/device/HapticController.h"
 #include "game/services/device/InternetCheckScript.h"
 #include "game/services/rating/RateUsController.h"
@@ -27,9 +28,6 @@
 namespace game {
 
 namespace {
-
-// The chest follows the shop's gem effect by this many seconds.
-constexpr float kChestDelay = 1;
 
 void ShowFollowUsPageOnce(ISaveController& preferences) {
     constexpr std::string_view kShown = "Vaskel_Follow_Showed";
@@ -139,27 +137,12 @@ void GameController::ClaimUnlockedResults() {
     tutorialController->HandleUnlockedTutorials();
 }
 
-void GameController::OnIapLootboxPurchase(LootBoxType type) {
-    playerController->AddLootbox(type);
-    HoldChestsBack();
-}
-
-void GameController::OnIapLootboxPurchase(std::string_view name) {
-    playerController->AddLootboxName(name);
-    HoldChestsBack();
-}
-
-// A bought chest is queued at once, so that it is saved with the purchase, but opens only after the gems have flown.
-void GameController::HoldChestsBack() {
-    chestsHeldUntil = Time::Now() + infoBox->shopUI()->delayPremiumCurrencyGain + kChestDelay;
-}
-
 bool GameController::HasLootboxToOpen() const {
     return playerController->HasLootboxToOpen();
 }
 
 bool GameController::GameOnHold() const {
-    return isInfoView || IsPaused() || IsWaitingForAd() || IsFoldOutOpened() ||
+    return isInfoView || IsPaused() || ads->IsWaitingForAd() || IsFoldOutOpened() ||
            (stageActive && stageActive->IsCompletingRound());
 }
 
@@ -191,23 +174,23 @@ void GameController::HapticToggled(bool state) {
     hapticController->SetHapticEnabled(state);
 }
 
-Ref<RemoteController> GameController::RemoteSettings() {
+Ref<RemoteController> BaseGameController::RemoteSettings() {
     return AppController()->remoteSettings;
 }
 
-AudioController& GameController::audioController() {
+AudioController& BaseGameController::audioController() {
     return *AppController()->audioController;
 }
 
-IAdController& GameController::adController() {
+IAdController& BaseGameController::adController() {
     return *AppController()->adController;
 }
 
-Ref<Purchaser> GameController::purchaserIAP() {
+Ref<Purchaser> BaseGameController::purchaserIAP() {
     return AppController()->purchaser;
 }
 
-bool GameController::HasInternet() {
+bool BaseGameController::HasInternet() {
     return !BaseAppController::HasInstance() || AppController()->internetCheck->HasInternet();
 }
 

@@ -5,6 +5,7 @@
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/economy/Economy.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
@@ -59,7 +60,7 @@ void TutorialController::ResumeOpening() {
     if (bought >= kBothBatches) return StartMerge(isUnmerged ? NEWMERGE4 : NEWMERGE5);
     if (!battle.towers->FindTower(3)) return StartMerge(isUnmerged ? NEWMERGE1 : NEWMERGE2);
     if (!controllers->stageActive->spots->GetSpot(kFirstSpot)->CurrentTower) return StartPlacement1();
-    if (gameController->CanAffordTowers(static_cast<float>(kBothBatches - bought))) return StartBuy2();
+    if (controllers->economy->CanAffordTowers(static_cast<float>(kBothBatches - bought))) return StartBuy2();
     OverrideTutorial(PLAYING1);
 }
 

@@ -7,6 +7,7 @@
 #include "game/cards/chests/LootboxDefinition.h"
 #include "game/cards/collection/CardController.h"
 #include "game/core/HubFixture.h"
+#include "game/economy/Economy.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/hub/GameSettings.h"
@@ -79,7 +80,7 @@ TEST_F(TheHub, SavesEveryTenSeconds) {
 }
 
 TEST_F(TheHub, AKillRightAfterAPauseLosesNothing) {
-    Hub().GainMoney(5000);
+    Hub().economy->GainMoney(5000);
     const BigValue money = Hub().stageActive->Money();
     Player().SetName("Paused");
     Engine::Current().SetPaused(true);
@@ -134,7 +135,7 @@ TEST_F(TheHub, KeepsAWaveRewardThatTheStartPays) {
 }
 
 TEST_F(TheHub, ABoughtChestSurvivesLeavingAtOnce) {
-    Hub().OnIapLootboxPurchase(LootBoxType::Master);
+    Hub().economy->OnIapLootboxPurchase(LootBoxType::Master);
     Relaunch();
     EXPECT_EQ(Player().LootboxQueueCount(), 1);
 }

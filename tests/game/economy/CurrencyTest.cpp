@@ -1,8 +1,10 @@
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/economy/Economy.h"
 #include "game/economy/boosts/BaseRewardTrack.h"
 #include "game/economy/boosts/BoostComboScript.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "support/EconomyTest.h"
 
 namespace game {
@@ -59,7 +61,7 @@ TEST_F(Currency, DelayedGemsArriveOnceEvenAcrossAQuit) {
 TEST_F(Currency, ThePeriodicSaveWaitsForARewardOnItsWay) {
     const float interval = Hub().gameSettings->saveInterval;
     GiveCrystals(1);
-    Hub().GrantAfter(2 * interval, Action<>::Unowned([] { GiveGems(1); }));
+    Hub().economy->GrantAfter(2 * interval, Action<>::Unowned([] { GiveGems(1); }));
     Wait(1.5 * interval);
     EXPECT_EQ(Hub().saveGame().GetObject<MediumCurrencyState>("MediumCurrency")->mediumCurrency, BigValue(0));
     Wait(0.5 * interval + 0.1);
@@ -72,17 +74,17 @@ TEST_F(Currency, ThePeriodicSaveWaitsForARewardOnItsWay) {
 TEST_F(Currency, AKillLosesNoBoostAndPaysNothingForTimePlayed) {
     EndOffer();
     const float interval = Hub().gameSettings->saveInterval;
-    Hub().timerBonusMoney = 600;
-    Hub().timerBonusTowerSpeed = 300;
+    Hub().ads->timerBonusMoney = 600;
+    Hub().ads->timerBonusTowerSpeed = 300;
     Wait(interval + 1);
     simulation.Skip(2 * kHour);
     Wait(interval + 1);
-    const float money = Hub().timerBonusMoney;
+    const float money = Hub().ads->timerBonusMoney;
     KillAndRelaunch(5);
     Play("wait 3\nexpect-no Double");
-    EXPECT_EQ(Hub().offlineEarnings, BigValue(0));
-    EXPECT_NEAR(Hub().timerBonusMoney, money, interval + 10);
-    EXPECT_GT(Hub().timerBonusTowerSpeed, 300 - 3 * interval - 10);
+    EXPECT_EQ(Hub().economy->offlineEarnings, BigValue(0));
+    EXPECT_NEAR(Hub().ads->timerBonusMoney, money, interval + 10);
+    EXPECT_GT(Hub().ads->timerBonusTowerSpeed, 300 - 3 * interval - 10);
 }
 
 // Across a reboot the clock cannot tell that the date was set, so the save keeps the latest time it has seen.
@@ -94,7 +96,7 @@ TEST_F(OfflineEarnings, AreEarnedOnceWhateverTheClockDoesBetweenLaunches) {
         simulation.Clock().Reboot();
         Launch();
         Play("wait 3");
-        const double pending = Hub().offlineEarnings.ToDouble();
+        const double pending = Hub().economy->offlineEarnings.ToDouble();
         if (pending > 0) Play("back\nback\nwait 2");
         return pending;
     };
@@ -126,15 +128,15 @@ TEST_F(Currency, NoWaitOutlastsItsLength) {
 }
 
 TEST_F(Currency, SettingTheDeviceClockEarnsNothing) {
-    Hub().timerBonusMoney = 600;
+    Hub().ads->timerBonusMoney = 600;
     for (const double days : {3, -10, 7}) {
         simulation.Clock().SetUtcNow(simulation.Clock().UtcNow().AddDays(days));
         Play("wait 0.5\naway 1\nwait 0.5");
         EXPECT_EQ(Hub().premium->state->dailyDealRefreshCounter, 2) << days;
         EXPECT_FALSE(Hub().premium->CanReceiveGiftLootbox()) << days;
-        EXPECT_EQ(Hub().offlineEarnings, BigValue(0)) << days;
+        EXPECT_EQ(Hub().economy->offlineEarnings, BigValue(0)) << days;
         EXPECT_TRUE(Hub().offerController->IsOfferActive()) << days;
-        EXPECT_NEAR(Hub().timerBonusMoney, 595, 5) << days;
+        EXPECT_NEAR(Hub().ads->timerBonusMoney, 595, 5) << days;
     }
 }
 
@@ -233,14 +235,14 @@ TEST_F(Currency, TheBoostBarStopsAtItsLastStep) {
 TEST_F(OfflineEarnings, AShortAbsenceEarnsNothing) {
     simulation.Away(Hub().gameSettings->Balance().secondsMinimumOffline - 5);
     Play("wait 3\nexpect-no Double");
-    EXPECT_EQ(Hub().offlineEarnings, BigValue(0));
+    EXPECT_EQ(Hub().economy->offlineEarnings, BigValue(0));
 }
 
 TEST_F(OfflineEarnings, AreClaimedPlainOrDoubledAndOnlyOnce) {
     EndOffer();
     const auto claim = [&](std::string_view taps) {
         Play("away 7200\nexpect Double 10\nwait 0.5");
-        const double pending = Hub().offlineEarnings.ToDouble();
+        const double pending = Hub().economy->offlineEarnings.ToDouble();
         const double before = Money();
         EXPECT_GT(pending, 0);
         Play(taps);
@@ -256,11 +258,11 @@ TEST_F(OfflineEarnings, AreClaimedPlainOrDoubledAndOnlyOnce) {
 TEST_F(OfflineEarnings, WaitUnclaimedAndStopAtTheCap) {
     EndOffer();
     Relaunch(30 * 24 * kHour);
-    const BigValue cap = Hub().GetRoulettePrice(100);
-    EXPECT_EQ(Hub().offlineEarnings, cap);
+    const BigValue cap = Hub().economy->GetRoulettePrice(100);
+    EXPECT_EQ(Hub().economy->offlineEarnings, cap);
     Relaunch(5);
     Play("expect Double 10");
-    EXPECT_EQ(Hub().offlineEarnings, cap);
+    EXPECT_EQ(Hub().economy->offlineEarnings, cap);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/battle/stage/StageController.h"
 #include "game/core/HubFixture.h"
+#include "game/economy/Economy.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferState.h"
 #include "game/hub/GameSettings.h"
@@ -72,7 +73,7 @@ TEST_F(OldSaves, RetiredUpgradesAndLostTowersArePaidBackOnce) {
         SaveGame().SetObject("Reimbursement", ReimbursmentState{true});
     });
     const BigValue gems = Hub().premium->Balance();
-    const BigValue refund = Hub().GetRoulettePrice() * 250;
+    const BigValue refund = Hub().economy->GetRoulettePrice() * 250;
     Play("expect \"We owe you!\" 10\nwait 0.5\ntap \"Collect\"\nwait 1");
     EXPECT_EQ(Hub().premium->Balance(), gems + 10 + 15 + 15);
     EXPECT_GE(Hub().stageActive->Money(), refund);

@@ -1,6 +1,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/base/identity/AdPlacement.h"
+#include "game/base/identity/KickstartType.h"
 #include "game/cards/chests/LootboxDefinition.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/hub/GameSettings.h"

@@ -1,12 +1,14 @@
 #include "game/battle/towers/spots/AutoMerging.h"
 #include "game/battle/towers/stash/StashBorderScript.h"
 #include "game/cards/allies/AllyUnlockUI.h"
+#include "game/economy/Economy.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/Purchaser.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
 #include "game/hub/app/AppController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/world/events/EventStageBossAutoSpawn.h"
 #include "game/world/screens/UI_AskName.h"
@@ -317,8 +319,8 @@ TEST_F(Events, AYearAwayIsCaughtUpAtOnceAndOverflowsNothing) {
             EXPECT_GE(rival.progression, BigValue(0)) << rival.name;
             EXPECT_LT(rival.progression, BigValue(1e6)) << rival.name;
         }
-        EXPECT_GE(Hub().offlineEarnings, BigValue(0));
-        EXPECT_GE(Hub().timerBonusMoney, 0);
+        EXPECT_GE(Hub().economy->offlineEarnings, BigValue(0));
+        EXPECT_GE(Hub().ads->timerBonusMoney, 0);
         Play("expect \"Event over!\" 5");
     }
 }

@@ -12,12 +12,14 @@
 #include "game/battle/towers/stash/StashUIController.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/rewards/AchievementController.h"
 #include "game/economy/rewards/AchievementSettings.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/CheckForGDPR.h"
 #include "game/services/remote/RemoteController.h"
@@ -100,7 +102,7 @@ void FirstStageScript::CreateDynamicHealthStateFromStartHealth() {
 BigValue FirstStageScript::GetEnemyHealth(TowerType resistance, bool isBoss) const {
     if (IsDynamicHealthInUse()) return StageScript::GetEnemyHealth(resistance, isBoss);
     const BigValue health = EstimateHealth();
-    if (!gameController->IsBonusEnemyHealthActive()) return health;
+    if (!gameController->ads->IsBonusEnemyHealthActive()) return health;
     return health - health * adSettings().boostTimersUsed->enemyHealthReduction.chance;
 }
 
@@ -255,7 +257,7 @@ void FirstStageScript::UpdateMergeReminder() {
 void FirstStageScript::StartBuyOrMergeHint() {
     TutorialController& tutorial = Tutorial();
     const int towersToBuy = kTutorialTowerCount - controllers->levelManager->countTowersBought;
-    if (towersToBuy > 0 && gameController->CanAffordTowers(static_cast<float>(towersToBuy)))
+    if (towersToBuy > 0 && controllers->economy->CanAffordTowers(static_cast<float>(towersToBuy)))
         tutorial.StartBuy2();
     else if (level1TowerCount == 0 && level2TowerCount == 2)
         tutorial.StartMerge6();

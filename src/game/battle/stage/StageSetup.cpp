@@ -11,6 +11,7 @@
 #include "game/battle/towers/stash/StashBorderScript.h"
 #include "game/battle/towers/stash/StashUIController.h"
 #include "game/cards/collection/CardController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
@@ -271,8 +272,8 @@ Task StageScript::UpgradeTowers(std::vector<Ref<TowerBase>> towers, void (TowerB
     controllers->interactionBlocker->Block(InteractionBlockReason::FieldTowerUpgradeSequence,
                                            art.stage.gachaUpgradeWarmup + art.overlay.showDuration +
                                                art.stage.towerGachaUpgradeDuration + art.overlay.hideDuration);
-    gameController->GrantAfter(art.stage.gachaUpgradeWarmup + art.overlay.showDuration,
-                               UpgradeAction(*this, towers, upgrade));
+    controllers->economy->GrantAfter(art.stage.gachaUpgradeWarmup + art.overlay.showDuration,
+                                     UpgradeAction(*this, towers, upgrade));
     co_await Seconds{art.stage.gachaUpgradeWarmup};
     ForEachInPlay(towers, &TowerBase::SetUpgradeLayer);
     overlay.SetVisible(true);

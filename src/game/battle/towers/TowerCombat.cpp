@@ -10,6 +10,7 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/device/HapticController.h"
 
 namespace game {
@@ -115,7 +116,7 @@ void TowerBase::LookAtTarget() {
 void TowerBase::ResetAttackTimer() {
     SetFireState(TowerFireState::Charging);
     float interval = AttackInterval() * gameSettings().Balance().speedTowerAttack;
-    if (gameController->IsBonusTowerSpeedActive()) interval /= adSettings().multiplierBonusTowerSpeed;
+    if (gameController->ads->IsBonusTowerSpeedActive()) interval /= adSettings().multiplierBonusTowerSpeed;
     if (HasAnimatedTurretCharge && interval > 0)
         turretAnimator->SetFloatAt(chargeSpeed.In(*turretAnimator), 1 / interval);
     timeAttackCurrent = controllers->GameTime() + interval;

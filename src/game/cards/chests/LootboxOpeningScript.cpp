@@ -11,6 +11,7 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/device/HapticController.h"
 #include "game/tutorial/TutorialController.h"
@@ -170,7 +171,7 @@ void LootboxOpeningScript::GrantDrops() {
         controllers->mediumCurrency->GainCurrency(won.mediumCurrency, MediumCurrencySource::Lootbox);
     }
     controllers->Save();
-    if (chestToOpen->interstitialAllowed) gameController->ShowInterstitial(AdPlacement::FreeLootbox);
+    if (chestToOpen->interstitialAllowed) controllers->ads->ShowInterstitial(AdPlacement::FreeLootbox);
 }
 
 bool LootboxOpeningScript::AllowedToClose() const {

@@ -5,6 +5,7 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/PressRefusal.h"
 #include "game/ui/screens/InfoScript.h"
@@ -105,7 +106,7 @@ bool LootboxOpeningScript::UsesWideLayout() const {
 
 // The extra drops are sold for gems only, and only while a video could be shown.
 void LootboxOpeningScript::UpdateButtonStates() {
-    const bool offered = IsExtraCardRVAllowed() && gameController->CanOfferVideo();
+    const bool offered = IsExtraCardRVAllowed() && gameController->ads->CanOfferVideo();
     const bool wide = UsesWideLayout();
     onRVTopAllowedDiamond.Invoke(offered && wide);
     onRVSideAllowedDiamond.Invoke(offered && !wide);
@@ -158,7 +159,7 @@ void LootboxOpeningScript::ShowExtraCardRV() {
     if (!IsExtraCardRVAllowed()) return;
     BlockInteractionGenericButton();
     PlayButtonSound();
-    gameController->ReceiveExtraLootboxCard({this, &LootboxOpeningScript::OnExtraCardRVAwarded});
+    gameController->ads->ReceiveExtraLootboxCard({this, &LootboxOpeningScript::OnExtraCardRVAwarded});
 }
 
 void LootboxOpeningScript::OnExtraCardRVAwarded() {

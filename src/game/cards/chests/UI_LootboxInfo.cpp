@@ -8,6 +8,7 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -62,7 +63,7 @@ void UI_LootboxInfo::UpdateButtonsUI() {
     if (!definition) return;
     const bool isGift = definition->boxType == LootBoxType::Gift;
     const GiftLootboxState gift = controllers->premium->GetGiftLootboxState();
-    const bool videoReady = gameController->CanOfferVideo();
+    const bool videoReady = controllers->ads->CanOfferVideo();
     buyButton->SetActive(!isGift);
     giftClaimButton->SetActive(isGift && gift == GiftLootboxState::Free);
     giftRVButton->SetActive(isGift && gift == GiftLootboxState::RV && videoReady);

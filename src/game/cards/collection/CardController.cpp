@@ -8,6 +8,7 @@
 #include "game/battle/towers/TowerController.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardReports.h"
+#include "game/economy/Economy.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
@@ -243,7 +244,7 @@ void CardController::RedeemItem(const DropResult& drop, AddCardCurrencyResult& o
     switch (definition->GetItemType()) {
         case ItemType::MediumCurrency: owed.mediumCurrency += drop.value; break;
         case ItemType::Gems: owed.premiumCurrency += drop.value; break;
-        case ItemType::Money: gameController->GainMoney(drop.value); break;
+        case ItemType::Money: gameController->economy->GainMoney(drop.value); break;
         case ItemType::None: break;
     }
 }

@@ -1,7 +1,8 @@
 #include "game/economy/bags/BonusPickupUI.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/ads/VaskelAdManager.h"
 
 namespace game {
@@ -17,7 +18,7 @@ void BonusPickupUI::OpenPage() {
 
 void BonusPickupUI::HandleUpdate() {
     if (VaskelAdManager::aBTestStatus == VaskelABTestStatus::REWARD_C) return;
-    const bool canWatch = gameController->CanOfferVideo();
+    const bool canWatch = controllers->ads->CanOfferVideo();
     activeButton->SetActive(canWatch);
     notActiveButton->SetActive(!canWatch);
 }

@@ -1,8 +1,9 @@
 #include "game/economy/bags/MediumCurrencyBagUI.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/balance/GameBalance.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/services/ads/Advertising.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void MediumCurrencyBagUI::OpenPage() {
 
 void MediumCurrencyBagUI::AcceptMediumCurrencyBag() {
     PlayButtonSound();
-    gameController->AcceptMediumCurrencyBag();
+    controllers->ads->AcceptMediumCurrencyBag();
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/economy/bags/MoneyBag.h"
 
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -13,7 +13,7 @@ void MoneyBag::OnShown() {
 }
 
 void MoneyBag::OnTapped() {
-    gameController->infoBox->PushMoneyBag();
+    controllers->infoBox->PushMoneyBag();
 }
 
 }  // namespace game

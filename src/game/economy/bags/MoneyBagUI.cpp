@@ -1,8 +1,10 @@
 #include "game/economy/bags/MoneyBagUI.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/balance/GameBalance.h"
-#include "game/hub/GameController.h"
+#include "game/economy/Economy.h"
 #include "game/hub/GameSettings.h"
+#include "game/services/ads/Advertising.h"
 
 namespace game {
 
@@ -15,11 +17,11 @@ void MoneyBagUI::OpenPage() {
 
 void MoneyBagUI::CalculateMoneyReward() {
     const auto towerPrices = static_cast<float>(gameSettings().Balance().bonusPickup.moneyBagReward);
-    onSetReward.Invoke(gameController->GetRoulettePrice(towerPrices).ValueString());
+    onSetReward.Invoke(controllers->economy->GetRoulettePrice(towerPrices).ValueString());
 }
 
 void MoneyBagUI::AcceptMoneyBag() {
-    gameController->AcceptMoneyBag();
+    controllers->ads->AcceptMoneyBag();
 }
 
 }  // namespace game

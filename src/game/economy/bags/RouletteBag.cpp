@@ -1,10 +1,10 @@
 #include "game/economy/bags/RouletteBag.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"
@@ -15,18 +15,18 @@ REGISTER(RouletteBag);
 
 void RouletteBag::OnShown() {
     Analytics::LogRV(Analytics::RVLogType::Shown, AdPlacement::RouletteBag);
-    hideTime = gameController->GameTime() + gameSettings().bonusPickup.rouletteBagShowDuration;
+    hideTime = controllers->GameTime() + gameSettings().bonusPickup.rouletteBagShowDuration;
 }
 
 void RouletteBag::OnTapped() {
-    if (gameController->stageActive->spots->GetRandomStashTower())
-        gameController->infoBox->PushRouletteBag();
+    if (controllers->stageActive->spots->GetRandomStashTower())
+        controllers->infoBox->PushRouletteBag();
     else
-        gameController->levelManager->CloseRouletteBag();
+        controllers->levelManager->CloseRouletteBag();
 }
 
 void RouletteBag::HandleUpdate() {
-    if (Shown() && hideTime <= gameController->GameTime()) gameController->levelManager->CloseRouletteBag();
+    if (Shown() && hideTime <= controllers->GameTime()) controllers->levelManager->CloseRouletteBag();
 }
 
 }  // namespace game

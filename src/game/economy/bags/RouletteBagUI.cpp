@@ -1,8 +1,9 @@
 #include "game/economy/bags/RouletteBagUI.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/balance/GameBalance.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/services/ads/Advertising.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void RouletteBagUI::OpenPage() {
 }
 
 void RouletteBagUI::AcceptRouletteBag() {
-    gameController->AcceptRouletteBag();
+    controllers->ads->AcceptRouletteBag();
 }
 
 }  // namespace game

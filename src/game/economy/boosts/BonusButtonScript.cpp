@@ -1,6 +1,7 @@
 #include "game/economy/boosts/BonusButtonScript.h"
 
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
+#include "game/services/ads/Advertising.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void BonusButtonScript::OnEnable() {
 }
 
 Task BonusButtonScript::WatchBoost() {
-    while (!gameController) co_await NextFrame{};
+    while (!controllers) co_await NextFrame{};
     for (;;) {
         CheckBonusAnimation();
         co_await Seconds{0.25};
@@ -19,8 +20,8 @@ Task BonusButtonScript::WatchBoost() {
 }
 
 void BonusButtonScript::CheckBonusAnimation() {
-    const bool isMaxed = (type == BonusButtonType::MONEY && gameController->IsBonusMoneyMaxed()) ||
-                         (type == BonusButtonType::TOWERSPEED && gameController->IsBonusTowerSpeedMaxed());
+    const bool isMaxed = (type == BonusButtonType::MONEY && controllers->ads->IsBonusMoneyMaxed()) ||
+                         (type == BonusButtonType::TOWERSPEED && controllers->ads->IsBonusTowerSpeedMaxed());
     shouldAnimate = !isMaxed;
 }
 

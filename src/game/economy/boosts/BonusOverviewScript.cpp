@@ -1,8 +1,9 @@
 #include "game/economy/boosts/BonusOverviewScript.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/AudioController.h"
@@ -32,7 +33,7 @@ void BonusOverviewScript::OnStart() {
 
 void BonusOverviewScript::RequestPage() {
     InfoPopup::RequestPage();
-    gameController->RecalculateBonusTimers();
+    controllers->ads->RecalculateBonusTimers();
 }
 
 void BonusOverviewScript::MarkRequested() {
@@ -58,7 +59,7 @@ void BonusOverviewScript::Close() {
 void BonusOverviewScript::HandleUpdate() {
     if (addingBoost) return;
     topUI->HandleUpdate();
-    const bool canAccept = gameController->CanOfferVideo() || Tutorial().IsTowerBoostTutorial();
+    const bool canAccept = controllers->ads->CanOfferVideo() || Tutorial().IsTowerBoostTutorial();
     buttonRV->SetActive(canAccept);
     buttonOffline->SetActive(!canAccept);
     if (buttonDiamond) buttonDiamond->Hide();
@@ -82,8 +83,8 @@ void BonusOverviewScript::ShowTimerState() {
 
 float BonusOverviewScript::GetLimit() const {
     switch (type) {
-        case BonusButtonType::MONEY: return gameController->timerLimitBonusMoney;
-        case BonusButtonType::TOWERSPEED: return gameController->timerLimitBonusTowerSpeed;
+        case BonusButtonType::MONEY: return controllers->ads->timerLimitBonusMoney;
+        case BonusButtonType::TOWERSPEED: return controllers->ads->timerLimitBonusTowerSpeed;
         default: return 0;
     }
 }
@@ -113,8 +114,8 @@ void BonusOverviewScript::StartVisualizingBoost() {
     exit->SetInteractable(false);
     if (boostVisual) boostVisual->Play();
 
-    const bool isRunning = type == BonusButtonType::MONEY ? gameController->IsBonusMoneyActive()
-                                                          : gameController->IsBonusTowerSpeedActive();
+    const bool isRunning = type == BonusButtonType::MONEY ? controllers->ads->IsBonusMoneyActive()
+                                                          : controllers->ads->IsBonusTowerSpeedActive();
     if (IsVisible() || !isRunning) audioController()->PlayBatteryChargingSound();
     CallAfter(kChargeTime, &BonusOverviewScript::StopVisualizingBoost);
 }

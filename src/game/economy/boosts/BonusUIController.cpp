@@ -1,12 +1,13 @@
 #include "game/economy/boosts/BonusUIController.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/economy/boosts/BonusOverviewScript.h"
 #include "game/economy/rewards/AchievementController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
@@ -34,10 +35,10 @@ void BonusUIController::OnInitialize() {
 }
 
 void BonusUIController::UpdateBoostIndicators() {
-    const bool isDue = Tutorial().CompletedFirstSteps() && gameController->achievements->CountWavesCleared() >=
-                                                               gameSettings().FTUE.waveBoosterIndicatorShow;
-    moneyBoostIndicator->SetActive(isDue && !gameController->IsBonusMoneyActive() && !moneyBonusScreenOpened);
-    towerBoostIndicator->SetActive(isDue && !gameController->IsBonusTowerSpeedActive() && !towerBonusScreenOpened);
+    const bool isDue = Tutorial().CompletedFirstSteps() &&
+                       controllers->achievements->CountWavesCleared() >= gameSettings().FTUE.waveBoosterIndicatorShow;
+    moneyBoostIndicator->SetActive(isDue && !controllers->ads->IsBonusMoneyActive() && !moneyBonusScreenOpened);
+    towerBoostIndicator->SetActive(isDue && !controllers->ads->IsBonusTowerSpeedActive() && !towerBonusScreenOpened);
 }
 
 void BonusUIController::HandleLoad() {
@@ -56,7 +57,7 @@ Ref<BonusOverviewScript> BonusUIController::TowerScreen() const {
 }
 
 bool BonusUIController::IsTooEarlyFor(int firstInvasion) const {
-    const StageScript& stage = *gameController->stageActive;
+    const StageScript& stage = *controllers->stageActive;
     return stage.IsFirstStage() && stage.Invasion() + 1 < firstInvasion;
 }
 
@@ -70,20 +71,19 @@ void BonusUIController::ShowTimer(Event<std::string>& event, BonusOverviewScript
 }
 
 void BonusUIController::UseMoneyBonus() {
-    if (!gameController || Tutorial().IsTowerBoostTutorial() || IsTooEarlyFor(gameSettings().roundCountMoneyBonus))
-        return;
+    if (!controllers || Tutorial().IsTowerBoostTutorial() || IsTooEarlyFor(gameSettings().roundCountMoneyBonus)) return;
     BlockInteractionGenericButton();
-    gameController->infoBox->PushMoneyBonusOverview();
+    controllers->infoBox->PushMoneyBonusOverview();
     moneyBonusScreenOpened = true;
     UpdateBoostIndicators();
 }
 
 void BonusUIController::UseTowerSpeedBonus() {
-    if (!gameController) return;
+    if (!controllers) return;
     const bool isTaught = Tutorial().CurrentTutorial() == TutorialStage::TOWERBOOST1;
     if (!isTaught && IsTooEarlyFor(gameSettings().roundCountTowerSpeedBonus)) return;
     BlockInteractionGenericButton();
-    gameController->infoBox->PushTowerSpeedBonusOverview();
+    controllers->infoBox->PushTowerSpeedBonusOverview();
     towerBonusScreenOpened = true;
     UpdateBoostIndicators();
 }

@@ -1,6 +1,6 @@
 #include "game/economy/boosts/BoostComboScript.h"
 
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 
@@ -11,7 +11,7 @@ REGISTER(BoostComboScript);
 namespace {
 
 const AdSettings& Settings() {
-    return *GameController::gameController->gameSettings->adSettings;
+    return *BaseGameController::battleHub->gameSettings->adSettings;
 }
 
 }  // namespace

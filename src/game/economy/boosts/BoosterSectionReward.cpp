@@ -1,7 +1,7 @@
 #include "game/economy/boosts/BoosterSectionReward.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/economy/boosts/ICurrencyParticleTargets.h"
-#include "game/hub/GameController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
 
@@ -19,7 +19,7 @@ void BoosterSectionReward::Initialize(ICurrencyParticleTargets& parent) {
 }
 
 void BoosterSectionReward::Setup() {
-    reward = gameController->adRewards->GetReward(placement);
+    reward = controllers->adRewards->GetReward(placement);
     SetAdditionalReward(reward->Data());
     CreateSegmentedLine(reward->RewardGoal());
     AddListeners();

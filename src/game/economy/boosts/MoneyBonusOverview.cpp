@@ -1,6 +1,7 @@
 #include "game/economy/boosts/MoneyBonusOverview.h"
 
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
+#include "game/services/ads/Advertising.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ REGISTER(MoneyBonusOverview);
 void MoneyBonusOverview::AcceptMoneyBonus() {
     if (NotAllowedToAccept()) return;
     PlayButtonSound();
-    gameController->AcceptMoneyBonus();
+    controllers->ads->AcceptMoneyBonus();
 }
 
 }  // namespace game

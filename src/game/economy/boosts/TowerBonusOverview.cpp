@@ -1,7 +1,8 @@
 #include "game/economy/boosts/TowerBonusOverview.h"
 
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 
@@ -53,8 +54,8 @@ void TowerBonusOverview::AcceptTowerSpeedBonus() {
     if (NotAllowedToAccept()) return;
     PlayButtonSound();
     StopTutorialFilling();
-    if (Tutorial().CurrentTutorial() != TOWERBOOST2) return gameController->AcceptTowerSpeedBonus();
-    gameController->GrantFTUETowerSpeedBonus(*this);
+    if (Tutorial().CurrentTutorial() != TOWERBOOST2) return controllers->ads->AcceptTowerSpeedBonus();
+    controllers->ads->GrantFTUETowerSpeedBonus(*this);
     tutorialFilling = StartTask(FillForTutorial());
 }
 

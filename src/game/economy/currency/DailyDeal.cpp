@@ -1,5 +1,6 @@
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/values/TimeFormatter.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/cards/collection/CardController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
@@ -8,12 +9,13 @@
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/PlayerController.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
 void PremiumCurrencyController::UpdateDailyDeal() {
-    const DateTime now = GameController::CurrentTime();
+    const DateTime now = BaseGameController::CurrentTime();
     // A deal that starts in the future was drawn under a clock that has since gone back.
     if (state->dailyDealStartTimestamp > now) state->dailyDealStartTimestamp = now;
     if (now >= GetDailyDealEndTime()) GenerateNewDailyDeal();
@@ -25,7 +27,7 @@ void PremiumCurrencyController::GenerateNewDailyDeal() {
 
     const auto& row = settings.offers[Random::Range(0, static_cast<int>(settings.offers.size()))];
     const std::array requests{row.card1, row.card2, row.card3};
-    gameController->cardController->SetFallbackCards(CardID::C_Money, CardID::C_Money, CardID::C_Money);
+    controllers->cardController->SetFallbackCards(CardID::C_Money, CardID::C_Money, CardID::C_Money);
 
     std::vector<DailyDealInfo> deal;
     for (const auto& drawn : CardDropper::DropCards(*gameController, requests, settings.dropCounts, settings.dropTable,
@@ -34,7 +36,7 @@ void PremiumCurrencyController::GenerateNewDailyDeal() {
 
     state.value().dailyDealInfo = std::move(deal);
     state->seenNewDailyDeal = false;
-    state->dailyDealStartTimestamp = GameController::CurrentTime();
+    state->dailyDealStartTimestamp = BaseGameController::CurrentTime();
     ++state->dailyDealRefreshCounter;
     SetDirty();
     UpdateDailyDealUI(true);
@@ -60,12 +62,12 @@ DateTime PremiumCurrencyController::GetDailyDealEndTime() const {
 }
 
 std::string PremiumCurrencyController::GetDailyDealCountdownTime() const {
-    const TimeSpan left = GetDailyDealEndTime() - GameController::CurrentTime();
+    const TimeSpan left = GetDailyDealEndTime() - BaseGameController::CurrentTime();
     return TimeFormatter::FloatToCountdown(static_cast<float>(left.TotalSeconds()));
 }
 
 std::string PremiumCurrencyController::GetDailyDealCountdownTimeCompact() const {
-    return TimeFormatter::Format(GetDailyDealEndTime() - GameController::CurrentTime());
+    return TimeFormatter::Format(GetDailyDealEndTime() - BaseGameController::CurrentTime());
 }
 
 const DailyDealInfo& PremiumCurrencyController::GetDailyDeal(int index) const {
@@ -81,7 +83,7 @@ DailyDealPurchaseResult PremiumCurrencyController::TryPurchaseDailyDeal(int inde
     const std::string key = fmt::format("Daily_Deal_{}", EnumName(GetCardRarity(entry.card->dropResult.id)));
     // Counts attempts, not sales.
     saveGame().IncrementCounter(key);
-    if (!gameController->mediumCurrency->SpendCurrency(entry.price, MediumCurrencySink::DailyDeal, key))
+    if (!controllers->mediumCurrency->SpendCurrency(entry.price, MediumCurrencySink::DailyDeal, key))
         return DailyDealPurchaseResult::CantAfford;
 
     entry.purchased = true;
@@ -89,16 +91,17 @@ DailyDealPurchaseResult PremiumCurrencyController::TryPurchaseDailyDeal(int inde
     // The amount comes from the save.
     constexpr int kMostCopies = 10000;
     const int copies = std::clamp(entry.card->amount, 0, kMostCopies);
-    gameController->cardController->AddCards(std::vector(copies, entry.card->dropResult));
+    controllers->cardController->AddCards(std::vector(copies, entry.card->dropResult));
     UpdateDailyDealUI(false);
     return DailyDealPurchaseResult::Success;
 }
 
 void PremiumCurrencyController::UpdateDailyDealUI(bool newDailyDeal) {
-    const Ref<UI_Shop> shop = gameController->infoBox->shopUI();
+    const Ref<UI_Shop> shop = controllers->infoBox->shopUI();
     if (!state || !state->dailyDealInfo || !shop || !shop->IsVisible()) return;
 
-    if (state->dailyDealRefreshCounter == 1 && gameController->CurrentNormalStageNumber() > 1) {
+    if (state->dailyDealRefreshCounter == 1 &&
+        StageScript::GetStageNumber(controllers->playerController->CurrentStage()) > 1) {
         state->dailyDealRefreshCounter = 2;
         SetDirty();
     }

@@ -1,7 +1,7 @@
+#include "game/base/BaseGameController.h"
 #include "game/base/identity/LootBoxType.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
 #include "game/services/ads/IAdController.h"
@@ -13,7 +13,7 @@ namespace game {
 void PremiumCurrencyController::CalculateNextGiftTime() {
     // A chest taken in the future was taken under a clock that has since gone back; the wait starts now instead,
     // so that it is never longer than its length.
-    if (const DateTime now = GameController::CurrentTime(); state.value().lastGiftLootboxReceived > now) {
+    if (const DateTime now = BaseGameController::CurrentTime(); state.value().lastGiftLootboxReceived > now) {
         state->lastGiftLootboxReceived = now;
         SetDirty();
     }
@@ -21,13 +21,13 @@ void PremiumCurrencyController::CalculateNextGiftTime() {
     float share = 1;
     if (minutes.min > 0 && minutes.max > 0) {
         const float steps = static_cast<float>(minutes.max) / static_cast<float>(minutes.min);
-        share = std::min(static_cast<float>(gameController->playerController->GiftBoxedOpened()), steps) / steps;
+        share = std::min(static_cast<float>(controllers->playerController->GiftBoxedOpened()), steps) / steps;
     }
     nextGiftLootbox = state.value().lastGiftLootboxReceived.AddMinutes(minutes.Lerp(share));
 }
 
 bool PremiumCurrencyController::CanReceiveGiftLootbox() const {
-    return state && GameController::CurrentTime() > nextGiftLootbox;
+    return state && BaseGameController::CurrentTime() > nextGiftLootbox;
 }
 
 bool PremiumCurrencyController::CanRVforGiftLootbox() const {
@@ -41,13 +41,13 @@ GiftLootboxState PremiumCurrencyController::GetGiftLootboxState() const {
 
 std::string PremiumCurrencyController::GetGiftCountdownTime() const {
     return TimeFormatter::FloatToCountdown(
-        static_cast<float>((nextGiftLootbox - GameController::CurrentTime()).TotalSeconds()));
+        static_cast<float>((nextGiftLootbox - BaseGameController::CurrentTime()).TotalSeconds()));
 }
 
 bool PremiumCurrencyController::ReceiveGiftLootbox() {
     if (!CanReceiveGiftLootbox()) return false;
-    gameController->playerController->AddLootboxTimed(LootBoxType::Gift);
-    state->lastGiftLootboxReceived = GameController::CurrentTime();
+    controllers->playerController->AddLootboxTimed(LootBoxType::Gift);
+    state->lastGiftLootboxReceived = BaseGameController::CurrentTime();
     state->canRVGift = true;
     SetDirty();
     CalculateNextGiftTime();
@@ -57,7 +57,7 @@ bool PremiumCurrencyController::ReceiveGiftLootbox() {
 
 void PremiumCurrencyController::ReceiveRVLootbox() {
     if (!state.value().canRVGift) return;
-    gameController->playerController->AddLootbox(LootBoxType::Gift);
+    controllers->playerController->AddLootbox(LootBoxType::Gift);
     state->canRVGift = false;
     SetDirty();
 }

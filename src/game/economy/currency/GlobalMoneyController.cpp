@@ -1,10 +1,10 @@
 #include "game/economy/currency/GlobalMoneyController.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/DevLog.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
@@ -21,8 +21,8 @@ const BigValue& GlobalMoneyController::GetGlobalMoney(bool forceRecalculation) {
 
 const BigValue& GlobalMoneyController::CalculateGlobalMoney() {
     globalMoneyCache = 0;
-    for (const IslandSetup& island : gameController->worldSetup->islands)
-        if (const auto record = gameController->stageController->GetStageState(island, false))
+    for (const IslandSetup& island : controllers->worldSetup->islands)
+        if (const auto record = controllers->stageController->GetStageState(island, false))
             globalMoneyCache += record->money;
     needsRecalculation = false;
     return globalMoneyCache;
@@ -35,8 +35,8 @@ bool GlobalMoneyController::CanAffordWithGlobalMoney(const BigValue& amount) {
 std::vector<IslandSetup> GlobalMoneyController::CreatePriorityList() const {
     std::vector<IslandSetup> finished;
     std::vector<IslandSetup> unfinished;
-    for (const IslandSetup& island : gameController->worldSetup->islands)
-        if (const auto record = gameController->stageController->GetStageState(island, true))
+    for (const IslandSetup& island : controllers->worldSetup->islands)
+        if (const auto record = controllers->stageController->GetStageState(island, true))
             (record->reachedGoal ? finished : unfinished).push_back(island);
     finished.insert(finished.end(), unfinished.begin(), unfinished.end());
     return finished;
@@ -59,7 +59,7 @@ bool GlobalMoneyController::SpendGlobalMoney(const BigValue& amount) {
             break;
         }
     }
-    if (remaining > 0 && !gameController->stageActive->SpendMoney(remaining, false)) {
+    if (remaining > 0 && !controllers->stageActive->SpendMoney(remaining, false)) {
         DevLog::LogWarning(this, "a left over amount could not be paid, even though we thought it could be: {0}",
                            remaining.ToLong());
         CalculateGlobalMoney();

@@ -1,71 +1,104 @@
+#include "game/base/BaseGameController.h"
 #include "game/base/identity/CurrencyType.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/economy/Economy.h"
 #include "game/economy/currency/GlobalMoneyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
-#include "game/hub/GameController.h"
+#include "game/economy/shop/UI_Shop.h"
 #include "game/hub/PlayerController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
-void GameController::GainMoney(const BigValue& amount) {
-    if (stageActive->UsesMoney()) {
-        stageActive->GainMoney(amount);
-    } else if (const auto home = StageScript::LoadStageState(saveGame(), playerController->CurrentStage())) {
+namespace {
+
+// The chest follows the shop's gem effect by this many seconds.
+constexpr float kChestDelay = 1;
+
+}  // namespace
+
+void Economy::GainMoney(const BigValue& amount) {
+    if (hub.stageActive->UsesMoney()) {
+        hub.stageActive->GainMoney(amount);
+    } else if (const auto home =
+                   StageScript::LoadStageState(BaseGameController::saveGame(), hub.playerController->CurrentStage())) {
         // An event without money of its own pays into the island that the player came from.
         home->EarnMoney(amount);
-        saveGame().SetObject(playerController->CurrentStage(), *home);
+        BaseGameController::saveGame().SetObject(hub.playerController->CurrentStage(), *home);
     }
-    globalMoneyController->AddStageMoney(amount);
-    audioController().PlayMoneyEarnedSound();
+    hub.globalMoneyController->AddStageMoney(amount);
+    BaseGameController::audioController().PlayMoneyEarnedSound();
 }
 
-bool GameController::SpendMoney(const BigValue& amount) {
-    if (!stageActive->SpendMoney(amount, false)) return false;
-    globalMoneyController->SubtractStageMoney(amount);
+bool Economy::SpendMoney(const BigValue& amount) {
+    if (!hub.stageActive->SpendMoney(amount, false)) return false;
+    hub.globalMoneyController->SubtractStageMoney(amount);
     return true;
 }
 
-bool GameController::CanAfford(const BigValue& amount) const {
-    return stageActive->CanAfford(amount);
+bool Economy::CanAfford(const BigValue& amount) const {
+    return hub.stageActive->CanAfford(amount);
 }
 
-BigValue GameController::GetRoulettePrice() const {
-    return stageActive->GetRoulettePrice();
+BigValue Economy::GetRoulettePrice() const {
+    return hub.stageActive->GetRoulettePrice();
 }
 
-BigValue GameController::GetRoulettePrice(float multiplier) const {
+BigValue Economy::GetRoulettePrice(float multiplier) const {
     return GetRoulettePrice() * multiplier;
 }
 
-bool GameController::CanAffordTowers(float multiplier) const {
+bool Economy::CanAffordTowers(float multiplier) const {
     return CanAfford(GetRoulettePrice(multiplier));
 }
 
-void GameController::HandleReward(CurrencyType currencyType, int reward, ResourceItemType placement,
-                                  std::string_view source) {
-    if (currencyType == CurrencyType::Hard) premium->GainPremiumCurrency(reward, placement, source);
+void Economy::HandleReward(CurrencyType currencyType, int reward, ResourceItemType placement, std::string_view source) {
+    if (currencyType == CurrencyType::Hard) hub.premium->GainPremiumCurrency(reward, placement, source);
     if (currencyType == CurrencyType::Soft) GainMoney(reward);
 }
 
-std::string GameController::PremiumCurrencyString() const {
-    return premium ? premium->PremiumValueString() : std::string();
+std::string Economy::PremiumCurrencyString() const {
+    return hub.premium ? hub.premium->PremiumValueString() : std::string();
 }
 
-void GameController::OnPremiumCurrencyChange() {
+void Economy::OnPremiumCurrencyChange() {
     onPremiumCurrencyChange.Invoke(PremiumCurrencyString());
 }
 
-void GameController::OnPremiumCurrencyGained(const BigValue& amount) {
+void Economy::OnPremiumCurrencyGained(const BigValue& amount) {
     OnPremiumCurrencyChange();
     onPremiumCurrencyGained.Invoke(amount.ValueString());
 }
 
-void GameController::HandleActiveIapOffers() {
-    if (offerController->IsStarterPackAvailable() || offerController->IsOfferActive()) infoBox->PushPackOffer();
+void Economy::GrantAfter(float seconds, Action<> grant) {
+    waitingGrants.Add(hub, seconds, std::move(grant));
+}
+
+void Economy::OnIapLootboxPurchase(LootBoxType type) {
+    hub.playerController->AddLootbox(type);
+    HoldChestsBack();
+}
+
+void Economy::OnIapLootboxPurchase(std::string_view name) {
+    hub.playerController->AddLootboxName(name);
+    HoldChestsBack();
+}
+
+// A bought chest is queued at once, so that it is saved with the purchase, but opens only after the gems have flown.
+void Economy::HoldChestsBack() {
+    chestsHeldUntil = Time::Now() + hub.infoBox->shopUI()->delayPremiumCurrencyGain + kChestDelay;
+}
+
+bool Economy::AreChestsHeldBack() const {
+    return Time::Now() < chestsHeldUntil;
+}
+
+void Economy::HandleActiveIapOffers() {
+    if (hub.offerController->IsStarterPackAvailable() || hub.offerController->IsOfferActive())
+        hub.infoBox->PushPackOffer();
 }
 
 }  // namespace game

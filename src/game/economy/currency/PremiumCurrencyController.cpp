@@ -1,11 +1,12 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 
 #include <charconv>
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/economy/Economy.h"
 #include "game/economy/PublisherEvent.h"
 #include "game/economy/currency/WholeAmount.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
@@ -70,7 +71,7 @@ void PremiumCurrencyController::HandleUpdate() {
 // Older versions kept these in the preferences. For a new player this starts the gift chest's timer.
 void PremiumCurrencyController::ConvertToSecure() {
     const ISaveController& old = preferences();
-    const DateTime now = GameController::CurrentTime();
+    const DateTime now = BaseGameController::CurrentTime();
     state->SetBalance(
         BigValue::FromRaw(NumberOrZero(old.GetString(kOldValueKey)), WholeOrZero(old.GetString(kOldExponentKey))));
     if (old.HasKey(kOldDailyRewardKey)) state->lastDailyReward = old.ReadTimestamp(kOldDailyRewardKey, now);
@@ -99,7 +100,7 @@ void PremiumCurrencyController::OnPremiumCurrencyAltered(const BigValue& newBala
     state.value().SetBalance(WholeAmount(newBalance));
     premiumValueString = Balance().ValueString();
     SetDirty();
-    gameController->OnPremiumCurrencyChange();
+    controllers->economy->OnPremiumCurrencyChange();
 }
 
 void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, ResourceItemType type,
@@ -107,20 +108,20 @@ void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, Reso
     if (source.size() > kLongestSource) throw std::invalid_argument(fmt::format("Cannot log {} it's too long", source));
     if (amount <= 0) return;
     OnPremiumCurrencyAltered(Balance() + amount);
-    gameController->OnPremiumCurrencyGained(amount);
+    controllers->economy->OnPremiumCurrencyGained(amount);
     Analytics::LogGemSource(type, source, amount.ToFloat());
 }
 
 bool PremiumCurrencyController::AreGemsIntroduced() const {
-    return !gameController->stageActive->IsFirstStage() || Tutorial().HasUnlockedFreeGems();
+    return !controllers->stageActive->IsFirstStage() || Tutorial().HasUnlockedFreeGems();
 }
 
 void PremiumCurrencyController::DelayGainPremiumCurrency(const BigValue& amount, ResourceItemType type,
                                                          std::string source) {
     if (!AreGemsIntroduced()) return;
-    gameController->GrantAfter(delayGainPremiumCurrency, {this, [this, amount, type, source = std::move(source)] {
-                                                              GainPremiumCurrency(amount, type, source);
-                                                          }});
+    controllers->economy->GrantAfter(delayGainPremiumCurrency, {this, [this, amount, type, source = std::move(source)] {
+                                                                    GainPremiumCurrency(amount, type, source);
+                                                                }});
 }
 
 void PremiumCurrencyController::RewardBossDefeat(int bossLevel) {
@@ -128,8 +129,8 @@ void PremiumCurrencyController::RewardBossDefeat(int bossLevel) {
     const GameSettings& settings = gameSettings();
     const int steps = FloorToInt(settings.multiplierPremiumCurrencyBoss * static_cast<float>(bossLevel) + 1);
     const BigValue amount = settings.premiumCurrencyBossBase * steps;
-    gameController->GrantAfter(delayBossReward,
-                               {this, [this, amount] { GainPremiumCurrency(amount, ResourceItemType::Loot, "Boss"); }});
+    controllers->economy->GrantAfter(
+        delayBossReward, {this, [this, amount] { GainPremiumCurrency(amount, ResourceItemType::Loot, "Boss"); }});
 }
 
 bool PremiumCurrencyController::CanAffordPremium(const BigValue& amount) const {

@@ -1,12 +1,12 @@
 #include "game/economy/offers/OfferController.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/economy/offers/IAPSettings.h"
 #include "game/economy/offers/Purchaser.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoPopup.h"
@@ -25,13 +25,13 @@ using enum PackOfferAvailability;
 namespace {
 
 bool OwnsStarterPack() {
-    return GameController::purchaserIAP()->boughtStarterPack;
+    return BaseGameController::purchaserIAP()->boughtStarterPack;
 }
 
 }  // namespace
 
 void OfferController::LoadState() {
-    GameController::purchaserIAP()->ConnectStore(*gameSettings().iapSettings);
+    BaseGameController::purchaserIAP()->ConnectStore(*gameSettings().iapSettings);
     state = saveGame().GetObject<OfferState>(OfferState::kSaveKey);
     const bool isNew = !state;
     if (isNew) state.emplace().save_dirtyState = true;
@@ -59,7 +59,7 @@ bool OfferController::IsStarterPackAvailable() const {
 
 bool OfferController::ShouldEventOfferDeactivate() const {
     if (IsNotRunning()) return false;
-    const PackOfferAvailability event = gameController->tournament->OfferState();
+    const PackOfferAvailability event = controllers->tournament->OfferState();
     return event == TimedOut || event == Purchased;
 }
 
@@ -69,9 +69,9 @@ PackOfferAvailability OfferController::GetOfferState(IAP_OfferID offer) {
     if (active != None && active == state->lastBoughtOffer) return Purchased;
 
     if (offerEnd == DateTime::Min()) CalculateOfferEnd();
-    const bool hasEnded = GameController::CurrentTime() > offerEnd;
+    const bool hasEnded = BaseGameController::CurrentTime() > offerEnd;
     if (offer == Event_AutoSpawn) {
-        TournamentController& tournament = *gameController->tournament;
+        TournamentController& tournament = *controllers->tournament;
         if (!tournament.IsTournamentActive()) return TimedOut;
         if (hasEnded) tournament.SetOfferState(TimedOut);
         return tournament.OfferState();
@@ -82,7 +82,7 @@ PackOfferAvailability OfferController::GetOfferState(IAP_OfferID offer) {
 
 std::string OfferController::GetRemainingOfferTimer() const {
     return TimeFormatter::FloatToCountdown(
-        static_cast<float>((offerEnd - GameController::CurrentTime()).TotalSeconds()));
+        static_cast<float>((offerEnd - BaseGameController::CurrentTime()).TotalSeconds()));
 }
 
 void OfferController::HandleUpdate() {
@@ -110,7 +110,7 @@ void OfferController::HandleStarterPackStart() {
 
 // The check reads what the frame step found, so it has to wait for one.
 bool OfferController::IsShopReady() const {
-    return hasStepped && GameController::purchaserIAP()->IsStoreReady();
+    return hasStepped && BaseGameController::purchaserIAP()->IsStoreReady();
 }
 
 Task OfferController::UpdateStartingOffer() {
@@ -130,7 +130,7 @@ Task OfferController::CheckOfferStateWhenReady() {
                                    state->currentOffer != None || state->eventOffer == Event_AutoSpawn;
     if (state->startedOffer) CalculateOfferEnd();
 
-    const StageScript& stage = *gameController->stageActive;
+    const StageScript& stage = *controllers->stageActive;
     if (stage.IsFirstStage()) {
         if (state->startedOffer) ContinueOffer();
     } else if (isPastStarterPack) {
@@ -145,13 +145,13 @@ void OfferController::CheckOnEventStage() {
         isOfferActive = true;
         return ContinueOffer();
     }
-    if (!gameController->stageActive->IsTypeOf<EventStageBossAutoSpawn>()) return;
+    if (!controllers->stageActive->IsTypeOf<EventStageBossAutoSpawn>()) return;
     state->SetActiveOffer(Event_AutoSpawn);
     StartOffer();
 }
 
 void OfferController::CheckOnIsland() {
-    const int island = gameController->worldSetup->GetOrderIDByStage(gameController->stageActive->StageName()) + 1;
+    const int island = controllers->worldSetup->GetOrderIDByStage(controllers->stageActive->StageName()) + 1;
     const bool isDue = island >= state->nextOfferTrigger;
     if (IsOnSale(GetOfferState(CurrentOffer()))) {
         ContinueOffer();
@@ -172,7 +172,7 @@ IAP_OfferID OfferController::SetNextOffer(bool canUpgradeCategory) {
 }
 
 void OfferController::WaitForNewIsland() {
-    SetOfferTrigger(gameController->stageController->StagesVisited() + 1);
+    SetOfferTrigger(controllers->stageController->StagesVisited() + 1);
 }
 
 void OfferController::SetOfferTrigger(int stage) {
@@ -184,7 +184,7 @@ void OfferController::SetOfferTrigger(int stage) {
 
 void OfferController::StartOffer() {
     if (!CurrentOfferData()) return;
-    state->offerStarted = GameController::CurrentTime();
+    state->offerStarted = BaseGameController::CurrentTime();
     isOfferActive = true;
     ContinueOffer();
 }
@@ -204,7 +204,7 @@ void OfferController::BoughtOffer(bool boughtStarterPack) {
     isOfferActive = false;
     if (CurrentOffer() > HugeB && !boughtStarterPack) {
         state.value().SetActiveOffer(None);
-        gameController->tournament->SetOfferState(Purchased);
+        controllers->tournament->SetOfferState(Purchased);
         return;
     }
     if (boughtStarterPack) {
@@ -220,7 +220,7 @@ void OfferController::BoughtOffer(bool boughtStarterPack) {
 void OfferController::TimeOutNow() {
     offerEnd = state.value().offerStarted;
     if (const IAPOfferPackData* data = CurrentOfferData())
-        state->offerStarted = GameController::CurrentTime().AddHours(-data->hours);
+        state->offerStarted = BaseGameController::CurrentTime().AddHours(-data->hours);
     state->save_dirtyState = true;
 }
 

@@ -1,12 +1,13 @@
 #include "game/economy/offers/Purchaser.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/IAPSettings.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/packs/IAP_Pack.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
 #include "platform/Services.h"
@@ -71,7 +72,7 @@ void Purchaser::Buy(IAP_Pack& button) {
 }
 
 Task Purchaser::GrantWhenInBattle(IAPProduct product) {
-    while (!gameController() || !gameController()->initialized) co_await NextFrame{};
+    while (!BaseGameController::battleHub || !BaseGameController::battleHub->initialized) co_await NextFrame{};
 
     const IAPSettings& settings = *gameSettings().iapSettings;
     if (product.offer == IAP_OfferID::StarterPack)
@@ -80,11 +81,11 @@ Task Purchaser::GrantWhenInBattle(IAPProduct product) {
         HandleOfferPack(product.id, EnumName(product.offer), *data);
     else
         HandlePack(product.id, settings.packData.GetValue(product.gems));
-    gameController()->Save();
+    BaseGameController::battleHub->Save();
 }
 
 void Purchaser::HandlePack(std::string_view id, int amount) {
-    if (const Ref<GameController> hub = gameController())
+    if (const Ref<BaseGameController> hub = BaseGameController::battleHub)
         hub->premium->GainPremiumCurrency(amount, ResourceItemType::IAP, id);
     InformIAP_PackTracking();
 }
@@ -94,7 +95,7 @@ void Purchaser::HandleOfferPack(std::string_view id, std::optional<std::string_v
     CurrencyAmounts amount;
     HandleOfferPart(amount, data.valueTypeA, data.amountA, data.lootboxA.lootbox);
     HandleOfferPart(amount, data.valueTypeB, data.amountB, data.lootboxB.lootbox);
-    if (const Ref<GameController> hub = gameController()) {
+    if (const Ref<BaseGameController> hub = BaseGameController::battleHub) {
         hub->offerController->BoughtOffer(!size);
         hub->premium->GainPremiumCurrency(amount.gems, ResourceItemType::IAP, id);
         hub->mediumCurrency->GainCurrency(amount.medium, MediumCurrencySource::IAPOfferPack);
@@ -111,8 +112,8 @@ void Purchaser::HandleOfferPart(CurrencyAmounts& amount, IAPOfferPackData::PackT
         case PackType::MultiplySpawnSpeed: ConsumableEventStatsHandler().spawnSpeed += valueAmount; break;
         case PackType::SpawnLevels: ConsumableEventStatsHandler().spawnLevels += valueAmount; break;
         case PackType::Lootbox:
-            if (const Ref<GameController> hub = gameController())
-                for (int i = 0; i < valueAmount; ++i) hub->OnIapLootboxPurchase(lootbox);
+            if (const Ref<BaseGameController> hub = BaseGameController::battleHub)
+                for (int i = 0; i < valueAmount; ++i) hub->economy->OnIapLootboxPurchase(lootbox);
             break;
     }
 }

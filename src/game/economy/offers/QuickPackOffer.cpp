@@ -1,8 +1,8 @@
 #include "game/economy/offers/QuickPackOffer.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/packs/OfferPackSection.h"
-#include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
@@ -32,7 +32,7 @@ void QuickPackOffer::OpenPage() {
 Task QuickPackOffer::UpdateCountdown() {
     for (;;) {
         co_await Seconds{1};
-        const OfferController& ladder = *gameController->offerController;
+        const OfferController& ladder = *controllers->offerController;
         if (!ladder.IsOfferActive() || offerPackSection->Offer() != ladder.CurrentOffer()) Close();
     }
 }
@@ -40,7 +40,7 @@ Task QuickPackOffer::UpdateCountdown() {
 void QuickPackOffer::OnPurchase(IAP_Pack& pack) {
     if (boughtParticles) {
         boughtParticles->PlayOverTime(static_cast<float>(pack.Amount()), pack.ButtonPosition(),
-                                      gameController->inGameMenu->bottomGUI->currencyParticlesTarget);
+                                      controllers->inGameMenu->bottomGUI->currencyParticlesTarget);
     }
     Close();
 }

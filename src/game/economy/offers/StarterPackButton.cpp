@@ -1,7 +1,7 @@
 #include "game/economy/offers/StarterPackButton.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/economy/offers/OfferController.h"
-#include "game/hub/GameController.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
@@ -19,14 +19,14 @@ void StarterPackButton::OnUpdate() {
 }
 
 void StarterPackButton::HandleUpdate() {
-    const OfferController& ladder = *gameController->offerController;
+    const OfferController& ladder = *controllers->offerController;
     if (ladder.IsOfferActive()) return onChangeStarterPackTimer.Invoke(ladder.GetRemainingOfferTimer());
     Hide();
     isVisible = false;
 }
 
 void StarterPackButton::OpenStarterPack() {
-    if (gameController) gameController->infoBox->PushPackOffer();
+    if (controllers) controllers->infoBox->PushPackOffer();
 }
 
 }  // namespace game

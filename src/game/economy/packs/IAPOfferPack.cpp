@@ -1,9 +1,9 @@
 #include "game/economy/packs/IAPOfferPack.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/economy/offers/IAPSettings.h"
 #include "game/economy/offers/OfferController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 
 namespace game {
@@ -41,7 +41,7 @@ const IAPOfferPackData* IAPOfferPack::Data() const {
 }
 
 const IAPProduct* IAPOfferPack::Product() const {
-    if (!IsOnSale(gameController->offerController->GetOfferState(offer))) return nullptr;
+    if (!IsOnSale(controllers->offerController->GetOfferState(offer))) return nullptr;
     return gameSettings().iapSettings->FindProduct(IAP_GemPackID::INVALID, offer);
 }
 
@@ -69,7 +69,7 @@ void IAPOfferPack::Setup() {
 
 void IAPOfferPack::HandleUpdate() {
     if (IsNotRunning()) return;
-    SetState(gameController->offerController->GetOfferState(offer));
+    SetState(controllers->offerController->GetOfferState(offer));
     HandleAvailability();
 }
 
@@ -83,7 +83,7 @@ void IAPOfferPack::SetState(PackOfferAvailability state) {
 void IAPOfferPack::HandleAvailability() {
     if (availability == PackOfferAvailability::NotYet) return;
     SetActive(IsOnSale(availability));
-    if (IsOnSale(availability)) onChangePackTimer.Invoke(gameController->offerController->GetRemainingOfferTimer());
+    if (IsOnSale(availability)) onChangePackTimer.Invoke(controllers->offerController->GetRemainingOfferTimer());
 }
 
 void IAPOfferPack::OnSuccesfullPurchase() {

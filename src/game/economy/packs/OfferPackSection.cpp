@@ -1,10 +1,10 @@
 #include "game/economy/packs/OfferPackSection.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/DevLog.h"
 #include "game/economy/offers/OfferArtSettingsObject.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ std::string_view TitleTerm(IAP_OfferID offer) {
 }  // namespace
 
 void OfferPackSection::Setup() {
-    packOffer->offer = gameController->offerController->CurrentOffer();
+    packOffer->offer = controllers->offerController->CurrentOffer();
     if (InvalidOffer()) return;
     SetupSection();
     packOffer->Show();
@@ -61,7 +61,7 @@ void OfferPackSection::HandleTheme(const OfferSettings& visuals) {
 }
 
 bool OfferPackSection::CheckOfferVisibility() {
-    const OfferController& ladder = *gameController->offerController;
+    const OfferController& ladder = *controllers->offerController;
     const bool isRunning = ladder.IsOfferActive() && ladder.CurrentOfferData();
     SetActive(isRunning);
     if (isRunning && Offer() != ladder.CurrentOffer()) Setup();

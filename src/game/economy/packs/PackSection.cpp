@@ -1,7 +1,7 @@
 #include "game/economy/packs/PackSection.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/economy/offers/Purchaser.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ void PackSection::Initialize(IHandleIAP_Pack& owner) {
 }
 
 void PackSection::Buy(const Ref<IAP_Pack>& pack) {
-    if (!shopController->IsClosing()) GameController::purchaserIAP()->Buy(*pack);
+    if (!shopController->IsClosing()) BaseGameController::purchaserIAP()->Buy(*pack);
 }
 
 }  // namespace game

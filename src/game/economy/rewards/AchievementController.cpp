@@ -1,5 +1,6 @@
 #include "game/economy/rewards/AchievementController.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
@@ -9,7 +10,6 @@
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/rewards/AchievementSettings.h"
 #include "game/economy/shop/UI_ShopButton.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
 #include "game/hub/UIController.h"
@@ -49,7 +49,7 @@ void AchievementController::SetCountWavesCleared(int wave) {
 }
 
 void AchievementController::HandleBossCounter(bool givebox) {
-    PlayerController& player = *gameController->playerController;
+    PlayerController& player = *controllers->playerController;
     const int count = player.BossesDefeated();
     if (count <= CountBossesDefeated()) return;
 
@@ -70,7 +70,7 @@ bool AchievementController::HandleWaveCounter(int stageNumber, int waveZeroBased
     if (waveZeroBased <= CountWavesCleared()) return false;
 
     const WaveRewards& waves = gameSettings().Balance().waves;
-    StageScript& stage = *gameController->stageActive;
+    StageScript& stage = *controllers->stageActive;
     const bool unlocksSpot = waves.GetUnlock(stageNumber, waveZeroBased) == UnlockType::LOCATION;
     if (unlocksSpot) stage.spots->UnlockNextLocation(false);
 
@@ -82,9 +82,9 @@ bool AchievementController::HandleWaveCounter(int stageNumber, int waveZeroBased
 }
 
 void AchievementController::RewardMediumCurrency(const WaveReward& reward) {
-    gameController->mediumCurrency->GainCurrency(reward.mediumCurrency, MediumCurrencySource::BeatWave);
+    controllers->mediumCurrency->GainCurrency(reward.mediumCurrency, MediumCurrencySource::BeatWave);
 
-    const UIController& ui = *gameController->uiController;
+    const UIController& ui = *controllers->uiController;
     const BottomGUIController& bottomBar = *ui.inGameMenu->bottomGUI;
     ui.screenParticles->mediumCurrency->PlayOverTime(ui.inGameMenu->topUI->goalUI->GetObject().Position(),
                                                      bottomBar.currencyParticlesTarget,
@@ -93,18 +93,18 @@ void AchievementController::RewardMediumCurrency(const WaveReward& reward) {
 }
 
 int AchievementController::GetNextRewardWave(int waveZeroBased) const {
-    return gameSettings().Balance().waves.GetRewardWave(*gameController->stageActive,
+    return gameSettings().Balance().waves.GetRewardWave(*controllers->stageActive,
                                                         std::max(waveZeroBased, CountWavesCleared()));
 }
 
 int AchievementController::GetPreviousRewardWave(int waveZeroBased) const {
-    return gameSettings().Balance().waves.GetPreviousRewardWave(*gameController->stageActive,
+    return gameSettings().Balance().waves.GetPreviousRewardWave(*controllers->stageActive,
                                                                 GetNextRewardWave(waveZeroBased));
 }
 
 std::optional<WaveReward> AchievementController::GetNextReward(int waveZeroBased) const {
     const WaveReward* reward =
-        gameSettings().Balance().waves.GetWaveReward(*gameController->stageActive, GetNextRewardWave(waveZeroBased));
+        gameSettings().Balance().waves.GetWaveReward(*controllers->stageActive, GetNextRewardWave(waveZeroBased));
     return reward ? std::optional(*reward) : std::nullopt;
 }
 

@@ -1,14 +1,16 @@
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/balance/StageBalance.h"
 #include "game/battle/towers/stash/StashUIController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/rewards/OfflineEarningsUIScript.h"
 #include "game/economy/rewards/OfflineIncome.h"
 #include "game/economy/shop/UI_Shop.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
@@ -23,92 +25,92 @@ constexpr float kDoubledPayDelay = 1;
 
 }  // namespace
 
-BigValue GameController::GetTotalCurrencyPerMinute() const {
-    const StageBalance& balance = *stageActive->currentBalance;
-    const int invasion = stageActive->Invasion();
+BigValue Economy::GetTotalCurrencyPerMinute() const {
+    const StageBalance& balance = *hub.stageActive->currentBalance;
+    const int invasion = hub.stageActive->Invasion();
     return OfflineIncome::PerMinute(balance.rewardMoneyEnemyBase, balance.exponentMoneyEnemy, invasion,
                                     balance.GetEnemyWaveCount(invasion));
 }
 
-BigValue GameController::CalculateBoostedOfflineEarnings(float timePassed, bool useMoneyBoost,
-                                                         bool useTowerBoost) const {
-    const GameBalance& balance = gameSettings->Balance();
+BigValue Economy::CalculateBoostedOfflineEarnings(float timePassed, bool useMoneyBoost, bool useTowerBoost) const {
+    const GameBalance& balance = hub.gameSettings->Balance();
     OfflineIncome income{GetTotalCurrencyPerMinute(), balance.percentageOfflineEarnings.chance,
                          balance.secondsMaximumOffline};
     if (useTowerBoost) income.multiplier *= 2;
-    if (useMoneyBoost) income.multiplier *= gameSettings->adSettings->multiplierBonusMoney;
+    if (useMoneyBoost) income.multiplier *= hub.gameSettings->adSettings->multiplierBonusMoney;
     return income.Over(timePassed);
 }
 
-void GameController::CalculateOfflineEarnings(DateTime lastTimeOnline) {
-    const auto screen = infoBox->ResourcedUI().GetInstance<OfflineEarningsUIScript>(LazyScreens::OfflineEarningsUI);
+void Economy::CalculateOfflineEarnings(DateTime lastTimeOnline) {
+    const auto screen = hub.infoBox->ResourcedUI().GetInstance<OfflineEarningsUIScript>(LazyScreens::OfflineEarningsUI);
     if (!screen || screen->IsRequestedOrVisible()) return;
 
-    const GameBalance& balance = gameSettings->Balance();
+    const GameBalance& balance = hub.gameSettings->Balance();
     const bool wasPending = LoadOfflineEarnings();
-    auto elapsed = static_cast<float>((CurrentTime() - lastTimeOnline).TotalSeconds());
+    auto elapsed = static_cast<float>((BaseGameController::CurrentTime() - lastTimeOnline).TotalSeconds());
     if (elapsed < static_cast<float>(balance.secondsMinimumOffline) && !wasPending) return;
 
     // The time that a money boost still covered counts twice.
-    if (timerBonusMoney >= 0) elapsed += std::min(timerBonusMoney, elapsed);
+    const float boosted = hub.ads->timerBonusMoney;
+    if (boosted >= 0) elapsed += std::min(boosted, elapsed);
     const BigValue earned = CalculateBoostedOfflineEarnings(elapsed, false, false);
     offlineEarnings = BigValue::Min(wasPending ? offlineEarnings + earned : earned,
                                     GetRoulettePrice(static_cast<float>(balance.offlineEarningTowerCap)));
     SaveOfflineEarnings();
     if (offlineEarnings <= 0) return;
 
-    infoBox->shopUI()->Close();
+    hub.infoBox->shopUI()->Close();
     Analytics::LogRV(Analytics::RVLogType::Shown, AdPlacement::offline);
     screen->SetData(offlineEarnings);
     screen->RequestPage();
 }
 
-bool GameController::LoadOfflineEarnings() {
-    const std::optional<BigValue> stored = saveGame().GetObject<BigValue>(kOfflineEarningsKey);
+bool Economy::LoadOfflineEarnings() {
+    const std::optional<BigValue> stored = BaseGameController::saveGame().GetObject<BigValue>(kOfflineEarningsKey);
     if (!stored) return false;
     offlineEarnings = *stored;
     offlineEarnings.MakeSafe();
     return true;
 }
 
-void GameController::SaveOfflineEarnings() {
+void Economy::SaveOfflineEarnings() {
     if (offlineEarnings > 0)
-        saveGame().SetObject(kOfflineEarningsKey, offlineEarnings);
+        BaseGameController::saveGame().SetObject(kOfflineEarningsKey, offlineEarnings);
     else
-        saveGame().DeleteKey(kOfflineEarningsKey);
+        BaseGameController::saveGame().DeleteKey(kOfflineEarningsKey);
 }
 
-void GameController::ReceiveOfflineEarnings() {
+void Economy::ReceiveOfflineEarnings() {
     GainMoney(offlineEarnings);
     ConsumedOfflineEarnings();
     HideOfflineEarnings();
 }
 
-void GameController::HideOfflineEarnings() {
-    infoBox->HideOfflineEarningsInfo();
-    stageActive->stashUI->RewardOfflineEarnings();
+void Economy::HideOfflineEarnings() {
+    hub.infoBox->HideOfflineEarningsInfo();
+    hub.stageActive->stashUI->RewardOfflineEarnings();
 }
 
-void GameController::ConsumedOfflineEarnings() {
+void Economy::ConsumedOfflineEarnings() {
     offlineEarnings = 0;
     SaveOfflineEarnings();
 }
 
-void GameController::ReceiveOfflineEarningsDouble() {
+void Economy::ReceiveOfflineEarningsDouble() {
     if (offlineEarnings > 0)
-        HandleAdRewardType(AdPlacement::offline, {this, &GameController::RewardOfflineEarningsDouble});
+        hub.ads->HandleAdRewardType(AdPlacement::offline, {this, &Economy::RewardOfflineEarningsDouble});
 }
 
-void GameController::RewardOfflineEarningsDouble() {
-    HideWaitForAdScreen(true);
-    CallAfter(kDoubledCloseDelay, &GameController::HideOfflineEarnings);
-    GrantAfter(kDoubledPayDelay, {this, &GameController::HideOfflineEarningsDouble});
-    infoBox->RewardOfflineEarningsDouble();
-    FinishWatchingAd();
+void Economy::RewardOfflineEarningsDouble() {
+    hub.ads->HideWaitForAdScreen(true);
+    hub.CallAfter(kDoubledCloseDelay, Action<>{this, &Economy::HideOfflineEarnings});
+    GrantAfter(kDoubledPayDelay, {this, &Economy::HideOfflineEarningsDouble});
+    hub.infoBox->RewardOfflineEarningsDouble();
+    hub.ads->FinishWatchingAd();
     Analytics::LogRV(Analytics::RVLogType::Used, AdPlacement::offline);
 }
 
-void GameController::HideOfflineEarningsDouble() {
+void Economy::HideOfflineEarningsDouble() {
     GainMoney(offlineEarnings * 2);
     ConsumedOfflineEarnings();
 }

@@ -1,6 +1,8 @@
 #include "game/economy/rewards/OfflineEarningsUIScript.h"
 
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
+#include "game/economy/Economy.h"
+#include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 
@@ -28,18 +30,18 @@ void OfflineEarningsUIScript::OpenPage() {
 }
 
 void OfflineEarningsUIScript::HandleUpdate() {
-    const bool canWatch = gameController->CanOfferVideo();
+    const bool canWatch = controllers->ads->CanOfferVideo();
     button->SetActive(canWatch);
     offlineButton->SetActive(!canWatch);
     if (DiamondButton) DiamondButton->Hide();
 }
 
 void OfflineEarningsUIScript::ClickClose() {
-    if (!IsClosing()) gameController->ReceiveOfflineEarnings();
+    if (!IsClosing()) controllers->economy->ReceiveOfflineEarnings();
 }
 
 void OfflineEarningsUIScript::ClickDouble() {
-    if (!IsClosing()) gameController->ReceiveOfflineEarningsDouble();
+    if (!IsClosing()) controllers->economy->ReceiveOfflineEarningsDouble();
 }
 
 void OfflineEarningsUIScript::OnRewardOfflineEarningsDouble() {

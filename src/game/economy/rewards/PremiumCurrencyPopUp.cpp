@@ -1,7 +1,7 @@
 #include "game/economy/rewards/PremiumCurrencyPopUp.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
@@ -15,7 +15,7 @@ namespace game {
 REGISTER(PremiumCurrencyPopUp);
 
 void PremiumCurrencyPopUp::OnInitialize() {
-    particleAttractor->SetTarget(gameController->inGameMenu->bottomGUI->currencyParticlesTarget);
+    particleAttractor->SetTarget(controllers->inGameMenu->bottomGUI->currencyParticlesTarget);
 }
 
 Task PremiumCurrencyPopUp::ShowInfoPopup() {
@@ -37,9 +37,8 @@ void PremiumCurrencyPopUp::ReceivePremiumUnlock() {
     CallAfter(delayClose, &PremiumCurrencyPopUp::CloseAndStartTutorial);
     Tutorial().SetUnlockedFreeGems();
     Tutorial().ExpectBuyLootbox1();
-    gameController->inGameMenu->bottomGUI->EnableCardCollection();
-    gameController->premium->DelayGainPremiumCurrency(gameSettings().rewardUnlockShop, ResourceItemType::Loot,
-                                                      "Tutorial");
+    controllers->inGameMenu->bottomGUI->EnableCardCollection();
+    controllers->premium->DelayGainPremiumCurrency(gameSettings().rewardUnlockShop, ResourceItemType::Loot, "Tutorial");
     onVisualizePremiumCurrency.Invoke();
     okButton->SetInteractable(false);
     Analytics::LogGuide("guide20");
@@ -54,7 +53,7 @@ void PremiumCurrencyPopUp::CloseAndStartTutorial() {
 
 // The lesson has to begin in this very frame: one frame later the starter pack would open first.
 void PremiumCurrencyPopUp::SetClosed() {
-    const Ref<GameController> hub = gameController;
+    const Ref<BaseGameController> hub = controllers;
     const bool startsTutorial = std::exchange(startsTutorialOnClose, false);
     InfoPopup::SetClosed();
     if (!startsTutorial) return;

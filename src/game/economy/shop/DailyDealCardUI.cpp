@@ -1,10 +1,10 @@
 #include "game/economy/shop/DailyDealCardUI.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardEffectsController.h"
 #include "game/cards/tiles/CardUIScript.h"
-#include "game/hub/GameController.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
@@ -20,10 +20,10 @@ void DailyDealCardUI::Initialize(GameBehaviour& parent, CardUIController& pool, 
 
 void DailyDealCardUI::UpdateDailyDeal(const DailyDealInfo& info) {
     const DropResult& drop = info.card.value().dropResult;
-    const std::shared_ptr<CardState> card = gameController->cardController->GetCardState(drop.id);
+    const std::shared_ptr<CardState> card = controllers->cardController->GetCardState(drop.id);
     cardUI->Setup(card, true, 0);
     if (card->Type() == CardType::ITEM) cardUI->SetupItem(*card, drop);
-    cardUI->SetCardParticles(gameController->infoBox->collectionUI()->cardEffects->GetParticleSet(drop.id, true));
+    cardUI->SetCardParticles(controllers->infoBox->collectionUI()->cardEffects->GetParticleSet(drop.id, true));
     cardUI->action = CardUIScript::ClickEventAction::None;
     cardUI->SetNewStickerVisibility(false);
     cardUI->SetMultiplier(info.card->amount, true);

@@ -1,9 +1,9 @@
 #include "game/economy/shop/DailyDealShopSection.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/cards/collection/CardController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/shop/UI_Shop.h"
-#include "game/hub/GameController.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
@@ -20,7 +20,7 @@ void DailyDealShopSection::OnInitialize() {
 bool DailyDealShopSection::CheckForValidDeal(int refreshCounter) const {
     const auto isShowable = [this](const DailyDealInfo& entry) {
         return entry.card && entry.card->cardID == CardID::INVALID &&
-               gameController->cardController->IsCardValid(entry.card->dropResult.id);
+               controllers->cardController->IsCardValid(entry.card->dropResult.id);
     };
     return refreshCounter > 0 && cachedDealInfo.size() >= cards.size() &&
            std::all_of(cachedDealInfo.begin(), cachedDealInfo.end(), isShowable);
@@ -48,12 +48,12 @@ void DailyDealShopSection::RefreshCards() {
 void DailyDealShopSection::PurchaseDailyDeal(int index) {
     if (!updateTimer) return;
     PlayButtonSound();
-    if (gameController->premium->TryPurchaseDailyDeal(index) == DailyDealPurchaseResult::CantAfford)
-        gameController->infoBox->shopUI()->CantAfford(CurrencyType::Medium);
+    if (controllers->premium->TryPurchaseDailyDeal(index) == DailyDealPurchaseResult::CantAfford)
+        controllers->infoBox->shopUI()->CantAfford(CurrencyType::Medium);
 }
 
 void DailyDealShopSection::HandleUpdate() {
-    if (updateTimer) textSetterTime->SetText(gameController->premium->GetDailyDealCountdownTime());
+    if (updateTimer) textSetterTime->SetText(controllers->premium->GetDailyDealCountdownTime());
 }
 
 }  // namespace game

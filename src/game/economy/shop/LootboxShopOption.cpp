@@ -1,10 +1,11 @@
 #include "game/economy/shop/LootboxShopOption.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/DevLog.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -25,18 +26,18 @@ void LootboxShopOption::OnInitialize() {
 void LootboxShopOption::OpenLootboxInfo() {
     if (!definition || Tutorial().IsInTutorial({TutorialStage::BUYLOOTBOX2, TutorialStage::BUYLOOTBOX3})) return;
     PlayButtonSound();
-    gameController->infoBox->PushLootboxInfo(definition);
+    controllers->infoBox->PushLootboxInfo(definition);
 }
 
 void LootboxShopOptionGiftBox::HandleUpdate() {
-    const PremiumCurrencyController& premium = *gameController->premium;
+    const PremiumCurrencyController& premium = *controllers->premium;
     const GiftLootboxState state = premium.GetGiftLootboxState();
     SetStateVisuals(state);
     if (state == GiftLootboxState::Unavailable) inactiveCountdownText->SetText(premium.GetGiftCountdownTime());
 }
 
 void LootboxShopOptionGiftBox::SetStateVisuals(GiftLootboxState state) {
-    const bool canWatch = gameController->CanOfferVideo();
+    const bool canWatch = controllers->ads->CanOfferVideo();
     optionActive->SetActive(state != GiftLootboxState::Unavailable);
     optionInactive->SetActive(state == GiftLootboxState::Unavailable);
     buttonContainerFree->SetActive(state == GiftLootboxState::Free);

@@ -1,13 +1,14 @@
 #include "game/economy/shop/LootboxShopSection.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/cards/chests/LootboxCost.h"
 #include "game/economy/PublisherEvent.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/shop/LootboxShopOption.h"
 #include "game/economy/shop/UI_Shop.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 
@@ -81,10 +82,10 @@ void LootboxShopSection::BuyLootbox(LootBoxType type) {
     const LootboxCost* price = gameSettings().GetLootboxCost(type);
     if (!price) return;
     Report(type, "click");
-    if (!gameController->premium->SpendPremiumCurrency(price->cost, ResourceItemType::Lootbox, EnumName(type)))
+    if (!controllers->premium->SpendPremiumCurrency(price->cost, ResourceItemType::Lootbox, EnumName(type)))
         return shop->CantAfford(CurrencyType::Hard);
 
-    gameController->playerController->AddLootbox(type);
+    controllers->playerController->AddLootbox(type);
     Analytics::LogLootbox(type, true);
     Report(type, "success");
 }
@@ -92,14 +93,14 @@ void LootboxShopSection::BuyLootbox(LootBoxType type) {
 void LootboxShopSection::OpenFreeGiftLootbox() {
     if (Tutorial().CurrentTutorial() == BUYLOOTBOX2) return;
     PlayButtonSound();
-    gameController->premium->ReceiveGiftLootbox();
+    controllers->premium->ReceiveGiftLootbox();
     shop->UpdateShopData();
 }
 
 void LootboxShopSection::StartGiftLootboxRV() {
-    if (!gameController->premium->CanRVforGiftLootbox()) return;
+    if (!controllers->premium->CanRVforGiftLootbox()) return;
     PlayButtonSound();
-    gameController->AcceptLootboxRV();
+    controllers->ads->AcceptLootboxRV();
 }
 
 }  // namespace game

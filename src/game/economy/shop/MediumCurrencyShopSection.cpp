@@ -1,10 +1,10 @@
 #include "game/economy/shop/MediumCurrencyShopSection.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/settings/MediumCurrencySettings.h"
 #include "game/economy/PublisherEvent.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
@@ -44,10 +44,10 @@ void MediumCurrencyShopSection::BuyMediumCurrency(MediumCurrencyShopOption& opti
 
     IHandleIAP_Pack& shop = ShopController();
     const std::string sink = "MediumCurrency_" + pack.mediumCurrencyGain.ToString();
-    if (!gameController->premium->SpendPremiumCurrency(pack.hardCurrencyPrice, ResourceItemType::MediumCurrency, sink))
+    if (!controllers->premium->SpendPremiumCurrency(pack.hardCurrencyPrice, ResourceItemType::MediumCurrency, sink))
         return shop.CantAfford(CurrencyType::Hard);
 
-    gameController->mediumCurrency->GainCurrency(pack.mediumCurrencyGain, MediumCurrencySource::PremiumCurrency);
+    controllers->mediumCurrency->GainCurrency(pack.mediumCurrencyGain, MediumCurrencySource::PremiumCurrency);
     shop.ParticlesMediumCurrency()->PlayOverTime(option.ParticleSpawnOrigin(), shop.TargetMediumCurrency(),
                                                  static_cast<float>(pack.purchaseParticleSpawnCount));
     shop.OnPurchase(option);

@@ -1,11 +1,11 @@
 #include "game/economy/shop/UI_QuickShop.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/currency/WholeAmount.h"
 #include "game/economy/shop/GemCurrencyShopSection.h"
 #include "game/economy/shop/MediumCurrencyShopSection.h"
-#include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/PopupView.h"
@@ -72,8 +72,8 @@ void UI_QuickShop::ShowMediumCurrency(bool show) {
 }
 
 BigValue UI_QuickShop::Available() const {
-    return requiredType == CurrencyType::Medium ? gameController->mediumCurrency->MediumCurrency()
-                                                : gameController->premium->Balance();
+    return requiredType == CurrencyType::Medium ? controllers->mediumCurrency->MediumCurrency()
+                                                : controllers->premium->Balance();
 }
 
 void UI_QuickShop::UpdateData() {

@@ -1,12 +1,13 @@
 #include "game/economy/shop/UI_Shop.h"
 
+#include "game/base/BaseGameController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/packs/OfferPackSection.h"
 #include "game/economy/shop/DailyDealShopSection.h"
 #include "game/economy/shop/GemCurrencyShopSection.h"
 #include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/MediumCurrencyShopSection.h"
-#include "game/hub/GameController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
@@ -24,7 +25,7 @@ constexpr int kGemsPerParticle = 20;
 
 void UI_Shop::OnInitialize() {
     dragHandler->onDrag.AddLazyListener(this, &UI_Shop::OnScroll);
-    gameController->onPremiumCurrencyChange.AddLazyListener(this, &UI_Shop::OnPremiumCurrencyChange);
+    controllers->economy->onPremiumCurrencyChange.AddLazyListener(this, &UI_Shop::OnPremiumCurrencyChange);
     shopSectionGemCurrency->Initialize(*this);
     shopSectionDailyDeal->Initialize(*this);
     shopSectionLootbox->Initialize(*this);
@@ -45,10 +46,10 @@ void UI_Shop::OpenPage() {
     InfoPopup::OpenPage();
     shopSectionOfferPack->Setup();
     UpdateOfferPackSection();
-    gameController->premium->UpdateDailyDealUI(false);
+    controllers->premium->UpdateDailyDealUI(false);
     UpdateShopData();
     content->SetAnchoredPosition(Vec2(0));
-    contentFocus = gameController->premium->CanReceiveFreeLootbox() ? FocusOn::Lootboxes : FocusOn::Free;
+    contentFocus = controllers->premium->CanReceiveFreeLootbox() ? FocusOn::Lootboxes : FocusOn::Free;
     Analytics::LogOpenShop();
 }
 

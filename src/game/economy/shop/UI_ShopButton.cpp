@@ -1,7 +1,7 @@
 #include "game/economy/shop/UI_ShopButton.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/hub/GameController.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ void UI_ShopButton::OnUpdate() {
 }
 
 void UI_ShopButton::HandleUpdate() {
-    const bool hasGift = gameController->premium->CanReceiveFreeLootbox();
+    const bool hasGift = controllers->premium->CanReceiveFreeLootbox();
     marker->SetState(hasGift);
     flair->SetActive(hasGift);
 }

@@ -1,6 +1,7 @@
 #include "game/persistence/reimbursement/ReimbursementController.h"
 
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
+#include "game/economy/Economy.h"
 #include "game/hub/GameSettings.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -11,8 +12,9 @@ REGISTER(ReimbursementController);
 void ReimbursementController::OnInitialize() {
     PersistedGameBehaviour::OnInitialize();
     if (!state.reimburseTowerLoss) return;
-    towerLossReimbursement = gameSettings().reimbursement.towerReimbursementCount * gameController->GetRoulettePrice();
-    gameController->infoBox->PushReimbursement();
+    towerLossReimbursement =
+        gameSettings().reimbursement.towerReimbursementCount * controllers->economy->GetRoulettePrice();
+    controllers->infoBox->PushReimbursement();
 }
 
 void ReimbursementController::SetReimburseTowerLoss(bool value) {
@@ -21,7 +23,7 @@ void ReimbursementController::SetReimburseTowerLoss(bool value) {
 }
 
 void ReimbursementController::RewardReimbursement() {
-    if (state.reimburseTowerLoss && towerLossReimbursement > 0) gameController->GainMoney(towerLossReimbursement);
+    if (state.reimburseTowerLoss && towerLossReimbursement > 0) controllers->economy->GainMoney(towerLossReimbursement);
     SetReimburseTowerLoss(false);
 }
 

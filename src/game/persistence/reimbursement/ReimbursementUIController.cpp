@@ -1,7 +1,7 @@
 #include "game/persistence/reimbursement/ReimbursementUIController.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/persistence/reimbursement/PremiumShopData.h"
 #include "game/persistence/reimbursement/ReimbursementController.h"
@@ -25,19 +25,19 @@ void ReimbursementUIController::OpenPage() {
 }
 
 void ReimbursementUIController::UpdateReimbursementValue() {
-    const std::optional<PremiumShopLevels>& levels = gameController->premium->levels;
+    const std::optional<PremiumShopLevels>& levels = controllers->premium->levels;
     totalValue = levels ? gameSettings().premiumShop->ValueOf(*levels) : BigValue();
     onChangeRewardValue.Invoke(totalValue.ValueString());
 
-    const BigValue money = gameController->reimbursement->TowerLossReimbursement();
+    const BigValue money = controllers->reimbursement->TowerLossReimbursement();
     moneyText->SetActive(money > 0);
     if (money > 0) moneyText->SetText(money.ValueString());
 }
 
 void ReimbursementUIController::RedeemReimbursement() {
     buttonAccept->SetInteractable(false);
-    gameController->premium->FinalizeReimbursement(totalValue);
-    gameController->reimbursement->RewardReimbursement();
+    controllers->premium->FinalizeReimbursement(totalValue);
+    controllers->reimbursement->RewardReimbursement();
     Close();
 }
 

@@ -2,10 +2,11 @@
 
 #include <set>
 #include "engine/storage/Files.h"
+#include "game/base/BaseGameController.h"
 #include "game/base/developer/FileSystem.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/cards/collection/CardController.h"
-#include "game/hub/GameController.h"
+#include "game/hub/PlayerController.h"
 #include "game/hub/app/AppController.h"
 #include "game/persistence/CustomSaveHandler.h"
 #include "platform/Services.h"
@@ -74,22 +75,23 @@ void SaveSlots::RefreshSlotsList() {
 
 std::string SaveSlots::NewFileName() const {
     return Format("{0}_S{1}_W{2}.dat", Time::LocalNow().ToString("yyMMddHHmmss"),
-                  gameController()->CurrentNormalStageNumber(), gameController()->stageActive->WaveAllOneBased());
+                  StageScript::GetStageNumber(BaseGameController::battleHub->playerController->CurrentStage()),
+                  BaseGameController::battleHub->stageActive->WaveAllOneBased());
 }
 
 std::string SaveSlots::NewNote() const {
-    const GameController& hub = *gameController();
+    const BaseGameController& hub = *BaseGameController::battleHub;
     const auto owned = [&](CardRarity rarity) { return hub.cardController->CalculateRarityCount(rarity); };
     return Format("v{0}\nStage: {1}, inv: {2}, wave: {3}\nCREL: {4},{5},{6},{7}\n", platform::Get().app.version,
-                  StageLabel(*hub.stageActive), hub.invasionCurrent(), hub.stageActive->WaveAllOneBased(),
+                  StageLabel(*hub.stageActive), hub.stageActive->Invasion(), hub.stageActive->WaveAllOneBased(),
                   owned(CardRarity::Common), owned(CardRarity::Rare), owned(CardRarity::Epic),
                   owned(CardRarity::Legendary));
 }
 
 bool SaveSlots::SaveSlotData(int slot, bool overwrite) {
-    if (slot < 0 || !gameController()) return false;
+    if (slot < 0 || !BaseGameController::battleHub) return false;
     // So that the values are as new as the note.
-    gameController()->Save();
+    BaseGameController::battleHub->Save();
     SlotData data;
     for (const SaveEntry& entry : saveSlotEntries) {
         const ISaveController& store = Store(entry.device);
@@ -145,7 +147,7 @@ void SaveSlots::HandleLoadedData(const SlotData& data, bool reloadScene) {
     appController->Save();
     if (!reloadScene) return;
 
-    if (gameController()) gameController()->blockSavegame = true;
+    if (BaseGameController::battleHub) BaseGameController::battleHub->blockSavegame = true;
     appController->HandleReload();
     Log::Info("Loading done");
     Scenes::Load(Scenes::ActiveName());

@@ -1,6 +1,7 @@
 #include "game/services/ads/AdController.h"
 
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/ads/VaskelAdManager.h"
 #include "platform/Services.h"
 
@@ -27,7 +28,7 @@ AdPlacement PublisherPlacement(AdPlacement placement) {
 }  // namespace
 
 bool AdController::ShowInterstitial(AdPlacement placement) {
-    if (!gameController || !gameController->ShouldInterstitial() || !IsInterstitialAvailable()) return false;
+    if (!controllers || !controllers->ads->ShouldInterstitial() || !IsInterstitialAvailable()) return false;
     isInterstitialOpen = true;
     VaskelAdManager::Instance().ShowInterstitial(
         {this, [this, placement](VaskelIntersitialStatus status) { OnInterstitialStatus(status, placement); }});
@@ -43,12 +44,12 @@ void AdController::OnInterstitialStatus(VaskelIntersitialStatus status, AdPlacem
 void AdController::InterstitialAdClosedEvent() {
     isInterstitialOpen = false;
     AudioFinished();
-    if (gameController) gameController->OnAdReturn();
+    if (controllers) controllers->ads->OnAdReturn();
     PreloadAds(Preload::Interstitial);
 }
 
 bool AdController::ShowIncentivized(AdPlacement placement, Action<bool> callback, Action<bool> failback) {
-    if (!IsIncentivizedAvailable() || !gameController || gameController->IsPaused()) return false;
+    if (!IsIncentivizedAvailable() || !controllers || controllers->IsPaused()) return false;
     incentivizedCallback = std::move(callback);
     incentivizedCallbackFailure = std::move(failback);
 
@@ -74,7 +75,7 @@ void AdController::OnRewardedStatus(VaskelVideoStatus status) {
     using enum VaskelVideoStatus;
     if (status == SUCCESS || status == CANCEL || status == FAIL) Answer(status == SUCCESS);
     if (status != FAIL && status != CLOSE) return;
-    if (gameController) gameController->UnpauseGame();
+    if (controllers) controllers->UnpauseGame();
     AudioFinished();
 }
 

@@ -1,13 +1,14 @@
 #include "game/services/ads/AdRewardsController.h"
 
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
+#include "game/economy/Economy.h"
 
 namespace game {
 
 REGISTER(AdRewardsController);
 
 void AdRewardsController::OnCreate() {
-    GameController& hub = *GameController::gameController;
+    BaseGameController& hub = *BaseGameController::battleHub;
     hub.AddRestartListener(*this);
     hub.adRewards = this;
 }
@@ -25,7 +26,7 @@ void AdRewardsController::Save() {
 
 void AdRewardsController::HandleReward(CurrencyType currencyType, int reward, ResourceItemType type,
                                        std::string_view trackingName) {
-    gameController->HandleReward(currencyType, reward, type, trackingName);
+    controllers->economy->HandleReward(currencyType, reward, type, trackingName);
 }
 
 BaseRewardTrack* AdRewardsController::GetReward(AdPlacement placement) {

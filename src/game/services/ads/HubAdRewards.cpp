@@ -1,9 +1,12 @@
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/economy/Economy.h"
 #include "game/economy/bags/BonusPickupUI.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/services/ads/Advertising.h"
+#include "game/services/ads/IAdvertisingHost.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
@@ -21,93 +24,94 @@ void VisualizeBagReward(const InfoScript& screens, LazyScreens bagScreen) {
 
 }  // namespace
 
-void GameController::AcceptLootboxRV() {
-    HandleAdRewardType(AdPlacement::FreeLootbox, {this, &GameController::RewardLootboxRV});
+void Advertising::AcceptLootboxRV() {
+    HandleAdRewardType(AdPlacement::FreeLootbox, {this, &Advertising::RewardLootboxRV});
 }
 
-void GameController::RewardLootboxRV() {
+void Advertising::RewardLootboxRV() {
     HideWaitForAdScreen(true);
-    premium->ReceiveRVLootbox();
+    hub.premium->ReceiveRVLootbox();
     Analytics::LogRV(Used, AdPlacement::FreeLootbox);
 }
 
-void GameController::ReceiveExtraLootboxCard(Action<> onSuccess) {
+void Advertising::ReceiveExtraLootboxCard(Action<> onSuccess) {
     Analytics::LogRV(Shown, AdPlacement::ExtraCard);
     OnLootboxExtraRVSuccessCallback = std::move(onSuccess);
-    HandleAdRewardType(AdPlacement::ExtraCard, {this, &GameController::RewardExtraLootboxCard});
+    HandleAdRewardType(AdPlacement::ExtraCard, {this, &Advertising::RewardExtraLootboxCard});
 }
 
-void GameController::RewardExtraLootboxCard() {
+void Advertising::RewardExtraLootboxCard() {
     HideWaitForAdScreen(true);
     Analytics::LogRV(Used, AdPlacement::ExtraCard);
     FinishWatchingAd();
     std::exchange(OnLootboxExtraRVSuccessCallback, nullptr)();
 }
 
-void GameController::PushRetryBossBonus(const std::string& bossHealth) {
+void Advertising::PushRetryBossBonus(const std::string& bossHealth) {
     Analytics::LogRV(Shown, AdPlacement::RetryBoss);
-    infoBox->PushRetryBossInfo(bossHealth);
+    hub.infoBox->PushRetryBossInfo(bossHealth);
 }
 
-void GameController::AcceptRetryBossWave() {
-    HandleAdRewardType(AdPlacement::RetryBoss, {this, &GameController::RewardRetryBossWave});
+void Advertising::AcceptRetryBossWave() {
+    HandleAdRewardType(AdPlacement::RetryBoss, {this, &Advertising::RewardRetryBossWave});
 }
 
-void GameController::RewardRetryBossWave() {
+void Advertising::RewardRetryBossWave() {
     RewardRetryBossWaveByUseDiamond();
     Analytics::LogRV(Used, AdPlacement::RetryBoss);
-    UnpauseGame();
+    hub.UnpauseGame();
 }
 
-void GameController::RewardRetryBossWaveByUseDiamond() {
+void Advertising::RewardRetryBossWaveByUseDiamond() {
     FinishWatchingAd();
-    infoBox->HideRetryBossInfo();
-    levelManager->RetryBossWave();
+    hub.infoBox->HideRetryBossInfo();
+    hub.levelManager->RetryBossWave();
 }
 
-void GameController::DeclineRetryBossWave() {
-    infoBox->HideRetryBossInfo();
-    RestartInvasion();
-    levelManager->RestartInvasion();
+void Advertising::DeclineRetryBossWave() {
+    hub.infoBox->HideRetryBossInfo();
+    host.RestartInvasion();
+    hub.levelManager->RestartInvasion();
     ShowInterstitial(AdPlacement::RetryBoss);
 }
 
-void GameController::AcceptMoneyBag() {
-    AcceptBag(AdPlacement::Moneybag, {this, &GameController::RewardMoneyBagByUseDiamond});
+void Advertising::AcceptMoneyBag() {
+    AcceptBag(AdPlacement::Moneybag, {this, &Advertising::RewardMoneyBagByUseDiamond});
 }
 
-void GameController::AcceptRouletteBag() {
-    AcceptBag(AdPlacement::RouletteBag, {this, &GameController::RewardRouletteBagByUseDiamond});
+void Advertising::AcceptRouletteBag() {
+    AcceptBag(AdPlacement::RouletteBag, {this, &Advertising::RewardRouletteBagByUseDiamond});
 }
 
-void GameController::AcceptMediumCurrencyBag() {
-    AcceptBag(AdPlacement::MediumCurrencyBag, {this, &GameController::RewardMediumCurrencyBagByUseDiamond});
+void Advertising::AcceptMediumCurrencyBag() {
+    AcceptBag(AdPlacement::MediumCurrencyBag, {this, &Advertising::RewardMediumCurrencyBagByUseDiamond});
 }
 
 // A bag pays the same for a video as for gems; the video is reported as well.
-void GameController::AcceptBag(AdPlacement placement, Action<> pay) {
+void Advertising::AcceptBag(AdPlacement placement, Action<> pay) {
     const auto reward = [this, placement, pay = std::move(pay)] {
-        UnpauseGame();
+        hub.UnpauseGame();
         pay();
         Analytics::LogRV(Used, placement);
     };
     HandleAdRewardType(placement, {this, reward});
 }
 
-void GameController::RewardMoneyBagByUseDiamond() {
-    GainMoney(GetRoulettePrice(static_cast<float>(gameSettings->Balance().bonusPickup.moneyBagReward)));
-    VisualizeBagReward(*infoBox, LazyScreens::MoneyBagUI);
-    levelManager->OnMoneyBagRewarded();
+void Advertising::RewardMoneyBagByUseDiamond() {
+    hub.economy->GainMoney(
+        hub.economy->GetRoulettePrice(static_cast<float>(hub.gameSettings->Balance().bonusPickup.moneyBagReward)));
+    VisualizeBagReward(*hub.infoBox, LazyScreens::MoneyBagUI);
+    hub.levelManager->OnMoneyBagRewarded();
 }
 
-void GameController::RewardRouletteBagByUseDiamond() {
-    VisualizeBagReward(*infoBox, LazyScreens::RouletteBagUI);
-    levelManager->OnRouletteBagRewarded();
+void Advertising::RewardRouletteBagByUseDiamond() {
+    VisualizeBagReward(*hub.infoBox, LazyScreens::RouletteBagUI);
+    hub.levelManager->OnRouletteBagRewarded();
 }
 
-void GameController::RewardMediumCurrencyBagByUseDiamond() {
-    VisualizeBagReward(*infoBox, LazyScreens::MediumCurrencyBagUI);
-    levelManager->OnMediumCurrencyBagRewarded();
+void Advertising::RewardMediumCurrencyBagByUseDiamond() {
+    VisualizeBagReward(*hub.infoBox, LazyScreens::MediumCurrencyBagUI);
+    hub.levelManager->OnMediumCurrencyBagRewarded();
 }
 
 }  // namespace game

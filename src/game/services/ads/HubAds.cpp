@@ -1,7 +1,9 @@
+#include "game/base/BaseGameController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/boosts/BonusUIController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/UIController.h"
 #include "game/services/ads/AdRewardsController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/analytics/Analytics.h"
 
@@ -11,15 +13,15 @@ namespace {
 constexpr float kSecondsBetweenRequests = 1;
 }
 
-bool GameController::CanOfferVideo() const {
-    return HasInternet() && adController().IsIncentivizedAvailable();
+bool Advertising::CanOfferVideo() const {
+    return BaseGameController::HasInternet() && BaseGameController::adController().IsIncentivizedAvailable();
 }
 
-void GameController::HandleAdRewardType(AdPlacement placement, Action<> reward, Action<> failed) {
+void Advertising::HandleAdRewardType(AdPlacement placement, Action<> reward, Action<> failed) {
     if (adWaitingFor == AdPlacement::INVALID) WatchRV(placement, std::move(reward), std::move(failed));
 }
 
-bool GameController::WatchRV(AdPlacement placement, Action<> reward, Action<> failed) {
+bool Advertising::WatchRV(AdPlacement placement, Action<> reward, Action<> failed) {
     if (delayInteractionRV > 0) return false;
     delayInteractionRV = kSecondsBetweenRequests;
 
@@ -28,81 +30,81 @@ bool GameController::WatchRV(AdPlacement placement, Action<> reward, Action<> fa
         IncentivizedReward(watched, reward, failed, placement);
     };
     const auto onFailure = [this, placement](bool /*duringFetch*/) { IncentivizedFailed(placement); };
-    return adController().ShowIncentivized(placement, {this, onResult}, {this, onFailure});
+    return BaseGameController::adController().ShowIncentivized(placement, {this, onResult}, {this, onFailure});
 }
 
-void GameController::IncentivizedReward(bool success, const Action<>& reward, const Action<>& failed,
-                                        AdPlacement placement) {
+void Advertising::IncentivizedReward(bool success, const Action<>& reward, const Action<>& failed,
+                                     AdPlacement placement) {
     if (!success) return failed ? failed() : HideWaitForAdScreen(true);
 
-    if (placement != AdPlacement::kickstart) adRewards->OnReward(placement);
+    if (placement != AdPlacement::kickstart) hub.adRewards->OnReward(placement);
     reward();
-    adController().AddRVDelay();
+    BaseGameController::adController().AddRVDelay();
     HideWaitForAdScreen(false);
     succeededToGetAd = true;
 }
 
-void GameController::IncentivizedFailed(AdPlacement placement) {
+void Advertising::IncentivizedFailed(AdPlacement placement) {
     adWaitingFor = placement;
-    UnpauseGame();
+    hub.UnpauseGame();
 }
 
 // Asks again for a video that could not be fetched, as soon as there is one.
-void GameController::UpdateWaitForAd() {
-    const IAdController& ads = adController();
+void Advertising::UpdateWaitForAd() {
+    const IAdController& ads = BaseGameController::adController();
     if (!ads.IsWaitingForAd() || ads.FailedWaitingForAd() || succeededToGetAd || !ads.IsIncentivizedAvailable()) return;
     if (Action<> reward = RewardFor(adWaitingFor)) WatchRV(adWaitingFor, std::move(reward));
 }
 
-Action<> GameController::RewardFor(AdPlacement placement) {
+Action<> Advertising::RewardFor(AdPlacement placement) {
     switch (placement) {
-        case AdPlacement::doublemoney: return {this, &GameController::RewardMoneyBonus};
-        case AdPlacement::MoneyExtend: return {this, &GameController::RewardExtendMoneyBonus};
-        case AdPlacement::towerspeed: return {this, &GameController::RewardTowerSpeedBonus};
-        case AdPlacement::TowerSpeedExtend: return {this, &GameController::RewardExtendTowerSpeedBonus};
-        case AdPlacement::offline: return {this, &GameController::RewardOfflineEarningsDouble};
-        case AdPlacement::RetryBoss: return {this, &GameController::RewardRetryBossWave};
-        case AdPlacement::kickstart: return {this, &GameController::RewardKickstart};
-        case AdPlacement::ExtraCard: return {this, &GameController::RewardExtraLootboxCard};
-        case AdPlacement::FreeLootbox: return {this, &GameController::RewardLootboxRV};
+        case AdPlacement::doublemoney: return {this, &Advertising::RewardMoneyBonus};
+        case AdPlacement::MoneyExtend: return {this, &Advertising::RewardExtendMoneyBonus};
+        case AdPlacement::towerspeed: return {this, &Advertising::RewardTowerSpeedBonus};
+        case AdPlacement::TowerSpeedExtend: return {this, &Advertising::RewardExtendTowerSpeedBonus};
+        case AdPlacement::offline: return {hub.economy, &Economy::RewardOfflineEarningsDouble};
+        case AdPlacement::RetryBoss: return {this, &Advertising::RewardRetryBossWave};
+        case AdPlacement::kickstart: return {this, &Advertising::RewardKickstart};
+        case AdPlacement::ExtraCard: return {this, &Advertising::RewardExtraLootboxCard};
+        case AdPlacement::FreeLootbox: return {this, &Advertising::RewardLootboxRV};
         default: return {};
     }
 }
 
-bool GameController::IsWaitingForAd() const {
-    return adWaitingFor != AdPlacement::INVALID || adController().IsWaitingForAd();
+bool Advertising::IsWaitingForAd() const {
+    return adWaitingFor != AdPlacement::INVALID || BaseGameController::adController().IsWaitingForAd();
 }
 
-void GameController::HideWaitForAdScreen(bool unpause) {
+void Advertising::HideWaitForAdScreen(bool unpause) {
     adWaitingFor = AdPlacement::INVALID;
-    if (unpause) UnpauseGame();
+    if (unpause) hub.UnpauseGame();
     // A failure stays up for long enough to be read, and then hides itself.
-    if (!adController().FailedWaitingForAd()) adController().StopWaitingForAd();
+    if (!BaseGameController::adController().FailedWaitingForAd()) BaseGameController::adController().StopWaitingForAd();
 }
 
-void GameController::FinishWatchingAd() {
-    uiController->bonusUI().FinishWatchingAd();
+void Advertising::FinishWatchingAd() {
+    hub.uiController->bonusUI().FinishWatchingAd();
 }
 
-bool GameController::ShowInterstitial(AdPlacement placement) {
+bool Advertising::ShowInterstitial(AdPlacement placement) {
     lastFSShown = placement;
-    return adController().ShowInterstitial(placement);
+    return BaseGameController::adController().ShowInterstitial(placement);
 }
 
-bool GameController::ShouldInterstitial() {
+bool Advertising::ShouldInterstitial() {
     if (!std::exchange(SkipNextIntersitial, false)) return true;
     Log::Error("Skip Interstitial for Video Before");
     return false;
 }
 
-void GameController::DidInterstitial() {
-    adController().onInterstitialShown.Invoke();
+void Advertising::DidInterstitial() {
+    BaseGameController::adController().onInterstitialShown.Invoke();
 }
 
-void GameController::OnAdReturn() {
+void Advertising::OnAdReturn() {
     HideWaitForAdScreen(true);
     Analytics::LogFS(lastFSShown);
-    adController().AddFSDelay();
+    BaseGameController::adController().AddFSDelay();
     DidInterstitial();
 }
 

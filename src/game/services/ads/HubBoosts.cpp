@@ -1,12 +1,15 @@
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/economy/Economy.h"
 #include "game/economy/boosts/BonusUIController.h"
 #include "game/economy/rewards/AchievementController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
+#include "game/services/ads/IAdvertisingHost.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
@@ -21,34 +24,35 @@ constexpr std::string_view kMoneyCounterKey = "MoneyBoostCounter";
 constexpr std::string_view kTowerCounterKey = "TowerSpeedBoostCounter";
 constexpr std::string_view kOpenedTowerSpeedKey = "OpenedTowerSpeedBonus";
 
-const AdSettings& Settings(const GameController& hub) {
+const AdSettings& Settings(const BaseGameController& hub) {
     return *hub.gameSettings->adSettings;
 }
 
-const BoosterSettings& Lengths(const GameController& hub) {
+const BoosterSettings& Lengths(const BaseGameController& hub) {
     return *Settings(hub).boostTimersUsed;
 }
 
 float LoadSeconds(std::string_view key) {
-    const float seconds = GameController::preferences().GetFloat(key);
+    const float seconds = BaseGameController::preferences().GetFloat(key);
     return std::isfinite(seconds) ? seconds : 0;
 }
 
 }  // namespace
 
-void GameController::LoadBonusTimers() {
-    const int cap = Settings(*this).countMaximumExtensionBonus;
+void Advertising::LoadBonusTimers() {
+    const int cap = Settings(hub).countMaximumExtensionBonus;
     timerBonusMoney = LoadSeconds("MoneyBoostTime");
     timerBonusTowerSpeed = LoadSeconds("TowerSpeedBoostTime");
     timerBonusEnemyHealth = LoadSeconds("EnemyBoostTime");
-    countExtensionBonusMoney = std::clamp(preferences().GetInt(kMoneyCounterKey), 0, cap);
-    countExtensionBonusTowerSpeed = std::clamp(preferences().GetInt(kTowerCounterKey), 0, cap);
+    countExtensionBonusMoney = std::clamp(BaseGameController::preferences().GetInt(kMoneyCounterKey), 0, cap);
+    countExtensionBonusTowerSpeed = std::clamp(BaseGameController::preferences().GetInt(kTowerCounterKey), 0, cap);
 }
 
-void GameController::RecalculateBonusTimers() {
-    BonusUIController& ui = uiController->bonusUI();
+void Advertising::RecalculateBonusTimers() {
+    BonusUIController& ui = hub.uiController->bonusUI();
     // A clock that went back gives no time back.
-    const float elapsed = std::max(static_cast<float>((CurrentTime() - lastTimeOnlineTimestamp).TotalSeconds()), 0.0f);
+    const float elapsed =
+        std::max(static_cast<float>((BaseGameController::CurrentTime() - host.LastSeenOnline()).TotalSeconds()), 0.0f);
 
     if (!IsBonusMoneyActive()) {
         countExtensionBonusMoney = 0;
@@ -56,7 +60,7 @@ void GameController::RecalculateBonusTimers() {
         timerBonusMoney = std::max(timerBonusMoney - elapsed, 0.0f);
         if (!IsBonusMoneyActive()) {
             ResetMoneyBonusButton(true);
-            preferences().SetInt(kMoneyCounterKey, 0);
+            BaseGameController::preferences().SetInt(kMoneyCounterKey, 0);
         }
         ui.RecalculateMoneyBonus(countExtensionBonusMoney);
         if (IsBonusMoneyMaxed()) shownExtendBonusMoney = false;
@@ -69,7 +73,7 @@ void GameController::RecalculateBonusTimers() {
         timerBonusEnemyHealth -= elapsed;
         if (!IsBonusTowerSpeedActive()) {
             ResetTowerSpeedBonusButton(true);
-            preferences().SetInt(kTowerCounterKey, 0);
+            BaseGameController::preferences().SetInt(kTowerCounterKey, 0);
         }
         ui.RecalculateTowerBonus();
         ui.UpdateTowerSpeedBonusCombo(countExtensionBonusTowerSpeed);
@@ -80,35 +84,35 @@ void GameController::RecalculateBonusTimers() {
     RecalculateTowerBonusTimer();
 }
 
-void GameController::RecalculateMoneyBonusTimer() {
-    uiController->bonusUI().UpdateMoneyBonusAmount(
-        BoosterSettings::NextLength(Lengths(*this).lengthBonusMoney, IsBonusMoneyActive(), countExtensionBonusMoney));
+void Advertising::RecalculateMoneyBonusTimer() {
+    hub.uiController->bonusUI().UpdateMoneyBonusAmount(
+        BoosterSettings::NextLength(Lengths(hub).lengthBonusMoney, IsBonusMoneyActive(), countExtensionBonusMoney));
 }
 
-void GameController::RecalculateTowerBonusTimer() {
-    const BoosterSettings& lengths = Lengths(*this);
+void Advertising::RecalculateTowerBonusTimer() {
+    const BoosterSettings& lengths = Lengths(hub);
     const float next = BoosterSettings::NextLength(lengths.lengthBonusTowerSpeed, IsBonusTowerSpeedActive(),
                                                    countExtensionBonusTowerSpeed);
-    uiController->bonusUI().UpdateTowerSpeedBonusAmount(
-        tutorialController->IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime : next);
+    hub.uiController->bonusUI().UpdateTowerSpeedBonusAmount(
+        hub.tutorialController->IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime : next);
 }
 
-void GameController::ContinueGame() {
-    UnpauseGame();
+void Advertising::ContinueGame() {
+    hub.UnpauseGame();
     RecalculateMoneyBonusTimer();
     RecalculateTowerBonusTimer();
 }
 
-void GameController::UpdateRV() {
-    BonusUIController& ui = uiController->bonusUI();
+void Advertising::UpdateRV() {
+    BonusUIController& ui = hub.uiController->bonusUI();
     const bool isUnlocked =
-        !stageActive->IsFirstStage() || (tutorialController->CompletedFirstSteps() &&
-                                         achievements->CountWavesCleared() >= Settings(*this).waveUnlockBoosters);
+        !hub.stageActive->IsFirstStage() || (hub.tutorialController->CompletedFirstSteps() &&
+                                             hub.achievements->CountWavesCleared() >= Settings(hub).waveUnlockBoosters);
     if (!isUnlocked) {
         ui.bonusMoney->Hide();
         ui.bonusTowerSpeed->Hide();
         didShowBonusMoney = didShowBonusTowerSpeed = false;
-    } else if (CanPushInfo() && !infoBox->AreIndicatorsVisible()) {
+    } else if (host.CanPushInfo() && !hub.infoBox->AreIndicatorsVisible()) {
         if (!std::exchange(didShowBonusMoney, true) && !IsBonusMoneyActive()) ui.EndMoneyBonus();
         if (!std::exchange(didShowBonusTowerSpeed, true) && !IsBonusTowerSpeedActive()) ui.EndTowerSpeedBonus();
     }
@@ -119,43 +123,50 @@ void GameController::UpdateRV() {
     UpdateTowerBonusSpeedTimer(isUnlocked);
 }
 
-void GameController::UpdateBonusMoneyTimer(bool canShowBonus) {
-    BonusUIController& ui = uiController->bonusUI();
+void Advertising::Update(float seconds) {
+    UpdateRV();
+    delayInteractionRV -= seconds;
+    if (timerBonusMoney <= 0) hub.uiController->bonusUI().UpdateMoneyBonusTimer(0);
+    if (timerBonusTowerSpeed <= 0) hub.uiController->bonusUI().UpdateTowerSpeedBonusTimer(0);
+}
+
+void Advertising::UpdateBonusMoneyTimer(bool canShowBonus) {
+    BonusUIController& ui = hub.uiController->bonusUI();
     if (IsBonusMoneyActive()) {
         timerBonusMoney -= Time::Delta();
         ui.UpdateMoneyBonusTimer(timerBonusMoney);
-        ui.ShowMoneyBonusWarning(timerBonusMoney <= static_cast<float>(Settings(*this).lengthDangerTime));
+        ui.ShowMoneyBonusWarning(timerBonusMoney <= static_cast<float>(Settings(hub).lengthDangerTime));
     }
     if (!IsBonusMoneyActive()) {
         ResetMoneyBonusButton(canShowBonus);
-    } else if (!shownExtendBonusMoney && !IsBonusMoneyMaxed() && !infoBox->AreIndicatorsVisible()) {
-        ui.OfferMoneyBonusExtend(Lengths(*this).lengthBonusMoney.at(countExtensionBonusMoney));
+    } else if (!shownExtendBonusMoney && !IsBonusMoneyMaxed() && !hub.infoBox->AreIndicatorsVisible()) {
+        ui.OfferMoneyBonusExtend(Lengths(hub).lengthBonusMoney.at(countExtensionBonusMoney));
         shownExtendBonusMoney = true;
     }
     ui.ShowMoneyBonusTimeFill(std::max(timerBonusMoney, 0.0f));
     ui.UpdateMoneyBonusTimerFill(timerBonusMoney);
 }
 
-void GameController::UpdateTowerBonusSpeedTimer(bool canShowBonus) {
-    BonusUIController& ui = uiController->bonusUI();
+void Advertising::UpdateTowerBonusSpeedTimer(bool canShowBonus) {
+    BonusUIController& ui = hub.uiController->bonusUI();
     if (IsBonusTowerSpeedActive()) {
         timerBonusTowerSpeed -= Time::Delta();
         timerBonusEnemyHealth -= Time::Delta();
         ui.UpdateTowerSpeedBonusTimer(timerBonusTowerSpeed);
-        ui.ShowTowerSpeedBonusWarning(timerBonusTowerSpeed <= static_cast<float>(Settings(*this).lengthDangerTime));
+        ui.ShowTowerSpeedBonusWarning(timerBonusTowerSpeed <= static_cast<float>(Settings(hub).lengthDangerTime));
     }
     if (!IsBonusTowerSpeedActive()) {
         ResetTowerSpeedBonusButton(canShowBonus);
-    } else if (!shownExtendBonusTowerSpeed && !IsBonusTowerSpeedMaxed() && !infoBox->AreIndicatorsVisible()) {
-        ui.OfferTowerSpeedBonusExtend(Lengths(*this).lengthBonusTowerSpeed.at(countExtensionBonusTowerSpeed));
+    } else if (!shownExtendBonusTowerSpeed && !IsBonusTowerSpeedMaxed() && !hub.infoBox->AreIndicatorsVisible()) {
+        ui.OfferTowerSpeedBonusExtend(Lengths(hub).lengthBonusTowerSpeed.at(countExtensionBonusTowerSpeed));
         shownExtendBonusTowerSpeed = true;
     }
     ui.ShowTowerSpeedBonusTimeFill(std::max(timerBonusTowerSpeed, 0.0f));
     ui.UpdateTowerSpeedBonusTimerFill(timerBonusTowerSpeed);
 }
 
-void GameController::ResetMoneyBonusButton(bool canShowBonus) {
-    BonusUIController& ui = uiController->bonusUI();
+void Advertising::ResetMoneyBonusButton(bool canShowBonus) {
+    BonusUIController& ui = hub.uiController->bonusUI();
     if (canShowBonus) ui.EndMoneyBonus();
     countExtensionBonusMoney = 0;
     shownExtendBonusMoney = false;
@@ -164,8 +175,8 @@ void GameController::ResetMoneyBonusButton(bool canShowBonus) {
     RecalculateMoneyBonusTimer();
 }
 
-void GameController::ResetTowerSpeedBonusButton(bool canShowBonus) {
-    BonusUIController& ui = uiController->bonusUI();
+void Advertising::ResetTowerSpeedBonusButton(bool canShowBonus) {
+    BonusUIController& ui = hub.uiController->bonusUI();
     if (canShowBonus) ui.EndTowerSpeedBonus();
     countExtensionBonusTowerSpeed = 0;
     shownExtendBonusTowerSpeed = false;
@@ -174,34 +185,34 @@ void GameController::ResetTowerSpeedBonusButton(bool canShowBonus) {
     RecalculateTowerBonusTimer();
 }
 
-void GameController::AcceptMoneyBonus() {
+void Advertising::AcceptMoneyBonus() {
     const AdPlacement placement = IsBonusMoneyActive() ? AdPlacement::MoneyExtend : AdPlacement::doublemoney;
     HandleAdRewardType(placement, RewardFor(placement));
 }
 
-void GameController::StartMoneyBoost() {
-    timerBonusMoney = Lengths(*this).lengthBonusMoney.front();
+void Advertising::StartMoneyBoost() {
+    timerBonusMoney = Lengths(hub).lengthBonusMoney.front();
     shownExtendBonusMoney = false;
-    uiController->bonusUI().UpdateMoneyBonusBattery(1);
-    uiController->bonusUI().StartMoneyBonus(timerBonusMoney);
-    SaveBoosts();
+    hub.uiController->bonusUI().UpdateMoneyBonusBattery(1);
+    hub.uiController->bonusUI().StartMoneyBonus(timerBonusMoney);
+    host.SaveBoosts();
 }
 
-void GameController::ExtendMoneyBoost() {
-    const int cap = Settings(*this).countMaximumExtensionBonus;
+void Advertising::ExtendMoneyBoost() {
+    const int cap = Settings(hub).countMaximumExtensionBonus;
     countExtensionBonusMoney = std::min(countExtensionBonusMoney + 1, cap);
-    const float added = Lengths(*this).lengthBonusMoney.at(countExtensionBonusMoney);
+    const float added = Lengths(hub).lengthBonusMoney.at(countExtensionBonusMoney);
     timerBonusMoney += added;
     if (countExtensionBonusMoney == cap) shownExtendBonusMoney = false;
 
-    BonusUIController& ui = uiController->bonusUI();
+    BonusUIController& ui = hub.uiController->bonusUI();
     ui.UpdateMoneyBonusCombo(countExtensionBonusMoney);
     ui.UpdateMoneyBonusBattery(countExtensionBonusMoney + 1);
     ui.ExtendMoneyBonus(added);
-    SaveBoosts();
+    host.SaveBoosts();
 }
 
-void GameController::RewardMoneyBonus() {
+void Advertising::RewardMoneyBonus() {
     HideWaitForAdScreen(true);
     FinishWatchingAd();
     Analytics::LogRV(Used, AdPlacement::MoneyStart, 0);
@@ -209,7 +220,7 @@ void GameController::RewardMoneyBonus() {
     ContinueGame();
 }
 
-void GameController::RewardExtendMoneyBonus() {
+void Advertising::RewardExtendMoneyBonus() {
     HideWaitForAdScreen(true);
     FinishWatchingAd();
     ExtendMoneyBoost();
@@ -217,84 +228,84 @@ void GameController::RewardExtendMoneyBonus() {
     ContinueGame();
 }
 
-void GameController::RewardMoneyBonusBySpendDiamond() {
+void Advertising::RewardMoneyBonusBySpendDiamond() {
     const bool extends = IsBonusMoneyActive();
     extends ? ExtendMoneyBoost() : StartMoneyBoost();
-    adRewards->OnReward(extends ? AdPlacement::MoneyExtend : AdPlacement::doublemoney);
+    hub.adRewards->OnReward(extends ? AdPlacement::MoneyExtend : AdPlacement::doublemoney);
 }
 
-void GameController::AcceptTowerSpeedBonus() {
+void Advertising::AcceptTowerSpeedBonus() {
     const AdPlacement placement = IsBonusTowerSpeedActive() ? AdPlacement::TowerSpeedExtend : AdPlacement::towerspeed;
     HandleAdRewardType(placement, RewardFor(placement));
 }
 
-void GameController::StartTowerSpeedBoost(float seconds) {
+void Advertising::StartTowerSpeedBoost(float seconds) {
     timerBonusTowerSpeed = seconds;
     shownExtendBonusTowerSpeed = false;
-    uiController->bonusUI().UpdateTowerSpeedBonusBattery(countExtensionBonusTowerSpeed + 1);
-    uiController->bonusUI().StartTowerSpeedBonus(seconds);
-    SaveBoosts();
+    hub.uiController->bonusUI().UpdateTowerSpeedBonusBattery(countExtensionBonusTowerSpeed + 1);
+    hub.uiController->bonusUI().StartTowerSpeedBonus(seconds);
+    host.SaveBoosts();
 }
 
-void GameController::CalculateToweSpeedBonus() {
-    StartTowerSpeedBoost(Lengths(*this).lengthBonusTowerSpeed.front());
+void Advertising::CalculateTowerSpeedBonus() {
+    StartTowerSpeedBoost(Lengths(hub).lengthBonusTowerSpeed.front());
     ContinueGame();
 }
 
-void GameController::CalculateToweSpeedBonusExtension() {
+void Advertising::CalculateTowerSpeedBonusExtension() {
     countExtensionBonusTowerSpeed =
-        std::min(countExtensionBonusTowerSpeed + 1, Settings(*this).countMaximumExtensionBonus);
-    const float added = Lengths(*this).lengthBonusTowerSpeed.at(countExtensionBonusTowerSpeed);
+        std::min(countExtensionBonusTowerSpeed + 1, Settings(hub).countMaximumExtensionBonus);
+    const float added = Lengths(hub).lengthBonusTowerSpeed.at(countExtensionBonusTowerSpeed);
     timerBonusTowerSpeed += added;
     shownExtendBonusTowerSpeed = false;
 
-    BonusUIController& ui = uiController->bonusUI();
+    BonusUIController& ui = hub.uiController->bonusUI();
     ui.UpdateTowerSpeedBonusCombo(countExtensionBonusTowerSpeed);
     ui.UpdateTowerSpeedBonusBattery(countExtensionBonusTowerSpeed + 1);
     ui.ExtendTowerSpeedBonus(added);
-    SaveBoosts();
+    host.SaveBoosts();
     ContinueGame();
 }
 
-void GameController::RewardTowerSpeedBonus() {
-    tutorialController->SetTowerSpeedTutorialCompleted();
+void Advertising::RewardTowerSpeedBonus() {
+    hub.tutorialController->SetTowerSpeedTutorialCompleted();
     HideWaitForAdScreen(true);
     FinishWatchingAd();
-    preferences().SetInt(kOpenedTowerSpeedKey, 1);
+    BaseGameController::preferences().SetInt(kOpenedTowerSpeedKey, 1);
     Analytics::LogRV(Used, AdPlacement::towerspeed, 0);
-    CalculateToweSpeedBonus();
+    CalculateTowerSpeedBonus();
 }
 
-void GameController::RewardExtendTowerSpeedBonus() {
-    tutorialController->SetTowerSpeedTutorialCompleted();
+void Advertising::RewardExtendTowerSpeedBonus() {
+    hub.tutorialController->SetTowerSpeedTutorialCompleted();
     HideWaitForAdScreen(true);
     FinishWatchingAd();
-    CalculateToweSpeedBonusExtension();
+    CalculateTowerSpeedBonusExtension();
     Analytics::LogRV(Used, AdPlacement::TowerSpeedExtend, countExtensionBonusTowerSpeed);
 }
 
-void GameController::RewardTowerSpeedBonusByUseDiamond() {
+void Advertising::RewardTowerSpeedBonusByUseDiamond() {
     HideWaitForAdScreen(true);
     if (IsBonusTowerSpeedActive()) {
-        tutorialController->SetTowerSpeedTutorialCompleted();
-        CalculateToweSpeedBonusExtension();
-        adRewards->OnReward(AdPlacement::TowerSpeedExtend);
+        hub.tutorialController->SetTowerSpeedTutorialCompleted();
+        CalculateTowerSpeedBonusExtension();
+        hub.adRewards->OnReward(AdPlacement::TowerSpeedExtend);
     } else {
-        preferences().SetInt(kOpenedTowerSpeedKey, 1);
-        CalculateToweSpeedBonus();
-        adRewards->OnReward(AdPlacement::towerspeed);
+        BaseGameController::preferences().SetInt(kOpenedTowerSpeedKey, 1);
+        CalculateTowerSpeedBonus();
+        hub.adRewards->OnReward(AdPlacement::towerspeed);
     }
 }
 
-void GameController::GrantFTUETowerSpeedBonus(TowerBonusOverview& page) {
-    if (tutorialController->HasUsedTowerSpeedBonus()) return;
+void Advertising::GrantFTUETowerSpeedBonus(TowerBonusOverview& page) {
+    if (hub.tutorialController->HasUsedTowerSpeedBonus()) return;
     HideWaitForAdScreen(true);
     FinishWatchingAd();
-    preferences().SetInt(kOpenedTowerSpeedKey, 1);
+    BaseGameController::preferences().SetInt(kOpenedTowerSpeedKey, 1);
     countExtensionBonusTowerSpeed = 1;
-    timerBonusEnemyHealth = Lengths(*this).tutorialTowerSpeedTime;
+    timerBonusEnemyHealth = Lengths(hub).tutorialTowerSpeedTime;
     StartTowerSpeedBoost(timerBonusEnemyHealth);
-    tutorialController->EndTowerBoost2(&page);
+    hub.tutorialController->EndTowerBoost2(&page);
     ContinueGame();
 }
 

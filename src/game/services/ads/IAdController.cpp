@@ -1,11 +1,12 @@
 #include "game/services/ads/IAdController.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
 #include "game/services/ads/AdData.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
@@ -25,7 +26,7 @@ void IAdController::OnSceneExit() {
 }
 
 void IAdController::AudioFinished() {
-    GameController::audioController().SetMusicPaused(false);
+    BaseGameController::audioController().SetMusicPaused(false);
 }
 
 void IAdController::DelayedInterstitial() {
@@ -34,7 +35,7 @@ void IAdController::DelayedInterstitial() {
 }
 
 void IAdController::ShowDelayedInterstitial() {
-    if (gameController && !IsInterstitialOpen()) gameController->ShowInterstitial(AdPlacement::FreeLootbox);
+    if (controllers && !IsInterstitialOpen()) controllers->ads->ShowInterstitial(AdPlacement::FreeLootbox);
 }
 
 void IAdController::StartWaitingForAd(Action<> failBack) {

@@ -1,6 +1,6 @@
 #include "game/services/ads/RVButtonScript.h"
 
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 #include "game/hub/app/AppController.h"
 #include "game/services/ads/IAdController.h"
 
@@ -9,8 +9,8 @@ namespace game {
 REGISTER(RVButtonScript);
 
 void RVButtonScript::OnUpdate() {
-    if (button && GameController::gameController && AppController::HasInstance())
-        button->SetInteractable(GameController::adController().IsIncentivizedAvailable());
+    if (button && BaseGameController::battleHub && AppController::HasInstance())
+        button->SetInteractable(BaseGameController::adController().IsIncentivizedAvailable());
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #include "game/services/ads/TowerUpgradeUIScript.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/towers/TowerBase.h"
-#include "game/hub/GameController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
@@ -39,8 +40,8 @@ void TowerUpgradeUIScript::OpenPage() {
 
 void TowerUpgradeUIScript::HandleUpdate() {
     if (!disabledButtons) {
-        towerUpgradeButton->SetActive(gameController->CanOfferVideo());
-        towerUpgradeOfflineButton->SetActive(!GameController::HasInternet());
+        towerUpgradeButton->SetActive(controllers->ads->CanOfferVideo());
+        towerUpgradeOfflineButton->SetActive(!BaseGameController::HasInternet());
     }
     if (timerAutoDecline < Time::UnscaledNow() && !IsClosing()) Close();
 }

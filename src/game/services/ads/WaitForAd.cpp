@@ -1,7 +1,7 @@
 #include "game/services/ads/WaitForAd.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/ui/Theme.h"
 
 namespace game {
@@ -36,7 +36,7 @@ void WaitForAd::Hide() {
 }
 
 void WaitForAd::OnUpdate() {
-    if (!gameController || !gameController->IsPaused()) HandleUpdate();
+    if (!controllers || !controllers->IsPaused()) HandleUpdate();
 }
 
 void WaitForAd::HandleUpdate() {

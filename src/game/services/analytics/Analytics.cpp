@@ -1,11 +1,11 @@
 #include "game/services/analytics/Analytics.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/identity/AdPlacement.h"
 #include "game/base/identity/KickstartType.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/values/BigValue.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/hub/GameController.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -54,11 +54,11 @@ const AnalyticsData& Analytics::State() {
 
 void Analytics::Initialize() {
     AppLocal<AnalyticsData>() =
-        GameController::saveGame().GetObject<AnalyticsData>(SAVE_Analytics).value_or(AnalyticsData{});
+        BaseGameController::saveGame().GetObject<AnalyticsData>(SAVE_Analytics).value_or(AnalyticsData{});
 }
 
 void Analytics::Save() {
-    GameController::saveGame().SetObject(SAVE_Analytics, State());
+    BaseGameController::saveGame().SetObject(SAVE_Analytics, State());
 }
 
 void Analytics::LogGameTime(float deltaTime) {
@@ -68,25 +68,25 @@ void Analytics::LogGameTime(float deltaTime) {
 void Analytics::LogRV(RVLogType log, AdPlacement placement, int boostState) {
     if (placement == AdPlacement::kickstart) return;
     Log::Info(Format("RewardedVideos:{0}:{1}", EnumName(log), VideoName(placement, boostState)));
-    if (log == RVLogType::Used) GameController::preferences().IncrementCounter(GameController::kCountRV);
+    if (log == RVLogType::Used) BaseGameController::preferences().IncrementCounter(BaseGameController::kCountRV);
     platform::Get().analytics.CustomEvent("RV Watched");
 }
 
 void Analytics::LogKickstartRV(RVLogType log, KickstartType reward) {
     Log::Info(Format("RewardedVideos:{0}:kickstart:{1}", EnumName(log), OfferName(reward)));
-    GameController::preferences().IncrementCounter(GameController::kCountRV);
+    BaseGameController::preferences().IncrementCounter(BaseGameController::kCountRV);
 }
 
 void Analytics::LogFS(AdPlacement placement) {
     Log::Info("Interstitial:" + EnumText(placement));
-    GameController::preferences().IncrementCounter(GameController::kCountFS);
+    BaseGameController::preferences().IncrementCounter(BaseGameController::kCountFS);
 }
 
 void Analytics::LogWaveStatus(WaveProgression status) {
     if (WaveSuffix(status).empty()) return;
-    const StageScript& stage = *GameController::gameController->stageActive;
+    const StageScript& stage = *BaseGameController::battleHub->stageActive;
     platform::VaskelAnalyticsManager& publisher = platform::Get().publisherAnalytics;
-    const bool isNewPlayer = GameController::preferences().GetInt(publisher.kLaunchCountKey) == 1;
+    const bool isNewPlayer = BaseGameController::preferences().GetInt(publisher.kLaunchCountKey) == 1;
     const char* const player = isNewPlayer ? "_new" : "_regular";
 
     const std::string event = Format("{0}_round_Wave{1}", stage.StageName(), WaveSuffix(status));

@@ -1,7 +1,7 @@
 #include "game/services/device/CheckForGDPR.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
-#include "game/hub/GameController.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"
@@ -30,7 +30,7 @@ bool CheckForGDPR::Consent() const {
 
 void CheckForGDPR::OnInitialize() {
     if (IsAsking())
-        gameController->infoBox->PushGDPR();
+        controllers->infoBox->PushGDPR();
     else
         adController().SetGDPRStatus(true);
 }

@@ -1,6 +1,6 @@
 #include "game/services/device/GDPRScreen.h"
 
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/CheckForGDPR.h"
 #include "platform/Services.h"
@@ -15,7 +15,7 @@ void GDPRScreen::OpenPage() {
 }
 
 void GDPRScreen::SaveConsent() {
-    gameController->checkForGDPR->ConsentToGDPR();
+    controllers->checkForGDPR->ConsentToGDPR();
     Close();
 }
 

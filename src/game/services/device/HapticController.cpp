@@ -1,7 +1,7 @@
 #include "game/services/device/HapticController.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
-#include "game/hub/GameController.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -9,8 +9,8 @@ namespace game {
 REGISTER(HapticController);
 
 void HapticController::OnCreate() {
-    GameController::gameController->hapticController = this;
-    GameController::gameController->AddRestartListener(*this);
+    BaseGameController::battleHub->hapticController = this;
+    BaseGameController::battleHub->AddRestartListener(*this);
 }
 
 void HapticController::OnInitialize() {

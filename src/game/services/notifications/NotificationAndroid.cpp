@@ -1,7 +1,7 @@
 #include "game/services/notifications/NotificationAndroid.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/DevLog.h"
-#include "game/hub/GameController.h"
 #include "game/services/notifications/NotificationController.h"
 #include "game/services/notifications/NotificationData.h"
 #include "platform/Services.h"
@@ -41,7 +41,7 @@ void NotificationAndroid::ScheduleNotification(DateTime date, const BaseNotifica
                                                const NotificationCustomData& data) {
     platform::NotificationRequest request;
     if (const std::string* id = data.Find(NotificationCustomData::kIdentifier)) request.id = ParseInt(*id).value_or(0);
-    request.delayMs = (date - GameController::NotificationTimeNow()).Ticks() / TimeSpan::kTicksPerMillisecond;
+    request.delayMs = (date - BaseGameController::NotificationTimeNow()).Ticks() / TimeSpan::kTicksPerMillisecond;
     request.title = platform::Get().app.productName;
     request.message = request.ticker = notification.activeBody;
     request.applicationId = platform::Get().app.applicationId;

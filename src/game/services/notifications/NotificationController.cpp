@@ -2,8 +2,8 @@
 
 #include <numeric>
 
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/notifications/NotificationAndroid.h"
 #include "game/services/notifications/NotificationData.h"
@@ -53,7 +53,7 @@ void NotificationController::OnAppFocus(bool focused) {
 
 void NotificationController::HandleState() {
     if (!IsInitializedAndEnabled()) return;
-    isEngineRunning ? platform->CancelAllLocal() : gameController->RescheduleNotifications();
+    isEngineRunning ? platform->CancelAllLocal() : controllers->RescheduleNotifications();
 }
 
 void NotificationController::ScheduleNotification(DateTime date, BaseNotification& notification, CustomData data) {
@@ -76,12 +76,12 @@ bool NotificationController::ShouldAskForPermission() const {
     const DateTime lastAsked = std::max(state.lastUserPermissionRequest, state.lastPlatformPermissionRequest);
     if (lastAsked == DateTime::Min()) return true;
     const int days = gameSettings().requests->notification.askAgainAfterXDays;
-    return days >= 0 && GameController::CurrentTime() >= lastAsked.AddDays(days);
+    return days >= 0 && BaseGameController::CurrentTime() >= lastAsked.AddDays(days);
 }
 
 void NotificationController::SetRequestTimestamps(bool setPlatformTimestamp) {
     if (!ShouldAskForPermission()) return;
-    state.lastUserPermissionRequest = GameController::CurrentTime();
+    state.lastUserPermissionRequest = BaseGameController::CurrentTime();
     if (setPlatformTimestamp) state.lastPlatformPermissionRequest = state.lastUserPermissionRequest;
     saveGame().SetObject(kStateKey, state);
 }

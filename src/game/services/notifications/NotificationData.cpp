@@ -1,12 +1,14 @@
 #include "game/services/notifications/NotificationData.h"
 
-#include "game/hub/GameController.h"
+#include "game/base/BaseGameController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/hub/PlayerController.h"
 #include "game/services/notifications/INotificationHandler.h"
 
 namespace game {
 
 void BaseNotification::Schedule(INotificationHandler& platform, DateTime date, NotificationCustomData data) {
-    const DateTime now = GameController::NotificationTimeNow();
+    const DateTime now = BaseGameController::NotificationTimeNow();
     const std::string* typeID = data.Find(NotificationCustomData::kTypeID);
     NotificationID current = typeID ? SplitIDString(*typeID) : NotificationID{};
 
@@ -28,7 +30,9 @@ const Term& NotificationPerStage::GetStageBody(int stageNumber) const {
 }
 
 void NotificationPerStage::PrepareBody() {
-    activeBody = GetStageBody(GameController::gameController->CurrentNormalStageNumber()).Text();
+    activeBody =
+        GetStageBody(StageScript::GetStageNumber(BaseGameController::battleHub->playerController->CurrentStage()))
+            .Text();
 }
 
 void NotificationPerStage::Check() const {

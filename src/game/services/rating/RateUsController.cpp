@@ -21,8 +21,8 @@ constexpr std::string_view kTriesKey = "rateUsTries";
 }  // namespace
 
 void RateUsController::OnCreate() {
-    GameController::gameController->rateUsController = this;
-    GameController::gameController->AddRestartListener(*this);
+    BaseGameController::battleHub->rateUsController = this;
+    BaseGameController::battleHub->AddRestartListener(*this);
 }
 
 void RateUsController::OnInitialize() {

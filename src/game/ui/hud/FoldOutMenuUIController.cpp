@@ -2,6 +2,7 @@
 
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/HapticController.h"
 #include "game/services/notifications/NotificationController.h"
@@ -51,7 +52,7 @@ void FoldOutMenuUIController::ShowIcons() {
 }
 
 void FoldOutMenuUIController::OnUpdate() {
-    if (isVisible && Input::KeyPressed(Key::Back) && !gameController->IsWaitingForAd()) HandleBackButton();
+    if (isVisible && Input::KeyPressed(Key::Back) && !gameController->ads->IsWaitingForAd()) HandleBackButton();
 }
 
 void FoldOutMenuUIController::ToggleState() {

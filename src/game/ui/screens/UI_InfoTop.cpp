@@ -1,5 +1,6 @@
 #include "game/ui/screens/UI_InfoTop.h"
 
+#include "game/economy/Economy.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameController.h"
@@ -29,16 +30,16 @@ Vec2 UI_InfoTop::GetPremiumSpace() {
 void UI_InfoTop::OnEnable() {
     if (IsNotRunning()) return;
     controllers->mediumCurrency->onCurrencyChanged.AddLazyListener(this, &UI_InfoTop::UpdateMediumCurrency);
-    gameController->onPremiumCurrencyChange.AddLazyListener(this, &UI_InfoTop::UpdateHardCurrency);
+    controllers->economy->onPremiumCurrencyChange.AddLazyListener(this, &UI_InfoTop::UpdateHardCurrency);
     setCurrencyMedium->SetText(controllers->mediumCurrency->MediumCurrencyString());
-    setCurrencyHard->SetText(gameController->PremiumCurrencyString());
+    setCurrencyHard->SetText(controllers->economy->PremiumCurrencyString());
 }
 
 void UI_InfoTop::OnDisable() {
     if (!gameController) return;
     if (const Ref<MediumCurrencyController> medium = controllers->mediumCurrency)
         medium->onCurrencyChanged.RemoveListener(this, &UI_InfoTop::UpdateMediumCurrency);
-    gameController->onPremiumCurrencyChange.RemoveListener(this, &UI_InfoTop::UpdateHardCurrency);
+    gameController->economy->onPremiumCurrencyChange.RemoveListener(this, &UI_InfoTop::UpdateHardCurrency);
 }
 
 void UI_InfoTop::UpdateMediumCurrency(const BigValue&, const BigValue& newValue) {

@@ -4,6 +4,7 @@
 #include "game/base/utility/ArrayExtensions.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
@@ -206,7 +207,7 @@ void UI_Leaderboard::UpdateWaveProgression() {
 }
 
 void UI_Leaderboard::UpdatePremiumCurrency() {
-    premiumCurrencyText->SetText(gameController->PremiumCurrencyString());
+    premiumCurrencyText->SetText(gameController->economy->PremiumCurrencyString());
 }
 
 bool UI_Leaderboard::AllowedToClose() const {

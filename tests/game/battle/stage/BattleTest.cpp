@@ -22,6 +22,7 @@
 #include "game/hub/GameSettings.h"
 #include "game/hub/PlayerController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/ui/screens/InfoPopup.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/widgets/color/AnimatedFillScript.h"
@@ -143,7 +144,7 @@ TEST_F(Battle, OnlyAFinishedVideoRetriesTheBossHoweverLateItStarts) {
     ASSERT_EQ(Level().CurrentState(), LevelState::RetryBoss);
 
     ads.lengthBonusPopUpVisible = 1;
-    Hub().PushRetryBossBonus("50");
+    Hub().ads->PushRetryBossBonus("50");
     Play("tap Accept\nwait 3\nexpect-no Accept");
     EXPECT_TRUE(Stage().IsBossWave());
     EXPECT_EQ(Level().CurrentState(), LevelState::Fighting);
@@ -425,7 +426,7 @@ TEST_F(Battle, AKillPaysItsInvasionsMoneyAndTwiceThatUnderTheBoost) {
     JumpTo(Stage().StageStartWave() + Stage().InvasionWaveCount());
     ASSERT_EQ(Stage().Invasion(), 1);
     for (const auto& [boosted, paid] : {std::pair{false, 6}, {true, 12}}) {
-        Hub().timerBonusMoney = boosted ? 600 : 0;
+        Hub().ads->timerBonusMoney = boosted ? 600 : 0;
         const BigValue before = Stage().Money();
         Spawn(TowerType::NONE).Damage(1000, TowerType::STC);
         EXPECT_EQ(Stage().Money(), before + paid) << boosted;

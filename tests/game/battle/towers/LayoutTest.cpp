@@ -3,6 +3,7 @@
 #include "game/base/values/BigValue.h"
 #include "game/battle/stage/StageState.h"
 #include "game/battle/towers/spots/TowerDragging.h"
+#include "game/economy/Economy.h"
 #include "game/hub/GameSettings.h"
 #include "support/TowerTest.h"
 
@@ -34,14 +35,14 @@ protected:
 };
 
 TEST_F(TowerLayout, BuyingPaysUntilTheStashIsFull) {
-    Hub().GainMoney(1000);
+    Hub().economy->GainMoney(1000);
     Spot("Stash2").Lock();
     Spot("Stash3").Lock();
     Put("Stash6", 5);
     const double before = Money();
     Play("wait 0.1\ntap Buy\ntap Buy");
     EXPECT_EQ(TowerCount(), 2);
-    EXPECT_EQ(Money(), before - Hub().GetRoulettePrice().ToDouble());
+    EXPECT_EQ(Money(), before - Hub().economy->GetRoulettePrice().ToDouble());
     EXPECT_TRUE(simulation.LogHolds("sfx_no_stash_spots"));
 }
 
@@ -102,7 +103,7 @@ TEST_F(TowerLayout, SellingPaysHalfThePriceOnce) {
     simulation.Away(1);
     Wait(0.5);
     EXPECT_EQ(TowerCount(), 0);
-    EXPECT_EQ(Money(), before + std::nearbyint(Hub().GetRoulettePrice().ToDouble() / 2));
+    EXPECT_EQ(Money(), before + std::nearbyint(Hub().economy->GetRoulettePrice().ToDouble() / 2));
     EXPECT_EQ(GameController::preferences().GetInt("TrashcanCounter"), 1);
 }
 

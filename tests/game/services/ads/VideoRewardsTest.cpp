@@ -1,12 +1,14 @@
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
+#include "game/economy/Economy.h"
 #include "game/economy/bags/MediumCurrencyBag.h"
 #include "game/economy/bags/MoneyBag.h"
 #include "game/economy/bags/RouletteBag.h"
 #include "game/services/ads/AdData.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/ads/TowerUpgradeUIScript.h"
 #include "game/services/ads/kickstart/KickstartDraw.h"
@@ -51,15 +53,15 @@ TEST_F(Videos, OnlyAFinishedVideoPays) {
     for (const char* answer : {"ads cancel", "ads fail"}) {
         Play(answer);
         Watch();
-        EXPECT_FALSE(Hub().IsBonusMoneyActive()) << answer;
+        EXPECT_FALSE(Hub().ads->IsBonusMoneyActive()) << answer;
         EXPECT_TRUE(Hub().IsRunning());
     }
     Play("ads offline\nexpect NoVideo 30\nads reward\nexpect Watch 30");
 
-    Hub().AcceptMoneyBonus();
-    Hub().AcceptMoneyBonus();
+    Hub().ads->AcceptMoneyBonus();
+    Hub().ads->AcceptMoneyBonus();
     Wait(6);
-    EXPECT_NEAR(Hub().timerBonusMoney, 600, 10);
+    EXPECT_NEAR(Hub().ads->timerBonusMoney, 600, 10);
 }
 
 // The audio adapter has nothing behind it and says so at every ad; that is the one error line a playtest forgives.
@@ -67,7 +69,7 @@ TEST_F(Videos, TheAudioAdapterOwnsUpAtEveryVideoAndNothingElseIsForgiven) {
     EXPECT_FALSE(simulation.LogHolds("implement method"));
     OpenBoost("MoneyOff");
     Watch();
-    EXPECT_TRUE(Hub().IsBonusMoneyActive());
+    EXPECT_TRUE(Hub().ads->IsBonusMoneyActive());
     EXPECT_TRUE(simulation.LogHolds("implement method"));
     EXPECT_THAT(simulation.TakeErrors(), testing::IsEmpty());
     Log::Error("implement nothing");
@@ -86,16 +88,18 @@ TEST_F(Videos, EveryPlacementPaysOnceForAFinishedVideoAndNothingOtherwise) {
     const Ref<TowerBase> tower = Hub().stageActive->spots->GetRandomStashTower();
     Hub().premium->state->canRVGift = true;
     const Placement placements[] = {
-        {"kickstart", [] { Hub().AcceptKickstart(NONE); }, [] { return Money(); }},
-        {"MoneyStart", [] { Hub().AcceptMoneyBonus(); }, [] { return Hub().timerBonusMoney > 0 ? 1.0 : 0.0; }},
-        {"TowerSpeedStart", [] { Hub().AcceptTowerSpeedBonus(); },
-         [] { return Hub().timerBonusTowerSpeed > 0 ? 1.0 : 0.0; }},
-        {"MoneyExtend", [] { Hub().AcceptMoneyBonus(); }, [] { return Hub().countExtensionBonusMoney; }},
-        {"TowerSpeedExtend", [] { Hub().AcceptTowerSpeedBonus(); }, [] { return Hub().countExtensionBonusTowerSpeed; }},
-        {"FreeLootbox", [] { Hub().AcceptLootboxRV(); }, [] { return Chests(); }},
-        {"Moneybag", [] { Hub().AcceptMoneyBag(); }, [] { return Money(); }},
-        {"MediumCurrencyBag", [] { Hub().AcceptMediumCurrencyBag(); }, [] { return Crystals(); }},
-        {"RouletteBag", [] { Hub().AcceptRouletteBag(); }, [&] { return tower->Level(); }},
+        {"kickstart", [] { Hub().ads->AcceptKickstart(NONE); }, [] { return Money(); }},
+        {"MoneyStart", [] { Hub().ads->AcceptMoneyBonus(); },
+         [] { return Hub().ads->timerBonusMoney > 0 ? 1.0 : 0.0; }},
+        {"TowerSpeedStart", [] { Hub().ads->AcceptTowerSpeedBonus(); },
+         [] { return Hub().ads->timerBonusTowerSpeed > 0 ? 1.0 : 0.0; }},
+        {"MoneyExtend", [] { Hub().ads->AcceptMoneyBonus(); }, [] { return Hub().ads->countExtensionBonusMoney; }},
+        {"TowerSpeedExtend", [] { Hub().ads->AcceptTowerSpeedBonus(); },
+         [] { return Hub().ads->countExtensionBonusTowerSpeed; }},
+        {"FreeLootbox", [] { Hub().ads->AcceptLootboxRV(); }, [] { return Chests(); }},
+        {"Moneybag", [] { Hub().ads->AcceptMoneyBag(); }, [] { return Money(); }},
+        {"MediumCurrencyBag", [] { Hub().ads->AcceptMediumCurrencyBag(); }, [] { return Crystals(); }},
+        {"RouletteBag", [] { Hub().ads->AcceptRouletteBag(); }, [&] { return tower->Level(); }},
     };
     for (const Placement& placement : placements) {
         SCOPED_TRACE(placement.name);
@@ -108,7 +112,7 @@ TEST_F(Videos, EveryPlacementPaysOnceForAFinishedVideoAndNothingOtherwise) {
             Wait(4);
             EXPECT_NEAR(placement.reward(), before, 0.5) << answer;
             EXPECT_TRUE(Hub().IsRunning()) << answer;
-            EXPECT_FALSE(Hub().IsWaitingForAd()) << answer;
+            EXPECT_FALSE(Hub().ads->IsWaitingForAd()) << answer;
         }
         Play("ads reward\nwait 2");
         placement.ask();
@@ -124,18 +128,18 @@ TEST_F(Videos, EveryPlacementPaysOnceForAFinishedVideoAndNothingOtherwise) {
 TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
     struct Boost {
         const char* button;
-        float GameController::*timer;
-        int GameController::*extensions;
+        float Advertising::*timer;
+        int Advertising::*extensions;
     };
     for (const Boost& boost :
-         {Boost{"MoneyOff", &GameController::timerBonusMoney, &GameController::countExtensionBonusMoney},
-          {"SpeedOff", &GameController::timerBonusTowerSpeed, &GameController::countExtensionBonusTowerSpeed}}) {
+         {Boost{"MoneyOff", &Advertising::timerBonusMoney, &Advertising::countExtensionBonusMoney},
+          {"SpeedOff", &Advertising::timerBonusTowerSpeed, &Advertising::countExtensionBonusTowerSpeed}}) {
         SCOPED_TRACE(boost.button);
         const int gems = Gems();
         OpenBoost(boost.button);
         for (int video = 0; video < 5; ++video) Watch();
         Play("expect ComeBack");
-        EXPECT_NEAR(Hub().*boost.timer, 3000, 30);
+        EXPECT_NEAR((*Hub().ads).*boost.timer, 3000, 30);
 
         Play("away 700\nwait 0.5");
         Watch();
@@ -143,12 +147,12 @@ TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
 
         Relaunch(500);
         Play(fmt::format("wait 3\nexpect-no {}", boost.button));
-        EXPECT_NEAR(Hub().*boost.timer, 2400, 60);
-        EXPECT_EQ(Hub().*boost.extensions, 4);
+        EXPECT_NEAR((*Hub().ads).*boost.timer, 2400, 60);
+        EXPECT_EQ((*Hub().ads).*boost.extensions, 4);
 
         Hub().gameSettings->Balance().percentageOfflineEarnings = Percentage(0);
         Play(fmt::format("away 2500\nexpect {} 2", boost.button));
-        EXPECT_EQ(Hub().*boost.extensions, 0);
+        EXPECT_EQ((*Hub().ads).*boost.extensions, 0);
     }
 }
 
@@ -157,40 +161,40 @@ TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
 TEST_F(Videos, ABoostSurvivesAKillJustAfterItsVideo) {
     struct Boost {
         const char* name;
-        void (GameController::*accept)();
-        float GameController::*timer;
-        int GameController::*extensions;
+        void (Advertising::*accept)();
+        float Advertising::*timer;
+        int Advertising::*extensions;
     };
-    for (const Boost& boost : {Boost{"money", &GameController::AcceptMoneyBonus, &GameController::timerBonusMoney,
-                                     &GameController::countExtensionBonusMoney},
-                               {"speed", &GameController::AcceptTowerSpeedBonus, &GameController::timerBonusTowerSpeed,
-                                &GameController::countExtensionBonusTowerSpeed}})
+    for (const Boost& boost : {Boost{"money", &Advertising::AcceptMoneyBonus, &Advertising::timerBonusMoney,
+                                     &Advertising::countExtensionBonusMoney},
+                               {"speed", &Advertising::AcceptTowerSpeedBonus, &Advertising::timerBonusTowerSpeed,
+                                &Advertising::countExtensionBonusTowerSpeed}})
         for (const int extensions : {0, 1}) {
             SCOPED_TRACE(fmt::format("{} boost with {} extensions", boost.name, extensions));
-            const float before = Hub().*boost.timer;
-            (Hub().*boost.accept)();
-            ASSERT_TRUE(WaitUntil([&] { return Hub().*boost.timer > before + 60; }, 10));
+            const float before = (*Hub().ads).*boost.timer;
+            ((*Hub().ads).*boost.accept)();
+            ASSERT_TRUE(WaitUntil([&] { return (*Hub().ads).*boost.timer > before + 60; }, 10));
             Wait(0.5);
-            const float live = Hub().*boost.timer;
-            EXPECT_EQ(Hub().*boost.extensions, extensions);
+            const float live = (*Hub().ads).*boost.timer;
+            EXPECT_EQ((*Hub().ads).*boost.extensions, extensions);
             KillAndRelaunch();
-            EXPECT_NEAR(Hub().*boost.timer, live, 10);
-            EXPECT_EQ(Hub().*boost.extensions, extensions);
+            EXPECT_NEAR((*Hub().ads).*boost.timer, live, 10);
+            EXPECT_EQ((*Hub().ads).*boost.extensions, extensions);
         }
 }
 
 TEST_F(Videos, DamagedBoostCountersAreClamped) {
     Hub().preferences().SetFloat("TowerSpeedBoostTime", 100);
     Hub().preferences().SetInt("TowerSpeedBoostCounter", 77);
-    Hub().LoadBonusTimers();
+    Hub().ads->LoadBonusTimers();
     Wait(3);
-    EXPECT_EQ(Hub().countExtensionBonusTowerSpeed, 4);
+    EXPECT_EQ(Hub().ads->countExtensionBonusTowerSpeed, 4);
 }
 
 TEST_F(Videos, EveryBagPays) {
     LevelManagerScript& level = *Hub().levelManager;
     const BonusPickupBalance bags = Hub().gameSettings->Balance().bonusPickup;
-    const double money = Money() + Hub().GetRoulettePrice().ToDouble() * bags.moneyBagReward;
+    const double money = Money() + Hub().economy->GetRoulettePrice().ToDouble() * bags.moneyBagReward;
     TapBag(*level.moneyBag);
     Watch();
     EXPECT_NEAR(Money(), money, 1);
@@ -213,34 +217,34 @@ TEST_F(Videos, AGrantedKickstartCannotAlsoBeDeclined) {
     int interstitials = 0;
     Hub().adController().onInterstitialShown.AddListener(Action<>::Unowned([&] { ++interstitials; }));
     OfferKickstart(MONEYBOOST);
-    const double money = Money() + 2 * Hub().GetRoulettePrice(3).ToDouble();
+    const double money = Money() + 2 * Hub().economy->GetRoulettePrice(3).ToDouble();
     Play("tap Watch\nwait 2.3\nback\ntap Decline\nwait 3\nexpect-no Decline");
     EXPECT_NEAR(Money(), money, 2);
     EXPECT_EQ(interstitials, 0);
-    EXPECT_FALSE(Hub().CanPushKickstartRV());
+    EXPECT_FALSE(Hub().ads->CanPushKickstartRV());
 
     OfferKickstart(TOWERBOOST);
     Play("expect Track\nback\nback\nwait 1");
     EXPECT_EQ(interstitials, 1);
-    EXPECT_FALSE(Hub().IsBonusTowerSpeedActive());
+    EXPECT_FALSE(Hub().ads->IsBonusTowerSpeedActive());
 }
 
 TEST_F(Videos, GemsPayInPlaceOfAVideo) {
     OfferKickstart(TOWERBOOST);
     GiveGems(3);
     Find<KickstartUIController>()->UseDiamond();
-    EXPECT_FALSE(Hub().IsBonusTowerSpeedActive());
+    EXPECT_FALSE(Hub().ads->IsBonusTowerSpeedActive());
     GiveGems(5);
     Find<KickstartUIController>()->UseDiamond();
     Find<KickstartUIController>()->UseDiamond();
     EXPECT_EQ(Gems(), 4);
     EXPECT_TRUE(simulation.LogHolds("Diamondkickstart_success"));
 
-    Hub().RewardTowerSpeedBonusByUseDiamond();
-    Hub().RewardMoneyBonusBySpendDiamond();
-    Hub().RewardMoneyBonusBySpendDiamond();
-    EXPECT_EQ(Hub().countExtensionBonusTowerSpeed, 1);
-    EXPECT_EQ(Hub().countExtensionBonusMoney, 1);
+    Hub().ads->RewardTowerSpeedBonusByUseDiamond();
+    Hub().ads->RewardMoneyBonusBySpendDiamond();
+    Hub().ads->RewardMoneyBonusBySpendDiamond();
+    EXPECT_EQ(Hub().ads->countExtensionBonusTowerSpeed, 1);
+    EXPECT_EQ(Hub().ads->countExtensionBonusMoney, 1);
     EXPECT_EQ(Hub().adRewards->GetReward(AdPlacement::TowerSpeedStart)->Count(), 2);
     EXPECT_EQ(Hub().adRewards->GetReward(AdPlacement::MoneyStart)->Count(), 2);
 }
@@ -248,17 +252,17 @@ TEST_F(Videos, GemsPayInPlaceOfAVideo) {
 TEST_F(Videos, ABoostIsPaidThoughThePlayerLeftDuringItsVideo) {
     OpenBoost("MoneyOff");
     Play("tap Watch\nwait 0.5\naway 60\nwait 4");
-    EXPECT_NEAR(Hub().timerBonusMoney, Hub().gameSettings->adSettings->boostTimersUsed->lengthBonusMoney[0], 5);
+    EXPECT_NEAR(Hub().ads->timerBonusMoney, Hub().gameSettings->adSettings->boostTimersUsed->lengthBonusMoney[0], 5);
 }
 
 TEST_F(Videos, AChestVideoSparesOneInterstitial) {
     Allow("Skip Interstitial for Video Before");
     int cards = 0;
-    Hub().ReceiveExtraLootboxCard(Action<>::Unowned([&] { ++cards; }));
+    Hub().ads->ReceiveExtraLootboxCard(Action<>::Unowned([&] { ++cards; }));
     Wait(3);
     EXPECT_EQ(cards, 1);
-    EXPECT_FALSE(Hub().ShowInterstitial(AdPlacement::FreeLootbox));
-    EXPECT_TRUE(Hub().ShowInterstitial(AdPlacement::FreeLootbox));
+    EXPECT_FALSE(Hub().ads->ShowInterstitial(AdPlacement::FreeLootbox));
+    EXPECT_TRUE(Hub().ads->ShowInterstitial(AdPlacement::FreeLootbox));
 }
 
 TEST_F(Videos, ALevelUpChestAsksForOneInterstitialAMomentLater) {
@@ -286,8 +290,8 @@ TEST_F(Videos, TheWaitingOverlayFailsAndThenFallsBack) {
     const auto fallBack = Action<>::Unowned([&] { ++fallbacks; });
     ads.StartWaitingForAd(fallBack);
     Wait(1);
-    Hub().HideWaitForAdScreen(true);
-    EXPECT_FALSE(Hub().IsWaitingForAd());
+    Hub().ads->HideWaitForAdScreen(true);
+    EXPECT_FALSE(Hub().ads->IsWaitingForAd());
 
     ads.StartWaitingForAd(fallBack);
     Play("wait 5.1\nexpect Failed");
@@ -318,7 +322,7 @@ TEST_F(Videos, ThePublisherHearsOfTheSecondDayAndTheSeventhAd) {
     EXPECT_TRUE(simulation.LogHolds("event_6"));
 
     for (int shown = 1; shown <= 7; ++shown) {
-        Hub().ShowInterstitial(AdPlacement::RetryBoss);
+        Hub().ads->ShowInterstitial(AdPlacement::RetryBoss);
         Wait(0.1);
         EXPECT_EQ(simulation.LogHolds("event_7"), shown == 7);
     }

@@ -13,10 +13,12 @@
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashUIController.h"
 #include "game/battle/towers/stats/TowerColor.h"
+#include "game/economy/Economy.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/widgets/color/AnimatedFillScript.h"
 
@@ -219,13 +221,13 @@ void CreepScript::RewardPlayer() {
     if (!stage.EarnMoneyFromCreeps()) return;
 
     BigValue money = stage.currentBalance->GetKillMoney(stage.Invasion(), IsBoss(), state.multiplierWaveCount);
-    if (gameController->IsBonusMoneyActive()) money = (money * adSettings().multiplierBonusMoney).Ceiled();
+    if (gameController->ads->IsBonusMoneyActive()) money = (money * adSettings().multiplierBonusMoney).Ceiled();
     money *= 1 + stage.spots->GetAddedMoneyBonus();
     // The counter goes up when the coin reaches it.
     CreepDamageScript& coin = controllers->levelManager->rewardVisuals->Spawn();
     StashUIController& stash = *stage.stashUI;
     stash.ShowGainsAfter(coin.FlightTime());
-    gameController->GainMoney(money);
+    gameController->economy->GainMoney(money);
     stash.ShowGainsAfter(0);
     coin.PushReward(Position(), money);
     coin.FlyTo(stash.CoinTarget());

@@ -5,6 +5,7 @@
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/bags/MediumCurrencyBag.h"
 #include "game/economy/bags/MoneyBag.h"
 #include "game/economy/bags/RouletteBag.h"
@@ -89,7 +90,8 @@ void LevelManagerScript::CloseMediumCurrencyBag() {
 
 void LevelManagerScript::OnRouletteBagRewarded() {
     CloseRouletteBag();
-    gameController->GrantAfter(artSettings().delayTowerBagSpawning, {this, &LevelManagerScript::AwardRouletteBag});
+    gameController->economy->GrantAfter(artSettings().delayTowerBagSpawning,
+                                        {this, &LevelManagerScript::AwardRouletteBag});
 }
 
 void LevelManagerScript::AwardRouletteBag() {
@@ -98,8 +100,8 @@ void LevelManagerScript::AwardRouletteBag() {
 
 void LevelManagerScript::OnMediumCurrencyBagRewarded() {
     CloseMediumCurrencyBag();
-    gameController->GrantAfter(artSettings().delayTowerBagSpawning,
-                               {this, &LevelManagerScript::AwardMediumCurrencyBag});
+    gameController->economy->GrantAfter(artSettings().delayTowerBagSpawning,
+                                        {this, &LevelManagerScript::AwardMediumCurrencyBag});
 }
 
 void LevelManagerScript::AwardMediumCurrencyBag() {

@@ -23,6 +23,7 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/HapticController.h"
@@ -212,7 +213,7 @@ void LevelManagerScript::FailWave(Vec2 position) {
 }
 
 bool LevelManagerScript::IsKickstartDue() const {
-    if (Stage().IsBossWave() || !gameController->CanPushKickstartRV()) return false;
+    if (Stage().IsBossWave() || !gameController->ads->CanPushKickstartRV()) return false;
     return !Stage().IsFirstStage() ||
            (controllers->achievements->CountWavesCleared() >= adSettings().waveUnlockKickstart &&
             Tutorial().HasUsedTowerSpeedBonus());
@@ -258,7 +259,7 @@ void LevelManagerScript::OfferBossRetry() {
     const float life = adSettings().useSetBossRetryLifepercentage
                            ? adSettings().percentageBossRetryLife.chance
                            : (healthLastBoss / Stage().GetEnemyHealth()).ToFloat();
-    gameController->PushRetryBossBonus(std::to_string(FloorToInt(life * 100)));
+    gameController->ads->PushRetryBossBonus(std::to_string(FloorToInt(life * 100)));
 }
 
 void LevelManagerScript::RetryBossWave() {

@@ -9,6 +9,7 @@
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashBorderScript.h"
 #include "game/cards/collection/CardController.h"
+#include "game/economy/Economy.h"
 #include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 
@@ -24,7 +25,7 @@ constexpr int kTowersOfSecondBuy = 8;
 }  // namespace
 
 void LevelManagerScript::GetNewTower() {
-    if (!gameController->CanAffordTower()) return;
+    if (!gameController->economy->CanAffordTower()) return;
     StageScript& stage = Stage();
 
     const auto card = GetRandomTowerCardState();
@@ -33,7 +34,8 @@ void LevelManagerScript::GetNewTower() {
         stage.stashBorder->VisualizeStashFull();
     } else if (card) {
         const Ref<TowerLocationScript> spot = stage.GetRandomSpawnLocation();
-        if (spot && gameController->SpendMoney(gameController->GetRoulettePrice())) PlaceNewTower(card, *spot);
+        if (spot && gameController->economy->SpendMoney(gameController->economy->GetRoulettePrice()))
+            PlaceNewTower(card, *spot);
     }
 
     if (!stage.IsFirstStage()) return;

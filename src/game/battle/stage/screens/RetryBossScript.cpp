@@ -3,6 +3,7 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
@@ -38,22 +39,22 @@ void RetryBossScript::OpenPage() {
 void RetryBossScript::HandleUpdate() {
     if (controllers->IsPaused()) return;
     if (autoDeclineTimer > 0 && (autoDeclineTimer -= Time::Delta()) <= 0) Decline();
-    const bool hasVideo = gameController->CanOfferVideo();
+    const bool hasVideo = gameController->ads->CanOfferVideo();
     buttonActive->SetActive(hasVideo);
     buttonOffline->SetActive(!hasVideo);
 }
 
 void RetryBossScript::Accept() {
-    if (IsUnanswered()) gameController->AcceptRetryBossWave();
+    if (IsUnanswered()) gameController->ads->AcceptRetryBossWave();
 }
 
 void RetryBossScript::UseDiamond() {
     if (IsUnanswered() && controllers->premium->SpendPremiumCurrency(kGemPrice, ResourceItemType::retry))
-        gameController->RewardRetryBossWaveByUseDiamond();
+        controllers->ads->RewardRetryBossWaveByUseDiamond();
 }
 
 void RetryBossScript::Decline() {
-    if (IsUnanswered()) gameController->DeclineRetryBossWave();
+    if (IsUnanswered()) gameController->ads->DeclineRetryBossWave();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/ui/text/SetTextCore.h"
 
 namespace game {
@@ -102,7 +103,7 @@ void TowerBase::UpdateVisual(bool canFire) {
 }
 
 void TowerBase::UpdateHyperModeVisuals(bool canFire) {
-    const bool hyper = gameController->IsBonusTowerSpeedActive() && canFire && !dragged;
+    const bool hyper = gameController->ads->IsBonusTowerSpeedActive() && canFire && !dragged;
     ShowPart(particlesHyperMode, hyper);
     if (turretAnimator->IsActiveInHierarchy())
         turretAnimator->SetFloatAt(shownHyperMode.In(*turretAnimator), hyper ? 1 : 0);

@@ -1,6 +1,7 @@
 #include "game/battle/towers/stash/RouletteButtonScript.h"
 
 #include "game/battle/stage/StageScript.h"
+#include "game/economy/Economy.h"
 #include "game/hub/GameController.h"
 
 namespace game {
@@ -22,7 +23,7 @@ void RouletteButtonScript::OnInitialize() {
 void RouletteButtonScript::OnUpdate() {
     if (IsNotRunning()) return;
     if (!button) return SetEnabled(false);
-    const bool available = !controllers->stageActive->UsePurchaseTowers() || gameController->CanAffordTower();
+    const bool available = !controllers->stageActive->UsePurchaseTowers() || controllers->economy->CanAffordTower();
     if (available == button->IsInteractable()) return;
     (available ? onActivated : onDeactivated).Invoke();
     button->SetInteractable(available);

@@ -2,10 +2,12 @@
 
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/spots/AutoMerging.h"
+#include "game/economy/Economy.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/ads/VaskelAdManager.h"
 #include "game/services/ads/kickstart/KickstartDraw.h"
 #include "game/services/ads/kickstart/KickstartOfferUIController.h"
@@ -26,11 +28,11 @@ KickstartSituation SituationOf(const GameController& hub, const AdSettings& sett
     const StageScript& stage = *hub.stageActive;
     return {
         .canUseAutoMerge = !hub.autoMerging->HasAutoMerge() && !hub.autoMerging->NeverAutoMerged(),
-        .towerBoostRuns = hub.IsBonusTowerSpeedActive(),
-        .towerBoostIsMaxed = hub.IsBonusTowerSpeedMaxed(),
+        .towerBoostRuns = hub.ads->IsBonusTowerSpeedActive(),
+        .towerBoostIsMaxed = hub.ads->IsBonusTowerSpeedMaxed(),
         .isNearBoss = stage.Wave() >= stage.InvasionWaveCount() - kWavesNearBoss,
         .isRetryLocked = stage.IsFirstStage() && stage.Invasion() + 1 < settings.invasionActivateRetryGroup,
-        .isShortOfMoney = !hub.CanAffordTowers(static_cast<float>(settings.moneyLimitKickstart)),
+        .isShortOfMoney = !hub.economy->CanAffordTowers(static_cast<float>(settings.moneyLimitKickstart)),
         .hasNoUseForMoney = stage.IsEventStage() && hub.IsCohort({CohortType::StageTournament}),
     };
 }
@@ -70,7 +72,7 @@ void KickstartUIController::OpenPage() {
 }
 
 KickstartType KickstartUIController::FixedOffer() const {
-    return gameController->stageActive->IsEventStage() ? KickstartType::TOWERS : KickstartType::MONEYBOOST;
+    return controllers->stageActive->IsEventStage() ? KickstartType::TOWERS : KickstartType::MONEYBOOST;
 }
 
 void KickstartUIController::SelectRandomKickstartOffers() {
@@ -83,10 +85,11 @@ void KickstartUIController::SelectRandomKickstartOffers() {
 
 void KickstartUIController::ShowValues() {
     const AdSettings& settings = adSettings();
-    offerController->SetMoneyValue(gameController->GetRoulettePrice(static_cast<float>(settings.moneyBoostKickstart)));
+    offerController->SetMoneyValue(
+        controllers->economy->GetRoulettePrice(static_cast<float>(settings.moneyBoostKickstart)));
     offerController->SetTowerSpeedBoost(BoosterSettings::NextLength(settings.boostTimersUsed->lengthBonusTowerSpeed,
-                                                                    gameController->IsBonusTowerSpeedActive(),
-                                                                    gameController->countExtensionBonusTowerSpeed));
+                                                                    controllers->ads->IsBonusTowerSpeedActive(),
+                                                                    controllers->ads->countExtensionBonusTowerSpeed));
     offerController->SetAutoMergeTime(static_cast<float>(settings.autoMergeMinutesKickstart) * 60);
     offerController->SetTowerAmount(settings.towerSpawnCountKickstart);
 }
@@ -94,25 +97,25 @@ void KickstartUIController::ShowValues() {
 void KickstartUIController::HandleUpdate() {
     topUI->HandleUpdate();
     if (VaskelAdManager::aBTestStatus == VaskelABTestStatus::REWARD_C) return;
-    const bool canWatch = gameController->CanOfferVideo();
+    const bool canWatch = controllers->ads->CanOfferVideo();
     button->SetActive(canWatch);
     OfflineButton->SetActive(!canWatch);
 }
 
 void KickstartUIController::AcceptKickstart() {
-    if (IsUndecided()) gameController->AcceptKickstart(currentOffer2);
+    if (IsUndecided()) controllers->ads->AcceptKickstart(currentOffer2);
 }
 
 void KickstartUIController::UseDiamond() {
     if (!IsUndecided()) return;
-    if (gameController->premium->SpendPremiumCurrency(kGemPrice, ResourceItemType::kickstart))
-        gameController->RewardKickStartByUseDiamond(currentOffer2);
+    if (controllers->premium->SpendPremiumCurrency(kGemPrice, ResourceItemType::kickstart))
+        controllers->ads->RewardKickStartByUseDiamond(currentOffer2);
     else
         Log::Info("Not enough gems for the kick-start");
 }
 
 void KickstartUIController::DeclineKickstart() {
-    if (IsUndecided()) gameController->DeclineKickstart();
+    if (IsUndecided()) controllers->ads->DeclineKickstart();
 }
 
 void KickstartUIController::VisualizeKickstart() {

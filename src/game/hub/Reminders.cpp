@@ -3,6 +3,7 @@
 #include "game/economy/offers/OfferController.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/notifications/NotificationController.h"
 #include "game/services/notifications/NotificationData.h"
@@ -14,7 +15,7 @@ namespace game {
 
 // The hub's part in notifications: which reminders are due and when, and when to ask for permission.
 
-DateTime GameController::NotificationTimeNow() {
+DateTime BaseGameController::NotificationTimeNow() {
     return platform::Get().device.LocalNow();
 }
 
@@ -41,7 +42,7 @@ void GameController::RescheduleNotifications() {
         offerController->IsOfferActive() && offerController->CurrentOffer() == IAP_OfferID::StarterPack;
     const TimeSpan offerLeft = hasStarterPack ? offerController->offerEnd - CurrentTime() : TimeSpan();
     remind(StagePacks, offerLeft - settings.stagePacksLastTime);
-    remind(MoneyBooster, TimeSpan::FromSeconds(timerBonusMoney));
+    remind(MoneyBooster, TimeSpan::FromSeconds(ads->timerBonusMoney));
     remind(OfflineEarningCap, settings.offlineEarningsCapTime);
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/base/values/BigValue.h"
+#include "game/economy/rewards/WaitingGrants.h"
+
+namespace game {
+
+class BaseGameController;
+enum class CurrencyType;
+enum class LootBoxType;
+enum class ResourceItemType;
+
+// The battle's money, gems and offline earnings. Every coin of an island is earned and spent here, so that
+// the island in play and the sum over all islands stay in step. The hub owns it.
+class Economy : public Tracked {
+public:
+    explicit Economy(BaseGameController& hub) : hub(hub) {}
+
+    void GainMoney(const BigValue& amount);
+    // All or nothing, from the island in play.
+    bool SpendMoney(const BigValue& amount);
+    bool CanAfford(const BigValue& amount) const;
+    // The price of the next tower.
+    BigValue GetRoulettePrice() const;
+    BigValue GetRoulettePrice(float multiplier) const;
+    bool CanAffordTowers(float multiplier) const;
+    bool CanAffordTower() const { return CanAffordTowers(1); }
+    // Crystals cannot be paid this way.
+    void HandleReward(CurrencyType currencyType, int reward, ResourceItemType placement, std::string_view source);
+
+    std::string PremiumCurrencyString() const;
+    void OnPremiumCurrencyChange();
+    void OnPremiumCurrencyGained(const BigValue& amount);
+    void HandlePlayerEntryPopUps() { HandleActiveIapOffers(); }
+    void HandleActiveIapOffers();
+
+    // Runs the grant after the wait, or earlier if the player leaves first.
+    void GrantAfter(float seconds, Action<> grant);
+    void DeliverWaitingGrants() { waitingGrants.DeliverAll(); }
+    bool HasWaitingGrants() const { return !waitingGrants.IsEmpty(); }
+
+    // Queues a bought pack's chest once the shop has shown the gems.
+    void OnIapLootboxPurchase(LootBoxType type);
+    void OnIapLootboxPurchase(std::string_view name);
+    bool AreChestsHeldBack() const;
+
+    void CalculateOfflineEarnings(DateTime lastTimeOnline);
+    BigValue CalculateBoostedOfflineEarnings(float timePassed, bool useMoneyBoost, bool useTowerBoost) const;
+    BigValue GetTotalCurrencyPerMinute() const;
+    void ReceiveOfflineEarnings();
+    void ReceiveOfflineEarningsDouble();
+    // The video for the doubled claim has been watched.
+    void RewardOfflineEarningsDouble();
+
+    Event<std::string> onPremiumCurrencyChange;
+    Event<std::string> onPremiumCurrencyGained;
+    // Earned while away, and not claimed yet.
+    BigValue offlineEarnings;
+
+private:
+    bool LoadOfflineEarnings();
+    void SaveOfflineEarnings();
+    void HideOfflineEarnings();
+    void ConsumedOfflineEarnings();
+    void HideOfflineEarningsDouble();
+    void HoldChestsBack();
+
+    BaseGameController& hub;
+    WaitingGrants waitingGrants;
+    double chestsHeldUntil = 0;
+};
+
+}  // namespace game
