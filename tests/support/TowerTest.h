@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"

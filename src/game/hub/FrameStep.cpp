@@ -7,7 +7,6 @@
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/offers/StarterPackButton.h"
 #include "game/hub/GameController.h"
-#include "game/hub/PlayerController.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/AppController.h"
 #include "game/services/ads/IAdController.h"
@@ -16,6 +15,7 @@
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {

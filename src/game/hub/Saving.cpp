@@ -4,7 +4,6 @@
 #include "game/battle/stage/StageState.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/cards/collection/CardController.h"
-#include "game/economy/boosts/BaseRewardTrack.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyState.h"
@@ -15,11 +14,11 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/HubSavers.h"
-#include "game/hub/PlayerController.h"
 #include "game/hub/app/AppController.h"
 #include "game/persistence/SaveStatus.h"
 #include "game/persistence/reimbursement/ReimbursementController.h"
 #include "game/services/ads/AdRewardsController.h"
+#include "game/services/ads/BaseRewardTrack.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/CheckForGDPR.h"
 #include "game/services/notifications/NotificationController.h"
@@ -28,6 +27,7 @@
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/ui/screens/UIResourced.h"
+#include "game/world/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {

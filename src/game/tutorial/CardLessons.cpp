@@ -1,7 +1,7 @@
 #include "game/base/DevLog.h"
+#include "game/base/cards/CardSetup.h"
 #include "game/base/identity/TowerType.h"
 #include "game/battle/towers/stats/TowerCardState.h"
-#include "game/cards/CardSetup.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/details/CardOverviewUIController.h"
 #include "game/cards/screens/CollectionUIController.h"

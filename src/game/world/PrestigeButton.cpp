@@ -1,4 +1,5 @@
 #include "game/world/PrestigeButton.h"
+#include "game/tutorial/overlay/FocusScript.h"
 
 #include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/base/settings/ResourceConversionSettings.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"

@@ -14,12 +14,12 @@
 #include "game/hub/UIController.h"
 #include "game/hub/app/GotoScene.h"
 #include "game/persistence/SavedRecords.h"
-#include "game/persistence/reimbursement/PremiumShopData.h"
+#include "game/base/settings/PremiumShopData.h"
 #include "game/services/notifications/NotificationController.h"
 #include "game/services/remote/RemotelySet.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/world/IslandState.h"
-#include "game/world/events/EventStageBossAutoSpawn.h"
+#include "game/battle/stage/events/EventStageBossAutoSpawn.h"
 #include "support/SkipTutorial.h"
 
 namespace game {

@@ -1,7 +1,5 @@
 #include "game/base/values/Timer.h"
 
-#include "game/hub/GameController.h"
-
 namespace game {
 
 void Timer::StartOnce(float seconds) {
@@ -27,10 +25,6 @@ float Timer::LerpValue() const {
 
 std::string Timer::ToString(int precision, std::string_view extra) const {
     return FormatNumber(static_cast<float>(end - CurrentTime()), fmt::format("F{}", precision)).append(extra);
-}
-
-double GameTimer::CurrentTime() const {
-    return GameController::gameController->GameTime();
 }
 
 }  // namespace game

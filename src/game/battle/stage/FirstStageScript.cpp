@@ -16,7 +16,6 @@
 #include "game/economy/rewards/AchievementSettings.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/CheckForGDPR.h"
@@ -26,6 +25,7 @@
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 #include "game/cards/collection/CardController.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/remote/RemoteController.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "game/battle/towers/stash/StashUIController.h"
 #include "game/cards/collection/CardController.h"
 #include "game/hub/GameController.h"
-#include "game/hub/PlayerController.h"
 #include "game/ui/AudioController.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

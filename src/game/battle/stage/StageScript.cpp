@@ -6,9 +6,9 @@
 #include "game/economy/offers/OfferController.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/hub/app/AppController.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
 #include "game/world/WorldMapSetup.h"
 
 namespace game {

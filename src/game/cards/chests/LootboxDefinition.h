@@ -3,8 +3,8 @@
 #include "game/Prelude.h"
 #include "game/base/identity/LootBoxType.h"
 #include "game/base/values/MinMax.h"
-#include "game/cards/chests/LootBoxResult.h"
-#include "game/cards/chests/LootDropTable.h"
+#include "game/base/cards/LootBoxResult.h"
+#include "game/base/cards/LootDropTable.h"
 
 namespace game {
 

@@ -1,3 +1,4 @@
+#include "game/economy/currency/AddCardCurrencyResult.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
 
 #include "game/base/DevLog.h"
@@ -10,12 +11,12 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/services/ads/IAdController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

@@ -1,3 +1,4 @@
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/battle/stage/StageController.h"
 #include "game/cards/ItemCardSetup.h"
 #include "game/cards/chests/LootBoxData.h"

@@ -2,8 +2,8 @@
 
 #include "game/Prelude.h"
 #include "game/base/identity/CardID.h"
-#include "game/ui/screens/InfoPopup.h"
-#include "game/ui/text/SetTextCore.h"
+#include "game/base/ui/InfoPopup.h"
+#include "game/base/ui/SetTextCore.h"
 
 namespace game {
 

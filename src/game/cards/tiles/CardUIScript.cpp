@@ -1,3 +1,4 @@
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/tiles/CardUIScript.h"
 
 #include "game/cards/collection/CardController.h"

@@ -1,6 +1,6 @@
 #include "game/economy/boosts/BoosterSectionReward.h"
 
-#include "game/economy/boosts/ICurrencyParticleTargets.h"
+#include "game/base/ui/ICurrencyParticleTargets.h"
 #include "game/hub/GameController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"

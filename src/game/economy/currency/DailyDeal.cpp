@@ -1,6 +1,7 @@
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/cards/collection/CardController.h"
+#include "game/economy/currency/AddCardCurrencyResult.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/IAPSettings.h"

@@ -1,4 +1,5 @@
 #include "game/economy/currency/GlobalMoneyController.h"
+#include "game/world/WorldMapSetup.h"
 
 #include "game/base/DevLog.h"
 #include "game/base/persistence/ISaveController.h"

@@ -5,9 +5,9 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/hub/GameController.h"
-#include "game/hub/PlayerController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "game/economy/rewards/AchievementController.h"
+#include "game/battle/stage/balance/WaveReward.h"
 
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
@@ -11,12 +12,12 @@
 #include "game/economy/shop/UI_ShopButton.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/hub/UIController.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/widgets/particles/UI_Particles.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "game/economy/shop/DailyDealCardUI.h"
+#include "game/cards/tiles/CardUIController.h"
 
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"

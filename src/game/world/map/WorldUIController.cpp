@@ -1,4 +1,5 @@
 #include "game/world/map/WorldUIController.h"
+#include "game/tutorial/overlay/FocusScript.h"
 
 namespace game {
 

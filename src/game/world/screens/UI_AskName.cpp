@@ -3,7 +3,7 @@
 #include "engine/text/Utf8.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
+#include "game/world/PlayerController.h"
 #include "game/world/tournament/UserInteractions.h"
 
 namespace game {

@@ -4,12 +4,12 @@
 #include "game/base/utility/ArrayExtensions.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageController.h"
+#include "game/battle/stage/events/EventStageCore.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/tutorial/TutorialStage.h"
-#include "game/world/events/EventStageCore.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {

@@ -6,10 +6,10 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
-#include "game/hub/PlayerController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/widgets/particles/UI_TargetedParticles.h"
+#include "game/world/PlayerController.h"
 #include "game/world/screens/UI_Leaderboard.h"
 #include "game/world/tournament/TournamentController.h"
 

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
+#include "game/battle/towers/stats/TowerCardState.h"
+#include "game/base/ui/InfoPopup.h"
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/balance/GameBalance.h"
@@ -20,12 +22,11 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/rewards/AchievementController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/services/ads/AdSettings.h"
-#include "game/ui/screens/InfoPopup.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/widgets/color/AnimatedFillScript.h"
 #include "game/world/IslandState.h"
+#include "game/world/PlayerController.h"
 #include "support/SkipTutorial.h"
 
 namespace game {

@@ -1,4 +1,5 @@
 #include "engine/input/InputState.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/values/BigValue.h"
 #include "game/battle/stage/StageState.h"

@@ -1,3 +1,4 @@
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"

@@ -1,10 +1,10 @@
 #include "game/base/DevLog.h"
+#include "game/base/ui/SetTextCore.h"
 #include "game/base/utility/UtilityExtensions.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
-#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

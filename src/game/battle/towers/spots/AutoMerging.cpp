@@ -2,8 +2,8 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "game/services/ads/kickstart/KickstartUIController.h"
+#include "game/economy/boosts/BoosterSectionReward.h"
 
 #include "game/battle/stage/StageScript.h"
 #include "game/economy/currency/PremiumCurrencyController.h"

@@ -1,0 +1,15 @@
+#include "game/base/cards/CardSetup.h"
+
+namespace game {
+
+REGISTER(CardSetup);
+
+CardRarity CardSetup::Rarity() const {
+    return RarityDigit(cardID).value_or(CardRarity::Common);
+}
+
+std::string CardSetup::GetLocalizationKey() const {
+    return EnumText(overrideNameWith != CardID::INVALID ? overrideNameWith : cardID);
+}
+
+}  // namespace game
