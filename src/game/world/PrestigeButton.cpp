@@ -1,8 +1,8 @@
 #include "game/world/PrestigeButton.h"
-#include "game/tutorial/overlay/FocusScript.h"
 
 #include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/overlay/FocusScript.h"
 #include "game/ui/hud/ClickEvent.h"
 #include "game/world/WorldMapButton.h"
 

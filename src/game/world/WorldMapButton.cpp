@@ -1,9 +1,9 @@
 #include "game/world/WorldMapButton.h"
-#include "game/tutorial/overlay/FocusScript.h"
 
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/overlay/FocusScript.h"
 #include "game/world/PlayerController.h"
 
 namespace game {

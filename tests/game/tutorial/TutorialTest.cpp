@@ -1,7 +1,5 @@
 #include <set>
 
-#include "game/economy/currency/AddCardCurrencyResult.h"
-#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/base/cards/CardLevelUpRequirement.h"
 #include "game/base/cards/CardSetup.h"
 #include "game/base/identity/TowerType.h"
@@ -10,8 +8,10 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/economy/boosts/TowerBonusOverview.h"
+#include "game/economy/currency/AddCardCurrencyResult.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"

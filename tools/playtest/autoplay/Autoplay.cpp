@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <set>
 
-#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/base/ui/InfoPopup.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/battle/towers/stats/TowerSetup.h"
 #include "game/cards/chests/LootboxCost.h"
 #include "game/cards/screens/SwitchCardUI.h"

@@ -1,4 +1,3 @@
-#include "game/economy/currency/AddCardCurrencyResult.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
 
 #include "game/base/DevLog.h"
@@ -7,6 +6,7 @@
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/tiles/CardEffectsController.h"
+#include "game/economy/currency/AddCardCurrencyResult.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameController.h"

@@ -1,4 +1,5 @@
 #include "game/cards/collection/CardController.h"
+
 #include "game/battle/towers/TowerData.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/economy/currency/AddCardCurrencyResult.h"

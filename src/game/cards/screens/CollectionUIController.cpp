@@ -1,5 +1,6 @@
-#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/screens/CollectionUIController.h"
+
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/tutorial/overlay/FocusScript.h"
 
 #include "game/battle/stage/FirstStageScript.h"

@@ -1,6 +1,6 @@
-#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/tiles/CardUIScript.h"
 
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/screens/SwitchCardUI.h"

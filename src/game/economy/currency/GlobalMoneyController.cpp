@@ -1,11 +1,11 @@
 #include "game/economy/currency/GlobalMoneyController.h"
-#include "game/world/WorldMapSetup.h"
 
 #include "game/base/DevLog.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/hub/GameController.h"
+#include "game/world/WorldMapSetup.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/economy/rewards/AchievementController.h"
-#include "game/battle/stage/balance/WaveReward.h"
 
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/balance/WaveReward.h"
 #include "game/battle/stage/display/GoalUI.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/cards/chests/LootBoxData.h"

@@ -1,9 +1,9 @@
 #include "game/economy/shop/DailyDealCardUI.h"
-#include "game/cards/tiles/CardUIController.h"
 
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardEffectsController.h"
+#include "game/cards/tiles/CardUIController.h"
 #include "game/cards/tiles/CardUIScript.h"
 #include "game/hub/GameController.h"
 #include "game/ui/screens/InfoScript.h"

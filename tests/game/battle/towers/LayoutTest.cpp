@@ -1,8 +1,8 @@
 #include "engine/input/InputState.h"
-#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/values/BigValue.h"
 #include "game/battle/stage/StageState.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/hub/GameSettings.h"
 #include "support/TowerTest.h"
 

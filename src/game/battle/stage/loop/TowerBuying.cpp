@@ -1,4 +1,3 @@
-#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -7,6 +6,7 @@
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashBorderScript.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"

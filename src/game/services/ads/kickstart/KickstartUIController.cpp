@@ -1,7 +1,7 @@
 #include "game/services/ads/kickstart/KickstartUIController.h"
-#include "game/economy/boosts/BoosterSectionReward.h"
 
 #include "game/battle/stage/StageScript.h"
+#include "game/economy/boosts/BoosterSectionReward.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
