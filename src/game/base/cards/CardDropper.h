@@ -9,7 +9,7 @@ namespace game {
 class GameController;
 
 // Turns a list of requests, each for one card or for a rarity, into drawn cards with amounts. The daily deal is made
-// this way.
+// this way. The draws are defined in cards/collection, beside the collection they read.
 struct CardDropper {
     struct DropData {
         NESTED_ENUM(Type, CardID, Rarity);

@@ -9,6 +9,7 @@ namespace game {
 
 // The game's view of one card: its definition, its saved record if it is owned, and the rules for levelling it up.
 // States are made on request, and all states of a card share the collection's record.
+// Defined in cards/collection.
 class CardState {
 public:
     CardState() = default;

@@ -20,7 +20,7 @@ struct DropReplacer {
 };
 
 // One rolled chest. The profile keeps it until the chest is claimed, so an interrupted opening resumes with the same
-// cards.
+// cards. Defined in cards/chests.
 struct LootBoxResult {
     std::vector<DropResult> AllResults() const;
     // False when the definition has changed since the roll.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/base/identity/LootBoxType.h"
-#include "game/base/values/MinMax.h"
 #include "game/base/cards/LootBoxResult.h"
 #include "game/base/cards/LootDropTable.h"
+#include "game/base/identity/LootBoxType.h"
+#include "game/base/values/MinMax.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "game/base/GameBehaviour.h"
 #include "game/base/cards/CardState.h"
 #include "game/base/cards/DropResult.h"
-#include "game/cards/allies/AllySetup.h"
 #include "game/base/cards/LootDropTable.h"
+#include "game/cards/allies/AllySetup.h"
 #include "game/cards/collection/CardSet.h"
 #include "game/cards/collection/TowerMaxStats.h"
 

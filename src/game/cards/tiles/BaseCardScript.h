@@ -2,8 +2,8 @@
 
 #include "game/Prelude.h"
 #include "game/base/cards/CardState.h"
-#include "game/base/ui/SetTextCore.h"
 #include "game/base/cards/DropResult.h"
+#include "game/base/ui/SetTextCore.h"
 #include "game/cards/tiles/CardParticle.h"
 
 namespace game {
