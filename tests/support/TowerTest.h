@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/base/identity/CardID.h"
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"

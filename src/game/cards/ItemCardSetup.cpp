@@ -1,5 +1,6 @@
 #include "game/cards/ItemCardSetup.h"
 
+#include "game/base/identity/CardID.h"
 #include "game/hub/GameController.h"
 
 namespace game {

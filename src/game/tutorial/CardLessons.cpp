@@ -1,5 +1,6 @@
 #include "game/base/DevLog.h"
 #include "game/base/cards/CardSetup.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/identity/TowerType.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"

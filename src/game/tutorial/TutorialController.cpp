@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialController.h"
 
 #include "game/base/cards/CardState.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"

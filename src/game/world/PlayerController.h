@@ -3,7 +3,7 @@
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
 #include "game/base/cards/LootBoxResult.h"
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/base/identity/LootBoxType.h"
 #include "game/base/interfaces/ITournamentPlayer.h"
 #include "game/base/persistence/SerializableDictionary.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ struct CardData {
 
     // Filled in for allies only; everything else goes by the id.
     CardType type = CardType::NONE;
-    CardID cardID = CardID::INVALID;
+    CardID cardID = kNoCard;
     // Zero-based, except that allies start at 1.
     int level = 0;
     // Copies not yet spent on levels, and copies ever received. The first one counts in both.

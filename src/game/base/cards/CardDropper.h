@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/base/cards/DropResult.h"
 #include "game/base/cards/LootDropTable.h"
+#include "game/base/identity/CardID.h"
 
 namespace game {
 

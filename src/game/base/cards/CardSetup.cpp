@@ -1,5 +1,6 @@
 #include "game/base/cards/CardSetup.h"
 
+#include "game/base/identity/CardID.h"
 namespace game {
 
 REGISTER(CardSetup);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 
 namespace game {
 
@@ -34,10 +34,10 @@ public:
     // Left out of the collection until owned.
     bool defaultHidden = false;
     bool lootboxDropable = true;
-    CardID cardID = CardID::INVALID;
+    CardID cardID = kNoCard;
     Sprite cardVisual;
     // Borrows the name and description of another card.
-    CardID overrideNameWith = CardID::INVALID;
+    CardID overrideNameWith = kNoCard;
 };
 
 }  // namespace game

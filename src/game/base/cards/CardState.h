@@ -20,8 +20,8 @@ public:
     std::uint32_t Available() const { return data ? data->available : 0; }
     CardType Type() const { return cardType; }
     CardID CardIDeither() const;
-    CardID CardIDdefinition() const { return definition ? definition->cardID : CardID::INVALID; }
-    CardID CardIDdata() const { return data ? data->cardID : CardID::INVALID; }
+    CardID CardIDdefinition() const { return definition ? definition->cardID : kNoCard; }
+    CardID CardIDdata() const { return data ? data->cardID : kNoCard; }
     CardRarity GetRarity() const { return definition ? definition->Rarity() : CardRarity::Common; }
     ItemType GetItemType() const { return definition ? definition->GetItemType() : ItemType::None; }
     // From 0 at the first level to 1 at the cap.

@@ -14,8 +14,8 @@ struct DropReplacer {
 
     static void Describe(auto& d) { FIELDS(d, replace, with, value); }
 
-    CardID replace = CardID::INVALID;
-    CardID with = CardID::INVALID;
+    CardID replace = kNoCard;
+    CardID with = kNoCard;
     int value = 0;
 };
 

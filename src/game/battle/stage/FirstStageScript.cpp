@@ -1,5 +1,6 @@
 #include "game/battle/stage/FirstStageScript.h"
 
+#include "game/base/identity/CardID.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/display/GoalUI.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"

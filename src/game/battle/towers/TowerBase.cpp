@@ -1,5 +1,6 @@
 #include "game/battle/towers/TowerBase.h"
 
+#include "game/base/identity/CardID.h"
 #include "game/base/settings/HapticSettings.h"
 #include "game/base/ui/SetTextCore.h"
 #include "game/battle/stage/balance/GameBalance.h"

@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/base/cards/LootBoxResult.h"
 #include "game/base/cards/LootDropTable.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/identity/LootBoxType.h"
 #include "game/base/values/MinMax.h"
 

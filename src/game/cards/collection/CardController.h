@@ -133,10 +133,10 @@ private:
     OrderedMap<CardRarity, CardSet> rarityCards;
     OrderedMap<TowerType, CardSet> familyCards;
     TowerMaxStats towerMaxStats;
-    CardID fallbackCardRandom = CardID::INVALID;
-    CardID fallbackCardNew = CardID::INVALID;
-    CardID fallbackCardDuplicate = CardID::INVALID;
-    CardID testCard = CardID::INVALID;
+    CardID fallbackCardRandom = kNoCard;
+    CardID fallbackCardNew = kNoCard;
+    CardID fallbackCardDuplicate = kNoCard;
+    CardID testCard = kNoCard;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/cards/screens/CollectionUIController.h"
 
+#include "game/base/identity/CardID.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/tutorial/overlay/FocusScript.h"
 

@@ -99,7 +99,7 @@ private:
 
     TaskHandle fitting;
     Ref<Object> tutorialHandTarget;
-    CardID selectedTutorialCard = CardID::INVALID;
+    CardID selectedTutorialCard = kNoCard;
 };
 
 }  // namespace game

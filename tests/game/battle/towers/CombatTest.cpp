@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
+#include "game/base/identity/CardID.h"
 #include "game/battle/towers/attachers/AttacherManager.h"
 #include "game/battle/towers/bullets/BulletManager.h"
 #include "game/battle/towers/stats/TowerCardState.h"

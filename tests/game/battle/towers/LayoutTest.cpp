@@ -1,4 +1,5 @@
 #include "engine/input/InputState.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/values/BigValue.h"
 #include "game/battle/stage/StageState.h"

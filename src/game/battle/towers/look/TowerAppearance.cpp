@@ -1,4 +1,5 @@
 #include "game/base/DevLog.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/ui/SetTextCore.h"
 #include "game/base/utility/UtilityExtensions.h"
 #include "game/battle/towers/TowerBase.h"
