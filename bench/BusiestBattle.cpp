@@ -1,4 +1,5 @@
 #include "BusiestBattle.h"
+#include "game/base/identity/CardID.h"
 
 #include "engine/audio/Audio.h"
 #include "game/battle/stage/StageScript.h"

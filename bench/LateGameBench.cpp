@@ -2,11 +2,11 @@
 #include "engine/content/ReadAhead.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
+#include "game/base/ui/InfoPopup.h"
 #include "game/hub/GameController.h"
-#include "game/hub/PlayerController.h"
-#include "game/ui/screens/InfoPopup.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
+#include "game/world/PlayerController.h"
 #include "playtest/Rush.h"
 #include "playtest/autoplay/Autoplay.h"
 

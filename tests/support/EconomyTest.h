@@ -6,8 +6,8 @@
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/rewards/AchievementController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
 #include "support/SkipTutorial.h"
 
 // The first island past the tutorial, with the starter pack on offer and its pop-up dismissed.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/base/identity/CardID.h"
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/TowerStateController.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/ui/screens/InfoScript.h"

@@ -11,7 +11,7 @@
 
 #include "game/battle/stage/StageScript.h"
 #include "game/hub/GameController.h"
-#include "game/hub/PlayerController.h"
+#include "game/world/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 #include "playtest/Monkey.h"
 #include "playtest/Rush.h"

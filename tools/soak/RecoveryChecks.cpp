@@ -8,7 +8,7 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
+#include "game/world/PlayerController.h"
 #include "playtest/Monkey.h"
 #include "playtest/Rush.h"
 #include "playtest/Script.h"

@@ -1,7 +1,7 @@
 #include "soak/StartingSaves.h"
 
 #include "game/hub/GameController.h"
-#include "game/hub/PlayerController.h"
+#include "game/world/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 #include "playtest/Rush.h"
 #include "playtest/Script.h"

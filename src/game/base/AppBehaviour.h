@@ -11,7 +11,8 @@ class GameSettings;
 class ISaveController;
 
 // Base of the services that live in the application scene for the whole run. The application controller
-// initialises each one, and it puts itself into its own field there.
+// initialises each one, and it puts itself into its own field there. Its operations are defined in the
+// hub (hub/AppBehaviour.cpp), since they read the controllers.
 class AppBehaviour : public Component {
 public:
     virtual void Initialize(AppController& controller);

@@ -17,7 +17,8 @@ class UIResourced;
 struct AdSettings;
 
 // Base of every component of the battle scene. It is inert until the hub, or an owner that has the hub,
-// calls Initialize, which happens again on every restart and works on hidden objects too.
+// calls Initialize, which happens again on every restart and works on hidden objects too. Its operations
+// are defined in the hub (hub/GameBehaviour.cpp), whose parts they reach.
 class GameBehaviour : public Component {
 public:
     void Initialize(GameController& controller);

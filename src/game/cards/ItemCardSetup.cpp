@@ -1,5 +1,6 @@
 #include "game/cards/ItemCardSetup.h"
 
+#include "game/base/identity/CardID.h"
 #include "game/economy/Economy.h"
 #include "game/hub/GameController.h"
 

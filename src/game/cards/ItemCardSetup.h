@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/cards/CardSetup.h"
 #include "game/base/values/BigValue.h"
-#include "game/cards/CardSetup.h"
 
 namespace game {
 

@@ -9,7 +9,6 @@
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/offers/StarterPackButton.h"
 #include "game/hub/GameController.h"
-#include "game/hub/PlayerController.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/AppController.h"
 #include "game/services/ads/Advertising.h"
@@ -20,6 +19,7 @@
 #include "game/ui/hud/BackKey.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {

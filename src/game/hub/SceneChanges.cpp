@@ -1,10 +1,10 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/GotoScene.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/world/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 #include "game/world/tournament/TournamentSettings.h"
 

@@ -6,9 +6,9 @@
 #include "game/base/persistence/format/SerializationExtensions.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/events/EventStageBossAutoSpawn.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferState.h"
-#include "game/world/events/EventStageBossAutoSpawn.h"
 
 namespace game {
 

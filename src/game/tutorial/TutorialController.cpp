@@ -1,15 +1,15 @@
 #include "game/tutorial/TutorialController.h"
 
+#include "game/base/cards/CardState.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/cards/collection/CardController.h"
-#include "game/cards/collection/CardState.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/hub/UIController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/overlay/FocusScript.h"
@@ -17,6 +17,7 @@
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/overlay/FocusScript.h"
 #include "game/ui/hud/ClickEvent.h"
 #include "game/world/WorldMapButton.h"
 

@@ -3,9 +3,10 @@
 #include "game/Prelude.h"
 #include "game/base/Events.h"
 #include "game/base/GameBehaviour.h"
-#include "game/tutorial/overlay/FocusScript.h"
 
 namespace game {
+
+class FocusScript;
 
 // Another form of the way to the world map, with a label of its own for events.
 class PrestigeButton : public GameBehaviour {

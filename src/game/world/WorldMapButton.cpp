@@ -2,8 +2,9 @@
 
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/hub/GameController.h"
-#include "game/hub/PlayerController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/overlay/FocusScript.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

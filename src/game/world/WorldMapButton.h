@@ -2,10 +2,11 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
-#include "game/tutorial/overlay/FocusScript.h"
-#include "game/ui/text/SetTextLocalized.h"
+#include "game/base/ui/SetTextLocalized.h"
 
 namespace game {
+
+class FocusScript;
 
 // The top bar's way to the world map. It appears some way into the first island, shows which island or event this
 // is, and calls for attention when a new island is waiting.

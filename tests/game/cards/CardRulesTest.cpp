@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/base/cards/CardLevelUpRequirement.h"
 #include "game/cards/chests/LootboxDefinition.h"
 #include "game/cards/collection/CardController.h"
-#include "game/cards/collection/CardLevelUpRequirement.h"
 #include "game/cards/collection/CardSet.h"
 #include "support/EngineTest.h"
 

@@ -6,6 +6,7 @@
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/CardsTest.h"
 #include "game/cards/allies/AllyUnlockUI.h"
 #include "game/cards/screens/CollectionUIController.h"

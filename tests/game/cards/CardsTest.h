@@ -7,7 +7,7 @@
 #include "game/economy/offers/OfferController.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
+#include "game/world/PlayerController.h"
 #include "support/GameTest.h"
 #include "support/SkipTutorial.h"
 

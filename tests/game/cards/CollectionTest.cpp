@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "game/base/cards/CardDropper.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/persistence/format/Base64.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/CardsTest.h"
 #include "game/cards/allies/BoonController.h"
-#include "game/cards/collection/CardDropper.h"
+#include "game/economy/currency/AddCardCurrencyResult.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 #include "game/base/pools/ComplexParticleSystem.h"
 #include "game/base/pools/EffectPool.h"
 #include "game/base/pools/ParticleEffectStarter.h"
+#include "game/base/settings/BoosterSettings.h"
+#include "game/base/ui/InfoPopup.h"
 #include "game/base/values/ScaledCurve.h"
-#include "game/economy/boosts/BoosterSettings.h"
-#include "game/ui/screens/InfoPopup.h"
 #include "support/EngineTest.h"
 
 namespace game {

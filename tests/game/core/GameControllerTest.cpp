@@ -1,7 +1,9 @@
 #include "engine/storage/Preferences.h"
 #include "game/base/components/LoadNextSceneAfter.h"
+#include "game/base/settings/PremiumShopData.h"
 #include "game/base/values/Timer.h"
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/events/EventStageBossAutoSpawn.h"
 #include "game/battle/towers/TowerStateController.h"
 #include "game/battle/towers/stats/TowerSetup.h"
 #include "game/cards/chests/LootboxDefinition.h"
@@ -15,12 +17,10 @@
 #include "game/hub/UIController.h"
 #include "game/hub/app/GotoScene.h"
 #include "game/persistence/SavedRecords.h"
-#include "game/persistence/reimbursement/PremiumShopData.h"
 #include "game/services/notifications/NotificationController.h"
 #include "game/services/remote/RemotelySet.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/world/IslandState.h"
-#include "game/world/events/EventStageBossAutoSpawn.h"
 #include "support/SkipTutorial.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/hub/GameController.h"
-#include "game/hub/PlayerController.h"
 #include "game/hub/app/AppController.h"
 #include "game/persistence/SaveInspection.h"
+#include "game/world/PlayerController.h"
 #include "support/GameTest.h"
 
 namespace game {

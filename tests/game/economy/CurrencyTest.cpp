@@ -1,10 +1,10 @@
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/economy/Economy.h"
-#include "game/economy/boosts/BaseRewardTrack.h"
 #include "game/economy/boosts/BoostComboScript.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
+#include "game/services/ads/BaseRewardTrack.h"
 #include "support/EconomyTest.h"
 
 namespace game {

@@ -1,3 +1,4 @@
+#include "game/base/settings/PremiumShopData.h"
 #include "game/battle/stage/StageController.h"
 #include "game/core/HubFixture.h"
 #include "game/economy/Economy.h"
@@ -5,7 +6,6 @@
 #include "game/economy/offers/OfferState.h"
 #include "game/hub/GameSettings.h"
 #include "game/persistence/OldSaveGameUpgrade.h"
-#include "game/persistence/reimbursement/PremiumShopData.h"
 #include "game/persistence/reimbursement/ReimbursementController.h"
 #include "game/world/map/BaseIsland.h"
 #include "support/SkipTutorial.h"

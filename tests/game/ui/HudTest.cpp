@@ -6,6 +6,7 @@
 #include "engine/text/Text.h"
 #include "game/base/identity/CardRarity.h"
 #include "game/base/identity/TowerType.h"
+#include "game/base/ui/SetTextCore.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/creeps/EnemyVisual.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -13,7 +14,6 @@
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/services/device/HapticController.h"
 #include "game/services/notifications/NotificationController.h"
 #include "game/ui/AudioController.h"
@@ -22,7 +22,7 @@
 #include "game/ui/hud/TopUIGroup.h"
 #include "game/ui/input/WorldPosFromClick.h"
 #include "game/ui/screens/InfoScript.h"
-#include "game/ui/text/SetTextCore.h"
+#include "game/world/PlayerController.h"
 #include "support/SkipTutorial.h"
 
 namespace game {

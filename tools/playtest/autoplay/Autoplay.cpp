@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <set>
 
+#include "game/base/ui/InfoPopup.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/battle/towers/stats/TowerSetup.h"
 #include "game/cards/chests/LootboxCost.h"
 #include "game/cards/screens/SwitchCardUI.h"
@@ -13,12 +15,11 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/DirectedPlacementScript.h"
 #include "game/tutorial/overlay/TutorialHand.h"
-#include "game/ui/screens/InfoPopup.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
 #include "playtest/autoplay/CardPlan.h"

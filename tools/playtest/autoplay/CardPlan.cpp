@@ -1,5 +1,6 @@
 #include "playtest/autoplay/CardPlan.h"
 
+#include "game/base/identity/CardID.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/battle/towers/stats/TowerSetup.h"
 #include "game/hub/GameController.h"

@@ -1,7 +1,7 @@
 #include "game/base/components/EventRelays.h"
 
+#include "game/base/ui/ScorePosition.h"
 #include "game/base/utility/RandomExtensions.h"
-#include "game/ui/meters/ScorePosition.h"
 
 namespace game {
 

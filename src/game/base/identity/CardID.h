@@ -1,9 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/base/identity/CardRarity.h"
-#include "game/base/identity/CardType.h"
-#include "game/base/identity/TowerType.h"
+#include "game/base/identity/CardIDFwd.h"
 
 namespace game {
 
@@ -31,15 +29,6 @@ NAMED_ENUM(CardID,
     C_TowerAntiAir = 115000, R_TowerAntiAir = 215000, E_TowerAntiAir = 315000, L_TowerAntiAir = 415000);
 // clang-format on
 
-// What an id says of its card, with no definition at hand.
-CardType GetCardType(CardID id);
-bool IsTowerCard(CardID id);
-TowerType GetTowerType(CardID id);
-// By the first letter of the id's name; Common for an id without one.
-CardRarity GetCardRarity(CardID id);
-// By the id's number; empty outside the four rarities.
-std::optional<CardRarity> RarityDigit(CardID id);
-// By the id's number. An id outside the four rarities is an error, and Common.
-CardRarity GetRarity(CardID id);
+static_assert(kNoCard == CardID::INVALID);
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/economy/currency/MediumCurrencyPackData.h"
+#include "game/base/settings/MediumCurrencyPackData.h"
 
 namespace game {
 

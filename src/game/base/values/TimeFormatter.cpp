@@ -1,7 +1,5 @@
 #include "game/base/values/TimeFormatter.h"
 
-#include "game/hub/app/AppController.h"
-
 namespace game {
 
 namespace {
@@ -42,10 +40,6 @@ std::string TimeFormatter::FloatToTimeFormat(float time, std::string_view format
     ReplaceAll(text, "MM", fmt::format("{:02}", span.Minutes()));
     ReplaceAll(text, "SS", fmt::format("{:02}", span.Seconds()));
     return text;
-}
-
-std::string TimeFormatter::Format(TimeSpan remaining, bool HHMMSS) {
-    return AppController::HasInstance() ? Format(AppController::Instance()->timeFormatting, remaining, HHMMSS) : "-";
 }
 
 std::string TimeFormatter::Format(const TimeFormatting& formatting, TimeSpan remaining, bool HHMMSS) {

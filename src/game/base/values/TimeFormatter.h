@@ -30,6 +30,7 @@ std::string FloatToCountdown(float time, bool canBecomeNegative = false);
 std::string FloatToTimeFormat(float time, std::string_view format = "hh:MM:SS", bool canBecomeNegative = false);
 
 // Days, hours or minutes and seconds, whichever suits the span. "-" without an application controller.
+// Defined in the hub, beside the application controller that holds the texts.
 std::string Format(TimeSpan remaining, bool HHMMSS = false);
 std::string Format(const TimeFormatting& formatting, TimeSpan remaining, bool HHMMSS = false);
 

@@ -29,8 +29,4 @@ std::string Timer::ToString(int precision, std::string_view extra) const {
     return FormatNumber(static_cast<float>(end - CurrentTime()), fmt::format("F{}", precision)).append(extra);
 }
 
-double GameTimer::CurrentTime() const {
-    return BaseGameController::Current()->GameTime();
-}
-
 }  // namespace game

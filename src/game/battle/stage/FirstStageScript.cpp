@@ -1,5 +1,6 @@
 #include "game/battle/stage/FirstStageScript.h"
 
+#include "game/base/identity/CardID.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/display/GoalUI.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -17,7 +18,6 @@
 #include "game/economy/rewards/AchievementSettings.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
@@ -28,6 +28,7 @@
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
 #include "game/battle/stage/StageController.h"
 
 #include "game/base/DevLog.h"
+#include "game/base/identity/TournamentType.h"
+#include "game/battle/stage/events/EventStageBossAutoSpawn.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/tutorial/overlay/DirectedPlacementScript.h"
 #include "game/world/IslandState.h"
 #include "game/world/WorldMapSetup.h"
-#include "game/world/events/EventStageBossAutoSpawn.h"
-#include "game/world/tournament/TournamentType.h"
 
 namespace game {
 

@@ -1,3 +1,4 @@
+#include "game/base/identity/CardID.h"
 #include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
@@ -6,12 +7,13 @@
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/remote/RemoteController.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

@@ -4,9 +4,11 @@
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashUIController.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
-#include "game/hub/PlayerController.h"
+#include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

@@ -9,13 +9,13 @@
 #include "game/economy/rewards/AchievementController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/hub/app/AppController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/world/IslandState.h"
+#include "game/world/PlayerController.h"
 #include "game/world/WorldMapSetup.h"
 
 namespace game {

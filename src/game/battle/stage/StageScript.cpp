@@ -5,9 +5,9 @@
 #include "game/battle/towers/stash/StashBorderScript.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/hub/app/AppController.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
 #include "game/world/WorldMapSetup.h"
 
 namespace game {

@@ -1,6 +1,8 @@
 #include "game/battle/towers/TowerBase.h"
 
+#include "game/base/identity/CardID.h"
 #include "game/base/settings/HapticSettings.h"
+#include "game/base/ui/SetTextCore.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/creeps/CreepScript.h"
@@ -17,7 +19,6 @@
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
-#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

@@ -1,3 +1,4 @@
+#include "game/base/identity/CardID.h"
 #include "game/base/settings/HapticSettings.h"
 #include "game/base/utility/ArrayExtensions.h"
 #include "game/base/values/Distance.h"

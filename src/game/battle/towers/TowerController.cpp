@@ -2,8 +2,10 @@
 
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/TowerData.h"
 #include "game/battle/towers/attachers/AttacherManager.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/allies/BoonController.h"
 #include "game/cards/collection/CardController.h"
 #include "game/hub/GameSettings.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/ui/UIFillbar.h"
 #include "game/cards/allies/BoonDefinition.h"
-#include "game/ui/meters/UIFillbar.h"
 
 namespace game {
 

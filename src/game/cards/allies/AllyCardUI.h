@@ -2,11 +2,11 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
+#include "game/base/cards/CardState.h"
+#include "game/base/ui/SetTextCore.h"
 #include "game/cards/allies/AllyCardStat.h"
 #include "game/cards/allies/AllySetup.h"
-#include "game/cards/collection/CardState.h"
 #include "game/cards/tiles/ITurnInvisible.h"
-#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

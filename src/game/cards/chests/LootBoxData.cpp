@@ -1,7 +1,7 @@
 #include "game/cards/chests/LootBoxData.h"
 
 #include "game/base/DevLog.h"
-#include "game/hub/PlayerController.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

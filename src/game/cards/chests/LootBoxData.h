@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/identity/CardID.h"
 #include "game/cards/chests/LootboxDefinition.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/cards/chests/LootBoxResult.h"
+#include "game/base/cards/LootBoxResult.h"
 
 #include "game/cards/chests/LootBoxData.h"
 #include "game/hub/GameController.h"

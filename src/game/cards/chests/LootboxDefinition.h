@@ -1,10 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/cards/LootBoxResult.h"
+#include "game/base/cards/LootDropTable.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/identity/LootBoxType.h"
 #include "game/base/values/MinMax.h"
-#include "game/cards/chests/LootBoxResult.h"
-#include "game/cards/chests/LootDropTable.h"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/tiles/CardEffectsController.h"
+#include "game/economy/currency/AddCardCurrencyResult.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/device/HapticController.h"
@@ -18,6 +18,7 @@
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/ui/CameraShakeArray.h"
+#include "game/base/ui/InfoPopup.h"
 #include "game/cards/chests/CardLootboxScript.h"
 #include "game/cards/chests/LootboxDefinition.h"
 #include "game/cards/tiles/CardUIScript.h"
-#include "game/ui/screens/InfoPopup.h"
-#include "game/ui/widgets/animation/CameraShakeArray.h"
 
 namespace game {
 

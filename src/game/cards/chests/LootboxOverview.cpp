@@ -4,12 +4,12 @@
 #include "game/economy/shop/UI_QuickShop.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/services/ads/Advertising.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/PressRefusal.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/widgets/aspect/ScreenInfo.h"
+#include "game/world/PlayerController.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -1,4 +1,5 @@
 #include "game/battle/stage/StageController.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/ItemCardSetup.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"

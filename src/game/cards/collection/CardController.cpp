@@ -1,5 +1,9 @@
 #include "game/cards/collection/CardController.h"
 
+#include "game/battle/towers/TowerData.h"
+#include "game/battle/towers/stats/TowerCardState.h"
+#include "game/economy/currency/AddCardCurrencyResult.h"
+
 #include <charconv>
 #include "game/base/DevLog.h"
 #include "game/base/persistence/ISaveController.h"

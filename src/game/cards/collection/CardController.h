@@ -2,17 +2,18 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
-#include "game/battle/towers/TowerData.h"
-#include "game/battle/towers/stats/TowerCardState.h"
-#include "game/battle/towers/stats/TowerMaxStats.h"
-#include "game/cards/DropResult.h"
+#include "game/base/cards/CardState.h"
+#include "game/base/cards/DropResult.h"
+#include "game/base/cards/LootDropTable.h"
 #include "game/cards/allies/AllySetup.h"
-#include "game/cards/chests/LootDropTable.h"
 #include "game/cards/collection/CardSet.h"
-#include "game/cards/collection/CardState.h"
-#include "game/economy/currency/AddCardCurrencyResult.h"
+#include "game/cards/collection/TowerMaxStats.h"
 
 namespace game {
+
+struct AddCardCurrencyResult;
+class TowerCardState;
+struct TowerData;
 
 // Owns the player's cards: the collection, and the four active slots that decide which tower cards fight. It also
 // holds every card definition and draws random cards from them for chests, deals and rewards.
@@ -132,10 +133,10 @@ private:
     OrderedMap<CardRarity, CardSet> rarityCards;
     OrderedMap<TowerType, CardSet> familyCards;
     TowerMaxStats towerMaxStats;
-    CardID fallbackCardRandom = CardID::INVALID;
-    CardID fallbackCardNew = CardID::INVALID;
-    CardID fallbackCardDuplicate = CardID::INVALID;
-    CardID testCard = CardID::INVALID;
+    CardID fallbackCardRandom = kNoCard;
+    CardID fallbackCardNew = kNoCard;
+    CardID fallbackCardDuplicate = kNoCard;
+    CardID testCard = kNoCard;
 };
 
 }  // namespace game

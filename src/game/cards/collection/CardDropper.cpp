@@ -1,4 +1,4 @@
-#include "game/cards/collection/CardDropper.h"
+#include "game/base/cards/CardDropper.h"
 
 #include "game/cards/collection/CardController.h"
 #include "game/hub/GameController.h"

@@ -1,5 +1,6 @@
 #include "game/cards/collection/CardReports.h"
 
+#include "game/base/identity/CardID.h"
 #include "game/services/analytics/Analytics.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/CardSetup.h"
+#include "game/base/cards/CardSetup.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/cards/collection/CardState.h"
+#include "game/base/cards/CardState.h"
 
 #include "game/cards/collection/CardController.h"
 #include "game/cards/collection/CardReports.h"

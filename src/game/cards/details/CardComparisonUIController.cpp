@@ -1,5 +1,6 @@
 #include "game/cards/details/CardComparisonUIController.h"
 
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/economy/currency/MediumCurrencyController.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/ui/InfoPopup.h"
 #include "game/cards/details/UI_CardDetails.h"
-#include "game/ui/screens/InfoPopup.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "game/cards/details/UI_CardDetails.h"
 
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/details/CardStatistic.h"
 #include "game/cards/tiles/CardEffectsController.h"

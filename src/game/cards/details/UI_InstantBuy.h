@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/base/identity/CardID.h"
-#include "game/ui/screens/InfoPopup.h"
-#include "game/ui/text/SetTextCore.h"
+#include "game/base/identity/CardIDFwd.h"
+#include "game/base/ui/InfoPopup.h"
+#include "game/base/ui/SetTextCore.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ private:
     Ref<SetTextCore> brushRemainingText;
     Ref<SetTextCore> gemsCostText;
 
-    CardID cardIDToGive = CardID::INVALID;
+    CardID cardIDToGive = kNoCard;
     int cardsToGive = 0;
     int brushesToGive = 0;
     int gemsCost = 0;

@@ -1,5 +1,6 @@
 #include "game/cards/details/UI_StatDetails.h"
 
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 
 namespace game {

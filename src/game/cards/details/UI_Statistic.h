@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/ui/SetTextLocalized.h"
 #include "game/cards/details/CardStatistic.h"
-#include "game/ui/text/SetTextLocalized.h"
 
 namespace game {
 

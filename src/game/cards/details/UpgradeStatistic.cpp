@@ -1,5 +1,6 @@
 #include "game/cards/details/UpgradeStatistic.h"
 
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/ui/AudioController.h"
 

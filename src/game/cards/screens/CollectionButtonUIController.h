@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
-#include "game/ui/meters/ExclamationMarker.h"
+#include "game/base/ui/ExclamationMarker.h"
 
 namespace game {
 

@@ -1,12 +1,16 @@
 #include "game/cards/screens/CollectionUIController.h"
 
+#include "game/base/identity/CardID.h"
+#include "game/battle/towers/stats/TowerCardState.h"
+#include "game/tutorial/overlay/FocusScript.h"
+
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/cards/collection/CardController.h"
 #include "game/hub/GameController.h"
-#include "game/hub/PlayerController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/hud/InGameMenu.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

@@ -2,15 +2,16 @@
 
 #include "game/Prelude.h"
 #include "game/base/interfaces/IUseInfoTopUI.h"
+#include "game/base/ui/InfoPopup.h"
+#include "game/base/ui/UI_InfoTop.h"
 #include "game/cards/allies/AllyCardUIPool.h"
 #include "game/cards/screens/CollectionTab.h"
 #include "game/cards/tiles/CardEffectsController.h"
 #include "game/cards/tiles/CardUIController.h"
-#include "game/tutorial/overlay/FocusScript.h"
-#include "game/ui/screens/InfoPopup.h"
-#include "game/ui/screens/UI_InfoTop.h"
 
 namespace game {
+
+class FocusScript;
 
 // The page that shows every card: the two utility cards, a grid for each tower family, and the allies on a second
 // tab. Its tiles are rebuilt whenever it comes to the top. The card tutorials point a hand at one tile and hold the
@@ -98,7 +99,7 @@ private:
 
     TaskHandle fitting;
     Ref<Object> tutorialHandTarget;
-    CardID selectedTutorialCard = CardID::INVALID;
+    CardID selectedTutorialCard = kNoCard;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/cards/screens/SwitchCardUI.h"
 
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/details/CardOverviewUIController.h"
 #include "game/tutorial/TutorialController.h"

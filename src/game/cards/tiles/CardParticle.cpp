@@ -1,5 +1,6 @@
 #include "game/cards/tiles/CardParticle.h"
 
+#include "game/base/identity/CardID.h"
 namespace game {
 
 REGISTER(CardParticle);

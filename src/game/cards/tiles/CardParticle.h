@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ public:
         FIELDS(d, cardID, particles, fromOverview, InOverview, InInspectionScreen);
     }
 
-    CardID cardID = CardID::INVALID;
+    CardID cardID = kNoCard;
     std::vector<Ref<Object>> particles;
     // Shown in the collection's grid, rather than on a card looked at closely.
     bool fromOverview = false;

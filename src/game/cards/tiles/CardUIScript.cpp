@@ -1,5 +1,7 @@
 #include "game/cards/tiles/CardUIScript.h"
 
+#include "game/base/identity/CardID.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/screens/SwitchCardUI.h"

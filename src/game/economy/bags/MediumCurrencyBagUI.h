@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/ui/SetTextStyled.h"
 #include "game/economy/bags/BonusPickupUI.h"
-#include "game/ui/text/SetTextStyled.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/ui/SetTextLocalized.h"
 #include "game/economy/bags/BonusPickupUI.h"
-#include "game/ui/text/SetTextLocalized.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "game/Prelude.h"
 #include "game/base/interfaces/IUseInfoTopUI.h"
+#include "game/base/ui/ICurrencyParticleTargets.h"
+#include "game/base/ui/UI_InfoTop.h"
 #include "game/economy/boosts/BonusButtonType.h"
 #include "game/economy/boosts/BoosterSectionReward.h"
-#include "game/economy/boosts/ICurrencyParticleTargets.h"
-#include "game/ui/screens/UI_InfoTop.h"
 
 namespace game {
 

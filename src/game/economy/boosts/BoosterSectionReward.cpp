@@ -1,7 +1,8 @@
 #include "game/economy/boosts/BoosterSectionReward.h"
 
 #include "game/base/BaseGameController.h"
-#include "game/economy/boosts/ICurrencyParticleTargets.h"
+#include "game/base/ui/ICurrencyParticleTargets.h"
+#include "game/hub/GameController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
 

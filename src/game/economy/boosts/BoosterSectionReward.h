@@ -3,8 +3,8 @@
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
 #include "game/base/identity/AdPlacement.h"
-#include "game/ui/meters/UIFillbar.h"
-#include "game/ui/text/SetTextLocalized.h"
+#include "game/base/ui/SetTextLocalized.h"
+#include "game/base/ui/UIFillbar.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
-#include "game/economy/boosts/ICurrencyParticleTargets.h"
+#include "game/base/ui/ICurrencyParticleTargets.h"
 
-#include "game/ui/screens/UI_InfoTop.h"
+#include "game/base/ui/UI_InfoTop.h"
 #include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
 namespace game {

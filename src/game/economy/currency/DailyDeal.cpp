@@ -2,6 +2,7 @@
 #include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/cards/collection/CardController.h"
+#include "game/economy/currency/AddCardCurrencyResult.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/IAPSettings.h"
@@ -9,8 +10,8 @@
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/collection/CardDropper.h"
+#include "game/base/cards/CardDropper.h"
 
 namespace game {
 

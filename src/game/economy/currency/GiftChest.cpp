@@ -3,9 +3,9 @@
 #include "game/base/values/TimeFormatter.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

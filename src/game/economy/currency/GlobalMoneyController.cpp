@@ -5,6 +5,8 @@
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/hub/GameController.h"
+#include "game/world/WorldMapSetup.h"
 
 namespace game {
 

@@ -3,9 +3,10 @@
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
 #include "game/base/values/BigValue.h"
-#include "game/world/WorldMapSetup.h"
 
 namespace game {
+
+struct IslandSetup;
 
 // Knows how much money lies on all islands together, and can pay from the ones the player has left.
 // The sum is cached and follows every gain and spend of the hub.

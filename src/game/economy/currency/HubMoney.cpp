@@ -7,9 +7,10 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/shop/UI_Shop.h"
-#include "game/hub/PlayerController.h"
+#include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

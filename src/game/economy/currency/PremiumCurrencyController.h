@@ -4,9 +4,9 @@
 #include "game/base/GameBehaviour.h"
 #include "game/base/identity/CardRarity.h"
 #include "game/base/identity/ResourceItemType.h"
+#include "game/base/settings/PremiumShopData.h"
 #include "game/economy/currency/GiftLootboxState.h"
 #include "game/economy/currency/PremiumCurrencyState.h"
-#include "game/persistence/reimbursement/PremiumShopData.h"
 
 namespace game {
 

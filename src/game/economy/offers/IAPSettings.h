@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/chests/LootDropTable.h"
-#include "game/cards/collection/CardDropper.h"
+#include "game/base/cards/CardDropper.h"
+#include "game/base/cards/LootDropTable.h"
 #include "game/economy/offers/IAPOfferPackData.h"
 #include "game/economy/offers/IAP_GemPackID.h"
 #include "game/economy/offers/IAP_OfferID.h"

@@ -2,17 +2,17 @@
 
 #include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
+#include "game/base/ui/InfoPopup.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/events/EventStageBossAutoSpawn.h"
 #include "game/economy/offers/IAPSettings.h"
 #include "game/economy/offers/Purchaser.h"
 #include "game/hub/GameSettings.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/ui/screens/InfoPopup.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/WorldMapSetup.h"
-#include "game/world/events/EventStageBossAutoSpawn.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {

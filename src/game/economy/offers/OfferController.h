@@ -2,8 +2,8 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
+#include "game/base/identity/PackOfferAvailability.h"
 #include "game/economy/offers/OfferState.h"
-#include "game/economy/offers/PackOfferAvailability.h"
 
 namespace game {
 

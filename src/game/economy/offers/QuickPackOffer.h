@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/ui/particleAttractorMove.h"
 #include "game/base/values/BigValue.h"
 #include "game/economy/shop/IHandleIAP_Pack.h"
-#include "game/ui/widgets/particles/particleAttractorMove.h"
 
 namespace game {
 

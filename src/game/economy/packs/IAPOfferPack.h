@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/identity/PackOfferAvailability.h"
 #include "game/economy/offers/IAP_OfferID.h"
-#include "game/economy/offers/PackOfferAvailability.h"
 #include "game/economy/packs/IAP_Pack.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
+#include "game/base/ui/SetTextLocalized.h"
 #include "game/economy/offers/IAPOfferPackData.h"
 #include "game/economy/offers/OfferPartSettings.h"
-#include "game/ui/text/SetTextLocalized.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/balance/WaveReward.h"
 #include "game/battle/stage/display/GoalUI.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/cards/chests/LootBoxData.h"
@@ -11,12 +12,12 @@
 #include "game/economy/rewards/AchievementSettings.h"
 #include "game/economy/shop/UI_ShopButton.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/hub/UIController.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/widgets/particles/UI_Particles.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
-#include "game/battle/stage/balance/WaveReward.h"
 
 namespace game {
 
 class PlayerController;
+struct WaveReward;
 
 // Pays the rewards of progress: chests for bosses, crystals for goal waves and the first stage's new
 // tower spots. It remembers how far it has paid, which is also the record of the highest wave reached.

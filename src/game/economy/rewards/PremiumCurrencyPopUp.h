@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ui/screens/InfoPopup.h"
-#include "game/ui/widgets/particles/particleAttractorMove.h"
+#include "game/base/ui/InfoPopup.h"
+#include "game/base/ui/particleAttractorMove.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardEffectsController.h"
+#include "game/cards/tiles/CardUIController.h"
 #include "game/cards/tiles/CardUIScript.h"
 #include "game/ui/screens/InfoScript.h"
 

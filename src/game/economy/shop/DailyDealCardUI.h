@@ -2,11 +2,13 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
-#include "game/cards/tiles/CardUIController.h"
+#include "game/base/ui/SetTextStyled.h"
 #include "game/economy/currency/DailyDealInfo.h"
-#include "game/ui/text/SetTextStyled.h"
 
 namespace game {
+
+class CardUIController;
+class CardUIScript;
 
 // One card of the daily deal, with its price or its "sold" stamp.
 class DailyDealCardUI : public GameBehaviour {

@@ -2,6 +2,7 @@
 
 #include "game/base/BaseGameController.h"
 #include "game/cards/collection/CardController.h"
+#include "game/cards/tiles/CardUIController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/ui/screens/InfoScript.h"

@@ -2,8 +2,8 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
+#include "game/base/ui/SetTextCore.h"
 #include "game/economy/currency/GiftLootboxState.h"
-#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

@@ -7,10 +7,10 @@
 #include "game/economy/shop/LootboxShopOption.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

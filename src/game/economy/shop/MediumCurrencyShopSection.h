@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/economy/currency/MediumCurrencyPackData.h"
+#include "game/base/settings/MediumCurrencyPackData.h"
 #include "game/economy/packs/PackSection.h"
 
 namespace game {

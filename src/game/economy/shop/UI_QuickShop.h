@@ -2,11 +2,11 @@
 
 #include "game/Prelude.h"
 #include "game/base/interfaces/IUseInfoTopUI.h"
+#include "game/base/ui/SetTextCore.h"
+#include "game/base/ui/UI_InfoTop.h"
 #include "game/base/values/BigValue.h"
 #include "game/economy/offers/IAP_GemPackID.h"
 #include "game/economy/shop/IHandleIAP_Pack.h"
-#include "game/ui/screens/UI_InfoTop.h"
-#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "game/Prelude.h"
 #include "game/base/interfaces/IUseInfoTopUI.h"
+#include "game/base/ui/UIDragHandler.h"
+#include "game/base/ui/UI_InfoTop.h"
 #include "game/base/values/Timer.h"
 #include "game/economy/shop/IHandleIAP_Pack.h"
-#include "game/ui/input/UIDragHandler.h"
-#include "game/ui/screens/UI_InfoTop.h"
 
 namespace game {
 

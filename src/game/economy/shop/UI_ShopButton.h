@@ -2,8 +2,8 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
-#include "game/ui/meters/ExclamationMarker.h"
-#include "game/ui/text/SetTextCore.h"
+#include "game/base/ui/ExclamationMarker.h"
+#include "game/base/ui/SetTextCore.h"
 
 namespace game {
 

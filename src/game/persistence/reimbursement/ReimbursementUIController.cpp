@@ -1,12 +1,12 @@
 #include "game/persistence/reimbursement/ReimbursementUIController.h"
 
 #include "game/base/BaseGameController.h"
+#include "game/base/settings/PremiumShopData.h"
+#include "game/base/ui/SetTextCore.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameSettings.h"
-#include "game/persistence/reimbursement/PremiumShopData.h"
 #include "game/persistence/reimbursement/ReimbursementController.h"
 #include "game/ui/AudioController.h"
-#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

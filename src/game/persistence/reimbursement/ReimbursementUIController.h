@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/Events.h"
-#include "game/ui/screens/InfoPopup.h"
+#include "game/base/ui/InfoPopup.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include "game/base/developer/FileSystem.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/cards/collection/CardController.h"
-#include "game/hub/PlayerController.h"
 #include "game/hub/app/AppController.h"
 #include "game/persistence/CustomSaveHandler.h"
+#include "game/world/PlayerController.h"
 #include "platform/Services.h"
 
 namespace game {

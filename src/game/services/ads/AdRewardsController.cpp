@@ -1,4 +1,5 @@
 #include "game/services/ads/AdRewardsController.h"
+#include "game/services/ads/BaseRewardTrack.h"
 
 #include "game/base/BaseGameController.h"
 #include "game/economy/Economy.h"

@@ -4,7 +4,7 @@
 #include "game/base/GameBehaviour.h"
 #include "game/base/identity/CurrencyType.h"
 #include "game/base/identity/ResourceItemType.h"
-#include "game/economy/boosts/BaseRewardTrack.h"
+#include "game/services/ads/BaseRewardTrack.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "game/Prelude.h"
 #include "game/base/identity/CurrencyType.h"
 #include "game/base/identity/KickstartType.h"
+#include "game/base/settings/BoosterSettings.h"
 #include "game/base/values/Percentage.h"
 #include "game/base/values/TimeSpanSerializable.h"
-#include "game/economy/boosts/BoosterSettings.h"
 
 namespace game {
 

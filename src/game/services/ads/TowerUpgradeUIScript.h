@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ui/screens/InfoPopup.h"
+#include "game/base/ui/InfoPopup.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/hub/PlayerController.h"
 #include "game/services/notifications/INotificationHandler.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

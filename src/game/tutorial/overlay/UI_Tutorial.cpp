@@ -1,11 +1,12 @@
 #include "game/tutorial/overlay/UI_Tutorial.h"
 
 #include "game/base/BaseGameController.h"
+#include "game/base/ui/InfoPopup.h"
+#include "game/base/ui/SetTextLocalized.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/overlay/TutorialFocus.h"
 #include "game/tutorial/overlay/TutorialHand.h"
-#include "game/ui/screens/InfoPopup.h"
 #include "game/ui/screens/InfoScript.h"
-#include "game/ui/text/SetTextLocalized.h"
 
 namespace game {
 

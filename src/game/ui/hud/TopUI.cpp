@@ -1,17 +1,17 @@
 #include "game/ui/hud/TopUI.h"
 
+#include "game/base/ui/SetTextStyled.h"
+#include "game/base/ui/UIFillbar.h"
 #include "game/base/values/BigValue.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/display/GoalUI.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/ui/hud/TopUIGroup.h"
 #include "game/ui/hud/TopUIGroupBar.h"
-#include "game/ui/meters/UIFillbar.h"
 #include "game/ui/text/LocalizationChange.h"
-#include "game/ui/text/SetTextStyled.h"
+#include "game/world/PlayerController.h"
 #include "game/world/WorldMapButton.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/ui/input/PointerAdapters.h"
 
-#include "game/ui/input/UIDragHandler.h"
+#include "game/base/ui/UIDragHandler.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/ui/screens/InfoPopup.h"
+#include "game/base/ui/InfoPopup.h"
 
 #include "game/base/DevLog.h"
 #include "game/hub/UIController.h"

@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/pools/LazyPrefab.h"
-#include "game/ui/screens/InfoPopup.h"
+#include "game/base/ui/InfoPopup.h"
 #include "game/ui/screens/LazyScreens.h"
 
 namespace game {

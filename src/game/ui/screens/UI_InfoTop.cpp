@@ -1,10 +1,10 @@
-#include "game/ui/screens/UI_InfoTop.h"
+#include "game/base/ui/UI_InfoTop.h"
 
+#include "game/base/ui/InfoPopup.h"
 #include "game/economy/Economy.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameController.h"
-#include "game/ui/screens/InfoPopup.h"
 #include "game/ui/widgets/aspect/AspectRatioFix.h"
 
 namespace game {

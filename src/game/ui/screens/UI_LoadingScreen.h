@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ui/text/SetTextCore.h"
+#include "game/base/ui/SetTextCore.h"
 
 namespace game {
 

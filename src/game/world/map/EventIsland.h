@@ -2,8 +2,8 @@
 
 #include "game/Prelude.h"
 #include "game/base/Events.h"
-#include "game/ui/text/SetTextCore.h"
-#include "game/ui/widgets/color/SetColor.h"
+#include "game/base/ui/SetColor.h"
+#include "game/base/ui/SetTextCore.h"
 #include "game/world/map/BaseIsland.h"
 #include "game/world/tournament/TournamentState.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/ui/SetTextCore.h"
 #include "game/base/values/BigValue.h"
-#include "game/ui/text/SetTextCore.h"
 #include "game/world/map/WorldBehaviour.h"
 
 namespace game {

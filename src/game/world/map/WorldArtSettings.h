@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/world/tournament/TournamentType.h"
+#include "game/base/identity/TournamentType.h"
 
 namespace game {
 

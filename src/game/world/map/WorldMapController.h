@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/hub/PlayerController.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

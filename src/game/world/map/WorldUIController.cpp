@@ -1,5 +1,6 @@
 #include "game/world/map/WorldUIController.h"
 
+#include "game/tutorial/overlay/FocusScript.h"
 namespace game {
 
 REGISTER(WorldMapTutorialUIController);

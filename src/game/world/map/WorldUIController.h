@@ -1,10 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/tutorial/overlay/FocusScript.h"
 #include "game/world/map/IslandPopUp.h"
 
 namespace game {
+
+class FocusScript;
 
 // The dimming and the hand with which the tutorial points at an island.
 class WorldMapTutorialUIController : public WorldBehaviour {

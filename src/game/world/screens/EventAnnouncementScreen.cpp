@@ -2,10 +2,10 @@
 
 #include "game/base/values/TimeFormatter.h"
 #include "game/hub/GameController.h"
-#include "game/hub/PlayerController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {

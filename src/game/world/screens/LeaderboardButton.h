@@ -3,8 +3,8 @@
 #include "game/Prelude.h"
 #include "game/base/Events.h"
 #include "game/base/GameBehaviour.h"
+#include "game/base/ui/SetTextCore.h"
 #include "game/base/values/Timer.h"
-#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/text/Utf8.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
+#include "game/world/PlayerController.h"
 #include "game/world/tournament/UserInteractions.h"
 
 namespace game {

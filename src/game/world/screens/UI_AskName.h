@@ -3,8 +3,8 @@
 #include "engine/ui/TextField.h"
 #include "game/Prelude.h"
 #include "game/base/Events.h"
-#include "game/ui/screens/InfoPopup.h"
-#include "game/ui/text/SetTextCore.h"
+#include "game/base/ui/InfoPopup.h"
+#include "game/base/ui/SetTextCore.h"
 
 namespace game {
 

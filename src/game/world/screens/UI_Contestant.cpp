@@ -2,7 +2,8 @@
 
 #include "game/cards/chests/LootBoxVisuals.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/PlayerController.h"
+#include "game/hub/GameController.h"
+#include "game/world/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
-#include "game/ui/text/SetTextCore.h"
+#include "game/base/ui/SetTextCore.h"
 
 namespace game {
 

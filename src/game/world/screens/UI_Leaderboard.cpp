@@ -4,6 +4,7 @@
 #include "game/base/utility/ArrayExtensions.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageController.h"
+#include "game/battle/stage/events/EventStageCore.h"
 #include "game/economy/Economy.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
@@ -11,7 +12,6 @@
 #include "game/hub/GameSettings.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialStage.h"
-#include "game/world/events/EventStageCore.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {

@@ -5,10 +5,11 @@
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/PlayerController.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/widgets/particles/UI_TargetedParticles.h"
+#include "game/world/PlayerController.h"
 #include "game/world/screens/UI_Leaderboard.h"
 #include "game/world/tournament/TournamentController.h"
 

@@ -1,8 +1,9 @@
 #include "game/world/screens/UI_TournamentRewards.h"
 
+#include "game/battle/stage/events/EventStageCore.h"
 #include "game/cards/chests/LootBoxVisuals.h"
 #include "game/hub/ArtSettings.h"
-#include "game/world/events/EventStageCore.h"
+#include "game/hub/GameController.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ui/meters/UI_Timer.h"
-#include "game/ui/screens/InfoPopup.h"
+#include "game/base/ui/InfoPopup.h"
+#include "game/base/ui/UI_Timer.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "game/base/DevLog.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/world/PlayerController.h"
 #include "game/world/tournament/NameGenerator.h"
 
 namespace game {

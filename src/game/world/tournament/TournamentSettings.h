@@ -2,10 +2,10 @@
 
 #include "game/Prelude.h"
 #include "game/base/identity/LootBoxType.h"
+#include "game/base/identity/TournamentType.h"
 #include "game/base/values/BigValue.h"
 #include "game/base/values/MinMax.h"
 #include "game/base/values/TimeSpanSerializable.h"
-#include "game/world/tournament/TournamentType.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/economy/offers/PackOfferAvailability.h"
+#include "game/base/identity/PackOfferAvailability.h"
 #include "game/world/tournament/Contestant.h"
 
 namespace game {

@@ -1,7 +1,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
+#include "game/base/identity/CardID.h"
 #include "game/battle/towers/attachers/AttacherManager.h"
 #include "game/battle/towers/bullets/BulletManager.h"
+#include "game/battle/towers/stats/TowerCardState.h"
 #include "support/Allocations.h"
 #include "support/TowerTest.h"
 

@@ -15,7 +15,6 @@
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/hub/UIController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/ui/hud/BottomGUIController.h"
@@ -23,6 +22,7 @@
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/widgets/particles/UI_Particles.h"
 #include "game/ui/widgets/particles/UI_TargetedParticles.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

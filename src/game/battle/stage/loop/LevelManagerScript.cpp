@@ -1,6 +1,7 @@
 #include "game/battle/stage/loop/LevelManagerScript.h"
 
 #include "game/base/settings/HapticSettings.h"
+#include "game/base/ui/CameraShake.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/creeps/DamageController.h"
@@ -32,7 +33,6 @@
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/screens/InfoScript.h"
-#include "game/ui/widgets/animation/CameraShake.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
+#include "game/base/ui/AnimatedGradient.h"
 #include "game/battle/stage/paths/PathPointScript.h"
-#include "game/ui/widgets/color/AnimatedGradient.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ui/screens/InfoPopup.h"
-#include "game/ui/text/SetTextCore.h"
+#include "game/base/ui/InfoPopup.h"
+#include "game/base/ui/SetTextCore.h"
 
 namespace game {
 

@@ -1,4 +1,6 @@
 #include "game/base/DevLog.h"
+#include "game/base/identity/CardID.h"
+#include "game/base/ui/SetTextCore.h"
 #include "game/base/utility/UtilityExtensions.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerDragging.h"
@@ -6,7 +8,6 @@
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
 #include "game/services/ads/Advertising.h"
-#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

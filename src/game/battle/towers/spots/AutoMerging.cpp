@@ -4,8 +4,8 @@
 #include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/PlayerController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 

@@ -1,3 +1,4 @@
+#include "game/base/identity/CardID.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"

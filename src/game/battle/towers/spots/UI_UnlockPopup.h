@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/ui/InfoPopup.h"
+#include "game/base/ui/SetTextCore.h"
 #include "game/battle/towers/spots/UnlockType.h"
-#include "game/ui/screens/InfoPopup.h"
-#include "game/ui/text/SetTextCore.h"
 
 namespace game {
 

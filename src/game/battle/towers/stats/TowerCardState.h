@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/cards/CardState.h"
 #include "game/base/values/BigValue.h"
 #include "game/battle/towers/stats/TowerSetup.h"
-#include "game/cards/collection/CardState.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "game/battle/towers/stats/TowerSetup.h"
 
+#include "game/base/identity/CardID.h"
 namespace game {
 
 REGISTER(TowerSetup);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/cards/CardSetup.h"
 #include "game/base/identity/TowerType.h"
 #include "game/battle/towers/attachers/AttacherScript.h"
 #include "game/battle/towers/look/TowerModuleCore.h"
 #include "game/battle/towers/look/TowerVisuals.h"
 #include "game/battle/towers/stats/TowerStatistics.h"
-#include "game/cards/CardSetup.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/spots/AutoMerging.h"
 #include "game/economy/Economy.h"
+#include "game/economy/boosts/BoosterSectionReward.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"

@@ -3,12 +3,12 @@
 #include "game/Prelude.h"
 #include "game/base/identity/KickstartType.h"
 #include "game/base/interfaces/IUseInfoTopUI.h"
-#include "game/economy/boosts/BoosterSectionReward.h"
-#include "game/economy/boosts/ICurrencyParticleTargets.h"
-#include "game/ui/screens/UI_InfoTop.h"
+#include "game/base/ui/ICurrencyParticleTargets.h"
+#include "game/base/ui/UI_InfoTop.h"
 
 namespace game {
 
+class BoosterSectionReward;
 class KickstartOfferUIController;
 
 // The pop-up after a lost wave that offers two rewards for one video. The first is fixed; the second

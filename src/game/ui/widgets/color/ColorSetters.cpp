@@ -1,6 +1,6 @@
 #include "game/ui/widgets/color/ColorSetters.h"
 
-#include "game/ui/widgets/color/SetColor.h"
+#include "game/base/ui/SetColor.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ui/text/SetTextEvent.h"
+#include "game/base/ui/SetTextEvent.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ui/meters/ScorePosition.h"
+#include "game/base/ui/ScorePosition.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
-#include "game/ui/widgets/particles/particleAttractorMove.h"
+#include "game/base/ui/particleAttractorMove.h"
 
 namespace game {
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/base/cards/DropResult.h"
+#include "game/base/cards/LootDropTable.h"
+#include "game/base/identity/CardID.h"
+
+namespace game {
+
+class GameController;
+
+// Turns a list of requests, each for one card or for a rarity, into drawn cards with amounts. The daily deal is made
+// this way. The draws are defined in cards/collection, beside the collection they read.
+struct CardDropper {
+    struct DropData {
+        NESTED_ENUM(Type, CardID, Rarity);
+
+        static void Describe(auto& d) { FIELDS(d, dropType, cardID, cardRarity); }
+
+        Type dropType = Type::CardID;
+        CardID cardID = CardID::C_TowerSTC;
+        CardRarity cardRarity = CardRarity::Common;
+    };
+
+    // Copies of a drawn card, by rarity.
+    struct DropCount {
+        int GetDropCount(CardRarity rarity) const;
+
+        static void Describe(auto& d) { FIELDS(d, amountCommon, amountRare, amountEpic, amountLegendary); }
+
+        int amountCommon = 1;
+        int amountRare = 1;
+        int amountEpic = 1;
+        int amountLegendary = 1;
+    };
+
+    struct CardDropResult {
+        static void Describe(auto& d) { FIELDS(d, cardID, dropResult, amount); }
+
+        // Part of the saved form only; the drawn card is `dropResult.id`.
+        CardID cardID = CardID::INVALID;
+        DropResult dropResult;
+        int amount = 0;
+    };
+
+    static std::vector<CardDropResult> DropCards(GameController& hub, std::span<const DropData> requests,
+                                                 const DropCount& counts, const LootDropTable& table,
+                                                 std::span<const CardID> ignoreIDs);
+    static CardDropResult DropByCardID(GameController& hub, const DropData& request, const DropCount& counts,
+                                       std::span<const CardID> ignoreIDs);
+    static CardDropResult DropByRarity(GameController& hub, const DropData& request, const DropCount& counts,
+                                       const LootDropTable& table, std::span<const CardID> ignoreIDs);
+};
+
+}  // namespace game

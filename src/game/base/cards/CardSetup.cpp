@@ -1,0 +1,16 @@
+#include "game/base/cards/CardSetup.h"
+
+#include "game/base/identity/CardID.h"
+namespace game {
+
+REGISTER(CardSetup);
+
+CardRarity CardSetup::Rarity() const {
+    return RarityDigit(cardID).value_or(CardRarity::Common);
+}
+
+std::string CardSetup::GetLocalizationKey() const {
+    return EnumText(overrideNameWith != CardID::INVALID ? overrideNameWith : cardID);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/base/identity/CardRarity.h"
+#include "game/base/identity/CardType.h"
+#include "game/base/identity/TowerType.h"
+
+// The card ids as a header that holds or passes one needs them: declared, with what an id says of its card. Their
+// members, names and numbers are in CardID.h, which only the sources that name a card or describe an id include, so
+// that a new card rebuilds those alone.
+
+namespace game {
+
+enum class CardID;
+// Declared so that every source sees the ids as a named enumeration; one that reads a name needs CardID.h.
+inline const engine::EnumTable& TableOf(CardID);
+// CardID::INVALID, for headers that only declare the ids.
+inline constexpr CardID kNoCard = static_cast<CardID>(-1);
+
+// What an id says of its card, with no definition at hand.
+CardType GetCardType(CardID id);
+bool IsTowerCard(CardID id);
+TowerType GetTowerType(CardID id);
+// By the first letter of the id's name; Common for an id without one.
+CardRarity GetCardRarity(CardID id);
+// By the id's number; empty outside the four rarities.
+std::optional<CardRarity> RarityDigit(CardID id);
+// By the id's number. An id outside the four rarities is an error, and Common.
+CardRarity GetRarity(CardID id);
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "game/base/ui/SetTextCore.h"
+
+#include "game/base/DevLog.h"
+#include "game/base/ui/SetTextEvent.h"
+#include "game/base/ui/SetTextLocalized.h"
+#include "game/base/ui/SetTextUI.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kToken = "[value]";
+constexpr std::string_view kParameterName = "value";
+
+Text& NearestText(const Component& setter, Ref<Text>& kept) {
+    if (!kept) kept = setter.GetObject().GetComponentInChildren<Text>();
+    return *kept;
+}
+
+}  // namespace
+
+REGISTER(SetTextCore);
+REGISTER(SetTextEvent);
+REGISTER(SetTextLocalized);
+REGISTER(SetTextStyled);
+REGISTER(SetTextUI);
+
+void SetTextCore::SetText(const FormatArgument& value) {
+    ValidateStringFormat();
+    SetTextFormat(value);
+}
+
+void SetTextCore::SetTextFormat(const FormatArgument& value) {
+    formatted.clear();
+    if (FormatValue(formatted, value))
+        SetTextNoFormat(formatted);
+    else
+        DevLog::LogError(this, "[UI] {0} has the faulty format \"{1}\"", GetObject().Path(), stringFormat);
+}
+
+void SetTextCore::SetTextNoFormat(const std::string&) {
+    if (showOnSet && !IsActiveSelf()) Show();
+}
+
+void SetTextCore::ValidateStringFormat() {
+    for (auto at = stringFormat.find(kToken); at != std::string::npos; at = stringFormat.find(kToken, at))
+        stringFormat.replace(at, kToken.size(), "{0}");
+}
+
+bool SetTextCore::FormatValue(std::string& out, const FormatArgument& value) const {
+    return TryFormatTo(out, stringFormat, {&value, 1}, ShownSeparators());
+}
+
+Text& SetTextStyled::Target() {
+    return NearestText(*this, textMesh);
+}
+
+void SetTextStyled::SetTextNoFormat(const std::string& text) {
+    SetTextCore::SetTextNoFormat(text);
+    Target().SetText(text);
+}
+
+void SetTextEvent::SetTextNoFormat(const std::string& text) {
+    SetTextCore::SetTextNoFormat(text);
+    onTextChange.Invoke(text);
+}
+
+Text& SetTextLocalized::Target() {
+    return NearestText(*this, localize);
+}
+
+void SetTextLocalized::SetTextNoFormat(const std::string& text) {
+    SetTextCore::SetTextNoFormat(text);
+    parameter1 = text;
+    Target().SetParameter(kParameterName, parameter1);
+}
+
+void SetTextLocalized::SetTerm(std::string_view term) {
+    if (!term.empty() && Localization::Get().Find(term)) Target().SetTerm(term);
+}
+
+const std::string* SetTextLocalized::GetParameterValue(std::string_view name) const {
+    return name == kParameterName ? &parameter1 : nullptr;
+}
+
+}  // namespace game

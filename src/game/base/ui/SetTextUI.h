@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/base/ui/SetTextStyled.h"
+
+namespace game {
+
+// The text setter of plain interface labels. The engine has one kind of text, so it differs from its
+// base only in what content calls the target.
+class SetTextUI : public SetTextStyled {
+public:
+    static void Describe(auto& d) {
+        SetTextCore::Describe(d);
+        d.Field("textUI", &SetTextUI::textMesh);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/services/ads/BaseRewardTrack.h"
+
+#include "game/base/persistence/ISaveController.h"
+#include "game/services/ads/AdRewardsController.h"
+#include "game/services/ads/AdSettings.h"
+
+namespace game {
+
+void BaseRewardTrack::Initialize(AdRewardsController& owner) {
+    controller = &owner;
+    owner.onReward.AddLazyListener(this, &BaseRewardTrack::HandleRewardsFor);
+    LoadState();
+}
+
+void BaseRewardTrack::LoadState() {
+    const auto stored = GameBehaviour::saveGame().GetObject<BoosterRewardState>(TrackingName());
+    state = stored.value_or(BoosterRewardState{});
+    state.count = std::clamp(state.count, 0, std::numeric_limits<int>::max() - 1);
+    isSaveDirty = !stored;
+}
+
+void BaseRewardTrack::SaveData() {
+    if (std::exchange(isSaveDirty, false)) GameBehaviour::saveGame().SetObject(TrackingName(), state);
+}
+
+int BaseRewardTrack::RewardGoal() const {
+    return Data().rvsNeeded;
+}
+
+const AdSettings& BaseRewardTrack::Settings() const {
+    return controller->adSettings();
+}
+
+void BaseRewardTrack::AddOne() {
+    ++state.totalEver;
+    AdRewardTracker::AddOne();
+}
+
+void BaseRewardTrack::HandleReward() {
+    controller->HandleReward(Data().currencyType, Data().reward, ResourceItemType::Ads, TrackingName());
+}
+
+const AdReward& MoneyRewardTrack::Data() const {
+    return Settings().moneyTrack;
+}
+
+const AdReward& TowerSpeedRewardTrack::Data() const {
+    return Settings().towerSpeedTrack;
+}
+
+}  // namespace game

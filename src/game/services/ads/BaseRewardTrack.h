@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/base/interfaces/AdRewardTracker.h"
+
+namespace game {
+
+class AdRewardsController;
+struct AdReward;
+struct AdSettings;
+
+struct BoosterRewardState : AdRewardState {
+    static void Describe(auto& d) {
+        AdRewardState::Describe(d);
+        FIELDS(d, totalEver);
+    }
+
+    std::uint64_t totalEver = 0;
+};
+
+// A reward track of one boost. It listens to the watched videos and keeps its count in the save.
+class BaseRewardTrack : public AdRewardTracker<BoosterRewardState> {
+public:
+    void Initialize(AdRewardsController& owner);
+    void SaveData();
+
+    int RewardGoal() const override;
+    virtual const AdReward& Data() const = 0;
+
+protected:
+    const AdSettings& Settings() const;
+
+private:
+    // The save key, and the source that the payment is reported under.
+    virtual const char* TrackingName() const = 0;
+    void AddOne() override;
+    void HandleReward() override;
+    void LoadState();
+
+    Ref<AdRewardsController> controller;
+};
+
+class MoneyRewardTrack : public BaseRewardTrack {
+public:
+    const AdReward& Data() const override;
+
+private:
+    const char* TrackingName() const override { return "MoneyTrack"; }
+    bool ShouldRewardFor(AdPlacement placement) const override {
+        return placement >= AdPlacement::MoneyStart && placement <= AdPlacement::MoneyExtend;
+    }
+};
+
+class TowerSpeedRewardTrack : public BaseRewardTrack {
+public:
+    const AdReward& Data() const override;
+
+private:
+    const char* TrackingName() const override { return "TowerSpeedTrack"; }
+    bool ShouldRewardFor(AdPlacement placement) const override {
+        return placement >= AdPlacement::towerspeed && placement <= AdPlacement::TowerSpeedExtend;
+    }
+};
+
+}  // namespace game
