@@ -1,6 +1,6 @@
 #include "game/cards/ItemCardSetup.h"
 
-#include "game/hub/GameController.h"
+#include "game/cards/collection/CardDraw.h"
 
 namespace game {
 
@@ -9,13 +9,13 @@ REGISTER(ItemMultiplierCardSetup);
 REGISTER(ItemValueCardSetup);
 REGISTER(ItemRandomMinMaxCardSetup);
 
-BigValue ItemMultiplierCardSetup::GetCardValue(GameController& hub) const {
-    return hub.GetRoulettePrice(multiplier);
+BigValue ItemMultiplierCardSetup::GetCardValue(const CardDraw& draw) const {
+    return draw.towerPrice() * multiplier;
 }
 
-BigValue ItemRandomMinMaxCardSetup::GetCardValue(GameController&) const {
+BigValue ItemRandomMinMaxCardSetup::GetCardValue(const CardDraw& draw) const {
     const int step = stepped ? stepSize : 1;
-    return Random::Range(min / step, max / step + 1) * step;
+    return draw.random.Range(min / step, max / step + 1) * step;
 }
 
 void ItemRandomMinMaxCardSetup::Check() const {
