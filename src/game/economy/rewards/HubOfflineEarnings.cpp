@@ -33,11 +33,11 @@ BigValue GameController::GetTotalCurrencyPerMinute() const {
 BigValue GameController::CalculateBoostedOfflineEarnings(float timePassed, bool useMoneyBoost,
                                                          bool useTowerBoost) const {
     const GameBalance& balance = gameSettings->Balance();
-    OfflineIncome income{GetTotalCurrencyPerMinute(), balance.percentageOfflineEarnings.chance,
-                         balance.secondsMaximumOffline};
-    if (useTowerBoost) income.multiplier *= 2;
-    if (useMoneyBoost) income.multiplier *= gameSettings->adSettings->multiplierBonusMoney;
-    return income.Over(timePassed);
+    const float multiplier =
+        OfflineIncome::BoostMultiplier(useTowerBoost, useMoneyBoost, gameSettings->adSettings->multiplierBonusMoney);
+    return OfflineIncome{GetTotalCurrencyPerMinute(), balance.percentageOfflineEarnings.chance,
+                         balance.secondsMaximumOffline, multiplier}
+        .Over(timePassed);
 }
 
 void GameController::CalculateOfflineEarnings(DateTime lastTimeOnline) {
@@ -46,14 +46,17 @@ void GameController::CalculateOfflineEarnings(DateTime lastTimeOnline) {
 
     const GameBalance& balance = gameSettings->Balance();
     const bool wasPending = LoadOfflineEarnings();
-    auto elapsed = static_cast<float>((CurrentTime() - lastTimeOnline).TotalSeconds());
-    if (elapsed < static_cast<float>(balance.secondsMinimumOffline) && !wasPending) return;
-
-    // The time that a money boost still covered counts twice.
-    if (timerBonusMoney >= 0) elapsed += std::min(timerBonusMoney, elapsed);
-    const BigValue earned = CalculateBoostedOfflineEarnings(elapsed, false, false);
-    offlineEarnings = BigValue::Min(wasPending ? offlineEarnings + earned : earned,
-                                    GetRoulettePrice(static_cast<float>(balance.offlineEarningTowerCap)));
+    const std::optional<BigValue> waiting = OfflineEarningsOnReturn({
+        .income = {GetTotalCurrencyPerMinute(), balance.percentageOfflineEarnings.chance,
+                   balance.secondsMaximumOffline},
+        .secondsAway = static_cast<float>((CurrentTime() - lastTimeOnline).TotalSeconds()),
+        .secondsMinimum = balance.secondsMinimumOffline,
+        .moneyBoostLeft = timerBonusMoney,
+        .pending = wasPending ? std::optional(offlineEarnings) : std::nullopt,
+        .cap = GetRoulettePrice(static_cast<float>(balance.offlineEarningTowerCap)),
+    });
+    if (!waiting) return;
+    offlineEarnings = *waiting;
     SaveOfflineEarnings();
     if (offlineEarnings <= 0) return;
 
