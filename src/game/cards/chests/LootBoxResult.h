@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/cards/DropResult.h"
 #include "game/base/CohortType.h"
+#include "game/cards/DropResult.h"
 
 namespace game {
 

@@ -102,7 +102,7 @@ int CardController::StagesVisited() const {
 
 namespace {
 
-// Only a draw by rarity or of a new card counts the islands, and a hub may draw before it has any.
+// Only draws by rarity and of new cards count the islands; the others do without a stage controller.
 int StagesVisitedIn(const GameController& hub) {
     return hub.stageController ? hub.stageController->StagesVisited() : 0;
 }

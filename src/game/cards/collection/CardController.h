@@ -72,7 +72,7 @@ public:
     void SetFallbackCards(CardID random, CardID newCard, CardID duplicate);
     // Draws for the collection as it stands now, from the running game's random source.
     CardDraw Draw() const;
-    // These four draw once each; see CardDraw.
+    // Each of these four makes one draw for the collection as it stands; see CardDraw.
     CardID GetRandomCard(CardRarity request, const LootDropTable* table = nullptr,
                          std::span<const CardID> ignoreIDs = {}) const;
     CardID GetRandomAllyID() const;

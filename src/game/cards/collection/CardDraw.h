@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/values/BigValue.h"
 #include "game/cards/DropResult.h"
 #include "game/cards/chests/LootDropTable.h"
 #include "game/cards/collection/CardData.h"
 #include "game/cards/collection/CardLevelUpRequirement.h"
 #include "game/cards/collection/CardSet.h"
-#include "game/base/values/BigValue.h"
 
 namespace game {
 
