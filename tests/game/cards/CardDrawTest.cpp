@@ -108,6 +108,7 @@ protected:
 
     static std::vector<CardID> IDs(const std::vector<DropResult>& drops) {
         std::vector<CardID> ids;
+        ids.reserve(drops.size());
         for (const DropResult& drop : drops) ids.push_back(drop.id);
         return ids;
     }
