@@ -52,7 +52,7 @@ LootBoxResult LootboxOpeningScript::Roll(GameController& hub, const LootboxDefin
     CardController& cards = *hub.cardController;
     const LootBoxData& catalogue = *hub.gameSettings->lootboxes;
     const DrawFallbacks fallbacks = LootboxDefinition::Fallbacks(catalogue);
-    cards.SetFallbackCards(fallbacks.random, fallbacks.newCard, fallbacks.duplicate);
+    cards.SetFallbackCards(fallbacks.fallbackCardRandom, fallbacks.fallbackCardNew, fallbacks.fallbackCardDuplicate);
     return chest.OpenUsing(cards.Draw(), defaultTable, {hub.Cohort(), catalogue.replacerNoGemsCohort});
 }
 

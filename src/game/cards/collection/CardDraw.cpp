@@ -40,7 +40,7 @@ CardPools CardPools::Of(std::span<const std::shared_ptr<CardSetup>> definitions)
     for (CardRarity rarity : kRarities)
         pools.byRarity[rarity] =
             SetOf(definitions, [&](const CardSetup& card) { return card.lootboxDropable && card.Rarity() == rarity; });
-    pools.allies = SetOf(definitions, [](const CardSetup& card) { return card.GetCardType() == CardType::ALLY; });
+    pools.allyCards = SetOf(definitions, [](const CardSetup& card) { return card.GetCardType() == CardType::ALLY; });
     return pools;
 }
 
@@ -70,7 +70,7 @@ CardID CardDraw::GetRandomCard(CardRarity request, const LootDropTable* table,
 }
 
 CardID CardDraw::GetRandomAllyID() const {
-    return PickFrom(pools.allies.cards, fallbacks.random);
+    return PickFrom(pools.allyCards.cards, fallbacks.fallbackCardRandom);
 }
 
 CardID CardDraw::PickFrom(std::span<const CardID> ids, CardID fallback) const {
@@ -83,7 +83,7 @@ CardID CardDraw::DrawByRarity(CardRarity rarity, std::span<const CardID> ignoreI
     if (set)
         for (CardID id : set->GetUnlocked(stagesVisited))
             if (std::find(ignoreIDs.begin(), ignoreIDs.end(), id) == ignoreIDs.end()) candidates.push_back(id);
-    return PickFrom(candidates, fallbacks.random);
+    return PickFrom(candidates, fallbacks.fallbackCardRandom);
 }
 
 CardID CardDraw::DrawTowerCard(CardRarity request) const {
@@ -96,7 +96,7 @@ CardID CardDraw::DrawTowerCard(CardRarity request) const {
             if (!tower->lootboxDropable || static_cast<int>(tower->Rarity()) != rarity) continue;
             if (wantsNew ? CheckIfNew(*tower) : CheckIfUseful(*tower)) candidates.push_back(tower->cardID);
         }
-    return PickFrom(candidates, wantsNew ? fallbacks.newCard : fallbacks.duplicate);
+    return PickFrom(candidates, wantsNew ? fallbacks.fallbackCardNew : fallbacks.fallbackCardDuplicate);
 }
 
 bool CardDraw::CheckIfNew(const CardSetup& definition) const {
@@ -125,7 +125,7 @@ CardID CardDraw::ReplaceIfMaxLevel(CardID id, std::span<const CardID> ignoreIDs,
         const auto definition = GetDefinition(id);
         const int levelsLeft = levels.LevelCap(id) - card->level;
         if (levelsLeft > 1 || (levelsLeft == 1 && !HasEnoughDuplicates(definition.get(), *card))) return id;
-        if (recursionProtection < 0) return fallbacks.random;
+        if (recursionProtection < 0) return fallbacks.fallbackCardRandom;
         id = DrawByRarity(definition ? definition->Rarity() : CardRarity::Common, ignoreIDs);
     }
 }

@@ -34,14 +34,14 @@ struct CardPools {
 
     // Only cards that chests may drop.
     OrderedMap<CardRarity, CardSet> byRarity;
-    CardSet allies;
+    CardSet allyCards;
 };
 
 // What draws yield when they find nothing.
 struct DrawFallbacks {
-    CardID random = CardID::INVALID;
-    CardID newCard = CardID::INVALID;
-    CardID duplicate = CardID::INVALID;
+    CardID fallbackCardRandom = CardID::INVALID;
+    CardID fallbackCardNew = CardID::INVALID;
+    CardID fallbackCardDuplicate = CardID::INVALID;
 };
 
 // Draws cards from the definitions for the collection as it stands. A draw never changes the collection: whoever asked
