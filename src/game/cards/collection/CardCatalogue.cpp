@@ -1,4 +1,5 @@
 #include "game/battle/stage/StageController.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
 #include "game/hub/GameSettings.h"
@@ -100,25 +101,17 @@ int CardController::StagesVisited() const {
     return controllers->stageController->StagesVisited();
 }
 
-namespace {
-
-// Only draws by rarity and of new cards count the islands; the others do without a stage controller.
-int StagesVisitedIn(const GameController& hub) {
-    return hub.stageController ? hub.stageController->StagesVisited() : 0;
-}
-
-}  // namespace
-
 CardDraw CardController::Draw() const {
-    const GameController* hub = gameController;
+    const BaseGameController& hub = *controllers;
     return {.definitions = availableCards,
             .pools = pools,
             .collection = collection,
             .levels = gameSettings().CardLevels(),
             .defaultTable = gameSettings().lootboxes->defaultDropTable,
-            .stagesVisited = StagesVisitedIn(*hub),
+            // Only draws by rarity and of new cards count the islands; the others do without a stage controller.
+            .stagesVisited = hub.stageController ? hub.stageController->StagesVisited() : 0,
             .fallbacks = fallbacks,
-            .towerPrice = [hub] { return hub->GetRoulettePrice(); },
+            .towerPrice = [&hub] { return hub.stageActive->GetRoulettePrice(); },
             .random = Random::Source()};
 }
 
