@@ -29,6 +29,10 @@ Vec2 RandomSource::InsideUnitCircleAsPolar() {
     return {distance, Range(0.0f, 360.0f)};
 }
 
+RandomSource& Random::Source() {
+    return Engine::Current().GetRandom();
+}
+
 int Random::Range(int min, int max) {
     return Engine::Current().GetRandom().Range(min, max);
 }

@@ -27,6 +27,8 @@ private:
 
 // The running engine's source, which every rule of the game draws from.
 namespace Random {
+// For a rule that takes its source as an input.
+RandomSource& Source();
 int Range(int min, int max);
 float Range(float min, float max);
 float Value();

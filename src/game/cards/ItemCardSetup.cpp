@@ -1,8 +1,7 @@
 #include "game/cards/ItemCardSetup.h"
 
 #include "game/base/identity/CardID.h"
-#include "game/economy/Economy.h"
-#include "game/hub/GameController.h"
+#include "game/cards/collection/CardDraw.h"
 
 namespace game {
 
@@ -11,13 +10,13 @@ REGISTER(ItemMultiplierCardSetup);
 REGISTER(ItemValueCardSetup);
 REGISTER(ItemRandomMinMaxCardSetup);
 
-BigValue ItemMultiplierCardSetup::GetCardValue(GameController& hub) const {
-    return hub.economy->GetRoulettePrice(multiplier);
+BigValue ItemMultiplierCardSetup::GetCardValue(const CardDraw& draw) const {
+    return draw.towerPrice() * multiplier;
 }
 
-BigValue ItemRandomMinMaxCardSetup::GetCardValue(GameController&) const {
+BigValue ItemRandomMinMaxCardSetup::GetCardValue(const CardDraw& draw) const {
     const int step = stepped ? stepSize : 1;
-    return Random::Range(min / step, max / step + 1) * step;
+    return draw.random.Range(min / step, max / step + 1) * step;
 }
 
 void ItemRandomMinMaxCardSetup::Check() const {

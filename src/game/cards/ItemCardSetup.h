@@ -6,7 +6,7 @@
 
 namespace game {
 
-class GameController;
+struct CardDraw;
 
 // A card that pays a currency instead of joining the collection. Each subclass has its own way to the amount.
 class ItemCardSetup : public CardSetup {
@@ -14,7 +14,7 @@ public:
     CardType GetCardType() const override { return CardType::ITEM; }
     ItemType GetItemType() const override { return itemType; }
     virtual ItemAction action() const { return ItemAction::None; }
-    virtual BigValue GetCardValue(GameController&) const { return {}; }
+    virtual BigValue GetCardValue(const CardDraw&) const { return {}; }
 
     static void Describe(auto& d) {
         CardSetup::Describe(d);
@@ -28,7 +28,7 @@ public:
 class ItemMultiplierCardSetup : public ItemCardSetup {
 public:
     ItemAction action() const override { return ItemAction::Multiplier; }
-    BigValue GetCardValue(GameController& hub) const override;
+    BigValue GetCardValue(const CardDraw& draw) const override;
 
     static void Describe(auto& d) {
         ItemCardSetup::Describe(d);
@@ -41,7 +41,7 @@ public:
 class ItemValueCardSetup : public ItemCardSetup {
 public:
     ItemAction action() const override { return ItemAction::Value; }
-    BigValue GetCardValue(GameController&) const override { return value; }
+    BigValue GetCardValue(const CardDraw&) const override { return value; }
 
     static void Describe(auto& d) {
         ItemCardSetup::Describe(d);
@@ -55,7 +55,7 @@ public:
 class ItemRandomMinMaxCardSetup : public ItemCardSetup {
 public:
     ItemAction action() const override { return ItemAction::RandomMinMax; }
-    BigValue GetCardValue(GameController&) const override;
+    BigValue GetCardValue(const CardDraw& draw) const override;
 
     void Check() const;
     static void Describe(auto& d) {

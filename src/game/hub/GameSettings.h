@@ -37,6 +37,7 @@ struct AdSettings;
 struct IAPSettings;
 
 // Cards.
+struct CardLevelRules;
 struct CardLevelUpRequirement;
 class CardSetup;
 class LootBoxData;
@@ -63,6 +64,7 @@ public:
     std::shared_ptr<LootboxDefinition> GetGenericLootbox(LootBoxType type) const;
     // The price of reaching a one-based level; null for a card that has none.
     const CardLevelUpRequirement* GetCardLevelUpRequirement(const CardSetup& definition, int level) const;
+    CardLevelRules CardLevels() const;
 
     void Check() const;
     void OnLoaded() { gameBalanceUsed = gameBalanceControl; }

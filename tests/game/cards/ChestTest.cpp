@@ -12,7 +12,9 @@ using enum CardID;
 
 class Chest : public CardsTest {
 protected:
-    static LootBoxResult Roll(const LootboxDefinition& box) { return box.OpenUsing(Hub(), Chests().defaultDropTable); }
+    static LootBoxResult Roll(const LootboxDefinition& box) {
+        return LootboxOpeningScript::Roll(Hub(), box, Chests().defaultDropTable);
+    }
 
     static int CountRarity(const std::vector<DropResult>& drops, CardRarity rarity) {
         return static_cast<int>(std::count_if(drops.begin(), drops.end(), [&](const DropResult& drop) {

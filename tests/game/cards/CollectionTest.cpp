@@ -113,7 +113,7 @@ TEST_F(Collection, TheDropperCountsByTheRequestedRarity) {
     alwaysRare.epic.SetPercent(0);
     const CardDropper::DropData request{CardDropper::DropData::Type::Rarity, INVALID,
                                         CardRarity::DropTable_Tower_Duplicate};
-    const auto drop = CardDropper::DropByRarity(Hub(), request, {10, 5, 2, 1}, alwaysRare, {});
+    const auto drop = CardDropper::DropByRarity(Cards().Draw(), request, {10, 5, 2, 1}, alwaysRare, {});
     EXPECT_EQ(drop.dropResult.id, C_TowerSTC);
     EXPECT_EQ(drop.amount, 5);
 }

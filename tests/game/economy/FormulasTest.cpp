@@ -34,6 +34,46 @@ TEST(OfflineIncome, SurvivesEndlessInvasionsAndAMissingHorizon) {
     EXPECT_EQ((OfflineIncome{20, 0.5f, 0}.Over(7200)), BigValue(0));
 }
 
+TEST(OfflineIncome, BoostsMultiplyWhatIsEarnedAway) {
+    for (const auto& [tower, money, expected] :
+         {std::tuple{false, false, 1.0f}, {true, false, 2.0f}, {false, true, 3.0f}, {true, true, 6.0f}})
+        EXPECT_EQ(OfflineIncome::BoostMultiplier(tower, money, 3), expected) << tower << money;
+}
+
+TEST(OfflineReturn, ShortAbsencesEarnNothingAndBoostedTimeCountsTwice) {
+    const OfflineIncome income{60, 1, 36000};
+    const auto over = [&](int seconds) { return std::optional(income.Over(static_cast<float>(seconds))); };
+    struct Case {
+        const char* what;
+        float away;
+        float boostLeft;
+        std::optional<BigValue> pending;
+        std::optional<BigValue> expected;
+    };
+    const Case cases[] = {
+        {"too short", 1799, -1, std::nullopt, std::nullopt},
+        {"too short, but earnings wait", 600, -1, BigValue(50), BigValue(50) + income.Over(600)},
+        {"long enough", 1800, -1, std::nullopt, over(1800)},
+        {"a boost that ran out as the player left", 3600, 0, std::nullopt, over(3600)},
+        {"a boost that covered part of the time", 3600, 1200, std::nullopt, over(4800)},
+        {"a boost longer than the absence", 3600, 90000, std::nullopt, over(7200)},
+        {"a boost does not lengthen a short absence", 1000, 1000, std::nullopt, std::nullopt},
+        {"away so long that the cap holds", 36000 * 40, -1, std::nullopt, BigValue(100000)},
+        {"waiting earnings above the cap", 1800, -1, BigValue(200000), BigValue(100000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OfflineReturn away{.income = income,
+                                 .secondsAway = c.away,
+                                 .secondsMinimum = 1800,
+                                 .moneyBoostLeft = c.boostLeft,
+                                 .pending = c.pending,
+                                 .cap = 100000};
+        EXPECT_EQ(OfflineEarningsOnReturn(away), c.expected);
+    }
+    EXPECT_LT(income.Over(36000 * 40), BigValue(1e9)) << "the cap case must not be met by accident";
+}
+
 TEST(BossRewards, RowsNameSpecialChestsAndGapsPayThePlainOne) {
     const AchievementSettings table{1, {{{"Silver"}, 2}, {{""}, 4}}};
     const auto chestFor = [&](int bosses) {

@@ -7,7 +7,7 @@
 
 namespace game {
 
-class GameController;
+struct CardDraw;
 
 // Turns a list of requests, each for one card or for a rarity, into drawn cards with amounts. The daily deal is made
 // this way. The draws are defined in cards/collection, beside the collection they read.
@@ -43,12 +43,13 @@ struct CardDropper {
         int amount = 0;
     };
 
-    static std::vector<CardDropResult> DropCards(GameController& hub, std::span<const DropData> requests,
+    // The collection does not change; the caller grants what it keeps.
+    static std::vector<CardDropResult> DropCards(const CardDraw& draw, std::span<const DropData> requests,
                                                  const DropCount& counts, const LootDropTable& table,
                                                  std::span<const CardID> ignoreIDs);
-    static CardDropResult DropByCardID(GameController& hub, const DropData& request, const DropCount& counts,
+    static CardDropResult DropByCardID(const CardDraw& draw, const DropData& request, const DropCount& counts,
                                        std::span<const CardID> ignoreIDs);
-    static CardDropResult DropByRarity(GameController& hub, const DropData& request, const DropCount& counts,
+    static CardDropResult DropByRarity(const CardDraw& draw, const DropData& request, const DropCount& counts,
                                        const LootDropTable& table, std::span<const CardID> ignoreIDs);
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/CohortType.h"
 #include "game/base/cards/DropResult.h"
 
 namespace game {
 
-class GameController;
 class LootboxDefinition;
 
 // Turns every drop of one card into another card with a fixed value.
@@ -19,13 +19,21 @@ struct DropReplacer {
     int value = 0;
 };
 
+// The player's test cohort, and what it changes in a chest.
+struct ChestCohort {
+    CohortType cohort = CohortType::None;
+    // For the cohorts that are shown no gems.
+    std::span<const DropReplacer> replacerNoGemsCohort;
+};
+
 // One rolled chest. The profile keeps it until the chest is claimed, so an interrupted opening resumes with the same
 // cards. Defined in cards/chests.
 struct LootBoxResult {
     std::vector<DropResult> AllResults() const;
     // False when the definition has changed since the roll.
     bool CheckSizes(const LootboxDefinition& box) const;
-    void HandleCohort(GameController& hub);
+    // The cohorts that are shown no gems get other cards in their place.
+    void HandleCohort(const ChestCohort& cohort);
     void Replace(std::span<const DropReplacer> replacers);
 
     static void Describe(auto& d) { FIELDS(d, resultRegular, resultPremium, resultRV); }

@@ -8,9 +8,11 @@ namespace game {
 
 // The odds of each rarity. Whatever the three higher ones leave is common.
 struct LootDropTable {
-    CardRarity GetRandomRarity() const;
+    CardRarity GetRandomRarity() const { return GetRandomRarity(Random::Source()); }
+    CardRarity GetRandomRarity(RandomSource& random) const;
     // Rolls the rarity of the two requests that ask for a table; any other comes back as it is.
-    CardRarity Resolve(CardRarity request) const;
+    CardRarity Resolve(CardRarity request) const { return Resolve(request, Random::Source()); }
+    CardRarity Resolve(CardRarity request, RandomSource& random) const;
     bool IsInvalid() const;
 
     static void Describe(auto& d) { FIELDS(d, common, rare, epic, legendary); }

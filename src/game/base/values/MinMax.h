@@ -11,6 +11,7 @@ struct MinMaxInt {
 
     // Never `max`, unless the range is empty.
     int GetRandom() const { return Random::Range(min, max); }
+    int GetRandom(RandomSource& random) const { return random.Range(min, max); }
     int GetRandomInclusive() const { return Random::Range(min, max + 1); }
     int Clamp(int value) const { return value < min ? min : std::min(value, max); }
     int Lerp(float t) const;

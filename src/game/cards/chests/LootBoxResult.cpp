@@ -1,8 +1,6 @@
 #include "game/base/cards/LootBoxResult.h"
 
-#include "game/cards/chests/LootBoxData.h"
-#include "game/hub/GameController.h"
-#include "game/hub/GameSettings.h"
+#include "game/cards/chests/LootboxDefinition.h"
 
 namespace game {
 
@@ -23,9 +21,9 @@ bool LootBoxResult::CheckSizes(const LootboxDefinition& box) const {
            std::ssize(resultRV) == box.RVCount();
 }
 
-void LootBoxResult::HandleCohort(GameController& hub) {
-    if (hub.IsCohort({CohortType::GemsLow, CohortType::GemsHigh}))
-        Replace(hub.gameSettings->lootboxes->replacerNoGemsCohort);
+void LootBoxResult::HandleCohort(const ChestCohort& cohort) {
+    if (cohort.cohort == CohortType::GemsLow || cohort.cohort == CohortType::GemsHigh)
+        Replace(cohort.replacerNoGemsCohort);
 }
 
 void LootBoxResult::Replace(std::span<const DropReplacer> replacers) {

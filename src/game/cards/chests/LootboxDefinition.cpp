@@ -3,7 +3,7 @@
 #include "game/cards/ItemCardSetup.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
-#include "game/hub/GameController.h"
+#include "game/cards/collection/CardDraw.h"
 #include "game/hub/GameSettings.h"
 
 namespace game {
@@ -18,23 +18,21 @@ int SumOfAmounts(const auto& entries) {
     return sum;
 }
 
-DropResult DropOf(const CardController& cards, CardID id) {
-    return {id, cards.GetCardValue(id)};
-}
-
-Drops DropCards(const CardController& cards, std::span<const LootboxDefinition::DropCard> entries, bool replaceMaxed) {
+Drops DropCards(const CardDraw& draw, std::span<const LootboxDefinition::DropCard> entries, bool replaceMaxed) {
     Drops drops;
     for (const auto& entry : entries)
         for (int i = 0; i < entry.amount; ++i)
-            drops.push_back(DropOf(cards, replaceMaxed ? cards.ReplaceIfMaxLevel(entry.card) : entry.card));
+            drops.push_back(draw.DropOf(replaceMaxed ? draw.ReplaceIfMaxLevel(entry.card) : entry.card));
     return drops;
 }
 
-void DropRarities(const CardController& cards, std::span<const LootboxDefinition::DropRarity> entries,
+void DropRarities(const CardDraw& draw, std::span<const LootboxDefinition::DropRarity> entries,
                   const LootDropTable& table, Drops& drops) {
     for (const auto& entry : entries)
-        for (int i = 0; i < entry.amount; ++i)
-            drops.push_back(DropOf(cards, cards.GetRandomCard(table.Resolve(entry.rarity), &table)));
+        for (int i = 0; i < entry.amount; ++i) {
+            const CardRarity request = table.Resolve(entry.rarity, draw.random);
+            drops.push_back(draw.DropOf(draw.GetRandomCard(request, &table)));
+        }
 }
 
 // Where the collection finds every card of the game.
@@ -105,36 +103,37 @@ MinMaxInt LootboxDefinition::GetPotentialMediumCurrencyDrop(const CardController
     return range;
 }
 
-LootBoxResult LootboxDefinition::OpenUsing(GameController& hub, const LootDropTable& defaultTable) const {
-    CardController& cards = *hub.cardController;
-    const LootBoxData& catalogue = *hub.gameSettings->lootboxes;
-    cards.SetFallbackCards(CardID::C_Gems, catalogue.fallbackNewTower, catalogue.fallbackDuplicateTower);
-    const LootDropTable& table = useDefaultDropTable ? defaultTable : dropTable;
+DrawFallbacks LootboxDefinition::Fallbacks(const LootBoxData& catalogue) {
+    return {CardID::C_Gems, catalogue.fallbackNewTower, catalogue.fallbackDuplicateTower};
+}
 
+LootBoxResult LootboxDefinition::OpenUsing(const CardDraw& draw, const LootDropTable& defaultTable,
+                                           const ChestCohort& cohort) const {
+    const LootDropTable& table = useDefaultDropTable ? defaultTable : dropTable;
     LootBoxResult result;
-    result.resultRegular = DropCards(cards, addCards, true);
+    result.resultRegular = DropCards(draw, addCards, true);
     if (useCardDropAmount)
-        DropRaritySets(cards, table, result.resultRegular);
+        DropRaritySets(draw, table, result.resultRegular);
     else
-        DropRarities(cards, addRarities, table, result.resultRegular);
-    result.resultPremium = DropCards(cards, addCardsPremium, false);
-    DropRarities(cards, addRaritiesPremium, table, result.resultPremium);
-    result.resultRV = DropCards(cards, addCardsRV, false);
-    DropRarities(cards, addRaritiesRV, table, result.resultRV);
-    result.HandleCohort(hub);
+        DropRarities(draw, addRarities, table, result.resultRegular);
+    result.resultPremium = DropCards(draw, addCardsPremium, false);
+    DropRarities(draw, addRaritiesPremium, table, result.resultPremium);
+    result.resultRV = DropCards(draw, addCardsRV, false);
+    DropRarities(draw, addRaritiesRV, table, result.resultRV);
+    result.HandleCohort(cohort);
     return result;
 }
 
-void LootboxDefinition::DropRaritySets(const CardController& cards, const LootDropTable& table, Drops& drops) const {
+void LootboxDefinition::DropRaritySets(const CardDraw& draw, const LootDropTable& table, Drops& drops) const {
     int epicsOwed = GetCardsNeededForRarity(CardRarity::Epic);
     int raresOwed = GetCardsNeededForRarity(CardRarity::Rare);
     while (std::ssize(drops) < cardAmount) {
         const CardRarity request = epicsOwed > 0   ? CardRarity::Epic
                                    : raresOwed > 0 ? CardRarity::Rare
                                                    : CardRarity::DropTable;
-        const CardID id = cards.GetRandomCard(request, &table);
-        const int size = std::clamp(dropRange.GetRandom(), 1, cardAmount - static_cast<int>(drops.size()));
-        drops.insert(drops.end(), size, DropOf(cards, id));
+        const CardID id = draw.GetRandomCard(request, &table);
+        const int size = std::clamp(dropRange.GetRandom(draw.random), 1, cardAmount - static_cast<int>(drops.size()));
+        drops.insert(drops.end(), size, draw.DropOf(id));
         (epicsOwed > 0 ? epicsOwed : raresOwed) -= size;
     }
 }

@@ -10,7 +10,10 @@
 namespace game {
 
 class CardController;
+struct CardDraw;
+struct DrawFallbacks;
 class GameSettings;
+class LootBoxData;
 
 // What one chest holds: fixed cards, cards drawn by rarity, and the extras that the opening screen offers. The profile
 // queues chests by their definition's name.
@@ -44,7 +47,11 @@ public:
     // Counts each fixed entry once, whatever its amount.
     MinMaxInt GetPotentialMediumCurrencyDrop(const CardController& cards) const;
 
-    LootBoxResult OpenUsing(GameController& hub, const LootDropTable& defaultTable) const;
+    // What the draws of a chest yield when they find nothing: the caller sets them on the collection before it rolls,
+    // and they stay set.
+    static DrawFallbacks Fallbacks(const LootBoxData& catalogue);
+    // Rolls the chest. `defaultTable` serves unless the chest has a table of its own. The collection does not change.
+    LootBoxResult OpenUsing(const CardDraw& draw, const LootDropTable& defaultTable, const ChestCohort& cohort) const;
 
     void Check() const;
     static void Describe(auto& d) {
@@ -76,7 +83,7 @@ public:
     bool isTimed = false;
 
 private:
-    void DropRaritySets(const CardController& cards, const LootDropTable& table, std::vector<DropResult>& drops) const;
+    void DropRaritySets(const CardDraw& draw, const LootDropTable& table, std::vector<DropResult>& drops) const;
 };
 
 }  // namespace game

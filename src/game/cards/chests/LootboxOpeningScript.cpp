@@ -49,6 +49,15 @@ void LootboxOpeningScript::EnableClick() {
     if (isRequested) isVisible = true;
 }
 
+LootBoxResult LootboxOpeningScript::Roll(GameController& hub, const LootboxDefinition& chest,
+                                         const LootDropTable& defaultTable) {
+    CardController& cards = *hub.cardController;
+    const LootBoxData& catalogue = *hub.gameSettings->lootboxes;
+    const DrawFallbacks fallbacks = LootboxDefinition::Fallbacks(catalogue);
+    cards.SetFallbackCards(fallbacks.fallbackCardRandom, fallbacks.fallbackCardNew, fallbacks.fallbackCardDuplicate);
+    return chest.OpenUsing(cards.Draw(), defaultTable, {hub.Cohort(), catalogue.replacerNoGemsCohort});
+}
+
 void LootboxOpeningScript::RollLootbox() {
     PlayerController& player = *controllers->playerController;
     const LootBoxData& catalogue = *gameSettings().lootboxes;
@@ -57,7 +66,7 @@ void LootboxOpeningScript::RollLootbox() {
         chestToOpen->rerollAllowed = false;
     }
     player.SetOpeningResult(
-        chestToOpen->OpenUsing(*gameController, catalogue.GetDefaultDroptable(player, chestToOpen->boxType)));
+        Roll(*gameController, *chestToOpen, catalogue.GetDefaultDroptable(player, chestToOpen->boxType)));
     // Saved before the first card is seen, or killing the app would be a free reroll.
     controllers->Save();
 }

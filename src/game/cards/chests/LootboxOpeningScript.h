@@ -71,6 +71,9 @@ public:
                    ShowExtraCardRV, TestTheBox);
     }
 
+    // Rolls for the hub's collection, and leaves the chest's fallback cards set on it.
+    static LootBoxResult Roll(GameController& hub, const LootboxDefinition& chest, const LootDropTable& defaultTable);
+
 protected:
     void OnCreate() override;
 

@@ -1,4 +1,5 @@
 #include "game/battle/stage/StageController.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/ItemCardSetup.h"
 #include "game/cards/chests/LootBoxData.h"
@@ -35,10 +36,6 @@ auto& StatsOfFamily(auto& maxima, TowerType type) {
     }
 }
 
-CardID PickFrom(std::span<const CardID> ids, CardID fallback) {
-    return ids.empty() ? fallback : ids[Random::Range(0, static_cast<int>(ids.size()))];
-}
-
 void CheckDefinition(const CardSetup& card) {
     const std::string name = EnumText(card.cardID);
     const CardType type = GetCardType(card.cardID);
@@ -69,13 +66,10 @@ void CardController::FillCardLists() {
         if (auto tower = std::dynamic_pointer_cast<TowerSetup>(card)) availableTowerCards.push_back(std::move(tower));
         if (auto ally = std::dynamic_pointer_cast<AllySetup>(card)) availableAllies.push_back(std::move(ally));
     }
-    for (CardRarity rarity : kRarities)
-        rarityCards[rarity] = SetOf(
-            availableCards, [&](const CardSetup& card) { return card.lootboxDropable && card.Rarity() == rarity; });
+    pools = CardPools::Of(availableCards);
     for (TowerType family : kFamilies)
         familyCards[family] =
             SetOf(availableTowerCards, [&](const CardSetup& card) { return GetTowerType(card.cardID) == family; });
-    allyCards = SetOf(availableAllies, [](const CardSetup&) { return true; });
 }
 
 void CardController::CalculateMaxStats() {
@@ -105,73 +99,43 @@ CardSet CardController::GetCardSet(CardType type, CardRarity rarity) const {
     return SetOf(availableAllies, [&](const CardSetup& card) { return card.Rarity() == rarity; });
 }
 
-BigValue CardController::GetCardValue(CardID id) const {
-    const auto item = std::dynamic_pointer_cast<ItemCardSetup>(GetDefinition(id));
-    return item ? item->GetCardValue(*gameController) : BigValue();
-}
-
 int CardController::StagesVisited() const {
     return controllers->stageController->StagesVisited();
 }
 
+CardDraw CardController::Draw() const {
+    const BaseGameController& hub = *controllers;
+    return {.definitions = availableCards,
+            .pools = pools,
+            .collection = collection,
+            .levels = gameSettings().CardLevels(),
+            .defaultTable = gameSettings().lootboxes->defaultDropTable,
+            // Only draws by rarity and of new cards count the islands; the others do without a stage controller.
+            .stagesVisited = hub.stageController ? hub.stageController->StagesVisited() : 0,
+            .fallbacks = fallbacks,
+            .towerPrice = [&hub] { return hub.stageActive->GetRoulettePrice(); },
+            .random = Random::Source()};
+}
+
+BigValue CardController::GetCardValue(CardID id) const {
+    return Draw().GetCardValue(id);
+}
+
 void CardController::SetFallbackCards(CardID random, CardID newCard, CardID duplicate) {
-    fallbackCardRandom = random;
-    fallbackCardNew = newCard;
-    fallbackCardDuplicate = duplicate;
+    fallbacks = {random, newCard, duplicate};
 }
 
 CardID CardController::GetRandomCard(CardRarity request, const LootDropTable* table,
                                      std::span<const CardID> ignoreIDs) const {
-    if (request == CardRarity::Ally) return GetRandomAllyID();
-    if (request == CardRarity::DropTable)
-        request = (table ? *table : gameSettings().lootboxes->defaultDropTable).GetRandomRarity();
-    if (request == CardRarity::All) request = kRarities[Random::Range(0, static_cast<int>(kRarities.size()))];
-    const bool towersOnly = IsNewRequest(request) || IsDuplicateRequest(request);
-    return ReplaceIfMaxLevel(towersOnly ? DrawTowerCard(request) : DrawByRarity(request, ignoreIDs), ignoreIDs);
+    return Draw().GetRandomCard(request, table, ignoreIDs);
 }
 
 CardID CardController::GetRandomAllyID() const {
-    return PickFrom(allyCards.cards, fallbackCardRandom);
-}
-
-CardID CardController::DrawByRarity(CardRarity rarity, std::span<const CardID> ignoreIDs) const {
-    const CardSet& set = rarityCards.At(PlainRarity(rarity).value_or(CardRarity::Common));
-    std::vector<CardID> candidates;
-    for (CardID id : set.GetUnlocked(StagesVisited()))
-        if (std::find(ignoreIDs.begin(), ignoreIDs.end(), id) == ignoreIDs.end()) candidates.push_back(id);
-    return PickFrom(candidates, fallbackCardRandom);
-}
-
-CardID CardController::DrawTowerCard(CardRarity request) const {
-    const bool wantsNew = IsNewRequest(request);
-    std::vector<CardID> candidates;
-    for (int rarity = static_cast<int>(*PlainRarity(request)); rarity > 0 && candidates.empty(); --rarity)
-        for (const auto& tower : availableTowerCards) {
-            if (!tower->lootboxDropable || static_cast<int>(tower->Rarity()) != rarity) continue;
-            if (wantsNew ? CheckIfNew(*tower) : CheckIfUseful(*tower)) candidates.push_back(tower->cardID);
-        }
-    return PickFrom(candidates, wantsNew ? fallbackCardNew : fallbackCardDuplicate);
-}
-
-bool CardController::CheckIfNew(const CardSetup& definition) const {
-    const auto card = GetCard(definition.cardID);
-    return (!card || card->IsNew()) && StagesVisited() >= definition.stageUnlock;
-}
-
-bool CardController::CheckIfUseful(const CardSetup& definition) const {
-    const auto card = GetCardState(definition.cardID);
-    return card->data && !card->data->IsNew() && !card->IsMaxedOut();
+    return Draw().GetRandomAllyID();
 }
 
 CardID CardController::ReplaceIfMaxLevel(CardID id, std::span<const CardID> ignoreIDs, int recursionProtection) const {
-    for (;; --recursionProtection) {
-        const auto card = GetCardState(id);
-        if (!card || !card->data) return id;
-        const int levelsLeft = card->maxLevel - card->Level();
-        if (levelsLeft > 1 || (levelsLeft == 1 && !card->GetHasEnoughDuplicates())) return id;
-        if (recursionProtection < 0) return fallbackCardRandom;
-        id = DrawByRarity(card->GetRarity(), ignoreIDs);
-    }
+    return Draw().ReplaceIfMaxLevel(id, ignoreIDs, recursionProtection);
 }
 
 }  // namespace game

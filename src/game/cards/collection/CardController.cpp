@@ -139,11 +139,7 @@ std::shared_ptr<CardData> CardController::GetCard(CardID id) const {
 }
 
 int CardController::LevelCap(CardID id) const {
-    const CardType type = GetCardType(id);
-    if (type == CardType::ROULETTE) return std::numeric_limits<int>::max();
-    if (type == CardType::STASH) return gameSettings().maxLevelStash;
-    return GetCardRarity(id) == CardRarity::Legendary ? gameSettings().maxLevelLegendaryCards
-                                                      : gameSettings().maxLevelCards;
+    return gameSettings().CardLevels().LevelCap(id);
 }
 
 std::shared_ptr<CardState> CardController::GetCardState(CardID id) const {

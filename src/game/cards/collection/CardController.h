@@ -6,6 +6,7 @@
 #include "game/base/cards/DropResult.h"
 #include "game/base/cards/LootDropTable.h"
 #include "game/cards/allies/AllySetup.h"
+#include "game/cards/collection/CardDraw.h"
 #include "game/cards/collection/CardSet.h"
 #include "game/cards/collection/TowerMaxStats.h"
 
@@ -68,15 +69,15 @@ public:
     const MaxStats& GetMaxStats(TowerType type) const;
     float multiplierStatisticCard() const { return towerMaxStats.multiplierStatisticCard; }
 
-    // What draws yield when they find nothing.
+    // What draws yield when they find nothing. They stay as last set.
     void SetFallbackCards(CardID random, CardID newCard, CardID duplicate);
-    // Without a table, DropTable rolls on the default one.
+    // Draws for the collection as it stands now, from the running game's random source.
+    CardDraw Draw() const;
+    // Each of these four makes one draw for the collection as it stands; see CardDraw.
     CardID GetRandomCard(CardRarity request, const LootDropTable* table = nullptr,
                          std::span<const CardID> ignoreIDs = {}) const;
     CardID GetRandomAllyID() const;
-    // Draws again, a few times, in place of a card that could not use another copy.
     CardID ReplaceIfMaxLevel(CardID id, std::span<const CardID> ignoreIDs = {}, int recursionProtection = 3) const;
-    // An item card's payout, which may be random; 0 for other cards.
     BigValue GetCardValue(CardID id) const;
     int StagesVisited() const;
     // Null for a type that is no card family.
@@ -96,7 +97,7 @@ public:
     // These three are sorted out of `availableCards`.
     std::vector<std::shared_ptr<TowerSetup>> availableTowerCards;
     std::vector<std::shared_ptr<AllySetup>> availableAllies;
-    CardSet allyCards;
+    CardPools pools;
     // At most one slot to a family. Saved towers name their card by its index here.
     std::array<std::shared_ptr<TowerCardState>, kSlotCount> activeSlots;
 
@@ -120,22 +121,14 @@ private:
     void RedeemItem(const DropResult& drop, AddCardCurrencyResult& owed);
     void RetryAnalyticsRecount();
 
-    CardID DrawByRarity(CardRarity rarity, std::span<const CardID> ignoreIDs) const;
-    CardID DrawTowerCard(CardRarity request) const;
-    bool CheckIfNew(const CardSetup& definition) const;
-    bool CheckIfUseful(const CardSetup& definition) const;
-
     Collection collection;
     bool save_dirtyCollection = false;
     bool save_dirtyActive = false;
     bool hasLevelUpAvailable = false;
 
-    OrderedMap<CardRarity, CardSet> rarityCards;
     OrderedMap<TowerType, CardSet> familyCards;
     TowerMaxStats towerMaxStats;
-    CardID fallbackCardRandom = kNoCard;
-    CardID fallbackCardNew = kNoCard;
-    CardID fallbackCardDuplicate = kNoCard;
+    DrawFallbacks fallbacks;
     CardID testCard = kNoCard;
 };
 

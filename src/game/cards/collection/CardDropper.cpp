@@ -1,14 +1,13 @@
 #include "game/base/cards/CardDropper.h"
 
-#include "game/cards/collection/CardController.h"
-#include "game/hub/GameController.h"
+#include "game/cards/collection/CardDraw.h"
 
 namespace game {
 
 namespace {
 
-CardDropper::CardDropResult ResultOf(const CardController& cards, CardID id, int amount) {
-    return {CardID::INVALID, {id, cards.GetCardValue(id)}, amount};
+CardDropper::CardDropResult ResultOf(const CardDraw& draw, CardID id, int amount) {
+    return {CardID::INVALID, draw.DropOf(id), amount};
 }
 
 }  // namespace
@@ -22,29 +21,30 @@ int CardDropper::DropCount::GetDropCount(CardRarity rarity) const {
     }
 }
 
-std::vector<CardDropper::CardDropResult> CardDropper::DropCards(GameController& hub, std::span<const DropData> requests,
+std::vector<CardDropper::CardDropResult> CardDropper::DropCards(const CardDraw& draw,
+                                                                std::span<const DropData> requests,
                                                                 const DropCount& counts, const LootDropTable& table,
                                                                 std::span<const CardID> ignoreIDs) {
     std::vector<CardDropResult> results;
     for (const DropData& request : requests)
         results.push_back(request.dropType == DropData::Type::Rarity
-                              ? DropByRarity(hub, request, counts, table, ignoreIDs)
-                              : DropByCardID(hub, request, counts, ignoreIDs));
+                              ? DropByRarity(draw, request, counts, table, ignoreIDs)
+                              : DropByCardID(draw, request, counts, ignoreIDs));
     return results;
 }
 
-CardDropper::CardDropResult CardDropper::DropByCardID(GameController& hub, const DropData& request,
+CardDropper::CardDropResult CardDropper::DropByCardID(const CardDraw& draw, const DropData& request,
                                                       const DropCount& counts, std::span<const CardID> ignoreIDs) {
-    const CardID id = hub.cardController->ReplaceIfMaxLevel(request.cardID, ignoreIDs);
-    return ResultOf(*hub.cardController, id, counts.GetDropCount(GetRarity(id)));
+    const CardID id = draw.ReplaceIfMaxLevel(request.cardID, ignoreIDs);
+    return ResultOf(draw, id, counts.GetDropCount(GetRarity(id)));
 }
 
-CardDropper::CardDropResult CardDropper::DropByRarity(GameController& hub, const DropData& request,
+CardDropper::CardDropResult CardDropper::DropByRarity(const CardDraw& draw, const DropData& request,
                                                       const DropCount& counts, const LootDropTable& table,
                                                       std::span<const CardID> ignoreIDs) {
-    const CardRarity rarity = table.Resolve(request.cardRarity);
-    const CardID id = hub.cardController->GetRandomCard(rarity, nullptr, ignoreIDs);
-    return ResultOf(*hub.cardController, id, counts.GetDropCount(rarity));
+    const CardRarity rarity = table.Resolve(request.cardRarity, draw.random);
+    const CardID id = draw.GetRandomCard(rarity, nullptr, ignoreIDs);
+    return ResultOf(draw, id, counts.GetDropCount(rarity));
 }
 
 }  // namespace game

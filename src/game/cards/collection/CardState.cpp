@@ -1,6 +1,7 @@
 #include "game/base/cards/CardState.h"
 
 #include "game/cards/collection/CardController.h"
+#include "game/cards/collection/CardDraw.h"
 #include "game/cards/collection/CardReports.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/hub/GameController.h"
@@ -20,17 +21,20 @@ bool HasLevelCap(CardType type) {
 
 }  // namespace
 
+CardLevelRules GameSettings::CardLevels() const {
+    return {.maxLevelCards = maxLevelCards,
+            .maxLevelLegendaryCards = maxLevelLegendaryCards,
+            .maxLevelStash = maxLevelStash,
+            .cardsNeededCommon = cardsNeededCommon,
+            .cardsNeededRare = cardsNeededRare,
+            .cardsNeededEpic = cardsNeededEpic,
+            .cardsNeededLegendary = cardsNeededLegendary,
+            .cardsNeededStash = cardsNeededStash,
+            .cardsNeededRoulette = cardsNeededRoulette};
+}
+
 const CardLevelUpRequirement* GameSettings::GetCardLevelUpRequirement(const CardSetup& definition, int level) const {
-    const CardType type = GetCardType(definition.cardID);
-    if (type == CardType::STASH) return GetCLUR(level, cardsNeededStash);
-    if (type == CardType::ROULETTE) return GetCLUR(level, cardsNeededRoulette);
-    if (type != CardType::TOWER) return nullptr;
-    switch (definition.Rarity()) {
-        case CardRarity::Rare: return GetCLUR(level, cardsNeededRare);
-        case CardRarity::Epic: return GetCLUR(level, cardsNeededEpic);
-        case CardRarity::Legendary: return GetCLUR(level, cardsNeededLegendary);
-        default: return GetCLUR(level, cardsNeededCommon);
-    }
+    return CardLevels().GetRequirement(definition, level);
 }
 
 CardState::CardState(CardType cardType, std::shared_ptr<CardData> data, std::shared_ptr<CardSetup> definition,

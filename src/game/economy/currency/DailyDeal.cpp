@@ -26,14 +26,9 @@ void PremiumCurrencyController::GenerateNewDailyDeal() {
     const DailyDealSettings& settings = gameSettings().iapSettings->dailyDealSettings;
     if (settings.offers.empty()) return;
 
-    const auto& row = settings.offers[Random::Range(0, static_cast<int>(settings.offers.size()))];
-    const std::array requests{row.card1, row.card2, row.card3};
+    // The deal's draws fall back to money, and the collection keeps that fallback.
     controllers->cardController->SetFallbackCards(CardID::C_Money, CardID::C_Money, CardID::C_Money);
-
-    std::vector<DailyDealInfo> deal;
-    for (const auto& drawn : CardDropper::DropCards(*gameController, requests, settings.dropCounts, settings.dropTable,
-                                                    settings.ignoreCards))
-        deal.push_back({drawn, GetDailyDealPrice(GetRarity(drawn.dropResult.id)), false});
+    std::vector<DailyDealInfo> deal = DrawDailyDeal(settings, controllers->cardController->Draw());
 
     state.value().dailyDealInfo = std::move(deal);
     state->seenNewDailyDeal = false;
@@ -44,14 +39,7 @@ void PremiumCurrencyController::GenerateNewDailyDeal() {
 }
 
 int PremiumCurrencyController::GetDailyDealPrice(CardRarity rarity) const {
-    const auto& prices = gameSettings().iapSettings->dailyDealSettings.prices;
-    switch (rarity) {
-        case CardRarity::Common: return prices.common;
-        case CardRarity::Rare: return prices.rare;
-        case CardRarity::Epic: return prices.epic;
-        case CardRarity::Legendary: return prices.legendary;
-        default: return -1;
-    }
+    return gameSettings().iapSettings->dailyDealSettings.prices.PriceOf(rarity);
 }
 
 TimeSpan PremiumCurrencyController::GetDailyDealDuration() const {

@@ -16,4 +16,9 @@ struct DailyDealInfo {
     bool purchased = false;
 };
 
+struct DailyDealSettings;
+
+// Draws a new deal: a row of the settings at random, its cards, and their prices. The collection does not change.
+std::vector<DailyDealInfo> DrawDailyDeal(const DailyDealSettings& settings, const CardDraw& draw);
+
 }  // namespace game

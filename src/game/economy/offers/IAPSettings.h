@@ -52,6 +52,9 @@ struct DailyDealSettings {
     };
 
     struct DailyDealPrices {
+        // In crystals; -1 for a rarity that is not sold.
+        int PriceOf(CardRarity rarity) const;
+
         static void Describe(auto& d) { FIELDS(d, common, rare, epic, legendary); }
 
         int common = 10;

@@ -34,11 +34,11 @@ BigValue Economy::GetTotalCurrencyPerMinute() const {
 
 BigValue Economy::CalculateBoostedOfflineEarnings(float timePassed, bool useMoneyBoost, bool useTowerBoost) const {
     const GameBalance& balance = hub.gameSettings->Balance();
-    OfflineIncome income{GetTotalCurrencyPerMinute(), balance.percentageOfflineEarnings.chance,
-                         balance.secondsMaximumOffline};
-    if (useTowerBoost) income.multiplier *= 2;
-    if (useMoneyBoost) income.multiplier *= hub.gameSettings->adSettings->multiplierBonusMoney;
-    return income.Over(timePassed);
+    const float multiplier = OfflineIncome::BoostMultiplier(useTowerBoost, useMoneyBoost,
+                                                            hub.gameSettings->adSettings->multiplierBonusMoney);
+    return OfflineIncome{GetTotalCurrencyPerMinute(), balance.percentageOfflineEarnings.chance,
+                         balance.secondsMaximumOffline, multiplier}
+        .Over(timePassed);
 }
 
 void Economy::CalculateOfflineEarnings(DateTime lastTimeOnline) {
@@ -47,15 +47,17 @@ void Economy::CalculateOfflineEarnings(DateTime lastTimeOnline) {
 
     const GameBalance& balance = hub.gameSettings->Balance();
     const bool wasPending = LoadOfflineEarnings();
-    auto elapsed = static_cast<float>((BaseGameController::CurrentTime() - lastTimeOnline).TotalSeconds());
-    if (elapsed < static_cast<float>(balance.secondsMinimumOffline) && !wasPending) return;
-
-    // The time that a money boost still covered counts twice.
-    const float boosted = hub.ads->timerBonusMoney;
-    if (boosted >= 0) elapsed += std::min(boosted, elapsed);
-    const BigValue earned = CalculateBoostedOfflineEarnings(elapsed, false, false);
-    offlineEarnings = BigValue::Min(wasPending ? offlineEarnings + earned : earned,
-                                    GetRoulettePrice(static_cast<float>(balance.offlineEarningTowerCap)));
+    const std::optional<BigValue> waiting = OfflineEarningsOnReturn({
+        .income = {GetTotalCurrencyPerMinute(), balance.percentageOfflineEarnings.chance,
+                   balance.secondsMaximumOffline},
+        .secondsAway = static_cast<float>((BaseGameController::CurrentTime() - lastTimeOnline).TotalSeconds()),
+        .secondsMinimum = balance.secondsMinimumOffline,
+        .moneyBoostLeft = hub.ads->timerBonusMoney,
+        .pending = wasPending ? std::optional(offlineEarnings) : std::nullopt,
+        .cap = GetRoulettePrice(static_cast<float>(balance.offlineEarningTowerCap)),
+    });
+    if (!waiting) return;
+    offlineEarnings = *waiting;
     SaveOfflineEarnings();
     if (offlineEarnings <= 0) return;
 

@@ -26,4 +26,19 @@ BigValue OfflineIncome::Over(float seconds) const {
     return horizons > 1 ? earned + earned * (horizons - 1) : earned;
 }
 
+float OfflineIncome::BoostMultiplier(bool towerBoost, bool moneyBoost, float moneyBoostMultiplier) {
+    float multiplier = 1;
+    if (towerBoost) multiplier *= 2;
+    if (moneyBoost) multiplier *= moneyBoostMultiplier;
+    return multiplier;
+}
+
+std::optional<BigValue> OfflineEarningsOnReturn(const OfflineReturn& away) {
+    float seconds = away.secondsAway;
+    if (seconds < static_cast<float>(away.secondsMinimum) && !away.pending) return std::nullopt;
+    if (away.moneyBoostLeft >= 0) seconds += std::min(away.moneyBoostLeft, seconds);
+    const BigValue earned = away.income.Over(seconds);
+    return BigValue::Min(away.pending ? *away.pending + earned : earned, away.cap);
+}
+
 }  // namespace game
