@@ -27,6 +27,7 @@ struct Wave;
 struct WaveInfo;
 
 // Towers and world.
+class TowerFamilies;
 struct TournamentSettings;
 struct UserInteractions;
 
@@ -78,7 +79,7 @@ public:
         FIELDS(d, timerMergeInfo, roundCountMoneyBonus, roundCountTowerSpeedBonus, roundCountTowerPickupInfo);
 
         // Towers and world.
-        REQUIRED_FIELDS(d, tournaments, userInteractions, levelUpStashTitle, levelUpStashInfo);
+        REQUIRED_FIELDS(d, towerFamilies, tournaments, userInteractions, levelUpStashTitle, levelUpStashInfo);
         FIELDS(d, towerMinimumRange, distanceTouchSnap, offsetDragging, percentageMoneyDestroy, autoMerge);
 
         // Economy and advertising.
@@ -126,6 +127,7 @@ public:
     int roundCountTowerPickupInfo = 8;
 
     // ---- Towers and world ----
+    std::shared_ptr<TowerFamilies> towerFamilies;
     std::shared_ptr<TournamentSettings> tournaments;
     std::shared_ptr<UserInteractions> userInteractions;
     float towerMinimumRange = 0;
