@@ -9,14 +9,15 @@
 namespace game {
 
 // What sets one tower type apart wherever no card is at hand: the colour that stands for it, the sound of its hits,
-// the pools its bullets come from, the ally boon that strengthens it and the maxima its cards are measured against.
+// the pools its bullets come from, the ally boon that strengthens it, the maxima its cards are measured against and
+// whether its towers fire in a barrage.
 // Each is written in a file of content/cards/families/. Pools and maxima go by the names of their fields in
 // BulletManager and TowerMaxStats.
 struct TowerFamily : TowerColor {
     void Check() const;
     static void Describe(auto& d) {
         REQUIRED_FIELDS(d, type, colourBase, bullets, maxStats);
-        FIELDS(d, bulletsFor, hitSound, boon);
+        FIELDS(d, bulletsFor, hitSound, boon, barrage);
     }
 
     // Used for every attack type that `bulletsFor` does not list.
@@ -26,6 +27,8 @@ struct TowerFamily : TowerColor {
     std::string hitSound;
     BoonType boon = BoonType::None;
     std::string maxStats;
+    // Its towers show their barrage particles while they can fire.
+    bool barrage = false;
 };
 
 // The field of a Holder that a family names, when it is a Member; null otherwise.
