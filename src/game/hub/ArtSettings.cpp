@@ -2,8 +2,8 @@
 
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/creeps/EnemyVisual.h"
+#include "game/battle/towers/TowerFamily.h"
 #include "game/battle/towers/stash/StashBorderArtData.h"
-#include "game/battle/towers/stats/TowerColor.h"
 #include "game/cards/chests/LootBoxVisuals.h"
 #include "game/cards/tiles/CardVisual.h"
 #include "game/economy/offers/IAP_GemPackID.h"
@@ -30,7 +30,7 @@ ArtSettings::ArtSettings() = default;
 ArtSettings::~ArtSettings() = default;
 
 const TowerColor* ArtSettings::GetTowerColor(TowerType type) const {
-    return FindFirst(towerColor, &TowerColor::type, type);
+    return towerColor ? towerColor->Find(type) : nullptr;
 }
 
 const EnemyVisual* ArtSettings::GetEnemyVisual(TowerType type) const {

@@ -17,6 +17,7 @@ struct OfferArtSettingsObject;
 struct StashBorderArtData;
 struct Theme;
 struct TowerColor;
+class TowerFamilies;
 
 // The colours, sprites and templates that code chooses between, and the times that pace the battle's
 // sequences, filled from content/settings/art.yaml. Times are seconds.
@@ -165,7 +166,8 @@ public:
     OverlaySettings overlay;
 
     // ---- Towers and world ----
-    std::vector<TowerColor> towerColor;
+    // The families, whose colours these are.
+    std::shared_ptr<TowerFamilies> towerColor;
     std::shared_ptr<StashBorderArtData> stashBorder;
     float stcLegendaryRotationSpeed = 25;
     Sprite levelUpSpotIcon;

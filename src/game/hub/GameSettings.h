@@ -27,6 +27,7 @@ struct Wave;
 struct WaveInfo;
 
 // Towers and world.
+class TowerFamilies;
 struct TournamentSettings;
 struct UserInteractions;
 
@@ -80,7 +81,7 @@ public:
         FIELDS(d, timerMergeInfo, roundCountMoneyBonus, roundCountTowerSpeedBonus, roundCountTowerPickupInfo);
 
         // Towers and world.
-        REQUIRED_FIELDS(d, tournaments, userInteractions, levelUpStashTitle, levelUpStashInfo);
+        REQUIRED_FIELDS(d, towerFamilies, tournaments, userInteractions, levelUpStashTitle, levelUpStashInfo);
         FIELDS(d, towerMinimumRange, distanceTouchSnap, offsetDragging, percentageMoneyDestroy, autoMerge);
 
         // Economy and advertising.
@@ -128,6 +129,7 @@ public:
     int roundCountTowerPickupInfo = 8;
 
     // ---- Towers and world ----
+    std::shared_ptr<TowerFamilies> towerFamilies;
     std::shared_ptr<TournamentSettings> tournaments;
     std::shared_ptr<UserInteractions> userInteractions;
     float towerMinimumRange = 0;

@@ -3,9 +3,9 @@
 #include "engine/audio/Audio.h"
 #include "game/base/BaseGameController.h"
 #include "game/base/identity/CardRarity.h"
-#include "game/base/identity/TowerType.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/settings/HapticSettings.h"
+#include "game/battle/towers/TowerFamily.h"
 #include "game/battle/towers/spots/AutoMerging.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
@@ -102,15 +102,9 @@ void AudioController::PlayTowerMergeSound() {
 
 void AudioController::PlayBulletHitSound(TowerType bulletType, bool resistant) {
     if (resistant) return Play("sfx_enemy_shielded");
-    switch (bulletType) {
-        case TowerType::SPLASH: return Play("sfx_bullet_hit_splash");
-        case TowerType::SLOW: return Play("sfx_bullet_hit_ice");
-        case TowerType::DOT: return Play("sfx_bullet_hit_poison");
-        case TowerType::STC: return Play("sfx_bullet_hit_normal");
-        case TowerType::AB: return Play("sfx_bullet_hit_AB");
-        case TowerType::AIR: return Play("sfx_bullet_hit_AntiAir");
-        default: return;
-    }
+    const Ref<BaseGameController> hub = controllers();
+    const TowerFamily* family = hub ? gameSettings().towerFamilies->Find(bulletType) : nullptr;
+    if (family && !family->hitSound.empty()) Play(family->hitSound);
 }
 
 void AudioController::StopChargedBatterySound() {

@@ -95,4 +95,12 @@ TEST_F(CardContent, UnworkableChestsAreRefused) {
     }
 }
 
+// A chest of a kind with no look of its own is shown in the fallback's, so that one has to have a look.
+TEST_F(CardContent, TheOpeningScreenRefusesAFallbackWithoutALook) {
+    const std::string screen = "extends: screens/cards/lootbox_opening_script\nLootboxOpeningScript: ";
+    EXPECT_NO_THROW(Build(screen + "{defaultFallback: Gift, chestLooks: {Gift: {extends: chests/looks/gift}}}"));
+    EXPECT_THAT([&] { Build(screen + "{defaultFallback: Master, chestLooks: {Gift: {extends: chests/looks/gift}}}"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("no look for Master")));
+}
+
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/cards/allies/BoonController.h"
 
+#include "game/battle/towers/TowerFamily.h"
 #include "game/cards/collection/CardController.h"
+#include "game/hub/GameSettings.h"
 
 namespace game {
 
@@ -31,15 +33,20 @@ void BoonController::HandleBoon(const BoonDefinition& definition, int level) {
     if (level != 0) cache.HandleBoonAddition(definition.boon, definition.CalcBoonValue(level) * 0.01f);
 }
 
-float BoonController::GetTowerDamageMultiplier(TowerType type) const {
-    switch (type) {
-        case TowerType::SPLASH: return cache.damage_Splash;
-        case TowerType::SLOW: return cache.damage_Freeze;
-        case TowerType::DOT:
-        case TowerType::DOTPOOL: return cache.damage_Poison;
-        case TowerType::STC: return cache.damage_STC;
-        default: return 1;
+float BoonCache::Multiplier(BoonType boon) const {
+    switch (boon) {
+        case BoonType::DamageBoost_STC: return damage_STC;
+        case BoonType::DamageBoost_Poison: return damage_Poison;
+        case BoonType::DamageBoost_Freeze: return damage_Freeze;
+        case BoonType::DamageBoost_Splash: return damage_Splash;
+        case BoonType::None: break;
     }
+    return 1;
+}
+
+float BoonController::GetTowerDamageMultiplier(TowerType type) const {
+    const TowerFamily* family = gameSettings().towerFamilies->Find(type);
+    return family ? cache.Multiplier(family->boon) : 1;
 }
 
 }  // namespace game

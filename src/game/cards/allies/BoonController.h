@@ -10,6 +10,8 @@ namespace game {
 // The damage multipliers that the owned allies add up to.
 struct BoonCache {
     void HandleBoonAddition(BoonType boon, float value);
+    // 1 for None.
+    float Multiplier(BoonType boon) const;
 
     int allyCount = 0;
     float damage_STC = 1;

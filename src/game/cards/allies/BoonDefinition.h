@@ -1,11 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/identity/BoonType.h"
 #include "game/base/values/MinMax.h"
 
 namespace game {
-
-NAMED_ENUM(BoonType, None, DamageBoost_STC, DamageBoost_Poison, DamageBoost_Freeze, DamageBoost_Splash);
 
 // One gift of an ally: extra damage for a tower family, growing with the ally's level.
 struct BoonDefinition {

@@ -213,19 +213,13 @@ void LootboxOpeningScript::UpdateLootboxCounters(int offset) {
 }
 
 const LootboxOpeningScript::ChestRaritySetting* LootboxOpeningScript::FindLook(LootBoxType type) const {
-    switch (type) {
-        case LootBoxType::Beginner: return &chestBeginner;
-        case LootBoxType::Intermediate: return &chestIntermidiate;
-        case LootBoxType::Master: return &chestMaster;
-        case LootBoxType::Gift:
-        case LootBoxType::Reimbursement: return &chestGift;
-        case LootBoxType::Level_up: return &chestLevelUp;
-        case LootBoxType::Boss_Defeated: return &chestBossDefeated;
-        case LootBoxType::Stage_Completed: return &chestStageCompleted;
-        case LootBoxType::Stage_2: return &chestStage2;
-        case LootBoxType::Stage_3: return &chestStage3;
-    }
-    return type == defaultFallback ? &chestBeginner : FindLook(defaultFallback);
+    const ChestRaritySetting* own = chestLooks.Find(type);
+    return own ? own : chestLooks.Find(defaultFallback);
+}
+
+void LootboxOpeningScript::Check() const {
+    Require(chestLooks.Contains(defaultFallback),
+            fmt::format("chestLooks has no look for {}, the defaultFallback", EnumText(defaultFallback)));
 }
 
 void LootboxOpeningScript::SetRarity(LootBoxType type) {

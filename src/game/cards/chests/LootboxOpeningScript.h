@@ -53,12 +53,12 @@ public:
     void ShowExtraCardRV();
     void TestTheBox();
 
+    void Check() const;
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, setChestTop, setChestTopOpen, setChestBottom, setCoinBasic, setCoinFlat, setCoinTransform,
                         chestTitle, lootCard);
-        REQUIRED_FIELDS(d, chestGift, chestLevelUp, chestBossDefeated, chestBeginner, chestIntermidiate, chestMaster,
-                        chestStageCompleted, chestStage2, chestStage3);
+        REQUIRED_FIELDS(d, chestLooks);
         FIELDS(d, defaultFallback, onChestGlow, clickEnableAfter, particleScale, claimDelay, showLootboxCounter,
                setLootboxCounter, screenshakes, TestBoxNamed);
         REQUIRED_FIELDS(d, claimButton, overviewTile, overviewContent, overviewGrid, setGemsAmount);
@@ -126,15 +126,8 @@ private:
     Ref<Text> chestTitle;
     Event<Color> onChestGlow;
     LootBoxType defaultFallback = LootBoxType::Beginner;
-    ChestRaritySetting chestGift;
-    ChestRaritySetting chestLevelUp;
-    ChestRaritySetting chestBossDefeated;
-    ChestRaritySetting chestBeginner;
-    ChestRaritySetting chestIntermidiate;
-    ChestRaritySetting chestMaster;
-    ChestRaritySetting chestStageCompleted;
-    ChestRaritySetting chestStage2;
-    ChestRaritySetting chestStage3;
+    // A kind of chest with no look of its own looks like `defaultFallback`.
+    OrderedMap<LootBoxType, ChestRaritySetting> chestLooks;
 
     Ref<CardLootboxScript> lootCard;
     Vec2 particleScale{1};

@@ -1,9 +1,11 @@
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/battle/towers/TowerFamily.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/ItemCardSetup.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
+#include "game/cards/collection/TowerMaxStats.h"
 #include "game/hub/GameSettings.h"
 
 namespace game {
@@ -25,15 +27,13 @@ CardSet SetOf(const Definitions& definitions, auto belongs) {
     return CardSet(std::move(members));
 }
 
-auto& StatsOfFamily(auto& maxima, TowerType type) {
-    switch (type) {
-        case TowerType::SPLASH: return maxima.splashStats;
-        case TowerType::SLOW: return maxima.freezeStats;
-        case TowerType::DOT: return maxima.dotStats;
-        case TowerType::AB: return maxima.aBStats;
-        case TowerType::AIR: return maxima.antiAirStats;
-        default: return maxima.stcStats;
-    }
+// Each family names its maxima by their field; a number that is no tower type is measured as the rapid family.
+template <class Maxima>
+auto& StatsOfFamily(Maxima& maxima, const TowerFamilies& families, TowerType type) {
+    using Stats = std::conditional_t<std::is_const_v<Maxima>, const MaxStats, MaxStats>;
+    const TowerFamily* family = families.Find(type);
+    const FieldInfo* field = family ? FamilyField<MaxStats, TowerMaxStats>(family->maxStats) : nullptr;
+    return field ? *static_cast<Stats*>(field->In(&maxima)) : maxima.stcStats;
 }
 
 void CheckDefinition(const CardSetup& card) {
@@ -75,16 +75,17 @@ void CardController::FillCardLists() {
 void CardController::CalculateMaxStats() {
     towerMaxStats = {};
     for (const auto& tower : availableTowerCards)
-        StatsOfFamily(towerMaxStats, GetTowerType(tower->cardID)).Include(*tower, LevelCap(tower->cardID));
+        StatsOfFamily(towerMaxStats, *gameSettings().towerFamilies, GetTowerType(tower->cardID))
+            .Include(*tower, LevelCap(tower->cardID));
     for (TowerType family : kFamilies) {
-        MaxStats& stats = StatsOfFamily(towerMaxStats, family);
+        MaxStats& stats = StatsOfFamily(towerMaxStats, *gameSettings().towerFamilies, family);
         stats.speedMinimum += kIntervalHeadroom;
         stats.dotIntervalMinimum += kIntervalHeadroom;
     }
 }
 
 const MaxStats& CardController::GetMaxStats(TowerType type) const {
-    return StatsOfFamily(towerMaxStats, type);
+    return StatsOfFamily(towerMaxStats, *gameSettings().towerFamilies, type);
 }
 
 std::shared_ptr<CardSetup> CardController::GetDefinition(CardID id) const {

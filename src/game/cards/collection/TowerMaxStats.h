@@ -7,6 +7,11 @@ namespace game {
 
 // The best statistics of each tower family, which the card screens measure their bars against.
 struct TowerMaxStats {
+    // Tower families name their maxima by these fields.
+    static void Describe(auto& d) {
+        FIELDS(d, multiplierStatisticCard, stcStats, dotStats, freezeStats, splashStats, aBStats, antiAirStats);
+    }
+
     float multiplierStatisticCard = 10;
     MaxStats stcStats;
     MaxStats dotStats;

@@ -296,5 +296,30 @@ TEST_F(Combat, EveryCardDrawsBloodAtEveryLook) {
     }
 }
 
+// Each family's pool, and the attack types that have one of their own in it.
+TEST_F(Combat, EveryTowerTypeAndAttackFiresFromItsPool) {
+    using enum TowerType;
+    using enum AttackType;
+    const std::pair<TowerType, std::string_view> pools[] = {
+        {NONE, "RapidBullets"},    {SPLASH, "SplashBullets"}, {SLOW, "FreezeBullets"},
+        {DOT, "PoisonBullets"},    {STC, "RapidBullets"},     {BARAGE, "BarrageBullets"},
+        {DOTPOOL, "RapidBullets"}, {AB, "BreakerBullets"},    {AIR, "AirBullets"},
+    };
+    const std::tuple<TowerType, AttackType, std::string_view> ownPools[] = {
+        {SPLASH, Rocket, "MortarBullets"}, {SLOW, Pool, "FrostbiteBullets"}, {DOT, Infestation, "InfestationBullets"},
+        {DOT, Pool, "PoolBullets"},        {AB, Splash, "SawBullets"},       {AIR, Lightning, "LightningBullets"},
+    };
+    for (const auto& [type, pool] : pools) {
+        for (const AttackType attack : EnumValues<AttackType>()) {
+            std::string_view expected = pool;
+            for (const auto& [ownType, ownAttack, own] : ownPools)
+                if (ownType == type && ownAttack == attack) expected = own;
+            const Ref<BulletController> found = Level().bullets->GetBulletController(type, attack);
+            ASSERT_TRUE(found) << EnumText(type) << " " << EnumText(attack);
+            EXPECT_EQ(found->GetObject().Name(), expected) << EnumText(type) << " " << EnumText(attack);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -34,9 +34,17 @@ protected:
     void OnInitialize() override;
 
 private:
+    struct FamilyPools {
+        Ref<BulletController> anyAttack;
+        OrderedMap<AttackType, Ref<BulletController>> byAttack;
+    };
+
+    void FindFamilyPools();
+
     Ref<BulletController> stcBullets, dotBullets, slowBullets, splashBullets, barageBullets, dotPoolBullets;
     Ref<BulletController> dotInfestationBullets, splashMortarBullets, slowDotBullets, abBullets, abSplashBullet;
     Ref<BulletController> aaBullets, aaLightning;
+    OrderedMap<TowerType, FamilyPools> familyPools;
 };
 
 }  // namespace game

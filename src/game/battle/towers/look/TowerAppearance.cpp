@@ -3,10 +3,12 @@
 #include "game/base/ui/SetTextCore.h"
 #include "game/base/utility/UtilityExtensions.h"
 #include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/TowerFamily.h"
 #include "game/battle/towers/spots/TowerDragging.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/ads/Advertising.h"
 
 namespace game {
@@ -97,7 +99,8 @@ void TowerBase::UpdateVisual(bool canFire) {
     ShowPart(spriteBase, canFire);
 
     if (!particlesBarage) return;
-    if (!canFire || type() != TowerType::BARAGE)
+    const TowerFamily* family = gameSettings().towerFamilies->Find(type());
+    if (!canFire || !family || !family->barrage)
         particlesBarage->Stop();
     else if (!particlesBarage->IsEmitting())
         particlesBarage->Play();

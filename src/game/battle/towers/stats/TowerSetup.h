@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/cards/CardSetup.h"
+#include "game/base/identity/AttackType.h"
 #include "game/base/identity/TowerType.h"
 #include "game/battle/towers/attachers/AttacherScript.h"
 #include "game/battle/towers/look/TowerModuleCore.h"
@@ -10,7 +11,6 @@
 
 namespace game {
 
-NAMED_ENUM(AttackType, Normal, Pool, Infestation, Rocket, Splash, Lightning);
 NAMED_ENUM(TargetingType, None, AttackFirst, AttackNotAffected, AttackWeakest, AttackLast, TargetsAsPriority);
 
 // The effect that a card's bullets leave once the tower's level is above `levelMinimum`.
