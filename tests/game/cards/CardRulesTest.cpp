@@ -2,6 +2,7 @@
 
 #include "game/base/cards/CardLevelUpRequirement.h"
 #include "game/cards/chests/LootboxDefinition.h"
+#include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/collection/CardSet.h"
 #include "support/EngineTest.h"
@@ -95,12 +96,26 @@ TEST_F(CardContent, UnworkableChestsAreRefused) {
     }
 }
 
+// Every kind of chest wears a look of its own on the game's screen: a reimbursement the gift's.
+TEST_F(CardContent, EveryKindOfChestHasItsLook) {
+    const auto screen = Build("extends: screens/cards/lootbox_opening_script")->GetComponent<LootboxOpeningScript>();
+    ASSERT_TRUE(screen);
+    const auto* fallback = screen->FindLook(LootBoxType::Beginner);
+    for (const LootBoxType type : EnumValues<LootBoxType>()) {
+        const auto* look = screen->FindLook(type);
+        ASSERT_TRUE(look) << EnumName(type);
+        if (type != LootBoxType::Beginner) EXPECT_NE(look, fallback) << EnumName(type);
+    }
+    EXPECT_EQ(screen->FindLook(LootBoxType::Reimbursement), screen->FindLook(LootBoxType::Gift));
+}
+
 // A chest of a kind with no look of its own is shown in the fallback's, so that one has to have a look.
 TEST_F(CardContent, TheOpeningScreenRefusesAFallbackWithoutALook) {
     const std::string screen = "extends: screens/cards/lootbox_opening_script\nLootboxOpeningScript: ";
-    EXPECT_NO_THROW(Build(screen + "{defaultFallback: Gift, chestLooks: {Gift: {extends: chests/looks/gift}}}"));
-    EXPECT_THAT([&] { Build(screen + "{defaultFallback: Master, chestLooks: {Gift: {extends: chests/looks/gift}}}"); },
-                testing::ThrowsMessage<ContentError>(HasSubstr("no look for Master")));
+    EXPECT_NO_THROW(Build(screen + "{defaultFallback: Gift, chestLooks: {chestGift: {extends: chests/looks/gift}}}"));
+    EXPECT_THAT(
+        [&] { Build(screen + "{defaultFallback: Master, chestLooks: {chestGift: {extends: chests/looks/gift}}}"); },
+        testing::ThrowsMessage<ContentError>(HasSubstr("no look for Master")));
 }
 
 }  // namespace game

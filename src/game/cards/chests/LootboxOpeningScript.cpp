@@ -212,13 +212,32 @@ void LootboxOpeningScript::UpdateLootboxCounters(int offset) {
     if (queued >= 2) setLootboxCounter.Invoke(queued - offset);
 }
 
+std::string_view LootboxOpeningScript::LookName(LootBoxType type) {
+    // A reimbursement comes as a gift, and looks like one.
+    static constexpr std::pair<LootBoxType, std::string_view> kLooks[] = {
+        {LootBoxType::Beginner, "chestBeginner"},
+        {LootBoxType::Intermediate, "chestIntermidiate"},
+        {LootBoxType::Master, "chestMaster"},
+        {LootBoxType::Gift, "chestGift"},
+        {LootBoxType::Reimbursement, "chestGift"},
+        {LootBoxType::Level_up, "chestLevelUp"},
+        {LootBoxType::Boss_Defeated, "chestBossDefeated"},
+        {LootBoxType::Stage_Completed, "chestStageCompleted"},
+        {LootBoxType::Stage_2, "chestStage2"},
+        {LootBoxType::Stage_3, "chestStage3"},
+    };
+    for (const auto& [kind, name] : kLooks)
+        if (kind == type) return name;
+    return {};
+}
+
 const LootboxOpeningScript::ChestRaritySetting* LootboxOpeningScript::FindLook(LootBoxType type) const {
-    const ChestRaritySetting* own = chestLooks.Find(type);
-    return own ? own : chestLooks.Find(defaultFallback);
+    const ChestRaritySetting* own = chestLooks.Find(LookName(type));
+    return own ? own : chestLooks.Find(LookName(defaultFallback));
 }
 
 void LootboxOpeningScript::Check() const {
-    Require(chestLooks.Contains(defaultFallback),
+    Require(chestLooks.Contains(LookName(defaultFallback)),
             fmt::format("chestLooks has no look for {}, the defaultFallback", EnumText(defaultFallback)));
 }
 

@@ -74,6 +74,11 @@ public:
     // Rolls for the hub's collection, and leaves the chest's fallback cards set on it.
     static LootBoxResult Roll(GameController& hub, const LootboxDefinition& chest, const LootDropTable& defaultTable);
 
+    // The name of the look that a kind of chest wears in chestLooks; empty for a kind that has none.
+    static std::string_view LookName(LootBoxType type);
+    // The look of its own, or the fallback's; null when neither has one.
+    const ChestRaritySetting* FindLook(LootBoxType type) const;
+
 protected:
     void OnCreate() override;
 
@@ -99,7 +104,6 @@ private:
     Task RevealCards();
     void GrantDrops();
     void SetRarity(LootBoxType type);
-    const ChestRaritySetting* FindLook(LootBoxType type) const;
     void UpdateLootboxCounters(int offset);
     void FireHapticFeedback();
 
@@ -126,8 +130,9 @@ private:
     Ref<Text> chestTitle;
     Event<Color> onChestGlow;
     LootBoxType defaultFallback = LootBoxType::Beginner;
-    // A kind of chest with no look of its own looks like `defaultFallback`.
-    OrderedMap<LootBoxType, ChestRaritySetting> chestLooks;
+    // The looks by name (chestBeginner, chestIntermidiate, ...); LookName says which one a kind of chest wears. A kind
+    // of chest with no look of its own looks like `defaultFallback`.
+    OrderedMap<std::string, ChestRaritySetting> chestLooks;
 
     Ref<CardLootboxScript> lootCard;
     Vec2 particleScale{1};

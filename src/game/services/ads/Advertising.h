@@ -116,8 +116,8 @@ private:
     void RewardTowerSpeedBonus();
     void RewardExtendTowerSpeedBonus();
     void StartTowerSpeedBoost(float seconds);
-    void CalculateTowerSpeedBonus();
-    void CalculateTowerSpeedBonusExtension();
+    void CalculateToweSpeedBonus();
+    void CalculateToweSpeedBonusExtension();
     void UpdateTowerBonusSpeedTimer(bool canShowBonus);
     void ResetTowerSpeedBonusButton(bool canShowBonus);
 

@@ -247,12 +247,12 @@ void Advertising::StartTowerSpeedBoost(float seconds) {
     host.SaveBoosts();
 }
 
-void Advertising::CalculateTowerSpeedBonus() {
+void Advertising::CalculateToweSpeedBonus() {
     StartTowerSpeedBoost(Lengths(hub).lengthBonusTowerSpeed.front());
     ContinueGame();
 }
 
-void Advertising::CalculateTowerSpeedBonusExtension() {
+void Advertising::CalculateToweSpeedBonusExtension() {
     countExtensionBonusTowerSpeed =
         std::min(countExtensionBonusTowerSpeed + 1, Settings(hub).countMaximumExtensionBonus);
     const float added = Lengths(hub).lengthBonusTowerSpeed.at(countExtensionBonusTowerSpeed);
@@ -273,14 +273,14 @@ void Advertising::RewardTowerSpeedBonus() {
     FinishWatchingAd();
     BaseGameController::preferences().SetInt(kOpenedTowerSpeedKey, 1);
     Analytics::LogRV(Used, AdPlacement::towerspeed, 0);
-    CalculateTowerSpeedBonus();
+    CalculateToweSpeedBonus();
 }
 
 void Advertising::RewardExtendTowerSpeedBonus() {
     hub.tutorialController->SetTowerSpeedTutorialCompleted();
     HideWaitForAdScreen(true);
     FinishWatchingAd();
-    CalculateTowerSpeedBonusExtension();
+    CalculateToweSpeedBonusExtension();
     Analytics::LogRV(Used, AdPlacement::TowerSpeedExtend, countExtensionBonusTowerSpeed);
 }
 
@@ -288,11 +288,11 @@ void Advertising::RewardTowerSpeedBonusByUseDiamond() {
     HideWaitForAdScreen(true);
     if (IsBonusTowerSpeedActive()) {
         hub.tutorialController->SetTowerSpeedTutorialCompleted();
-        CalculateTowerSpeedBonusExtension();
+        CalculateToweSpeedBonusExtension();
         hub.adRewards->OnReward(AdPlacement::TowerSpeedExtend);
     } else {
         BaseGameController::preferences().SetInt(kOpenedTowerSpeedKey, 1);
-        CalculateTowerSpeedBonus();
+        CalculateToweSpeedBonus();
         hub.adRewards->OnReward(AdPlacement::towerspeed);
     }
 }

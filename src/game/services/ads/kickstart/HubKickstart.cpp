@@ -85,7 +85,7 @@ void Advertising::HandleReward(KickstartType reward) {
 
 void Advertising::RewardKickstartTowerBoost() {
     hub.adRewards->OnReward(AdPlacement::TowerSpeedStart);
-    IsBonusTowerSpeedActive() ? CalculateTowerSpeedBonusExtension() : CalculateTowerSpeedBonus();
+    IsBonusTowerSpeedActive() ? CalculateToweSpeedBonusExtension() : CalculateToweSpeedBonus();
 }
 
 void Advertising::DelayKickstartMoney() {
