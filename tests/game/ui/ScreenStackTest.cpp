@@ -275,10 +275,10 @@ TEST_F(LazyScreenContent, AScreenIsOneLineAndAFaultyLineIsRefused) {
         {"{a: {template: screens/nowhere}}", "no template"},
         {"{a: {}}", "template"},
     };
-    for (const auto& [screens, problem] : faults)
-        EXPECT_THAT([&] { Build("UIResourced: {screens: " + screens + "}"); },
-                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(problem)))
-            << screens;
+    for (const auto& fault : faults)
+        EXPECT_THAT([&] { Build("UIResourced: {screens: " + fault.first + "}"); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault.second)))
+            << fault.first;
 }
 
 }  // namespace
