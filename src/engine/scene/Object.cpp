@@ -1,6 +1,7 @@
 #include "engine/scene/Object.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Graphic.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ Object& Object::Create(std::string name, Object* parent) {
 Component& Object::Add(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
     added.object = this;
+    if (!firstGroup) firstGroup = dynamic_cast<CanvasGroup*>(&added);
     if (activeInHierarchy) added.Refresh();
     return added;
 }

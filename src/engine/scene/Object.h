@@ -152,6 +152,7 @@ public:
 
 private:
     friend class CanvasGroup;
+    friend class Control;
     friend class Copier;
     friend class DrawOrder;
     friend class Graphic;
@@ -182,6 +183,8 @@ private:
     std::vector<Graphic*> graphics;
     SortingGroup* group = nullptr;
     CanvasGroup* fade = nullptr;
+    // The first group among the components, created or not yet, which presses ask after.
+    CanvasGroup* firstGroup = nullptr;
     Mask* mask = nullptr;
     int layer = 0;
     bool active = true;

@@ -24,9 +24,11 @@ Color ControlColors::For(ControlState state) const {
 }
 
 bool Control::IsInteractable() const {
-    for (Ref<Object> at = &GetObject(); at && interactable; at = at->Parent())
-        if (const auto group = at->GetComponent<CanvasGroup>(); group && !group->interactable) return false;
-    return interactable;
+    if (!interactable) return false;
+    // Up to the top-level object, as Parent() goes, without the scene's root.
+    for (const Object* at = &GetObject(); at; at = at->parent && at->parent->parent ? at->parent : nullptr)
+        if (at->firstGroup && !at->firstGroup->interactable) return false;
+    return true;
 }
 
 void Control::SetInteractable(bool value) {

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <random>
+
 namespace {
 
 using namespace engine;
@@ -72,6 +74,64 @@ children:
     Wait(0.05);
     EXPECT_THAT(Find<Sentry>()->seen,
                 ElementsAre("+Touching", "+Wide", "+Above", "+Left", "-Touching", "-Above", "-Left"));
+}
+
+// A seeded crowd of triggers and bodies, moved about each round, some of them to just touch a trigger: what the
+// triggers hear must be what testing every pair would tell them, exits in the order heard of and entries in
+// enabling order. One round puts a body far out, where every pair is tested again.
+TEST_F(PhysicsTest, TriggersInARandomCrowdHearWhatTestingEveryPairWouldTellThem) {
+    std::mt19937 random(23);
+    const auto uniform = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
+    std::string yaml = "children:\n";
+    constexpr int kTriggers = 6;
+    constexpr int kBodies = 70;
+    for (int i = 0; i < kTriggers; ++i)
+        yaml += "  T" + std::to_string(i) + ": {CircleCollider: {radius: " + std::to_string(uniform(1, 8)) +
+                ", triggerLayers: " + (i % 2 ? "[8, 9]" : "[9]") + "}, Sentry: {}}\n";
+    for (int i = 0; i < kBodies; ++i)
+        yaml += "  B" + std::to_string(i) + ": {layer: " + std::to_string(std::array{0, 8, 9, 9}[i % 4]) +
+                ", scale: " + std::to_string(uniform(0.5f, 2)) +
+                ", CircleCollider: {radius: " + std::to_string(i % 7 ? uniform(0, 2) : 0.0f) + "}}\n";
+    const Ref<Object> root = Build(yaml);
+    const auto children = root->Children();
+    const std::vector<Object*> triggers(children.begin(), children.begin() + kTriggers);
+    const std::vector<Object*> bodies(children.begin() + kTriggers, children.end());
+
+    std::vector<std::vector<std::string>> touching(kTriggers);
+    for (int round = 0; round < 12; ++round) {
+        for (Object* trigger : triggers) trigger->SetPosition({uniform(-20, 20), uniform(-20, 20)});
+        for (Object* body : bodies) {
+            if (uniform(0, 1) < 0.2f) {
+                const Ref<CircleCollider> post = triggers[random() % kTriggers]->GetComponent<CircleCollider>();
+                const float reach = post->WorldRadius() + body->GetComponent<CircleCollider>()->WorldRadius();
+                body->SetPosition(post->Center() + Vec2(uniform(0, 1) < 0.5f ? reach : -reach, 0));
+            } else {
+                body->SetPosition({uniform(-30, 30), uniform(-30, 30)});
+            }
+        }
+        if (round == 7) bodies[3]->SetPosition({3e18f, 0});
+        Wait(0.05);
+
+        for (int t = 0; t < kTriggers; ++t) {
+            const CircleCollider& post = *triggers[t]->GetComponent<CircleCollider>();
+            std::vector<std::string> now;
+            for (const Object* body : bodies) {
+                const CircleCollider& other = *body->GetComponent<CircleCollider>();
+                const Vec2 between = post.Center() - other.Center();
+                const float reach = post.WorldRadius() + other.WorldRadius();
+                const bool seen = body->Layer() == 9 || (body->Layer() == 8 && t % 2);
+                if (seen && glm::dot(between, between) <= reach * reach) now.push_back(body->Name());
+            }
+            std::vector<std::string> expected;
+            for (const std::string& name : touching[t])
+                if (algo::Find(now, name) == now.end()) expected.push_back("-" + name);
+            for (const std::string& name : now)
+                if (algo::Find(touching[t], name) == touching[t].end()) expected.push_back("+" + name);
+            EXPECT_EQ(std::exchange(triggers[t]->GetComponent<Sentry>()->seen, {}), expected)
+                << "round " << round << ", trigger " << t;
+            touching[t] = now;
+        }
+    }
 }
 
 }  // namespace

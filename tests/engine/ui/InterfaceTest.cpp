@@ -42,6 +42,25 @@ TEST_F(InterfaceTest, OnlyAnUncoveredInteractableButtonIsClicked) {
     EXPECT_EQ(clicks, 2);
 }
 
+// Every group from the button up to its top-level object has a say, hidden and not yet created or not.
+TEST_F(InterfaceTest, AButtonIsInteractableOnlyWhileEveryGroupAboveItAllows) {
+    Show(R"(
+  Panel:
+    active: false
+    CanvasGroup: {interactable: false}
+    children:
+      Row: {CanvasGroup: {}, children: {Go: {extends: kit/button}}})");
+    const Ref<Button> go = Part("Go").GetComponent<Button>();
+    EXPECT_FALSE(go->IsInteractable());
+    Part("Panel").GetComponent<CanvasGroup>()->interactable = true;
+    EXPECT_TRUE(go->IsInteractable());
+    Part("Row").GetComponent<CanvasGroup>()->interactable = false;
+    EXPECT_FALSE(go->IsInteractable());
+    Part("Row").GetComponent<CanvasGroup>()->interactable = true;
+    go->SetInteractable(false);
+    EXPECT_FALSE(go->IsInteractable());
+}
+
 // A canvas left alone keeps its fit, and follows at once when the camera, the screen or anything else moves it.
 TEST_F(InterfaceTest, ACanvasFollowsTheCameraTheScreenAndWhateverMovesIt) {
     const Ref<Object> eye = Build("Camera: {orthographicSize: 5}");
