@@ -116,6 +116,13 @@ TEST_F(CardContent, TheOpeningScreenRefusesAFallbackWithoutALook) {
     EXPECT_THAT(
         [&] { Build(screen + "{defaultFallback: Master, chestLooks: {chestGift: {extends: chests/looks/gift}}}"); },
         testing::ThrowsMessage<ContentError>(HasSubstr("no look for Master")));
+    EXPECT_THAT(
+        [&] {
+            Build(screen +
+                  "{defaultFallback: Gift, chestLooks: {chestGift: {extends: chests/looks/gift},"
+                  " chestMastr: {extends: chests/looks/golden}}}");
+        },
+        testing::ThrowsMessage<ContentError>(HasSubstr("no kind of chest wears the look chestMastr")));
 }
 
 }  // namespace game

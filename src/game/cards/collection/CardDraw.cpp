@@ -110,7 +110,7 @@ bool CardDraw::HasEnoughDuplicates(const CardSetup* definition, const CardData& 
     return requirement && std::uint64_t{card.available} >= requirement->duplicatesNeeded;
 }
 
-// A copy helps a card that is below its cap, or at it with too few duplicates for the last level.
+// A copy helps a card that is below its cap, or one at its cap that already holds the duplicates for its last level.
 bool CardDraw::CheckIfUseful(const CardSetup& definition) const {
     const CardData* card = Owned(definition.cardID);
     if (!card || card->IsNew()) return false;
