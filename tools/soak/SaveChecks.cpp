@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "game/base/BaseGameController.h"
+#include "game/base/identity/CardID.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/StageState.h"
 #include "game/cards/collection/CardController.h"

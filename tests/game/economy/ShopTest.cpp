@@ -1,4 +1,5 @@
 #include "game/base/BaseGameController.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/settings/MediumCurrencySettings.h"
 #include "game/cards/chests/LootboxCost.h"
 #include "game/cards/collection/CardController.h"

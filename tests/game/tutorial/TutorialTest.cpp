@@ -3,6 +3,7 @@
 #include "game/base/BaseGameController.h"
 #include "game/base/cards/CardLevelUpRequirement.h"
 #include "game/base/cards/CardSetup.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/identity/TowerType.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/FirstStageScript.h"

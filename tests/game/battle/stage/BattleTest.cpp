@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/ui/InfoPopup.h"
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/StageController.h"
