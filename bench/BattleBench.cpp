@@ -1,8 +1,8 @@
 #include "BusiestBattle.h"
 #include "Measures.h"
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/hub/GameController.h"
 #include "playtest/Sight.h"
 #include "playtest/autoplay/Autoplay.h"
 
@@ -20,7 +20,7 @@ using namespace game;
 void BusiestBattle(benchmark::State& state) {
     playtest::Simulation simulation;
     bench::StartBusiestBattle(simulation);
-    if (GameController::gameController->GameOnHoldOrTutorial())
+    if (BaseGameController::Current()->GameOnHoldOrTutorial())
         return state.SkipWithError(playtest::Sight::Describe().c_str());
 
     const std::size_t before = bench::Allocations();
@@ -28,7 +28,7 @@ void BusiestBattle(benchmark::State& state) {
     // Read before the counters below, whose entries allocate.
     const std::size_t allocations = bench::Allocations() - before;
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["creeps"] = GameController::gameController->levelManager->enemies->ActiveCount();
+    state.counters["creeps"] = BaseGameController::Current()->levelManager->enemies->ActiveCount();
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["times_real_time"] = {frames * playtest::Simulation::kFrameSeconds, benchmark::Counter::kIsRate};
 }
@@ -40,7 +40,7 @@ void BusiestBattleColdCache(benchmark::State& state) {
     constexpr auto kPause = std::chrono::milliseconds(15);
     playtest::Simulation simulation;
     bench::StartBusiestBattle(simulation);
-    if (GameController::gameController->GameOnHoldOrTutorial())
+    if (BaseGameController::Current()->GameOnHoldOrTutorial())
         return state.SkipWithError(playtest::Sight::Describe().c_str());
 
     double busy = 0;
@@ -59,11 +59,11 @@ BENCHMARK(BusiestBattleColdCache)->Iterations(400)->UseManualTime()->Unit(benchm
 void BusiestBattleOfCreeps(benchmark::State& state) {
     playtest::Simulation simulation;
     bench::StartBusiestBattle(simulation, static_cast<int>(state.range(0)));
-    if (GameController::gameController->GameOnHoldOrTutorial())
+    if (BaseGameController::Current()->GameOnHoldOrTutorial())
         return state.SkipWithError(playtest::Sight::Describe().c_str());
 
     StepFrames(state, simulation);
-    state.counters["creeps"] = GameController::gameController->levelManager->enemies->ActiveCount();
+    state.counters["creeps"] = BaseGameController::Current()->levelManager->enemies->ActiveCount();
 }
 BENCHMARK(BusiestBattleOfCreeps)->ArgName("creeps")->Arg(30)->Arg(300)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 

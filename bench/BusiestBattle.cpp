@@ -2,6 +2,7 @@
 #include "game/base/identity/CardID.h"
 
 #include "engine/audio/Audio.h"
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -9,7 +10,6 @@
 #include "game/battle/towers/TowerStateController.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/cards/collection/CardController.h"
-#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "playtest/Rush.h"
 
@@ -28,16 +28,17 @@ void LaunchBattle(playtest::Simulation& simulation) {
 
 void StartBusiestBattle(playtest::Simulation& simulation, int creepCount) {
     LaunchBattle(simulation);
-    TutorialState& lessons = GameController::gameController->tutorialController->EditState();
+    TutorialState& lessons = BaseGameController::Current()->tutorialController->EditState();
     lessons.currentTutorial = TutorialStage::PLAYING9;
     lessons.completedFirstSteps = lessons.completedDotTutorial = lessons.completededSTCUpgrade = true;
     lessons.completedSwitchTower = lessons.hasUsedTowerSpeedBonus = true;
-    for (const char* hint : {"ShownMergeInfo", "ShownTowerPickupInfo"}) GameController::preferences().SetInt(hint, 1);
+    for (const char* hint : {"ShownMergeInfo", "ShownTowerPickupInfo"})
+        BaseGameController::preferences().SetInt(hint, 1);
     simulation.Quit();
     simulation.Kill();
     LaunchBattle(simulation);
 
-    GameController& hub = *GameController::gameController;
+    BaseGameController& hub = *BaseGameController::Current();
     LevelManagerScript& level = *hub.levelManager;
     hub.towerStateController->towerStates.front().isUnlocked = false;
     simulation.Wait(1.5);

@@ -2,8 +2,8 @@
 #include "engine/content/ReadAhead.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
+#include "game/base/BaseGameController.h"
 #include "game/base/ui/InfoPopup.h"
-#include "game/hub/GameController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
@@ -22,7 +22,7 @@ void SaveOfLateGame(benchmark::State& state) {
     playtest::Simulation simulation(options);
     simulation.Launch();
     playtest::AwaitBattle(simulation);
-    GameController& hub = *GameController::gameController;
+    BaseGameController& hub = *BaseGameController::Current();
     Preferences& preferences = Engine::Current().GetPreferences();
     int serial = 0;
     double onGameThread = 0;
@@ -53,11 +53,11 @@ void OpenScreen(benchmark::State& state, const std::function<void(InfoScript&)>&
     playtest::AwaitBattle(simulation);
     // As the game has done within its first seconds.
     ReadAhead().Work(60);
-    const auto screens = [] { return GameController::gameController->infoBox; };
+    const auto screens = [] { return BaseGameController::Current()->infoBox; };
     do playtest::Autoplay(simulation, {3, std::numeric_limits<int>::max(), true});
-    while (GameController::gameController->GameOnHold() || screens()->IsShowingInfoPage());
+    while (BaseGameController::Current()->GameOnHold() || screens()->IsShowingInfoPage());
     // No save is to fall among the frames watched.
-    GameController::gameController->blockSavegame = true;
+    BaseGameController::Current()->blockSavegame = true;
     Window& window = simulation.GetWindow();
     window.DrawWhole();
 
@@ -96,8 +96,7 @@ void OpenScreen(benchmark::State& state, const std::function<void(InfoScript&)>&
     add("Collection", &InfoScript::PushCollection);
     add("Shop", &InfoScript::PushPremiumCurrencyShop);
     add("Crystals", &InfoScript::PushMediumCurrency);
-    add("Chest",
-        [](InfoScript&) { GameController::gameController->playerController->AddLootbox(LootBoxType::Master); });
+    add("Chest", [](InfoScript&) { BaseGameController::Current()->playerController->AddLootbox(LootBoxType::Master); });
     using enum LazyScreens;
     for (const LazyScreens screen :
          {GDPR,          OfflineEarningsUI,  Kickstart,     MoneyBoost,     TowerBoost,        AskUsername,

@@ -18,7 +18,9 @@ protected:
         Play("expect BuyOffer 10\nwait 0.5\nback\nwait 0.5");
     }
 
-    static game::GameController& Hub() { return *game::GameController::gameController; }
+    static game::BaseGameController& Hub() { return *game::BaseGameController::Current(); }
+    // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
+    static game::GameController& WholeHub() { return *game::BaseGameController::gameController; }
     static int Gems() { return engine::RoundToInt(Hub().premium->Balance().ToDouble()); }
     static int Crystals() { return engine::RoundToInt(Hub().mediumCurrency->MediumCurrency().ToDouble()); }
     static double Money() { return Hub().stageActive->Money().ToDouble(); }

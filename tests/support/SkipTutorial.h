@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
-#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
@@ -11,18 +11,19 @@
 // Leaves the game running on the first island as a player who has had every lesson: no hints, the shop and
 // the collection open, and one spot on the field. It launches the game if need be, and then launches it again.
 inline void SkipTutorial(playtest::Simulation& simulation) {
-    using game::GameController;
+    using game::BaseGameController;
     const auto awaitBattle = [&] {
         constexpr double kLongestLaunch = 10;
         const auto started = [] {
-            return GameController::gameController && GameController::gameController->initialized;
+            const auto hub = BaseGameController::Current();
+            return hub && hub->initialized;
         };
         if (!simulation.WaitUntil(started, kLongestLaunch)) throw playtest::Failure("the battle never started");
     };
-    if (!GameController::gameController) simulation.Launch();
+    if (!BaseGameController::Current()) simulation.Launch();
     awaitBattle();
 
-    game::TutorialController& tutorial = *GameController::gameController->tutorialController;
+    game::TutorialController& tutorial = *BaseGameController::Current()->tutorialController;
     tutorial.OverrideTutorial(game::TutorialStage::PLAYING9);
     game::TutorialState& state = tutorial.EditState();
     state.completedFirstSteps = state.completedDotTutorial = state.hasUnlockedFreeGems = true;
@@ -37,7 +38,7 @@ inline void SkipTutorial(playtest::Simulation& simulation) {
     simulation.Kill();
     simulation.Launch();
     awaitBattle();
-    game::TowerSpotController& spots = *GameController::gameController->stageActive->spots;
+    game::TowerSpotController& spots = *BaseGameController::Current()->stageActive->spots;
     if (spots.unlockedSpotsTowers.empty()) spots.UnlockNextLocation(true);
     // The launch logo fades.
     simulation.Wait(1.2);
@@ -46,6 +47,6 @@ inline void SkipTutorial(playtest::Simulation& simulation) {
 // The same, with the starter pack's pop-up turned away, so that no screen is open or waiting.
 inline void SkipTutorialAndOffer(playtest::Simulation& simulation) {
     SkipTutorial(simulation);
-    game::GameController::gameController->infoBox->ResourcedUI().Close(game::LazyScreens::Offers);
+    game::BaseGameController::Current()->infoBox->ResourcedUI().Close(game::LazyScreens::Offers);
     simulation.Wait(0.5);
 }

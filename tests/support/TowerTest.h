@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/base/BaseGameController.h"
 #include "game/base/identity/CardID.h"
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/creeps/EnemyController.h"
@@ -32,7 +33,9 @@ protected:
         ASSERT_FALSE(Hub().GameOnHoldOrTutorial());
     }
 
-    static game::GameController& Hub() { return *game::GameController::gameController; }
+    static game::BaseGameController& Hub() { return *game::BaseGameController::Current(); }
+    // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
+    static game::GameController& WholeHub() { return *game::BaseGameController::gameController; }
     static game::LevelManagerScript& Level() { return *Hub().levelManager; }
     static game::TowerSpotController& Spots() { return *Hub().stageActive->spots; }
     static game::TowerLocationScript& Spot(std::string_view name) { return *Spots().GetSpot(name); }
@@ -46,7 +49,7 @@ protected:
         if (!cards.HasCard(card)) cards.AddCard(card);
         game::TowerBase& tower = *Level().towers->Spawn(Spot(spot), cards.GetActiveSlot(GetTowerType(card)), level,
                                                         100 + TowerCount(), true);
-        Hub().SaveTowerSetup();
+        Hub().stageActive->SaveTowerSetup();
         return tower;
     }
 

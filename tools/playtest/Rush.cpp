@@ -1,9 +1,10 @@
 #include "playtest/Rush.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/hub/GameController.h"
+#include "game/world/PlayerController.h"
 #include "playtest/autoplay/Autoplay.h"
 
 namespace playtest {
@@ -14,13 +15,13 @@ using namespace game;
 constexpr double kBetweenBlows = 0.25;
 constexpr double kLongestLaunch = 10;
 
-Ref<GameController> RunningBattle() {
-    const Ref<GameController> hub = GameController::gameController;
+Ref<BaseGameController> RunningBattle() {
+    const Ref<BaseGameController> hub = BaseGameController::Current();
     return hub && hub->initialized ? hub : nullptr;
 }
 
 void SlayCreeps() {
-    const Ref<GameController> hub = RunningBattle();
+    const Ref<BaseGameController> hub = RunningBattle();
     if (!hub || hub->GameOnHoldOrTutorial()) return;
     for (const EnemyPool* pool : hub->levelManager->enemies->AllPools())
         for (const Ref<CreepScript>& creep : std::vector(pool->ActiveEnemies()))
@@ -52,7 +53,8 @@ void AwaitBattle(Simulation& simulation) {
 }
 
 int CurrentIsland() {
-    return RunningBattle() ? RunningBattle()->CurrentNormalStageNumber() : 0;
+    const Ref<BaseGameController> hub = RunningBattle();
+    return hub ? StageScript::GetStageNumber(hub->playerController->CurrentStage()) : 0;
 }
 
 int EndlessInvasions() {

@@ -9,8 +9,8 @@
 
 #include <map>
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/hub/GameController.h"
 #include "game/world/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 #include "playtest/Monkey.h"
@@ -37,7 +37,7 @@ constexpr double kHour = 3600;
 class WaveCounter {
 public:
     int Look() {
-        const Ref<GameController> hub = GameController::gameController;
+        const Ref<BaseGameController> hub = BaseGameController::Current();
         if (!hub || !hub->initialized) return won;
         const int wave = hub->stageActive->WaveTotalOneBased();
         int& best = furthest.try_emplace(hub->stageActive->StageName(), wave).first->second;
@@ -67,7 +67,7 @@ void ExpectProgress(Simulation& simulation) {
 }
 
 void VisitMap(Simulation& simulation) {
-    GameController::gameController->OpenWorldMap();
+    BaseGameController::Current()->OpenWorldMap();
     Expect(simulation.WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 10), "the map did not open");
     simulation.Wait(2);
     for (int tries = 0; tries < 10 && Scenes::ActiveName() == "WorldMap"; ++tries) {
@@ -127,7 +127,7 @@ double HeapMegabytes() {
 void ExpectFinite(const std::string& text, std::string_view where) {
     // The names that the player and the contestants go by, which may read "NaN".
     std::vector<std::string> names;
-    if (const Ref<GameController> hub = GameController::gameController) {
+    if (const Ref<BaseGameController> hub = BaseGameController::Current()) {
         if (hub->playerController) names.push_back(hub->playerController->Username());
         if (hub->tournament)
             for (const Contestant& contestant : hub->tournament->Contestants()) {

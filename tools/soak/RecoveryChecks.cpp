@@ -2,11 +2,11 @@
 #include <regex>
 #include <sstream>
 
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/persistence/format/Base64.h"
 #include "game/economy/Economy.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/world/PlayerController.h"
 #include "playtest/Monkey.h"
@@ -123,9 +123,9 @@ void ExpectOnlyFieldLost(const std::string& key, const pugi::xml_document& sound
 }
 
 void SaveSerial(Simulation& simulation, int serial) {
-    GameController::gameController->playerController->SetName(std::to_string(serial));
-    GameController::preferences().SetInt(kSerialKey, serial);
-    GameController::gameController->Save();
+    BaseGameController::Current()->playerController->SetName(std::to_string(serial));
+    BaseGameController::preferences().SetInt(kSerialKey, serial);
+    BaseGameController::Current()->Save();
     simulation.Frame();
 }
 
@@ -183,8 +183,8 @@ BigValue OfferForTimeAway(Simulation& simulation) {
     simulation.Launch();
     playtest::AwaitBattle(simulation);
     simulation.Wait(3);
-    const BigValue offered = GameController::gameController->economy->offlineEarnings;
-    if (offered > 0) GameController::gameController->economy->ReceiveOfflineEarnings();
+    const BigValue offered = BaseGameController::Current()->economy->offlineEarnings;
+    if (offered > 0) BaseGameController::Current()->economy->ReceiveOfflineEarnings();
     simulation.Wait(1);
     simulation.Quit();
     return offered;
@@ -326,8 +326,8 @@ void CheckSecrets(int number) {
     simulation.Wait(1);
     const std::vector<std::string> errors = simulation.TakeErrors();
     playtest::AwaitBattle(simulation);
-    const int serial = GameController::preferences().GetInt(kSerialKey);
-    const std::string name = GameController::gameController->playerController->Username();
+    const int serial = BaseGameController::preferences().GetInt(kSerialKey);
+    const std::string name = BaseGameController::Current()->playerController->Username();
     // Before the first serial the name is the player's own.
     const bool named = *expected > 0 ? name == std::to_string(*expected) : !ParseLong(name).has_value();
     Expect(serial == *expected && named,
@@ -357,7 +357,7 @@ void ExpectGiftChestWithinItsWait(Simulation& simulation, int daysAhead) {
     Reboot(clock, now.AddDays(daysAhead));
     simulation.Launch();
     playtest::AwaitBattle(simulation);
-    PremiumCurrencyController& chestOwner = *GameController::gameController->premium;
+    PremiumCurrencyController& chestOwner = *BaseGameController::Current()->premium;
     chestOwner.state->lastGiftLootboxReceived = DateTime::UnixEpoch();
     chestOwner.CalculateNextGiftTime();
     Expect(chestOwner.ReceiveGiftLootbox(), "the gift chest could not be taken");
@@ -367,9 +367,9 @@ void ExpectGiftChestWithinItsWait(Simulation& simulation, int daysAhead) {
     simulation.Launch();
     playtest::AwaitBattle(simulation);
     simulation.Wait(1);
-    const PremiumCurrencyController& premium = *GameController::gameController->premium;
+    const PremiumCurrencyController& premium = *BaseGameController::Current()->premium;
     const double longest = premium.gameSettings().intervalTimerGift.max * 60.0;
-    const double wait = (premium.nextGiftLootbox - GameController::CurrentTime()).TotalSeconds();
+    const double wait = (premium.nextGiftLootbox - BaseGameController::CurrentTime()).TotalSeconds();
     Expect(wait <= longest,
            fmt::format("the gift chest waits {:.0f} hours, longer than its {:.0f}", wait / kHour, longest / kHour));
     simulation.Quit();

@@ -12,12 +12,13 @@
 #include <fstream>
 #include <thread>
 
+#include "game/base/BaseGameController.h"
+#include "game/base/identity/CardID.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/StageState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/economy/Economy.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/hub/GameController.h"
 #include "game/services/ads/Advertising.h"
 #include "game/world/PlayerController.h"
 #include "playtest/Monkey.h"
@@ -57,15 +58,15 @@ void Launch(Simulation& simulation) {
 
 // Writes the number into a record and into a plain preference, so that a mix of two saves would show.
 void SaveSerial(Simulation& simulation, int serial) {
-    GameController::gameController->playerController->SetName(std::to_string(serial));
-    GameController::preferences().SetInt(kSerialKey, serial);
-    GameController::gameController->Save();
+    BaseGameController::Current()->playerController->SetName(std::to_string(serial));
+    BaseGameController::preferences().SetInt(kSerialKey, serial);
+    BaseGameController::Current()->Save();
     simulation.Frame();
 }
 
 int LoadedSerial() {
-    const int serial = GameController::preferences().GetInt(kSerialKey);
-    const std::string name = GameController::gameController->playerController->Username();
+    const int serial = BaseGameController::preferences().GetInt(kSerialKey);
+    const std::string name = BaseGameController::Current()->playerController->Username();
     Expect(serial == 0 || name == std::to_string(serial), fmt::format("save {} is mixed with save {}", serial, name));
     return serial;
 }
@@ -171,7 +172,7 @@ struct PlayLog {
     std::array<Written, 64> writes;
 };
 
-bool IsInPlay(const GameController* hub) {
+bool IsInPlay(const BaseGameController* hub) {
     return hub && hub->initialized && hub->stageActive && hub->premium && hub->premium->state && hub->cardController;
 }
 
@@ -205,7 +206,7 @@ std::string CardDifference(std::span<const OwnedCard> expected, std::span<const 
 }
 
 Written WhatIsHeld(const FileId& file) {
-    const GameController* hub = GameController::gameController.Get();
+    const BaseGameController* hub = BaseGameController::Current().Get();
     if (!IsInPlay(hub)) return {.file = file, .known = false, .ran = engine::Time::UnscaledNow()};
     const StageState& stage = hub->stageActive->State();
     const BigValue gems = hub->premium->state->Balance();
@@ -271,7 +272,7 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
         Tally("of them compared with the last completed write");
     }
     if (log.resumeAt > 0) {
-        const BigValue paid = GameController::gameController->economy->offlineEarnings;
+        const BigValue paid = BaseGameController::Current()->economy->offlineEarnings;
         Expect(!(paid > 0), fmt::format("{} was paid for time away that was spent playing", paid.ToString()));
     }
     if (last) _exit(EXIT_SUCCESS);
@@ -286,12 +287,12 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
     };
     // The second video is offered once the first one is over.
     const auto takeBoosts = [&] {
-        for (int tries = 0; tries < 30 && !GameController::gameController->ads->IsBonusMoneyActive(); ++tries) {
-            GameController::gameController->ads->AcceptMoneyBonus();
+        for (int tries = 0; tries < 30 && !BaseGameController::Current()->ads->IsBonusMoneyActive(); ++tries) {
+            BaseGameController::Current()->ads->AcceptMoneyBonus();
             simulation.Wait(1);
         }
-        for (int tries = 0; tries < 30 && !GameController::gameController->ads->IsBonusTowerSpeedActive(); ++tries) {
-            GameController::gameController->ads->AcceptTowerSpeedBonus();
+        for (int tries = 0; tries < 30 && !BaseGameController::Current()->ads->IsBonusTowerSpeedActive(); ++tries) {
+            BaseGameController::Current()->ads->AcceptTowerSpeedBonus();
             simulation.Wait(1);
         }
     };
@@ -299,18 +300,18 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
     const double playedBefore = simulation.PlayedSeconds();
     // Frames are counted over all runs, so that a frame noted by an earlier run is never taken for this one's.
     const std::int64_t framesBefore = log.framesEnded + 1 - std::llround(playedBefore * 60);
-    GameController::gameController->StartTask(NoteFrameEnds(log, simulation, framesBefore));
+    BaseGameController::Current()->StartTask(NoteFrameEnds(log, simulation, framesBefore));
     double boostsEndedAt = -1;
     bool renewing = false;
     simulation.onFrame = [&] {
-        GameController* hub = GameController::gameController.Get();
+        BaseGameController* hub = BaseGameController::Current().Get();
         // What the game complained of is there to read when the case fails.
         for (const std::string& line : simulation.TakeErrors()) fmt::print(stderr, "{}\n", line);
         log.framesEnded = framesBefore + std::llround(simulation.PlayedSeconds() * 60);
         if (!IsInPlay(hub)) return;
         log.moneyBoost = hub->ads->timerBonusMoney;
         log.speedBoost = hub->ads->timerBonusTowerSpeed;
-        log.now = GameController::CurrentTime().Ticks();
+        log.now = BaseGameController::CurrentTime().Ticks();
         log.ran = engine::Time::UnscaledNow();
         log.played = simulation.PlayedSeconds() - playedBefore;
         if (!boost || renewing || hub->ads->IsBonusMoneyActive() || hub->ads->IsBonusTowerSpeedActive()) {
@@ -372,7 +373,7 @@ void ExpectToWeather(const SaveCopy& copy, std::string_view reason, const std::f
     Expect(errors.find(reason) != std::string::npos, fmt::format("\"{}\" was not reported, but:\n{}", reason, errors));
     Expect(ReadFile(copy.Folder() / kSaveFileName) == stored, "the stored save has changed");
 
-    GameController::gameController->Save();
+    BaseGameController::Current()->Save();
     simulation.Frame();
     simulation.Kill();
     Launch(simulation);

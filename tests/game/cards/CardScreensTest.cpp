@@ -97,7 +97,7 @@ TEST_F(CardScreens, CopiesBoughtForAnUpgradeDoNotStartItsLesson) {
     OpenCollection();
     Play("tap C_TowerSTC\nwait 1\ntap Upgrade\nwait 1\ntap InstantBuy/Window/Buy\nwait 6\nback\nwait 1\nback\nwait 2");
     EXPECT_EQ(Cards().GetCard(C_TowerSTC)->level, 1);
-    EXPECT_EQ(Hub().CurrentTutorial(), TutorialStage::PLAYING9);
+    EXPECT_EQ(Hub().tutorialController->CurrentTutorial(), TutorialStage::PLAYING9);
     EXPECT_FALSE(Hub().infoBox->IsShowingInfoPage());
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/base/BaseGameController.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/world/PlayerController.h"
 #include "support/GameTest.h"
@@ -23,7 +23,9 @@ protected:
         Relaunch();
     }
 
-    static GameController& Hub() { return *GameController::gameController; }
+    static BaseGameController& Hub() { return *BaseGameController::Current(); }
+    // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
+    static GameController& WholeHub() { return *BaseGameController::gameController; }
     static CardController& Cards() { return *Hub().cardController; }
     static PlayerController& Player() { return *Hub().playerController; }
     static LootBoxData& Chests() { return *Hub().gameSettings->lootboxes; }

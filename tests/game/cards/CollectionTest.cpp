@@ -41,7 +41,7 @@ TEST_F(Collection, DamagedSlotsKeepWhatIsSoundInItsPlace) {
     };
     for (const auto& [text, expected] : cases) {
         Hub().saveGame().SetString("CardActiveSlots", text);
-        Cards().Initialize(Hub());
+        Cards().Initialize(WholeHub());
         for (int slot = 0; slot < CardController::kSlotCount; ++slot)
             EXPECT_EQ(Cards().activeSlots[slot] ? Cards().activeSlots[slot]->CardIDdata() : INVALID, expected[slot])
                 << text;
@@ -59,7 +59,7 @@ TEST_F(Collection, ADamagedCollectionKeepsWhatWasReadAndStaysPlayable) {
     saved.replace(saved.find("C_Stash"), 7, "C_Trash");
     Hub().saveGame().SetString("CardCollection", Base64::Encode(saved));
     Allow("[Save] CardCollection: '[1]' could not be read");
-    Cards().Initialize(Hub());
+    Cards().Initialize(WholeHub());
     EXPECT_EQ(Copies(C_TowerSTC), 5);
     for (CardID id : {C_Stash, C_Roulette, R_TowerSplash}) EXPECT_TRUE(Cards().HasCard(id)) << EnumText(id);
 }

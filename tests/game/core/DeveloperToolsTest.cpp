@@ -7,6 +7,7 @@
 #include "game/base/components/EventRelays.h"
 #include "game/base/developer/FileSystem.h"
 #include "game/core/HubFixture.h"
+#include "game/hub/GameController.h"
 #include "game/hub/developer/DebugMenu.h"
 #include "game/hub/developer/VideoSettingsScript.h"
 
@@ -20,7 +21,7 @@ TEST_F(DeveloperTools, TheRecordingSetUpWritesItsRoundAndClearsThePicture) {
 VideoSettingsScript: {overrideStage: true, round: 3, wave: 99, money: 500, disabledObjectsList: [Prop]}
 children: {Prop: {}, Aid: {DebugKillScript: {}}})");
     root->Find("Aid")->Show();
-    Hub().Restart(false);
+    WholeHub().Restart(false);
     EXPECT_FALSE(root->Find("Aid")->IsActiveSelf());
 
     const StageState record = *SaveGame().GetObject<StageState>("Stage_1");
@@ -50,7 +51,7 @@ TEST_F(DeveloperTools, TheHapticMenuTakesEveryStrength) {
 
 TEST_F(DeveloperTools, TheSpeedButtonGoesBetweenNormalAndDouble) {
     const auto menu = Build("DebugMenu: {}")->GetComponent<DebugMenu>();
-    menu->Initialize(Hub());
+    menu->Initialize(WholeHub());
     std::vector<float> speeds{Hub().HaxTime()};
     for (int press = 0; press < 3; ++press) {
         menu->ToggleSpeed();
@@ -65,7 +66,7 @@ TEST_F(DeveloperTools, SwipesArrowsAndLettersSteer) {
     const auto steering = Build("DirectionController: {}")->GetComponent<DirectionController>();
     std::vector<Direction> directions;
     steering->onDirection.AddListener(Action<Direction>::Unowned([&](Direction to) { directions.push_back(to); }));
-    steering->Initialize(Hub());
+    steering->Initialize(WholeHub());
     simulation.Tap({100, 300});
     simulation.Drag({100, 300}, {300, 320});
     simulation.PressKey(Key::Up);

@@ -12,6 +12,7 @@
 #include "game/economy/Economy.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/HubSavers.h"
 #include "game/hub/UIController.h"
@@ -58,7 +59,7 @@ TEST_F(TheHub, EveryKindOfSavedRecordHasAWriter) {
 }
 
 TEST_F(TheHub, CountsLaunchesAndLongAbsences) {
-    EXPECT_TRUE(Hub().IsRunning() && Hub().isFirstTimePlaying);
+    EXPECT_TRUE(Hub().IsRunning() && WholeHub().isFirstTimePlaying);
     EXPECT_EQ(Hub().Cohort(), CohortType::None);
     EXPECT_THAT((std::array{Hub().LaunchCount(), Hub().RunsPlayed(), Hub().GameCount()}), ElementsAre(1, 1, 1));
     simulation.Away(4 * 60);
@@ -66,7 +67,7 @@ TEST_F(TheHub, CountsLaunchesAndLongAbsences) {
     simulation.Away(6 * 60);
     EXPECT_EQ(Hub().LaunchCount(), 2);
     Relaunch();
-    EXPECT_FALSE(Hub().isFirstTimePlaying);
+    EXPECT_FALSE(WholeHub().isFirstTimePlaying);
     EXPECT_THAT((std::array{Hub().LaunchCount(), Hub().RunsPlayed(), Hub().GameCount()}), ElementsAre(3, 2, 2));
 }
 
@@ -151,8 +152,8 @@ TEST_F(TheHub, AnUnknownStageFallsBackWithoutForgettingIt) {
 TEST_F(TheHub, WithoutTowerStatesNoTowerIsUnlocked) {
     auto& states = Hub().towerStateController->towerStates;
     const auto kept = std::exchange(states, {});
-    Hub().UnlockFirstTower();
-    EXPECT_FALSE(Hub().DidUnlockFirstTower());
+    WholeHub().UnlockFirstTower();
+    EXPECT_FALSE(WholeHub().DidUnlockFirstTower());
     EXPECT_TRUE(simulation.LogHolds("ISSUE"));
     states = kept;
 }
@@ -249,7 +250,7 @@ TEST_F(TheHub, OffersTheCardsOfUnlockedTowerTypesOnly) {
         return algo::AnyOf(states, [&](const auto& state) { return state.type == type && state.isUnlocked; });
     };
     const auto& available = Hub().cardController->availableTowerCards;
-    const auto unlocked = Hub().GetUnlockedTowers();
+    const auto unlocked = WholeHub().GetUnlockedTowers();
     EXPECT_FALSE(unlocked.empty());
     EXPECT_TRUE(algo::AllOf(unlocked, [&](const auto& card) { return isUnlocked(card->type); }));
     EXPECT_EQ(unlocked.size(), algo::CountIf(available, [&](const auto& card) { return isUnlocked(card->type); }));

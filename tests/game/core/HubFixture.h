@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/hub/GameController.h"
 #include "game/hub/app/AppController.h"
 #include "game/persistence/SaveInspection.h"
 #include "game/world/PlayerController.h"
@@ -15,10 +15,12 @@ class HubFixture : public GameTest {
 protected:
     void SetUp() override { Launch(); }
 
-    static GameController& Hub() { return *GameController::gameController; }
+    static BaseGameController& Hub() { return *BaseGameController::Current(); }
+    // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
+    static GameController& WholeHub() { return *BaseGameController::gameController; }
     static PlayerController& Player() { return *Hub().playerController; }
-    static ISaveController& SaveGame() { return GameController::saveGame(); }
-    static ISaveController& Prefs() { return GameController::preferences(); }
+    static ISaveController& SaveGame() { return BaseGameController::saveGame(); }
+    static ISaveController& Prefs() { return BaseGameController::preferences(); }
     static std::string Saved(std::string_view key) { return DescribeSaveEntry(key).value_or("nothing"); }
 
     // Starts again from the present save as `edit` leaves it.

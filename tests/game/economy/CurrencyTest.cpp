@@ -1,3 +1,4 @@
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/economy/Economy.h"
 #include "game/economy/boosts/BoostComboScript.h"
@@ -122,7 +123,7 @@ TEST_F(Currency, NoWaitOutlastsItsLength) {
         simulation.Clock().Reboot();
         Launch();
         premium = Hub().premium;
-        EXPECT_LE(premium->nextGiftLootbox - GameController::CurrentTime(), longest) << days;
+        EXPECT_LE(premium->nextGiftLootbox - BaseGameController::CurrentTime(), longest) << days;
         Play("away 90000");
     }
 }
@@ -151,7 +152,7 @@ TEST_F(Currency, TheFirstGemsPayOnceAndLeadIntoTheChestLesson) {
     Hub().infoBox->PushFirstGems();
     Play("expect Take 10\nwait 0.5\ntap Take\nback\nwait 2\nexpect-no BuyOffer");
     EXPECT_EQ(Gems(), 100);
-    EXPECT_EQ(Hub().CurrentTutorial(), TutorialStage::BUYLOOTBOX1);
+    EXPECT_EQ(Hub().tutorialController->CurrentTutorial(), TutorialStage::BUYLOOTBOX1);
 }
 
 TEST_F(Currency, TheGiftChestWaitsLongerAfterEachOneOpened) {

@@ -1,3 +1,5 @@
+#include "game/base/BaseGameController.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/settings/MediumCurrencySettings.h"
 #include "game/cards/chests/LootboxCost.h"
 #include "game/cards/collection/CardController.h"
@@ -80,7 +82,7 @@ TEST_F(Shop, CrystalsAndChestsCostGems) {
     EXPECT_EQ(Crystals(), 0);
 
     // Setting the shop up again must not make one press buy twice.
-    Find<UI_Shop>()->Initialize(Hub());
+    Find<UI_Shop>()->Initialize(WholeHub());
     GiveGems(1001);
     Play("tap CrystalsSmall/Buy\nwait 0.2");
     EXPECT_EQ(Gems(), 1000);
@@ -117,7 +119,7 @@ TEST_F(Shop, ADealThatEndsWhileShownIsReplaced) {
 }
 
 TEST_F(Shop, TheGiftChestIsFreeOnceAndThenCostsAVideo) {
-    Hub().premium->nextGiftLootbox = GameController::CurrentTime();
+    Hub().premium->nextGiftLootbox = BaseGameController::CurrentTime();
     OpenShop();
     Play("tap TakeGift");
     EXPECT_EQ(Chests(), 1);
@@ -174,7 +176,7 @@ TEST_F(Shop, OptionsWithoutDataAreDisabledAndTheRestStillSells) {
     std::erase_if(settings.lootboxCost, [](const auto& price) { return price.type == LootBoxType::Beginner; });
     settings.MediumCurrency->packs.clear();
     Hub().artSettings->offers = nullptr;
-    Find<UI_Shop>()->Initialize(Hub());
+    Find<UI_Shop>()->Initialize(WholeHub());
     GiveGems(1000);
     OpenShop();
     ScrollTo(UI_Shop::FocusOn::MediumCurrency);
@@ -187,7 +189,7 @@ TEST_F(Shop, OptionsWithoutDataAreDisabledAndTheRestStillSells) {
     Allow("No lootbox definition found with name INVALID");
     const auto unnamed = Build("{extends: templates/shop/chest, LootboxShopOption: {lootBoxName: INVALID}}")
                              ->GetComponent<LootboxShopOption>();
-    unnamed->Initialize(Hub());
+    unnamed->Initialize(WholeHub());
     EXPECT_FALSE(unnamed->buyButton->IsInteractable());
     unnamed->OpenLootboxInfo();
 }
@@ -203,10 +205,10 @@ TEST_F(Shop, APurchaseThatCompletesOnTheMapIsGrantedBackInBattle) {
     {
         LooseButton button;
         button.product = *packs.FindProduct(IAP_GemPackID::Medium, None);
-        GameController::purchaserIAP()->Buy(button);
+        BaseGameController::purchaserIAP()->Buy(button);
     }
     Play("wait 1\ntap Confirm\nwait 2\nback");
-    ASSERT_TRUE(WaitUntil([] { return GameController::gameController && Hub().initialized; }, 5));
+    ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && Hub().initialized; }, 5));
     Wait(0.1);
     EXPECT_EQ(Gems(), packs.packData.valuePackMedium);
 }

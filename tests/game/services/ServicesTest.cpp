@@ -5,6 +5,7 @@
 #include "game/base/identity/KickstartType.h"
 #include "game/cards/chests/LootboxDefinition.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
 #include "game/services/analytics/Analytics.h"

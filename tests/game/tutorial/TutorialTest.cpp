@@ -1,7 +1,9 @@
 #include <set>
 
+#include "game/base/BaseGameController.h"
 #include "game/base/cards/CardLevelUpRequirement.h"
 #include "game/base/cards/CardSetup.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/identity/TowerType.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/FirstStageScript.h"
@@ -38,7 +40,9 @@ using enum TutorialStage;
 
 class TutorialFlowTest : public GameTest {
 protected:
-    static GameController& Hub() { return *GameController::gameController; }
+    static BaseGameController& Hub() { return *BaseGameController::Current(); }
+    // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
+    static GameController& WholeHub() { return *BaseGameController::gameController; }
     static TutorialController& Tutorial() { return *Hub().tutorialController; }
     static TutorialStage Step() { return Tutorial().CurrentTutorial(); }
 
@@ -113,8 +117,8 @@ TEST_F(TutorialFlowTest, OldKeysAreImported) {
     };
     Launch();
     EXPECT_EQ(Step(), BUY);
-    ISaveController& preferences = GameController::preferences();
-    ISaveController& save = GameController::saveGame();
+    ISaveController& preferences = BaseGameController::preferences();
+    ISaveController& save = BaseGameController::saveGame();
     for (const Case& each :
          {Case{false, 3, "UnlockedFreeGems", PLAYING6, true},
           Case{false, 3, "DidReceivePremiumCurrencyPopUp", PLAYING6, true},
@@ -161,7 +165,7 @@ TEST_F(TutorialFlowTest, SavedStepsResumeAsStepsThatCanBeFinished) {
 // Only old saves reach the green-tower placement, and no step is written as a step object yet.
 TEST_F(TutorialFlowTest, StepsThatNoLessonStartsStillRunTheirCourse) {
     SkipTutorialAndOffer(simulation);
-    const auto spot = Hub().GetUnlockedTowerSpots().front();
+    const auto spot = Hub().stageActive->spots->unlockedSpotsAll.front();
     Hub().levelManager->towers->Spawn(*spot, Hub().cardController->GetActiveSlot(TowerType::STC), 1, 0, false);
     const Ref<FocusScript> focus = Hub().stageActive.As<FirstStageScript>()->focusGreenTower;
     Tutorial().EditState().completedDotTutorial = false;
@@ -210,7 +214,7 @@ TEST_F(TutorialFlowTest, HandLeadsThroughTheMainChainAndTheCardLessons) {
     };
     Hub().StartTask(watch(&seen));
     Play("autoplay 900 until-wave 24");
-    if (GameController::gameController) Hub().StopAllTasks();
+    if (BaseGameController::Current()) Hub().StopAllTasks();
     EXPECT_THAT(seen, testing::IsSupersetOf({"NEWMERGE2", "NEWMERGE5", "ROULETTEUPGRADE4", "BUYLOOTBOX2",
                                              "OPENINGLOOTBOX1", "STCUPGRADE6", "SWITCHTOWER5"}));
 }
@@ -223,7 +227,7 @@ TEST_P(WindowShapeTest, HandLeadsThroughTheMainChainAndEveryFlowThatComesUp) {
     simulation.Options().app.size = GetParam();
     std::set<std::string> seen;
     simulation.onFrame = [&] {
-        if (GameController::gameController) seen.insert(EnumText(Step()));
+        if (BaseGameController::Current()) seen.insert(EnumText(Step()));
     };
     Launch();
     Play("autoplay 5400 until-wave 78");
@@ -333,7 +337,7 @@ TEST_F(TutorialFlowTest, FirstChestLessonOutlivesACrashJustAfterTheFreeGems) {
     KillAndRelaunch();
     FollowHandUntil(OPENINGLOOTBOX1);
     bool opened = false;
-    simulation.onFrame = [&] { opened = opened || (GameController::gameController && Step() == PLAYING6); };
+    simulation.onFrame = [&] { opened = opened || (BaseGameController::Current() && Step() == PLAYING6); };
     Play("autoplay 20");
     EXPECT_TRUE(opened);
 }
@@ -345,7 +349,7 @@ TEST_F(TutorialFlowTest, TheFirstChestLessonsShopOpensBeforeTheStarterPackWhatev
     Tutorial().EditState().currentTutorial = PLAYING5;
     Hub().Save();
     Hub().blockSavegame = true;
-    GameController::saveGame().SetObject(OfferState::kSaveKey, OfferState{});
+    BaseGameController::saveGame().SetObject(OfferState::kSaveKey, OfferState{});
     Hub().AppController()->Save();
     Frame();
     KillAndRelaunch();
@@ -561,7 +565,7 @@ TEST_F(TutorialFlowTest, FullStashWithoutAMoveLeadsToTheBin) {
     SkipTutorialAndOffer(simulation);
     LevelManagerScript& battle = *Hub().levelManager;
     int level = 0;
-    for (const auto& spot : std::vector(Hub().GetUnlockedTowerSpots()))
+    for (const auto& spot : std::vector(Hub().stageActive->spots->unlockedSpotsAll))
         battle.towers->Spawn(*spot, Hub().cardController->GetActiveSlot(TowerType::STC), ++level, 0, false);
     ASSERT_TRUE(WaitUntil([] { return Step() == TRASHCAN; }, 10));
     Play("expect \"Your stash is full\" 1");

@@ -4,6 +4,7 @@
 #include "engine/input/InputState.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
+#include "game/base/BaseGameController.h"
 #include "game/base/identity/CardRarity.h"
 #include "game/base/identity/TowerType.h"
 #include "game/base/ui/SetTextCore.h"
@@ -18,6 +19,7 @@
 #include "game/services/notifications/NotificationController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/FoldOutMenuUIController.h"
+#include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/hud/TopUIGroup.h"
 #include "game/ui/input/WorldPosFromClick.h"
@@ -30,7 +32,9 @@ namespace {
 
 class HudTest : public GameTest {
 protected:
-    static GameController& Hub() { return *GameController::gameController; }
+    static BaseGameController& Hub() { return *BaseGameController::Current(); }
+    // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
+    static GameController& WholeHub() { return *BaseGameController::gameController; }
     static Audio& Mixer() { return Engine::Current().GetAudio(); }
 };
 
@@ -96,7 +100,7 @@ TEST_F(HudTest, SwitchesAndLanguageApplyAtOnceAndPersist) {
 
     Relaunch();
     EXPECT_FALSE(Hub().hapticController->HapticEnabled());
-    EXPECT_FALSE(GameController::audioController().AudioEnabled());
+    EXPECT_FALSE(BaseGameController::audioController().AudioEnabled());
     EXPECT_FALSE(Mixer().IsPlaylistPlaying());
     EXPECT_NE(Hub().notifications->NotificationsEnabled(), notifications);
     Play("expect \"Menú\"\ntap MenuButton\nwait 0.5\ntap Switches/Music");
@@ -189,7 +193,7 @@ TEST_F(HudTest, InSpanishNoScreenShowsAnEnglishText) {
 TEST_F(HudTest, BackKeyClosesTheMenuBeforeItAsksToQuit) {
     SkipTutorialAndOffer(simulation);
     Play("tap MenuButton\nwait 0.5\nback\nwait 0.5");
-    EXPECT_FALSE(Hub().IsFoldOutOpened());
+    EXPECT_FALSE(Hub().inGameMenu->IsFoldOutOpened());
     EXPECT_FALSE(Hub().infoBox->infoStack);
     Play("back\nexpect \"Leaving?\" 1\nback\nback\nwait 0.5\nexpect-no \"Leaving?\"\nback\nwait 0.5");
     simulation.Tap(playtest::Sight::PointOf(*playtest::Sight::Find("\"Quit\"")));
@@ -200,7 +204,7 @@ TEST_F(HudTest, WaveRowFollowsTheStageAndIsRebuiltNotDoubled) {
     SkipTutorialAndOffer(simulation);
     TopUI& bar = *Find<TopUI>();
     const std::size_t markers = FindAll<TopUIGroup>().size();
-    bar.Initialize(Hub());
+    bar.Initialize(WholeHub());
     Frame();
     EXPECT_EQ(FindAll<TopUIGroup>().size(), markers);
 
@@ -263,7 +267,7 @@ children:
   Clicker: {{WorldPosFromClick: {{rayCaster: View, hitMe: Pad, mousePointDown: Down, mousePointUp: Up, isJoystick: {},
             joystickGoal: Goal, joystickRotation: Arrow, joystickDistanceMax: 1, joystickMoveSpeed: 2}}}})",
                                                     joystick));
-        scene->Find("Clicker")->GetComponent<WorldPosFromClick>()->Initialize(Hub());
+        scene->Find("Clicker")->GetComponent<WorldPosFromClick>()->Initialize(WholeHub());
         return scene;
     };
     InputState& finger = Engine::Current().GetInput();
@@ -315,7 +319,7 @@ children:
 TEST_F(HudTest, EverySoundPlays) {
     SkipTutorialAndOffer(simulation);
     using Sounds = AudioController;
-    Sounds& audio = GameController::audioController();
+    Sounds& audio = BaseGameController::audioController();
     std::set<std::string> heard;
     Mixer().onPlayed = [&](std::string_view name) { heard.emplace(name); };
     const auto play = [&](auto sound, auto... arguments) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/input/InputState.h"
+#include "game/base/BaseGameController.h"
 #include "game/economy/boosts/BonusOverviewScript.h"
 #include "game/tutorial/InteractionBlocker.h"
 #include "game/ui/screens/InfoScript.h"
@@ -23,7 +24,9 @@ protected:
         Play("tap MenuButton");
     }
 
-    static GameController& Hub() { return *GameController::gameController; }
+    static BaseGameController& Hub() { return *BaseGameController::Current(); }
+    // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
+    static GameController& WholeHub() { return *BaseGameController::gameController; }
     static InfoScript& Screens() { return *Hub().infoBox; }
     static UIResourced& Lazy() { return Screens().ResourcedUI(); }
 
@@ -31,7 +34,7 @@ protected:
     static Ref<InfoPopup> NewScreen() {
         const auto screen =
             Instantiate(Content::LoadTemplate<InfoPopup>("screens/battle/merge_reminder"), &Lazy().GetObject());
-        screen->Initialize(Hub());
+        screen->Initialize(WholeHub());
         return screen;
     }
 

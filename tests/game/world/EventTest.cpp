@@ -6,6 +6,7 @@
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/Purchaser.h"
+#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
 #include "game/services/ads/Advertising.h"
@@ -98,7 +99,7 @@ TEST_F(Events, TheAnnouncementEndsOnZero) {
 TEST_F(Events, TheStartScreenShowsTheObjectiveAndIsMarkedShown) {
     const auto screen = Instantiate(Content::LoadTemplate<UI_TournamentStart>("screens/events/ui_tournament_start"),
                                     &Hub().infoBox->ResourcedUI().GetObject());
-    screen->Initialize(Hub());
+    screen->Initialize(WholeHub());
     screen->RequestPage();
     Play("expect \"Defeat as many bosses as you can!\" 2");
     EXPECT_TRUE(Tournament().ShownTournamentStart());
@@ -215,7 +216,7 @@ TEST_F(Events, ABossScoresAndItsMilestonePaysOnce) {
 
     // The first milestone is taught: its box is the only way on.
     Play("back\nwait 0.5\nexpect Tracker\nexpect Mirror/Finger");
-    EXPECT_EQ(Hub().CurrentTutorial(), TutorialStage::MILESTONE);
+    EXPECT_EQ(Hub().tutorialController->CurrentTutorial(), TutorialStage::MILESTONE);
 
     const BigValue before = Hub().premium->Balance();
     const Vec2 box = playtest::Sight::PointOf(Find<UI_MilestoneBox>()->GetObject());
@@ -443,7 +444,7 @@ using ClosedEvents = TowerTest;
 
 TEST_F(ClosedEvents, ShowNothingOutsideTheirCohort) {
     Hub().tournament->StartNewTournament();
-    Hub().MoveToEventStage();
+    WholeHub().MoveToEventStage();
     Play("wait 2\nexpect-no Leaderboard");
     EXPECT_FALSE(Hub().stageActive->IsEventStage());
 }

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/tutorial/TutorialController.h"
@@ -26,14 +27,14 @@ protected:
     static Vec2 View() { return Map().worldCamera->position(); }
 
     static void FinishFirstIsland() {
-        GameController::saveGame().SetObject("Island_1", IslandState{true, true, true, true});
-        GameController::saveGame().SetObject("Island_2", IslandState{.isAvailable = true});
+        BaseGameController::saveGame().SetObject("Island_1", IslandState{true, true, true, true});
+        BaseGameController::saveGame().SetObject("Island_2", IslandState{.isAvailable = true});
     }
 
     void OpenMap() { Play("expect MapButton 1\ntap MapButton\nexpect Island_1 3\nwait 1"); }
 
     void AwaitBattle(std::string_view stage) {
-        ASSERT_TRUE(WaitUntil([] { return GameController::gameController && Hub().initialized; }, 5));
+        ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && Hub().initialized; }, 5));
         Wait(0.5);
         EXPECT_EQ(Hub().stageActive->StageName(), stage);
     }
@@ -92,7 +93,7 @@ TEST_F(WorldMap, TheNextIslandUnlocksOnceAndTheTowersTravel) {
 
 TEST_F(WorldMap, AnOpenIslandLoadedAfterAnUnlockingOneFreesTheInput) {
     FinishFirstIsland();
-    GameController::saveGame().SetObject("Island_3", IslandState{.isAvailable = true, .isUnlocked = true});
+    BaseGameController::saveGame().SetObject("Island_3", IslandState{.isAvailable = true, .isUnlocked = true});
     OpenMap();
     EXPECT_TRUE(Map().IsUnlocking());
     EXPECT_FALSE(Map().IsLocked());
@@ -135,7 +136,7 @@ TEST_F(WorldMap, ABubbleLeavesTheNeighboursClearAndABattleButtonLeadsBack) {
 
 TEST_F(WorldMap, AnEventThatEndsThisVeryMomentShowsAsEnded) {
     OpenMap();
-    Map().worldUIController->islandLocked->SetEventData(GameController::CurrentTime());
+    Map().worldUIController->islandLocked->SetEventData(BaseGameController::CurrentTime());
     Map().worldUIController->islandLocked->Open(Map().worldController->eventIsland->GetObject());
     Play("expect \"This event has ended\" 2");
 }
@@ -155,8 +156,8 @@ TEST_F(WorldMap, TheLessonSurvivesAKillAndTheBackKey) {
 TEST_F(WorldMap, AnEventThatLiesAheadCountsDownAndThenOpens) {
     Hub().playerController->CompleteTournament();
     Hub().tournament->StartNewTournament();
-    Hub().tournament->State().timeStart = GameController::CurrentTime().AddDays(3);
-    Hub().tournament->State().timeEnd = GameController::CurrentTime().AddDays(4);
+    Hub().tournament->State().timeStart = BaseGameController::CurrentTime().AddDays(3);
+    Hub().tournament->State().timeEnd = BaseGameController::CurrentTime().AddDays(4);
     OpenMap();
     Play("wait 4\nexpect Countdown/Soon\nexpect-no Play");
     simulation.Skip(TimeSpan::FromHours(25).TotalSeconds());
@@ -168,7 +169,7 @@ TEST_F(WorldMap, AnEventThatLiesAheadCountsDownAndThenOpens) {
 
 TEST_F(WorldMap, AfterTheLessonANewIslandOpensItsOwnBubble) {
     FinishFirstIsland();
-    GameController::saveGame().SetInt(WorldMapController::SAVE_WorldTutorial, 3);
+    BaseGameController::saveGame().SetInt(WorldMapController::SAVE_WorldTutorial, 3);
     OpenMap();
     Play("expect \"Island 2\" 3\nwait 0.6\nexpect-no Bubble/StageInfo/Facts/Money\ntap Play");
     AwaitBattle("Stage_2");
@@ -180,8 +181,8 @@ TEST_F(WorldMap, AFirstEventStartsWhenItIsFirstSelectedAndEndsUnderItsBubble) {
     simulation.Skip(length.TotalSeconds() / 2);
     OpenMap();
     Play("expect \"Event 1\" 4\nwait 1\nexpect Play");
-    const auto saved = GameController::saveGame().GetObject<TournamentState>("tournaments");
-    EXPECT_NEAR((saved->timeEnd - GameController::CurrentTime()).TotalSeconds(), length.TotalSeconds(), 3);
+    const auto saved = BaseGameController::saveGame().GetObject<TournamentState>("tournaments");
+    EXPECT_NEAR((saved->timeEnd - BaseGameController::CurrentTime()).TotalSeconds(), length.TotalSeconds(), 3);
 
     simulation.Skip(length.TotalSeconds());
     Play("expect \"This event has ended\" 2\nwait 0.5\nexpect-no Play");
@@ -189,7 +190,9 @@ TEST_F(WorldMap, AFirstEventStartsWhenItIsFirstSelectedAndEndsUnderItsBubble) {
 
 class IslandJourney : public GameTest {
 protected:
-    static GameController& Hub() { return *GameController::gameController; }
+    static BaseGameController& Hub() { return *BaseGameController::Current(); }
+    // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
+    static GameController& WholeHub() { return *BaseGameController::gameController; }
 
     // The level of the tower on each spot that holds one.
     static std::map<std::string, int> Layout() {
@@ -226,7 +229,7 @@ TEST_F(IslandJourney, AFinishedIslandLeadsOverTheMapToTheNextWithItsTowersAndBac
     Play("expect \"Snailshell Key\" 3\nexpect Lesson/Hand 5\nexpect-log sfx_worldmap_unlock_sequence\nwait 0.5");
 
     Play("tap Island_2\nexpect Play/Hand 2\nwait 0.6\ntap Play");
-    ASSERT_TRUE(WaitUntil([] { return GameController::gameController && Hub().initialized; }, 10));
+    ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && Hub().initialized; }, 10));
     Wait(1.5);
     EXPECT_EQ(Hub().stageActive->StageName(), "Stage_2");
     EXPECT_EQ(Layout(), layout);
@@ -247,7 +250,7 @@ TEST_F(IslandJourney, AFinishedIslandLeadsOverTheMapToTheNextWithItsTowersAndBac
     EXPECT_GT(up, view + 1) << "the map follows a drag";
     EXPECT_NEAR(map.worldCamera->position().y, view, 0.5);
     Play("back\nwait 2");
-    ASSERT_TRUE(WaitUntil([] { return GameController::gameController && Hub().initialized; }, 10));
+    ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && Hub().initialized; }, 10));
     EXPECT_EQ(Hub().stageActive->StageName(), "Stage_2");
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "game/base/BaseGameController.h"
 #include "game/base/ui/InfoPopup.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -13,11 +14,11 @@
 #include "game/cards/tiles/CardUIScript.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/DirectedPlacementScript.h"
 #include "game/tutorial/overlay/TutorialHand.h"
+#include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/PlayerController.h"
 #include "playtest/Script.h"
@@ -75,8 +76,8 @@ public:
 private:
     double Now() const { return simulation.PlayedSeconds(); }
 
-    static Ref<GameController> Hub() {
-        const Ref<GameController> hub = GameController::gameController;
+    static Ref<BaseGameController> Hub() {
+        const Ref<BaseGameController> hub = BaseGameController::Current();
         return hub && hub->initialized ? hub : nullptr;
     }
     static Ref<InfoPopup> TopScreen() { return Hub() ? Hub()->infoBox->infoStack : nullptr; }
@@ -143,7 +144,7 @@ private:
         // A new screen is read first; its hand, if it has one, comes a moment late.
         if (std::exchange(lastScreen, TopScreen()) != TopScreen()) return false;
         if (TopScreen()) return FollowHand() || AnswerScreen();
-        if (Hub()->IsFoldOutOpened()) return Back();
+        if (Hub()->inGameMenu && Hub()->inGameMenu->IsFoldOutOpened()) return Back();
         return FollowDragHint() || FollowHand() || PlayBattle();
     }
 

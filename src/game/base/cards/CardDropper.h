@@ -3,7 +3,7 @@
 #include "game/Prelude.h"
 #include "game/base/cards/DropResult.h"
 #include "game/base/cards/LootDropTable.h"
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ struct CardDropper {
         static void Describe(auto& d) { FIELDS(d, dropType, cardID, cardRarity); }
 
         Type dropType = Type::CardID;
-        CardID cardID = CardID::C_TowerSTC;
+        CardID cardID = kFirstTowerCard;
         CardRarity cardRarity = CardRarity::Common;
     };
 
@@ -38,7 +38,7 @@ struct CardDropper {
         static void Describe(auto& d) { FIELDS(d, cardID, dropResult, amount); }
 
         // Part of the saved form only; the drawn card is `dropResult.id`.
-        CardID cardID = CardID::INVALID;
+        CardID cardID = kNoCard;
         DropResult dropResult;
         int amount = 0;
     };

@@ -30,5 +30,6 @@ NAMED_ENUM(CardID,
 // clang-format on
 
 static_assert(kNoCard == CardID::INVALID);
+static_assert(kFirstTowerCard == CardID::C_TowerSTC);
 
 }  // namespace game

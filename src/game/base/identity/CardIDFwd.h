@@ -16,6 +16,8 @@ enum class CardID;
 inline const engine::EnumTable& TableOf(CardID);
 // CardID::INVALID, for headers that only declare the ids.
 inline constexpr CardID kNoCard = static_cast<CardID>(-1);
+// CardID::C_TowerSTC, the common rapid tower, which a card request names when its content names none.
+inline constexpr CardID kFirstTowerCard = static_cast<CardID>(111000);
 
 // What an id says of its card, with no definition at hand.
 CardType GetCardType(CardID id);

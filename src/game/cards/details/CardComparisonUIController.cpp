@@ -1,10 +1,10 @@
 #include "game/cards/details/CardComparisonUIController.h"
+#include "game/base/BaseGameController.h"
 
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
-#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 

@@ -1,8 +1,8 @@
 #include "game/cards/details/CardOverviewUIController.h"
+#include "game/base/BaseGameController.h"
 
 #include "game/cards/collection/CardController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
-#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 

@@ -1,12 +1,13 @@
 #include "game/cards/details/UI_CardDetails.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/details/CardStatistic.h"
+#include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardEffectsController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
@@ -24,7 +25,7 @@ constexpr int kNoPrice = 888;
 // By then the upgrade screen covers the panel.
 constexpr float kRefreshDelay = 0.2f;
 
-bool IsInCardTutorial(const GameController& hub) {
+bool IsInCardTutorial(const BaseGameController& hub) {
     return hub.IsBetweenTutorial(AA_TOWER_SWITCH1, AA_TOWER_SWITCH6) ||
            hub.IsBetweenTutorial(ARMORBREAKING_SWITCH1, ARMORBREAKING_SWITCH6) ||
            hub.IsBetweenTutorial(ROULETTEUPGRADE1, ROULETTEUPGRADE4) ||
@@ -46,8 +47,9 @@ void UI_CardDetails::ApplyData() {
     stats->SetActive(isTower);
     Refresh();
     infoText->SetText(cardState->definition->LocalizedInfo());
-    cardUI->SetCardParticles(gameController->cardEffects()->GetParticleSet(cardState->CardIDeither(), false),
-                             particleScale);
+    cardUI->SetCardParticles(
+        controllers->infoBox->collectionUI()->cardEffects->GetParticleSet(cardState->CardIDeither(), false),
+        particleScale);
     if (const Ref<CardParticle> set = cardUI->CardParticles()) set->Hide();
     if (isTower) StartTask(ShowParticlesLater());
 }
@@ -157,7 +159,7 @@ void UI_CardDetails::OnSelectPressed() {
 
 void UI_CardDetails::OnStatDetailsPressed() {
     const auto tower = std::dynamic_pointer_cast<TowerCardState>(cardState);
-    if (!tower || IsInCardTutorial(*gameController)) return;
+    if (!tower || IsInCardTutorial(*controllers)) return;
     BlockInteractionGenericButton();
     PlayButtonSound();
     controllers->infoBox->PushStatDetails(tower);

@@ -2,7 +2,6 @@
 
 #include "game/base/BaseGameController.h"
 #include "game/base/ui/ICurrencyParticleTargets.h"
-#include "game/hub/GameController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
 

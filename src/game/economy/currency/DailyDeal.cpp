@@ -1,3 +1,4 @@
+#include "game/base/identity/CardID.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageScript.h"

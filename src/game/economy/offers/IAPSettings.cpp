@@ -1,5 +1,7 @@
 #include "game/economy/offers/IAPSettings.h"
 
+#include "game/base/identity/CardID.h"
+
 namespace game {
 
 int IAPPackData::GetValue(IAP_GemPackID id) const {

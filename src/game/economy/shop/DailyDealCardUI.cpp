@@ -1,6 +1,7 @@
 #include "game/economy/shop/DailyDealCardUI.h"
 
 #include "game/base/BaseGameController.h"
+#include "game/base/identity/CardID.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardEffectsController.h"

@@ -1,6 +1,7 @@
 #include "game/economy/shop/DailyDealShopSection.h"
 
 #include "game/base/BaseGameController.h"
+#include "game/base/identity/CardID.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/tiles/CardUIController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"

@@ -3,7 +3,6 @@
 #include "game/base/BaseGameController.h"
 #include "game/base/ui/InfoPopup.h"
 #include "game/base/ui/SetTextLocalized.h"
-#include "game/hub/GameController.h"
 #include "game/tutorial/overlay/TutorialFocus.h"
 #include "game/tutorial/overlay/TutorialHand.h"
 #include "game/ui/screens/InfoScript.h"

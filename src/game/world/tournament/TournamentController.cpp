@@ -1,7 +1,7 @@
 #include "game/world/tournament/TournamentController.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/DevLog.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/world/PlayerController.h"

@@ -30,7 +30,7 @@ TEST_F(StageDisplay, AWaveIconFadesIntoItsColourInASecond) {
     const Ref<Object> object = Build("{Image: {}, ProgressIconScript: {iconWave: .}}");
     const auto icon = object->GetComponent<ProgressIconScript>();
     const Color& colour = object->GetComponent<Image>()->color;
-    icon->Initialize(Hub());
+    icon->Initialize(WholeHub());
     icon->Activate();
     Wait(0.5);
     EXPECT_NEAR(colour.r, 0.5, 0.03);
@@ -66,7 +66,7 @@ extends: templates/island/path
 PathListScript: {useAnimatedGradient: true, colors: ["#ff0000", "#00ff00", "#0000ff"]})");
     const auto path = object->GetComponent<PathListScript>();
     const Gradient& shown = object->GetComponentsInChildren<LineRenderer>().front()->gradient;
-    path->Initialize(Hub());
+    path->Initialize(WholeHub());
     // The first colours come a frame apart, while the countdown catches up.
     Wait(0.1);
     std::vector<Color> newest;

@@ -6,6 +6,7 @@
 #include "game/battle/towers/spots/TowerDragging.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/economy/Economy.h"
+#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "support/TowerTest.h"
 
@@ -134,7 +135,7 @@ TEST_F(TowerLayout, NoFrameOfAMergeLosesOrDoublesATower) {
             Put("Stash7", 1);
             for (int i = 0; i < frames; ++i) Frame();
             switch (interruption) {
-                case Break::Restart: Hub().Save(), Hub().Restart(false); break;
+                case Break::Restart: Hub().Save(), WholeHub().Restart(false); break;
                 case Break::Quit: Relaunch(); break;
                 case Break::Pause: simulation.Away(5); break;
                 case Break::PauseAndKill: simulation.Away(5), KillAndRelaunch(); break;

@@ -1,3 +1,4 @@
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
@@ -279,7 +280,7 @@ TEST_F(Videos, ALevelUpChestAsksForOneInterstitialAMomentLater) {
     Hub().gameSettings->adsController->interstitials.showDelay = 3;
     Hub().adController().DelayedInterstitial();
     Hub().OpenWorldMap();
-    ASSERT_TRUE(WaitUntil([] { return !GameController::gameController; }, 10));
+    ASSERT_TRUE(WaitUntil([] { return !BaseGameController::Current(); }, 10));
     Wait(4);
     EXPECT_EQ(interstitials, 1);
 }
@@ -309,7 +310,7 @@ TEST_F(Videos, TheTowerUpgradeOfferDeclinesItself) {
         TowerBase: {textLevelUpgrade: Upgrade}
         children: {Upgrade: {Text: {}}})");
     offer->SetInfo(*tower->GetComponent<TowerBase>());
-    offer->Initialize(Hub());
+    offer->Initialize(WholeHub());
     offer->RequestPage();
     Play("expect Decline 10");
     EXPECT_EQ(tower->Find("Upgrade")->GetComponent<Text>()->GetText(), "2");

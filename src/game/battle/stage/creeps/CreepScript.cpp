@@ -1,5 +1,6 @@
 #include "game/battle/stage/creeps/CreepScript.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/creeps/DamageController.h"
@@ -15,7 +16,6 @@
 #include "game/battle/towers/stats/TowerColor.h"
 #include "game/economy/Economy.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
@@ -221,13 +221,13 @@ void CreepScript::RewardPlayer() {
     if (!stage.EarnMoneyFromCreeps()) return;
 
     BigValue money = stage.currentBalance->GetKillMoney(stage.Invasion(), IsBoss(), state.multiplierWaveCount);
-    if (gameController->ads->IsBonusMoneyActive()) money = (money * adSettings().multiplierBonusMoney).Ceiled();
+    if (controllers->ads->IsBonusMoneyActive()) money = (money * adSettings().multiplierBonusMoney).Ceiled();
     money *= 1 + stage.spots->GetAddedMoneyBonus();
     // The counter goes up when the coin reaches it.
     CreepDamageScript& coin = controllers->levelManager->rewardVisuals->Spawn();
     StashUIController& stash = *stage.stashUI;
     stash.ShowGainsAfter(coin.FlightTime());
-    gameController->economy->GainMoney(money);
+    controllers->economy->GainMoney(money);
     stash.ShowGainsAfter(0);
     coin.PushReward(Position(), money);
     coin.FlyTo(stash.CoinTarget());

@@ -1,12 +1,12 @@
 #include "game/services/ads/kickstart/KickstartUIController.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/spots/AutoMerging.h"
 #include "game/economy/Economy.h"
 #include "game/economy/boosts/BoosterSectionReward.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/ads/VaskelAdManager.h"
@@ -25,7 +25,7 @@ namespace {
 constexpr int kGemPrice = 4;
 constexpr int kWavesNearBoss = 3;
 
-KickstartSituation SituationOf(const GameController& hub, const AdSettings& settings) {
+KickstartSituation SituationOf(const BaseGameController& hub, const AdSettings& settings) {
     const StageScript& stage = *hub.stageActive;
     return {
         .canUseAutoMerge = !hub.autoMerging->HasAutoMerge() && !hub.autoMerging->NeverAutoMerged(),
@@ -79,7 +79,7 @@ KickstartType KickstartUIController::FixedOffer() const {
 void KickstartUIController::SelectRandomKickstartOffers() {
     const AdSettings& settings = adSettings();
     const auto offers = WeighKickstartOffers(settings.availableOffersKickstart, settings.prioWeightKickstart,
-                                             SituationOf(*gameController, settings));
+                                             SituationOf(*controllers, settings));
     currentOffer2 = offers.empty() ? FixedOffer() : PickKickstartOffer(offers, Random::Value());
     Analytics::LogKickstartRV(Analytics::RVLogType::Shown, currentOffer2);
 }
