@@ -104,7 +104,9 @@ TEST_F(CardContent, EveryKindOfChestHasItsLook) {
     for (const LootBoxType type : EnumValues<LootBoxType>()) {
         const auto* look = screen->FindLook(type);
         ASSERT_TRUE(look) << EnumName(type);
-        if (type != LootBoxType::Beginner) EXPECT_NE(look, fallback) << EnumName(type);
+        if (type != LootBoxType::Beginner) {
+            EXPECT_NE(look, fallback) << EnumName(type);
+        }
     }
     EXPECT_EQ(screen->FindLook(LootBoxType::Reimbursement), screen->FindLook(LootBoxType::Gift));
 }

@@ -239,7 +239,8 @@ const LootboxOpeningScript::ChestRaritySetting* LootboxOpeningScript::FindLook(L
 void LootboxOpeningScript::Check() const {
     Require(chestLooks.Contains(LookName(defaultFallback)),
             fmt::format("chestLooks has no look for {}, the defaultFallback", EnumText(defaultFallback)));
-    for (const auto& [name, look] : chestLooks) {
+    for (const auto& look : chestLooks) {
+        const std::string& name = look.first;
         const auto worn = [&](LootBoxType type) { return LookName(type) == name; };
         Require(algo::AnyOf(EnumValues<LootBoxType>(), worn), fmt::format("no kind of chest wears the look {}", name));
     }
