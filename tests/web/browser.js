@@ -167,8 +167,10 @@ async function main() {
 
   // The lesson holds the waves until that tower is placed, so the money stands still.
   const saved = await money(page);
-  const kept = await savesKept(page);
-  await until('a periodic save', async () => (await savesKept(page)) > kept, 20);
+  // A copy to the browser's storage that was under way at the buy may hold the save from before it, so the save
+  // waited for is the one after the copy that was running, if one was.
+  const {kept, copying} = await page.evaluate(() => ({kept: Module.savesKept || 0, copying: !!Module.saveCopying}));
+  await until('a periodic save', async () => (await savesKept(page)) > kept + (copying ? 1 : 0), 40);
   await shot(page, 'battle-540x960');
 
   await page.reload({waitUntil: 'load'});
