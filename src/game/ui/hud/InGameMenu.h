@@ -26,7 +26,7 @@ public:
     void ReachedGoal();
     bool IsFoldOutOpened() const;
 
-    // What the battle asks of the panels.
+    // What the rest of the game asks of the panels.
     void UpdateFightBossButtonVisibility();
     void TriggerBossChestAppear();
     Task PlayEventUnlockedParticlesSequence();
