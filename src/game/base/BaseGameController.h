@@ -11,15 +11,18 @@ class AchievementController;
 class AdRewardsController;
 class Advertising;
 class AppController;
+class AttacherManager;
 class AutoMerging;
 class BackKey;
 class ArtSettings;
 class AudioController;
 class BoonController;
+class BulletManager;
 class CardController;
 class CheckForGDPR;
 class EffectsController;
 class Economy;
+class EnemyController;
 class GameBehaviour;
 class GameController;
 class GameSettings;
@@ -48,6 +51,7 @@ class StageCamera;
 class StageController;
 class StageScript;
 class TournamentController;
+class TowerController;
 class TowerDragging;
 class TowerStateController;
 class TutorialController;
@@ -214,6 +218,12 @@ public:
 
     Ref<StageScript> stageActive;
     Ref<InGameMenu> inGameMenu;
+    // The battle loop's pools, which the level manager owns: the hub hands them on so that the battle's
+    // components reach them directly.
+    Ref<TowerController> towers;
+    Ref<EnemyController> enemies;
+    Ref<BulletManager> bullets;
+    Ref<AttacherManager> attachers;
     // Owned by the hub, which hosts them for their areas.
     Ref<InteractionBlocker> interactionBlocker;
     Ref<TowerDragging> towerDragging;

@@ -22,11 +22,11 @@ void GameBehaviour::Initialize(GameBehaviour& parent) {
 }
 
 bool GameBehaviour::IsRunning() const {
-    return gameController && gameController->IsRunning();
+    return controllers && controllers->IsRunning();
 }
 
 bool GameBehaviour::IsNotRunning() const {
-    return !gameController || gameController->IsNotRunning();
+    return !controllers || controllers->IsNotRunning();
 }
 
 void GameBehaviour::PlayButtonSound() {
@@ -34,15 +34,15 @@ void GameBehaviour::PlayButtonSound() {
 }
 
 void GameBehaviour::BlockInteractionGenericButton() {
-    if (gameController) gameController->interactionBlocker->Block(InteractionBlockReason::GenericButtonPress, 0.5f);
+    if (controllers) controllers->interactionBlocker->Block(InteractionBlockReason::GenericButtonPress, 0.5f);
 }
 
 GameSettings& GameBehaviour::gameSettings() const {
-    return *gameController->gameSettings;
+    return *controllers->gameSettings;
 }
 
 ArtSettings& GameBehaviour::artSettings() const {
-    return *gameController->artSettings;
+    return *controllers->artSettings;
 }
 
 AdSettings& GameBehaviour::adSettings() const {
@@ -50,11 +50,11 @@ AdSettings& GameBehaviour::adSettings() const {
 }
 
 TutorialController& GameBehaviour::Tutorial() const {
-    return *gameController->tutorialController;
+    return *controllers->tutorialController;
 }
 
 UIResourced& GameBehaviour::ResourcedUI() const {
-    return gameController->infoBox->ResourcedUI();
+    return controllers->infoBox->ResourcedUI();
 }
 
 ISaveController& GameBehaviour::saveGame() {
@@ -74,7 +74,7 @@ Ref<RemoteController> GameBehaviour::RemoteSettings() {
 }
 
 Ref<AudioController> GameBehaviour::audioController() const {
-    if (!gameController || !AppController::HasInstance()) return nullptr;
+    if (!controllers || !AppController::HasInstance()) return nullptr;
     return AppController::Instance()->audioController;
 }
 

@@ -103,6 +103,10 @@ Task GameController::WaitForAppController() {
     co_await Until{[] { return BaseAppController::HasInstance() && AppController()->Initialized(); }};
     TrackFirstLaunch();
     inGameMenu = uiController->inGameMenu;
+    towers = levelManager->towers;
+    enemies = levelManager->enemies;
+    bullets = levelManager->bullets;
+    attachers = levelManager->attachers;
     RestoreLanguage();
     abTestController->Initialize(*this);
     gameSettings->Init(abTestController->chosenCohort);

@@ -128,7 +128,7 @@ void GameController::HandleCollectionUpdates() {
     if (std::exchange(state.isStashDirty, false)) stageActive->HandleStashLevelUnlocks(false);
     if (std::exchange(state.isRouletteDirty, false)) stageActive->HandleRouletteLevel(RouletteUpgradeSource::Normal);
     cardController->Save();
-    levelManager->towers->UpdateTowerTypes();
+    towers->UpdateTowerTypes();
     if (!state.gachaUpgradedTowers.empty())
         stageActive->HandleGachaUpgrading(std::exchange(state.gachaUpgradedTowers, {}));
 }

@@ -1,12 +1,16 @@
 #include "game/hub/UIController.h"
 
+#include "game/battle/stage/display/GoalUI.h"
 #include "game/cards/screens/CollectionButtonUIController.h"
+#include "game/economy/shop/UI_ShopButton.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/TopUI.h"
 #include "game/ui/widgets/particles/UI_Particles.h"
+#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
 namespace game {
 
@@ -51,6 +55,13 @@ void UIController::HideInGameMenu() {
 
 void UIController::NewTowerUnlocked() {
     inGameMenu->bottomGUI->collectionButton->MarkNewCard();
+}
+
+void UIController::ShowMediumCurrencyGained(int amount, int particles) const {
+    const BottomGUIController& bottomBar = *inGameMenu->bottomGUI;
+    screenParticles->mediumCurrency->PlayOverTime(inGameMenu->topUI->goalUI->Position(),
+                                                  bottomBar.currencyParticlesTarget, static_cast<float>(particles));
+    bottomBar.shopButton->ShowDelayedBrushesAdded(amount);
 }
 
 }  // namespace game

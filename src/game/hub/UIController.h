@@ -25,6 +25,8 @@ public:
     void HideInGameMenu();
     // Marks the collection button as having news.
     void NewTowerUnlocked();
+    // Crystals fly from the stage's goal to the bottom bar, whose shop button then counts them in.
+    void ShowMediumCurrencyGained(int amount, int particles) const;
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -37,9 +37,9 @@ int LevelMergedAt(TutorialStage step) {
     return step == NEWMERGE3 || step == NEWMERGE6 ? 2 : 1;
 }
 
-int CountTowers(const GameController& hub, auto test) {
-    const auto& towers = hub.levelManager->towers->active;
-    return static_cast<int>(std::count_if(towers.begin(), towers.end(), test));
+int CountTowers(const TowerController& towers, auto test) {
+    const auto& active = towers.ActiveTowers();
+    return static_cast<int>(std::count_if(active.begin(), active.end(), test));
 }
 
 }  // namespace
@@ -49,17 +49,17 @@ int CountTowers(const GameController& hub, auto test) {
 void TutorialController::ResumeOpening() {
     isTutorial = false;
     if (!IsFirstStage()) return;
-    LevelManagerScript& battle = *controllers->levelManager;
+    const TowerController& towers = *controllers->towers;
     int bought = 0;
-    for (const TowerBase* tower : battle.towers->active) bought += 1 << std::clamp(tower->Level() - 1, 0, 3);
-    battle.countTowersBought = bought;
+    for (const TowerBase* tower : towers.ActiveTowers()) bought += 1 << std::clamp(tower->Level() - 1, 0, 3);
+    controllers->levelManager->countTowersBought = bought;
     const bool isUnmerged =
-        CountTowers(*gameController, [](const TowerBase* tower) { return tower->Level() == 1; }) >= kFirstBatch;
+        CountTowers(towers, [](const TowerBase* tower) { return tower->Level() == 1; }) >= kFirstBatch;
 
     if (bought < kFirstBatch) return StartFirstBuy();
     if (bought >= kBothBatches) return StartMerge(isUnmerged ? NEWMERGE4 : NEWMERGE5);
-    if (!battle.towers->FindTower(3)) return StartMerge(isUnmerged ? NEWMERGE1 : NEWMERGE2);
-    if (!controllers->stageActive->spots->GetSpot(kFirstSpot)->CurrentTower) return StartPlacement1();
+    if (!towers.FindTower(3)) return StartMerge(isUnmerged ? NEWMERGE1 : NEWMERGE2);
+    if (!controllers->stageActive->GetSpot(kFirstSpot)->CurrentTower) return StartPlacement1();
     if (controllers->economy->CanAffordTowers(static_cast<float>(kBothBatches - bought))) return StartBuy2();
     OverrideTutorial(PLAYING1);
 }
@@ -82,7 +82,7 @@ void TutorialController::StartBuy(TutorialStage step) {
 int TutorialController::EndBuy() {
     isTutorial = false;
     FirstStage()->HideBuyTutorial();
-    return CountTowers(*gameController, [](const TowerBase* tower) { return tower->Level() == 1; });
+    return CountTowers(*controllers->towers, [](const TowerBase* tower) { return tower->Level() == 1; });
 }
 
 void TutorialController::EndFirstBuy() {
@@ -107,9 +107,9 @@ void TutorialController::StartMerge1() {
 void TutorialController::StartMerge(TutorialStage step) {
     if (step == NEWMERGE2) SendGuideEvent(2);
     if (!IsFirstStage()) return;
-    const TowerController& towers = *controllers->levelManager->towers;
-    if (towers.active.empty() ||
-        CountTowers(*gameController, [](const TowerBase* each) { return !each->IsNotMerging(); }))
+    const TowerController& towers = *controllers->towers;
+    if (towers.ActiveTowers().empty() ||
+        CountTowers(towers, [](const TowerBase* each) { return !each->IsNotMerging(); }))
         return RetryNextFrame({this, [this, step] { StartMerge(step); }});
 
     const int level = LevelMergedAt(step);
@@ -117,8 +117,7 @@ void TutorialController::StartMerge(TutorialStage step) {
     Ref<TowerBase> to = from ? towers.FindTower(level, from->ID()) : nullptr;
     if (!to) {
         // The layout is saved with the merge and the step a little later, so a resumed step may be done already.
-        if (CountTowers(*gameController, [&](const TowerBase* each) { return each->Level() > level; }))
-            return AfterMerge(step);
+        if (CountTowers(towers, [&](const TowerBase* each) { return each->Level() > level; })) return AfterMerge(step);
         // There is nothing to merge: let the battle earn more towers.
         isTutorial = false;
         return;
@@ -128,7 +127,7 @@ void TutorialController::StartMerge(TutorialStage step) {
     if (!from->parent->isStash) std::swap(from, to);
     if (step == NEWMERGE5) SendGuideEvent(7);
     ShowPlacement(step, *from, to->GetObject());
-    controllers->inGameMenu->tutorialMergeInfo->Show();
+    controllers->inGameMenu->ShowTutorialMergeInfo(true);
 }
 
 void TutorialController::OnTowerMerged() {
@@ -137,7 +136,7 @@ void TutorialController::OnTowerMerged() {
     controllers->stageActive->HideTutorialHand();
     if (step == NEWMERGE7) return AfterMerge(step);
     if (step == NEWMERGE3) {
-        controllers->inGameMenu->tutorialMergeInfo->Hide();
+        controllers->inGameMenu->ShowTutorialMergeInfo(false);
         Analytics::LogFtueMergeFirst(true);
     }
     CallAfter(artSettings().timeMergeAnimation, [this, step] { AfterMerge(step); });
@@ -147,7 +146,7 @@ void TutorialController::AfterMerge(TutorialStage step) {
     if (step == NEWMERGE3) return StartPlacement1();
     if (step != NEWMERGE7) return StartMerge(static_cast<TutorialStage>(static_cast<int>(step) + 1));
     isTutorial = false;
-    controllers->inGameMenu->tutorialMergeInfo->Hide();
+    controllers->inGameMenu->ShowTutorialMergeInfo(false);
     state.completedFirstSteps = true;
     Analytics::LogFtueMergeSecond(true);
     SaveStep(PLAYING2);
@@ -168,11 +167,11 @@ void TutorialController::FinishPlacement(TutorialStage next) {
 
 void TutorialController::StartPlacement1() {
     if (!IsFirstStage()) return;
-    const Ref<TowerBase> tower = controllers->levelManager->towers->FindTower(3);
+    const Ref<TowerBase> tower = controllers->towers->FindTower(3);
     if (!tower) return RetryNextFrame({this, &TutorialController::StartPlacement1});
     TowerSpotController& spots = *controllers->stageActive->spots;
     if (spots.unlockedSpotsTowers.empty()) spots.UnlockNextLocation(false);
-    controllers->inGameMenu->tutorialMergeInfo->Hide();
+    controllers->inGameMenu->ShowTutorialMergeInfo(false);
     ShowPlacement(NEWPLACEMENT1, *tower, spots.GetSpot(kFirstSpot)->GetObject());
 }
 
@@ -196,15 +195,15 @@ bool TutorialController::CheckPlacement2() {
 
 void TutorialController::StartPlacement2() {
     if (!IsBetweenTutorial(PLAYING2, PLACEMENT2) || !IsFirstStage()) return;
-    const Ref<TowerBase> tower = controllers->levelManager->towers->GetHighestLevelTower();
-    const Ref<TowerLocationScript> spot = controllers->stageActive->spots->GetSpot(kSecondSpot);
+    const Ref<TowerBase> tower = controllers->towers->GetHighestLevelTower();
+    const Ref<TowerLocationScript> spot = controllers->stageActive->GetSpot(kSecondSpot);
     if (!tower || !spot) return RetryNextFrame({this, &TutorialController::StartPlacement2});
     ShowPlacement(PLACEMENT2, *tower, spot->GetObject());
 }
 
 void TutorialController::ResumePlacement2() {
     // The wave that unlocks the spot may not have been saved. It is then played again, and announces the spot again.
-    if (IsFirstStage() && controllers->stageActive->spots->GetSpot(kSecondSpot)->isUnlocked)
+    if (IsFirstStage() && controllers->stageActive->GetSpot(kSecondSpot)->isUnlocked)
         StartPlacement2();
     else
         OverrideTutorial(PLAYING2);
@@ -219,9 +218,9 @@ void TutorialController::EndPlacement2() {
 
 void TutorialController::StartDOTPlacement() {
     if (!IsFirstStage() || state.completedDotTutorial) return;
-    const Ref<TowerBase> tower = controllers->levelManager->towers->GetLatestTower();
+    const Ref<TowerBase> tower = controllers->towers->GetLatestTower();
     if (!tower) return;
-    ShowPlacement(PLACEMENT3, *tower, controllers->stageActive->spots->GetSpot(kSecondSpot)->GetObject());
+    ShowPlacement(PLACEMENT3, *tower, controllers->stageActive->GetSpot(kSecondSpot)->GetObject());
     FirstStage()->focusGreenTower->ShowFocus();
 }
 

@@ -20,7 +20,6 @@
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/screens/InfoScript.h"
-#include "game/world/WorldMapButton.h"
 
 namespace game {
 
@@ -54,7 +53,7 @@ bool TutorialController::LeaveInjected(TutorialStage step) {
 void TutorialController::StartTrashcanTutorial() {
     if (isTutorial || !ShowInjected(TRASHCAN)) return;
     StageScript& stage = *controllers->stageActive;
-    const TowerController& towers = *controllers->levelManager->towers;
+    const TowerController& towers = *controllers->towers;
     const Ref<TowerBase> lowest = towers.GetLowestLevelTower(true);
     targetTowerPlacement = towers.GetLatestTower();
     if (lowest && lowest->Level() < targetTowerPlacement->Level()) targetTowerPlacement = lowest;
@@ -291,16 +290,12 @@ void TutorialController::EndTowerBoost3() {
 
 void TutorialController::StartEventsUnlocked() {
     if (!ShowInjected(EVENTSUNLOCKED)) return;
-    const WorldMapButton& button = *controllers->inGameMenu->topUI->worldMapButton;
-    button.focusCircle->ShowFocus();
-    button.tutorialHand->Show();
+    controllers->inGameMenu->ShowWorldMapFocus(true);
 }
 
 void TutorialController::EndEventsUnlocked() {
     if (!LeaveInjected(EVENTSUNLOCKED)) return;
-    const WorldMapButton& button = *controllers->inGameMenu->topUI->worldMapButton;
-    button.focusCircle->HideFocus();
-    button.tutorialHand->Hide();
+    controllers->inGameMenu->ShowWorldMapFocus(false);
     EditState().hasUnlockedEvents = true;
 }
 

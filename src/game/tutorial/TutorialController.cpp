@@ -204,7 +204,7 @@ Ref<FirstStageScript> TutorialController::FirstStage() const {
 }
 
 BottomGUIController& TutorialController::BottomBar() const {
-    return *controllers->uiController->inGameMenu->bottomGUI;
+    return *controllers->inGameMenu->bottomGUI;
 }
 
 UI_Tutorial& TutorialController::Overlay() const {

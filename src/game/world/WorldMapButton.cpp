@@ -31,6 +31,14 @@ void WorldMapButton::ShowHint(bool shown) {
     flair->SetActive(shown);
 }
 
+void WorldMapButton::ShowTutorialFocus(bool shown) {
+    if (shown)
+        focusCircle->ShowFocus();
+    else
+        focusCircle->HideFocus();
+    tutorialHand->SetActive(shown);
+}
+
 void WorldMapButton::OnUpdate() {
     if (IsNotRunning()) return;
     const bool visible = IsMapOpen(*gameController);

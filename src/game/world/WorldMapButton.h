@@ -15,6 +15,8 @@ public:
     void SetLevel(int level);
     void SetEventLevel(int level);
     void ShowNewlyUnlocked() { ShowHint(true); }
+    // The lesson that introduces events points at the button.
+    void ShowTutorialFocus(bool shown);
     void GotoWorldMap();
 
     // Whether the player may leave the battle for the map yet.
@@ -27,11 +29,10 @@ public:
         OPERATIONS(d, GotoWorldMap);
     }
 
+private:
     Ref<Object> worldMap;
     Ref<Object> tutorialHand;
     Ref<FocusScript> focusCircle;
-
-private:
     void OnUpdate() override;
     void ShowHint(bool shown);
 

@@ -103,7 +103,7 @@ void FirstStageScript::CreateDynamicHealthStateFromStartHealth() {
 BigValue FirstStageScript::GetEnemyHealth(TowerType resistance, bool isBoss) const {
     if (IsDynamicHealthInUse()) return StageScript::GetEnemyHealth(resistance, isBoss);
     const BigValue health = EstimateHealth();
-    if (!gameController->ads->IsBonusEnemyHealthActive()) return health;
+    if (!controllers->ads->IsBonusEnemyHealthActive()) return health;
     return health - health * adSettings().boostTimersUsed->enemyHealthReduction.chance;
 }
 
@@ -199,7 +199,7 @@ Task FirstStageScript::AnnounceEvents() {
     co_await Seconds{1};
     while (controllers->playerController->HasLootboxToOpen()) co_await NextFrame{};
     while (Tutorial().IsTutorial() || controllers->infoBox->collectionUI()->IsVisible()) co_await NextFrame{};
-    co_await controllers->inGameMenu->topUI->goalUI->PlayEventUnlockedParticlesSequence();
+    co_await controllers->inGameMenu->PlayEventUnlockedParticlesSequence();
     controllers->infoBox->PushEventsUnlocked();
 }
 
@@ -211,7 +211,7 @@ void FirstStageScript::HandleTutorial() {
 
 void FirstStageScript::CountTowers() {
     level1TowerCount = level2TowerCount = level3TowerCount = 0;
-    for (const Ref<TowerBase>& tower : controllers->levelManager->towers->ActiveTowers()) {
+    for (const Ref<TowerBase>& tower : controllers->towers->ActiveTowers()) {
         if (tower->IsMerging()) continue;
         level1TowerCount += tower->Level() == 1;
         level2TowerCount += tower->Level() == 2;

@@ -98,7 +98,7 @@ void StageScript::CreateDynamicHealthStateFromLevelDataStep2() {
     DynamicHealthState& health = State().dynamicHealth;
     if (health.calculatedFromTowerSetup) return;
 
-    const TowerController& towers = *controllers->levelManager->towers;
+    const TowerController& towers = *controllers->towers;
     BigValue ground = towers.GetActiveTowersDPS(TowerController::TowerDamageType::Ground);
     BigValue air = towers.GetActiveTowersDPS(TowerController::TowerDamageType::Air);
     for (const Ref<TowerLocationScript>& spot : spots->unlockedSpotsTowers)
@@ -112,7 +112,7 @@ void StageScript::CreateDynamicHealthStateFromLevelDataStep2() {
 
 BigValue StageScript::GetReferenceTowerPower(TowerType type) const {
     const auto card = ReferenceCard(*controllers->cardController, type);
-    return card ? controllers->levelManager->towers->GetTowerDPS(*card, LevelRoulette()) : 0;
+    return card ? controllers->towers->GetTowerDPS(*card, LevelRoulette()) : 0;
 }
 
 float StageScript::DynamicPercentage() const {

@@ -45,7 +45,7 @@ void StageScript::ClearWave() {
 
     HandleWaveRewards();
     UpdateRewardWaves();
-    controllers->inGameMenu->bonusUI->UpdateBoostIndicators();
+    controllers->inGameMenu->UpdateBoostIndicators();
 }
 
 void StageScript::ClearBossWave() {
@@ -79,7 +79,7 @@ void StageScript::RestartInvasion() {
 
     if (IsBossWave()) {
         SetRepeatCurrentWave(true);
-        controllers->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+        controllers->inGameMenu->UpdateFightBossButtonVisibility();
     }
     --State().waveTotal;
     --State().wave;
@@ -101,7 +101,7 @@ bool StageScript::CanGetBossLootbox() const {
 
 Task StageScript::GiveBossChest() {
     co_await Seconds{artSettings().delayBossChestWarmup};
-    if (CanGetBossLootbox()) controllers->inGameMenu->topUI->TriggerBossChestAppear();
+    if (CanGetBossLootbox()) controllers->inGameMenu->TriggerBossChestAppear();
     co_await Seconds{artSettings().delayChestOnRoundChange};
     HandleBossRewards(true);
     co_await Seconds{artSettings().delayRoundOnRoundChange};

@@ -111,4 +111,16 @@ std::optional<Wave> StageScript::GetFixedSpawnFor(int wave, int /*invasion*/) co
     return WaveComposition::GetFixedSpawnFor(wave, EnemyTypes());
 }
 
+Ref<TowerLocationScript> StageScript::GetSpot(std::string_view name) const {
+    return spots->GetSpot(name);
+}
+
+Ref<TowerBase> StageScript::GetRandomStashTower() const {
+    return spots->GetRandomStashTower();
+}
+
+Ref<TowerLocationScript> StageScript::GetNextUnlockLocation() const {
+    return spots->GetNextUnlockLocation();
+}
+
 }  // namespace game

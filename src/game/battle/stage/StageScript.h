@@ -153,6 +153,10 @@ public:
 
     // The frame, and what stands on the island.
     void HandleUpdate() override;
+    Ref<TowerLocationScript> GetSpot(std::string_view name) const;
+    Ref<TowerBase> GetRandomStashTower() const;
+    // The spot that the next unlock opens; empty when all are open.
+    Ref<TowerLocationScript> GetNextUnlockLocation() const;
     virtual void HandleTutorial();
     virtual void HandleOfflineActions() {}
     void SaveTowerSetup();
@@ -167,7 +171,8 @@ public:
     void SetPathColor(Color pathColorOverride);
     void ResetPathColor();
 
-    // Enemy health.
+    // Enemy health, and the share of a hit that a creep resisting the tower's family still takes.
+    float ResistedDamageShare() const { return currentBalance->percentageResistance.chance; }
     const BigValue& MinimumHealth() const { return State().dynamicHealth.minimumHealth; }
     const BigValue& MinimumHealthAntiAir() const { return State().dynamicHealth.minimumHealthAntiAir; }
     BigValue MinimumHealthCombined() const { return MinimumHealth() + MinimumHealthAntiAir(); }

@@ -92,6 +92,7 @@ void StageScript::OnInitializeDependants() {
     ForEachPath([this](PathListScript& path) { path.Initialize(*this); });
     stashUI->Initialize(*this);
     stashBorder->Initialize(*this);
+    stashBorder->SetBuyButton(GetRouletteButton()->GetObject());
 }
 
 void StageScript::InitializeStashUI() {

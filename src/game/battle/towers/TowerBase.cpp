@@ -50,7 +50,7 @@ bool TowerBase::HasCard() const {
 }
 
 BigValue TowerBase::ScaledDamage(float cardDamage) const {
-    return controllers->levelManager->towers->DamageAtLevel(cardDamage, type(), Level());
+    return controllers->towers->DamageAtLevel(cardDamage, type(), Level());
 }
 
 BigValue TowerBase::Damage() const {
@@ -164,7 +164,7 @@ void TowerBase::Despawn() {
     const bool merged = isMergingInto;
     ForgetActivity();
     if (parent && parent->CurrentTower == this) parent->CurrentTower = nullptr;
-    controllers->levelManager->towers->Despawn(*this);
+    controllers->towers->Despawn(*this);
     controllers->stageActive->SaveTowerSetup();
     if (merged) controllers->autoMerging->OnTowerChanges();
     SetCard(nullptr);
@@ -259,7 +259,7 @@ void TowerBase::Merge() {
     CallAfter(artSettings().timeMergeAnimation, &TowerBase::LevelUp);
     UpdateBaseBackground();
     controllers->hapticController->Feedback(gameSettings().hapticSettings->towerMerge);
-    controllers->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    controllers->inGameMenu->UpdateFightBossButtonVisibility();
 }
 
 void TowerBase::MergeInto(TowerBase* other) {

@@ -1,3 +1,4 @@
+#include "game/base/BaseGameController.h"
 #include "game/base/identity/CardID.h"
 #include "game/base/settings/HapticSettings.h"
 #include "game/base/utility/ArrayExtensions.h"
@@ -8,7 +9,6 @@
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/bullets/BulletManager.h"
 #include "game/battle/towers/stats/TowerCardState.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
@@ -117,7 +117,7 @@ void TowerBase::LookAtTarget() {
 void TowerBase::ResetAttackTimer() {
     SetFireState(TowerFireState::Charging);
     float interval = AttackInterval() * gameSettings().Balance().speedTowerAttack;
-    if (gameController->ads->IsBonusTowerSpeedActive()) interval /= adSettings().multiplierBonusTowerSpeed;
+    if (controllers->ads->IsBonusTowerSpeedActive()) interval /= adSettings().multiplierBonusTowerSpeed;
     if (HasAnimatedTurretCharge && interval > 0)
         turretAnimator->SetFloatAt(chargeSpeed.In(*turretAnimator), 1 / interval);
     timeAttackCurrent = controllers->GameTime() + interval;
@@ -134,7 +134,7 @@ void TowerBase::Attack() {
 }
 
 Ref<BulletController> TowerBase::GetBulletController() const {
-    return controllers->levelManager->bullets->GetBulletController(type(), boundCard->attackType);
+    return controllers->bullets->GetBulletController(type(), boundCard->attackType);
 }
 
 bool TowerBase::AttackTargets() {

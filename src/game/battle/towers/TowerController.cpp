@@ -119,9 +119,9 @@ void TowerController::UpdateTowerTypes() {
         tower->SetCard(std::move(slot));
         tower->OnTypeChange();
     }
-    controllers->levelManager->attachers->CleanUp();
+    controllers->attachers->CleanUp();
     if (changed) audioController()->PlayTowerSwitchSound();
-    controllers->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    controllers->inGameMenu->UpdateFightBossButtonVisibility();
 }
 
 void TowerController::SwapActiveTypes(const TowerCardState& oldTower, const std::shared_ptr<TowerCardState>& newTower) {
@@ -134,7 +134,7 @@ void TowerController::SwapActiveTypes(const TowerCardState& oldTower, const std:
         tower->SetCard(newTower);
         tower->OnTypeChange();
     }
-    controllers->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    controllers->inGameMenu->UpdateFightBossButtonVisibility();
 }
 
 }  // namespace game

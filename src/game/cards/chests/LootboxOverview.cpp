@@ -106,7 +106,7 @@ bool LootboxOpeningScript::UsesWideLayout() const {
 
 // The extra drops are sold for gems only, and only while a video could be shown.
 void LootboxOpeningScript::UpdateButtonStates() {
-    const bool offered = IsExtraCardRVAllowed() && gameController->ads->CanOfferVideo();
+    const bool offered = IsExtraCardRVAllowed() && controllers->ads->CanOfferVideo();
     const bool wide = UsesWideLayout();
     onRVTopAllowedDiamond.Invoke(offered && wide);
     onRVSideAllowedDiamond.Invoke(offered && !wide);
@@ -159,7 +159,7 @@ void LootboxOpeningScript::ShowExtraCardRV() {
     if (!IsExtraCardRVAllowed()) return;
     BlockInteractionGenericButton();
     PlayButtonSound();
-    gameController->ads->ReceiveExtraLootboxCard({this, &LootboxOpeningScript::OnExtraCardRVAwarded});
+    controllers->ads->ReceiveExtraLootboxCard({this, &LootboxOpeningScript::OnExtraCardRVAwarded});
 }
 
 void LootboxOpeningScript::OnExtraCardRVAwarded() {

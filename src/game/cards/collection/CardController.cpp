@@ -5,6 +5,7 @@
 #include "game/economy/currency/AddCardCurrencyResult.h"
 
 #include <charconv>
+#include "game/base/BaseGameController.h"
 #include "game/base/DevLog.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
@@ -13,7 +14,6 @@
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardReports.h"
 #include "game/economy/Economy.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
 #include "game/services/analytics/Analytics.h"
@@ -244,7 +244,7 @@ void CardController::RedeemItem(const DropResult& drop, AddCardCurrencyResult& o
     switch (definition->GetItemType()) {
         case ItemType::MediumCurrency: owed.mediumCurrency += drop.value; break;
         case ItemType::Gems: owed.premiumCurrency += drop.value; break;
-        case ItemType::Money: gameController->economy->GainMoney(drop.value); break;
+        case ItemType::Money: controllers->economy->GainMoney(drop.value); break;
         case ItemType::None: break;
     }
 }
@@ -294,7 +294,7 @@ void CardController::SwitchActiveTypes(const CardState& swap, const std::shared_
     });
     if (!newTower || slot == activeSlots.end()) return;
     const auto oldTower = std::exchange(*slot, newTower);
-    controllers->levelManager->towers->SwapActiveTypes(*oldTower, newTower);
+    controllers->towers->SwapActiveTypes(*oldTower, newTower);
     controllers->stageActive->SaveTowerSetup();
     save_dirtyActive = true;
 }

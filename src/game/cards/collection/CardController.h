@@ -77,6 +77,8 @@ public:
     CardID GetRandomCard(CardRarity request, const LootDropTable* table = nullptr,
                          std::span<const CardID> ignoreIDs = {}) const;
     CardID GetRandomAllyID() const;
+    // Every ally card of the catalogue, in its order.
+    const std::vector<CardID>& AllyCards() const { return pools.allyCards.cards; }
     CardID ReplaceIfMaxLevel(CardID id, std::span<const CardID> ignoreIDs = {}, int recursionProtection = 3) const;
     BigValue GetCardValue(CardID id) const;
     int StagesVisited() const;

@@ -84,7 +84,7 @@ void CollectionUIController::UpdateCollections() {
         if (id == CardID::C_Roulette) cardTargetRoulette = &tile->GetObject();
     }
     for (const CollectionType& grid : collections) FillGrid(grid);
-    for (CardID id : controllers->cardController->pools.allyCards.cards)
+    for (CardID id : controllers->cardController->AllyCards())
         if (const Ref<AllyCardUI> tile = allyCards->Spawn(id, *generalsCollection, allyScale))
             tile->action = AllyCardUI::ClickEventAction::Inspect;
     if (controllers->IsInTutorial({ROULETTEUPGRADE2}) && tutorialHandTarget) tutorialHandTarget = cardTargetRoulette;

@@ -19,7 +19,7 @@ void RouletteBag::OnShown() {
 }
 
 void RouletteBag::OnTapped() {
-    if (controllers->stageActive->spots->GetRandomStashTower())
+    if (controllers->stageActive->GetRandomStashTower())
         controllers->infoBox->PushRouletteBag();
     else
         controllers->levelManager->CloseRouletteBag();

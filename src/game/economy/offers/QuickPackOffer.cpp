@@ -40,7 +40,7 @@ Task QuickPackOffer::UpdateCountdown() {
 void QuickPackOffer::OnPurchase(IAP_Pack& pack) {
     if (boughtParticles) {
         boughtParticles->PlayOverTime(static_cast<float>(pack.Amount()), pack.ButtonPosition(),
-                                      controllers->inGameMenu->bottomGUI->currencyParticlesTarget);
+                                      controllers->inGameMenu->CurrencyParticlesTarget());
     }
     Close();
 }

@@ -5,18 +5,12 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/balance/WaveReward.h"
-#include "game/battle/stage/display/GoalUI.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/rewards/AchievementSettings.h"
-#include "game/economy/shop/UI_ShopButton.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
-#include "game/ui/hud/BottomGUIController.h"
-#include "game/ui/hud/InGameMenu.h"
-#include "game/ui/hud/TopUI.h"
-#include "game/ui/widgets/particles/UI_Particles.h"
 #include "game/world/PlayerController.h"
 
 namespace game {
@@ -84,13 +78,7 @@ bool AchievementController::HandleWaveCounter(int stageNumber, int waveZeroBased
 
 void AchievementController::RewardMediumCurrency(const WaveReward& reward) {
     controllers->mediumCurrency->GainCurrency(reward.mediumCurrency, MediumCurrencySource::BeatWave);
-
-    const UIController& ui = *controllers->uiController;
-    const BottomGUIController& bottomBar = *ui.inGameMenu->bottomGUI;
-    ui.screenParticles->mediumCurrency->PlayOverTime(ui.inGameMenu->topUI->goalUI->GetObject().Position(),
-                                                     bottomBar.currencyParticlesTarget,
-                                                     static_cast<float>(reward.mediumCurrencyParticles));
-    bottomBar.shopButton->ShowDelayedBrushesAdded(reward.mediumCurrency.ToInt());
+    controllers->uiController->ShowMediumCurrencyGained(reward.mediumCurrency.ToInt(), reward.mediumCurrencyParticles);
 }
 
 int AchievementController::GetNextRewardWave(int waveZeroBased) const {

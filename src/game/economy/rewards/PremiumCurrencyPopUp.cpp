@@ -15,7 +15,7 @@ namespace game {
 REGISTER(PremiumCurrencyPopUp);
 
 void PremiumCurrencyPopUp::OnInitialize() {
-    particleAttractor->SetTarget(controllers->inGameMenu->bottomGUI->currencyParticlesTarget);
+    particleAttractor->SetTarget(controllers->inGameMenu->CurrencyParticlesTarget());
 }
 
 Task PremiumCurrencyPopUp::ShowInfoPopup() {
@@ -37,7 +37,7 @@ void PremiumCurrencyPopUp::ReceivePremiumUnlock() {
     CallAfter(delayClose, &PremiumCurrencyPopUp::CloseAndStartTutorial);
     Tutorial().SetUnlockedFreeGems();
     Tutorial().ExpectBuyLootbox1();
-    controllers->inGameMenu->bottomGUI->EnableCardCollection();
+    controllers->inGameMenu->EnableCardCollection();
     controllers->premium->DelayGainPremiumCurrency(gameSettings().rewardUnlockShop, ResourceItemType::Loot, "Tutorial");
     onVisualizePremiumCurrency.Invoke();
     okButton->SetInteractable(false);

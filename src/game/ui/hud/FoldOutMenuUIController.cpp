@@ -52,7 +52,7 @@ void FoldOutMenuUIController::ShowIcons() {
 }
 
 void FoldOutMenuUIController::OnUpdate() {
-    if (isVisible && Input::KeyPressed(Key::Back) && !gameController->ads->IsWaitingForAd()) HandleBackButton();
+    if (isVisible && Input::KeyPressed(Key::Back) && !controllers->ads->IsWaitingForAd()) HandleBackButton();
 }
 
 void FoldOutMenuUIController::ToggleState() {

@@ -1,5 +1,6 @@
 #include "game/ui/hud/InGameMenu.h"
 
+#include "game/battle/stage/display/GoalUI.h"
 #include "game/battle/stage/display/WaveUIController.h"
 #include "game/cards/screens/CollectionButtonUIController.h"
 #include "game/economy/boosts/BonusUIController.h"
@@ -54,6 +55,58 @@ Task InGameMenu::AnnounceGoal() {
 
 bool InGameMenu::IsFoldOutOpened() const {
     return foldOutMenu->IsVisible();
+}
+
+void InGameMenu::UpdateFightBossButtonVisibility() {
+    topUI->UpdateFightBossButtonVisibility();
+}
+
+void InGameMenu::TriggerBossChestAppear() {
+    topUI->TriggerBossChestAppear();
+}
+
+Task InGameMenu::PlayEventUnlockedParticlesSequence() {
+    return topUI->goalUI->PlayEventUnlockedParticlesSequence();
+}
+
+void InGameMenu::UpdateBoostIndicators() {
+    bonusUI->UpdateBoostIndicators();
+}
+
+bool InGameMenu::IsTowerSpeedBonusShown() const {
+    return bonusUI->bonusTowerSpeed->IsVisible();
+}
+
+bool InGameMenu::AreIndicatorsVisible() const {
+    return waveUI->AreIndicatorsVisible();
+}
+
+void InGameMenu::OnBossStage() {
+    bossFX->OnBossStage();
+}
+
+void InGameMenu::OnBossDefeated() {
+    bossFX->OnBossDefeated();
+}
+
+void InGameMenu::OnPlayerLost() {
+    bossFX->OnPlayerLost();
+}
+
+Ref<Object> InGameMenu::CurrencyParticlesTarget() const {
+    return bottomGUI->currencyParticlesTarget;
+}
+
+void InGameMenu::EnableCardCollection() {
+    bottomGUI->EnableCardCollection();
+}
+
+void InGameMenu::ShowTutorialMergeInfo(bool shown) {
+    tutorialMergeInfo->SetActive(shown);
+}
+
+void InGameMenu::ShowWorldMapFocus(bool shown) {
+    topUI->worldMapButton->ShowTutorialFocus(shown);
 }
 
 }  // namespace game

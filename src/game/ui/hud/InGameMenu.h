@@ -26,6 +26,23 @@ public:
     void ReachedGoal();
     bool IsFoldOutOpened() const;
 
+    // What the rest of the game asks of the panels.
+    void UpdateFightBossButtonVisibility();
+    void TriggerBossChestAppear();
+    Task PlayEventUnlockedParticlesSequence();
+    void UpdateBoostIndicators();
+    bool IsTowerSpeedBonusShown() const;
+    bool AreIndicatorsVisible() const;
+    void OnBossStage();
+    void OnBossDefeated();
+    void OnPlayerLost();
+    // Where gems and crystals fly to: the bottom bar.
+    Ref<Object> CurrencyParticlesTarget() const;
+    void EnableCardCollection();
+    // The lessons' pointers.
+    void ShowTutorialMergeInfo(bool shown);
+    void ShowWorldMapFocus(bool shown);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, info, infoPages, bonusUI, waveUI, bottomGUI, debugMenu, foldOutMenu, starterPackButton,

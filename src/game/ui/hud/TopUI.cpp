@@ -122,7 +122,7 @@ void TopUI::UpdateFightBossButtonVisibility() {
 
 void TopUI::UpdateFightBossDifficultyBadge() {
     const BigValue damagePerHit =
-        controllers->levelManager->towers->GetActiveTowersDPS(TowerController::TowerDamageType::All) / BigValue(2);
+        controllers->towers->GetActiveTowersDPS(TowerController::TowerDamageType::All) / BigValue(2);
     const int hits = (controllers->stageActive->GetBossHealth() / damagePerHit).ToInt();
     const TopUISettings& limits = gameSettings().topUI;
     const bool impossible = hits >= limits.HitsImpossible;

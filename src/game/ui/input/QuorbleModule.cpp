@@ -8,11 +8,11 @@ namespace game {
 REGISTER(QuorbleModule);
 
 void QuorbleModule::Initialize(BaseGameController& controller) {
-    gameController = &controller;
+    blocker = controller.interactionBlocker;
 }
 
 bool QuorbleModule::IsGateClosed() const {
-    return gameController && gameController->interactionBlocker->Blocked();
+    return blocker && blocker->Blocked();
 }
 
 }  // namespace game

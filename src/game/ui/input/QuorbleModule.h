@@ -5,6 +5,7 @@
 namespace game {
 
 class BaseGameController;
+class InteractionBlocker;
 
 // The battle's pointer module. While the interaction blocker is blocked, no press or release reaches a control.
 class QuorbleModule : public PointerModule {
@@ -15,7 +16,7 @@ protected:
     bool IsGateClosed() const override;
 
 private:
-    Ref<BaseGameController> gameController;
+    Ref<InteractionBlocker> blocker;
 };
 
 }  // namespace game

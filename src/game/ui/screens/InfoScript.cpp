@@ -2,7 +2,6 @@
 
 #include "game/battle/stage/balance/WaveInfo.h"
 #include "game/battle/stage/creeps/EnemyVisual.h"
-#include "game/battle/stage/display/WaveUIController.h"
 #include "game/battle/stage/screens/EnemyInfoScript.h"
 #include "game/battle/stage/screens/RetryBossScript.h"
 #include "game/battle/towers/spots/UI_UnlockPopup.h"
@@ -27,13 +26,11 @@
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/UIController.h"
 #include "game/services/notifications/RequestPermissionScript.h"
 #include "game/services/notifications/Requests.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/AudioController.h"
-#include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoPagesScript.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
@@ -57,7 +54,7 @@ void InfoScript::OnInitialize() {
     };
     initialize({&Pages(), shopUI(), collectionUI(), cardComparisonUI(), lootboxOpen(), cardOverview(), allyOverview(),
                 allyUnlock(), getGems()});
-    onSetGemTarget.Invoke(controllers->uiController->inGameMenu->bottomGUI->currencyParticlesTarget);
+    onSetGemTarget.Invoke(controllers->inGameMenu->CurrencyParticlesTarget());
     initialize({cardInspect(), cardUpgrade(), switchTowers(), quitConfirmation()});
 }
 
@@ -69,7 +66,7 @@ void InfoScript::HandleUpdate() {
 }
 
 InfoPagesScript& InfoScript::Pages() const {
-    return *controllers->uiController->inGameMenu->infoPages;
+    return *controllers->inGameMenu->infoPages;
 }
 
 void InfoScript::Request(LazyScreens screen) {
@@ -142,7 +139,7 @@ bool InfoScript::ShouldHoldLevelUp() const {
 }
 
 bool InfoScript::AreIndicatorsVisible() const {
-    return controllers->uiController->inGameMenu->waveUI->AreIndicatorsVisible();
+    return controllers->inGameMenu->AreIndicatorsVisible();
 }
 
 int InfoScript::GetModalCount() const {

@@ -138,6 +138,9 @@ public:
         OPERATIONS(d, PushTermsAndConditions, HideTermsAndConditions);
     }
 
+    // The pages that the screens are shown on.
+    InfoPagesScript& Pages() const;
+
     // The top of the screen stack; empty when no screen is open.
     Ref<InfoPopup> infoStack;
     Ref<UI_Tutorial> ui_tutorial;
@@ -149,7 +152,6 @@ protected:
 
 private:
     void OnUpdate() override { HandleUpdate(); }
-    InfoPagesScript& Pages() const;
     void Request(LazyScreens screen);
     // Loads a screen that takes its subject when it is initialised, and shows it modally.
     template <class T, class... Args>

@@ -1,9 +1,8 @@
 #include "game/ui/screens/UIResourced.h"
 
 #include "game/base/DevLog.h"
-#include "game/hub/UIController.h"
-#include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoPagesScript.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -85,7 +84,7 @@ Ref<InfoPopup> UIResourced::Find(LazyPopup* loader, std::string_view name, bool 
 }
 
 Ref<Object> UIResourced::ResourceParentTransform() const {
-    return gameController ? &controllers->uiController->inGameMenu->infoPages->GetObject() : &GetObject();
+    return gameController ? &controllers->infoBox->Pages().GetObject() : &GetObject();
 }
 
 void UIResourced::RequestPage(const Ref<InfoPopup>& instance) {

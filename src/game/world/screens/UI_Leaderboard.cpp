@@ -1,5 +1,6 @@
 #include "game/world/screens/UI_Leaderboard.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/base/DevLog.h"
 #include "game/base/utility/ArrayExtensions.h"
 #include "game/base/values/TimeFormatter.h"
@@ -8,7 +9,6 @@
 #include "game/economy/Economy.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialStage.h"
@@ -207,7 +207,7 @@ void UI_Leaderboard::UpdateWaveProgression() {
 }
 
 void UI_Leaderboard::UpdatePremiumCurrency() {
-    premiumCurrencyText->SetText(gameController->economy->PremiumCurrencyString());
+    premiumCurrencyText->SetText(controllers->economy->PremiumCurrencyString());
 }
 
 bool UI_Leaderboard::AllowedToClose() const {

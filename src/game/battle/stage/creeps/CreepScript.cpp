@@ -80,7 +80,7 @@ void CreepScript::DonArmor() {
 
 void CreepScript::RemoveArmor() {
     if (!std::exchange(state.hasArmor, false)) return;
-    controllers->effects->armorBreaking->Queue(CreateEnemyInfo());
+    controllers->effects->QueueArmorBreak(CreateEnemyInfo());
     if (fillArmor) return fillArmor->Set(nullptr, nullptr);
     fill->Set(artSettings().enemyArmored.broken, artSettings().enemyArmored.broken_mask);
     SetColorBase(state.colourCreep);
@@ -197,7 +197,7 @@ bool CreepScript::Damage(BigValue amount, TowerType type) {
     if (state.hasArmor)
         amount *= gameSettings().Balance().enemies.armored.resistance.chance;
     else if (resisted)
-        amount *= controllers->stageActive->currentBalance->percentageResistance.chance;
+        amount *= controllers->stageActive->ResistedDamageShare();
 
     const LevelManagerScript& level = *controllers->levelManager;
     const TowerColor* color = artSettings().GetTowerColor(type);
@@ -224,7 +224,7 @@ void CreepScript::RewardPlayer() {
     if (controllers->ads->IsBonusMoneyActive()) money = (money * adSettings().multiplierBonusMoney).Ceiled();
     money *= 1 + stage.spots->GetAddedMoneyBonus();
     // The counter goes up when the coin reaches it.
-    CreepDamageScript& coin = controllers->levelManager->rewardVisuals->Spawn();
+    CreepDamageScript& coin = controllers->levelManager->SpawnRewardCoin();
     StashUIController& stash = *stage.stashUI;
     stash.ShowGainsAfter(coin.FlightTime());
     controllers->economy->GainMoney(money);
@@ -263,7 +263,7 @@ void CreepScript::Die(EnemyDeathReason reason) {
 void CreepScript::LeaveSplash() {
     const ArtSettings& art = artSettings();
     const float size = art.sizeSplash.Lerp(Engine::Current().GetCosmeticRandom().Value());
-    SplashScript& splash = controllers->levelManager->enemySplashes->GetRandomSplash();
+    SplashScript& splash = controllers->levelManager->GetRandomSplash();
     splash.Initialize(*this);
     splash.SetPosition(Position());
     splash.Splash(art.timeSplashLife, state.colourCreep, IsBoss() ? size * art.sizeBossSplash : size);

@@ -6,4 +6,8 @@ namespace game {
 
 REGISTER(EffectsController);
 
+void EffectsController::QueueArmorBreak(const EnemyInfo& info) {
+    armorBreaking->Queue(info);
+}
+
 }  // namespace game

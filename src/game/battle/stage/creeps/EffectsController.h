@@ -7,10 +7,14 @@ namespace game {
 
 class EnemyArmorBreakParticleController;
 class EnemyDeathParticleController;
+struct EnemyInfo;
 
 // Where the hub keeps the particle bursts that all creeps share.
 class EffectsController : public GameBehaviour {
 public:
+    // Shards of armour where a creep has lost it.
+    void QueueArmorBreak(const EnemyInfo& info);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, gruntDeath, flyingDeath, bossDeath, armorBreaking);

@@ -9,17 +9,17 @@ namespace game {
 REGISTER(BossFXController);
 
 void BossFXController::OnBossStage() {
-    controllers->inGameMenu->bossFX->OnBossStage();
+    controllers->inGameMenu->OnBossStage();
     controllers->stageActive->SetPathColor(pathColorOverride);
 }
 
 void BossFXController::OnBossDefeated() {
-    controllers->inGameMenu->bossFX->OnBossDefeated();
+    controllers->inGameMenu->OnBossDefeated();
     controllers->stageActive->ResetPathColor();
 }
 
 void BossFXController::OnPlayerLost() {
-    controllers->inGameMenu->bossFX->OnPlayerLost();
+    controllers->inGameMenu->OnPlayerLost();
     controllers->stageActive->ResetPathColor();
 }
 

@@ -100,7 +100,7 @@ bool EventStageCore::HandleEventWaveReward(int wave) {
 Task EventStageCore::MilestoneUnlockSequence() {
     constexpr float kLongestBlock = 10;
     controllers->interactionBlocker->Block(InteractionBlockReason::MilestoneUnlockSequence, kLongestBlock);
-    co_await controllers->inGameMenu->topUI->goalUI->PlayEventUnlockedParticlesSequence();
+    co_await controllers->inGameMenu->PlayEventUnlockedParticlesSequence();
     controllers->infoBox->PushLeaderboard();
     co_await Seconds{artSettings().milestone.leaderboardOpenDuration};
     controllers->interactionBlocker->Unblock();

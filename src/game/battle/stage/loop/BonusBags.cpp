@@ -1,7 +1,7 @@
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/creeps/CreepScript.h"
-#include "game/battle/stage/display/GoalUI.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
@@ -11,17 +11,10 @@
 #include "game/economy/bags/RouletteBag.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/rewards/AchievementController.h"
-#include "game/economy/shop/UI_ShopButton.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
 #include "game/services/ads/AdSettings.h"
-#include "game/ui/hud/BottomGUIController.h"
-#include "game/ui/hud/InGameMenu.h"
-#include "game/ui/hud/TopUI.h"
-#include "game/ui/widgets/particles/UI_Particles.h"
-#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 #include "game/world/PlayerController.h"
 
 namespace game {
@@ -90,8 +83,8 @@ void LevelManagerScript::CloseMediumCurrencyBag() {
 
 void LevelManagerScript::OnRouletteBagRewarded() {
     CloseRouletteBag();
-    gameController->economy->GrantAfter(artSettings().delayTowerBagSpawning,
-                                        {this, &LevelManagerScript::AwardRouletteBag});
+    controllers->economy->GrantAfter(artSettings().delayTowerBagSpawning,
+                                     {this, &LevelManagerScript::AwardRouletteBag});
 }
 
 void LevelManagerScript::AwardRouletteBag() {
@@ -100,19 +93,15 @@ void LevelManagerScript::AwardRouletteBag() {
 
 void LevelManagerScript::OnMediumCurrencyBagRewarded() {
     CloseMediumCurrencyBag();
-    gameController->economy->GrantAfter(artSettings().delayTowerBagSpawning,
-                                        {this, &LevelManagerScript::AwardMediumCurrencyBag});
+    controllers->economy->GrantAfter(artSettings().delayTowerBagSpawning,
+                                     {this, &LevelManagerScript::AwardMediumCurrencyBag});
 }
 
 void LevelManagerScript::AwardMediumCurrencyBag() {
     const int amount = gameSettings().Balance().bonusPickup.mediumCurrencyBagReward;
     controllers->mediumCurrency->GainCurrency(amount, MediumCurrencySource::BagRV);
 
-    const InGameMenu& menu = *controllers->inGameMenu;
-    const int particles = amount / kCurrencyPerParticle;
-    controllers->uiController->screenParticles->mediumCurrency->PlayOverTime(
-        menu.topUI->goalUI->Position(), menu.bottomGUI->currencyParticlesTarget, static_cast<float>(particles));
-    menu.bottomGUI->shopButton->ShowDelayedBrushesAdded(amount);
+    controllers->uiController->ShowMediumCurrencyGained(amount, amount / kCurrencyPerParticle);
 }
 
 }  // namespace game

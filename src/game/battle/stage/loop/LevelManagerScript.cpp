@@ -148,7 +148,7 @@ void LevelManagerScript::StartNewWave() {
 
 void LevelManagerScript::RequestProgressToNextWave() {
     if (std::exchange(progressToNextWaveRequested, true)) return;
-    controllers->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    controllers->inGameMenu->UpdateFightBossButtonVisibility();
     Tutorial().EndBossRetry();
     moneyBag->Close();
 }
@@ -207,13 +207,13 @@ void LevelManagerScript::FailWave(Vec2 position) {
     if (offerKickstart) return;
     RestartInvasion();
     TutorialController& tutorial = Tutorial();
-    if (controllers->inGameMenu->bonusUI->bonusTowerSpeed->IsVisible() && !tutorial.HasUsedTowerSpeedBonus() &&
+    if (controllers->inGameMenu->IsTowerSpeedBonusShown() && !tutorial.HasUsedTowerSpeedBonus() &&
         tutorial.CurrentTutorial() != TutorialStage::TOWERBOOST2)
         tutorial.StartTowerBoost1();
 }
 
 bool LevelManagerScript::IsKickstartDue() const {
-    if (Stage().IsBossWave() || !gameController->ads->CanPushKickstartRV()) return false;
+    if (Stage().IsBossWave() || !controllers->ads->CanPushKickstartRV()) return false;
     return !Stage().IsFirstStage() ||
            (controllers->achievements->CountWavesCleared() >= adSettings().waveUnlockKickstart &&
             Tutorial().HasUsedTowerSpeedBonus());
@@ -259,7 +259,7 @@ void LevelManagerScript::OfferBossRetry() {
     const float life = adSettings().useSetBossRetryLifepercentage
                            ? adSettings().percentageBossRetryLife.chance
                            : (healthLastBoss / Stage().GetEnemyHealth()).ToFloat();
-    gameController->ads->PushRetryBossBonus(std::to_string(FloorToInt(life * 100)));
+    controllers->ads->PushRetryBossBonus(std::to_string(FloorToInt(life * 100)));
 }
 
 void LevelManagerScript::RetryBossWave() {
@@ -276,6 +276,14 @@ void LevelManagerScript::RetryBossWave() {
 void LevelManagerScript::RestartInvasion() {
     gameController->RestartInvasion();
     PrepareNewWave();
+}
+
+CreepDamageScript& LevelManagerScript::SpawnRewardCoin() {
+    return rewardVisuals->Spawn();
+}
+
+SplashScript& LevelManagerScript::GetRandomSplash() {
+    return enemySplashes->GetRandomSplash();
 }
 
 int LevelManagerScript::GetCreepsInCircle(Vec2 point, float radius) {

@@ -13,6 +13,7 @@ class BonusPickup;
 class BossFXController;
 class BulletManager;
 class CameraShake;
+class CreepDamageScript;
 class CreepScript;
 class DamageController;
 class EnemyController;
@@ -20,6 +21,7 @@ class EnemySplashManager;
 class MediumCurrencyBag;
 class MoneyBag;
 class RouletteBag;
+class SplashScript;
 class StageScript;
 class StashUIController;
 class TowerCardState;
@@ -67,6 +69,9 @@ public:
     Ref<CreepScript> SpawnBoss(int enemiesToSpawn, const BigValue& healthStart, const BigValue& healthMax);
     // Introduces a kind of enemy the first time it comes.
     void PushEnemyInfo(const Wave& wave, bool isBoss);
+    // The coin that flies from a killed creep, and a stain where one died.
+    CreepDamageScript& SpawnRewardCoin();
+    SplashScript& GetRandomSplash();
     // Fills `creepBuffer` and answers how many creeps it holds.
     int GetCreepsInCircle(Vec2 point, float radius);
 

@@ -26,7 +26,7 @@ constexpr int kTowersOfSecondBuy = 8;
 }  // namespace
 
 void LevelManagerScript::GetNewTower() {
-    if (!gameController->economy->CanAffordTower()) return;
+    if (!controllers->economy->CanAffordTower()) return;
     StageScript& stage = Stage();
 
     const auto card = GetRandomTowerCardState();
@@ -35,7 +35,7 @@ void LevelManagerScript::GetNewTower() {
         stage.stashBorder->VisualizeStashFull();
     } else if (card) {
         const Ref<TowerLocationScript> spot = stage.GetRandomSpawnLocation();
-        if (spot && gameController->economy->SpendMoney(gameController->economy->GetRoulettePrice()))
+        if (spot && controllers->economy->SpendMoney(controllers->economy->GetRoulettePrice()))
             PlaceNewTower(card, *spot);
     }
 

@@ -1,7 +1,7 @@
 #include "game/battle/stage/screens/RetryBossScript.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/hub/GameController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/ui/AudioController.h"
@@ -39,13 +39,13 @@ void RetryBossScript::OpenPage() {
 void RetryBossScript::HandleUpdate() {
     if (controllers->IsPaused()) return;
     if (autoDeclineTimer > 0 && (autoDeclineTimer -= Time::Delta()) <= 0) Decline();
-    const bool hasVideo = gameController->ads->CanOfferVideo();
+    const bool hasVideo = controllers->ads->CanOfferVideo();
     buttonActive->SetActive(hasVideo);
     buttonOffline->SetActive(!hasVideo);
 }
 
 void RetryBossScript::Accept() {
-    if (IsUnanswered()) gameController->ads->AcceptRetryBossWave();
+    if (IsUnanswered()) controllers->ads->AcceptRetryBossWave();
 }
 
 void RetryBossScript::UseDiamond() {
@@ -54,7 +54,7 @@ void RetryBossScript::UseDiamond() {
 }
 
 void RetryBossScript::Decline() {
-    if (IsUnanswered()) gameController->ads->DeclineRetryBossWave();
+    if (IsUnanswered()) controllers->ads->DeclineRetryBossWave();
 }
 
 }  // namespace game

@@ -72,7 +72,7 @@ void DOTInfestationAttacherScript::AttachSticky(CreepScript& creep) {
     if (values.stun > 0) creep.Stun(values.stun);
     if (creep.IsDead()) return;
     AttacherScript& infector = attacherInfector ? *attacherInfector : *controller->prefab;
-    controllers->levelManager->attachers->Attach(infector, &creep, Position(), values);
+    controllers->attachers->Attach(infector, &creep, Position(), values);
 }
 
 }  // namespace game

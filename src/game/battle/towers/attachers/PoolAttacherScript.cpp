@@ -31,7 +31,7 @@ void PoolAttacherScript::HandleUpdateTime() {
 void PoolAttacherScript::DamageEnemy(const CircleCollider& collider) {
     const Ref<CreepScript> creep = collider.GetComponent<CreepScript>();
     if (!attacher || !creep || creep->IsDead() || creep->HasAttacher(attacher)) return;
-    controllers->levelManager->attachers->Attach(*attacher, creep, creep->Position(), values);
+    controllers->attachers->Attach(*attacher, creep, creep->Position(), values);
 }
 
 }  // namespace game

@@ -98,11 +98,11 @@ void BulletScript::HandleSpecialDamage(CreepScript& creep) const {
 }
 
 bool BulletScript::CanBounce() const {
-    return target && !controllers->stageActive->IsBossWave() && controllers->levelManager->enemies->ActiveCount() > 1;
+    return target && !controllers->stageActive->IsBossWave() && controllers->enemies->ActiveCount() > 1;
 }
 
 Ref<CreepScript> BulletScript::NextRicochetTarget() const {
-    return controllers->levelManager->enemies->GetNextRicochetTarget(*target, shot.bounceDirection);
+    return controllers->enemies->GetNextRicochetTarget(*target, shot.bounceDirection);
 }
 
 void BulletScript::Bounce() {
@@ -131,7 +131,7 @@ void BulletScript::SpawnAttacher() {
 
 AttacherScript& BulletScript::Attach(AttacherScript& original, CreepScript* creep, Vec2 position,
                                      const EffectValues& values) const {
-    return controllers->levelManager->attachers->Attach(original, creep, position, values);
+    return controllers->attachers->Attach(original, creep, position, values);
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "game/base/BaseGameController.h"
 #include "game/base/DevLog.h"
 #include "game/base/identity/CardID.h"
 #include "game/base/ui/SetTextCore.h"
@@ -7,7 +8,6 @@
 #include "game/battle/towers/spots/TowerDragging.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/Advertising.h"
 
@@ -107,7 +107,7 @@ void TowerBase::UpdateVisual(bool canFire) {
 }
 
 void TowerBase::UpdateHyperModeVisuals(bool canFire) {
-    const bool hyper = gameController->ads->IsBonusTowerSpeedActive() && canFire && !dragged;
+    const bool hyper = controllers->ads->IsBonusTowerSpeedActive() && canFire && !dragged;
     ShowPart(particlesHyperMode, hyper);
     if (turretAnimator->IsActiveInHierarchy())
         turretAnimator->SetFloatAt(shownHyperMode.In(*turretAnimator), hyper ? 1 : 0);

@@ -98,7 +98,7 @@ void TowerDragging::StartDragging(Vec2 screenPosition) {
 
     TowerBase* nearest = nullptr;
     float best = std::numeric_limits<float>::infinity();
-    for (TowerBase* tower : controllers->levelManager->towers->ActiveTowers()) {
+    for (TowerBase* tower : controllers->towers->ActiveTowers()) {
         const float distance = glm::distance(point, tower->Position());
         if (!tower->IsNotMerging() || distance >= best || distance > Settings().distanceTouchSnap) continue;
         nearest = tower;

@@ -113,8 +113,8 @@ void TowerSpotController::HandleUnplacedTowers(bool isLoaded) {
         if (spot->CurrentTower || !HasUnplacedTowers()) continue;
         const TowerData record = unplacedTowers.front();
         unplacedTowers.erase(unplacedTowers.begin());
-        controllers->levelManager->towers->Spawn(*spot, controllers->cardController->GetActiveSlot(record),
-                                                 record.level, record.id, isLoaded);
+        controllers->towers->Spawn(*spot, controllers->cardController->GetActiveSlot(record), record.level, record.id,
+                                   isLoaded);
     }
     if (unplacedTowers.size() != waiting) SaveTowerSetup();
 }

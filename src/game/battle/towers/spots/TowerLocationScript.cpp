@@ -110,7 +110,7 @@ void TowerLocationScript::ReplaceTower(TowerBase* tower) {
     CurrentTower = tower;
     tower->parent = this;
     tower->MoveToOtherLocation();
-    controllers->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    controllers->inGameMenu->UpdateFightBossButtonVisibility();
 }
 
 void TowerLocationScript::PlaceTower(TowerBase* tower) {
@@ -133,7 +133,7 @@ void TowerLocationScript::PlaceTower(TowerBase* tower) {
     Take(*tower);
     if (resident) previous->ReplaceTower(resident);
     controllers->stageActive->SaveTowerSetup();
-    controllers->inGameMenu->topUI->UpdateFightBossButtonVisibility();
+    controllers->inGameMenu->UpdateFightBossButtonVisibility();
 }
 
 void TowerLocationScript::Take(TowerBase& tower) {

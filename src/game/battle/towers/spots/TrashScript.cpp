@@ -1,11 +1,11 @@
 #include "game/battle/towers/spots/TrashScript.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/economy/Economy.h"
 #include "game/hub/ArtSettings.h"
-#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/ui/AudioController.h"
 
@@ -29,9 +29,9 @@ void TrashScript::PlaceTower(TowerBase* tower) {
     controllers->levelManager->SetSoldTower(tower->type());
     if (controllers->stageActive->EarnMoneyFromSoldTowers()) {
         const BigValue amount =
-            SalePrice(gameController->economy->GetRoulettePrice(), gameSettings().percentageMoneyDestroy.chance);
+            SalePrice(controllers->economy->GetRoulettePrice(), gameSettings().percentageMoneyDestroy.chance);
         if (amount > 0) {
-            gameController->economy->GainMoney(amount);
+            controllers->economy->GainMoney(amount);
             // A stage without money refuses the gain, so there is nothing to show.
             if (controllers->stageActive->UsesMoney()) onDestroyTower.Invoke(amount.ValueString());
         }

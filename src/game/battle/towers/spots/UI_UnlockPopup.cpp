@@ -16,7 +16,7 @@ REGISTER(UI_UnlockPopup);
 void UI_UnlockPopup::SetData(UnlockType type) {
     unlockType = type;
     if (type != UnlockType::LOCATION) return;
-    const Ref<TowerLocationScript> spot = controllers->stageActive->spots->GetNextUnlockLocation();
+    const Ref<TowerLocationScript> spot = controllers->stageActive->GetNextUnlockLocation();
     if (!spot) return;
 
     icon->color = Color::White();

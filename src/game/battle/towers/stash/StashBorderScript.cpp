@@ -1,9 +1,7 @@
 #include "game/battle/towers/stash/StashBorderScript.h"
 
-#include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/spots/AutoMerging.h"
 #include "game/battle/towers/stash/StashBorderArtData.h"
-#include "game/battle/towers/stash/StashUIController.h"
 #include "game/hub/ArtSettings.h"
 
 namespace game {
@@ -39,7 +37,7 @@ void StashBorderScript::SpawnAutoMergeTimer(Badge kind, const Object* original) 
     if (kind != autoMergeSpawned && autoMergeVisual) autoMergeVisual->DestroyImmediate();
     autoMergeSpawned = kind;
     if (autoMergeVisual || !original) return;
-    autoMergeVisual = Instantiate(*original, &controllers->levelManager->stashUI->buttonRoulette->GetObject());
+    autoMergeVisual = Instantiate(*original, &*buyButton);
 }
 
 bool StashBorderScript::IsInsideCollider(Vec2 point) const {

@@ -29,6 +29,8 @@ public:
     void VisualizeStashFull() { onStashFull.Invoke(); }
     bool IsInsideCollider(Vec2 point) const;
     void SetColour(Color colour);
+    // The stage hands over its buy button, which the badge hangs on, when it sets the stash up.
+    void SetBuyButton(Object& button) { buyButton = &button; }
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
@@ -50,6 +52,7 @@ private:
     std::vector<Ref<StashBorderSegmentScript>> segments;
     Event<> onStashFull;
     double timeStart = kNeverBumped;
+    Ref<Object> buyButton;
     Ref<Object> autoMergeVisual;
     Badge autoMergeSpawned = Badge::None;
 };
