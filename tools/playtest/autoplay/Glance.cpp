@@ -51,13 +51,22 @@ void Glance::Visit(Object& parent) {
         Button* button = nullptr;
         bool isHand = false;
         for (const auto& component : child->Components()) {
-            if (!button) button = dynamic_cast<Button*>(component.get());
-            isHand = isHand || dynamic_cast<game::MirrorAtScreenEdge*>(component.get());
+            const Kind kind = KindOf(*component);
+            if (!button && kind.isButton) button = dynamic_cast<Button*>(component.get());
+            isHand = isHand || kind.isHand;
         }
         if (button) buttons.push_back({child, button});
         if (isHand) hands.emplace_back(child);
         Visit(*child);
     }
+}
+
+Glance::Kind Glance::KindOf(Component& component) {
+    const auto [known, isNew] = kinds.try_emplace(&typeid(component));
+    if (isNew)
+        known->second = {dynamic_cast<Button*>(&component) != nullptr,
+                         dynamic_cast<game::MirrorAtScreenEdge*>(&component) != nullptr};
+    return known->second;
 }
 
 }  // namespace playtest

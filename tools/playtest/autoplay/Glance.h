@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/ui/Button.h"
 #include "playtest/Simulation.h"
 
@@ -26,8 +29,16 @@ private:
         engine::Ref<engine::Button> button;
     };
 
+    // What a component of one class can be taken for. A class's answer never changes, so each is worked out
+    // once: a failed cast costs a search of the class's bases, which the walk would pay for every component.
+    struct Kind {
+        bool isButton = false;
+        bool isHand = false;
+    };
+
     void Look();
     void Visit(engine::Object& parent);
+    Kind KindOf(engine::Component& component);
 
     const Simulation& simulation;
     // The frame and the scenes that the lists below were taken from.
@@ -35,6 +46,8 @@ private:
     const void* seenWorld = nullptr;
     std::vector<ShownButton> buttons;
     std::vector<engine::Ref<engine::Object>> hands;
+    // By the class's own type_info, of which one class may have several.
+    std::unordered_map<const std::type_info*, Kind> kinds;
 };
 
 }  // namespace playtest
