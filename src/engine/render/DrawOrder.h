@@ -5,7 +5,7 @@
 namespace engine {
 
 // The shown graphics of every scene, back to front, with what their ancestors do to them. Drawing
-// and hit tests go by the same list.
+// goes by the whole list, hit tests by the part of it that can take a touch.
 class DrawOrder {
 public:
     struct Item {
