@@ -61,7 +61,7 @@ void PointerModule::OnEnable() {
 
 Ref<Object> PointerModule::HitTest(Vec2 screenPoint) {
     const Vec2 point = ScreenToWorld(screenPoint);
-    const auto items = AppLocal<DrawOrder>().Collect();
+    const auto items = AppLocal<DrawOrder>().CollectTouchable(point);
     for (auto item = items.rbegin(); item != items.rend(); ++item)
         if (item->blocksTouches && item->clip.Contains(point) && item->graphic->CatchesPointer(point))
             return &item->graphic->GetObject();

@@ -13,6 +13,19 @@ constexpr int kNoGroup = 0;
 }  // namespace
 
 std::span<const DrawOrder::Item> DrawOrder::Collect() {
+    touchPoint.reset();
+    return Gather();
+}
+
+// Leaving items out keeps the order of the rest: an item's key ends with its place in the tree.
+std::span<const DrawOrder::Item> DrawOrder::CollectTouchable(Vec2 worldPoint) {
+    touchPoint = worldPoint;
+    const std::span<const Item> touchable = Gather();
+    touchPoint.reset();
+    return touchable;
+}
+
+std::span<const DrawOrder::Item> DrawOrder::Gather() {
     for (int group = 0; group < groupsUsed; ++group) groups[group].clear();
     groupsUsed = 1;
     if (groups.empty()) groups.emplace_back();
@@ -41,6 +54,7 @@ void DrawOrder::Visit(const Object& object, Item inherited, int group) {
         if (!graphic->IsEnabled()) continue;
         Item item = inherited;
         item.graphic = graphic;
+        if (touchPoint && !(item.blocksTouches && graphic->catchesTouches && item.clip.Contains(*touchPoint))) continue;
         Add(object, item, group, graphic->sortingLayer, graphic->sortingOrder, false);
     }
     for (const Object* child : object.children)

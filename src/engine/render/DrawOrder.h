@@ -5,7 +5,7 @@
 namespace engine {
 
 // The shown graphics of every scene, back to front, with what their ancestors do to them. Drawing
-// and hit tests go by the same list.
+// goes by the whole list, hit tests by the part of it that can take a touch.
 class DrawOrder {
 public:
     struct Item {
@@ -19,6 +19,10 @@ public:
 
     // Valid until the scene changes. Once its buffers have grown it allocates nothing.
     std::span<const Item> Collect();
+    // The items of the list above that may take a touch at this world point: their graphic wants touches, no
+    // fade lets touches through them and their clip holds the point. A hit test needs only these, in the
+    // same order, and they are few.
+    std::span<const Item> CollectTouchable(Vec2 worldPoint);
 
 private:
     // A graphic, or a group whose members are listed under its own number.
@@ -31,6 +35,7 @@ private:
         int members;
     };
 
+    std::span<const Item> Gather();
     void Visit(const Object& object, Item inherited, int group);
     int Add(const Object& object, const Item& item, int group, SortingLayer layer, int order, bool isGroup);
     void Emit(int group);
@@ -42,6 +47,8 @@ private:
     std::vector<bool> sortByHeight;
     std::vector<Item> unsorted;
     std::vector<Item> sorted;
+    // While the touchable items alone are gathered.
+    std::optional<Vec2> touchPoint;
 };
 
 }  // namespace engine

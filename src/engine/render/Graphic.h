@@ -12,7 +12,8 @@ class Painter;
 class Graphic : public Component {
 public:
     virtual void Draw(Painter& painter) = 0;
-    // Whether a pointer at this world point lands on the graphic.
+    // Whether a pointer at this world point lands on the graphic. Never without `catchesTouches`: hit tests
+    // pass over the graphics that have it off without asking them.
     virtual bool CatchesPointer(Vec2 worldPoint) const;
 
     void SetColor(Color value) { color = value; }

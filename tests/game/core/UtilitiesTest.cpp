@@ -42,6 +42,26 @@ TEST_F(Utilities, TimeTexts) {
     EXPECT_EQ(format(105, true), "01:45:00");
 }
 
+// Read every frame, across whole seconds, the hour, zero and jumps either way, it says what a fresh format says.
+TEST_F(Utilities, CountdownTextReadsAsAFreshFormatEveryFrame) {
+    for (const bool canBecomeNegative : {false, true}) {
+        CountdownText countdown;
+        std::vector<float> times;
+        for (float time = 3601.5f; time > 3598; time -= 1.0f / 60) times.push_back(time);
+        for (float time = 2.2f; time > -2.5f; time -= 1.0f / 60) times.push_back(time);
+        for (const float jump : {59.0f, 59.5f, -59.0f, 7200.0f, 0.0f, -0.0f, -3600.25f, 0.001f, 59.0f})
+            times.push_back(jump);
+        int changes = 0;
+        std::string last;
+        for (const float time : times) {
+            const std::string& text = countdown.Of(time, canBecomeNegative);
+            ASSERT_EQ(text, TimeFormatter::FloatToCountdown(time, canBecomeNegative)) << time;
+            changes += std::exchange(last, text) != text;
+        }
+        EXPECT_GT(changes, 10);
+    }
+}
+
 TEST_F(Utilities, TimerLatchesUntilStartedAgain) {
     Timer timer(2, true);
     EXPECT_TRUE(timer.IsDone());

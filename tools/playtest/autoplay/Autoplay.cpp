@@ -53,11 +53,6 @@ private:
     double next = 0;
 };
 
-// Every pointing hand has one of these at its fingertip.
-bool IsHand(const Object& object) {
-    return object.GetComponent<MirrorAtScreenEdge>();
-}
-
 class Autoplayer {
 public:
     Autoplayer(Simulation& simulation, const AutoplayGoal& goal)
@@ -154,7 +149,7 @@ private:
     }
 
     bool FollowHand() {
-        for (const Ref<Object>& hand : Sight::Visible(IsHand)) {
+        for (const Ref<Object>& hand : finger.Hands()) {
             const Ref<TutorialHand> fading = hand->GetComponentInParent<TutorialHand>();
             if (fading && fading->CurrentState() != TutorialHand::TutorialHandState::Visible) continue;
             const Vec2 point = WorldToScreen(hand->Position());

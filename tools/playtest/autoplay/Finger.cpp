@@ -11,13 +11,6 @@ constexpr int kMostSwipes = 20;
 // Of the screen's height.
 constexpr float kLongestSwipe = 0.3f;
 
-bool IsBoundTo(const Button* button, std::string_view operation) {
-    return button && button->IsActiveAndEnabled() &&
-           engine::algo::AnyOf(button->onClick.bindings,
-                               [&](const Binding& each) { return each.operation->name == operation; }) &&
-           button->IsInteractable();
-}
-
 }  // namespace
 
 void Finger::Tap(const Object& object) {
@@ -45,9 +38,7 @@ bool Finger::Reach(const Ref<Object>& object) {
 }
 
 bool Finger::Press(std::string_view operation) {
-    const auto buttons = Sight::Visible([&](Object& object) {
-        return IsBoundTo(object.GetComponent<Button>(), operation) && Sight::IsReachable(object);
-    });
+    const auto buttons = glance.Buttons(operation);
     if (!buttons.empty()) Tap(*buttons.back());
     return !buttons.empty();
 }
@@ -58,7 +49,7 @@ bool Finger::PressAny(std::initializer_list<std::string_view> operations) {
 
 bool Finger::ReachAndPress(const Object& screen, std::string_view operation) {
     for (const Ref<Button>& button : screen.GetComponentsInChildren<Button>())
-        if (IsBoundTo(button, operation)) return Reach(&button->GetObject());
+        if (Glance::IsBoundTo(button, operation)) return Reach(&button->GetObject());
     return false;
 }
 

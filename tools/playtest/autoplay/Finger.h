@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playtest/Simulation.h"
+#include "playtest/autoplay/Glance.h"
 
 namespace playtest {
 
@@ -8,7 +8,7 @@ namespace playtest {
 // renaming or moving one in content does not lose it.
 class Finger {
 public:
-    explicit Finger(Simulation& simulation) : simulation(simulation) {}
+    explicit Finger(Simulation& simulation) : simulation(simulation), glance(simulation) {}
 
     void Tap(const engine::Object& object);
     void Drag(const engine::Object& from, const engine::Object& to);
@@ -21,8 +21,12 @@ public:
     // The same for a button that may have to be scrolled to.
     bool ReachAndPress(const engine::Object& screen, std::string_view operation);
 
+    // The fingertips of the tutorial's hands on the screen.
+    std::vector<engine::Ref<engine::Object>> Hands() { return glance.Hands(); }
+
 private:
     Simulation& simulation;
+    Glance glance;
 };
 
 }  // namespace playtest

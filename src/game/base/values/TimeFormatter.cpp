@@ -31,6 +31,14 @@ std::string TimeFormatter::FloatToCountdown(float time, bool canBecomeNegative) 
     return fmt::format("{}{}:{:02}:{:02}", sign, seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
+const std::string& CountdownText::Of(float time, bool canBecomeNegative) {
+    const float counted = time < 0 && !canBecomeNegative ? 0 : time;
+    const std::pair<bool, int> now{counted < 0, CeilToInt(std::abs(counted))};
+    if (shown != now) text = TimeFormatter::FloatToCountdown(time, canBecomeNegative);
+    shown = now;
+    return text;
+}
+
 std::string TimeFormatter::FloatToTimeFormat(float time, std::string_view format, bool canBecomeNegative) {
     const TimeSpan span = TimeSpan::FromSeconds(time < 0 && !canBecomeNegative ? 0 : time);
     std::string text(format);

@@ -81,8 +81,7 @@ PackOfferAvailability OfferController::GetOfferState(IAP_OfferID offer) {
 }
 
 std::string OfferController::GetRemainingOfferTimer() const {
-    return TimeFormatter::FloatToCountdown(
-        static_cast<float>((offerEnd - BaseGameController::CurrentTime()).TotalSeconds()));
+    return remainingText.Of(static_cast<float>((offerEnd - BaseGameController::CurrentTime()).TotalSeconds()));
 }
 
 void OfferController::HandleUpdate() {

@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
 #include "game/base/identity/PackOfferAvailability.h"
+#include "game/base/values/TimeFormatter.h"
 #include "game/economy/offers/OfferState.h"
 
 namespace game {
@@ -60,6 +61,8 @@ private:
     bool isOfferActive = false;
     bool checkedOfferState = false;
     bool hasStepped = false;
+    // Read by the pack's button and screen every frame.
+    mutable CountdownText remainingText;
 };
 
 }  // namespace game
