@@ -177,8 +177,15 @@ const Affine& Object::WorldMatrix() const {
         world = Affine::From(LocalPosition(), rotation, scale);
         if (parent) world = parent->WorldMatrix() * world;
         worldIsStale = false;
+        inverseIsStale = true;
     }
     return world;
+}
+
+const Affine& Object::InverseWorldMatrix() const {
+    const Affine& matrix = WorldMatrix();
+    if (std::exchange(inverseIsStale, false)) inverseWorld = matrix.Inverse();
+    return inverseWorld;
 }
 
 void Object::Moved() {

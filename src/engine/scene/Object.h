@@ -68,7 +68,7 @@ public:
     Vec2 WorldScale() const;
     const Affine& WorldMatrix() const;
     Vec2 ToWorld(Vec2 localPoint) const { return WorldMatrix().Point(localPoint); }
-    Vec2 ToLocal(Vec2 worldPoint) const { return WorldMatrix().Inverse().Point(worldPoint); }
+    Vec2 ToLocal(Vec2 worldPoint) const { return InverseWorldMatrix().Point(worldPoint); }
     Rect WorldRect() const { return WorldMatrix().Bounds(LocalRect()); }
 
     // From the parent's pivot.
@@ -165,6 +165,7 @@ private:
     Component& Add(std::unique_ptr<Component> component);
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;
+    const Affine& InverseWorldMatrix() const;
     void Unlink();
     void Moved();
     void Resized();
@@ -201,6 +202,9 @@ private:
     Vec2 size{0};
     mutable Affine world;
     mutable bool worldIsStale = true;
+    // Objects that follow others are placed in their parent's space every frame.
+    mutable Affine inverseWorld;
+    mutable bool inverseIsStale = true;
 };
 
 template <class T>
