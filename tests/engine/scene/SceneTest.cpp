@@ -110,9 +110,9 @@ children:
     EXPECT_THAT(Taken(), ElementsAre("Early disable", "Late disable", "Late destroy", "Shy destroy", "Early destroy"));
 }
 
-// Every move of an ancestor reaches the reading of world points in an object's own space, exactly as the inverse of
-// its place in the world gives it then.
-TEST_F(SceneTest, WorldPointsAreReadInTheObjectsSpaceAsItIsNow) {
+// Every move of an ancestor reaches what is read of an object's place in the world, exactly as its world matrix
+// gives it then.
+TEST_F(SceneTest, WhatIsReadOfAPlaceInTheWorldFollowsEveryMoveAbove) {
     const Ref<Object> top = Build(R"({name: Top, position: [3, -2], rotation: 30, scale: 2, children:
         {Middle: {position: [1, 4], rotation: -75, scale: [0.5, 3], children: {Leaf: {position: [2, 2]}}}}})");
     Object& middle = *top->Find("Middle");
@@ -121,19 +121,30 @@ TEST_F(SceneTest, WorldPointsAreReadInTheObjectsSpaceAsItIsNow) {
     const std::function<void()> moves[] = {
         [] {},
         [&] { top->SetLocalRotation(-12); },
-        [&] { top->SetAnchoredPosition({0.5f, 9}); },
-        [&] { middle.SetLocalScale({4, -0.75f}); },
+        [&] {
+            top->SetAnchoredPosition({0.5f, 9});
+        },
+        [&] {
+            middle.SetLocalScale({4, -0.75f});
+        },
         [&] { leaf.SetLocalRotation(140); },
         [&] { middle.SetParent(elsewhere); },
-        [&] { elsewhere->SetPosition({11, -3}); },
-        [&] { leaf.SetPosition({-1, 6}); },
+        [&] {
+            elsewhere->SetPosition({11, -3});
+        },
+        [&] {
+            leaf.SetPosition({-1, 6});
+        },
     };
     const Vec2 point{4.5f, -1.25f};
     for (std::size_t i = 0; i < std::size(moves); ++i) {
         moves[i]();
         for (const Object* each : {top.Get(), &middle, &leaf, elsewhere.Get()}) {
-            const Vec2 expected = each->WorldMatrix().Inverse().Point(point);
-            EXPECT_EQ(each->ToLocal(point), expected) << "after move " << i << ", " << each->Name();
+            const Affine& matrix = each->WorldMatrix();
+            EXPECT_EQ(each->ToLocal(point), matrix.Inverse().Point(point))
+                << "after move " << i << ", " << each->Name();
+            EXPECT_EQ(each->WorldScale(), Vec2(glm::length(matrix.x), glm::length(matrix.y)))
+                << "after move " << i << ", " << each->Name();
         }
     }
 }
