@@ -274,7 +274,11 @@ float Animator::NormalizedTime() const {
 }
 
 void Animator::SetController(const AnimatorController& value) {
-    if (std::exchange(controller, value) != value) return Rebind();
+    // The value may be this animator's own, which an exchange would empty before comparing.
+    if (controller != value) {
+        controller = value;
+        return Rebind();
+    }
     if (playback) playback->Reset();
     KeepIdleWhileQuiet();
 }

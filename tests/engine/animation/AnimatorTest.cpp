@@ -165,6 +165,18 @@ children: {Arm: {}})");
     EXPECT_NEAR(arm->AnchoredPosition().x, 5, 0.5);
 }
 
+TEST_F(SettledAnimatorTest, ItsOwnControllerGivenAgainStartsItOver) {
+    animator->SetBool("Open", true);
+    Wait(2);
+    ASSERT_EQ(animator->CurrentState(), "Open");
+    animator->SetController(animator->Controller());
+    EXPECT_TRUE(animator->Controller());
+    EXPECT_EQ(animator->CurrentState(), "Shut");
+    EXPECT_FALSE(animator->GetBool("Open"));
+    Frame();
+    EXPECT_EQ(arm->AnchoredPosition().x, 1);
+}
+
 TEST_F(SettledAnimatorTest, EventsAtAClipsEndsFireOncePerPass) {
     animator->SetBool("Open", true);
     Wait(2);
