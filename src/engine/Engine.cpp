@@ -120,6 +120,9 @@ void Engine::Quit() {
 }
 
 void* Engine::Lookup(std::type_index id, bool required) const {
+    // Within one binary a type's name is a single string, so the first look compares only where the names lie.
+    for (const auto& [key, object] : locals)
+        if (key.name() == id.name()) return object.get();
     for (const auto& [key, object] : locals)
         if (key == id) return object.get();
     if (required) throw std::logic_error(fmt::format("no service {} was provided", id.name()));

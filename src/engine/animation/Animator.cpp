@@ -243,7 +243,9 @@ void Animator::SetFloat(std::string_view name, float value) {
 }
 
 void Animator::SetFloatAt(int parameter, float value) {
-    if (parameter != Graph::kNone) Bound()->Change(parameter, value);
+    if (parameter == Graph::kNone) return;
+    Bound()->Change(parameter, value);
+    KeepIdleWhileQuiet();
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -260,6 +262,7 @@ void Animator::Play(std::string_view stateName) {
     if (index == Graph::kNone)
         return Log::Error(fmt::format("{} has no animation state \"{}\"", GetObject().Path(), stateName));
     Bound()->Enter(index);
+    KeepIdleWhileQuiet();
 }
 
 std::string_view Animator::CurrentState() const {
@@ -271,8 +274,13 @@ float Animator::NormalizedTime() const {
 }
 
 void Animator::SetController(const AnimatorController& value) {
-    if (std::exchange(controller, value) != value) return Rebind();
+    // The value may be this animator's own, which an exchange would empty before comparing.
+    if (controller != value) {
+        controller = value;
+        return Rebind();
+    }
     if (playback) playback->Reset();
+    KeepIdleWhileQuiet();
 }
 
 void Animator::Rebind() {
@@ -281,8 +289,11 @@ void Animator::Rebind() {
     for (Puppet& puppet : playback->puppets)
         if (puppet.object && puppet.shift != Vec2(0)) puppet.Shift(Vec2(0));
     // A step of it may be running: then it goes once the step is over.
-    if (stepping == 0) return playback.reset();
-    retired.push_back(std::move(playback));
+    if (stepping == 0)
+        playback.reset();
+    else
+        retired.push_back(std::move(playback));
+    KeepIdleWhileQuiet();
 }
 
 void Animator::Step(void (*body)(Playback& running, float seconds), float seconds) {
@@ -303,6 +314,11 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     if (playback && !IsActiveInHierarchy()) playback->Reset();
+    KeepIdleWhileQuiet();
+}
+
+void Animator::KeepIdleWhileQuiet() {
+    SetIdle(playback && playback->quiet);
 }
 
 void Animator::OnAnimate() {
@@ -316,6 +332,7 @@ void Animator::OnAnimate() {
             running.Advance(seconds);
         },
         speed * (unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
+    KeepIdleWhileQuiet();
 }
 
 int AnimatorParameter::In(const Animator& animator) {

@@ -74,6 +74,8 @@ private:
     Playback* Bind() const;
     // Runs part of a step, keeping whatever playback is replaced meanwhile until the step is over.
     void Step(void (*body)(Playback& running, float seconds), float seconds);
+    // A quiet playback is passed by in the step; whatever can stir it calls this after.
+    void KeepIdleWhileQuiet();
 
     AnimatorController controller;
     mutable std::unique_ptr<Playback> playback;

@@ -85,6 +85,9 @@ protected:
     // For a component whose animation step has nothing to do: it is left out of the step until it wakes.
     void RestFromAnimating() { resting = true; }
     void WakeToAnimate();
+    // For one whose steps have nothing to do for now, but which must take its turn where it always did once they
+    // have: the steps pass it by, and it keeps its place among them.
+    void SetIdle(bool value) { idle = value; }
 
 private:
     friend class Copier;
@@ -124,6 +127,7 @@ private:
     bool live = false;
     bool hostsTasks = false;
     bool resting = false;
+    bool idle = false;
     bool unused[kPhaseCount] = {};
     bool listed[kPhaseCount] = {};
 };

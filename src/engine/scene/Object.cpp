@@ -100,7 +100,7 @@ void Object::KeepAcrossScenes() {
 }
 
 Ref<Object> Object::Parent() const {
-    return parent && parent->parent ? parent : nullptr;
+    return HasParent() ? parent : nullptr;
 }
 
 void Object::Unlink() {
@@ -172,13 +172,18 @@ void Object::VisitComponents(const std::function<void(Component&)>& each) const 
     for (const Object* child : children) child->VisitComponents(each);
 }
 
-const Affine& Object::WorldMatrix() const {
-    if (worldIsStale) {
-        world = Affine::From(LocalPosition(), rotation, scale);
-        if (parent) world = parent->WorldMatrix() * world;
-        worldIsStale = false;
-    }
+const Affine& Object::RefreshWorldMatrix() const {
+    world = Affine::From(LocalPosition(), rotation, scale);
+    if (parent) world = parent->WorldMatrix() * world;
+    worldIsStale = false;
+    inverseIsStale = scaleIsStale = true;
     return world;
+}
+
+const Affine& Object::InverseWorldMatrix() const {
+    const Affine& matrix = WorldMatrix();
+    if (std::exchange(inverseIsStale, false)) inverseWorld = matrix.Inverse();
+    return inverseWorld;
 }
 
 void Object::Moved() {
@@ -188,7 +193,7 @@ void Object::Moved() {
 }
 
 void Object::SetPosition(Vec2 value) {
-    SetLocalPosition(Parent() ? parent->ToLocal(value) : value);
+    SetLocalPosition(HasParent() ? parent->ToLocal(value) : value);
 }
 
 void Object::SetRotation(float degrees) {
@@ -196,7 +201,9 @@ void Object::SetRotation(float degrees) {
 }
 
 Vec2 Object::WorldScale() const {
-    return {glm::length(WorldMatrix().x), glm::length(WorldMatrix().y)};
+    const Affine& matrix = WorldMatrix();
+    if (std::exchange(scaleIsStale, false)) worldScale = {glm::length(matrix.x), glm::length(matrix.y)};
+    return worldScale;
 }
 
 void Object::SetLocalRotation(float degrees) {

@@ -66,9 +66,9 @@ public:
     float Rotation() const { return AngleOf(WorldMatrix().x); }
     void SetRotation(float degrees);
     Vec2 WorldScale() const;
-    const Affine& WorldMatrix() const;
+    const Affine& WorldMatrix() const { return worldIsStale ? RefreshWorldMatrix() : world; }
     Vec2 ToWorld(Vec2 localPoint) const { return WorldMatrix().Point(localPoint); }
-    Vec2 ToLocal(Vec2 worldPoint) const { return WorldMatrix().Inverse().Point(worldPoint); }
+    Vec2 ToLocal(Vec2 worldPoint) const { return InverseWorldMatrix().Point(worldPoint); }
     Rect WorldRect() const { return WorldMatrix().Bounds(LocalRect()); }
 
     // From the parent's pivot.
@@ -165,6 +165,10 @@ private:
     Component& Add(std::unique_ptr<Component> component);
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;
+    const Affine& RefreshWorldMatrix() const;
+    const Affine& InverseWorldMatrix() const;
+    // Under a parent of its own, rather than at the top of its scene.
+    bool HasParent() const { return parent && parent->parent; }
     void Unlink();
     void Moved();
     void Resized();
@@ -201,6 +205,11 @@ private:
     Vec2 size{0};
     mutable Affine world;
     mutable bool worldIsStale = true;
+    // What objects that follow others, and colliders, ask of their place every frame.
+    mutable Affine inverseWorld;
+    mutable Vec2 worldScale{1};
+    mutable bool inverseIsStale = true;
+    mutable bool scaleIsStale = true;
 };
 
 template <class T>

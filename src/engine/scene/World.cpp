@@ -64,7 +64,8 @@ void World::Run(Component::Phase phase, void (Component::*step)()) {
 
     for (const Stepped& member : members) {
         Component* component = member.component;
-        if (component && component->live && component->started) Log::Guarded([&] { (component->*step)(); });
+        if (component && component->live && component->started && !component->idle)
+            Log::Guarded([&] { (component->*step)(); });
     }
     std::erase_if(members, [phase](const Stepped& member) {
         Component* component = member.component;

@@ -154,6 +154,29 @@ TEST_F(SettledAnimatorTest, AChangeThatOpensAWayOutIsStillTaken) {
     EXPECT_EQ(arm->AnchoredPosition().x, 1);
 }
 
+TEST_F(SettledAnimatorTest, ANewControllerWakesASettledAnimator) {
+    Wait(0.5);
+    const Ref<Object> donor = Build(R"(
+Animator: {controller: {states: {Wave: {loop: true, length: 1, tracks: {Arm.x: [[0, 0], [1, 10]]}}}}}
+children: {Arm: {}})");
+    animator->SetController(donor->GetComponent<Animator>()->Controller());
+    Wait(0.5);
+    EXPECT_EQ(animator->CurrentState(), "Wave");
+    EXPECT_NEAR(arm->AnchoredPosition().x, 5, 0.5);
+}
+
+TEST_F(SettledAnimatorTest, ItsOwnControllerGivenAgainStartsItOver) {
+    animator->SetBool("Open", true);
+    Wait(2);
+    ASSERT_EQ(animator->CurrentState(), "Open");
+    animator->SetController(animator->Controller());
+    EXPECT_TRUE(animator->Controller());
+    EXPECT_EQ(animator->CurrentState(), "Shut");
+    EXPECT_FALSE(animator->GetBool("Open"));
+    Frame();
+    EXPECT_EQ(arm->AnchoredPosition().x, 1);
+}
+
 TEST_F(SettledAnimatorTest, EventsAtAClipsEndsFireOncePerPass) {
     animator->SetBool("Open", true);
     Wait(2);

@@ -110,6 +110,45 @@ children:
     EXPECT_THAT(Taken(), ElementsAre("Early disable", "Late disable", "Late destroy", "Shy destroy", "Early destroy"));
 }
 
+// Every move of an ancestor reaches what is read of an object's place in the world, exactly as its world matrix
+// gives it then.
+TEST_F(SceneTest, WhatIsReadOfAPlaceInTheWorldFollowsEveryMoveAbove) {
+    const Ref<Object> top = Build(R"({name: Top, position: [3, -2], rotation: 30, scale: 2, children:
+        {Middle: {position: [1, 4], rotation: -75, scale: [0.5, 3], children: {Leaf: {position: [2, 2]}}}}})");
+    Object& middle = *top->Find("Middle");
+    Object& leaf = *top->Find("Leaf");
+    const Ref<Object> elsewhere = Build("{name: Elsewhere, position: [-7, 5], rotation: 200, scale: 0.25}");
+    const std::function<void()> moves[] = {
+        [] {},
+        [&] { top->SetLocalRotation(-12); },
+        [&] {
+            top->SetAnchoredPosition({0.5f, 9});
+        },
+        [&] {
+            middle.SetLocalScale({4, -0.75f});
+        },
+        [&] { leaf.SetLocalRotation(140); },
+        [&] { middle.SetParent(elsewhere); },
+        [&] {
+            elsewhere->SetPosition({11, -3});
+        },
+        [&] {
+            leaf.SetPosition({-1, 6});
+        },
+    };
+    const Vec2 point{4.5f, -1.25f};
+    for (std::size_t i = 0; i < std::size(moves); ++i) {
+        moves[i]();
+        for (const Object* each : {top.Get(), &middle, &leaf, elsewhere.Get()}) {
+            const Affine& matrix = each->WorldMatrix();
+            EXPECT_EQ(each->ToLocal(point), matrix.Inverse().Point(point))
+                << "after move " << i << ", " << each->Name();
+            EXPECT_EQ(each->WorldScale(), Vec2(glm::length(matrix.x), glm::length(matrix.y)))
+                << "after move " << i << ", " << each->Name();
+        }
+    }
+}
+
 TEST_F(SceneTest, ACopyIsWiredToItself) {
     const Ref<Object> first = Build("{Diarist: {other: Child, onPoke: Child.Ping}, children: {Child: {Diarist: {}}}}");
     const Ref<Diarist> copy = Instantiate(first->GetComponent<Diarist>());

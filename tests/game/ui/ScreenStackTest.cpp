@@ -4,6 +4,8 @@
 #include "engine/input/InputState.h"
 #include "game/base/BaseGameController.h"
 #include "game/economy/boosts/BonusOverviewScript.h"
+#include "game/economy/boosts/BonusUIController.h"
+#include "game/hub/UIController.h"
 #include "game/tutorial/InteractionBlocker.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/PopupView.h"
@@ -171,6 +173,33 @@ TEST_F(ScreenStackTest, AddingABoostIsAskedOfBothPagesWithoutLoadingThem) {
     page->StartVisualizingBoost();
     EXPECT_TRUE(Screens().IsAddingBoost());
     EXPECT_FALSE(Lazy().IsLoaded(LazyScreens::MoneyBoost));
+}
+
+TEST_F(ScreenStackTest, TheBoostButtonsReachWhicheverCopyOfTheirScreenIsOpen) {
+    BonusUIController& buttons = Hub().uiController->bonusUI();
+    const auto open = [&] {
+        Screens().PushTowerSpeedBonusOverview();
+        Settle();
+        return Lazy().GetInstance<BonusOverviewScript>(LazyScreens::TowerBoost, false, false);
+    };
+    // Past its limit, a screen refuses to take more.
+    constexpr float kTooLong = 1e6;
+    const auto expectReached = [&](const Ref<BonusOverviewScript>& page) {
+        ASSERT_TRUE(page);
+        buttons.UpdateTowerSpeedBonusTimerFill(kTooLong);
+        EXPECT_TRUE(page->NotAllowedToAccept());
+        buttons.UpdateTowerSpeedBonusTimerFill(0);
+        EXPECT_FALSE(page->NotAllowedToAccept());
+    };
+
+    // With no screen open, there is nothing to reach.
+    buttons.UpdateTowerSpeedBonusTimerFill(kTooLong);
+    const Ref<BonusOverviewScript> first = open();
+    expectReached(first);
+    first->Close();
+    Settle();
+    ASSERT_FALSE(first);
+    expectReached(open());
 }
 
 TEST_F(ScreenStackTest, BossRetryWaitsForAnOfferButNotForItsTemplate) {

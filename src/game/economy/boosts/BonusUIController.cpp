@@ -48,12 +48,21 @@ void BonusUIController::HandleLoad() {
     UpdateTowerSpeedBonusTimerFill(0);
 }
 
+// What the holder's GetInstance would give without loading or initialising, less the search for the loader.
+Ref<BonusOverviewScript> BonusUIController::Screen(LazyScreens screen, ScreenLoader& found) const {
+    UIResourced& holder = ResourcedUI();
+    if (found.holder.Get() != &holder || !found.loader) found = {&holder, holder.GetLoader(screen)};
+    // The holder reports a screen without a loader.
+    if (!found.loader) return holder.GetInstance<BonusOverviewScript>(screen, false, false);
+    return found.loader->GetInstance(false, nullptr).As<BonusOverviewScript>();
+}
+
 Ref<BonusOverviewScript> BonusUIController::MoneyScreen() const {
-    return ResourcedUI().GetInstance<BonusOverviewScript>(LazyScreens::MoneyBoost, false, false);
+    return Screen(LazyScreens::MoneyBoost, moneyScreenLoader);
 }
 
 Ref<BonusOverviewScript> BonusUIController::TowerScreen() const {
-    return ResourcedUI().GetInstance<BonusOverviewScript>(LazyScreens::TowerBoost, false, false);
+    return Screen(LazyScreens::TowerBoost, towerScreenLoader);
 }
 
 bool BonusUIController::IsTooEarlyFor(int firstInvasion) const {

@@ -6,6 +6,9 @@
 namespace game {
 
 class BonusOverviewScript;
+class LazyPopup;
+class UIResourced;
+enum class LazyScreens;
 
 // Owns the boost buttons of the bottom bar and opens the two boost screens. The hub reports every
 // change of a boost here, and it is passed on as an event and to that boost's screen, if it is open.
@@ -72,6 +75,13 @@ public:
     Ref<Object> hyperModeMoney;
 
 private:
+    // A boost screen's loader, found once for its holder: the screens are asked after every frame.
+    struct ScreenLoader {
+        Ref<UIResourced> holder;
+        Ref<LazyPopup> loader;
+    };
+
+    Ref<BonusOverviewScript> Screen(LazyScreens screen, ScreenLoader& found) const;
     Ref<BonusOverviewScript> MoneyScreen() const;
     Ref<BonusOverviewScript> TowerScreen() const;
     bool IsTooEarlyFor(int firstInvasion) const;
@@ -111,6 +121,8 @@ private:
     bool towerTimerAtZero = false;
 
     Event<> onFinishedWatchingAd;
+    mutable ScreenLoader moneyScreenLoader;
+    mutable ScreenLoader towerScreenLoader;
 };
 
 }  // namespace game
