@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "engine/content/ReadAhead.h"
+#include "engine/core/Memory.h"
 #include "engine/render/Window.h"
 #include "engine/text/Localization.h"
 #include "engine/time/WallClock.h"
@@ -71,6 +72,7 @@ bool Play(const app::AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    engine::GiveLargeBlocksBack();
     app::AppOptions options;
     CLI::App parser("Islekeep: merge towers and hold the islands.");
     options.AddTo(parser);

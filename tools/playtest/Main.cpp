@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "engine/content/ContentLibrary.h"
+#include "engine/core/Memory.h"
 #include "playtest/Script.h"
 
 namespace {
@@ -43,6 +44,7 @@ engine::DateTime ParseNow(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    engine::GiveLargeBlocksBack();
     SimulationOptions options;
     std::string file;
     bool checkContent = false;

@@ -48,10 +48,10 @@ std::uint64_t GlyphKey(char32_t codePoint, int size, int outline) {
 
 Rasteriser::Picture RasteriseSvg(const std::string& file, glm::ivec2 size) {
     SDL_RWops* const stream = SDL_RWFromFile(file.c_str(), "rb");
-    Bitmap bitmap = Bitmap::Adopt(stream ? IMG_LoadSizedSVG_RW(stream, size.x, size.y) : nullptr);
+    Bitmap bitmap = Bitmap::AdoptPadded(stream ? IMG_LoadSizedSVG_RW(stream, size.x, size.y) : nullptr);
     if (stream) SDL_RWclose(stream);
     if (bitmap.pixels.empty()) throw std::runtime_error(SDL_GetError());
-    return {bitmap.Padded()};
+    return {std::move(bitmap)};
 }
 
 }  // namespace

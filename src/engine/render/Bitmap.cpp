@@ -27,6 +27,27 @@ Bitmap Bitmap::Adopt(SDL_Surface* surface) {
     return bitmap;
 }
 
+Bitmap Bitmap::AdoptPadded(SDL_Surface* surface) {
+    if (!surface) return {};
+    const int width = surface->w + 2;
+    const int height = surface->h + 2;
+    Bitmap padded{width, height};
+    padded.pixels.resize(static_cast<std::size_t>(width) * height);
+    std::uint32_t* const rows = padded.pixels.data();
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_ARGB8888, rows + width + 1, width * 4);
+    SDL_FreeSurface(surface);
+    for (int y = 1; y < height - 1; ++y) {
+        std::uint32_t* const row = rows + static_cast<std::ptrdiff_t>(y) * width;
+        row[0] = row[1];
+        row[width - 1] = row[width - 2];
+    }
+    std::copy_n(rows + width, width, rows);
+    std::copy_n(rows + static_cast<std::ptrdiff_t>(height - 2) * width, width,
+                rows + static_cast<std::ptrdiff_t>(height - 1) * width);
+    return padded;
+}
+
 Bitmap Bitmap::Trimmed() const {
     glm::ivec2 low{width, height};
     glm::ivec2 high{-1};

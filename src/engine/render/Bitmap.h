@@ -14,6 +14,8 @@ namespace engine {
 struct Bitmap {
     // Frees the surface. A null one gives an empty bitmap.
     static Bitmap Adopt(SDL_Surface* surface);
+    // The same, Padded, without the unpadded copy in between.
+    static Bitmap AdoptPadded(SDL_Surface* surface);
 
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Vec2 Size() const { return {width, height}; }

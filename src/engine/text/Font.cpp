@@ -65,19 +65,28 @@ struct Font::Faces {
     }
 
     Faces(const std::string& file, const std::vector<std::string>& fallbackFiles)
-        : main(OpenMain(file)), fallbacks(OpenFallbacks(fallbackFiles)) {}
+        : main(OpenMain(file)), fallbackFiles(fallbackFiles) {}
 
     // The typeface that draws the character: its own when it has one, else the first fallback that has. `asking`
     // is the face to look with, so that each thread looks with its own.
     Typeface& For(char32_t codePoint, Face Typeface::*asking = &Typeface::measuring) {
         if (TTF_GlyphIsProvided32((main.*asking).get(), codePoint)) return main;
-        for (Typeface& fallback : fallbacks)
+        for (Typeface& fallback : Fallbacks())
             if (TTF_GlyphIsProvided32((fallback.*asking).get(), codePoint)) return fallback;
         return main;
     }
 
+    // Opened when a character first needs one: they hold half a megabyte, and most players never type a name in
+    // another script.
+    std::vector<Typeface>& Fallbacks() {
+        std::call_once(fallbacksOpened, [this] { fallbacks = OpenFallbacks(fallbackFiles); });
+        return fallbacks;
+    }
+
     Library library;
     Typeface main;
+    std::vector<std::string> fallbackFiles;
+    std::once_flag fallbacksOpened;
     std::vector<Typeface> fallbacks;
 };
 
