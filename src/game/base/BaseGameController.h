@@ -175,12 +175,11 @@ public:
     static constexpr std::string_view kCountRV = "Count_RV";
     static constexpr std::string_view kCountFS = "Count_FS";
 
-    // The hub of the battle scene; empty on the world map.
+    // The hub of the battle scene; empty on the world map. It is set when the hub is created, ahead of the
+    // components that register with it from their own creation.
     inline static Ref<GameController> gameController;
-    // The same, as its controllers, for code that is given no hub.
+    // The same, as its controllers, for code that is given no hub or needs it before Initialize.
     static Ref<BaseGameController> Current();
-    // The same hub as its base, for what needs only the controllers before Initialize.
-    inline static Ref<BaseGameController> battleHub;
 
     Ref<ABTestController> abTestController;
     Ref<GameSettings> gameSettings;
