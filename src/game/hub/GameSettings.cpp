@@ -11,6 +11,7 @@
 #include "game/battle/towers/TowerFamily.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/chests/LootboxCost.h"
+#include "game/cards/collection/CardDraw.h"
 #include "game/economy/offers/IAPSettings.h"
 #include "game/economy/rewards/AchievementSettings.h"
 #include "game/services/ads/AdData.h"
@@ -76,6 +77,22 @@ void GameSettings::Check() const {
         if (pack && pack->valueTypeA == IAPOfferPackData::PackType::Lootbox) requireChest(pack->lootboxA.lootbox);
         if (pack && pack->valueTypeB == IAPOfferPackData::PackType::Lootbox) requireChest(pack->lootboxB.lootbox);
     }
+}
+
+CardLevelRules GameSettings::CardLevels() const {
+    return {.maxLevelCards = maxLevelCards,
+            .maxLevelLegendaryCards = maxLevelLegendaryCards,
+            .maxLevelStash = maxLevelStash,
+            .cardsNeededCommon = cardsNeededCommon,
+            .cardsNeededRare = cardsNeededRare,
+            .cardsNeededEpic = cardsNeededEpic,
+            .cardsNeededLegendary = cardsNeededLegendary,
+            .cardsNeededStash = cardsNeededStash,
+            .cardsNeededRoulette = cardsNeededRoulette};
+}
+
+const CardLevelUpRequirement* GameSettings::GetCardLevelUpRequirement(const CardSetup& definition, int level) const {
+    return CardLevels().GetRequirement(definition, level);
 }
 
 }  // namespace game
