@@ -24,12 +24,6 @@ HUB_IMPLEMENTS_BASE = {
     'hub/BaseGameController.cpp',
     'hub/GameBehaviour.cpp',
 }
-# Sources of base headers that still lie in the feature whose parts they read. None may be added.
-STILL_ABOVE_THE_BASE = {
-    'cards/chests/LootBoxResult.cpp',
-    'cards/collection/CardDropper.cpp',
-    'persistence/ISaveController.cpp',
-}
 
 
 def layer_of(path):
@@ -46,7 +40,7 @@ def defines_base_header(source, targets):
     """Whether a source outside the base includes, among targets, the base header of its own name."""
     if not source.endswith('.cpp') or layer_of(source) == BASE:
         return False
-    if source in HUB_IMPLEMENTS_BASE or source in STILL_ABOVE_THE_BASE:
+    if source in HUB_IMPLEMENTS_BASE:
         return False
     return any(layer_of(t) == BASE and t.endswith('.h') and stem(t) == stem(source) for t in targets)
 

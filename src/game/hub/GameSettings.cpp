@@ -1,5 +1,6 @@
 #include "game/hub/GameSettings.h"
 
+#include "game/base/cards/CardDraw.h"
 #include "game/base/cards/CardLevelUpRequirement.h"
 #include "game/base/settings/HapticSettings.h"
 #include "game/base/settings/MediumCurrencySettings.h"
@@ -11,7 +12,6 @@
 #include "game/battle/towers/TowerFamily.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/chests/LootboxCost.h"
-#include "game/cards/collection/CardDraw.h"
 #include "game/economy/offers/IAPSettings.h"
 #include "game/economy/rewards/AchievementSettings.h"
 #include "game/services/ads/AdData.h"

@@ -2,13 +2,13 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
+#include "game/base/cards/CardDraw.h"
+#include "game/base/cards/CardSet.h"
 #include "game/base/cards/CardState.h"
 #include "game/base/cards/DropResult.h"
 #include "game/base/cards/LootDropTable.h"
 #include "game/base/interfaces/ICardCollection.h"
 #include "game/cards/allies/AllySetup.h"
-#include "game/cards/collection/CardDraw.h"
-#include "game/cards/collection/CardSet.h"
 #include "game/cards/collection/TowerMaxStats.h"
 
 namespace game {
