@@ -4,9 +4,11 @@
     check_layers.py SRC_GAME
 
 The base (values, utilities, pools, the behaviour bases, identities, settings records, shared records and
-widgets) includes nothing but the base, in headers and sources alike. A feature folder's headers include the
-base and their own folder only; its sources may use any feature and the hub. The hub sits on top and may
-include anything. Each wrong include is printed as file:line, and the exit status is 1 if there is one.
+widgets) includes nothing but the base, in headers and sources alike. A source that defines a base header
+(it includes the base header of its own name) is the base's wherever it lies, and includes only the base too;
+only the hub's own implementations of the base's hub-facing classes are exempt. A feature folder's headers
+include the base and their own folder only; its sources may use any feature and the hub. The hub sits on top
+and may include anything. Each wrong include is printed as file:line, and the exit status is 1 if there is one.
 """
 import os
 import re
@@ -16,6 +18,13 @@ BASE = 'base'
 HUB = 'hub'
 INCLUDE = re.compile(r'^\s*#\s*include\s+"game/([^"]+)"')
 
+# The hub's definitions of what the base declares for it: the classes that a component is given of the hub.
+HUB_IMPLEMENTS_BASE = {
+    'hub/AppBehaviour.cpp',
+    'hub/BaseGameController.cpp',
+    'hub/GameBehaviour.cpp',
+}
+
 
 def layer_of(path):
     """The top folder of a path relative to the game's sources; files at the top belong to the base."""
@@ -23,10 +32,28 @@ def layer_of(path):
     return parts[0] if len(parts) > 1 else BASE
 
 
-def wrong_way(source, target):
-    """Why including target from source points the wrong way, or None. Both are relative to the game's sources."""
+def stem(path):
+    return os.path.splitext(path.rsplit('/', 1)[-1])[0]
+
+
+def defines_base_header(source, targets):
+    """Whether a source outside the base includes, among targets, the base header of its own name."""
+    if not source.endswith('.cpp') or layer_of(source) == BASE:
+        return False
+    if source in HUB_IMPLEMENTS_BASE:
+        return False
+    return any(layer_of(t) == BASE and t.endswith('.h') and stem(t) == stem(source) for t in targets)
+
+
+def wrong_way(source, target, base_source=False):
+    """Why including target from source points the wrong way, or None. Both are relative to the game's sources.
+    A base source is one that defines a base header from outside the base."""
     here, there = layer_of(source), layer_of(target)
-    if here == HUB or here == there or there == BASE:
+    if there == BASE:
+        return None
+    if base_source:
+        return f'it defines the base header {stem(source)}.h, so it includes only the base; move it into base/'
+    if here == HUB or here == there:
         return None
     if here == BASE:
         return 'the base includes only the base'
@@ -48,13 +75,13 @@ def check(root):
             path = os.path.join(folder, name)
             source = os.path.relpath(path, root).replace(os.sep, '/')
             with open(path, encoding='utf-8', errors='replace') as text:
-                for number, line in enumerate(text, 1):
-                    match = INCLUDE.match(line)
-                    if not match:
-                        continue
-                    why = wrong_way(source, match.group(1))
-                    if why:
-                        faults.append(f'{path}:{number}: includes "game/{match.group(1)}": {why}')
+                includes = [(number, match.group(1))
+                            for number, match in ((n, INCLUDE.match(line)) for n, line in enumerate(text, 1)) if match]
+            base_source = defines_base_header(source, [target for _, target in includes])
+            for number, target in includes:
+                why = wrong_way(source, target, base_source)
+                if why:
+                    faults.append(f'{path}:{number}: includes "game/{target}": {why}')
     return faults
 
 

@@ -20,11 +20,12 @@ def run_check(root):
     return result.returncode, result.stdout
 
 
-def plant(root, path, target):
+def plant(root, path, *targets):
     full = os.path.join(root, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, 'w') as f:
-        f.write(f'#pragma once\n\n#include "game/Prelude.h"\n#include "game/{target}"\n')
+        f.write('#pragma once\n\n#include "game/Prelude.h"\n')
+        f.writelines(f'#include "game/{target}"\n' for target in targets)
 
 
 class LayerCheck(unittest.TestCase):
@@ -49,20 +50,42 @@ class LayerCheck(unittest.TestCase):
                 if wrong:
                     self.assertIn(f'{os.path.join(root, source)}:4: includes "game/{target}"', out)
 
-    def test_a_planted_include_in_the_game(self):
+    def test_a_source_of_a_base_header_is_the_base(self):
+        cases = [  # the source, what it includes after its own header, whether that is wrong
+            ('ui/screens/Popup.cpp', 'ui/screens/InfoScript.h', True),
+            ('cards/Popup.cpp', 'hub/GameController.h', True),
+            ('hub/Popup.cpp', 'hub/GameController.h', True),
+            ('ui/screens/Popup.cpp', 'base/DevLog.h', False),
+            ('hub/BaseGameController.cpp', 'hub/GameController.h', False),
+        ]
+        for source, target, wrong in cases:
+            with self.subTest(source=source, target=target), tempfile.TemporaryDirectory() as root:
+                own = 'base/BaseGameController.h' if source.startswith('hub/Base') else 'base/ui/Popup.h'
+                plant(root, source, own, target)
+                status, out = run_check(root)
+                self.assertEqual(status, 1 if wrong else 0, out)
+                if wrong:
+                    self.assertIn(f'{os.path.join(root, source)}:5: includes "game/{target}"', out)
         with tempfile.TemporaryDirectory() as root:
-            game = os.path.join(root, 'game')
-            shutil.copytree(SOURCES, game)
-            self.assertEqual(run_check(game)[0], 0, 'the game itself must pass before anything is planted')
-            header = os.path.join(game, 'base', 'identity', 'CardID.h')
-            with open(header) as f:
-                lines = f.read().split('\n')
-            lines.insert(3, '#include "game/cards/collection/CardController.h"')
-            with open(header, 'w') as f:
-                f.write('\n'.join(lines))
-            status, out = run_check(game)
-            self.assertEqual(status, 1)
-            self.assertEqual(out.strip().split(': ')[0], f'{header}:4')
+            # A source of another name only uses the base header, as a feature may.
+            plant(root, 'ui/screens/Stack.cpp', 'base/ui/Popup.h', 'ui/screens/InfoScript.h')
+            self.assertEqual(run_check(root)[0], 0)
+
+    def test_a_planted_include_in_the_game(self):
+        for planted in ('base/identity/CardID.h', 'base/ui/InfoPopup.cpp', 'base/cards/CardState.cpp'):
+            with self.subTest(planted=planted), tempfile.TemporaryDirectory() as root:
+                game = os.path.join(root, 'game')
+                shutil.copytree(SOURCES, game)
+                self.assertEqual(run_check(game)[0], 0, 'the game itself must pass before anything is planted')
+                path = os.path.join(game, *planted.split('/'))
+                with open(path) as f:
+                    lines = f.read().split('\n')
+                lines.insert(3, '#include "game/cards/collection/CardController.h"')
+                with open(path, 'w') as f:
+                    f.write('\n'.join(lines))
+                status, out = run_check(game)
+                self.assertEqual(status, 1)
+                self.assertEqual(out.strip().split(': ')[0], f'{path}:4')
 
 
 if __name__ == '__main__':

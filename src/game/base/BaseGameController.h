@@ -31,6 +31,9 @@ class GlobalMoneyController;
 class GotoScene;
 class HapticController;
 class IAdController;
+class ICardCollection;
+class ICurrencyBalances;
+class IScreenHub;
 class ISaveController;
 class InGameMenu;
 class InfoScript;
@@ -131,9 +134,17 @@ public:
     // Runs at the start of the next frame step. `method` is what the error line calls it, should it fail.
     void CallNextFrame(const char* method, Action<> action) { onNextFrame.emplace_back(method, std::move(action)); }
 
+    // A lesson is running.
+    bool IsTutorial() const;
     bool IsBetweenTutorial(TutorialStage first, TutorialStage last) const;
     bool IsInTutorial(std::initializer_list<TutorialStage> stages) const;
     void OnCohortChanged(CohortType cohort);
+
+    // Three controllers as what the base's own classes need of them: the screen hub for a screen, the
+    // balances for a page header, the collection for a card's state. Each throws while its controller is missing.
+    IScreenHub& ScreenHub() const;
+    ICurrencyBalances& Balances() const;
+    ICardCollection& CardCollection() const;
 
     // The hub's own operations that components call.
     virtual void OpenWorldMap() = 0;
@@ -175,12 +186,11 @@ public:
     static constexpr std::string_view kCountRV = "Count_RV";
     static constexpr std::string_view kCountFS = "Count_FS";
 
-    // The hub of the battle scene; empty on the world map.
+    // The hub of the battle scene; empty on the world map. It is set when the hub is created, ahead of the
+    // components that register with it from their own creation.
     inline static Ref<GameController> gameController;
-    // The same, as its controllers, for code that is given no hub.
+    // The same, as its controllers, for code that is given no hub or needs it before Initialize.
     static Ref<BaseGameController> Current();
-    // The same hub as its base, for what needs only the controllers before Initialize.
-    inline static Ref<BaseGameController> battleHub;
 
     Ref<ABTestController> abTestController;
     Ref<GameSettings> gameSettings;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/interfaces/ICurrencyBalances.h"
 #include "game/base/values/BigValue.h"
 #include "game/economy/rewards/WaitingGrants.h"
 
@@ -12,8 +13,9 @@ enum class LootBoxType;
 enum class ResourceItemType;
 
 // The battle's money, gems and offline earnings. Every coin of an island is earned and spent here, so that
-// the island in play and the sum over all islands stay in step. The hub owns it.
-class Economy : public Tracked {
+// the island in play and the sum over all islands stay in step. It also answers for the balances that the page
+// headers show, the crystals among them. The hub owns it.
+class Economy : public Tracked, public ICurrencyBalances {
 public:
     explicit Economy(BaseGameController& hub) : hub(hub) {}
 
@@ -29,7 +31,10 @@ public:
     // Crystals cannot be paid this way.
     void HandleReward(CurrencyType currencyType, int reward, ResourceItemType placement, std::string_view source);
 
-    std::string PremiumCurrencyString() const;
+    std::string MediumCurrencyString() const override;
+    std::string PremiumCurrencyString() const override;
+    Event<BigValue, BigValue>& MediumCurrencyChanged() override;
+    Event<std::string>& PremiumCurrencyChanged() override { return onPremiumCurrencyChange; }
     void OnPremiumCurrencyChange();
     void OnPremiumCurrencyGained(const BigValue& amount);
     void HandlePlayerEntryPopUps() { HandleActiveIapOffers(); }

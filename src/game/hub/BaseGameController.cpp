@@ -2,11 +2,14 @@
 
 #include "game/base/DevLog.h"
 #include "game/base/persistence/ISaveController.h"
+#include "game/cards/collection/CardController.h"
+#include "game/economy/Economy.h"
 #include "game/hub/GameController.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/AppController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/screens/InfoScript.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -135,6 +138,10 @@ void BaseGameController::HandleDelayedCalls() {
     onNextFrame.clear();
 }
 
+bool BaseGameController::IsTutorial() const {
+    return tutorialController->IsTutorial();
+}
+
 bool BaseGameController::IsBetweenTutorial(TutorialStage first, TutorialStage last) const {
     return tutorialController->IsBetweenTutorial(first, last);
 }
@@ -150,6 +157,18 @@ void BaseGameController::OnCohortChanged(CohortType cohort) {
 void BaseGameController::AddGachaUpgradedTower(CardID cardID) {
     std::vector<CardID>& upgraded = gameState.value().gachaUpgradedTowers;
     if (std::find(upgraded.begin(), upgraded.end(), cardID) == upgraded.end()) upgraded.push_back(cardID);
+}
+
+IScreenHub& BaseGameController::ScreenHub() const {
+    return *infoBox;
+}
+
+ICurrencyBalances& BaseGameController::Balances() const {
+    return *economy;
+}
+
+ICardCollection& BaseGameController::CardCollection() const {
+    return *cardController;
 }
 
 Ref<BaseGameController> BaseGameController::Current() {

@@ -88,7 +88,6 @@ void GameController::OnCreate() {
     BaseAppController::LoadAppController();
     Analytics::LogContext();
     gameController = this;
-    battleHub = this;
     Engine::Current().onCloseRequested.AddListener(this, &GameController::OnCloseRequested);
     StartTask(WaitForAppController());
 }

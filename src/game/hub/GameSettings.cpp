@@ -1,5 +1,6 @@
 #include "game/hub/GameSettings.h"
 
+#include "game/base/cards/CardDraw.h"
 #include "game/base/cards/CardLevelUpRequirement.h"
 #include "game/base/settings/HapticSettings.h"
 #include "game/base/settings/MediumCurrencySettings.h"
@@ -76,6 +77,22 @@ void GameSettings::Check() const {
         if (pack && pack->valueTypeA == IAPOfferPackData::PackType::Lootbox) requireChest(pack->lootboxA.lootbox);
         if (pack && pack->valueTypeB == IAPOfferPackData::PackType::Lootbox) requireChest(pack->lootboxB.lootbox);
     }
+}
+
+CardLevelRules GameSettings::CardLevels() const {
+    return {.maxLevelCards = maxLevelCards,
+            .maxLevelLegendaryCards = maxLevelLegendaryCards,
+            .maxLevelStash = maxLevelStash,
+            .cardsNeededCommon = cardsNeededCommon,
+            .cardsNeededRare = cardsNeededRare,
+            .cardsNeededEpic = cardsNeededEpic,
+            .cardsNeededLegendary = cardsNeededLegendary,
+            .cardsNeededStash = cardsNeededStash,
+            .cardsNeededRoulette = cardsNeededRoulette};
+}
+
+const CardLevelUpRequirement* GameSettings::GetCardLevelUpRequirement(const CardSetup& definition, int level) const {
+    return CardLevels().GetRequirement(definition, level);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/hub/UIController.h"
 
+#include "game/base/ui/UI_TargetedParticles.h"
 #include "game/battle/stage/display/GoalUI.h"
 #include "game/cards/screens/CollectionButtonUIController.h"
 #include "game/economy/shop/UI_ShopButton.h"
@@ -10,7 +11,6 @@
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/widgets/particles/UI_Particles.h"
-#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
 namespace game {
 

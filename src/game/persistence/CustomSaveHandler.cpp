@@ -2,7 +2,9 @@
 
 #include "engine/storage/Preferences.h"
 #include "game/base/DevLog.h"
+#include "game/base/persistence/format/Base64.h"
 #include "game/base/persistence/format/XmlValues.h"
+#include "game/persistence/SavedRecords.h"
 
 namespace game {
 
@@ -32,6 +34,16 @@ void CustomSaveHandler::CheckRecords() {
     std::vector<std::string> keys;
     for (const auto& entry : *data) keys.push_back(entry.first);
     for (const std::string& key : keys) CheckRecord(key);
+}
+
+void CustomSaveHandler::CheckRecord(std::string_view key) {
+    const std::optional<std::string> xml = Base64::Decode(GetString(key, {}));
+    if (!xml) return;
+    const SavedRecords::Reading reading = SavedRecords::Read(*xml, LoadChecks(nullptr));
+    // A sound record stays as it was written; an unreadable one waits for its reader, which starts afresh.
+    if (reading.result != XmlUtility::ReadResult::Partial) return;
+    const std::shared_ptr<void> record = reading.kind->make();
+    ReadRecord(key, {record.get(), reading.kind});
 }
 
 bool CustomSaveHandler::SetDamagedTextAside() {

@@ -42,6 +42,9 @@ private:
     void Load();
     // Every record is held to the checks on load, not only those that this run reads.
     void CheckRecords();
+    // Holds the key's record, if it is of a kind that the save knows, to the checks on load: one with a field that
+    // fails is kept aside and stored mended at once, whether or not anything reads it in this run.
+    void CheckRecord(std::string_view key);
     // False while a damaged text could not be put in a file of its own.
     bool SetDamagedTextAside();
     // The entry's text, which is about to be replaced.

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/base/cards/CardDraw.h"
 #include "game/base/cards/CardDropper.h"
+#include "game/base/cards/ItemCardSetup.h"
 #include "game/battle/towers/stats/TowerSetup.h"
-#include "game/cards/ItemCardSetup.h"
 #include "game/cards/allies/AllySetup.h"
 #include "game/cards/chests/LootboxDefinition.h"
-#include "game/cards/collection/CardDraw.h"
 #include "game/economy/currency/DailyDealInfo.h"
 #include "game/economy/offers/IAPSettings.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/base/cards/CardLevelUpRequirement.h"
+#include "game/base/cards/CardSet.h"
 #include "game/cards/chests/LootboxDefinition.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/collection/CardController.h"
-#include "game/cards/collection/CardSet.h"
 #include "support/EngineTest.h"
 
 namespace game {

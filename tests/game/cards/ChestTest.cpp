@@ -64,7 +64,7 @@ TEST_F(Chest, EveryChestKeepsItsPromisesAndFitsTheOverview) {
     for (const auto& box : boxes)
         for (int i = 0; i < 100; ++i) {
             const LootBoxResult roll = Roll(*box);
-            ASSERT_TRUE(roll.CheckSizes(*box)) << box->name;
+            ASSERT_TRUE(roll.CheckSizes(box->DropCounts())) << box->name;
             ASSERT_GE(CountRarity(roll.resultRegular, CardRarity::Rare),
                       box->boxType == LootBoxType::Intermediate ? 2 : 0);
             ASSERT_GE(CountRarity(roll.resultRegular, CardRarity::Epic), box->boxType == LootBoxType::Master ? 3 : 0);

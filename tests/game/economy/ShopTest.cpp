@@ -1,10 +1,13 @@
 #include "game/base/BaseGameController.h"
 #include "game/base/identity/CardID.h"
 #include "game/base/settings/MediumCurrencySettings.h"
+#include "game/base/ui/UI_InfoTop.h"
 #include "game/cards/chests/LootboxCost.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/tiles/CardUIScript.h"
+#include "game/economy/Economy.h"
 #include "game/economy/currency/GlobalMoneyController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/offers/IAPSettings.h"
 #include "game/economy/offers/Purchaser.h"
 #include "game/economy/packs/IAP_Pack.h"
@@ -94,6 +97,28 @@ TEST_F(Shop, CrystalsAndChestsCostGems) {
     Play("tap BeginnerChest/Buy");
     EXPECT_LT(Gems(), 1000);
     EXPECT_EQ(Chests(), 1);
+}
+
+TEST_F(Shop, ThePageHeaderFollowsBothBalances) {
+    GiveGems(1060);
+    OpenShop();
+    const Ref<UI_InfoTop> header = Find<UI_Shop>()->GetObject().GetComponentInChildren<UI_InfoTop>();
+    ASSERT_TRUE(header);
+    const auto shown = [&](std::string_view counter) {
+        return header->GetObject().Find(counter)->GetComponentInChildren<Text>()->PlainText();
+    };
+    const std::string gemsBefore = shown("Gems");
+    const std::string crystalsBefore = shown("Crystals");
+    EXPECT_EQ(gemsBefore, Hub().economy->PremiumCurrencyString());
+    EXPECT_EQ(crystalsBefore, Hub().mediumCurrency->MediumCurrencyString());
+
+    ScrollTo(UI_Shop::FocusOn::MediumCurrency);
+    Play("tap CrystalsSmall/Buy\nwait 0.7");
+    ASSERT_EQ(Crystals(), 200);
+    EXPECT_NE(shown("Gems"), gemsBefore);
+    EXPECT_EQ(shown("Gems"), Hub().economy->PremiumCurrencyString());
+    EXPECT_NE(shown("Crystals"), crystalsBefore);
+    EXPECT_EQ(shown("Crystals"), Hub().mediumCurrency->MediumCurrencyString());
 }
 
 TEST_F(Shop, ADealCardSellsOnce) {

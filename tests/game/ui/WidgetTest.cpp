@@ -1,10 +1,12 @@
 #include "game/base/ui/AnimatedGradient.h"
+#include "game/base/ui/AspectRatioFix.h"
 #include "game/base/ui/CameraShakeArray.h"
 #include "game/base/ui/ExclamationMarker.h"
 #include "game/base/ui/SetColor.h"
 #include "game/base/ui/SetTextLocalized.h"
 #include "game/base/ui/SetTextStyled.h"
 #include "game/base/ui/UIFillbar.h"
+#include "game/base/ui/UI_TargetedParticles.h"
 #include "game/base/ui/UI_Timer.h"
 #include "game/persistence/PreferencesController.h"
 #include "game/ui/hud/LevelUIController.h"
@@ -17,7 +19,6 @@
 #include "game/ui/widgets/animation/AnimateRandomly.h"
 #include "game/ui/widgets/animation/PulseEffect.h"
 #include "game/ui/widgets/animation/Visibility.h"
-#include "game/ui/widgets/aspect/AspectRatioFix.h"
 #include "game/ui/widgets/aspect/IphoneXCameraFix.h"
 #include "game/ui/widgets/aspect/ScreenFixes.h"
 #include "game/ui/widgets/color/AnimatedFillScript.h"
@@ -31,7 +32,6 @@
 #include "game/ui/widgets/particles/ParticleEffects.h"
 #include "game/ui/widgets/particles/ParticleSeek.h"
 #include "game/ui/widgets/particles/ParticleStarter.h"
-#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 #include "support/EngineTest.h"
 
 namespace game {

@@ -10,7 +10,7 @@ namespace game {
 struct CardDraw;
 
 // Turns a list of requests, each for one card or for a rarity, into drawn cards with amounts. The daily deal is made
-// this way. The draws are defined in cards/collection, beside the collection they read.
+// this way.
 struct CardDropper {
     struct DropData {
         NESTED_ENUM(Type, CardID, Rarity);

@@ -6,8 +6,6 @@
 
 namespace game {
 
-class LootboxDefinition;
-
 // Turns every drop of one card into another card with a fixed value.
 struct DropReplacer {
     void Replace(std::vector<DropResult>& drops) const;
@@ -26,12 +24,19 @@ struct ChestCohort {
     std::span<const DropReplacer> replacerNoGemsCohort;
 };
 
+// How many drops of each kind a chest's definition rolls.
+struct ChestDropCounts {
+    int regular = 0;
+    int premium = 0;
+    int rv = 0;
+};
+
 // One rolled chest. The profile keeps it until the chest is claimed, so an interrupted opening resumes with the same
-// cards. Defined in cards/chests.
+// cards.
 struct LootBoxResult {
     std::vector<DropResult> AllResults() const;
-    // False when the definition has changed since the roll.
-    bool CheckSizes(const LootboxDefinition& box) const;
+    // False when the definition, which gives the counts, has changed since the roll.
+    bool CheckSizes(const ChestDropCounts& box) const;
     // The cohorts that are shown no gems get other cards in their place.
     void HandleCohort(const ChestCohort& cohort);
     void Replace(std::span<const DropReplacer> replacers);

@@ -62,12 +62,12 @@ public:
     }
 
 protected:
-    // Holds the key's record, if it is of a kind that the save knows, to the checks on load: one with a field that
-    // fails is kept aside and stored mended at once, whether or not anything reads it in this run.
-    void CheckRecord(std::string_view key);
+    // The checks on load that every record is held to; damaged fields are listed when a list is given.
+    static XmlUtility::ReadOptions LoadChecks(std::vector<XmlUtility::DamagedField>* damaged);
+    // False when nothing could be read. A record that could be read only in part is stored mended at once.
+    bool ReadRecord(std::string_view key, engine::Value record) const;
 
 private:
-    bool ReadRecord(std::string_view key, engine::Value record) const;
     XmlUtility::ReadResult ReadRecord(std::string_view key, engine::Value record,
                                       std::vector<XmlUtility::DamagedField>& damaged) const;
     void WriteRecord(std::string_view key, engine::Value record);

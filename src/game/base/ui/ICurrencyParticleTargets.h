@@ -9,7 +9,7 @@
 namespace game {
 
 // A screen that shows a reward track. It carries the page header, without its close button, so that
-// the track's payment has a counter to fly to. Defined in economy/boosts.
+// the track's payment has a counter to fly to.
 class ICurrencyParticleTargets : public InfoPopup, public IUseInfoTopUI {
 public:
     void OnInitialize() override;

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class IScreenHub;
 class InfoPagesScript;
 class InfoScript;
 class UI_Particles;
@@ -14,7 +15,8 @@ class UI_Tutorial;
 
 // Base of every modal screen of the battle. A requested screen waits until nothing else shows; a modal
 // one opens at once over the top of the stack, and uncovers that screen again when it has closed.
-// Feature screens derive from it; it is defined beside the screen stack (ui/screens/InfoPopup.cpp).
+// Feature screens derive from it. What it needs of the stack and the overlay it asks the screen hub
+// (IScreenHub), which it reaches through its controllers.
 class InfoPopup : public GameBehaviour, public ILazyInstance {
 public:
     virtual void RequestPage();
@@ -93,6 +95,8 @@ protected:
     virtual Task ShowInfoPopup();
     // Lays the content out again a frame after it changed.
     Task UpdateLayout(Ref<Object> contentView);
+
+    IScreenHub& ScreenHub() const;
 
     // A screen whose canvas overrides the sorting gives that up while it is covered.
     virtual bool OverrideRenderSorting() const;

@@ -12,7 +12,7 @@ class BigValue;
 
 // The header of the full-screen pages: both balances and the close button. Its counters are where
 // currency particles fly to, so the gem balance is written only when they have had time to arrive.
-// Defined in ui/screens, beside the balances that it reads.
+// It reads the balances through its controllers (ICurrencyBalances).
 class UI_InfoTop : public GameBehaviour {
 public:
     // The page has to be an InfoPopup and an IUseInfoTopUI.

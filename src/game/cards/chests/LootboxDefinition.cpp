@@ -1,9 +1,9 @@
 #include "game/cards/chests/LootboxDefinition.h"
 
-#include "game/cards/ItemCardSetup.h"
+#include "game/base/cards/CardDraw.h"
+#include "game/base/cards/ItemCardSetup.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
-#include "game/cards/collection/CardDraw.h"
 #include "game/hub/GameSettings.h"
 
 namespace game {

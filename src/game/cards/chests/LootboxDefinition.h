@@ -41,6 +41,7 @@ public:
     int PremiumCount() const;
     int RVCount() const;
     int Count() const { return BaseCount() + PremiumCount(); }
+    ChestDropCounts DropCounts() const { return {BaseCount(), PremiumCount(), RVCount()}; }
     // The amount of the first entry of `addRarities` with this rarity, or 0.
     int GetCardsNeededForRarity(CardRarity rarity) const;
     BigValue CalculateRerollPrice(const GameSettings& settings, bool includePremium) const;

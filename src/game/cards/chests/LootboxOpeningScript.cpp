@@ -99,7 +99,7 @@ bool LootboxOpeningScript::PrepReveal() {
 
 bool LootboxOpeningScript::IsRollUsable() const {
     const auto& roll = controllers->playerController->OpeningResult();
-    if (!roll || !roll->CheckSizes(*chestToOpen)) return false;
+    if (!roll || !roll->CheckSizes(chestToOpen->DropCounts())) return false;
     const std::vector<DropResult> drops = roll->AllResults();
     return std::all_of(drops.begin(), drops.end(),
                        [&](const DropResult& drop) { return controllers->cardController->IsCardValid(drop.id); });

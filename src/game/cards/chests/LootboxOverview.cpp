@@ -1,3 +1,4 @@
+#include "game/base/ui/ScreenInfo.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/tiles/CardEffectsController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
@@ -8,7 +9,6 @@
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/PressRefusal.h"
 #include "game/ui/screens/InfoScript.h"
-#include "game/ui/widgets/aspect/ScreenInfo.h"
 #include "game/world/PlayerController.h"
 #include "platform/Services.h"
 

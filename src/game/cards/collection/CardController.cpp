@@ -14,6 +14,7 @@
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardReports.h"
 #include "game/economy/Economy.h"
+#include "game/economy/currency/MediumCurrencyController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
 #include "game/services/analytics/Analytics.h"
@@ -131,6 +132,24 @@ void CardController::RetryAnalyticsRecount() {
     requested = false;
     for (CardRarity rarity : kRarities) Analytics::LogCardCount(rarity, CalculateRarityCount(rarity));
     for (CardRarity rarity : kRarities) Analytics::LogCardTotal(rarity, CalculateTotalCount(rarity));
+}
+
+const CardLevelUpRequirement* CardController::GetCardLevelUpRequirement(const CardSetup& definition, int level) const {
+    return controllers->gameSettings->GetCardLevelUpRequirement(definition, level);
+}
+
+bool CardController::CanAffordLevelUp(const BigValue& price) const {
+    return controllers->mediumCurrency->CanAfford(price);
+}
+
+void CardController::PayLevelUp(const BigValue& price, CardRarity rarity) {
+    controllers->mediumCurrency->SpendCurrency(price, MediumCurrencySink::CardUpgrade, EnumName(rarity));
+}
+
+void CardController::OnLevelGained(const CardData& card, const CardLevelUpRequirement& requirement) {
+    ReportUpgradeBought(card.cardID, card.level + 1);
+    if (card.available >= requirement.duplicatesNeeded) ReportUpgradeAvailable(card.cardID, card.level + 2);
+    SetCollectionDirty();
 }
 
 std::shared_ptr<CardData> CardController::GetCard(CardID id) const {

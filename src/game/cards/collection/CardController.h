@@ -2,12 +2,13 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
+#include "game/base/cards/CardDraw.h"
+#include "game/base/cards/CardSet.h"
 #include "game/base/cards/CardState.h"
 #include "game/base/cards/DropResult.h"
 #include "game/base/cards/LootDropTable.h"
+#include "game/base/interfaces/ICardCollection.h"
 #include "game/cards/allies/AllySetup.h"
-#include "game/cards/collection/CardDraw.h"
-#include "game/cards/collection/CardSet.h"
 #include "game/cards/collection/TowerMaxStats.h"
 
 namespace game {
@@ -18,9 +19,15 @@ struct TowerData;
 
 // Owns the player's cards: the collection, and the four active slots that decide which tower cards fight. It also
 // holds every card definition and draws random cards from them for chests, deals and rewards.
-class CardController : public GameBehaviour {
+class CardController : public GameBehaviour, public ICardCollection {
 public:
     static constexpr int kSlotCount = 4;
+
+    // What a card's state asks when it levels up: the settings' tables, the crystals, the analytics and the save.
+    const CardLevelUpRequirement* GetCardLevelUpRequirement(const CardSetup& definition, int level) const override;
+    bool CanAffordLevelUp(const BigValue& price) const override;
+    void PayLevelUp(const BigValue& price, CardRarity rarity) override;
+    void OnLevelGained(const CardData& card, const CardLevelUpRequirement& requirement) override;
 
     // Writes whichever of the collection and the slots has changed.
     void Save();

@@ -1,13 +1,13 @@
 #include "game/economy/boosts/BonusOverviewScript.h"
 
 #include "game/base/BaseGameController.h"
+#include "game/base/ui/UI_TargetedParticles.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/hub/ArtSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/AudioController.h"
-#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
 namespace game {
 

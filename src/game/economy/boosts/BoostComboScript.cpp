@@ -11,7 +11,7 @@ REGISTER(BoostComboScript);
 namespace {
 
 const AdSettings& Settings() {
-    return *BaseGameController::battleHub->gameSettings->adSettings;
+    return *BaseGameController::Current()->gameSettings->adSettings;
 }
 
 }  // namespace

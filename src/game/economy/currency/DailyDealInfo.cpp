@@ -1,6 +1,6 @@
 #include "game/economy/currency/DailyDealInfo.h"
 
-#include "game/cards/collection/CardDraw.h"
+#include "game/base/cards/CardDraw.h"
 #include "game/economy/offers/IAPSettings.h"
 
 namespace game {

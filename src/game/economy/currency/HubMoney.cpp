@@ -4,6 +4,7 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/economy/Economy.h"
 #include "game/economy/currency/GlobalMoneyController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/shop/UI_Shop.h"
@@ -59,6 +60,14 @@ bool Economy::CanAffordTowers(float multiplier) const {
 void Economy::HandleReward(CurrencyType currencyType, int reward, ResourceItemType placement, std::string_view source) {
     if (currencyType == CurrencyType::Hard) hub.premium->GainPremiumCurrency(reward, placement, source);
     if (currencyType == CurrencyType::Soft) GainMoney(reward);
+}
+
+std::string Economy::MediumCurrencyString() const {
+    return hub.mediumCurrency->MediumCurrencyString();
+}
+
+Event<BigValue, BigValue>& Economy::MediumCurrencyChanged() {
+    return hub.mediumCurrency->onCurrencyChanged;
 }
 
 std::string Economy::PremiumCurrencyString() const {

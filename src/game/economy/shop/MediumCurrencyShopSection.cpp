@@ -2,11 +2,11 @@
 
 #include "game/base/BaseGameController.h"
 #include "game/base/settings/MediumCurrencySettings.h"
+#include "game/base/ui/UI_TargetedParticles.h"
 #include "game/economy/PublisherEvent.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameSettings.h"
-#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/economy/shop/UI_QuickShop.h"
 
 #include "game/base/BaseGameController.h"
+#include "game/base/ui/UI_TargetedParticles.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/currency/WholeAmount.h"
@@ -9,7 +10,6 @@
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/PopupView.h"
-#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/economy/shop/UI_Shop.h"
 
 #include "game/base/BaseGameController.h"
+#include "game/base/ui/UI_TargetedParticles.h"
 #include "game/economy/Economy.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/packs/OfferPackSection.h"
@@ -11,7 +12,6 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
-#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 
 namespace game {
 

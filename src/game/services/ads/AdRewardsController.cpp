@@ -9,7 +9,7 @@ namespace game {
 REGISTER(AdRewardsController);
 
 void AdRewardsController::OnCreate() {
-    BaseGameController& hub = *BaseGameController::battleHub;
+    BaseGameController& hub = *BaseGameController::Current();
     hub.AddRestartListener(*this);
     hub.adRewards = this;
 }

@@ -9,7 +9,7 @@ namespace game {
 REGISTER(RVButtonScript);
 
 void RVButtonScript::OnUpdate() {
-    if (button && BaseGameController::battleHub && AppController::HasInstance())
+    if (button && BaseGameController::Current() && AppController::HasInstance())
         button->SetInteractable(BaseGameController::adController().IsIncentivizedAvailable());
 }
 

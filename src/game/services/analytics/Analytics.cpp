@@ -84,7 +84,7 @@ void Analytics::LogFS(AdPlacement placement) {
 
 void Analytics::LogWaveStatus(WaveProgression status) {
     if (WaveSuffix(status).empty()) return;
-    const StageScript& stage = *BaseGameController::battleHub->stageActive;
+    const StageScript& stage = *BaseGameController::Current()->stageActive;
     platform::VaskelAnalyticsManager& publisher = platform::Get().publisherAnalytics;
     const bool isNewPlayer = BaseGameController::preferences().GetInt(publisher.kLaunchCountKey) == 1;
     const char* const player = isNewPlayer ? "_new" : "_regular";

@@ -9,8 +9,8 @@ namespace game {
 REGISTER(HapticController);
 
 void HapticController::OnCreate() {
-    BaseGameController::battleHub->hapticController = this;
-    BaseGameController::battleHub->AddRestartListener(*this);
+    BaseGameController::Current()->hapticController = this;
+    BaseGameController::Current()->AddRestartListener(*this);
 }
 
 void HapticController::OnInitialize() {

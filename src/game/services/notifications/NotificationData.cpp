@@ -31,7 +31,7 @@ const Term& NotificationPerStage::GetStageBody(int stageNumber) const {
 
 void NotificationPerStage::PrepareBody() {
     activeBody =
-        GetStageBody(StageScript::GetStageNumber(BaseGameController::battleHub->playerController->CurrentStage()))
+        GetStageBody(StageScript::GetStageNumber(BaseGameController::Current()->playerController->CurrentStage()))
             .Text();
 }
 

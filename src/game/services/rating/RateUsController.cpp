@@ -21,8 +21,8 @@ constexpr std::string_view kTriesKey = "rateUsTries";
 }  // namespace
 
 void RateUsController::OnCreate() {
-    BaseGameController::battleHub->rateUsController = this;
-    BaseGameController::battleHub->AddRestartListener(*this);
+    BaseGameController::Current()->rateUsController = this;
+    BaseGameController::Current()->AddRestartListener(*this);
 }
 
 void RateUsController::OnInitialize() {

@@ -26,6 +26,7 @@
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/UIController.h"
 #include "game/services/notifications/RequestPermissionScript.h"
 #include "game/services/notifications/Requests.h"
 #include "game/tutorial/TutorialController.h"
@@ -35,6 +36,7 @@
 #include "game/ui/screens/InfoPagesScript.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/ui/screens/UIResourced.h"
+#include "game/ui/widgets/particles/UI_Particles.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {
@@ -67,6 +69,26 @@ void InfoScript::HandleUpdate() {
 
 InfoPagesScript& InfoScript::Pages() const {
     return *controllers->inGameMenu->infoPages;
+}
+
+Ref<InfoPagesScript> InfoScript::InfoPages() const {
+    return controllers->inGameMenu->infoPages;
+}
+
+Ref<UI_Tutorial> InfoScript::TutorialFocus() const {
+    return controllers->uiController->tutorial;
+}
+
+Ref<UI_Particles> InfoScript::ScreenParticles() const {
+    return controllers->uiController->screenParticles;
+}
+
+Ref<UI_TargetedParticles> InfoScript::ParticlesMediumCurrency() const {
+    return ScreenParticles()->mediumCurrency;
+}
+
+Ref<UI_TargetedParticles> InfoScript::ParticlesHardCurrency() const {
+    return ScreenParticles()->gemsParticle;
 }
 
 void InfoScript::Request(LazyScreens screen) {

@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
+#include "game/base/interfaces/IScreenHub.h"
 #include "game/ui/screens/LazyScreens.h"
 
 namespace game {
@@ -25,7 +26,9 @@ class SwitchCardUI;
 class TowerCardState;
 class UIResourced;
 class UI_QuickShop;
+class UI_Particles;
 class UI_Shop;
+class UI_TargetedParticles;
 class UI_Tutorial;
 struct WaveInfo;
 enum class CardID;
@@ -33,12 +36,12 @@ enum class UnlockType;
 
 // The screen hub of the battle: every screen is opened through one of its push operations. It keeps the
 // top of the screen stack and the dimmed background, and tells the game when a screen is up.
-class InfoScript : public GameBehaviour {
+class InfoScript : public GameBehaviour, public IScreenHub {
 public:
     // The dimmed background is shown.
     bool IsVisible() const { return isVisible; }
     // Requested screens wait while this holds.
-    bool IsShowingInfoPage() const;
+    bool IsShowingInfoPage() const override;
     bool ShouldHoldLevelUp() const;
     bool AreIndicatorsVisible() const;
     int GetModalCount() const;
@@ -60,9 +63,15 @@ public:
     Ref<UI_QuickShop> getGems() const;
     Ref<QuitConfirmationUI> quitConfirmation() const;
 
-    void OpenInfoBox(bool withFlair, InfoPopup* showPage);
-    void CloseInfoBox(bool withFlair);
-    void ShowModal(InfoPopup& incoming, bool shouldHide);
+    void OpenInfoBox(bool withFlair, InfoPopup* showPage) override;
+    void CloseInfoBox(bool withFlair) override;
+    void ShowModal(InfoPopup& incoming, bool shouldHide) override;
+    // The parts of the overlay that the screens share.
+    Ref<InfoPagesScript> InfoPages() const override;
+    Ref<UI_Tutorial> TutorialFocus() const override;
+    Ref<UI_Particles> ScreenParticles() const override;
+    Ref<UI_TargetedParticles> ParticlesMediumCurrency() const override;
+    Ref<UI_TargetedParticles> ParticlesHardCurrency() const override;
     // Requests the lazily built screen of this name in screens/lazy.yaml.
     void Push(std::string_view screen);
 
@@ -141,8 +150,6 @@ public:
     // The pages that the screens are shown on.
     InfoPagesScript& Pages() const;
 
-    // The top of the screen stack; empty when no screen is open.
-    Ref<InfoPopup> infoStack;
     Ref<UI_Tutorial> ui_tutorial;
     Event<Ref<Object>> onSetGemTarget;
 

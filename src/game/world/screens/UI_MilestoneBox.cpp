@@ -1,5 +1,6 @@
 #include "game/world/screens/UI_MilestoneBox.h"
 
+#include "game/base/ui/UI_TargetedParticles.h"
 #include "game/cards/chests/LootBoxVisuals.h"
 #include "game/cards/collection/CardController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
@@ -8,7 +9,6 @@
 #include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
-#include "game/ui/widgets/particles/UI_TargetedParticles.h"
 #include "game/world/PlayerController.h"
 #include "game/world/screens/UI_Leaderboard.h"
 #include "game/world/tournament/TournamentController.h"

@@ -1,6 +1,6 @@
 #include "game/ui/widgets/aspect/IphoneXCameraFix.h"
 
-#include "game/ui/widgets/aspect/ScreenInfo.h"
+#include "game/base/ui/ScreenInfo.h"
 
 namespace game {
 

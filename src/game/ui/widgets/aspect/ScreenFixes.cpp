@@ -1,6 +1,6 @@
 #include "game/ui/widgets/aspect/ScreenFixes.h"
 
-#include "game/ui/widgets/aspect/ScreenInfo.h"
+#include "game/base/ui/ScreenInfo.h"
 #include "platform/Services.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ui/widgets/particles/UI_TargetedParticles.h"
+#include "game/base/ui/UI_TargetedParticles.h"
 
 namespace game {
 

@@ -1,18 +1,15 @@
 #include "game/base/cards/CardState.h"
 
-#include "game/cards/collection/CardController.h"
-#include "game/cards/collection/CardDraw.h"
-#include "game/cards/collection/CardReports.h"
-#include "game/economy/currency/MediumCurrencyController.h"
-#include "game/hub/GameController.h"
-#include "game/hub/GameSettings.h"
+#include "game/base/BaseGameController.h"
+#include "game/base/interfaces/ICardCollection.h"
 
 namespace game {
 
 namespace {
 
-GameController& Hub() {
-    return *BaseGameController::gameController;
+// The collection of the battle in play.
+ICardCollection& Collection() {
+    return BaseGameController::Current()->CardCollection();
 }
 
 bool HasLevelCap(CardType type) {
@@ -20,22 +17,6 @@ bool HasLevelCap(CardType type) {
 }
 
 }  // namespace
-
-CardLevelRules GameSettings::CardLevels() const {
-    return {.maxLevelCards = maxLevelCards,
-            .maxLevelLegendaryCards = maxLevelLegendaryCards,
-            .maxLevelStash = maxLevelStash,
-            .cardsNeededCommon = cardsNeededCommon,
-            .cardsNeededRare = cardsNeededRare,
-            .cardsNeededEpic = cardsNeededEpic,
-            .cardsNeededLegendary = cardsNeededLegendary,
-            .cardsNeededStash = cardsNeededStash,
-            .cardsNeededRoulette = cardsNeededRoulette};
-}
-
-const CardLevelUpRequirement* GameSettings::GetCardLevelUpRequirement(const CardSetup& definition, int level) const {
-    return CardLevels().GetRequirement(definition, level);
-}
 
 CardState::CardState(CardType cardType, std::shared_ptr<CardData> data, std::shared_ptr<CardSetup> definition,
                      int maxLevel)
@@ -47,12 +28,12 @@ CardID CardState::CardIDeither() const {
 
 const CardLevelUpRequirement* CardState::GetLevelUpRequirement() const {
     if (!definition || !data) return &CardLevelUpRequirement::ERROR();
-    return Hub().gameSettings->GetCardLevelUpRequirement(*definition, data->level + 2);
+    return Collection().GetCardLevelUpRequirement(*definition, data->level + 2);
 }
 
 const CardLevelUpRequirement* CardState::GetLockedCardLevelUpRequirement() const {
     if (!definition) return &CardLevelUpRequirement::ERROR();
-    return Hub().gameSettings->GetCardLevelUpRequirement(*definition, 2);
+    return Collection().GetCardLevelUpRequirement(*definition, 2);
 }
 
 bool CardState::GetHasEnoughDuplicates(std::uint32_t added) const {
@@ -62,7 +43,7 @@ bool CardState::GetHasEnoughDuplicates(std::uint32_t added) const {
 
 bool CardState::CanAffordLevelUp() const {
     const CardLevelUpRequirement* requirement = GetLevelUpRequirement();
-    return requirement && Hub().mediumCurrency->CanAfford(requirement->mediumCurrencyNeeded);
+    return requirement && Collection().CanAffordLevelUp(requirement->mediumCurrencyNeeded);
 }
 
 bool CardState::CanLevelUp(std::uint32_t added) const {
@@ -82,8 +63,7 @@ void CardState::LevelUp() {
     if (!CanLevelUp()) return;
     const CardLevelUpRequirement& requirement = *GetLevelUpRequirement();
     if (!GainLevel(requirement)) return;
-    Hub().mediumCurrency->SpendCurrency(requirement.mediumCurrencyNeeded, MediumCurrencySink::CardUpgrade,
-                                        EnumName(GetRarity()));
+    Collection().PayLevelUp(requirement.mediumCurrencyNeeded, GetRarity());
 }
 
 void CardState::ReimburseLevelUp() {
@@ -95,9 +75,7 @@ bool CardState::GainLevel(const CardLevelUpRequirement& requirement) {
     if (IsMaxLevel()) return false;
     data->available -= std::min(data->available, requirement.duplicatesNeeded);
     ++data->level;
-    ReportUpgradeBought(data->cardID, data->level + 1);
-    if (data->available >= requirement.duplicatesNeeded) ReportUpgradeAvailable(data->cardID, data->level + 2);
-    Hub().cardController->SetCollectionDirty();
+    Collection().OnLevelGained(*data, requirement);
     return true;
 }
 

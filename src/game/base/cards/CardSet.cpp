@@ -1,4 +1,4 @@
-#include "game/cards/collection/CardSet.h"
+#include "game/base/cards/CardSet.h"
 
 namespace game {
 

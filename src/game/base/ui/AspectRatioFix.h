@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ui/widgets/aspect/ScreenInfo.h"
+#include "game/base/ui/ScreenInfo.h"
 
 namespace game {
 

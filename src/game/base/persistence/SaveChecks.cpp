@@ -1,4 +1,4 @@
-#include "game/persistence/SaveChecks.h"
+#include "game/base/persistence/SaveChecks.h"
 
 #include "platform/Services.h"
 

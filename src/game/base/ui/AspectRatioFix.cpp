@@ -1,4 +1,4 @@
-#include "game/ui/widgets/aspect/AspectRatioFix.h"
+#include "game/base/ui/AspectRatioFix.h"
 
 namespace game {
 

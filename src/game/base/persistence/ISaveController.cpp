@@ -2,10 +2,9 @@
 
 #include "engine/storage/Preferences.h"
 #include "game/base/DevLog.h"
+#include "game/base/persistence/SaveChecks.h"
 #include "game/base/persistence/format/Base64.h"
 #include "game/base/persistence/format/SerializationExtensions.h"
-#include "game/persistence/SaveChecks.h"
-#include "game/persistence/SavedRecords.h"
 
 namespace game {
 
@@ -29,13 +28,9 @@ void ISaveController::WriteTimestamp(std::string_view key, DateTime time) {
     SetString(key, std::to_string(time.ToPacked()));
 }
 
-namespace {
-
-XmlUtility::ReadOptions LoadChecks(std::vector<XmlUtility::DamagedField>* damaged) {
+XmlUtility::ReadOptions ISaveController::LoadChecks(std::vector<XmlUtility::DamagedField>* damaged) {
     return {SaveChecks::kPastMoments, SaveChecks::LatestSoundDate(), damaged};
 }
-
-}  // namespace
 
 XmlUtility::ReadResult ISaveController::ReadRecord(std::string_view key, engine::Value record,
                                                    std::vector<XmlUtility::DamagedField>& damaged) const {
@@ -58,16 +53,6 @@ bool ISaveController::ReadRecord(std::string_view key, engine::Value record) con
     // record that is written only once it changes, and the damage is reported once.
     if (result == XmlUtility::ReadResult::Partial) const_cast<ISaveController*>(this)->WriteRecord(key, record);
     return result != XmlUtility::ReadResult::Unreadable;
-}
-
-void ISaveController::CheckRecord(std::string_view key) {
-    const std::optional<std::string> xml = Base64::Decode(GetString(key));
-    if (!xml) return;
-    const SavedRecords::Reading reading = SavedRecords::Read(*xml, LoadChecks(nullptr));
-    // A sound record stays as it was written; an unreadable one waits for its reader, which starts afresh.
-    if (reading.result != XmlUtility::ReadResult::Partial) return;
-    const std::shared_ptr<void> record = reading.kind->make();
-    ReadRecord(key, {record.get(), reading.kind});
 }
 
 void ISaveController::WriteRecord(std::string_view key, engine::Value record) {

@@ -1,6 +1,7 @@
 #include "game/base/cards/CardDropper.h"
 
-#include "game/cards/collection/CardDraw.h"
+#include "game/base/cards/CardDraw.h"
+#include "game/base/identity/CardID.h"
 
 namespace game {
 

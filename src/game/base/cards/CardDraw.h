@@ -3,10 +3,10 @@
 #include "game/Prelude.h"
 #include "game/base/cards/CardData.h"
 #include "game/base/cards/CardLevelUpRequirement.h"
+#include "game/base/cards/CardSet.h"
 #include "game/base/cards/DropResult.h"
 #include "game/base/cards/LootDropTable.h"
 #include "game/base/values/BigValue.h"
-#include "game/cards/collection/CardSet.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/aspect/ScreenInfo.h"
+#include "game/base/ui/ScreenInfo.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/base/ui/ICurrencyParticleTargets.h"
 
 #include "game/base/ui/UI_InfoTop.h"
-#include "game/ui/widgets/particles/UI_TargetedParticles.h"
+#include "game/base/ui/UI_TargetedParticles.h"
 
 namespace game {
 

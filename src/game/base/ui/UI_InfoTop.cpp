@@ -1,11 +1,8 @@
 #include "game/base/ui/UI_InfoTop.h"
 
+#include "game/base/interfaces/ICurrencyBalances.h"
+#include "game/base/ui/AspectRatioFix.h"
 #include "game/base/ui/InfoPopup.h"
-#include "game/economy/Economy.h"
-#include "game/economy/currency/MediumCurrencyController.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/hub/GameController.h"
-#include "game/ui/widgets/aspect/AspectRatioFix.h"
 
 namespace game {
 
@@ -29,17 +26,20 @@ Vec2 UI_InfoTop::GetPremiumSpace() {
 
 void UI_InfoTop::OnEnable() {
     if (IsNotRunning()) return;
-    controllers->mediumCurrency->onCurrencyChanged.AddLazyListener(this, &UI_InfoTop::UpdateMediumCurrency);
-    controllers->economy->onPremiumCurrencyChange.AddLazyListener(this, &UI_InfoTop::UpdateHardCurrency);
-    setCurrencyMedium->SetText(controllers->mediumCurrency->MediumCurrencyString());
-    setCurrencyHard->SetText(controllers->economy->PremiumCurrencyString());
+    ICurrencyBalances& balances = controllers->Balances();
+    balances.MediumCurrencyChanged().AddLazyListener(this, &UI_InfoTop::UpdateMediumCurrency);
+    balances.PremiumCurrencyChanged().AddLazyListener(this, &UI_InfoTop::UpdateHardCurrency);
+    setCurrencyMedium->SetText(balances.MediumCurrencyString());
+    setCurrencyHard->SetText(balances.PremiumCurrencyString());
 }
 
 void UI_InfoTop::OnDisable() {
-    if (!gameController) return;
-    if (const Ref<MediumCurrencyController> medium = controllers->mediumCurrency)
-        medium->onCurrencyChanged.RemoveListener(this, &UI_InfoTop::UpdateMediumCurrency);
-    gameController->economy->onPremiumCurrencyChange.RemoveListener(this, &UI_InfoTop::UpdateHardCurrency);
+    if (!controllers) return;
+    ICurrencyBalances& balances = controllers->Balances();
+    // The crystals' controller may have gone first when the scene closes.
+    if (controllers->mediumCurrency)
+        balances.MediumCurrencyChanged().RemoveListener(this, &UI_InfoTop::UpdateMediumCurrency);
+    balances.PremiumCurrencyChanged().RemoveListener(this, &UI_InfoTop::UpdateHardCurrency);
 }
 
 void UI_InfoTop::UpdateMediumCurrency(const BigValue&, const BigValue& newValue) {

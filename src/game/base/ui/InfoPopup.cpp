@@ -1,14 +1,7 @@
 #include "game/base/ui/InfoPopup.h"
 
 #include "game/base/DevLog.h"
-#include "game/hub/UIController.h"
-#include "game/tutorial/TutorialController.h"
-#include "game/tutorial/overlay/UI_Tutorial.h"
-#include "game/ui/AudioController.h"
-#include "game/ui/hud/InGameMenu.h"
-#include "game/ui/screens/InfoPagesScript.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/ui/widgets/particles/UI_Particles.h"
+#include "game/base/interfaces/IScreenHub.h"
 
 namespace game {
 
@@ -48,13 +41,13 @@ void InfoPopup::ShowModal() {
         isClosing = false;
     }
     isRequested = true;
-    InfoUI()->ShowModal(*this, false);
+    ScreenHub().ShowModal(*this, false);
     Show();
     OpenPage();
 }
 
 void InfoPopup::OpenPage() {
-    InfoUI()->OpenInfoBox(withFlair, this);
+    ScreenHub().OpenInfoBox(withFlair, this);
     isVisible = true;
     isModalHidden = false;
     SetTrigger("Show");
@@ -62,16 +55,16 @@ void InfoPopup::OpenPage() {
 }
 
 bool InfoPopup::WaitForConditions() const {
-    return BlockForTutorial() || InfoUI()->IsShowingInfoPage();
+    return BlockForTutorial() || ScreenHub().IsShowingInfoPage();
 }
 
 bool InfoPopup::BlockForTutorial() const {
-    return Tutorial().IsTutorial();
+    return controllers->IsTutorial();
 }
 
 bool InfoPopup::AllowedToClose() const {
     if (!IsRequestedOrVisible() || isClosing || under) return false;
-    const InfoPopup* top = InfoUI()->infoStack;
+    const InfoPopup* top = ScreenHub().infoStack;
     return !top || top == this || !top->IsRequestedOrVisible();
 }
 
@@ -108,7 +101,7 @@ void InfoPopup::SetClosed() {
     Hide();
     if (under)
         PopOutOfInfoStack();
-    else if (wasOpen || over || InfoUI()->infoStack == this)
+    else if (wasOpen || over || ScreenHub().infoStack == this)
         HandleModalClosing();
     onClosed.Invoke();
 }
@@ -142,7 +135,7 @@ void InfoPopup::UnhideFromUnder(InfoPopup& closed) {
         return;
     }
     under = nullptr;
-    InfoScript& hub = *InfoUI();
+    IScreenHub& hub = ScreenHub();
     if (!hub.infoStack || hub.infoStack == &closed || !hub.infoStack->IsActiveSelf()) hub.infoStack = this;
     SetOverrideRenderSorting(true);
     if (!isRequested) return HandleModalClosing();
@@ -151,7 +144,7 @@ void InfoPopup::UnhideFromUnder(InfoPopup& closed) {
 
 void InfoPopup::HandleModalClosing() {
     if (const Ref<InfoPopup> covered = std::exchange(over, nullptr)) return covered->UnhideFromUnder(*this);
-    InfoScript& hub = *InfoUI();
+    IScreenHub& hub = ScreenHub();
     if (hub.infoStack == this) hub.infoStack = nullptr;
     if (!hub.infoStack) hub.CloseInfoBox(withFlair);
 }
@@ -225,24 +218,28 @@ Ref<InfoScript> InfoPopup::InfoUI() const {
     return controllers->infoBox;
 }
 
+IScreenHub& InfoPopup::ScreenHub() const {
+    return controllers->ScreenHub();
+}
+
 Ref<InfoPagesScript> InfoPopup::InfoPages() const {
-    return controllers->uiController->inGameMenu->infoPages;
+    return ScreenHub().InfoPages();
 }
 
 Ref<UI_Tutorial> InfoPopup::TutorialFocus() const {
-    return controllers->uiController->tutorial;
+    return ScreenHub().TutorialFocus();
 }
 
 Ref<UI_Particles> InfoPopup::ScreenParticles() const {
-    return controllers->uiController->screenParticles;
+    return ScreenHub().ScreenParticles();
 }
 
 Ref<UI_TargetedParticles> InfoPopup::ParticlesMediumCurrency() const {
-    return ScreenParticles()->mediumCurrency;
+    return ScreenHub().ParticlesMediumCurrency();
 }
 
 Ref<UI_TargetedParticles> InfoPopup::ParticlesHardCurrency() const {
-    return ScreenParticles()->gemsParticle;
+    return ScreenHub().ParticlesHardCurrency();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
-#include "game/cards/ItemCardSetup.h"
+#include "game/base/cards/ItemCardSetup.h"
 
+#include "game/base/cards/CardDraw.h"
 #include "game/base/identity/CardID.h"
-#include "game/cards/collection/CardDraw.h"
 
 namespace game {
 

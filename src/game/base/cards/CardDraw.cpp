@@ -1,6 +1,6 @@
-#include "game/cards/collection/CardDraw.h"
+#include "game/base/cards/CardDraw.h"
 
-#include "game/cards/ItemCardSetup.h"
+#include "game/base/cards/ItemCardSetup.h"
 
 namespace game {
 

@@ -1,7 +1,5 @@
 #include "game/base/cards/LootBoxResult.h"
 
-#include "game/cards/chests/LootboxDefinition.h"
-
 namespace game {
 
 void DropReplacer::Replace(std::vector<DropResult>& drops) const {
@@ -16,9 +14,9 @@ std::vector<DropResult> LootBoxResult::AllResults() const {
     return all;
 }
 
-bool LootBoxResult::CheckSizes(const LootboxDefinition& box) const {
-    return std::ssize(resultRegular) == box.BaseCount() && std::ssize(resultPremium) == box.PremiumCount() &&
-           std::ssize(resultRV) == box.RVCount();
+bool LootBoxResult::CheckSizes(const ChestDropCounts& box) const {
+    return std::ssize(resultRegular) == box.regular && std::ssize(resultPremium) == box.premium &&
+           std::ssize(resultRV) == box.rv;
 }
 
 void LootBoxResult::HandleCohort(const ChestCohort& cohort) {
