@@ -1,6 +1,6 @@
 #include "game/cards/ItemCardSetup.h"
 
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/cards/collection/CardDraw.h"
 
 namespace game {

@@ -4,6 +4,11 @@
 
 namespace game {
 
+static_assert(kNoCard == CardID::INVALID);
+static_assert(kFirstTowerCard == CardID::C_TowerSTC);
+
+ENUM_TABLE(CardID);
+
 namespace {
 
 constexpr int kRaritySpan = 100000;

@@ -6,14 +6,14 @@
 #include "game/base/identity/TowerType.h"
 
 // The card ids as a header that holds or passes one needs them: declared, with what an id says of its card. Their
-// members, names and numbers are in CardID.h, which only the sources that name a card or describe an id include, so
-// that a new card rebuilds those alone.
+// members are in CardID.h, which only the sources that name a card include, and their names in CardID.cpp, so that a
+// new card rebuilds those alone.
 
 namespace game {
 
 enum class CardID;
-// Declared so that every source sees the ids as a named enumeration; one that reads a name needs CardID.h.
-inline const engine::EnumTable& TableOf(CardID);
+// The ids' names, for content, saves and logs.
+const engine::EnumTable& TableOf(CardID);
 // CardID::INVALID, for headers that only declare the ids.
 inline constexpr CardID kNoCard = static_cast<CardID>(-1);
 // CardID::C_TowerSTC, the common rapid tower, which a card request names when its content names none.
