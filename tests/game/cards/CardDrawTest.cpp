@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/base/cards/CardDropper.h"
+#include "game/base/identity/CardID.h"
 #include "game/battle/towers/stats/TowerSetup.h"
 #include "game/cards/ItemCardSetup.h"
 #include "game/cards/allies/AllySetup.h"

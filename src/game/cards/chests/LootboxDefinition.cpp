@@ -1,5 +1,6 @@
 #include "game/cards/chests/LootboxDefinition.h"
 
+#include "game/base/identity/CardID.h"
 #include "game/cards/ItemCardSetup.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"

@@ -1,3 +1,4 @@
+#include "game/base/identity/CardID.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/TowerFamily.h"

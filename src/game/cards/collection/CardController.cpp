@@ -7,6 +7,7 @@
 #include <charconv>
 #include "game/base/BaseGameController.h"
 #include "game/base/DevLog.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
