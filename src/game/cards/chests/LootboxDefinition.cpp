@@ -1,6 +1,5 @@
 #include "game/cards/chests/LootboxDefinition.h"
 
-#include "game/base/identity/CardID.h"
 #include "game/cards/ItemCardSetup.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
@@ -105,7 +104,7 @@ MinMaxInt LootboxDefinition::GetPotentialMediumCurrencyDrop(const CardController
 }
 
 DrawFallbacks LootboxDefinition::Fallbacks(const LootBoxData& catalogue) {
-    return {CardID::C_Gems, catalogue.fallbackNewTower, catalogue.fallbackDuplicateTower};
+    return {ItemCard(ItemType::Gems), catalogue.fallbackNewTower, catalogue.fallbackDuplicateTower};
 }
 
 LootBoxResult LootboxDefinition::OpenUsing(const CardDraw& draw, const LootDropTable& defaultTable,
