@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/base/BaseGameController.h"
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -44,7 +44,8 @@ protected:
     static int LevelOn(std::string_view spot) { return Spot(spot).CurrentTower ? Spot(spot).CurrentTower->Level() : 0; }
 
     // A tower of an owned, active card.
-    static game::TowerBase& Put(std::string_view spot, int level, game::CardID card = game::CardID::C_TowerSTC) {
+    static game::TowerBase& Put(std::string_view spot, int level,
+                                game::CardID card = game::TowerCard(game::TowerType::STC)) {
         game::CardController& cards = *Hub().cardController;
         if (!cards.HasCard(card)) cards.AddCard(card);
         game::TowerBase& tower = *Level().towers->Spawn(Spot(spot), cards.GetActiveSlot(GetTowerType(card)), level,

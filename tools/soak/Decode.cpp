@@ -1,7 +1,7 @@
 #include "soak/Decode.h"
 
 #include "engine/storage/PreferencesXml.h"
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/base/persistence/format/Base64.h"
 #include "game/base/persistence/format/XmlValues.h"
 #include "game/base/settings/PremiumShopData.h"

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "game/base/BaseGameController.h"
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/StageState.h"
 #include "game/cards/collection/CardController.h"
@@ -111,7 +111,7 @@ FileId IdOf(const fs::path& file) {
 
 // One card of the collection as the player owns it.
 struct OwnedCard {
-    CardID id = CardID::INVALID;
+    CardID id = kNoCard;
     int level = 0;
     std::uint32_t available = 0;
     std::uint64_t total = 0;

@@ -19,6 +19,20 @@
     }                                                                   \
     static_assert(true)
 
+// A named enumeration whose table is defined once, by ENUM_TABLE(Name) in one source. A header that only passes the
+// values declares `enum class Name;` and `const engine::EnumTable& TableOf(Name);`, and a source that reads or
+// writes their names then needs neither the members nor a rebuild when one is added.
+#define OUTLINED_ENUM(Name, ...)                                    \
+    enum class Name { __VA_ARGS__ };                                \
+    inline constexpr std::string_view Name##Members = #__VA_ARGS__; \
+    const ::engine::EnumTable& TableOf(Name)
+#define ENUM_TABLE(Name)                                              \
+    const ::engine::EnumTable& TableOf(Name) {                        \
+        static const ::engine::EnumTable table(#Name, Name##Members); \
+        return table;                                                 \
+    }                                                                 \
+    static_assert(true)
+
 namespace engine {
 
 // The members of one named enumeration, in declaration order.

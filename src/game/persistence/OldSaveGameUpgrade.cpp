@@ -1,7 +1,7 @@
 #include "game/persistence/OldSaveGameUpgrade.h"
 
 #include "game/base/DevLog.h"
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/persistence/format/Base64.h"
 #include "game/base/persistence/format/SerializationExtensions.h"

@@ -1,4 +1,4 @@
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
@@ -101,7 +101,7 @@ Task TutorialController::RunSTCUpgrade1() {
     TutorialInjectStep(STCUPGRADE1);
     co_await Until{[this] { return !IsScreenOpen(); }};
     // The copies or the crystals may be spent by now, and the lesson could then only be left by paying gems.
-    if (!controllers->cardController->GetCardState(CardID::C_TowerSTC)->CanLevelUp()) {
+    if (!controllers->cardController->GetCardState(TowerCard(TowerType::STC))->CanLevelUp()) {
         LeaveInjected(STCUPGRADE1);
         co_return;
     }
@@ -126,7 +126,7 @@ void TutorialController::EndSTCUpgrade2() {
 
 void TutorialController::StartSTCUpgrade3() {
     // The collection or the shop may have got in ahead of the lesson's first screen.
-    if (!controllers->cardController->GetCardState(CardID::C_TowerSTC)->CanLevelUp()) return;
+    if (!controllers->cardController->GetCardState(TowerCard(TowerType::STC))->CanLevelUp()) return;
     if (IsFirstStage() && TutorialInjectStep(STCUPGRADE3)) PointCollectionAtTarget();
 }
 
@@ -162,7 +162,7 @@ void TutorialController::EndSTCUpgrade6() {
 }
 
 void TutorialController::StartSwitchTowerEntry(CardID card) {
-    if (isTutorial || state.completedSwitchTower || !IsFirstStage() || selectedSwitchCard != CardID::INVALID) return;
+    if (isTutorial || state.completedSwitchTower || !IsFirstStage() || selectedSwitchCard != kNoCard) return;
     for (const auto& slot : controllers->cardController->filledSlots())
         if (slot->CardIDeither() == card) return;
     // The tile of a later island's card cannot be tapped, and the lesson has no other way out.

@@ -3,6 +3,7 @@
 #include "game/base/cards/CardDraw.h"
 #include "game/base/cards/CardDropper.h"
 #include "game/base/cards/ItemCardSetup.h"
+#include "game/base/identity/CardID.h"
 #include "game/battle/towers/stats/TowerSetup.h"
 #include "game/cards/allies/AllySetup.h"
 #include "game/cards/chests/LootboxDefinition.h"

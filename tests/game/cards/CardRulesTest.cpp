@@ -2,6 +2,7 @@
 
 #include "game/base/cards/CardLevelUpRequirement.h"
 #include "game/base/cards/CardSet.h"
+#include "game/base/identity/CardID.h"
 #include "game/cards/chests/LootboxDefinition.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/collection/CardController.h"
@@ -34,6 +35,19 @@ TEST(CardID, DigitsGiveKindFamilyAndRarity) {
         EXPECT_EQ(GetCardRarity(id), rarity);
     }
     EXPECT_EQ(GetRarity(CardID{299999}), CardRarity::Rare);
+}
+
+// Saves and content hold the ids by name, read from the one table that CardID.cpp defines.
+TEST(CardID, NamesReadBackAsTheirIds) {
+    for (const CardID id : {INVALID, _PREMIUM_LOCKED, C_Money, C_BossGems100, R_TowerFreeze_Shards, L_TowerAntiAir}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        EXPECT_EQ(ParseEnum<CardID>(EnumName(id)), id);
+    }
+    EXPECT_EQ(EnumName(INVALID), "INVALID");
+    EXPECT_EQ(EnumName(L_TowerAntiAir), "L_TowerAntiAir");
+    EXPECT_EQ(EnumText(CardID{100500}), "100500");
+    EXPECT_EQ(ParseEnum<CardID>("C_Tower"), std::nullopt);
+    EXPECT_EQ(EnumValues<CardID>().size(), 54u);
 }
 
 TEST(CardLevelUpRequirement, ARowAppliesUntilTheNext) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/base/BaseGameController.h"
+#include "game/base/identity/CardID.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
 #include "game/economy/currency/MediumCurrencyController.h"

@@ -1,4 +1,4 @@
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/base/settings/PremiumShopData.h"
 #include "game/battle/stage/StageController.h"
 #include "game/core/HubFixture.h"

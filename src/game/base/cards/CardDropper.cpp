@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 CardDropper::CardDropResult ResultOf(const CardDraw& draw, CardID id, int amount) {
-    return {CardID::INVALID, draw.DropOf(id), amount};
+    return {kNoCard, draw.DropOf(id), amount};
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "game/base/cards/CardSetup.h"
 
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 namespace game {
 
 REGISTER(CardSetup);
@@ -10,7 +10,7 @@ CardRarity CardSetup::Rarity() const {
 }
 
 std::string CardSetup::GetLocalizationKey() const {
-    return EnumText(overrideNameWith != CardID::INVALID ? overrideNameWith : cardID);
+    return EnumText(overrideNameWith != kNoCard ? overrideNameWith : cardID);
 }
 
 }  // namespace game

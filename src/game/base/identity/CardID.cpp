@@ -4,14 +4,33 @@
 
 namespace game {
 
+// The ids that the declaration builds from their numbers, against the members they stand for.
+static_assert(kNoCard == CardID::INVALID);
+static_assert(kFirstTowerCard == CardID::C_TowerSTC);
+static_assert(kStashCard == CardID::C_Stash && kRouletteCard == CardID::C_Roulette);
+static_assert(TowerCard(TowerType::SLOW) == CardID::C_TowerFreeze && TowerCard(TowerType::STC) == CardID::C_TowerSTC &&
+              TowerCard(TowerType::DOT) == CardID::C_TowerPoison &&
+              TowerCard(TowerType::SPLASH) == CardID::C_TowerSplash &&
+              TowerCard(TowerType::AB) == CardID::C_TowerArmorBreaking &&
+              TowerCard(TowerType::AIR) == CardID::C_TowerAntiAir);
+static_assert(TowerCard(TowerType::AIR, CardRarity::Legendary) == CardID::L_TowerAntiAir &&
+              TowerCard(TowerType::SPLASH, CardRarity::Rare) == CardID::R_TowerSplash);
+static_assert(TowerCard(TowerType::NONE) == kNoCard && TowerCard(TowerType::BARAGE) == kNoCard &&
+              TowerCard(TowerType::DOTPOOL) == kNoCard);
+static_assert(ItemCard(ItemType::Money) == CardID::C_Money && ItemCard(ItemType::Gems) == CardID::C_Gems &&
+              ItemCard(ItemType::MediumCurrency) == CardID::C_MediumCurrency && ItemCard(ItemType::None) == kNoCard);
+static_assert(ItemCard(ItemType::Gems, CardRarity::Epic) == CardID::E_Gems &&
+              ItemCard(ItemType::MediumCurrency, CardRarity::Rare) == CardID::R_MediumCurrency &&
+              ItemCard(ItemType::Money, CardRarity::Legendary) == CardID::L_Money);
+
+ENUM_TABLE(CardID);
+
 namespace {
 
-constexpr int kRaritySpan = 100000;
-constexpr int kFirstTowerCategory = 10000;
 constexpr int kFirstAllyCategory = 1000;
 
 int Category(CardID id) {
-    return static_cast<int>(id) % kRaritySpan;
+    return static_cast<int>(id) % kCardRaritySpan;
 }
 
 }  // namespace
@@ -34,11 +53,9 @@ CardType GetCardType(CardID id) {
 }
 
 TowerType GetTowerType(CardID id) {
-    using enum TowerType;
-    constexpr std::array families{SLOW, STC, DOT, SPLASH, AB, AIR};
-    if (!IsTowerCard(id)) return NONE;
-    const std::size_t family = Category(id) % kFirstTowerCategory / 1000;
-    return family < families.size() ? families[family] : NONE;
+    if (!IsTowerCard(id)) return TowerType::NONE;
+    const std::size_t family = Category(id) % kFirstTowerCategory / kTowerFamilySpan;
+    return family < kCardFamilies.size() ? kCardFamilies[family] : TowerType::NONE;
 }
 
 CardRarity GetCardRarity(CardID id) {
@@ -50,7 +67,7 @@ CardRarity GetCardRarity(CardID id) {
 }
 
 std::optional<CardRarity> RarityDigit(CardID id) {
-    const int digit = static_cast<int>(id) / kRaritySpan;
+    const int digit = static_cast<int>(id) / kCardRaritySpan;
     if (digit < 1 || digit > std::ssize(kRarities)) return std::nullopt;
     return kRarities[digit - 1];
 }

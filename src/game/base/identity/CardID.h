@@ -8,7 +8,7 @@ namespace game {
 // Every card of the game. An id is its rarity times 100000 plus a category; for towers and allies the category is a
 // family times 1000 plus a variant. Saves hold both the names and the numbers, so neither may change.
 // clang-format off
-NAMED_ENUM(CardID,
+OUTLINED_ENUM(CardID,
     INVALID = -1, _PREMIUM_LOCKED = 1,
     C_Money = 100000, R_Money = 200000, E_Money = 300000, L_Money = 400000,
     C_Gems = 100100, R_Gems = 200100, E_Gems = 300100, L_Gems = 400100,
@@ -28,8 +28,5 @@ NAMED_ENUM(CardID,
     E_TowerArmorBreaking = 314000, L_TowerArmorBreaking = 414000,
     C_TowerAntiAir = 115000, R_TowerAntiAir = 215000, E_TowerAntiAir = 315000, L_TowerAntiAir = 415000);
 // clang-format on
-
-static_assert(kNoCard == CardID::INVALID);
-static_assert(kFirstTowerCard == CardID::C_TowerSTC);
 
 }  // namespace game

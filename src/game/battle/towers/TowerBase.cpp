@@ -1,6 +1,6 @@
 #include "game/battle/towers/TowerBase.h"
 
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/base/settings/HapticSettings.h"
 #include "game/base/ui/SetTextCore.h"
 #include "game/battle/stage/StageScript.h"
@@ -36,7 +36,7 @@ TowerSetup& TowerBase::Definition() const {
 }
 
 CardID TowerBase::GetCardID() const {
-    return boundCard ? boundCard->CardIDdefinition() : CardID::INVALID;
+    return boundCard ? boundCard->CardIDdefinition() : kNoCard;
 }
 
 TowerType TowerBase::type() const {

@@ -1,6 +1,6 @@
 #include "game/cards/allies/AllySetup.h"
 
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 namespace game {
 
 REGISTER(AllySetup);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/cards/chests/LootboxDefinition.h"
 
 namespace game {
@@ -34,8 +34,8 @@ public:
     int rerollCostPerCard = 5;
     int earlyCount = 5;
     int earlyCountPerType = 5;
-    CardID fallbackDuplicateTower = CardID::C_Money;
-    CardID fallbackNewTower = CardID::C_Gems;
+    CardID fallbackDuplicateTower = ItemCard(ItemType::Money);
+    CardID fallbackNewTower = ItemCard(ItemType::Gems);
     LootDropTable earlyDropTable;
     LootDropTable defaultDropTable;
     // The shop sells the first of each kind.
@@ -53,9 +53,11 @@ public:
     bool groupDuplicates = false;
     // The reveal goes from common to legendary instead of at random.
     bool sortCards = false;
-    std::vector<DropReplacer> replacerNoGemsCohort{{CardID::C_Gems, CardID::C_MediumCurrency, 100},
-                                                   {CardID::R_Gems, CardID::R_MediumCurrency, 200},
-                                                   {CardID::E_Gems, CardID::E_MediumCurrency, 300}};
+    // Gems become crystals of the same rarity for the players who are shown no gems.
+    std::vector<DropReplacer> replacerNoGemsCohort{
+        {ItemCard(ItemType::Gems), ItemCard(ItemType::MediumCurrency), 100},
+        {ItemCard(ItemType::Gems, CardRarity::Rare), ItemCard(ItemType::MediumCurrency, CardRarity::Rare), 200},
+        {ItemCard(ItemType::Gems, CardRarity::Epic), ItemCard(ItemType::MediumCurrency, CardRarity::Epic), 300}};
 
 private:
     void Index(const Box& box, std::string_view source);

@@ -104,7 +104,7 @@ MinMaxInt LootboxDefinition::GetPotentialMediumCurrencyDrop(const CardController
 }
 
 DrawFallbacks LootboxDefinition::Fallbacks(const LootBoxData& catalogue) {
-    return {CardID::C_Gems, catalogue.fallbackNewTower, catalogue.fallbackDuplicateTower};
+    return {ItemCard(ItemType::Gems), catalogue.fallbackNewTower, catalogue.fallbackDuplicateTower};
 }
 
 LootBoxResult LootboxDefinition::OpenUsing(const CardDraw& draw, const LootDropTable& defaultTable,

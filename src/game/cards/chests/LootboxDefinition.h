@@ -3,7 +3,7 @@
 #include "game/Prelude.h"
 #include "game/base/cards/LootBoxResult.h"
 #include "game/base/cards/LootDropTable.h"
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/base/identity/LootBoxType.h"
 #include "game/base/values/MinMax.h"
 
@@ -24,7 +24,7 @@ public:
     struct DropCard {
         static void Describe(auto& d) { FIELDS(d, card, amount); }
 
-        CardID card = CardID::C_Money;
+        CardID card = ItemCard(ItemType::Money);
         int amount = 1;
     };
 

@@ -55,7 +55,8 @@ void CardController::Check() const {
         CheckDefinition(*card);
         Require(GetDefinition(card->cardID) == card, EnumText(card->cardID) + " is defined twice");
     }
-    for (CardID id : {CardID::C_TowerSTC, CardID::C_Stash, CardID::C_Roulette, CardID::C_Money, CardID::C_Gems})
+    for (CardID id :
+         {TowerCard(TowerType::STC), kStashCard, kRouletteCard, ItemCard(ItemType::Money), ItemCard(ItemType::Gems)})
         Require(IsCardValid(id), "the game cannot do without the card " + EnumText(id));
 }
 

@@ -49,7 +49,7 @@ std::shared_ptr<CardData> FirstCopy(CardID id) {
 CardID ParseCardNumber(std::string_view text) {
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? static_cast<CardID>(number) : CardID::INVALID;
+    return error == std::errc() && end == text.data() + text.size() ? static_cast<CardID>(number) : kNoCard;
 }
 
 }  // namespace
@@ -60,11 +60,11 @@ void CardController::OnInitialize() {
     LoadCollection();
     LoadActiveSlots();
     if (filledSlots().empty()) {
-        for (CardID id : {CardID::C_TowerSTC, CardID::C_Stash, CardID::C_Roulette}) AddCard(id);
-        SetActiveCard(GetTowerCardSetup(CardID::C_TowerSTC));
+        for (CardID id : {TowerCard(TowerType::STC), kStashCard, kRouletteCard}) AddCard(id);
+        SetActiveCard(GetTowerCardSetup(TowerCard(TowerType::STC)));
     }
     // A damaged collection may have lost these, and nothing works without them.
-    for (CardID id : {CardID::C_Stash, CardID::C_Roulette})
+    for (CardID id : {kStashCard, kRouletteCard})
         if (!HasCard(id)) AddCard(id);
     RetryAnalyticsRecount();
 }
@@ -219,7 +219,7 @@ void CardController::AddDuplicate(CardData& card) {
     const auto state = GetCardState(card.cardID);
     if (!state) return;
     if (card.available == GetCardsNeeded(*state)) ReportUpgradeAvailable(card.cardID, card.level + 2);
-    if (card.cardID == CardID::C_TowerSTC && IsRunning() && state->CanLevelUp()) Tutorial().StartSTCUpgrade1();
+    if (card.cardID == TowerCard(TowerType::STC) && IsRunning() && state->CanLevelUp()) Tutorial().StartSTCUpgrade1();
 }
 
 void CardController::AddNewCard(CardID id) {
@@ -327,12 +327,12 @@ bool CardController::CheckForLevelUpAvailability() {
 }
 
 int CardController::GetRouletteLevel() const {
-    const auto* card = collection.Find(CardID::C_Roulette);
+    const auto* card = collection.Find(kRouletteCard);
     return card ? (*card)->level + 1 : 1;
 }
 
 int CardController::GetStashLevel() const {
-    const auto* card = collection.Find(CardID::C_Stash);
+    const auto* card = collection.Find(kStashCard);
     return card ? (*card)->level : 0;
 }
 

@@ -1,6 +1,6 @@
 #include "game/cards/collection/CardReports.h"
 
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/services/analytics/Analytics.h"
 
 namespace game {

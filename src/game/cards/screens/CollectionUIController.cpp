@@ -1,6 +1,6 @@
 #include "game/cards/screens/CollectionUIController.h"
 
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/tutorial/overlay/FocusScript.h"
 
@@ -77,11 +77,11 @@ void CollectionUIController::ClearCards() {
 
 void CollectionUIController::UpdateCollections() {
     ClearCards();
-    for (CardID id : {CardID::C_Roulette, CardID::C_Stash}) {
+    for (CardID id : {kRouletteCard, kStashCard}) {
         const Ref<CardUIScript> tile = cardController->Spawn(id, *utilitiesCollection, cardScale);
         if (!tile) continue;
         tile->SetNewStickerVisibility(false);
-        if (id == CardID::C_Roulette) cardTargetRoulette = &tile->GetObject();
+        if (id == kRouletteCard) cardTargetRoulette = &tile->GetObject();
     }
     for (const CollectionType& grid : collections) FillGrid(grid);
     for (CardID id : controllers->cardController->AllyCards())
@@ -164,7 +164,7 @@ void CollectionUIController::OnLateUpdate() {
 }
 
 void CollectionUIController::HandleForcedScrollingToTutorialCard(CardID target, bool show) {
-    if (target == CardID::INVALID) return;
+    if (target == kNoCard) return;
     selectedTutorialCard = target;
     for (const Ref<CardUIScript>& tile : cardController->active) {
         if (tile->card->CardIDeither() != target) continue;
@@ -198,9 +198,9 @@ void CollectionUIController::SetTutorialHardTarget(Ref<Object> target) {
             // The utility row is the first.
             scrollRect->SetVerticalPosition(1);
             return DisableScrolling();
-        case ARMORBREAKING_SWITCH3: return HandleForcedScrollingToTutorialCard(CardID::C_TowerArmorBreaking, true);
-        case AA_TOWER_SWITCH3: return HandleForcedScrollingToTutorialCard(CardID::C_TowerAntiAir, true);
-        case STCUPGRADE3: return HandleForcedScrollingToTutorialCard(CardID::C_TowerSTC, true);
+        case ARMORBREAKING_SWITCH3: return HandleForcedScrollingToTutorialCard(TowerCard(TowerType::AB), true);
+        case AA_TOWER_SWITCH3: return HandleForcedScrollingToTutorialCard(TowerCard(TowerType::AIR), true);
+        case STCUPGRADE3: return HandleForcedScrollingToTutorialCard(TowerCard(TowerType::STC), true);
         default: return;
     }
 }
@@ -213,7 +213,7 @@ void CollectionUIController::SetTutorialHandTarget(CardID cardId) {
 
 void CollectionUIController::ResetTutorialHandTarget(bool hide) {
     tutorialHandTarget = nullptr;
-    selectedTutorialCard = CardID::INVALID;
+    selectedTutorialCard = kNoCard;
     if (hide) HideTutorialHand();
 }
 

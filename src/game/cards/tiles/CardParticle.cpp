@@ -1,6 +1,6 @@
 #include "game/cards/tiles/CardParticle.h"
 
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 namespace game {
 
 REGISTER(CardParticle);

@@ -1,6 +1,6 @@
 #include "game/cards/tiles/CardUIController.h"
 
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/cards/collection/CardController.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/economy/shop/DailyDealShopSection.h"
 
 #include "game/base/BaseGameController.h"
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/tiles/CardUIController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
@@ -21,7 +21,7 @@ void DailyDealShopSection::OnInitialize() {
 // Older versions saved their deals with a real id in `cardID`. Those stay hidden until the next one.
 bool DailyDealShopSection::CheckForValidDeal(int refreshCounter) const {
     const auto isShowable = [this](const DailyDealInfo& entry) {
-        return entry.card && entry.card->cardID == CardID::INVALID &&
+        return entry.card && entry.card->cardID == kNoCard &&
                controllers->cardController->IsCardValid(entry.card->dropResult.id);
     };
     return refreshCounter > 0 && cachedDealInfo.size() >= cards.size() &&

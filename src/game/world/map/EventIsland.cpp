@@ -1,7 +1,7 @@
 #include "game/world/map/EventIsland.h"
 
 #include "game/base/BaseGameController.h"
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/hub/GameSettings.h"

@@ -1,4 +1,4 @@
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
@@ -46,11 +46,11 @@ std::optional<LegacyTower> ParseLegacyTower(std::string_view record) {
 // Of the four families that the earliest versions had.
 CardID FirstCardOf(TowerType type) {
     switch (type) {
-        case TowerType::SPLASH: return CardID::C_TowerSplash;
-        case TowerType::SLOW: return CardID::C_TowerFreeze;
-        case TowerType::DOT: return CardID::C_TowerPoison;
-        case TowerType::STC: return CardID::C_TowerSTC;
-        default: return CardID::INVALID;
+        case TowerType::SPLASH:
+        case TowerType::SLOW:
+        case TowerType::DOT:
+        case TowerType::STC: return TowerCard(type);
+        default: return kNoCard;
     }
 }
 
@@ -90,7 +90,7 @@ void TowerSpotController::LoadLegacyLayout(std::string_view text) {
     for (const std::string_view record : Split(text, ';')) {
         const std::optional<LegacyTower> tower = ParseLegacyTower(record);
         if (!tower) continue;
-        if (!cards.HasActiveCard(tower->type) && FirstCardOf(tower->type) != CardID::INVALID)
+        if (!cards.HasActiveCard(tower->type) && FirstCardOf(tower->type) != kNoCard)
             cards.AddCard(FirstCardOf(tower->type));
         controllers->levelManager->PlaceTower(tower->spotIndex, tower->type, tower->level, tower->id, true);
     }

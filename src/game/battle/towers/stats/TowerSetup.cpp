@@ -1,6 +1,6 @@
 #include "game/battle/towers/stats/TowerSetup.h"
 
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 namespace game {
 
 REGISTER(TowerSetup);
