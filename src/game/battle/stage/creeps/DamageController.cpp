@@ -50,7 +50,7 @@ void CreepDamageScript::Add(const BigValue& amount) {
 void CreepDamageScript::ShowTotal() {
     text.clear();
     if (addInfo) text.append(info).push_back('\n');
-    total.AppendTo(text);
+    controller->AppendAmount(text, total);
     onTextChange.Invoke(text);
 }
 

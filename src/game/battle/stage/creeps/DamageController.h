@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/pools/PrefabPool.h"
+#include "game/base/values/AmountTexts.h"
 #include "game/base/values/BigValue.h"
 
 namespace game {
@@ -73,11 +74,18 @@ public:
     CreepDamageScript& Spawn();
     // However fast a creep is hit, it shows a few running totals rather than a pile of labels.
     void PushDamage(const void* target, Vec2 position, const BigValue& amount, Color color);
+    // The labels show the same few figures over and over, so each figure is written once.
+    void AppendAmount(std::string& out, const BigValue& amount) {
+        amountTexts.AppendTo(out, amount, ShownSeparators());
+    }
 
     static constexpr int kMostNumbers = 100;
 
 protected:
     void OnInitialize() override;
+
+private:
+    AmountTexts amountTexts;
 };
 
 }  // namespace game
