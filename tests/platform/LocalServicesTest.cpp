@@ -177,6 +177,33 @@ TEST_F(LocalServicesTest, TheTrustedClockFollowsTimeAndNotTheDeviceDate) {
     EXPECT_EQ(Game().clock.UtcNow(), start.AddHours(13));
 }
 
+// Whatever takes the offset out of the store, the next reading puts it back, also when other keys went first.
+TEST_F(LocalServicesTest, TheTrustedClockStoresItsOffsetAgainAfterItWasDeleted) {
+    constexpr std::string_view kOffset = "TrustedClock_Offset";
+    clock.SetUtcNow(clock.UtcNow().AddDays(3));
+    const DateTime trusted = Game().clock.UtcNow();
+    const std::string offset = preferences.GetString(kOffset);
+    ASSERT_FALSE(offset.empty());
+    const std::function<void()> removals[] = {
+        [&] { preferences.DeleteKey(kOffset); },
+        [&] { preferences.DeleteAll(); },
+        [&] {
+            preferences.DeleteKey("elsewhere");
+            preferences.SetInt("elsewhere", 1);
+            preferences.DeleteKey("elsewhere");
+            Game().clock.UtcNow();
+            preferences.DeleteKey(kOffset);
+        },
+    };
+    for (const auto& remove : removals) {
+        Game().clock.UtcNow();
+        remove();
+        EXPECT_FALSE(preferences.HasKey(kOffset));
+        EXPECT_EQ(Game().clock.UtcNow(), trusted);
+        EXPECT_EQ(preferences.GetString(kOffset), offset);
+    }
+}
+
 TEST_F(LocalServicesTest, TheServiceLogStaysWithinItsCap) {
     for (int launch = 0; launch < 10; ++launch) {
         Launch();

@@ -236,12 +236,14 @@ void Preferences::DeleteKey(std::string_view key) {
     const auto entry = values.find(key);
     if (entry == values.end()) return;
     values.erase(entry);
+    ++removals;
     changed = true;
 }
 
 void Preferences::DeleteAll() {
     changed = changed || !values.empty();
     values.clear();
+    ++removals;
 }
 
 bool Preferences::WriteIfRequested() {
@@ -320,6 +322,7 @@ Preferences::Verdict Preferences::Judge(const Values& candidate) const {
 
 void Preferences::Load() {
     values.clear();
+    ++removals;
     loadedFile.clear();
     rejectedFiles.clear();
     changed = false;

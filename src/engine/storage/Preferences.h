@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -81,6 +82,8 @@ public:
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool HasKey(std::string_view key) const { return values.contains(key); }
+    // Goes up whenever keys may have gone, so that a key seen while it stays the same is still there.
+    std::uint64_t Removals() const { return removals; }
     const Values& All() const { return values; }
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
@@ -135,6 +138,7 @@ private:
     Options options;
     std::vector<Check> checks;
     Values values;
+    std::uint64_t removals = 0;
     std::filesystem::path loadedFile;
     // Nothing is written while one of these is still in the way.
     std::vector<Rejected> rejectedFiles;

@@ -84,7 +84,7 @@ public:
     };
 
     // These need no hub, so the world map uses them too.
-    static Ref<game::AppController> AppController();
+    static const Ref<game::AppController>& AppController();
     static ISaveController& preferences();
     static ISaveController& saveGame();
     // UTC, from the clock that the player cannot set.

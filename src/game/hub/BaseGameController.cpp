@@ -26,7 +26,7 @@ const std::string& RunningVersion() {
 
 }  // namespace
 
-Ref<AppController> BaseGameController::AppController() {
+const Ref<AppController>& BaseGameController::AppController() {
     return BaseAppController::Instance();
 }
 

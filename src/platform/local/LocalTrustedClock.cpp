@@ -37,8 +37,16 @@ DateTime LocalTrustedClock::UtcNow() {
         bootDate += change;
     }
     // A full reset of the game deletes every preference, but the timestamps written after it still hold the offset.
-    if (clockWasSet || !preferences.HasKey(kOffsetKey)) Remember();
+    if (clockWasSet || !OffsetIsStored()) Remember();
     return now + offset;
+}
+
+// Asked at every frame: the store is searched only after something may have left it.
+bool LocalTrustedClock::OffsetIsStored() {
+    if (storedAt == preferences.Removals()) return true;
+    if (!preferences.HasKey(kOffsetKey)) return false;
+    storedAt = preferences.Removals();
+    return true;
 }
 
 // No flush is needed: these reach the file together with the first timestamp that depends on them.
@@ -46,6 +54,7 @@ void LocalTrustedClock::Remember() {
     preferences.SetString(kOffsetKey, std::to_string(offset.Ticks()));
     preferences.SetString(kBootIdKey, bootId);
     preferences.SetString(kBootDateKey, bootDate.ToXml());
+    storedAt = preferences.Removals();
 }
 
 }  // namespace platform

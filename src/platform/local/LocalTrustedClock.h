@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/storage/Preferences.h"
@@ -19,6 +21,7 @@ public:
 
 private:
     void Remember();
+    bool OffsetIsStored();
 
     const engine::WallClock& device;
     engine::Preferences& preferences;
@@ -26,6 +29,8 @@ private:
     // When the device booted, by its own clock as last seen.
     engine::DateTime bootDate;
     engine::TimeSpan offset;
+    // The store's count of removals when the offset was last known to be in it.
+    std::optional<std::uint64_t> storedAt;
 };
 
 }  // namespace platform

@@ -303,6 +303,23 @@ TEST_F(LazyScreenContent, AScreenIsOneLineAndAFaultyLineIsRefused) {
     EXPECT_EQ(holder->GetLoader("fresh")->resourcePath.path, "screens/battle/merge_reminder");
     EXPECT_FALSE(holder->GetLoader(LazyScreens::GDPR));
 
+    // By value, each holder answers from its own list, as the search by name does, also for a copy of a
+    // holder that has been asked already.
+    const auto other = Build(
+                           "UIResourced: {screens: {fresh: {template: screens/battle/merge_reminder},"
+                           " rateUs: {template: screens/battle/merge_reminder},"
+                           " offers: {template: screens/shop/quick_pack_offer}}}")
+                           ->GetComponent<UIResourced>();
+    ASSERT_TRUE(other->GetLoader(LazyScreens::RateUs));
+    const auto copy = Instantiate(other->GetObject())->GetComponent<UIResourced>();
+    for (UIResourced* asked : {holder.Get(), other.Get(), copy.Get(), holder.Get()})
+        for (const LazyScreens screen : EnumValues<LazyScreens>()) {
+            const std::string_view name = UIResourced::LoaderName(screen);
+            EXPECT_EQ(asked->GetLoader(screen), name.empty() ? nullptr : asked->GetLoader(name)) << EnumName(screen);
+            EXPECT_EQ(asked->IsLoaded(screen), asked->GetLoader(screen) && asked->GetLoader(screen)->IsLoaded());
+        }
+    EXPECT_NE(copy->GetLoader(LazyScreens::Offers), other->GetLoader(LazyScreens::Offers));
+
     const std::pair<std::string, std::string> faults[] = {
         {"{a: {template: screens/nowhere}}", "no template"},
         {"{a: {}}", "template"},

@@ -17,7 +17,7 @@ class Purchaser;
 class BaseAppController : public Component {
 public:
     static bool HasInstance() { return instance.GetLife().Get() != nullptr; }
-    static Ref<AppController> Instance() { return instance; }
+    static const Ref<AppController>& Instance() { return instance; }
     static void LoadAppController();
 
     bool Initialized() const { return initialized; }

@@ -38,8 +38,20 @@ constexpr std::pair<LazyScreens, std::string_view> kLoaderNames[] = {
     {LazyScreens::MediumCurrencyBagUI, "mediumCurrencyBagUI"},
 };
 
+// The largest value that has a name, plus one.
+constexpr std::size_t SlotsNeeded() {
+    std::size_t slots = 0;
+    for (const auto& entry : kLoaderNames) slots = std::max(slots, static_cast<std::size_t>(entry.first) + 1);
+    return slots;
+}
+
 void ReportFailure(std::string_view screen, std::string_view failure) {
     DevLog::LogError(nullptr, "Could not load LazyScreen {0}\n{1}", screen, failure);
+}
+
+// The value's name is made only when there is something to report.
+void ReportFailure(LazyScreens screen, std::string_view failure) {
+    ReportFailure(EnumText(screen), failure);
 }
 
 }  // namespace
@@ -59,14 +71,16 @@ void LazyPopup::OnCloseCallback() {
 }
 
 Ref<InfoPopup> UIResourced::GetInstance(LazyScreens screen, bool load, bool initialize) {
-    return Find(GetLoader(screen), EnumText(screen), load, initialize, false);
+    return Find(GetLoader(screen), screen, load, initialize, false);
 }
 
 Ref<InfoPopup> UIResourced::GetInstance(std::string_view name, bool load, bool initialize) {
     return Find(GetLoader(name), name, load, initialize, false);
 }
 
-Ref<InfoPopup> UIResourced::Find(LazyPopup* loader, std::string_view name, bool load, bool initialize, bool always) {
+template <class ScreenName>
+Ref<InfoPopup> UIResourced::FindNamed(LazyPopup* loader, const ScreenName& name, bool load, bool initialize,
+                                      bool always) {
     if (!loader) {
         ReportFailure(name, "It has no loader.");
         return nullptr;
@@ -81,6 +95,14 @@ Ref<InfoPopup> UIResourced::Find(LazyPopup* loader, std::string_view name, bool 
     }
     if (instance && initialize && (always || instance->IsNotRunning())) instance->Initialize(*this);
     return instance;
+}
+
+Ref<InfoPopup> UIResourced::Find(LazyPopup* loader, std::string_view name, bool load, bool initialize, bool always) {
+    return FindNamed(loader, name, load, initialize, always);
+}
+
+Ref<InfoPopup> UIResourced::Find(LazyPopup* loader, LazyScreens screen, bool load, bool initialize, bool always) {
+    return FindNamed(loader, screen, load, initialize, always);
 }
 
 Ref<Object> UIResourced::ResourceParentTransform() const {
@@ -105,15 +127,36 @@ std::string_view UIResourced::LoaderName(LazyScreens screen) {
     return {};
 }
 
+int UIResourced::PlaceOf(LazyScreens screen) const {
+    static_assert(SlotsNeeded() <= kScreenSlots);
+    const auto slot = static_cast<std::size_t>(screen);
+    if (slot >= kScreenSlots) return -1;
+    const void* entries = screens.empty() ? nullptr : &*screens.begin();
+    if (!places || places->entries != entries || places->count != screens.size()) {
+        Places found{entries, screens.size(), {}};
+        found.place.fill(-1);
+        for (const auto& [value, name] : kLoaderNames) {
+            int place = 0;
+            for (const auto& entry : screens) {
+                if (entry.first == name) break;
+                ++place;
+            }
+            if (place < static_cast<int>(screens.size()))
+                found.place.at(static_cast<std::size_t>(value)) = static_cast<std::int8_t>(place);
+        }
+        places = found;
+    }
+    return places->place.at(slot);
+}
+
 bool UIResourced::IsLoaded(LazyScreens screen) const {
-    const std::string_view name = LoaderName(screen);
-    const LazyPopup* loader = name.empty() ? nullptr : screens.Find(name);
-    return loader && loader->IsLoaded();
+    const int place = PlaceOf(screen);
+    return place >= 0 && (screens.begin() + place)->second.IsLoaded();
 }
 
 LazyPopup* UIResourced::GetLoader(LazyScreens screen) {
-    const std::string_view name = LoaderName(screen);
-    return name.empty() ? nullptr : screens.Find(name);
+    const int place = PlaceOf(screen);
+    return place >= 0 ? &(screens.begin() + place)->second : nullptr;
 }
 
 LazyPopup* UIResourced::GetLoader(std::string_view name) {

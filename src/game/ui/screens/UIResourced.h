@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "game/Prelude.h"
 #include "game/base/pools/LazyPrefab.h"
 #include "game/base/ui/InfoPopup.h"
@@ -69,7 +73,15 @@ protected:
     void OnInitialize() override { uiResourced = this; }
 
 private:
+    // The largest LazyScreens value, plus one.
+    static constexpr std::size_t kScreenSlots = 31;
+
     Ref<InfoPopup> Find(LazyPopup* loader, std::string_view name, bool load, bool initialize, bool always);
+    Ref<InfoPopup> Find(LazyPopup* loader, LazyScreens screen, bool load, bool initialize, bool always);
+    template <class ScreenName>
+    Ref<InfoPopup> FindNamed(LazyPopup* loader, const ScreenName& name, bool load, bool initialize, bool always);
+    // The value's entry in `screens`, or -1.
+    int PlaceOf(LazyScreens screen) const;
     static void RequestPage(const Ref<InfoPopup>& instance);
     static void RequestModal(const Ref<InfoPopup>& instance);
     static void Close(const Ref<InfoPopup>& instance);
@@ -77,6 +89,14 @@ private:
 
     // By name, in the order content lists them. Filled once, when the scene is built.
     OrderedMap<std::string, LazyPopup> screens;
+    // Where each value's loader sits in `screens`, found once for the entries it was found in: the look-up by
+    // value runs several times a frame.
+    struct Places {
+        const void* entries = nullptr;
+        std::size_t count = 0;
+        std::array<std::int8_t, kScreenSlots> place{};
+    };
+    mutable std::optional<Places> places;
 };
 
 }  // namespace game
