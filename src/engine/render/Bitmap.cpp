@@ -29,6 +29,11 @@ Bitmap Bitmap::Adopt(SDL_Surface* surface) {
 
 Bitmap Bitmap::AdoptPadded(SDL_Surface* surface) {
     if (!surface) return {};
+    // A picture without pixels stays empty, which is how a failed rasterising shows, rather than a padded border.
+    if (surface->w == 0 || surface->h == 0) {
+        SDL_FreeSurface(surface);
+        return {};
+    }
     const int width = surface->w + 2;
     const int height = surface->h + 2;
     Bitmap padded{width, height};

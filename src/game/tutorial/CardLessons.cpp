@@ -1,6 +1,6 @@
 #include "game/base/DevLog.h"
 #include "game/base/cards/CardSetup.h"
-#include "game/base/identity/CardIDFwd.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/identity/TowerType.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
@@ -34,14 +34,14 @@ struct TutorialController::SwitchLesson {
 };
 
 const TutorialController::SwitchLesson TutorialController::kArmorBreaking{
-    TowerCard(TowerType::AB),
+    CardID::C_TowerArmorBreaking,
     TowerType::AB,
     ARMORBREAKING_SWITCH1,
     PLAYING8,
     &TutorialState::completedArmorBreakingSwitch,
     "[Tutorial] Already have an active AB tower, skipping tutorial."};
 const TutorialController::SwitchLesson TutorialController::kAntiAir{
-    TowerCard(TowerType::AIR),
+    CardID::C_TowerAntiAir,
     TowerType::AIR,
     AA_TOWER_SWITCH1,
     PLAYING9,

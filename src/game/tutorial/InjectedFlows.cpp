@@ -1,4 +1,4 @@
-#include "game/base/identity/CardIDFwd.h"
+#include "game/base/identity/CardID.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerBase.h"
@@ -101,7 +101,7 @@ Task TutorialController::RunSTCUpgrade1() {
     TutorialInjectStep(STCUPGRADE1);
     co_await Until{[this] { return !IsScreenOpen(); }};
     // The copies or the crystals may be spent by now, and the lesson could then only be left by paying gems.
-    if (!controllers->cardController->GetCardState(TowerCard(TowerType::STC))->CanLevelUp()) {
+    if (!controllers->cardController->GetCardState(CardID::C_TowerSTC)->CanLevelUp()) {
         LeaveInjected(STCUPGRADE1);
         co_return;
     }
@@ -126,7 +126,7 @@ void TutorialController::EndSTCUpgrade2() {
 
 void TutorialController::StartSTCUpgrade3() {
     // The collection or the shop may have got in ahead of the lesson's first screen.
-    if (!controllers->cardController->GetCardState(TowerCard(TowerType::STC))->CanLevelUp()) return;
+    if (!controllers->cardController->GetCardState(CardID::C_TowerSTC)->CanLevelUp()) return;
     if (IsFirstStage() && TutorialInjectStep(STCUPGRADE3)) PointCollectionAtTarget();
 }
 

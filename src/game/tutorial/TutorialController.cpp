@@ -1,7 +1,7 @@
 #include "game/tutorial/TutorialController.h"
 
 #include "game/base/cards/CardState.h"
-#include "game/base/identity/CardIDFwd.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/StageScript.h"
@@ -101,7 +101,7 @@ void TutorialController::LoadTutorial() {
     ResumeSwitchTower(leftSwitchLesson);
     // The copies that made the workshop upgradable may have come just before the game was left, with the lesson
     // still waiting for a screen; no copy to come would bring it back.
-    const auto workshop = controllers->cardController->GetCardState(TowerCard(TowerType::STC));
+    const auto workshop = controllers->cardController->GetCardState(CardID::C_TowerSTC);
     if (workshop && workshop->CanLevelUp()) StartSTCUpgrade1();
 }
 
@@ -195,7 +195,7 @@ bool TutorialController::BlockQuitDialog() const {
 }
 
 bool TutorialController::CanUpgradeRoulette() const {
-    const auto card = controllers->cardController->GetCardState(kRouletteCard);
+    const auto card = controllers->cardController->GetCardState(CardID::C_Roulette);
     return card && card->CanLevelUp(0) && card->Level() == 0;
 }
 

@@ -28,6 +28,10 @@ TEST(BitmapTest, AdoptedPaddedIsThePaddingOfTheAdopted) {
         EXPECT_EQ(padded.pixels, expected.pixels) << width << " x " << height;
     }
     EXPECT_TRUE(Bitmap::AdoptPadded(nullptr).pixels.empty());
+    for (const auto& [width, height] : {std::pair{0, 3}, {4, 0}}) {
+        EXPECT_TRUE(Bitmap::Adopt(Numbered(width, height)).pixels.empty());
+        EXPECT_TRUE(Bitmap::AdoptPadded(Numbered(width, height)).pixels.empty()) << width << " x " << height;
+    }
 }
 
 }  // namespace

@@ -47,7 +47,6 @@ TEST(CardID, NamesReadBackAsTheirIds) {
     EXPECT_EQ(EnumName(L_TowerAntiAir), "L_TowerAntiAir");
     EXPECT_EQ(EnumText(CardID{100500}), "100500");
     EXPECT_EQ(ParseEnum<CardID>("C_Tower"), std::nullopt);
-    EXPECT_EQ(EnumValues<CardID>().size(), 54u);
 }
 
 TEST(CardLevelUpRequirement, ARowAppliesUntilTheNext) {

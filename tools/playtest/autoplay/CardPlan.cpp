@@ -1,7 +1,7 @@
 #include "playtest/autoplay/CardPlan.h"
 
 #include "game/base/BaseGameController.h"
-#include "game/base/identity/CardIDFwd.h"
+#include "game/base/identity/CardID.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/battle/towers/stats/TowerSetup.h"
 #include "game/hub/GameSettings.h"
@@ -91,7 +91,7 @@ std::optional<CardWish> FindSelection(const CardController& cards, std::span<con
 
 std::optional<CardWish> ChooseCardWish(const CardController& cards, std::span<const TowerType> enemies) {
     if (auto selection = FindSelection(cards, enemies)) return selection;
-    std::vector<CardID> wanted{kRouletteCard, kStashCard};
+    std::vector<CardID> wanted{CardID::C_Roulette, CardID::C_Stash};
     std::vector<Card> promising = Champions(cards, enemies, Promise);
     if (std::ssize(promising) > CardController::kSlotCount) promising.resize(CardController::kSlotCount);
     for (const Card& card : promising) wanted.push_back(card->CardIDeither());
@@ -100,7 +100,7 @@ std::optional<CardWish> ChooseCardWish(const CardController& cards, std::span<co
         if (!cards.HasCard(id) || card->IsMaxLevel() || !card->GetHasEnoughDuplicates()) continue;
         if (card->CanAffordLevelUp()) return CardWish{id};
         // Nothing is worth as much as the workshop, so the crystals are saved for it.
-        if (id == kRouletteCard) break;
+        if (id == CardID::C_Roulette) break;
     }
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #include "game/base/cards/CardDropper.h"
 
 #include "game/base/cards/CardDraw.h"
-#include "game/base/identity/CardID.h"
+#include "game/base/identity/CardIDFwd.h"
 
 namespace game {
 

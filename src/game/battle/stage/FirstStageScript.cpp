@@ -1,6 +1,6 @@
 #include "game/battle/stage/FirstStageScript.h"
 
-#include "game/base/identity/CardIDFwd.h"
+#include "game/base/identity/CardID.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/display/GoalUI.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -277,7 +277,8 @@ bool FirstStageScript::IsRouletteUpgradeDue(TutorialStage step) {
         isIn(SWITCHTOWER1, SWITCHTOWER5))
         return false;
 
-    if (!rouletteCard || !rouletteCard->data) rouletteCard = controllers->cardController->GetCardState(kRouletteCard);
+    if (!rouletteCard || !rouletteCard->data)
+        rouletteCard = controllers->cardController->GetCardState(CardID::C_Roulette);
     return rouletteCard->Level() == 0 && rouletteCard->CanLevelUp();
 }
 

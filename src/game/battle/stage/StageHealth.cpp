@@ -1,4 +1,4 @@
-#include "game/base/identity/CardIDFwd.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
@@ -26,13 +26,13 @@ constexpr std::array kGroundFamilies{TowerType::STC, TowerType::DOT, TowerType::
 // A legendary card would set the bar too high, so the best lesser card of its family stands in for it.
 std::shared_ptr<TowerCardState> ReferenceCard(const CardController& cards, TowerType type) {
     auto card = cards.GetActiveSlot(type);
-    if (!card) return type == TowerType::AIR ? cards.GetPlaceholderTowerCardSetup(TowerCard(TowerType::AIR)) : nullptr;
+    if (!card) return type == TowerType::AIR ? cards.GetPlaceholderTowerCardSetup(CardID::C_TowerAntiAir) : nullptr;
     if (card->GetRarity() != CardRarity::Legendary) return card;
     for (const int steps : {1, 2, 3}) {
         const auto id = static_cast<CardID>(static_cast<int>(card->CardIDeither()) - steps * kCardRaritySpan);
         if (auto lesser = cards.GetAvailableTowerCardSetup(id)) return lesser;
     }
-    return cards.GetAvailableTowerCardSetup(TowerCard(TowerType::STC));
+    return cards.GetAvailableTowerCardSetup(CardID::C_TowerSTC);
 }
 
 }  // namespace

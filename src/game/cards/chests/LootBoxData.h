@@ -34,8 +34,8 @@ public:
     int rerollCostPerCard = 5;
     int earlyCount = 5;
     int earlyCountPerType = 5;
-    CardID fallbackDuplicateTower = ItemCard(ItemType::Money);
-    CardID fallbackNewTower = ItemCard(ItemType::Gems);
+    CardID fallbackDuplicateTower = ItemCard(ItemType::Money);  // CardID::C_Money
+    CardID fallbackNewTower = ItemCard(ItemType::Gems);         // CardID::C_Gems
     LootDropTable earlyDropTable;
     LootDropTable defaultDropTable;
     // The shop sells the first of each kind.
@@ -53,7 +53,8 @@ public:
     bool groupDuplicates = false;
     // The reveal goes from common to legendary instead of at random.
     bool sortCards = false;
-    // Gems become crystals of the same rarity for the players who are shown no gems.
+    // Gems become crystals of the same rarity for the players who are shown no gems: C_Gems, R_Gems and E_Gems
+    // become C_MediumCurrency, R_MediumCurrency and E_MediumCurrency.
     std::vector<DropReplacer> replacerNoGemsCohort{
         {ItemCard(ItemType::Gems), ItemCard(ItemType::MediumCurrency), 100},
         {ItemCard(ItemType::Gems, CardRarity::Rare), ItemCard(ItemType::MediumCurrency, CardRarity::Rare), 200},

@@ -2,6 +2,7 @@
 
 #include "game/base/cards/CardDraw.h"
 #include "game/base/cards/ItemCardSetup.h"
+#include "game/base/identity/CardID.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
 #include "game/hub/GameSettings.h"
@@ -104,7 +105,7 @@ MinMaxInt LootboxDefinition::GetPotentialMediumCurrencyDrop(const CardController
 }
 
 DrawFallbacks LootboxDefinition::Fallbacks(const LootBoxData& catalogue) {
-    return {ItemCard(ItemType::Gems), catalogue.fallbackNewTower, catalogue.fallbackDuplicateTower};
+    return {CardID::C_Gems, catalogue.fallbackNewTower, catalogue.fallbackDuplicateTower};
 }
 
 LootBoxResult LootboxDefinition::OpenUsing(const CardDraw& draw, const LootDropTable& defaultTable,

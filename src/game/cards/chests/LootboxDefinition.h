@@ -24,7 +24,7 @@ public:
     struct DropCard {
         static void Describe(auto& d) { FIELDS(d, card, amount); }
 
-        CardID card = ItemCard(ItemType::Money);
+        CardID card = ItemCard(ItemType::Money);  // CardID::C_Money
         int amount = 1;
     };
 

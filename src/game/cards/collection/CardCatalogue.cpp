@@ -1,4 +1,5 @@
 #include "game/base/cards/ItemCardSetup.h"
+#include "game/base/identity/CardID.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/TowerFamily.h"
@@ -55,8 +56,7 @@ void CardController::Check() const {
         CheckDefinition(*card);
         Require(GetDefinition(card->cardID) == card, EnumText(card->cardID) + " is defined twice");
     }
-    for (CardID id :
-         {TowerCard(TowerType::STC), kStashCard, kRouletteCard, ItemCard(ItemType::Money), ItemCard(ItemType::Gems)})
+    for (CardID id : {CardID::C_TowerSTC, CardID::C_Stash, CardID::C_Roulette, CardID::C_Money, CardID::C_Gems})
         Require(IsCardValid(id), "the game cannot do without the card " + EnumText(id));
 }
 

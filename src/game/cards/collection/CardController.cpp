@@ -1,5 +1,6 @@
 #include "game/cards/collection/CardController.h"
 
+#include "game/base/identity/CardID.h"
 #include "game/battle/towers/TowerData.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/economy/currency/AddCardCurrencyResult.h"
@@ -60,11 +61,11 @@ void CardController::OnInitialize() {
     LoadCollection();
     LoadActiveSlots();
     if (filledSlots().empty()) {
-        for (CardID id : {TowerCard(TowerType::STC), kStashCard, kRouletteCard}) AddCard(id);
-        SetActiveCard(GetTowerCardSetup(TowerCard(TowerType::STC)));
+        for (CardID id : {CardID::C_TowerSTC, CardID::C_Stash, CardID::C_Roulette}) AddCard(id);
+        SetActiveCard(GetTowerCardSetup(CardID::C_TowerSTC));
     }
     // A damaged collection may have lost these, and nothing works without them.
-    for (CardID id : {kStashCard, kRouletteCard})
+    for (CardID id : {CardID::C_Stash, CardID::C_Roulette})
         if (!HasCard(id)) AddCard(id);
     RetryAnalyticsRecount();
 }
@@ -219,7 +220,7 @@ void CardController::AddDuplicate(CardData& card) {
     const auto state = GetCardState(card.cardID);
     if (!state) return;
     if (card.available == GetCardsNeeded(*state)) ReportUpgradeAvailable(card.cardID, card.level + 2);
-    if (card.cardID == TowerCard(TowerType::STC) && IsRunning() && state->CanLevelUp()) Tutorial().StartSTCUpgrade1();
+    if (card.cardID == CardID::C_TowerSTC && IsRunning() && state->CanLevelUp()) Tutorial().StartSTCUpgrade1();
 }
 
 void CardController::AddNewCard(CardID id) {
@@ -327,12 +328,12 @@ bool CardController::CheckForLevelUpAvailability() {
 }
 
 int CardController::GetRouletteLevel() const {
-    const auto* card = collection.Find(kRouletteCard);
+    const auto* card = collection.Find(CardID::C_Roulette);
     return card ? (*card)->level + 1 : 1;
 }
 
 int CardController::GetStashLevel() const {
-    const auto* card = collection.Find(kStashCard);
+    const auto* card = collection.Find(CardID::C_Stash);
     return card ? (*card)->level : 0;
 }
 

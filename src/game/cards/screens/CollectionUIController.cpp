@@ -1,6 +1,6 @@
 #include "game/cards/screens/CollectionUIController.h"
 
-#include "game/base/identity/CardIDFwd.h"
+#include "game/base/identity/CardID.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/tutorial/overlay/FocusScript.h"
 
@@ -77,11 +77,11 @@ void CollectionUIController::ClearCards() {
 
 void CollectionUIController::UpdateCollections() {
     ClearCards();
-    for (CardID id : {kRouletteCard, kStashCard}) {
+    for (CardID id : {CardID::C_Roulette, CardID::C_Stash}) {
         const Ref<CardUIScript> tile = cardController->Spawn(id, *utilitiesCollection, cardScale);
         if (!tile) continue;
         tile->SetNewStickerVisibility(false);
-        if (id == kRouletteCard) cardTargetRoulette = &tile->GetObject();
+        if (id == CardID::C_Roulette) cardTargetRoulette = &tile->GetObject();
     }
     for (const CollectionType& grid : collections) FillGrid(grid);
     for (CardID id : controllers->cardController->AllyCards())
@@ -198,9 +198,9 @@ void CollectionUIController::SetTutorialHardTarget(Ref<Object> target) {
             // The utility row is the first.
             scrollRect->SetVerticalPosition(1);
             return DisableScrolling();
-        case ARMORBREAKING_SWITCH3: return HandleForcedScrollingToTutorialCard(TowerCard(TowerType::AB), true);
-        case AA_TOWER_SWITCH3: return HandleForcedScrollingToTutorialCard(TowerCard(TowerType::AIR), true);
-        case STCUPGRADE3: return HandleForcedScrollingToTutorialCard(TowerCard(TowerType::STC), true);
+        case ARMORBREAKING_SWITCH3: return HandleForcedScrollingToTutorialCard(CardID::C_TowerArmorBreaking, true);
+        case AA_TOWER_SWITCH3: return HandleForcedScrollingToTutorialCard(CardID::C_TowerAntiAir, true);
+        case STCUPGRADE3: return HandleForcedScrollingToTutorialCard(CardID::C_TowerSTC, true);
         default: return;
     }
 }

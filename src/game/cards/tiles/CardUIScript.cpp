@@ -1,6 +1,6 @@
 #include "game/cards/tiles/CardUIScript.h"
 
-#include "game/base/identity/CardIDFwd.h"
+#include "game/base/identity/CardID.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"
@@ -95,7 +95,7 @@ void CardUIScript::TryOpenComparison() {
     const CardID id = tower->CardIDeither();
 
     if (step == STCUPGRADE3) {
-        if (id != TowerCard(TowerType::STC)) return;
+        if (id != CardID::C_TowerSTC) return;
         Tutorial().EndSTCUpgrade3();
         return OpenOverview();
     }

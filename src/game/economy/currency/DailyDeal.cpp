@@ -1,4 +1,4 @@
-#include "game/base/identity/CardIDFwd.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageScript.h"
@@ -28,8 +28,7 @@ void PremiumCurrencyController::GenerateNewDailyDeal() {
     if (settings.offers.empty()) return;
 
     // The deal's draws fall back to money, and the collection keeps that fallback.
-    controllers->cardController->SetFallbackCards(ItemCard(ItemType::Money), ItemCard(ItemType::Money),
-                                                  ItemCard(ItemType::Money));
+    controllers->cardController->SetFallbackCards(CardID::C_Money, CardID::C_Money, CardID::C_Money);
     std::vector<DailyDealInfo> deal = DrawDailyDeal(settings, controllers->cardController->Draw());
 
     state.value().dailyDealInfo = std::move(deal);

@@ -1,7 +1,7 @@
 #include "game/economy/shop/DailyDealCardUI.h"
 
 #include "game/base/BaseGameController.h"
-#include "game/base/identity/CardIDFwd.h"
+#include "game/base/identity/CardID.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardEffectsController.h"
@@ -16,7 +16,7 @@ REGISTER(DailyDealCardUI);
 void DailyDealCardUI::Initialize(GameBehaviour& parent, CardUIController& pool, Action<> startPurchase) {
     GameBehaviour::Initialize(parent);
     startPurchaseDelegate = std::move(startPurchase);
-    if (!cardUI) cardUI = pool.Spawn(ItemCard(ItemType::Money), *cardSpawnTransform, cardScale);
+    if (!cardUI) cardUI = pool.Spawn(CardID::C_Money, *cardSpawnTransform, cardScale);
     buyButton->Hide();
 }
 

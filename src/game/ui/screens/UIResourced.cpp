@@ -141,8 +141,7 @@ int UIResourced::PlaceOf(LazyScreens screen) const {
                 if (entry.first == name) break;
                 ++place;
             }
-            if (place < static_cast<int>(screens.size()))
-                found.place.at(static_cast<std::size_t>(value)) = static_cast<std::int8_t>(place);
+            if (place < static_cast<int>(screens.size())) found.place.at(static_cast<std::size_t>(value)) = place;
         }
         places = found;
     }

@@ -94,7 +94,7 @@ private:
     struct Places {
         const void* entries = nullptr;
         std::size_t count = 0;
-        std::array<std::int8_t, kScreenSlots> place{};
+        std::array<int, kScreenSlots> place{};
     };
     mutable std::optional<Places> places;
 };
