@@ -5,6 +5,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 
+#include <typeinfo>
+
 namespace engine {
 namespace {
 
@@ -46,15 +48,19 @@ void DrawOrder::Visit(const Object& object, Item inherited, int group) {
         inherited.blocksTouches &= object.fade->blocksTouches;
     }
     if (object.mask && object.mask->IsEnabled()) inherited.clip = inherited.clip.Intersection(object.WorldRect());
+    // A fade that lets touches through, or a clip that leaves the point out, does so for the whole tree below,
+    // so a hit test need not look further: a group with no member left in it adds nothing to the order.
+    if (touchPoint && !(inherited.blocksTouches && inherited.clip.Contains(*touchPoint))) return;
     if (const SortingGroup* own = object.group; own && own->IsEnabled()) {
-        inherited.onCanvas = inherited.onCanvas || dynamic_cast<const Canvas*>(own);
+        // Nothing derives from a canvas, so its own type says it.
+        inherited.onCanvas = inherited.onCanvas || typeid(*own) == typeid(Canvas);
         group = Add(object, {}, own->overrideSorting ? kNoGroup : group, own->sortingLayer, own->sortingOrder, true);
     }
     for (Graphic* graphic : object.graphics) {
         if (!graphic->IsEnabled()) continue;
         Item item = inherited;
         item.graphic = graphic;
-        if (touchPoint && !(item.blocksTouches && graphic->catchesTouches && item.clip.Contains(*touchPoint))) continue;
+        if (touchPoint && !graphic->catchesTouches) continue;
         Add(object, item, group, graphic->sortingLayer, graphic->sortingOrder, false);
     }
     for (const Object* child : object.children)
