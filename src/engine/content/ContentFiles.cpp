@@ -1,5 +1,7 @@
 #include "engine/content/ContentFiles.h"
 
+#include "engine/content/PlainReader.h"
+
 #include <yaml-cpp/yaml.h>
 #include <fstream>
 #include <sstream>
@@ -41,6 +43,11 @@ ContentNode Convert(const YAML::Node& source, std::string_view file, int line, i
 }  // namespace
 
 ContentNode ParseText(const std::string& yaml, std::string_view shownName) {
+    if (auto plain = ReadPlainYaml(yaml, shownName)) return std::move(*plain);
+    return ParseFully(yaml, shownName);
+}
+
+ContentNode ParseFully(const std::string& yaml, std::string_view shownName) {
     try {
         return Convert(YAML::Load(yaml), shownName, 1, 0);
     } catch (const YAML::Exception& error) {

@@ -18,7 +18,7 @@ struct CurrentModule {
 
 template <class Handler>
 Handler* AsHandler(const std::unique_ptr<Component>& component) {
-    return component->IsActiveAndEnabled() ? dynamic_cast<Handler*>(component.get()) : nullptr;
+    return engine::AsHandler<Handler>(*component);
 }
 
 template <class Handler>

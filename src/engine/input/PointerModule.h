@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <typeinfo>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 
@@ -72,6 +75,29 @@ public:
     virtual void OnSubmit() {}
     virtual void OnCancel() {}
 };
+
+namespace handlers {
+
+// The last class found at each place to be no handler of the kind. Whether a class is one never changes, and a
+// failed cast searches all of the class's bases, which events would pay for on every component they pass.
+template <class Handler>
+inline thread_local std::array<const std::type_info*, 64> notOfKind{};
+
+}  // namespace handlers
+
+// The component as a handler of this kind, if it is one and is enabled.
+template <class Handler>
+Handler* AsHandler(Component& component) {
+    if (!component.IsActiveAndEnabled()) return nullptr;
+    const std::type_info* const type = &typeid(component);
+    auto& places = handlers::notOfKind<Handler>;
+    const std::type_info*& place =
+        places[reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info) % places.size()];
+    if (place == type) return nullptr;
+    Handler* const handler = dynamic_cast<Handler*>(&component);
+    if (!handler) place = type;
+    return handler;
+}
 
 // Turns touches, the mouse and the navigation keys into events for the interface. A scene needs one;
 // it steps before everything else.

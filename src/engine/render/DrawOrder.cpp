@@ -5,6 +5,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 
+#include <typeinfo>
+
 namespace engine {
 namespace {
 
@@ -13,19 +15,28 @@ constexpr int kNoGroup = 0;
 }  // namespace
 
 std::span<const DrawOrder::Item> DrawOrder::Collect() {
-    touchPoint.reset();
-    return Gather();
+    Begin();
+    const World& world = Engine::Current().GetWorld();
+    Visit<false>(world.SceneRoot(), {}, kNoGroup);
+    Visit<false>(world.KeptRoot(), {}, kNoGroup);
+    Emit(kNoGroup);
+    return sorted;
 }
 
 // Leaving items out keeps the order of the rest: an item's key ends with its place in the tree.
 std::span<const DrawOrder::Item> DrawOrder::CollectTouchable(Vec2 worldPoint) {
+    Begin();
     touchPoint = worldPoint;
-    const std::span<const Item> touchable = Gather();
-    touchPoint.reset();
-    return touchable;
+    const World& world = Engine::Current().GetWorld();
+    if (Item().clip.Contains(worldPoint)) {
+        Visit<true>(world.SceneRoot(), {}, kNoGroup);
+        Visit<true>(world.KeptRoot(), {}, kNoGroup);
+    }
+    Emit(kNoGroup);
+    return sorted;
 }
 
-std::span<const DrawOrder::Item> DrawOrder::Gather() {
+void DrawOrder::Begin() {
     for (int group = 0; group < groupsUsed; ++group) groups[group].clear();
     groupsUsed = 1;
     if (groups.empty()) groups.emplace_back();
@@ -33,32 +44,43 @@ std::span<const DrawOrder::Item> DrawOrder::Gather() {
     sorted.clear();
     sortByHeight.clear();
     for (const auto& layer : Engine::Current().Settings().sortingLayers) sortByHeight.push_back(layer.sortByHeight);
-    const World& world = Engine::Current().GetWorld();
-    Visit(world.SceneRoot(), {}, kNoGroup);
-    Visit(world.KeptRoot(), {}, kNoGroup);
-    Emit(kNoGroup);
-    return sorted;
 }
 
-void DrawOrder::Visit(const Object& object, Item inherited, int group) {
-    if (object.fade && object.fade->IsEnabled()) {
-        inherited.alpha *= object.fade->alpha;
-        inherited.blocksTouches &= object.fade->blocksTouches;
+// Most objects change nothing of what their ancestors hand down, and pass it on as it came.
+template <bool kTouchable>
+void DrawOrder::Visit(const Object& object, const Item& above, int group) {
+    const CanvasGroup* fade = object.fade && object.fade->IsEnabled() ? object.fade : nullptr;
+    const bool masks = object.mask && object.mask->IsEnabled();
+    const SortingGroup* own = object.group && object.group->IsEnabled() ? object.group : nullptr;
+    if (!fade && !masks && !own) return VisitMembers<kTouchable>(object, above, group);
+
+    Item inherited = above;
+    if (fade) {
+        inherited.alpha *= fade->alpha;
+        inherited.blocksTouches &= fade->blocksTouches;
     }
-    if (object.mask && object.mask->IsEnabled()) inherited.clip = inherited.clip.Intersection(object.WorldRect());
-    if (const SortingGroup* own = object.group; own && own->IsEnabled()) {
-        inherited.onCanvas = inherited.onCanvas || dynamic_cast<const Canvas*>(own);
+    if (masks) inherited.clip = inherited.clip.Intersection(object.WorldRect());
+    // A fade that lets touches through, or a clip that leaves the point out, does so for the whole tree below,
+    // so a hit test need not look further: a group with no member left in it adds nothing to the order.
+    if (kTouchable && !(inherited.blocksTouches && inherited.clip.Contains(touchPoint))) return;
+    if (own) {
+        // Nothing derives from a canvas, so its own type says it.
+        inherited.onCanvas = inherited.onCanvas || typeid(*own) == typeid(Canvas);
         group = Add(object, {}, own->overrideSorting ? kNoGroup : group, own->sortingLayer, own->sortingOrder, true);
     }
+    VisitMembers<kTouchable>(object, inherited, group);
+}
+
+template <bool kTouchable>
+void DrawOrder::VisitMembers(const Object& object, const Item& inherited, int group) {
     for (Graphic* graphic : object.graphics) {
-        if (!graphic->IsEnabled()) continue;
+        if (!graphic->IsEnabled() || (kTouchable && !graphic->catchesTouches)) continue;
         Item item = inherited;
         item.graphic = graphic;
-        if (touchPoint && !(item.blocksTouches && graphic->catchesTouches && item.clip.Contains(*touchPoint))) continue;
         Add(object, item, group, graphic->sortingLayer, graphic->sortingOrder, false);
     }
     for (const Object* child : object.children)
-        if (child->activeInHierarchy) Visit(*child, inherited, group);
+        if (child->activeInHierarchy) Visit<kTouchable>(*child, inherited, group);
 }
 
 // Gives the number of the group it makes, if it makes one.

@@ -35,8 +35,12 @@ private:
         int members;
     };
 
-    std::span<const Item> Gather();
-    void Visit(const Object& object, Item inherited, int group);
+    void Begin();
+    // With `kTouchable`, only the items that may take a touch at `touchPoint`.
+    template <bool kTouchable>
+    void Visit(const Object& object, const Item& above, int group);
+    template <bool kTouchable>
+    void VisitMembers(const Object& object, const Item& inherited, int group);
     int Add(const Object& object, const Item& item, int group, SortingLayer layer, int order, bool isGroup);
     void Emit(int group);
 
@@ -47,8 +51,8 @@ private:
     std::vector<bool> sortByHeight;
     std::vector<Item> unsorted;
     std::vector<Item> sorted;
-    // While the touchable items alone are gathered.
-    std::optional<Vec2> touchPoint;
+    // Of the last CollectTouchable.
+    Vec2 touchPoint{0};
 };
 
 }  // namespace engine

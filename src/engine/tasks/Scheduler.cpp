@@ -15,14 +15,14 @@ TaskHandle Scheduler::Start(const Component& host, Task task) {
     if (!task.handle) return {};
     if (freeSlots.empty()) {
         freeSlots.push_back(static_cast<std::uint32_t>(slots.size()));
-        slots.emplace_back();
+        slots.push_back(std::make_unique<TaskSlot>());
     }
     TaskHandle handle;
     handle.slot = freeSlots.back();
     handle.id = ++lastId;
     freeSlots.pop_back();
 
-    TaskSlot& slot = slots[handle.slot];
+    TaskSlot& slot = *slots[handle.slot];
     slot.id = handle.id;
     slot.host = &host;
     slot.innermost = task.handle;
@@ -33,34 +33,41 @@ TaskHandle Scheduler::Start(const Component& host, Task task) {
 }
 
 bool Scheduler::IsAlive(TaskHandle handle) const {
-    return handle.id != 0 && handle.slot < slots.size() && slots[handle.slot].id == handle.id &&
-           !slots[handle.slot].stopped;
+    return Live(handle) != nullptr;
+}
+
+TaskSlot* Scheduler::Live(TaskHandle handle) const {
+    if (handle.id == 0 || handle.slot >= slots.size()) return nullptr;
+    TaskSlot& slot = *slots[handle.slot];
+    return slot.id == handle.id && !slot.stopped ? &slot : nullptr;
 }
 
 void Scheduler::Stop(TaskHandle handle) {
-    if (!IsAlive(handle)) return;
-    TaskSlot& slot = slots[handle.slot];
+    TaskSlot* const live = Live(handle);
+    if (!live) return;
+    TaskSlot& slot = *live;
     slot.stopped = true;
     if (!slot.running) Free(handle.slot);
 }
 
 void Scheduler::StopAll(const Component& host) {
     for (std::uint32_t i = 0; i < slots.size(); ++i) {
-        if (slots[i].host != &host) continue;
-        slots[i].stopped = true;
-        if (!slots[i].running) Free(i);
+        TaskSlot& slot = *slots[i];
+        if (slot.host != &host) continue;
+        slot.stopped = true;
+        if (!slot.running) Free(i);
     }
 }
 
 void Scheduler::Free(std::uint32_t index) {
     // The frame's locals are destroyed last, when the slot is consistent again.
-    const Task finished = std::move(slots[index].root);
-    slots[index] = {};
+    const Task finished = std::move(slots[index]->root);
+    *slots[index] = {};
     freeSlots.push_back(index);
 }
 
 void Scheduler::Run(TaskHandle handle) {
-    TaskSlot& slot = slots[handle.slot];
+    TaskSlot& slot = *slots[handle.slot];
     slot.running = true;
     slot.innermost.resume();
     // A finished task hands over to the one that awaited it here rather than from its own frame, so a chain of
@@ -96,9 +103,10 @@ bool Scheduler::IsDue(const TaskSlot& slot, Moment moment) {
 void Scheduler::Resume(Moment moment) {
     for (std::size_t i = 0, count = waiting.size(); i < count; ++i) {
         const TaskHandle handle = waiting[i];
-        if (!IsAlive(handle)) continue;
+        const TaskSlot* const slot = Live(handle);
+        if (!slot) continue;
         try {
-            if (!IsDue(slots[handle.slot], moment)) continue;
+            if (!IsDue(*slot, moment)) continue;
         } catch (const std::exception& error) {
             Log::Unhandled(error);
             Stop(handle);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -47,10 +47,13 @@ private:
     };
 
     static bool IsDue(const TaskSlot& slot, Moment moment);
+    // The slot of a task that has neither finished nor been stopped.
+    TaskSlot* Live(TaskHandle handle) const;
     void Run(TaskHandle handle);
     void Free(std::uint32_t index);
 
-    std::deque<TaskSlot> slots;
+    // Apart, as a task's frames point at their slot.
+    std::vector<std::unique_ptr<TaskSlot>> slots;
     std::vector<std::uint32_t> freeSlots;
     std::vector<TaskHandle> waiting;
     std::uint64_t lastId = 0;

@@ -8,7 +8,7 @@ namespace engine {
 // The root of a user interface. An outermost canvas sizes its object to the screen, in design units
 // and never smaller than the design size, and lays it over the camera's view, so interface and world
 // share one space. A nested canvas only groups, and may override the sorting.
-class Canvas : public SortingGroup {
+class Canvas final : public SortingGroup {
 public:
     bool IsOutermost() const;
     // Follows the screen and the camera now, not at the end of the frame.

@@ -19,30 +19,48 @@ Ref<Object> TopOfWholeList(std::span<const DrawOrder::Item> items, Vec2 screenPo
     return nullptr;
 }
 
+// The items of the whole drawing list that may take a touch at the point, in drawing order.
+std::vector<DrawOrder::Item> TouchableOfWholeList(std::span<const DrawOrder::Item> items, Vec2 screenPoint) {
+    const Vec2 point = ScreenToWorld(screenPoint);
+    std::vector<DrawOrder::Item> touchable;
+    for (const DrawOrder::Item& item : items)
+        if (item.blocksTouches && item.graphic->catchesTouches && item.clip.Contains(point)) touchable.push_back(item);
+    return touchable;
+}
+
+bool SameItem(const DrawOrder::Item& a, const DrawOrder::Item& b) {
+    return a.graphic == b.graphic && a.alpha == b.alpha && a.clip == b.clip && a.onCanvas == b.onCanvas &&
+           a.blocksTouches == b.blocksTouches;
+}
+
 // A hit test goes by the few graphics that want touches at the point, and finds what the whole drawing list
-// finds there: across the launch, the lessons, the screens and the battles of the first minutes.
+// finds there: across the launch, the lessons, the screens and the battles of the first minutes. On every
+// frame one row of points is tried, a different one each frame.
 TEST_F(HitTestTest, FindsWhatTheWholeDrawingListFindsOnEveryScreen) {
     constexpr int kColumns = 7;
     constexpr int kRows = 12;
     Launch();
     int frames = 0;
     int differences = 0;
+    int listDifferences = 0;
     std::set<const Object*> hit;
     simulation.onFrame = [&] {
-        if (++frames % 10 != 0) return;
+        const int row = ++frames % kRows;
         const auto whole = AppLocal<DrawOrder>().Collect();
         const std::vector<DrawOrder::Item> items(whole.begin(), whole.end());
-        for (int column = 0; column < kColumns; ++column)
-            for (int row = 0; row < kRows; ++row) {
-                const Vec2 point = Screen::Size() * Vec2((column + 0.5f) / kColumns, (row + 0.5f) / kRows);
-                const Ref<Object> found = PointerModule::HitTest(point);
-                differences += found != TopOfWholeList(items, point);
-                if (found) hit.insert(found.Get());
-            }
+        for (int column = 0; column < kColumns; ++column) {
+            const Vec2 point = Screen::Size() * Vec2((column + 0.5f) / kColumns, (row + 0.5f) / kRows);
+            const auto touchable = AppLocal<DrawOrder>().CollectTouchable(ScreenToWorld(point));
+            listDifferences += !algo::Equal(touchable, TouchableOfWholeList(items, point), SameItem);
+            const Ref<Object> found = PointerModule::HitTest(point);
+            differences += found != TopOfWholeList(items, point);
+            if (found) hit.insert(found.Get());
+        }
     };
     Play("autoplay 200");
     simulation.onFrame = nullptr;
     EXPECT_EQ(differences, 0);
+    EXPECT_EQ(listDifferences, 0);
     EXPECT_GT(hit.size(), 40u);
 }
 

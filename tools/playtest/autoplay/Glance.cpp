@@ -62,10 +62,14 @@ void Glance::Visit(Object& parent) {
 }
 
 Glance::Kind Glance::KindOf(Component& component) {
-    const auto [known, isNew] = kinds.try_emplace(&typeid(component));
+    const std::type_info* const type = &typeid(component);
+    Recent& recent = recents[(reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info)) % recents.size()];
+    if (recent.type == type) return recent.kind;
+    const auto [known, isNew] = kinds.try_emplace(type);
     if (isNew)
         known->second = {dynamic_cast<Button*>(&component) != nullptr,
                          dynamic_cast<game::MirrorAtScreenEdge*>(&component) != nullptr};
+    recent = {type, known->second};
     return known->second;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -46,8 +47,15 @@ private:
     const void* seenWorld = nullptr;
     std::vector<ShownButton> buttons;
     std::vector<engine::Ref<engine::Object>> hands;
+    struct Recent {
+        const std::type_info* type = nullptr;
+        Kind kind;
+    };
+
     // By the class's own type_info, of which one class may have several.
     std::unordered_map<const std::type_info*, Kind> kinds;
+    // The last class seen at each place, a quicker look than the map above.
+    std::array<Recent, 64> recents{};
 };
 
 }  // namespace playtest
