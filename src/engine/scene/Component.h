@@ -87,7 +87,10 @@ protected:
     void WakeToAnimate();
     // For one whose steps have nothing to do for now, but which must take its turn where it always did once they
     // have: the steps pass it by, and it keeps its place among them.
-    void SetIdle(bool value) { idle = value; }
+    void SetIdle(bool value) {
+        idle = value;
+        SettleStepping();
+    }
 
 private:
     friend class Copier;
@@ -120,6 +123,7 @@ private:
 
     void Create();
     void Refresh();
+    void SettleStepping() { stepping = live && started && !idle; }
 
     Object* object = nullptr;
     bool enabled = true;
@@ -129,6 +133,8 @@ private:
     bool hostsTasks = false;
     bool resting = false;
     bool idle = false;
+    // Live, started and not idle: what the steps ask of each member, read in one.
+    bool stepping = false;
     bool unused[kPhaseCount] = {};
     bool listed[kPhaseCount] = {};
 };

@@ -47,6 +47,7 @@ void World::StartNewcomers() {
     for (std::size_t i = 0; i < unstarted.size(); ++i) {
         Component* component = unstarted[i];
         if (!component || !component->live || std::exchange(component->started, true)) continue;
+        component->SettleStepping();
         Log::Guarded([&] { component->OnStart(); });
     }
     unstarted.clear();
@@ -76,8 +77,7 @@ void World::Run() {
 
     for (const Stepped& member : members) {
         Component* component = member.component;
-        if (component && component->live && component->started && !component->idle)
-            Log::Guarded([&] { (component->*step)(); });
+        if (component && component->stepping) Log::Guarded([&] { (component->*step)(); });
     }
     // Whatever could have made a member leave since the last sifting set the mark, so without it there is none.
     if (!std::exchange(mayThin, false)) return;

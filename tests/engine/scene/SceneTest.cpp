@@ -63,6 +63,7 @@ class Stepper : public Component {
 public:
     void Rest() { RestFromAnimating(); }
     void Wake() { WakeToAnimate(); }
+    void Idle(bool value) { SetIdle(value); }
 
     std::function<void()> errand;
 
@@ -198,6 +199,20 @@ TEST_F(SceneTest, AComponentThatComesBackToAStepTakesItsTurnAfterTheOthers) {
         for (const Ref<Object>& object : std::exchange(built, {})) object->DestroyImmediate();
         Frame();
     }
+}
+
+// An idle component is passed by in every step and takes its old turn again once it stirs.
+TEST_F(SceneTest, AnIdleComponentIsPassedByAndKeepsItsPlace) {
+    const Ref<Object> root = Build("children: {A: {Stepper: {}}, B: {Stepper: {}}, C: {Stepper: {}}}");
+    Frame();
+    Stepper& b = *root->Find("B")->GetComponent<Stepper>();
+    b.Idle(true);
+    Taken();
+    Frame();
+    EXPECT_THAT(Taken(), ElementsAre("A update", "C update", "A animate", "C animate"));
+    b.Idle(false);
+    Frame();
+    EXPECT_THAT(Taken(), ElementsAre("A update", "B update", "C update", "A animate", "B animate", "C animate"));
 }
 
 // Every move of an ancestor reaches what is read of an object's place in the world, exactly as its world matrix
