@@ -3,6 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/EngineSettings.h"
 
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -73,25 +78,59 @@ void Physics::Step() {
 }
 
 // Triggers mostly watch the same layers, so each set of layers is sifted from the bodies once a step.
-const std::vector<std::size_t>& Physics::BodiesOn(unsigned layers) {
+const Physics::Layered& Physics::BodiesOn(unsigned layers) {
     auto found = algo::Find(layered, layers, &Layered::layers);
-    if (found == layered.end()) found = layered.insert(layered.end(), {layers, {}, false});
-    if (std::exchange(found->isCurrent, true)) return found->bodies;
-    found->bodies.clear();
-    for (std::size_t i = 0; i < bodies.size(); ++i)
-        if (bodies[i].layer & layers) found->bodies.push_back(i);
-    return found->bodies;
+    if (found == layered.end()) found = layered.insert(layered.end(), {layers, {}, false, {}, {}, {}});
+    Layered& on = *found;
+    if (std::exchange(on.isCurrent, true)) return on;
+    on.bodies.clear();
+    on.xs.clear();
+    on.ys.clear();
+    on.radii.clear();
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        if (!(bodies[i].layer & layers)) continue;
+        on.bodies.push_back(i);
+        on.xs.push_back(bodies[i].center.x);
+        on.ys.push_back(bodies[i].center.y);
+        on.radii.push_back(bodies[i].radius);
+    }
+    // A centre that is not a number is nowhere.
+    while (on.xs.size() % kGroup != 0) {
+        on.xs.push_back(std::numeric_limits<float>::quiet_NaN());
+        on.ys.push_back(0);
+        on.radii.push_back(0);
+    }
+    return on;
 }
 
 void Physics::FindContacts(const Body& trigger) {
     unsigned layers = 0;
     for (const int layer : trigger.collider->triggerLayers) layers |= LayerBit(layer);
+    const Layered& on = BodiesOn(layers);
     found.clear();
-    for (const std::size_t index : BodiesOn(layers)) {
+#if defined(__SSE2__)
+    // The same operations in the same order as Overlap, four bodies at a time, which gives the very same answers.
+    const __m128 x = _mm_set1_ps(trigger.center.x);
+    const __m128 y = _mm_set1_ps(trigger.center.y);
+    const __m128 radius = _mm_set1_ps(trigger.radius);
+    for (std::size_t i = 0; i < on.bodies.size(); i += kGroup) {
+        const __m128 dx = _mm_sub_ps(x, _mm_loadu_ps(&on.xs[i]));
+        const __m128 dy = _mm_sub_ps(y, _mm_loadu_ps(&on.ys[i]));
+        const __m128 reach = _mm_add_ps(radius, _mm_loadu_ps(&on.radii[i]));
+        const __m128 squared = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
+        for (auto hits = static_cast<unsigned>(_mm_movemask_ps(_mm_cmple_ps(squared, _mm_mul_ps(reach, reach))));
+             hits != 0; hits &= hits - 1) {
+            const std::size_t index = on.bodies[i + static_cast<std::size_t>(std::countr_zero(hits))];
+            if (&bodies[index] != &trigger) found.push_back(index);
+        }
+    }
+#else
+    for (const std::size_t index : on.bodies) {
         const Body& body = bodies[index];
         if (&body != &trigger && Overlap(trigger.center, body.center, trigger.radius + body.radius))
             found.push_back(index);
     }
+#endif
 
     // Mostly the same colliders overlap in the same order as the step before, which needs no change at all.
     std::vector<Ref<CircleCollider>>& touching = trigger.collider->touching;

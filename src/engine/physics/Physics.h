@@ -70,14 +70,20 @@ private:
         bool entered;
     };
 
-    // The bodies on any of these layers, in order; the same layers give the same bodies.
+    // The bodies on any of these layers, in order; the same layers give the same bodies. Their centres and radii
+    // are also laid out side by side, padded with centres that overlap nothing to a whole number of groups of four,
+    // so that a trigger can test four at a time.
+    static constexpr std::size_t kGroup = 4;
     struct Layered {
         unsigned layers;
         std::vector<std::size_t> bodies;
         bool isCurrent;
+        std::vector<float> xs;
+        std::vector<float> ys;
+        std::vector<float> radii;
     };
 
-    const std::vector<std::size_t>& BodiesOn(unsigned layers);
+    const Layered& BodiesOn(unsigned layers);
     void FindContacts(const Body& trigger);
 
     std::vector<CircleCollider*> colliders;

@@ -63,6 +63,15 @@ void Component::Create() {
     Log::Guarded([this] { OnCreate(); });
 }
 
+void Component::NoUseFor(Phase phase) {
+    unused[phase] = true;
+    Engine::Current().GetWorld().MayThin(phase);
+}
+
+void Component::RestFromAnimating() {
+    if (!std::exchange(resting, true)) Engine::Current().GetWorld().MayThin(kAnimate);
+}
+
 void Component::WakeToAnimate() {
     if (std::exchange(resting, false) && live) Engine::Current().GetWorld().Enlist(*this, kAnimate);
 }
@@ -77,7 +86,11 @@ void Component::Refresh() {
     const bool shouldLive = enabled && IsActiveInHierarchy();
     if (shouldLive == live) return;
     live = shouldLive;
-    if (live) Engine::Current().GetWorld().Enlist(*this);
+    SettleStepping();
+    if (live)
+        Engine::Current().GetWorld().Enlist(*this);
+    else
+        Engine::Current().GetWorld().MayThin();
     Log::Guarded([this] { live ? OnEnable() : OnDisable(); });
 }
 

@@ -83,11 +83,14 @@ protected:
     virtual void OnTriggerExit(CircleCollider& /*other*/) {}
 
     // For a component whose animation step has nothing to do: it is left out of the step until it wakes.
-    void RestFromAnimating() { resting = true; }
+    void RestFromAnimating();
     void WakeToAnimate();
     // For one whose steps have nothing to do for now, but which must take its turn where it always did once they
     // have: the steps pass it by, and it keeps its place among them.
-    void SetIdle(bool value) { idle = value; }
+    void SetIdle(bool value) {
+        idle = value;
+        SettleStepping();
+    }
 
 private:
     friend class Copier;
@@ -100,10 +103,11 @@ private:
 
     // The steps of a frame, in order. Overrides must not call these: reaching one tells the engine
     // that the component has no use for that step.
-    virtual void OnFixedUpdate() { unused[kFixed] = true; }
-    virtual void OnUpdate() { unused[kUpdate] = true; }
-    virtual void OnAnimate() { unused[kAnimate] = true; }
-    virtual void OnLateUpdate() { unused[kLate] = true; }
+    virtual void OnFixedUpdate() { NoUseFor(kFixed); }
+    virtual void OnUpdate() { NoUseFor(kUpdate); }
+    virtual void OnAnimate() { NoUseFor(kAnimate); }
+    virtual void OnLateUpdate() { NoUseFor(kLate); }
+    void NoUseFor(Phase phase);
 
     template <class Method, class Class>
     Action<> Bind(Method Class::*method) {
@@ -119,6 +123,7 @@ private:
 
     void Create();
     void Refresh();
+    void SettleStepping() { stepping = live && started && !idle; }
 
     Object* object = nullptr;
     bool enabled = true;
@@ -128,6 +133,8 @@ private:
     bool hostsTasks = false;
     bool resting = false;
     bool idle = false;
+    // Live, started and not idle: what the steps ask of each member, read in one.
+    bool stepping = false;
     bool unused[kPhaseCount] = {};
     bool listed[kPhaseCount] = {};
 };

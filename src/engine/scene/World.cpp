@@ -47,16 +47,29 @@ void World::StartNewcomers() {
     for (std::size_t i = 0; i < unstarted.size(); ++i) {
         Component* component = unstarted[i];
         if (!component || !component->live || std::exchange(component->started, true)) continue;
+        component->SettleStepping();
         Log::Guarded([&] { component->OnStart(); });
     }
     unstarted.clear();
 }
 
-void World::Run(Component::Phase phase, void (Component::*step)()) {
+void World::MayThin() {
+    for (StepList& list : steps) list.mayThin = true;
+}
+
+bool World::Leaves(const Component& component, Component::Phase phase) {
+    return !component.live || component.unused[phase] || (phase == Component::kAnimate && component.resting);
+}
+
+template <Component::Phase phase, void (Component::*step)()>
+void World::Run() {
     StartNewcomers();
-    auto& [members, newcomers] = steps[phase];
+    auto& [members, newcomers, mayThin] = steps[phase];
     for (Stepped& newcomer : newcomers) {
-        if (!newcomer.component) continue;
+        Component* component = newcomer.component;
+        if (!component) continue;
+        // One that left its use between being enlisted and joining the list goes at the sifting below.
+        if (Leaves(*component, phase)) mayThin = true;
         const auto place = algo::UpperBound(members, newcomer.order, {}, &Stepped::order);
         members.insert(place, newcomer);
     }
@@ -64,23 +77,40 @@ void World::Run(Component::Phase phase, void (Component::*step)()) {
 
     for (const Stepped& member : members) {
         Component* component = member.component;
-        if (component && component->live && component->started && !component->idle)
-            Log::Guarded([&] { (component->*step)(); });
+        if (component && component->stepping) Log::Guarded([&] { (component->*step)(); });
     }
-    std::erase_if(members, [phase](const Stepped& member) {
+    // Whatever could have made a member leave since the last sifting set the mark, so without it there is none.
+    if (!std::exchange(mayThin, false)) return;
+    std::erase_if(members, [](const Stepped& member) {
         Component* component = member.component;
         if (!component) return true;
-        const bool rests = phase == Component::kAnimate && component->resting;
-        if (component->live && !component->unused[phase] && !rests) return false;
+        if (!Leaves(*component, phase)) return false;
         component->listed[phase] = false;
         return true;
     });
 }
 
+void World::RunFixedUpdates() {
+    Run<Component::kFixed, &Component::OnFixedUpdate>();
+}
+
+void World::RunUpdates() {
+    Run<Component::kUpdate, &Component::OnUpdate>();
+}
+
+void World::RunAnimations() {
+    Run<Component::kAnimate, &Component::OnAnimate>();
+}
+
+void World::RunLateUpdates() {
+    Run<Component::kLate, &Component::OnLateUpdate>();
+}
+
 void World::ForgetDestroyed() {
     // Emptied in place rather than erased, as a list may be in the middle of its run.
-    for (auto& [members, newcomers] : steps) {
-        for (std::vector<Stepped>* list : {&members, &newcomers})
+    for (StepList& phase : steps) {
+        phase.mayThin = true;
+        for (std::vector<Stepped>* list : {&phase.members, &phase.newcomers})
             for (Stepped& each : *list)
                 if (each.component && each.component->IsDestroyed()) each.component = nullptr;
     }

@@ -23,10 +23,10 @@ public:
     void VisitComponents(const std::function<void(Component&)>& each) const;
     std::size_t ObjectCount() const;
 
-    void RunFixedUpdates() { Run(Component::kFixed, &Component::OnFixedUpdate); }
-    void RunUpdates() { Run(Component::kUpdate, &Component::OnUpdate); }
-    void RunAnimations() { Run(Component::kAnimate, &Component::OnAnimate); }
-    void RunLateUpdates() { Run(Component::kLate, &Component::OnLateUpdate); }
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunAnimations();
+    void RunLateUpdates();
     void SendPause(bool paused) const;
     void SendFocus(bool focused) const;
     void SendQuit() const;
@@ -55,6 +55,9 @@ private:
     struct StepList {
         std::vector<Stepped> members;
         std::vector<Stepped> newcomers;
+        // Set when a member may have come to need leaving the list, so that a run with no such member need not
+        // sift it: a member that goes out of use, rests, is disabled, hidden or destroyed sets it.
+        bool mayThin = false;
     };
     struct SceneRequest {
         std::string name;
@@ -66,7 +69,12 @@ private:
     void Enlist(Component& component);
     void Enlist(Component& component, Component::Phase phase);
     void StartNewcomers();
-    void Run(Component::Phase phase, void (Component::*step)());
+    template <Component::Phase phase, void (Component::*step)()>
+    void Run();
+    // The component may no longer belong in the list of that phase, or of any.
+    void MayThin(Component::Phase phase) { steps[phase].mayThin = true; }
+    void MayThin();
+    static bool Leaves(const Component& component, Component::Phase phase);
     void Broadcast(const std::function<void(Component&)>& send) const;
     void Destroy(Object& object);
     void ForgetDestroyed();

@@ -78,7 +78,8 @@ children:
 
 // A seeded crowd of triggers and bodies, moved about each round, some of them to just touch a trigger: what the
 // triggers hear must be what testing every pair would tell them, exits in the order heard of and entries in
-// enabling order. One round puts a body far out, where every pair is tested again.
+// enabling order. One round puts a body far out, where every pair is tested again, and one puts a body nowhere; some
+// bodies are mirrored, which turns their radius negative, and each round one is hidden and another shown.
 TEST_F(PhysicsTest, TriggersInARandomCrowdHearWhatTestingEveryPairWouldTellThem) {
     std::mt19937 random(23);
     const auto uniform = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
@@ -90,13 +91,14 @@ TEST_F(PhysicsTest, TriggersInARandomCrowdHearWhatTestingEveryPairWouldTellThem)
                 ", triggerLayers: " + (i % 2 ? "[8, 9]" : "[9]") + "}, Sentry: {}}\n";
     for (int i = 0; i < kBodies; ++i)
         yaml += "  B" + std::to_string(i) + ": {layer: " + std::to_string(std::array{0, 8, 9, 9}[i % 4]) +
-                ", scale: " + std::to_string(uniform(0.5f, 2)) +
+                ", scale: " + std::to_string(i % 9 ? uniform(0.5f, 2) : -uniform(2, 6)) +
                 ", CircleCollider: {radius: " + std::to_string(i % 7 ? uniform(0, 2) : 0.0f) + "}}\n";
     const Ref<Object> root = Build(yaml);
     const auto children = root->Children();
     const std::vector<Object*> triggers(children.begin(), children.begin() + kTriggers);
     const std::vector<Object*> bodies(children.begin() + kTriggers, children.end());
 
+    std::vector<Object*> enabled = bodies;
     std::vector<std::vector<std::string>> touching(kTriggers);
     for (int round = 0; round < 12; ++round) {
         for (Object* trigger : triggers) trigger->SetPosition({uniform(-20, 20), uniform(-20, 20)});
@@ -110,12 +112,21 @@ TEST_F(PhysicsTest, TriggersInARandomCrowdHearWhatTestingEveryPairWouldTellThem)
             }
         }
         if (round == 7) bodies[3]->SetPosition({3e18f, 0});
+        if (round == 9) bodies[5]->SetPosition({std::numeric_limits<float>::quiet_NaN(), 0});
+        // Shown again, a body is enabled after the rest.
+        Object* hidden = bodies[round % kBodies];
+        hidden->Hide();
+        std::erase(enabled, hidden);
+        if (round > 0) {
+            bodies[round - 1]->Show();
+            enabled.push_back(bodies[round - 1]);
+        }
         Wait(0.05);
 
         for (int t = 0; t < kTriggers; ++t) {
             const CircleCollider& post = *triggers[t]->GetComponent<CircleCollider>();
             std::vector<std::string> now;
-            for (const Object* body : bodies) {
+            for (const Object* body : enabled) {
                 const CircleCollider& other = *body->GetComponent<CircleCollider>();
                 const Vec2 between = post.Center() - other.Center();
                 const float reach = post.WorldRadius() + other.WorldRadius();

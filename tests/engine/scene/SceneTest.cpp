@@ -58,6 +58,25 @@ private:
 };
 REGISTER(Diarist);
 
+// Notes each update and animation step it takes; an update may carry out one errand.
+class Stepper : public Component {
+public:
+    void Rest() { RestFromAnimating(); }
+    void Wake() { WakeToAnimate(); }
+    void Idle(bool value) { SetIdle(value); }
+
+    std::function<void()> errand;
+
+private:
+    void Note(const std::string& what) { AppLocal<Diary>().push_back(Name() + " " + what); }
+    void OnUpdate() override {
+        Note("update");
+        if (const auto run = std::exchange(errand, {})) run();
+    }
+    void OnAnimate() override { Note("animate"); }
+};
+REGISTER(Stepper);
+
 bool Stored(std::string_view key) {
     const auto file = ReadFile(Engine::Current().GetPreferences().Folder() / "preferences.xml");
     return file && file->find(key) != std::string::npos;
@@ -108,6 +127,92 @@ children:
     Frame();
     EXPECT_FALSE(root);
     EXPECT_THAT(Taken(), ElementsAre("Early disable", "Late disable", "Late destroy", "Shy destroy", "Early destroy"));
+}
+
+// A component that leaves a step's list and comes back takes its turn after those already there, wherever it left
+// from: between frames, in the middle of a step, or before it ever joined.
+TEST_F(SceneTest, AComponentThatComesBackToAStepTakesItsTurnAfterTheOthers) {
+    std::vector<Ref<Object>> built;
+    const auto build = [&](const char* name) {
+        built.push_back(Build(fmt::format("{{name: {}, Stepper: {{}}}}", name)));
+        return built.back()->GetComponent<Stepper>();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Stepper& a, Stepper& b, Stepper& c)> leaveAndReturn;
+        const char* step;
+        std::vector<std::string> turns;
+    };
+    const Case cases[] = {
+        {"disabled between frames",
+         [&](Stepper& a, Stepper&, Stepper&) {
+             a.SetEnabled(false);
+             Frame();
+             a.SetEnabled(true);
+         },
+         "update",
+         {"B", "C", "A"}},
+        {"hidden by another's update",
+         [&](Stepper& a, Stepper&, Stepper& c) {
+             c.errand = [&a] { a.Hide(); };
+             Frame();
+             a.Show();
+         },
+         "update",
+         {"B", "C", "A"}},
+        {"disabled in the step that enlisted it, before one enlisted later",
+         [&](Stepper& a, Stepper& b, Stepper&) {
+             a.SetEnabled(false);
+             Frame();
+             b.errand = [&a] {
+                 a.SetEnabled(true);
+                 a.SetEnabled(false);
+             };
+             Frame();
+             build("D");
+             Frame();
+             a.SetEnabled(true);
+         },
+         "update",
+         {"B", "C", "D", "A"}},
+        {"resting from animation",
+         [&](Stepper& a, Stepper&, Stepper&) {
+             a.Rest();
+             Frame();
+             a.Wake();
+         },
+         "animate",
+         {"B", "C", "A"}},
+    };
+    for (const Case& each : cases) {
+        const Ref<Stepper> a = build("A");
+        const Ref<Stepper> b = build("B");
+        const Ref<Stepper> c = build("C");
+        Frame();
+        each.leaveAndReturn(*a, *b, *c);
+        Taken();
+        Frame();
+        std::vector<std::string> turns;
+        for (const std::string& note : Taken())
+            if (note.ends_with(each.step)) turns.push_back(note.substr(0, note.find(' ')));
+        EXPECT_EQ(turns, each.turns) << each.what;
+        for (const Ref<Object>& object : std::exchange(built, {})) object->DestroyImmediate();
+        Frame();
+    }
+}
+
+// An idle component is passed by in every step and takes its old turn again once it stirs.
+TEST_F(SceneTest, AnIdleComponentIsPassedByAndKeepsItsPlace) {
+    const Ref<Object> root = Build("children: {A: {Stepper: {}}, B: {Stepper: {}}, C: {Stepper: {}}}");
+    Frame();
+    Stepper& b = *root->Find("B")->GetComponent<Stepper>();
+    b.Idle(true);
+    Taken();
+    Frame();
+    EXPECT_THAT(Taken(), ElementsAre("A update", "C update", "A animate", "C animate"));
+    b.Idle(false);
+    Frame();
+    EXPECT_THAT(Taken(), ElementsAre("A update", "B update", "C update", "A animate", "B animate", "C animate"));
 }
 
 // Every move of an ancestor reaches what is read of an object's place in the world, exactly as its world matrix
