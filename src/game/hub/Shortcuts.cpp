@@ -141,9 +141,11 @@ bool GameController::HasLootboxToOpen() const {
     return playerController->HasLootboxToOpen();
 }
 
+// Every tower, bullet and attacher asks this each frame, and the answer can change between two of them, so it is
+// worked out each time: from flags read in place, without a call into another source on the way.
 bool GameController::GameOnHold() const {
-    return isInfoView || IsPaused() || ads->IsWaitingForAd() || IsFoldOutOpened() ||
-           (stageActive && stageActive->IsCompletingRound());
+    return isInfoView || IsPaused() || ads->IsWaitingForRequestedAd() || adController().IsWaitingForAd() ||
+           IsFoldOutOpened() || (stageActive && stageActive->IsCompletingRound());
 }
 
 bool GameController::GameOnHoldOrTutorial() const {
@@ -151,7 +153,7 @@ bool GameController::GameOnHoldOrTutorial() const {
 }
 
 bool GameController::IsFoldOutOpened() const {
-    return inGameMenu && inGameMenu->IsFoldOutOpened();
+    return inGameMenu && inGameMenu->foldOutMenu->IsVisible();
 }
 
 bool GameController::CanPushInfo() const {
@@ -183,7 +185,7 @@ AudioController& BaseGameController::audioController() {
 }
 
 IAdController& BaseGameController::adController() {
-    return *AppController()->adController;
+    return *BaseAppController::Instance()->adController;
 }
 
 Ref<Purchaser> BaseGameController::purchaserIAP() {
