@@ -142,14 +142,19 @@ bool GameController::HasLootboxToOpen() const {
 }
 
 // Every tower, bullet and attacher asks this each frame, and the answer can change between two of them, so it is
-// worked out each time: from flags read in place, without a call into another source on the way.
+// worked out each time: from flags read in place, without a call on the way.
+inline bool GameController::IsHeld() const {
+    return isInfoView || IsPaused() || ads->IsWaitingForRequestedAd() ||
+           BaseAppController::Instance()->adController->IsWaitingForAd() ||
+           (inGameMenu && inGameMenu->foldOutMenu->IsVisible()) || (stageActive && stageActive->IsCompletingRound());
+}
+
 bool GameController::GameOnHold() const {
-    return isInfoView || IsPaused() || ads->IsWaitingForRequestedAd() || adController().IsWaitingForAd() ||
-           IsFoldOutOpened() || (stageActive && stageActive->IsCompletingRound());
+    return IsHeld();
 }
 
 bool GameController::GameOnHoldOrTutorial() const {
-    return GameOnHold() || tutorialController->IsTutorial();
+    return IsHeld() || tutorialController->IsTutorial();
 }
 
 bool GameController::IsFoldOutOpened() const {
@@ -185,7 +190,7 @@ AudioController& BaseGameController::audioController() {
 }
 
 IAdController& BaseGameController::adController() {
-    return *BaseAppController::Instance()->adController;
+    return *AppController()->adController;
 }
 
 Ref<Purchaser> BaseGameController::purchaserIAP() {
