@@ -120,6 +120,9 @@ TEST_F(Utilities, Lists) {
     std::vector<int> slots{0, 1, 0, 2, 3};
     EXPECT_EQ(FrontSort(slots), 3);
     EXPECT_THAT(slots, ElementsAre(1, 2, 3, 0, 0));
+    std::vector<int> inPlace{4, 5, 0, 6, 0};
+    EXPECT_EQ(FrontSort(inPlace), 3);
+    EXPECT_THAT(inPlace, ElementsAre(4, 5, 6, 0, 0));
     SortCW(slots, std::less(), 1, 4);
     EXPECT_THAT(slots, ElementsAre(1, 0, 2, 3, 0));
 
