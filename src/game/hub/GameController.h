@@ -145,6 +145,8 @@ public:
 
 private:
     void OnPermissionAnswered(bool agreed);
+    // GameOnHold's working-out, which both questions take in place.
+    bool IsHeld() const;
 
     // ---- The hub's own life ----
 private:

@@ -141,17 +141,24 @@ bool GameController::HasLootboxToOpen() const {
     return playerController->HasLootboxToOpen();
 }
 
+// Every tower, bullet and attacher asks this each frame, and the answer can change between two of them, so it is
+// worked out each time: from flags read in place, without a call on the way.
+inline bool GameController::IsHeld() const {
+    return isInfoView || IsPaused() || ads->IsWaitingForRequestedAd() ||
+           BaseAppController::Instance()->adController->IsWaitingForAd() ||
+           (inGameMenu && inGameMenu->foldOutMenu->IsVisible()) || (stageActive && stageActive->IsCompletingRound());
+}
+
 bool GameController::GameOnHold() const {
-    return isInfoView || IsPaused() || ads->IsWaitingForAd() || IsFoldOutOpened() ||
-           (stageActive && stageActive->IsCompletingRound());
+    return IsHeld();
 }
 
 bool GameController::GameOnHoldOrTutorial() const {
-    return GameOnHold() || tutorialController->IsTutorial();
+    return IsHeld() || tutorialController->IsTutorial();
 }
 
 bool GameController::IsFoldOutOpened() const {
-    return inGameMenu && inGameMenu->IsFoldOutOpened();
+    return inGameMenu && inGameMenu->foldOutMenu->IsVisible();
 }
 
 bool GameController::CanPushInfo() const {

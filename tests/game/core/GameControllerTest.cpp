@@ -18,8 +18,10 @@
 #include "game/hub/UIController.h"
 #include "game/hub/app/GotoScene.h"
 #include "game/persistence/SavedRecords.h"
+#include "game/services/ads/IAdController.h"
 #include "game/services/notifications/NotificationController.h"
 #include "game/services/remote/RemotelySet.h"
+#include "game/ui/hud/FoldOutMenuUIController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/world/IslandState.h"
 #include "support/SkipTutorial.h"
@@ -202,6 +204,30 @@ TEST_F(TheHub, GameTimeStandsStillUnderLessonsScreensAndPauses) {
     Hub().CloseInfoBox();
     Hub().PauseGame();
     EXPECT_EQ(secondsPlayedInOne(), 0);
+}
+
+TEST_F(TheHub, EachReasonHoldsTheBattleUntilItEnds) {
+    SkipTutorial(simulation);
+    Wait(2);
+    Hub().CloseInfoBox();
+    ASSERT_FALSE(Hub().GameOnHold());
+    const std::vector<std::pair<std::string_view, std::pair<std::function<void()>, std::function<void()>>>> reasons{
+        {"info box", {[] { Hub().OpenInfoBox(); }, [] { Hub().CloseInfoBox(); }}},
+        {"pause", {[] { Hub().PauseGame(); }, [] { Hub().UnpauseGame(); }}},
+        {"waiting overlay",
+         {[] { BaseGameController::adController().StartWaitingForAd({}); },
+          [] { BaseGameController::adController().StopWaitingForAd(); }}},
+        {"menu folded out",
+         {[] { Hub().inGameMenu->foldOutMenu->Open(); }, [] { Hub().inGameMenu->foldOutMenu->Close(); }}},
+    };
+    for (const auto& [reason, startAndEnd] : reasons) {
+        startAndEnd.first();
+        EXPECT_TRUE(Hub().GameOnHold()) << reason;
+        EXPECT_TRUE(Hub().GameOnHoldOrTutorial()) << reason;
+        startAndEnd.second();
+        EXPECT_FALSE(Hub().GameOnHold()) << reason;
+        EXPECT_FALSE(Hub().GameOnHoldOrTutorial()) << reason;
+    }
 }
 
 TEST_F(TheHub, AGameOverIsAnnouncedOnceAndTheHudRootStartsAgain) {

@@ -2,6 +2,7 @@
 #include "game/base/utility/AppVersion.h"
 #include "game/base/utility/ArrayExtensions.h"
 #include "game/base/utility/EnumExtensions.h"
+#include "game/base/utility/KeptAngle.h"
 #include "game/base/utility/RandomExtensions.h"
 #include "game/base/utility/StringCaseUtility.h"
 #include "game/base/utility/StringUnformat.h"
@@ -23,6 +24,20 @@ using testing::IsEmpty;
 using Utilities = EngineTest;
 
 NAMED_ENUM(Flags, None = 0, A = 1, B = 2, Both = 3, C = 4, Top = 1073741824, All = 2147483647);
+
+// Each answer must be the very float that the arctangent gives, through repeats and changes alike.
+TEST_F(Utilities, KeptAngleIsTheAngleOfTheLatestDirection) {
+    KeptAngle kept;
+    const std::vector<Vec2> directions{{3, 4}, {3, 4},         {-1, 0}, {-1, -0.0f},     {-1, -0.0f}, {-1, 0},
+                                       {0, 0}, {-0.0f, -0.0f}, {0, 0},  {3, 4.0000005f}, {3, 4},      {3, 4}};
+    const auto bitsOf = [](float angle) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &angle, sizeof bits);
+        return bits;
+    };
+    for (const Vec2 direction : directions)
+        EXPECT_EQ(bitsOf(kept.Of(direction)), bitsOf(AngleOf(direction))) << direction.x << ", " << direction.y;
+}
 
 TEST_F(Utilities, TimeTexts) {
     EXPECT_EQ(TimeFormatter::FloatToTime(59.2f), "1:00");
@@ -105,6 +120,9 @@ TEST_F(Utilities, Lists) {
     std::vector<int> slots{0, 1, 0, 2, 3};
     EXPECT_EQ(FrontSort(slots), 3);
     EXPECT_THAT(slots, ElementsAre(1, 2, 3, 0, 0));
+    std::vector<int> inPlace{4, 5, 0, 6, 0};
+    EXPECT_EQ(FrontSort(inPlace), 3);
+    EXPECT_THAT(inPlace, ElementsAre(4, 5, 6, 0, 0));
     SortCW(slots, std::less(), 1, 4);
     EXPECT_THAT(slots, ElementsAre(1, 0, 2, 3, 0));
 

@@ -5,11 +5,15 @@
 // Sorting and resizing of lists whose slots may be empty.
 namespace game {
 
-// Moves the set items to the front, keeping their order, and returns how many there are.
+// Moves the set items to the front, keeping their order, and returns how many there are. Items already in their
+// place are left as they are: a list that is sorted, as a tower's targets mostly are, costs only the look.
 int FrontSort(auto& items) {
     int count = 0;
-    for (auto& item : items)
-        if (item) std::swap(items[count++], item);
+    for (auto& item : items) {
+        if (!item) continue;
+        if (&items[count] != &item) std::swap(items[count], item);
+        ++count;
+    }
     return count;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
+#include "game/base/utility/KeptAngle.h"
 #include "game/base/values/BigValue.h"
 #include "game/battle/towers/TowerData.h"
 #include "game/battle/towers/TowerFireState.h"
@@ -197,6 +198,7 @@ private:
     // The game time after which it may fire again.
     float timeAttackCurrent = 1;
     float turretRotationSpeed = 0;
+    KeptAngle turretAim;
     bool HasAnimatedTurretCharge = false;
 
     Ref<CircleCollider> trigger;

@@ -111,7 +111,7 @@ float TowerBase::TargetOrder(const CreepScript& creep) const {
 
 void TowerBase::LookAtTarget() {
     if (const CreepScript* first = targetsLockedOn.front())
-        towerTurning->SetLocalRotation(AngleOf(first->Position() - towerTurning->Position()) - 90);
+        towerTurning->SetLocalRotation(turretAim.Of(first->Position() - towerTurning->Position()) - 90);
 }
 
 void TowerBase::ResetAttackTimer() {

@@ -22,6 +22,8 @@ public:
     void UpdateWaitForAd();
     void HideWaitForAdScreen(bool unpause);
     bool IsWaitingForAd() const;
+    // The part of the above that is this object's own: a video it asked for and has not heard back about.
+    bool IsWaitingForRequestedAd() const { return adWaitingFor != AdPlacement::INVALID; }
     // Whether a video button should be shown in its working look.
     bool CanOfferVideo() const;
     // The bonus screen's waiting look ends.

@@ -72,7 +72,7 @@ Action<> Advertising::RewardFor(AdPlacement placement) {
 }
 
 bool Advertising::IsWaitingForAd() const {
-    return adWaitingFor != AdPlacement::INVALID || BaseGameController::adController().IsWaitingForAd();
+    return IsWaitingForRequestedAd() || BaseGameController::adController().IsWaitingForAd();
 }
 
 void Advertising::HideWaitForAdScreen(bool unpause) {

@@ -48,6 +48,26 @@ TEST(Balance, GrowsPricesKillMoneyAndWavesWithTheInvasion) {
         EXPECT_EQ(GameBalance().GetEnemyWaveCount(invasion), creeps);
 }
 
+// The price is kept between calls: whatever changes in between, it must be what a fresh working-out gives.
+TEST(Balance, KeptRoulettePriceFollowsTheLevelAndTheBalance) {
+    StageBalance stage;
+    const auto expectFresh = [&stage](int level) {
+        EXPECT_EQ(stage.GetRoulettePrice(level),
+                  StageBalance::RoulettePrice(stage.exponentCostRoulette, stage.costRouletteBase, level))
+            << level << " at " << stage.exponentCostRoulette << " from " << stage.costRouletteBase;
+    };
+    for (const int level : {3, 3, 4, 1, 400, 3}) expectFresh(level);
+    stage.exponentCostRoulette = 1.5f;
+    expectFresh(3);
+    stage.costRouletteBase = 7;
+    expectFresh(3);
+    EXPECT_EQ(stage.GetRoulettePrice(3), BigValue(23));
+    const StageBalance copy = stage;
+    stage.costRouletteBase = 10;
+    EXPECT_EQ(copy.GetRoulettePrice(3), BigValue(23));
+    expectFresh(3);
+}
+
 TEST(Balance, KillMoneyKeepsGrowingPastTheRangeOfAFloat) {
     for (const int invasion : {216, 217, 218, 5000}) {
         const BigValue growth =

@@ -1,5 +1,7 @@
 #include "game/battle/stage/balance/StageBalance.h"
 
+#include <cstring>
+
 #include "engine/math/Portable.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/economy/currency/WholeAmount.h"
@@ -31,8 +33,21 @@ BigValue Power(Number base, int power) {
 
 }  // namespace
 
+BigValue StageBalance::RoulettePrice(float exponent, int base, int level) {
+    return WholeAmount(Power<double>(exponent, level) * base);
+}
+
+// The stash's button asks for the price every frame, at a level that changes only when a tower is bought, so the last
+// answer is kept with everything it was worked out from. The exponent is compared by its bits, so that only the very
+// same number counts as unchanged; they are copied, since the browser's library has no std::bit_cast.
 BigValue StageBalance::GetRoulettePrice(int level) const {
-    return WholeAmount(Power<double>(exponentCostRoulette, level) * costRouletteBase);
+    std::uint32_t exponent = 0;
+    std::memcpy(&exponent, &exponentCostRoulette, sizeof exponent);
+    if (!lastRoulettePrice || lastRoulettePrice->level != level || lastRoulettePrice->exponent != exponent ||
+        lastRoulettePrice->base != costRouletteBase)
+        lastRoulettePrice = {level, exponent, costRouletteBase,
+                             RoulettePrice(exponentCostRoulette, costRouletteBase, level)};
+    return lastRoulettePrice->price;
 }
 
 BigValue StageBalance::GetKillMoney(int invasion, bool isBoss, int enemyCount) const {

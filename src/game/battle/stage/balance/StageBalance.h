@@ -62,6 +62,8 @@ struct StageBalance {
     BigValue GetInvasionMinimumHealth(int invasion) const;
     // The level is the one-based invasion.
     BigValue GetRoulettePrice(int level) const;
+    // The same, worked out afresh.
+    static BigValue RoulettePrice(float exponent, int base, int level);
     // Before boosts and tower bonuses. A boss pays for all the creeps of its wave.
     BigValue GetKillMoney(int invasion, bool isBoss, int enemyCount) const;
 
@@ -76,6 +78,15 @@ struct StageBalance {
         FIELDS(d, lifeFirstRoundEnemyBase, lifeFirstRoundAddZeroes, lifeMaxEnemyBase, lifeAddZeroes, exponentLifeBoss);
         FIELDS(d, percentageResistance, healthBossBase, exponentHealthBoss, multiplierDynamicHealthBoss);
     }
+
+private:
+    struct KeptPrice {
+        int level;
+        std::uint32_t exponent;
+        int base;
+        BigValue price;
+    };
+    mutable std::optional<KeptPrice> lastRoulettePrice;
 };
 
 }  // namespace game
