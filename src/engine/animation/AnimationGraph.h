@@ -44,7 +44,7 @@ struct AnimationGraph {
             const Key& to = keys[next];
             // As InverseLerp gives it.
             const float along = from.time == to.time ? 0 : Clamp01((time - from.time) / (to.time - from.time));
-            return glm::mix(from.value, to.value, Eased(to.ease, along));
+            return glm::mix(from.value, to.value, EasedWithin(to.ease, along));
         }
 
         int target = 0;

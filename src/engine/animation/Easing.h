@@ -18,5 +18,10 @@ inline float Eased(Ease ease, float t) {
     if (t == 0 || t == 1 || ease == Ease::Linear) return t;
     return EasedCurve(ease, t);
 }
+// The same for a `t` already within 0..1.
+inline float EasedWithin(Ease ease, float t) {
+    if (t == 0 || t == 1 || ease == Ease::Linear) return t;
+    return EasedCurve(ease, t);
+}
 
 }  // namespace engine

@@ -115,6 +115,29 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+inline void ParticleSystem::LogStep(float seconds) {
+    // Most steps lengthen the last run.
+    if (!unmoved.empty() && unmovedSteps != kMostUnmoved && unmoved.size() != kMostRuns) {
+        Steps& last = unmoved.back();
+        if (SameBits(last.seconds, seconds) && SameBits(last.drag, drag) && SameBits(last.gravity, gravity)) {
+            ++last.count;
+            ++unmovedSteps;
+            loggedSeconds += seconds;
+            return;
+        }
+    }
+    LogUnlikeStep(seconds);
+}
+
+void ParticleSystem::LogUnlikeStep(float seconds) {
+    // Moving the particles empties the log.
+    if (unmovedSteps == kMostUnmoved || unmoved.size() == kMostRuns) CatchUp();
+    unmoved.push_back(
+        {seconds, std::exp(-drag * seconds), gravity * seconds, drag, gravity, unmovedSteps, loggedSeconds, 1});
+    ++unmovedSteps;
+    loggedSeconds += seconds;
+}
+
 void ParticleSystem::OnAnimate() {
     if (!emitting && particles.empty()) {
         ForgetSteps();
@@ -140,23 +163,6 @@ void ParticleSystem::OnAnimate() {
         PlayAlone();
     else
         emitting = false;
-}
-
-void ParticleSystem::LogStep(float seconds) {
-    if (unmovedSteps == kMostUnmoved || unmoved.size() == kMostRuns) CatchUp();
-    if (!unmoved.empty()) {
-        Steps& last = unmoved.back();
-        if (SameBits(last.seconds, seconds) && SameBits(last.drag, drag) && SameBits(last.gravity, gravity)) {
-            ++last.count;
-            ++unmovedSteps;
-            loggedSeconds += seconds;
-            return;
-        }
-    }
-    unmoved.push_back(
-        {seconds, std::exp(-drag * seconds), gravity * seconds, drag, gravity, unmovedSteps, loggedSeconds, 1});
-    ++unmovedSteps;
-    loggedSeconds += seconds;
 }
 
 void ParticleSystem::ForgetSteps() {

@@ -136,6 +136,8 @@ private:
     static void Place(Particle& particle, const Birth& birth);
     Affine SpaceToWorld() const;
     void LogStep(float seconds);
+    // One that starts a run, or that has to move the particles first.
+    void LogUnlikeStep(float seconds);
     // Drops the particles that have died, without moving the others.
     void Reap();
     // Places the particles not yet placed and moves them all through the steps they have still to take, and

@@ -109,9 +109,15 @@ TEST_F(PoseTest, APoseIsWhereTheKeysPutItRoundEveryLap) {
 Animator:
   controller:
     states:
-      Wave: {loop: true, tracks: {Arm.x: [[0, 0], [0.25, 8], [0.25, 2], [0.7, 10], [1, 0]], Arm.y: [[0.4, 1], [0.6, 3]]}}
+      Wave:
+        loop: true
+        tracks:
+          Arm.x: [[0, 0], [0.25, 8], [0.25, 2], [0.7, 10], [1, 0]]
+          Arm.y: [[0.4, 1], [0.6, 3]]
+          Arm.scale: [[0, [1, 2]], [0.5, [3, 6]]]
+          Arm.color: [[0, "#00000000"], [1, "#ffffffff"]]
       Drop: {tracks: {Arm.x: [[0, 5], [0.5, 6]]}}
-children: {Arm: {}})");
+children: {Arm: {SpriteRenderer: {}}})");
     const Ref<Animator> animator = root->GetComponent<Animator>();
     const Ref<Object> arm = root->Find("Arm");
     using Keys = std::vector<std::pair<float, float>>;
@@ -130,6 +136,10 @@ children: {Arm: {}})");
         const float time = animator->NormalizedTime();
         ASSERT_EQ(arm->AnchoredPosition().x, walk(x, time)) << "frame " << frame << " at " << time;
         ASSERT_EQ(arm->AnchoredPosition().y, walk(y, time)) << "frame " << frame << " at " << time;
+        // Every number of a pair or a colour.
+        ASSERT_EQ(arm->LocalScale(), Vec2(walk({{0, 1}, {0.5f, 3}}, time), walk({{0, 2}, {0.5f, 6}}, time)));
+        const float shade = walk({{0, 0}, {1, 1}}, time);
+        ASSERT_EQ(arm->GetComponent<SpriteRenderer>()->color, (Color{shade, shade, shade, shade}));
     }
     animator->Play("Drop");
     Wait(0.2);
