@@ -144,6 +144,8 @@ private:
     // forgets the steps.
     void CatchUp();
     void ForgetSteps();
+    // For a full log: forgets the steps that no particle has still to take, or moves the particles.
+    void MakeRoomInLog();
     // The index of the run that holds the step.
     std::size_t RunOf(std::size_t step) const;
     double SecondsLoggedBefore(std::size_t step) const;
