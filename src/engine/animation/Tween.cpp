@@ -100,10 +100,13 @@ void Tween::Apply(float t) {
         case TweenProperty::Rotation: return target.SetLocalRotation(value.x);
         case TweenProperty::Position:
             return target.SetAnchoredPosition(target.AnchoredPosition() + value - std::exchange(offset, value));
-        case TweenProperty::Alpha:
-            if (const auto group = GetComponent<CanvasGroup>()) return group->SetAlpha(value.x);
-            return GetComponent<Graphic>()->SetAlpha(value.x);
+        case TweenProperty::Alpha: return ApplyAlpha(value.x);
     }
+}
+
+void Tween::ApplyAlpha(float value) {
+    if (const auto group = GetComponent<CanvasGroup>()) return group->SetAlpha(value);
+    GetComponent<Graphic>()->SetAlpha(value);
 }
 
 }  // namespace engine
