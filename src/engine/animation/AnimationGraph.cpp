@@ -114,6 +114,7 @@ private:
             Graph::Key key = ReadKeyValue(parts[1], track.property);
             key.time = parts[0].As<float>();
             if (parts.size() == 3) key.ease = parts[2].As<Ease>();
+            // Sampling counts on their order; numbers in content are finite.
             if (!track.keys.empty() && key.time < track.keys.back().time) each.Fail("the keys' times must rise");
             track.keys.push_back(key);
         }
@@ -203,19 +204,6 @@ int AnimationGraph::FindParameter(std::string_view name) const {
 }
 int AnimationGraph::FindState(std::string_view name) const {
     return IndexOf(states, name);
-}
-
-const Graph::Key& AnimationGraph::Track::Sample(float time, Key& between) const {
-    // A track has a handful of keys, which a walk passes sooner than a binary search.
-    std::size_t next = 0;
-    while (next < keys.size() && !(time < keys[next].time)) ++next;
-    if (next == 0) return keys.front();
-    const Key& from = keys[next - 1];
-    if (next == keys.size()) return from;
-    const Key& to = keys[next];
-    between = from;
-    between.value = glm::mix(from.value, to.value, Eased(to.ease, InverseLerp(from.time, to.time, time)));
-    return between;
 }
 
 void ReadContent(const ContentNode& node, AnimatorController& value) {

@@ -31,8 +31,21 @@ struct AnimationGraph {
         Ease ease = Ease::Linear;
     };
     struct Track {
-        // The key itself where the track holds still, else `between` filled in.
-        const Key& Sample(float time, Key& between) const;
+        // Where `time` falls among the keys: the first key later than it, or the number of keys. `next` is where an
+        // earlier look found it, or 0: a clip's time only grows until it starts again, so the walk is short.
+        std::size_t KeyAfter(float time, std::size_t next) const {
+            if (next > 0 && time < keys[next - 1].time) next = 0;
+            while (next < keys.size() && !(time < keys[next].time)) ++next;
+            return next;
+        }
+        // The value between the key before `next` and the key at it.
+        glm::vec4 Between(float time, std::size_t next) const {
+            const Key& from = keys[next - 1];
+            const Key& to = keys[next];
+            // As InverseLerp gives it.
+            const float along = from.time == to.time ? 0 : Clamp01((time - from.time) / (to.time - from.time));
+            return glm::mix(from.value, to.value, EasedWithin(to.ease, along));
+        }
 
         int target = 0;
         AnimatedProperty property{};

@@ -43,27 +43,27 @@ struct Puppet {
         object->SetAnchoredPosition(shiftedTo);
     }
 
-    void Set(AnimatedProperty property, const Graph::Key& key) {
+    void Set(AnimatedProperty property, const glm::vec4& value, Sprite picture) {
         using enum AnimatedProperty;
-        const float number = key.value.x;
+        const float number = value.x;
         switch (property) {
-            case position: return object->SetAnchoredPosition(key.value);
+            case position: return object->SetAnchoredPosition(value);
             case x: return object->SetAnchoredPosition({number, object->AnchoredPosition().y});
             case y: return object->SetAnchoredPosition({object->AnchoredPosition().x, number});
-            case offset: return Shift(key.value);
+            case offset: return Shift(value);
             case offsetX: return Shift({number, shift.y});
             case offsetY: return Shift({shift.x, number});
-            case scale: return object->SetLocalScale(Vec2(key.value));
+            case scale: return object->SetLocalScale(Vec2(value));
             case scaleX: return object->SetLocalScale({number, object->LocalScale().y});
             case scaleY: return object->SetLocalScale({object->LocalScale().x, number});
             case rotation: return object->SetLocalRotation(number);
-            case size: return object->SetSizeDelta(key.value);
+            case size: return object->SetSizeDelta(value);
             case width: return object->SetSizeDelta({number, object->SizeDelta().y});
             case height: return object->SetSizeDelta({object->SizeDelta().x, number});
             case active: return object->SetActive(number != 0);
             case alpha: return group ? group->SetAlpha(number) : graphic->SetAlpha(number);
-            case color: return graphic->SetColor({key.value.r, key.value.g, key.value.b, key.value.a});
-            case sprite: (image ? image->sprite : renderer->sprite) = key.sprite; return;
+            case color: return graphic->SetColor({value.r, value.g, value.b, value.a});
+            case sprite: (image ? image->sprite : renderer->sprite) = picture; return;
             case fill: return image ? image->SetFillAmount(number) : renderer->SetFill(number);
             case blocksTouches: group->blocksTouches = number != 0; return;
             case interactable: group->interactable = number != 0; return;
@@ -86,7 +86,7 @@ struct Puppet {
 // give it another controller in mid-step; `epoch` changes then, and the step gives up. A state's ways out
 // are looked at again only when something they depend on has changed: the state, a parameter that one of
 // them reads, or the clip reaching its end.
-struct Animator::Playback {
+struct Animator::Playback : Animator::Parameters {
     Playback(std::shared_ptr<const Graph> controller, Object& root) : graph(std::move(controller)) {
         for (const Graph::Target& target : graph->targets) {
             puppets.emplace_back(target.path.empty() ? Ref<Object>(&root) : root.Find(target.path));
@@ -102,6 +102,9 @@ struct Animator::Playback {
             }
         }
         for (const ContentNode* binding : graph->bindings) bindings.push_back(ResolveBinding(*binding, root, {}));
+        std::size_t mostTracks = 0;
+        for (const Graph::State& each : graph->states) mostTracks = std::max(mostTracks, each.tracks.size());
+        cursors.resize(mostTracks);
         Reset();
     }
 
@@ -113,6 +116,7 @@ struct Animator::Playback {
 
     void Enter(int index) {
         state = index;
+        std::fill_n(cursors.begin(), Current().tracks.size(), 0);
         time = 0;
         nextCue = 0;
         lapped = false;
@@ -167,9 +171,18 @@ struct Animator::Playback {
     // those that hold still: code may have written over them since.
     bool Pose() {
         const int began = epoch;
-        Graph::Key between;
-        for (const Graph::Track& track : Current().tracks) {
-            if (puppets[track.target].object) puppets[track.target].Set(track.property, track.Sample(time, between));
+        const std::vector<Graph::Track>& tracks = Current().tracks;
+        for (std::size_t index = 0; index < tracks.size(); ++index) {
+            const Graph::Track& track = tracks[index];
+            Puppet& puppet = puppets[track.target];
+            if (!puppet.object) continue;
+            const std::size_t next = cursors[index] = track.KeyAfter(time, cursors[index]);
+            // Before the first key and after the last the track holds still.
+            const Graph::Key& held = track.keys[next == 0 ? 0 : next - 1];
+            if (next == 0 || next == track.keys.size())
+                puppet.Set(track.property, held.value, held.sprite);
+            else
+                puppet.Set(track.property, track.Between(time, next), held.sprite);
             if (epoch != began) return false;
         }
         return true;
@@ -204,7 +217,8 @@ struct Animator::Playback {
     std::shared_ptr<const Graph> graph;
     std::vector<Puppet> puppets;
     std::vector<Binding> bindings;
-    std::vector<float> values;
+    // By track of the current state: the key after the time of the last pose.
+    std::vector<std::size_t> cursors;
     int state = 0;
     float time = 0;
     std::size_t nextCue = 0;
@@ -221,12 +235,14 @@ struct Animator::Playback {
 };
 
 REGISTER(Animator);
+static_assert(Graph::kNone == -1, "the setter in the header passes an unknown parameter by as -1");
 
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
 Animator::Playback* Animator::Bind() const {
     playback = std::make_unique<Playback>(controller.graph, GetObject());
+    parameters = playback.get();
     return playback.get();
 }
 
@@ -242,8 +258,7 @@ void Animator::SetFloat(std::string_view name, float value) {
     SetFloatAt(ParameterIndex(name), value);
 }
 
-void Animator::SetFloatAt(int parameter, float value) {
-    if (parameter == Graph::kNone) return;
+void Animator::SetChangedFloatAt(int parameter, float value) {
     Bound()->Change(parameter, value);
     KeepIdleWhileQuiet();
 }
@@ -288,6 +303,7 @@ void Animator::Rebind() {
     ++playback->epoch;
     for (Puppet& puppet : playback->puppets)
         if (puppet.object && puppet.shift != Vec2(0)) puppet.Shift(Vec2(0));
+    parameters = nullptr;
     // A step of it may be running: then it goes once the step is over.
     if (stepping == 0)
         playback.reset();
@@ -333,15 +349,6 @@ void Animator::OnAnimate() {
         },
         speed * (unscaledTime ? Time::UnscaledDelta() : Time::Delta()));
     KeepIdleWhileQuiet();
-}
-
-int AnimatorParameter::In(const Animator& animator) {
-    const AnimationGraph* now = animator.Controller().graph.get();
-    if (now != graph) {
-        graph = now;
-        index = animator.ParameterIndex(name);
-    }
-    return index;
 }
 
 }  // namespace engine

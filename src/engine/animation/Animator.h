@@ -35,7 +35,19 @@ public:
     // For a caller that sets a parameter every frame: the index, or -1 for an unknown name, lasts as long as the
     // controller does.
     int ParameterIndex(std::string_view name) const;
-    void SetFloatAt(int parameter, float value);
+    void SetFloatAt(int parameter, float value) {
+        // Most such calls give the value that is already set, which changes nothing.
+        if (parameter == -1) return;
+        if (parameters) {
+            float& set = parameters->values[parameter];
+            // Stored all the same, as a zero may come with the other sign.
+            if (set == value) {
+                set = value;
+                return;
+            }
+        }
+        SetChangedFloatAt(parameter, value);
+    }
 
     // Starts a state from its beginning. An unknown one is an error.
     void Play(std::string_view stateName);
@@ -65,6 +77,10 @@ protected:
     void OnDisable() override;
 
 private:
+    // What a parameter's setter needs of the playback, seen here so that one that changes nothing costs little.
+    struct Parameters {
+        std::vector<float> values;
+    };
     struct Playback;
 
     void OnAnimate() override;
@@ -72,6 +88,7 @@ private:
     void PlayFromEvent(const std::string& name) { Play(name); }
     Playback* Bound() const { return playback || !controller ? playback.get() : Bind(); }
     Playback* Bind() const;
+    void SetChangedFloatAt(int parameter, float value);
     // Runs part of a step, keeping whatever playback is replaced meanwhile until the step is over.
     void Step(void (*body)(Playback& running, float seconds), float seconds);
     // A quiet playback is passed by in the step; whatever can stir it calls this after.
@@ -79,6 +96,8 @@ private:
 
     AnimatorController controller;
     mutable std::unique_ptr<Playback> playback;
+    // The playback's, or null without one.
+    mutable Parameters* parameters = nullptr;
     std::vector<std::unique_ptr<Playback>> retired;
     int stepping = 0;
 };
@@ -88,7 +107,14 @@ class AnimatorParameter {
 public:
     explicit AnimatorParameter(std::string name) : name(std::move(name)) {}
     // The index in the animator's controller, or -1.
-    int In(const Animator& animator);
+    int In(const Animator& animator) {
+        const AnimationGraph* now = animator.Controller().graph.get();
+        if (now != graph) {
+            graph = now;
+            index = animator.ParameterIndex(name);
+        }
+        return index;
+    }
 
 private:
     std::string name;

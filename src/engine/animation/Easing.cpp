@@ -2,14 +2,10 @@
 
 #include <tweeny/easing.h>
 
-#include "engine/math/Math.h"
-
 namespace engine {
 
-float Eased(Ease ease, float t) {
+float EasedCurve(Ease ease, float t) {
     using tweeny::easing;
-    t = Clamp01(t);
-    if (t == 0 || t == 1) return t;
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::Step: return 0;

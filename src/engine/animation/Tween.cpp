@@ -9,7 +9,11 @@ namespace {
 // What std::fmod gives for a non-negative number of laps, and the same bits, without its cost each frame: the
 // remainder of a double by a power of two is exact.
 double LapRemainder(double laps, double length) {
-    return laps - std::floor(laps / length) * length;
+    const double quotient = laps / length;
+    // Past the first lap the floor is the truncation, which costs far less where the processor cannot round.
+    const double whole = quotient >= 1 && quotient < 0x1p52 ? static_cast<double>(static_cast<std::int64_t>(quotient))
+                                                            : std::floor(quotient);
+    return laps - whole * length;
 }
 
 // Out over the first lap and back over the second, as PingPong(lapsOfTwo, 1) gives it for 0 to 2.
@@ -96,10 +100,13 @@ void Tween::Apply(float t) {
         case TweenProperty::Rotation: return target.SetLocalRotation(value.x);
         case TweenProperty::Position:
             return target.SetAnchoredPosition(target.AnchoredPosition() + value - std::exchange(offset, value));
-        case TweenProperty::Alpha:
-            if (const auto group = GetComponent<CanvasGroup>()) return group->SetAlpha(value.x);
-            return GetComponent<Graphic>()->SetAlpha(value.x);
+        case TweenProperty::Alpha: return ApplyAlpha(value.x);
     }
+}
+
+void Tween::ApplyAlpha(float value) {
+    if (const auto group = GetComponent<CanvasGroup>()) return group->SetAlpha(value);
+    GetComponent<Graphic>()->SetAlpha(value);
 }
 
 }  // namespace engine

@@ -51,6 +51,8 @@ protected:
 private:
     void OnAnimate() override;
     void Apply(float t);
+    // Apart, as the look-ups that it needs would cost every other tween the setting up of a larger call.
+    [[gnu::noinline]] void ApplyAlpha(float value);
 
     bool playing = false;
     double elapsed = 0;

@@ -115,6 +115,28 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+inline void ParticleSystem::LogStep(float seconds) {
+    // Most steps lengthen the last run.
+    if (!unmoved.empty() && unmovedSteps != kMostUnmoved && unmoved.size() != kMostRuns) {
+        Steps& last = unmoved.back();
+        if (SameBits(last.seconds, seconds) && SameBits(last.drag, drag) && SameBits(last.gravity, gravity)) {
+            ++last.count;
+            ++unmovedSteps;
+            loggedSeconds += seconds;
+            return;
+        }
+    }
+    LogUnlikeStep(seconds);
+}
+
+void ParticleSystem::LogUnlikeStep(float seconds) {
+    if (unmovedSteps == kMostUnmoved || unmoved.size() == kMostRuns) MakeRoomInLog();
+    unmoved.push_back(
+        {seconds, std::exp(-drag * seconds), gravity * seconds, drag, gravity, unmovedSteps, loggedSeconds, 1});
+    ++unmovedSteps;
+    loggedSeconds += seconds;
+}
+
 void ParticleSystem::OnAnimate() {
     if (!emitting && particles.empty()) {
         ForgetSteps();
@@ -140,23 +162,6 @@ void ParticleSystem::OnAnimate() {
         PlayAlone();
     else
         emitting = false;
-}
-
-void ParticleSystem::LogStep(float seconds) {
-    if (unmovedSteps == kMostUnmoved || unmoved.size() == kMostRuns) CatchUp();
-    if (!unmoved.empty()) {
-        Steps& last = unmoved.back();
-        if (SameBits(last.seconds, seconds) && SameBits(last.drag, drag) && SameBits(last.gravity, gravity)) {
-            ++last.count;
-            ++unmovedSteps;
-            loggedSeconds += seconds;
-            return;
-        }
-    }
-    unmoved.push_back(
-        {seconds, std::exp(-drag * seconds), gravity * seconds, drag, gravity, unmovedSteps, loggedSeconds, 1});
-    ++unmovedSteps;
-    loggedSeconds += seconds;
 }
 
 void ParticleSystem::ForgetSteps() {
@@ -220,6 +225,33 @@ void ParticleSystem::Reap() {
     particles.erase(particles.begin() + static_cast<std::ptrdiff_t>(kept), particles.end());
     births.erase(births.begin() + static_cast<std::ptrdiff_t>(keptBirths), births.end());
     lastDeath = last;
+}
+
+void ParticleSystem::MakeRoomInLog() {
+    Reap();
+    if (particles.empty()) return ForgetSteps();
+    std::size_t needed = unmovedSteps;
+    for (const Particle& particle : particles) needed = std::min(needed, particle.unmovedFrom);
+    const std::size_t run = needed < unmovedSteps ? RunOf(needed) : unmoved.size();
+    // Unless most of the log goes, the particles are moved, which empties it.
+    if (unmovedSteps - needed > kMostUnmoved / 2 || unmoved.size() - run > kMostRuns / 2) return CatchUp();
+    // The steps before the first that a particle still has to take go; the rest count from the start of the log.
+    const double dropped = SecondsLoggedBefore(needed);
+    if (run < unmoved.size()) {
+        const std::size_t passed = needed - unmoved[run].first;
+        unmoved[run].count -= passed;
+        unmoved[run].first = needed;
+        unmoved[run].secondsBefore = dropped;
+    }
+    unmoved.erase(unmoved.begin(), unmoved.begin() + static_cast<std::ptrdiff_t>(run));
+    for (Steps& steps : unmoved) {
+        steps.first -= needed;
+        steps.secondsBefore -= dropped;
+    }
+    for (Particle& particle : particles) particle.unmovedFrom -= needed;
+    unmovedSteps -= needed;
+    loggedSeconds -= dropped;
+    lastDeath -= dropped;
 }
 
 void ParticleSystem::CatchUp() {

@@ -136,12 +136,16 @@ private:
     static void Place(Particle& particle, const Birth& birth);
     Affine SpaceToWorld() const;
     void LogStep(float seconds);
+    // One that starts a run, or that has to move the particles first.
+    void LogUnlikeStep(float seconds);
     // Drops the particles that have died, without moving the others.
     void Reap();
     // Places the particles not yet placed and moves them all through the steps they have still to take, and
     // forgets the steps.
     void CatchUp();
     void ForgetSteps();
+    // For a full log: forgets the steps that no particle has still to take, or moves the particles.
+    void MakeRoomInLog();
     // The index of the run that holds the step.
     std::size_t RunOf(std::size_t step) const;
     double SecondsLoggedBefore(std::size_t step) const;

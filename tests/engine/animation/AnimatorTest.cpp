@@ -100,6 +100,52 @@ children: {Arm: {}})");
     EXPECT_GT(rebound->Find("Arm")->LocalPosition().x, 2);
 }
 
+// Each track remembers where among its keys the last pose fell: round every lap and into every state, the pose must
+// be what a walk over all the keys gives.
+using PoseTest = EngineTest;
+
+TEST_F(PoseTest, APoseIsWhereTheKeysPutItRoundEveryLap) {
+    const Ref<Object> root = Build(R"(
+Animator:
+  controller:
+    states:
+      Wave:
+        loop: true
+        tracks:
+          Arm.x: [[0, 0], [0.25, 8], [0.25, 2], [0.7, 10], [1, 0]]
+          Arm.y: [[0.4, 1], [0.6, 3]]
+          Arm.scale: [[0, [1, 2]], [0.5, [3, 6]]]
+          Arm.color: [[0, "#00000000"], [1, "#ffffffff"]]
+      Drop: {tracks: {Arm.x: [[0, 5], [0.5, 6]]}}
+children: {Arm: {SpriteRenderer: {}}})");
+    const Ref<Animator> animator = root->GetComponent<Animator>();
+    const Ref<Object> arm = root->Find("Arm");
+    using Keys = std::vector<std::pair<float, float>>;
+    const auto walk = [](const Keys& keys, float time) {
+        std::size_t next = 0;
+        while (next < keys.size() && !(time < keys[next].first)) ++next;
+        if (next == 0 || next == keys.size()) return keys[next == 0 ? 0 : next - 1].second;
+        const auto [fromTime, from] = keys[next - 1];
+        const auto [toTime, to] = keys[next];
+        return glm::mix(from, to, Clamp01((time - fromTime) / (toTime - fromTime)));
+    };
+    const Keys x{{0, 0}, {0.25f, 8}, {0.25f, 2}, {0.7f, 10}, {1, 0}};
+    const Keys y{{0.4f, 1}, {0.6f, 3}};
+    for (int frame = 0; frame < 200; ++frame) {
+        Frame();
+        const float time = animator->NormalizedTime();
+        ASSERT_EQ(arm->AnchoredPosition().x, walk(x, time)) << "frame " << frame << " at " << time;
+        ASSERT_EQ(arm->AnchoredPosition().y, walk(y, time)) << "frame " << frame << " at " << time;
+        // Every number of a pair or a colour.
+        ASSERT_EQ(arm->LocalScale(), Vec2(walk({{0, 1}, {0.5f, 3}}, time), walk({{0, 2}, {0.5f, 6}}, time)));
+        const float shade = walk({{0, 0}, {1, 1}}, time);
+        ASSERT_EQ(arm->GetComponent<SpriteRenderer>()->color, (Color{shade, shade, shade, shade}));
+    }
+    animator->Play("Drop");
+    Wait(0.2);
+    EXPECT_EQ(arm->AnchoredPosition().x, walk({{0, 5}, {0.5f, 6}}, animator->NormalizedTime() * 0.5f));
+}
+
 // A state whose clip has ended is left alone until something its ways out read changes.
 class SettledAnimatorTest : public EngineTest {
 protected:
@@ -163,6 +209,36 @@ children: {Arm: {}})");
     Wait(0.5);
     EXPECT_EQ(animator->CurrentState(), "Wave");
     EXPECT_NEAR(arm->AnchoredPosition().x, 5, 0.5);
+}
+
+// A value set again is passed by cheaply when it is already set: it must be compared with the values of the controller
+// that the animator has now.
+TEST_F(SettledAnimatorTest, AValueSetAgainAfterANewControllerReachesIt) {
+    animator->SetBool("Open", true);
+    Wait(1);
+    ASSERT_EQ(animator->CurrentState(), "Open");
+    const Ref<Object> donor = Build(R"(
+Animator:
+  controller:
+    parameters: {Open: false}
+    states: {Still: {tracks: {Arm.x: 3}}, Moved: {tracks: {Arm.x: 6}}}
+    transitions: [{to: Moved, when: Open}]
+children: {Arm: {}})");
+    animator->SetController(donor->GetComponent<Animator>()->Controller());
+    const int open = animator->ParameterIndex("Open");
+    animator->SetFloatAt(open, 1);
+    Frame();
+    EXPECT_EQ(animator->CurrentState(), "Moved");
+    EXPECT_EQ(arm->AnchoredPosition().x, 6);
+
+    // The same through a parameter named once, after hiding has put the values back to their defaults.
+    AnimatorParameter named("Open");
+    root->Hide();
+    root->Show();
+    ASSERT_EQ(animator->CurrentState(), "Still");
+    animator->SetFloatAt(named.In(*animator), 1);
+    Frame();
+    EXPECT_EQ(animator->CurrentState(), "Moved");
 }
 
 TEST_F(SettledAnimatorTest, ItsOwnControllerGivenAgainStartsItOver) {

@@ -165,6 +165,29 @@ ParticleSystem: {speed: 3, direction: 30, arc: 0, drag: 0.7, gravity: 2, spin: 4
     frames(1);
     EXPECT_FALSE(unwatched->IsPlaying());
 
+    // A stream that outlasts the steps kept back, at one pace and then at a pace that changes every frame: the steps
+    // that every living particle has taken are forgotten, and nothing has to move.
+    both([](ParticleSystem& system) {
+        system.lifetime = {0.25f, 0.25f};
+        system.loop = true;
+        system.Play();
+    });
+    // Looked at a few frames after the log was cut short, while particles born before the cut still live.
+    frames(605);
+    ExpectSameParticles(*unwatched, *watched, "after a long stream");
+    for (int frame = 0; frame < 125; ++frame) {
+        Time::SetScale(frame % 2 == 0 ? 1.0f : 0.5f);
+        frames(1);
+    }
+    Time::SetScale(1);
+    ExpectSameParticles(*unwatched, *watched, "after a stream of changing pace");
+    both([](ParticleSystem& system) {
+        system.loop = false;
+        system.Stop();
+    });
+    frames(30);
+    ASSERT_FALSE(unwatched->IsPlaying());
+
     // Longer than the steps kept back, with gravity turning on the way.
     both([](ParticleSystem& system) {
         system.lifetime = {20, 20};
