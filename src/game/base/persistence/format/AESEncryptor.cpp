@@ -1,6 +1,9 @@
 #include "game/base/persistence/format/AESEncryptor.h"
 
-#include <openssl/evp.h>
+// The block cipher's own calls: the library's general cipher interface would, at its first use, set up a table of
+// every algorithm it provides, and keep a few megabytes of the process busy for as long as the game runs.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
 #include <openssl/rand.h>
 
 #include "engine/storage/Preferences.h"
@@ -12,13 +15,14 @@ namespace {
 
 constexpr std::size_t kBlockSize = 16;
 
-const EVP_CIPHER* CipherFor(const SymmetricKey& key) {
-    if (key.iv.size() != kBlockSize) return nullptr;
+// The number of bits of a usable key, or 0.
+int BitsOf(const SymmetricKey& key) {
+    if (key.iv.size() != kBlockSize) return 0;
     switch (key.key.size()) {
-        case 16: return EVP_aes_128_cbc();
-        case 24: return EVP_aes_192_cbc();
-        case 32: return EVP_aes_256_cbc();
-        default: return nullptr;
+        case 16: return 128;
+        case 24: return 192;
+        case 32: return 256;
+        default: return 0;
     }
 }
 
@@ -26,19 +30,32 @@ const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+unsigned char* Bytes(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
 std::optional<std::string> Transform(std::string_view input, const SymmetricKey& key, bool encrypt) {
-    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    const EVP_CIPHER* cipher = CipherFor(key);
-    std::string output(input.size() + kBlockSize, '\0');
-    auto* const out = reinterpret_cast<unsigned char*>(output.data());
-    int body = 0;
-    int tail = 0;
-    if (!context || !cipher ||
-        !EVP_CipherInit_ex(context.get(), cipher, nullptr, Bytes(key.key), Bytes(key.iv), encrypt) ||
-        !EVP_CipherUpdate(context.get(), out, &body, Bytes(input), static_cast<int>(input.size())) ||
-        !EVP_CipherFinal_ex(context.get(), out + body, &tail))
+    const int bits = BitsOf(key);
+    if (bits == 0 || (!encrypt && (input.empty() || input.size() % kBlockSize != 0))) return std::nullopt;
+    AES_KEY schedule;
+    if ((encrypt ? AES_set_encrypt_key : AES_set_decrypt_key)(Bytes(key.key), bits, &schedule) != 0)
         return std::nullopt;
-    output.resize(body + tail);
+    std::string vector = key.iv;
+    std::string output(input);
+    if (encrypt) {
+        // PKCS #7: always at least one byte, each holding how many were added.
+        const std::size_t padding = kBlockSize - input.size() % kBlockSize;
+        output.append(padding, static_cast<char>(padding));
+    }
+    AES_cbc_encrypt(Bytes(output), Bytes(output), output.size(), &schedule, Bytes(vector),
+                    encrypt ? AES_ENCRYPT : AES_DECRYPT);
+    if (encrypt) return output;
+
+    const std::size_t padding = static_cast<unsigned char>(output.back());
+    if (padding == 0 || padding > kBlockSize || padding > output.size()) return std::nullopt;
+    for (std::size_t i = output.size() - padding; i < output.size(); ++i)
+        if (static_cast<unsigned char>(output[i]) != padding) return std::nullopt;
+    output.erase(output.size() - padding);
     return output;
 }
 
@@ -72,9 +89,9 @@ std::string AESEncryptor::GetRijndaelBytes(const SymmetricKey& key) {
 std::optional<SymmetricKey> AESEncryptor::GetRijndaelKey(std::string_view material) {
     const std::size_t bar = material.find('|');
     if (bar == std::string_view::npos) return std::nullopt;
-    SymmetricKey key{Base64::Decode(material.substr(0, bar)).value_or(""),
-                     Base64::Decode(material.substr(bar + 1)).value_or("")};
-    if (!CipherFor(key)) return std::nullopt;
+    std::optional<SymmetricKey> key(SymmetricKey{Base64::Decode(material.substr(0, bar)).value_or(""),
+                                                 Base64::Decode(material.substr(bar + 1)).value_or("")});
+    if (BitsOf(*key) == 0) return std::nullopt;
     return key;
 }
 

@@ -1,7 +1,10 @@
 #include "game/base/persistence/format/ZipUtility.h"
 
-#include <openssl/evp.h>
+// The digest's own call, not the general interface, which would set up every algorithm the library has.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/md5.h>
 #include <zlib.h>
+
 #include "game/base/persistence/format/Base64.h"
 
 namespace game {
@@ -12,10 +15,9 @@ constexpr int kGzipWindow = MAX_WBITS + 16;
 constexpr int kMemoryLevel = 8;
 
 std::string GetMD5asBase64(std::string_view bytes) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr);
-    return Base64::Encode({reinterpret_cast<const char*>(digest.data()), length});
+    std::array<unsigned char, MD5_DIGEST_LENGTH> digest{};
+    MD5(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
+    return Base64::Encode({reinterpret_cast<const char*>(digest.data()), digest.size()});
 }
 
 z_stream StreamOver(std::string_view input) {
