@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/crypto/Cipher.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "game/base/persistence/format/AESEncryptor.h"
@@ -61,6 +62,40 @@ TEST(Cipher, AWrongLengthOrPaddingDecryptsToNothing) {
     for (const std::string_view wrong : {std::string_view("\x00", 1), std::string_view("\x11"),
                                          std::string_view("\x02\x03\x03"), std::string_view("\x01\x02")})
         EXPECT_FALSE(paddedWith(wrong)) << Hex(wrong);
+}
+
+// What a standard command-line tool prints for the bytes.
+std::string StandardOutput(const engine::TemporaryFolder& folder, std::string_view bytes, std::string_view command) {
+    engine::WriteFileAtomically(folder.Path() / "in", bytes);
+    const std::string line = fmt::format("cd '{}' && {} < in > out", folder.Path().string(), command);
+    EXPECT_EQ(std::system(line.c_str()), 0);
+    return engine::ReadFile(folder.Path() / "out").value_or("");
+}
+
+TEST(Cipher, DigestsAndBase64AreTheStandardOnesAtEveryLength) {
+    const engine::TemporaryFolder folder;
+    // Across the digest's block of 64 bytes and the length field at its end, and every remainder of Base64's groups.
+    for (const std::size_t length : {0, 1, 2, 3, 4, 55, 56, 57, 63, 64, 65, 119, 120, 127, 128, 129}) {
+        std::string bytes;
+        for (std::size_t i = 0; i < length; ++i) bytes += static_cast<char>(i * 151 + 7);
+        const std::array<std::uint8_t, 16> digest = engine::crypto::Md5(bytes);
+        const std::string digestHex = Hex({reinterpret_cast<const char*>(digest.data()), digest.size()});
+        EXPECT_EQ(digestHex + "  -\n", StandardOutput(folder, bytes, "md5sum")) << length;
+        const std::string text = Base64::Encode(bytes);
+        EXPECT_EQ(text, StandardOutput(folder, bytes, "base64 -w0")) << length;
+        EXPECT_EQ(Base64::Decode(text), bytes) << length;
+    }
+}
+
+TEST(Cipher, Base64SkipsWhiteSpaceAndRefusesAnythingElse) {
+    EXPECT_EQ(Base64::Decode(" SGVs\nbG8=\r\n"), "Hello");
+    EXPECT_EQ(Base64::Decode("SGVsbA=="), "Hell");
+    EXPECT_EQ(Base64::Decode(""), "");
+    for (const std::string_view wrong :
+         {std::string_view("SGVsbA="), std::string_view("SGVsbA"), std::string_view("SGVs=A=="),
+          std::string_view("SG=sbA=="), std::string_view("SGVsb==="), std::string_view("SGVs-A=="),
+          std::string_view("SGVs\0A==", 8)})
+        EXPECT_FALSE(Base64::Decode(wrong)) << wrong;
 }
 
 TEST(Cipher, TheArchiveCarriesTheDigestOfWhatItHolds) {

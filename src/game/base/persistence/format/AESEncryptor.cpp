@@ -1,11 +1,8 @@
 #include "game/base/persistence/format/AESEncryptor.h"
 
-// The block cipher's own calls: the library's general cipher interface would, at its first use, set up a table of
-// every algorithm it provides, and keep a few megabytes of the process busy for as long as the game runs.
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/aes.h>
-#include <openssl/rand.h>
+#include <random>
 
+#include "engine/crypto/Cipher.h"
 #include "engine/storage/Preferences.h"
 #include "game/base/persistence/format/Base64.h"
 
@@ -15,54 +12,19 @@ namespace {
 
 constexpr std::size_t kBlockSize = 16;
 
-// The number of bits of a usable key, or 0.
-int BitsOf(const SymmetricKey& key) {
-    if (key.iv.size() != kBlockSize) return 0;
-    switch (key.key.size()) {
-        case 16: return 128;
-        case 24: return 192;
-        case 32: return 256;
-        default: return 0;
-    }
-}
-
-const unsigned char* Bytes(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
-
-unsigned char* Bytes(std::string& text) {
-    return reinterpret_cast<unsigned char*>(text.data());
-}
-
-std::optional<std::string> Transform(std::string_view input, const SymmetricKey& key, bool encrypt) {
-    const int bits = BitsOf(key);
-    if (bits == 0 || (!encrypt && (input.empty() || input.size() % kBlockSize != 0))) return std::nullopt;
-    AES_KEY schedule;
-    if ((encrypt ? AES_set_encrypt_key : AES_set_decrypt_key)(Bytes(key.key), bits, &schedule) != 0)
-        return std::nullopt;
-    std::string vector = key.iv;
-    std::string output(input);
-    if (encrypt) {
-        // PKCS #7: always at least one byte, each holding how many were added.
-        const std::size_t padding = kBlockSize - input.size() % kBlockSize;
-        output.append(padding, static_cast<char>(padding));
-    }
-    AES_cbc_encrypt(Bytes(output), Bytes(output), output.size(), &schedule, Bytes(vector),
-                    encrypt ? AES_ENCRYPT : AES_DECRYPT);
-    if (encrypt) return output;
-
-    const std::size_t padding = static_cast<unsigned char>(output.back());
-    if (padding == 0 || padding > kBlockSize || padding > output.size()) return std::nullopt;
-    for (std::size_t i = output.size() - padding; i < output.size(); ++i)
-        if (static_cast<unsigned char>(output[i]) != padding) return std::nullopt;
-    output.erase(output.size() - padding);
-    return output;
+bool IsUsable(const SymmetricKey& key) {
+    return key.iv.size() == kBlockSize && (key.key.size() == 16 || key.key.size() == 24 || key.key.size() == 32);
 }
 
 std::string RandomBytes(int count) {
     std::string bytes(count, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), count) != 1)
+    try {
+        // The system's own source of random bytes.
+        std::random_device source;
+        for (char& byte : bytes) byte = static_cast<char>(source());
+    } catch (const std::exception&) {
         throw std::runtime_error("the system gave no random bytes");
+    }
     return bytes;
 }
 
@@ -73,13 +35,13 @@ SymmetricKey AESEncryptor::GenerateSymmetricKey() {
 }
 
 std::string AESEncryptor::Encrypt(std::string_view plain, const SymmetricKey& key) {
-    std::optional<std::string> encrypted = Transform(plain, key, true);
+    std::optional<std::string> encrypted = engine::crypto::EncryptAesCbc(plain, key.key, key.iv);
     if (!encrypted) throw std::runtime_error("encryption failed");
     return std::move(*encrypted);
 }
 
 std::optional<std::string> AESEncryptor::Decrypt(std::string_view encrypted, const SymmetricKey& key) {
-    return Transform(encrypted, key, false);
+    return engine::crypto::DecryptAesCbc(encrypted, key.key, key.iv);
 }
 
 std::string AESEncryptor::GetRijndaelBytes(const SymmetricKey& key) {
@@ -91,7 +53,7 @@ std::optional<SymmetricKey> AESEncryptor::GetRijndaelKey(std::string_view materi
     if (bar == std::string_view::npos) return std::nullopt;
     std::optional<SymmetricKey> key(SymmetricKey{Base64::Decode(material.substr(0, bar)).value_or(""),
                                                  Base64::Decode(material.substr(bar + 1)).value_or("")});
-    if (BitsOf(*key) == 0) return std::nullopt;
+    if (!IsUsable(*key)) return std::nullopt;
     return key;
 }
 

@@ -1,10 +1,8 @@
 #include "game/base/persistence/format/ZipUtility.h"
 
-// The digest's own call, not the general interface, which would set up every algorithm the library has.
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/md5.h>
 #include <zlib.h>
 
+#include "engine/crypto/Cipher.h"
 #include "game/base/persistence/format/Base64.h"
 
 namespace game {
@@ -15,8 +13,7 @@ constexpr int kGzipWindow = MAX_WBITS + 16;
 constexpr int kMemoryLevel = 8;
 
 std::string GetMD5asBase64(std::string_view bytes) {
-    std::array<unsigned char, MD5_DIGEST_LENGTH> digest{};
-    MD5(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
+    const std::array<std::uint8_t, 16> digest = engine::crypto::Md5(bytes);
     return Base64::Encode({reinterpret_cast<const char*>(digest.data()), digest.size()});
 }
 
