@@ -1,6 +1,7 @@
 #include "engine/crypto/Cipher.h"
 
 #include <cmath>
+#include <vector>
 
 namespace engine::crypto {
 namespace {
@@ -24,13 +25,21 @@ std::uint8_t Times(std::uint8_t byte, std::uint8_t factor) {
     return product;
 }
 
-struct Boxes {
-    std::array<std::uint8_t, 256> forward{};
+std::uint32_t Turned(std::uint32_t word, int by) {
+    return word >> by | word << (32 - by);
+}
+
+// The S-box and its inverse, and each folded with the column mixing as four turns of one table, so that a round
+// is sixteen look-ups.
+struct Tables {
+    std::array<std::uint8_t, 256> box{};
     std::array<std::uint8_t, 256> inverse{};
+    std::array<std::array<std::uint32_t, 256>, 4> forward{};
+    std::array<std::array<std::uint32_t, 256>, 4> backward{};
 
     // Each byte's inverse in the field, taken through an affine map. Walking the powers of 3 and of its inverse
     // together visits every non-zero byte with its inverse.
-    Boxes() {
+    Tables() {
         std::uint8_t power = 1;
         std::uint8_t inversePower = 1;
         do {
@@ -39,90 +48,117 @@ struct Boxes {
             inversePower ^= static_cast<std::uint8_t>(inversePower << 2);
             inversePower ^= static_cast<std::uint8_t>(inversePower << 4);
             if (inversePower & 0x80) inversePower ^= 0x09;
-            forward[power] = inversePower ^ Rotate(inversePower, 1) ^ Rotate(inversePower, 2) ^
-                             Rotate(inversePower, 3) ^ Rotate(inversePower, 4) ^ 0x63;
+            box[power] = inversePower ^ Rotate(inversePower, 1) ^ Rotate(inversePower, 2) ^ Rotate(inversePower, 3) ^
+                         Rotate(inversePower, 4) ^ 0x63;
         } while (power != 1);
-        forward[0] = 0x63;
-        for (int i = 0; i < 256; ++i) inverse[forward[i]] = static_cast<std::uint8_t>(i);
+        box[0] = 0x63;
+        for (int i = 0; i < 256; ++i) inverse[box[i]] = static_cast<std::uint8_t>(i);
+        const auto column = [](std::uint8_t byte, std::array<std::uint8_t, 4> factors) {
+            std::uint32_t word = 0;
+            for (const std::uint8_t factor : factors) word = word << 8 | Times(byte, factor);
+            return word;
+        };
+        for (int i = 0; i < 256; ++i) {
+            forward[0][i] = column(box[i], {2, 1, 1, 3});
+            backward[0][i] = column(inverse[i], {14, 9, 13, 11});
+            for (int turn = 1; turn < 4; ++turn) {
+                forward[turn][i] = Turned(forward[0][i], 8 * turn);
+                backward[turn][i] = Turned(backward[0][i], 8 * turn);
+            }
+        }
     }
 };
 
-const Boxes& TheBoxes() {
-    static const Boxes boxes;
-    return boxes;
+const Tables& TheTables() {
+    static const Tables tables;
+    return tables;
 }
 
-// The round keys one after another, the bytes of each in the order of the block.
+std::uint32_t Byte(std::uint32_t word, int index) {
+    return word >> (24 - 8 * index) & 0xff;
+}
+
+// The block as four columns, each a big-endian word.
+using State = std::array<std::uint32_t, 4>;
+
+// The round keys as words, for encrypting and, mixed as the inverse cipher needs them, for decrypting.
 class Schedule {
 public:
-    // Empty for a key of the wrong length.
+    // Unusable for a key of the wrong length.
     explicit Schedule(std::string_view key) {
         const std::size_t words = key.size() / 4;
         if (key.size() != 16 && key.size() != 24 && key.size() != 32) return;
         rounds = static_cast<int>(words) + 6;
-        bytes.assign(key.begin(), key.end());
-        bytes.resize(kBlock * static_cast<std::size_t>(rounds + 1));
-        const auto& box = TheBoxes().forward;
-        std::uint8_t constant = 1;
-        for (std::size_t word = words; word < bytes.size() / 4; ++word) {
-            std::array<std::uint8_t, 4> next;
-            for (int i = 0; i < 4; ++i) next[i] = static_cast<std::uint8_t>(bytes[4 * (word - 1) + i]);
+        const Tables& tables = TheTables();
+        encrypting.resize(4 * static_cast<std::size_t>(rounds + 1));
+        for (std::size_t word = 0; word < words; ++word)
+            for (std::size_t i = 0; i < 4; ++i)
+                encrypting[word] = encrypting[word] << 8 | static_cast<std::uint8_t>(key[4 * word + i]);
+        std::uint32_t constant = 1;
+        for (std::size_t word = words; word < encrypting.size(); ++word) {
+            std::uint32_t next = encrypting[word - 1];
+            const auto substituted = [&](std::uint32_t value) {
+                std::uint32_t result = 0;
+                for (int i = 0; i < 4; ++i) result = result << 8 | tables.box[Byte(value, i)];
+                return result;
+            };
             if (word % words == 0) {
-                next = {static_cast<std::uint8_t>(box[next[1]] ^ constant), box[next[2]], box[next[3]], box[next[0]]};
-                constant = Twice(constant);
+                next = substituted(Turned(next, 24)) ^ constant << 24;
+                constant = Twice(static_cast<std::uint8_t>(constant));
             } else if (words > 6 && word % words == 4) {
-                for (std::uint8_t& byte : next) byte = box[byte];
+                next = substituted(next);
             }
-            for (int i = 0; i < 4; ++i)
-                bytes[4 * word + i] = static_cast<char>(bytes[4 * (word - words) + i] ^ static_cast<char>(next[i]));
+            encrypting[word] = encrypting[word - words] ^ next;
+        }
+        // The inverse cipher takes the keys from the last, and those of the middle rounds unmixed.
+        decrypting.resize(encrypting.size());
+        for (int round = 0; round <= rounds; ++round) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                const std::uint32_t word = encrypting[4 * static_cast<std::size_t>(rounds - round) + i];
+                std::uint32_t& out = decrypting[4 * static_cast<std::size_t>(round) + i];
+                out = word;
+                if (round == 0 || round == rounds) continue;
+                out = 0;
+                for (int b = 0; b < 4; ++b) out ^= tables.backward[b][tables.box[Byte(word, b)]];
+            }
         }
     }
 
     bool IsUsable() const { return rounds > 0; }
 
-    void Encrypt(Block& block) const {
-        const auto& box = TheBoxes().forward;
-        AddKey(block, 0);
-        for (int round = 1; round <= rounds; ++round) {
-            Block shifted;
-            // Row r of the four columns moves r columns to the left.
-            for (std::size_t i = 0; i < kBlock; ++i) shifted[i] = box[block[(i + 4 * (i % 4)) % kBlock]];
-            block = shifted;
-            if (round < rounds) MixColumns(block, {2, 3, 1, 1});
-            AddKey(block, round);
-        }
-    }
-
-    void Decrypt(Block& block) const {
-        const auto& box = TheBoxes().inverse;
-        AddKey(block, rounds);
-        for (int round = rounds - 1; round >= 0; --round) {
-            Block shifted;
-            for (std::size_t i = 0; i < kBlock; ++i) shifted[(i + 4 * (i % 4)) % kBlock] = box[block[i]];
-            block = shifted;
-            AddKey(block, round);
-            if (round > 0) MixColumns(block, {14, 11, 13, 9});
-        }
-    }
+    void Encrypt(Block& block) const { Run<1>(block, encrypting, TheTables().forward, TheTables().box); }
+    void Decrypt(Block& block) const { Run<3>(block, decrypting, TheTables().backward, TheTables().inverse); }
 
 private:
-    void AddKey(Block& block, int round) const {
-        for (std::size_t i = 0; i < kBlock; ++i)
-            block[i] ^= static_cast<std::uint8_t>(bytes[kBlock * static_cast<std::size_t>(round) + i]);
-    }
-
-    // Each column times the matrix whose first row is `row`, every other row that one turned right.
-    static void MixColumns(Block& block, std::array<std::uint8_t, 4> row) {
-        for (std::size_t column = 0; column < kBlock; column += 4) {
-            std::array<std::uint8_t, 4> mixed{};
-            for (std::size_t out = 0; out < 4; ++out)
-                for (std::size_t in = 0; in < 4; ++in) mixed[out] ^= Times(block[column + in], row[(in + 4 - out) % 4]);
-            std::copy(mixed.begin(), mixed.end(), block.begin() + static_cast<std::ptrdiff_t>(column));
+    // Row r of column c comes from column c + r * step: to the left for the cipher, to the right for its inverse.
+    template <std::size_t step>
+    void Run(Block& block, const std::vector<std::uint32_t>& keys,
+             const std::array<std::array<std::uint32_t, 256>, 4>& mixing,
+             const std::array<std::uint8_t, 256>& box) const {
+        State state;
+        for (std::size_t c = 0; c < 4; ++c)
+            state[c] = (std::uint32_t{block[4 * c]} << 24 | std::uint32_t{block[4 * c + 1]} << 16 |
+                        std::uint32_t{block[4 * c + 2]} << 8 | block[4 * c + 3]) ^
+                       keys[c];
+        for (int round = 1; round < rounds; ++round) {
+            State next;
+            for (std::size_t c = 0; c < 4; ++c)
+                next[c] = mixing[0][Byte(state[c], 0)] ^ mixing[1][Byte(state[(c + step) % 4], 1)] ^
+                          mixing[2][Byte(state[(c + 2 * step) % 4], 2)] ^
+                          mixing[3][Byte(state[(c + 3 * step) % 4], 3)] ^ keys[4 * static_cast<std::size_t>(round) + c];
+            state = next;
+        }
+        for (std::size_t c = 0; c < 4; ++c) {
+            const std::uint32_t key = keys[4 * static_cast<std::size_t>(rounds) + c];
+            for (std::size_t r = 0; r < 4; ++r)
+                block[4 * c + r] = static_cast<std::uint8_t>(box[Byte(state[(c + r * step) % 4], static_cast<int>(r))] ^
+                                                             Byte(key, static_cast<int>(r)));
         }
     }
 
     int rounds = 0;
-    std::string bytes;
+    std::vector<std::uint32_t> encrypting;
+    std::vector<std::uint32_t> decrypting;
 };
 
 Block BlockAt(std::string_view bytes, std::size_t at) {
@@ -187,45 +223,41 @@ std::array<std::uint8_t, 16> Md5(std::string_view bytes) {
     }();
     std::array<std::uint32_t, 4> state{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
 
-    std::string message(bytes);
-    const std::uint64_t bits = static_cast<std::uint64_t>(bytes.size()) * 8;
-    message += '\x80';
-    message.append((64 + 56 - message.size() % 64) % 64, '\0');
-    for (int i = 0; i < 8; ++i) message += static_cast<char>(bits >> (8 * i));
-
-    for (std::size_t chunk = 0; chunk < message.size(); chunk += 64) {
+    const auto digestChunk = [&](const char* chunk) {
         std::array<std::uint32_t, 16> words{};
-        for (std::size_t i = 0; i < 64; ++i)
-            words[i / 4] |= std::uint32_t{static_cast<std::uint8_t>(message[chunk + i])} << (8 * (i % 4));
+        for (std::size_t i = 0; i < 16; ++i) {
+            const auto* const at = reinterpret_cast<const std::uint8_t*>(chunk + 4 * i);
+            words[i] = std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 |
+                       std::uint32_t{at[3]} << 24;
+        }
         auto [a, b, c, d] = state;
-        for (std::uint32_t i = 0; i < 64; ++i) {
-            std::uint32_t mixed = 0;
-            std::uint32_t word = 0;
-            if (i < 16) {
-                mixed = (b & c) | (~b & d);
-                word = i;
-            } else if (i < 32) {
-                mixed = (d & b) | (~d & c);
-                word = (5 * i + 1) % 16;
-            } else if (i < 48) {
-                mixed = b ^ c ^ d;
-                word = (3 * i + 5) % 16;
-            } else {
-                mixed = c ^ (b | ~d);
-                word = (7 * i) % 16;
-            }
+        const auto step = [&](std::uint32_t mixed, std::uint32_t i, std::uint32_t word) {
             mixed += a + kSines[i] + words[word];
             const int shift = kShifts[i / 16 * 4 + i % 4];
             a = d;
             d = c;
             c = b;
             b += mixed << shift | mixed >> (32 - shift);
-        }
+        };
+        for (std::uint32_t i = 0; i < 16; ++i) step((b & c) | (~b & d), i, i);
+        for (std::uint32_t i = 16; i < 32; ++i) step((d & b) | (~d & c), i, (5 * i + 1) % 16);
+        for (std::uint32_t i = 32; i < 48; ++i) step(b ^ c ^ d, i, (3 * i + 5) % 16);
+        for (std::uint32_t i = 48; i < 64; ++i) step(c ^ (b | ~d), i, (7 * i) % 16);
         state[0] += a;
         state[1] += b;
         state[2] += c;
         state[3] += d;
-    }
+    };
+
+    const std::size_t whole = bytes.size() / 64 * 64;
+    for (std::size_t chunk = 0; chunk < whole; chunk += 64) digestChunk(bytes.data() + chunk);
+    // The rest, a bit set after it, and the length in bits at the end of the last chunk.
+    std::string tail(bytes.substr(whole));
+    const std::uint64_t bits = static_cast<std::uint64_t>(bytes.size()) * 8;
+    tail += '\x80';
+    tail.append((64 + 56 - tail.size() % 64) % 64, '\0');
+    for (int i = 0; i < 8; ++i) tail += static_cast<char>(bits >> (8 * i));
+    for (std::size_t chunk = 0; chunk < tail.size(); chunk += 64) digestChunk(tail.data() + chunk);
 
     std::array<std::uint8_t, 16> digest{};
     for (std::size_t i = 0; i < digest.size(); ++i)

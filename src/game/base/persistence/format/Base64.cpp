@@ -5,24 +5,28 @@ namespace {
 
 constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// The six bits a digit stands for; none for any other character.
-std::optional<std::uint32_t> ValueOf(char digit) {
-    const std::size_t at = kDigits.find(digit);
-    if (at == std::string_view::npos) return std::nullopt;
-    return static_cast<std::uint32_t>(at);
-}
+constexpr std::uint8_t kNotADigit = 0xff;
+
+// The six bits each digit stands for, by its character.
+constexpr std::array<std::uint8_t, 256> kValues = [] {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(kNotADigit);
+    for (std::size_t i = 0; i < kDigits.size(); ++i)
+        values[static_cast<unsigned char>(kDigits[i])] = static_cast<std::uint8_t>(i);
+    return values;
+}();
 
 }  // namespace
 
 std::string Base64::Encode(std::string_view bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    char* out = text.data();
+    for (std::size_t at = 0; at < bytes.size(); at += 3, out += 4) {
         const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
         std::uint32_t group = 0;
         for (std::size_t i = 0; i < 3; ++i)
             group = group << 8 | (i < count ? static_cast<std::uint8_t>(bytes[at + i]) : 0);
-        for (std::size_t i = 0; i < 4; ++i) text += i <= count ? kDigits[group >> (18 - 6 * i) & 0x3f] : '=';
+        for (std::size_t i = 0; i <= count; ++i) out[i] = kDigits[group >> (18 - 6 * i) & 0x3f];
     }
     return text;
 }
@@ -34,17 +38,19 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
     const std::size_t padding = digits.size() - firstPad;
     if (digits.size() % 4 != 0 || padding > 2 || (padding == 2 && digits.back() != '=')) return std::nullopt;
 
-    std::string bytes;
-    bytes.reserve(digits.size() / 4 * 3);
-    for (std::size_t at = 0; at < digits.size(); at += 4) {
+    std::string bytes(digits.size() / 4 * 3, '\0');
+    char* out = bytes.data();
+    for (std::size_t at = 0; at < digits.size(); at += 4, out += 3) {
         std::uint32_t group = 0;
         for (std::size_t i = 0; i < 4; ++i) {
             // Padding stands for zero bits, and only at the end.
-            const std::optional<std::uint32_t> value = at + i < firstPad ? ValueOf(digits[at + i]) : 0;
-            if (!value) return std::nullopt;
-            group = group << 6 | *value;
+            const std::uint8_t value = at + i < firstPad ? kValues[static_cast<unsigned char>(digits[at + i])] : 0;
+            if (value == kNotADigit) return std::nullopt;
+            group = group << 6 | value;
         }
-        for (int shift = 16; shift >= 0; shift -= 8) bytes += static_cast<char>(group >> shift & 0xff);
+        out[0] = static_cast<char>(group >> 16);
+        out[1] = static_cast<char>(group >> 8 & 0xff);
+        out[2] = static_cast<char>(group & 0xff);
     }
     bytes.resize(bytes.size() - padding);
     return bytes;
