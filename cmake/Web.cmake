@@ -34,7 +34,6 @@ endforeach()
 find_file(ISLEKEEP_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 
 islekeep_web_library(ZLIB::ZLIB ARCHIVES libz.a INCLUDES include)
-islekeep_web_library(OpenSSL::Crypto ARCHIVES libcrypto.a INCLUDES include)
 islekeep_web_library(fmt::fmt ARCHIVES libfmt.a INCLUDES include)
 islekeep_web_library(yaml-cpp ARCHIVES libyaml-cpp.a INCLUDES include)
 islekeep_web_library(pugixml::pugixml ARCHIVES libpugixml.a INCLUDES include)

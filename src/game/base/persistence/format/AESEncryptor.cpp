@@ -1,8 +1,8 @@
 #include "game/base/persistence/format/AESEncryptor.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <random>
 
+#include "engine/crypto/Cipher.h"
 #include "engine/storage/Preferences.h"
 #include "game/base/persistence/format/Base64.h"
 
@@ -12,40 +12,19 @@ namespace {
 
 constexpr std::size_t kBlockSize = 16;
 
-const EVP_CIPHER* CipherFor(const SymmetricKey& key) {
-    if (key.iv.size() != kBlockSize) return nullptr;
-    switch (key.key.size()) {
-        case 16: return EVP_aes_128_cbc();
-        case 24: return EVP_aes_192_cbc();
-        case 32: return EVP_aes_256_cbc();
-        default: return nullptr;
-    }
-}
-
-const unsigned char* Bytes(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
-
-std::optional<std::string> Transform(std::string_view input, const SymmetricKey& key, bool encrypt) {
-    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    const EVP_CIPHER* cipher = CipherFor(key);
-    std::string output(input.size() + kBlockSize, '\0');
-    auto* const out = reinterpret_cast<unsigned char*>(output.data());
-    int body = 0;
-    int tail = 0;
-    if (!context || !cipher ||
-        !EVP_CipherInit_ex(context.get(), cipher, nullptr, Bytes(key.key), Bytes(key.iv), encrypt) ||
-        !EVP_CipherUpdate(context.get(), out, &body, Bytes(input), static_cast<int>(input.size())) ||
-        !EVP_CipherFinal_ex(context.get(), out + body, &tail))
-        return std::nullopt;
-    output.resize(body + tail);
-    return output;
+bool IsUsable(const SymmetricKey& key) {
+    return key.iv.size() == kBlockSize && (key.key.size() == 16 || key.key.size() == 24 || key.key.size() == 32);
 }
 
 std::string RandomBytes(int count) {
     std::string bytes(count, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), count) != 1)
+    try {
+        // The system's own source of random bytes.
+        std::random_device source;
+        for (char& byte : bytes) byte = static_cast<char>(source());
+    } catch (const std::exception&) {
         throw std::runtime_error("the system gave no random bytes");
+    }
     return bytes;
 }
 
@@ -56,13 +35,13 @@ SymmetricKey AESEncryptor::GenerateSymmetricKey() {
 }
 
 std::string AESEncryptor::Encrypt(std::string_view plain, const SymmetricKey& key) {
-    std::optional<std::string> encrypted = Transform(plain, key, true);
+    std::optional<std::string> encrypted = engine::crypto::EncryptAesCbc(plain, key.key, key.iv);
     if (!encrypted) throw std::runtime_error("encryption failed");
     return std::move(*encrypted);
 }
 
 std::optional<std::string> AESEncryptor::Decrypt(std::string_view encrypted, const SymmetricKey& key) {
-    return Transform(encrypted, key, false);
+    return engine::crypto::DecryptAesCbc(encrypted, key.key, key.iv);
 }
 
 std::string AESEncryptor::GetRijndaelBytes(const SymmetricKey& key) {
@@ -72,9 +51,9 @@ std::string AESEncryptor::GetRijndaelBytes(const SymmetricKey& key) {
 std::optional<SymmetricKey> AESEncryptor::GetRijndaelKey(std::string_view material) {
     const std::size_t bar = material.find('|');
     if (bar == std::string_view::npos) return std::nullopt;
-    SymmetricKey key{Base64::Decode(material.substr(0, bar)).value_or(""),
-                     Base64::Decode(material.substr(bar + 1)).value_or("")};
-    if (!CipherFor(key)) return std::nullopt;
+    std::optional<SymmetricKey> key(SymmetricKey{Base64::Decode(material.substr(0, bar)).value_or(""),
+                                                 Base64::Decode(material.substr(bar + 1)).value_or("")});
+    if (!IsUsable(*key)) return std::nullopt;
     return key;
 }
 

@@ -1,7 +1,8 @@
 #include "game/base/persistence/format/ZipUtility.h"
 
-#include <openssl/evp.h>
 #include <zlib.h>
+
+#include "engine/crypto/Cipher.h"
 #include "game/base/persistence/format/Base64.h"
 
 namespace game {
@@ -12,10 +13,8 @@ constexpr int kGzipWindow = MAX_WBITS + 16;
 constexpr int kMemoryLevel = 8;
 
 std::string GetMD5asBase64(std::string_view bytes) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr);
-    return Base64::Encode({reinterpret_cast<const char*>(digest.data()), length});
+    const std::array<std::uint8_t, 16> digest = engine::crypto::Md5(bytes);
+    return Base64::Encode({reinterpret_cast<const char*>(digest.data()), digest.size()});
 }
 
 z_stream StreamOver(std::string_view input) {
