@@ -224,4 +224,28 @@ void BonusUIController::RecalculateTowerBonus() {
     UpdateTowerSpeedBonusTimer(0);
 }
 
+void BonusUIController::ShowOff(const OffLook& events, Ref<BonusOverviewScript> (BonusUIController::*screenOf)() const,
+                                float nextSeconds, float fillSeconds, float timerSeconds) {
+    events.combo.Invoke(0);
+    // A screen that closes meanwhile is let go by its reference; none opens in between.
+    const Ref<BonusOverviewScript> screen = (this->*screenOf)();
+    if (screen) screen->SetCombo(0);
+    events.battery.Invoke(0);
+    if (screen) screen->SetBatteryVisual(0);
+    if (screen) screen->SetNextBonusAmount(nextSeconds);
+    events.timeFill.Invoke(fillSeconds);
+    if (screen) screen->SetBatteryFill(fillSeconds);
+    if (screen) screen->SetCurrentTimer(timerSeconds);
+}
+
+void BonusUIController::ShowMoneyBonusOff(float nextSeconds, float fillSeconds, float timerSeconds) {
+    ShowOff({onChangeMoneyCombo, onChangeMoneyBattery, onShowMoneyTimeFill}, &BonusUIController::MoneyScreen,
+            nextSeconds, fillSeconds, timerSeconds);
+}
+
+void BonusUIController::ShowTowerSpeedBonusOff(float nextSeconds, float fillSeconds, float timerSeconds) {
+    ShowOff({onChangeTowerSpeedCombo, onChangeTowerSpeedBattery, onShowTowerSpeedTimeFill},
+            &BonusUIController::TowerScreen, nextSeconds, fillSeconds, timerSeconds);
+}
+
 }  // namespace game
