@@ -18,8 +18,12 @@ REGISTER(BonusUIController);
 
 namespace {
 
+std::string_view TimeFormatOf(float seconds) {
+    return seconds >= 3600 ? "hh:MM:SS" : "mm:SS";
+}
+
 std::string FormatTime(float seconds) {
-    return TimeFormatter::FloatToTimeFormat(seconds, seconds >= 3600 ? "hh:MM:SS" : "mm:SS");
+    return TimeFormatter::FloatToTimeFormat(seconds, TimeFormatOf(seconds));
 }
 
 }  // namespace
@@ -70,8 +74,9 @@ bool BonusUIController::IsTooEarlyFor(int firstInvasion) const {
     return stage.IsFirstStage() && stage.Invasion() + 1 < firstInvasion;
 }
 
-void BonusUIController::ShowTimer(Event<std::string>& event, BonusOverviewScript* screen, float seconds) {
-    const std::string text = FormatTime(seconds);
+void BonusUIController::ShowTimer(Event<std::string>& event, TimerText& timer, BonusOverviewScript* screen,
+                                  float seconds) {
+    const std::string& text = timer.Of(seconds, TimeFormatOf(seconds));
     event.Invoke(text);
     if (seconds <= 0)
         UpdateBoostIndicators();
@@ -144,12 +149,12 @@ void BonusUIController::OfferTowerSpeedBonusExtend(float seconds) {
 // Without a boost these come every frame with zero, which needs writing only once.
 void BonusUIController::UpdateMoneyBonusTimer(float seconds) {
     if (std::exchange(moneyTimerAtZero, seconds <= 0) && seconds <= 0) return UpdateBoostIndicators();
-    ShowTimer(onChangeMoneyBonusTimer, MoneyScreen(), seconds);
+    ShowTimer(onChangeMoneyBonusTimer, moneyTimerText, MoneyScreen(), seconds);
 }
 
 void BonusUIController::UpdateTowerSpeedBonusTimer(float seconds) {
     if (std::exchange(towerTimerAtZero, seconds <= 0) && seconds <= 0) return UpdateBoostIndicators();
-    ShowTimer(onChangeTowerSpeedBonusTimer, TowerScreen(), seconds);
+    ShowTimer(onChangeTowerSpeedBonusTimer, towerTimerText, TowerScreen(), seconds);
 }
 
 void BonusUIController::UpdateMoneyBonusTimerFill(float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/values/TimeFormatter.h"
 #include "game/economy/boosts/BonusButtonScript.h"
 
 namespace game {
@@ -91,7 +92,7 @@ private:
     Ref<BonusOverviewScript> MoneyScreen() const;
     Ref<BonusOverviewScript> TowerScreen() const;
     bool IsTooEarlyFor(int firstInvasion) const;
-    void ShowTimer(Event<std::string>& event, BonusOverviewScript* screen, float seconds);
+    void ShowTimer(Event<std::string>& event, TimerText& timer, BonusOverviewScript* screen, float seconds);
     struct OffLook {
         Event<int>& combo;
         Event<int>& battery;
@@ -117,6 +118,7 @@ private:
     bool moneyBonusScreenOpened = false;
     // The timer shows zero and has no more to say until a boost starts.
     bool moneyTimerAtZero = false;
+    TimerText moneyTimerText;
 
     Ref<Object> towerBoostIndicator;
     Ref<BonusButtonScript> bonusTowerSpeedInactive;
@@ -133,6 +135,7 @@ private:
     Event<float> onShowTowerSpeedTimeFill;
     bool towerBonusScreenOpened = false;
     bool towerTimerAtZero = false;
+    TimerText towerTimerText;
 
     Event<> onFinishedWatchingAd;
     mutable ScreenLoader moneyScreenLoader;
