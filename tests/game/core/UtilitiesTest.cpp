@@ -77,6 +77,27 @@ TEST_F(Utilities, CountdownTextReadsAsAFreshFormatEveryFrame) {
     }
 }
 
+// Read every frame in either of a boost timer's formats, across whole seconds, the hour, zero and jumps, it says what
+// a fresh format says.
+TEST_F(Utilities, TimerTextReadsAsAFreshFormatEveryFrame) {
+    TimerText timer;
+    std::vector<float> times;
+    for (float time = 3601.5f; time > 3598; time -= 1.0f / 60) times.push_back(time);
+    for (float time = 61.2f; time > -1.5f; time -= 1.0f / 60) times.push_back(time);
+    for (const float jump : {59.0f, 59.9996f, 60.0f, 59.5f, 7200.0f, 0.0f, -0.0f, 0.0004f, 0.0006f, 86400.5f, 3.0f})
+        times.push_back(jump);
+    int changes = 0;
+    std::string last;
+    for (const std::string_view format : {"mm:SS", "hh:MM:SS", "mm:SS"}) {
+        for (const float time : times) {
+            const std::string& text = timer.Of(time, format);
+            ASSERT_EQ(text, TimeFormatter::FloatToTimeFormat(time, format)) << time << ' ' << format;
+            changes += std::exchange(last, text) != text;
+        }
+    }
+    EXPECT_GT(changes, 100);
+}
+
 TEST_F(Utilities, TimerLatchesUntilStartedAgain) {
     Timer timer(2, true);
     EXPECT_TRUE(timer.IsDone());

@@ -11,6 +11,7 @@
 #include "game/ui/screens/PopupView.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/ui/screens/UIResourced.h"
+#include "playtest/Sight.h"
 #include "support/EngineTest.h"
 #include "support/SkipTutorial.h"
 
@@ -200,6 +201,64 @@ TEST_F(ScreenStackTest, TheBoostButtonsReachWhicheverCopyOfTheirScreenIsOpen) {
     Settle();
     ASSERT_FALSE(first);
     expectReached(open());
+}
+
+// The frame's step shows a boost that is off in one go; its open screen must end as the calls one by one leave it.
+TEST_F(ScreenStackTest, ABoostThatIsOffLooksTheSameShownInOneGo) {
+    BonusUIController& buttons = Hub().uiController->bonusUI();
+    constexpr float kNext = 300, kTooLong = 1e6;
+    struct Boost {
+        LazyScreens screen;
+        void (InfoScript::*push)();
+        void (BonusUIController::*combo)(int);
+        void (BonusUIController::*battery)(int);
+        void (BonusUIController::*amount)(float);
+        void (BonusUIController::*timeFill)(float);
+        void (BonusUIController::*timerFill)(float);
+        void (BonusUIController::*inOneGo)(float, float, float);
+    };
+    const Boost boosts[] = {
+        {LazyScreens::MoneyBoost, &InfoScript::PushMoneyBonusOverview, &BonusUIController::UpdateMoneyBonusCombo,
+         &BonusUIController::UpdateMoneyBonusBattery, &BonusUIController::UpdateMoneyBonusAmount,
+         &BonusUIController::ShowMoneyBonusTimeFill, &BonusUIController::UpdateMoneyBonusTimerFill,
+         &BonusUIController::ShowMoneyBonusOff},
+        {LazyScreens::TowerBoost, &InfoScript::PushTowerSpeedBonusOverview,
+         &BonusUIController::UpdateTowerSpeedBonusCombo, &BonusUIController::UpdateTowerSpeedBonusBattery,
+         &BonusUIController::UpdateTowerSpeedBonusAmount, &BonusUIController::ShowTowerSpeedBonusTimeFill,
+         &BonusUIController::UpdateTowerSpeedBonusTimerFill, &BonusUIController::ShowTowerSpeedBonusOff},
+    };
+    for (const Boost& boost : boosts) {
+        (Screens().*boost.push)();
+        Settle();
+        const auto page = Lazy().GetInstance<BonusOverviewScript>(boost.screen, false, false);
+        ASSERT_TRUE(page);
+        // A running boost with extensions, past the screen's limit.
+        const auto running = [&] {
+            (buttons.*boost.combo)(3);
+            (buttons.*boost.battery)(2);
+            (buttons.*boost.amount)(kTooLong);
+            (buttons.*boost.timeFill)(kTooLong);
+            (buttons.*boost.timerFill)(kTooLong);
+            EXPECT_TRUE(page->NotAllowedToAccept());
+            return playtest::Sight::Describe();
+        };
+        const std::string before = running();
+        (buttons.*boost.combo)(0);
+        (buttons.*boost.battery)(0);
+        (buttons.*boost.amount)(kNext);
+        (buttons.*boost.timeFill)(0);
+        (buttons.*boost.timerFill)(-1);
+        const std::string oneByOne = playtest::Sight::Describe();
+        EXPECT_FALSE(page->NotAllowedToAccept());
+        EXPECT_NE(oneByOne, before);
+
+        EXPECT_EQ(running(), before);
+        (buttons.*boost.inOneGo)(kNext, 0, -1);
+        EXPECT_EQ(playtest::Sight::Describe(), oneByOne);
+        EXPECT_FALSE(page->NotAllowedToAccept());
+        page->Close();
+        Settle();
+    }
 }
 
 TEST_F(ScreenStackTest, BossRetryWaitsForAnOfferButNotForItsTemplate) {

@@ -39,6 +39,17 @@ const std::string& CountdownText::Of(float time, bool canBecomeNegative) {
     return text;
 }
 
+const std::string& TimerText::Of(float time, std::string_view format) {
+    // The span's parts are all whole divisions of its whole seconds.
+    const std::int64_t seconds = TimeSpan::FromSeconds(time < 0 ? 0 : time).Ticks() / TimeSpan::kTicksPerSecond;
+    if (shownSeconds != seconds || shownFormat != format) {
+        text = TimeFormatter::FloatToTimeFormat(time, format);
+        shownSeconds = seconds;
+        shownFormat = format;
+    }
+    return text;
+}
+
 std::string TimeFormatter::FloatToTimeFormat(float time, std::string_view format, bool canBecomeNegative) {
     const TimeSpan span = TimeSpan::FromSeconds(time < 0 && !canBecomeNegative ? 0 : time);
     std::string text(format);

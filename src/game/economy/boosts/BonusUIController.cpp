@@ -18,8 +18,12 @@ REGISTER(BonusUIController);
 
 namespace {
 
+std::string_view TimeFormatOf(float seconds) {
+    return seconds >= 3600 ? "hh:MM:SS" : "mm:SS";
+}
+
 std::string FormatTime(float seconds) {
-    return TimeFormatter::FloatToTimeFormat(seconds, seconds >= 3600 ? "hh:MM:SS" : "mm:SS");
+    return TimeFormatter::FloatToTimeFormat(seconds, TimeFormatOf(seconds));
 }
 
 }  // namespace
@@ -70,8 +74,9 @@ bool BonusUIController::IsTooEarlyFor(int firstInvasion) const {
     return stage.IsFirstStage() && stage.Invasion() + 1 < firstInvasion;
 }
 
-void BonusUIController::ShowTimer(Event<std::string>& event, BonusOverviewScript* screen, float seconds) {
-    const std::string text = FormatTime(seconds);
+void BonusUIController::ShowTimer(Event<std::string>& event, TimerText& timer, BonusOverviewScript* screen,
+                                  float seconds) {
+    const std::string& text = timer.Of(seconds, TimeFormatOf(seconds));
     event.Invoke(text);
     if (seconds <= 0)
         UpdateBoostIndicators();
@@ -144,12 +149,12 @@ void BonusUIController::OfferTowerSpeedBonusExtend(float seconds) {
 // Without a boost these come every frame with zero, which needs writing only once.
 void BonusUIController::UpdateMoneyBonusTimer(float seconds) {
     if (std::exchange(moneyTimerAtZero, seconds <= 0) && seconds <= 0) return UpdateBoostIndicators();
-    ShowTimer(onChangeMoneyBonusTimer, MoneyScreen(), seconds);
+    ShowTimer(onChangeMoneyBonusTimer, moneyTimerText, MoneyScreen(), seconds);
 }
 
 void BonusUIController::UpdateTowerSpeedBonusTimer(float seconds) {
     if (std::exchange(towerTimerAtZero, seconds <= 0) && seconds <= 0) return UpdateBoostIndicators();
-    ShowTimer(onChangeTowerSpeedBonusTimer, TowerScreen(), seconds);
+    ShowTimer(onChangeTowerSpeedBonusTimer, towerTimerText, TowerScreen(), seconds);
 }
 
 void BonusUIController::UpdateMoneyBonusTimerFill(float seconds) {
@@ -222,6 +227,30 @@ void BonusUIController::RecalculateTowerBonus() {
     UpdateTowerSpeedBonusAmount(Tutorial().IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime
                                                                   : lengths.lengthBonusTowerSpeed.front());
     UpdateTowerSpeedBonusTimer(0);
+}
+
+void BonusUIController::ShowOff(const OffLook& events, Ref<BonusOverviewScript> (BonusUIController::*screenOf)() const,
+                                float nextSeconds, float fillSeconds, float timerSeconds) {
+    events.combo.Invoke(0);
+    // A screen that closes meanwhile is let go by its reference; none opens in between.
+    const Ref<BonusOverviewScript> screen = (this->*screenOf)();
+    if (screen) screen->SetCombo(0);
+    events.battery.Invoke(0);
+    if (screen) screen->SetBatteryVisual(0);
+    if (screen) screen->SetNextBonusAmount(nextSeconds);
+    events.timeFill.Invoke(fillSeconds);
+    if (screen) screen->SetBatteryFill(fillSeconds);
+    if (screen) screen->SetCurrentTimer(timerSeconds);
+}
+
+void BonusUIController::ShowMoneyBonusOff(float nextSeconds, float fillSeconds, float timerSeconds) {
+    ShowOff({onChangeMoneyCombo, onChangeMoneyBattery, onShowMoneyTimeFill}, &BonusUIController::MoneyScreen,
+            nextSeconds, fillSeconds, timerSeconds);
+}
+
+void BonusUIController::ShowTowerSpeedBonusOff(float nextSeconds, float fillSeconds, float timerSeconds) {
+    ShowOff({onChangeTowerSpeedCombo, onChangeTowerSpeedBattery, onShowTowerSpeedTimeFill},
+            &BonusUIController::TowerScreen, nextSeconds, fillSeconds, timerSeconds);
 }
 
 }  // namespace game

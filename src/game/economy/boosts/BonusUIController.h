@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/values/TimeFormatter.h"
 #include "game/economy/boosts/BonusButtonScript.h"
 
 namespace game {
@@ -35,6 +36,10 @@ public:
     void VisualizeMoneyBonus();
     void VisualizeAddedMoneyBonus() { VisualizeMoneyBonus(); }
     void RecalculateMoneyBonus(int extensions);
+    // The frame's look of a boost that is off: what UpdateMoneyBonusCombo(0), UpdateMoneyBonusBattery(0),
+    // UpdateMoneyBonusAmount(nextSeconds), ShowMoneyBonusTimeFill(fillSeconds) and
+    // UpdateMoneyBonusTimerFill(timerSeconds) show in turn, with the screen looked up once.
+    void ShowMoneyBonusOff(float nextSeconds, float fillSeconds, float timerSeconds);
 
     void UseTowerSpeedBonus();
     void StartTowerSpeedBonus(float seconds);
@@ -52,6 +57,8 @@ public:
     void VisualizeTowerSpeedBonus();
     void VisualizeAddedTowerSpeedBonus() { VisualizeTowerSpeedBonus(); }
     void RecalculateTowerBonus();
+    // As ShowMoneyBonusOff, for the tower speed boost.
+    void ShowTowerSpeedBonusOff(float nextSeconds, float fillSeconds, float timerSeconds);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
@@ -85,7 +92,15 @@ private:
     Ref<BonusOverviewScript> MoneyScreen() const;
     Ref<BonusOverviewScript> TowerScreen() const;
     bool IsTooEarlyFor(int firstInvasion) const;
-    void ShowTimer(Event<std::string>& event, BonusOverviewScript* screen, float seconds);
+    void ShowTimer(Event<std::string>& event, TimerText& timer, BonusOverviewScript* screen, float seconds);
+    struct OffLook {
+        Event<int>& combo;
+        Event<int>& battery;
+        Event<float>& timeFill;
+    };
+    // The screen is asked for after the first event, where the calls one by one would first ask.
+    void ShowOff(const OffLook& events, Ref<BonusOverviewScript> (BonusUIController::*screenOf)() const,
+                 float nextSeconds, float fillSeconds, float timerSeconds);
 
     Ref<Object> moneyBoostIndicator;
     Ref<BonusButtonScript> bonusMoneyInactive;
@@ -103,6 +118,7 @@ private:
     bool moneyBonusScreenOpened = false;
     // The timer shows zero and has no more to say until a boost starts.
     bool moneyTimerAtZero = false;
+    TimerText moneyTimerText;
 
     Ref<Object> towerBoostIndicator;
     Ref<BonusButtonScript> bonusTowerSpeedInactive;
@@ -119,6 +135,7 @@ private:
     Event<float> onShowTowerSpeedTimeFill;
     bool towerBonusScreenOpened = false;
     bool towerTimerAtZero = false;
+    TimerText towerTimerText;
 
     Event<> onFinishedWatchingAd;
     mutable ScreenLoader moneyScreenLoader;

@@ -73,6 +73,9 @@ public:
     void RecalculateBonusTimers();
     void RecalculateMoneyBonusTimer();
     void RecalculateTowerBonusTimer();
+    // What the boost screens offer as the next video's time.
+    float NextMoneyBonusLength() const;
+    float NextTowerBonusLength() const;
 
     // Seconds left.
     float timerBonusMoney = 0;

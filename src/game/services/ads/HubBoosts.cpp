@@ -84,17 +84,23 @@ void Advertising::RecalculateBonusTimers() {
     RecalculateTowerBonusTimer();
 }
 
-void Advertising::RecalculateMoneyBonusTimer() {
-    hub.uiController->bonusUI().UpdateMoneyBonusAmount(
-        BoosterSettings::NextLength(Lengths(hub).lengthBonusMoney, IsBonusMoneyActive(), countExtensionBonusMoney));
+float Advertising::NextMoneyBonusLength() const {
+    return BoosterSettings::NextLength(Lengths(hub).lengthBonusMoney, IsBonusMoneyActive(), countExtensionBonusMoney);
 }
 
-void Advertising::RecalculateTowerBonusTimer() {
+float Advertising::NextTowerBonusLength() const {
     const BoosterSettings& lengths = Lengths(hub);
     const float next = BoosterSettings::NextLength(lengths.lengthBonusTowerSpeed, IsBonusTowerSpeedActive(),
                                                    countExtensionBonusTowerSpeed);
-    hub.uiController->bonusUI().UpdateTowerSpeedBonusAmount(
-        hub.tutorialController->IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime : next);
+    return hub.tutorialController->IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime : next;
+}
+
+void Advertising::RecalculateMoneyBonusTimer() {
+    hub.uiController->bonusUI().UpdateMoneyBonusAmount(NextMoneyBonusLength());
+}
+
+void Advertising::RecalculateTowerBonusTimer() {
+    hub.uiController->bonusUI().UpdateTowerSpeedBonusAmount(NextTowerBonusLength());
 }
 
 void Advertising::ContinueGame() {
@@ -138,8 +144,13 @@ void Advertising::UpdateBonusMoneyTimer(bool canShowBonus) {
         ui.ShowMoneyBonusWarning(timerBonusMoney <= static_cast<float>(Settings(hub).lengthDangerTime));
     }
     if (!IsBonusMoneyActive()) {
-        ResetMoneyBonusButton(canShowBonus);
-    } else if (!shownExtendBonusMoney && !IsBonusMoneyMaxed() && !hub.infoBox->AreIndicatorsVisible()) {
+        // ResetMoneyBonusButton and the fills below, with the boost's screen looked up once a frame.
+        if (canShowBonus) ui.EndMoneyBonus();
+        countExtensionBonusMoney = 0;
+        shownExtendBonusMoney = false;
+        return ui.ShowMoneyBonusOff(NextMoneyBonusLength(), std::max(timerBonusMoney, 0.0f), timerBonusMoney);
+    }
+    if (!shownExtendBonusMoney && !IsBonusMoneyMaxed() && !hub.infoBox->AreIndicatorsVisible()) {
         ui.OfferMoneyBonusExtend(Lengths(hub).lengthBonusMoney.at(countExtensionBonusMoney));
         shownExtendBonusMoney = true;
     }
@@ -156,8 +167,14 @@ void Advertising::UpdateTowerBonusSpeedTimer(bool canShowBonus) {
         ui.ShowTowerSpeedBonusWarning(timerBonusTowerSpeed <= static_cast<float>(Settings(hub).lengthDangerTime));
     }
     if (!IsBonusTowerSpeedActive()) {
-        ResetTowerSpeedBonusButton(canShowBonus);
-    } else if (!shownExtendBonusTowerSpeed && !IsBonusTowerSpeedMaxed() && !hub.infoBox->AreIndicatorsVisible()) {
+        // As for the money boost.
+        if (canShowBonus) ui.EndTowerSpeedBonus();
+        countExtensionBonusTowerSpeed = 0;
+        shownExtendBonusTowerSpeed = false;
+        return ui.ShowTowerSpeedBonusOff(NextTowerBonusLength(), std::max(timerBonusTowerSpeed, 0.0f),
+                                         timerBonusTowerSpeed);
+    }
+    if (!shownExtendBonusTowerSpeed && !IsBonusTowerSpeedMaxed() && !hub.infoBox->AreIndicatorsVisible()) {
         ui.OfferTowerSpeedBonusExtend(Lengths(hub).lengthBonusTowerSpeed.at(countExtensionBonusTowerSpeed));
         shownExtendBonusTowerSpeed = true;
     }
