@@ -1,6 +1,5 @@
 #include "engine/crypto/Cipher.h"
 
-#include <cmath>
 #include <vector>
 
 namespace engine::crypto {
@@ -213,14 +212,17 @@ std::optional<std::string> DecryptAesCbc(std::string_view encrypted, std::string
 
 std::array<std::uint8_t, 16> Md5(std::string_view bytes) {
     static constexpr std::array<int, 16> kShifts{7, 12, 17, 22, 5, 9, 14, 20, 4, 11, 16, 23, 6, 10, 15, 21};
-    // The integer parts of the sines of 1 to 64, times 2^32.
-    static const std::array<std::uint32_t, 64> kSines = [] {
-        std::array<std::uint32_t, 64> sines{};
-        for (std::size_t i = 0; i < sines.size(); ++i)
-            sines[i] =
-                static_cast<std::uint32_t>(std::floor(std::abs(std::sin(static_cast<double>(i + 1))) * 4294967296.0));
-        return sines;
-    }();
+    // The integer parts of the sines of 1 to 64, times 2^32, written out so that no libm's rounding can touch them.
+    static constexpr std::array<std::uint32_t, 64> kSines{
+        0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
+        0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821,
+        0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
+        0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
+        0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70,
+        0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
+        0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
+        0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391,
+    };
     std::array<std::uint32_t, 4> state{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
 
     const auto digestChunk = [&](const char* chunk) {
@@ -230,7 +232,10 @@ std::array<std::uint8_t, 16> Md5(std::string_view bytes) {
             words[i] = std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 |
                        std::uint32_t{at[3]} << 24;
         }
-        auto [a, b, c, d] = state;
+        std::uint32_t a = state[0];
+        std::uint32_t b = state[1];
+        std::uint32_t c = state[2];
+        std::uint32_t d = state[3];
         const auto step = [&](std::uint32_t mixed, std::uint32_t i, std::uint32_t word) {
             mixed += a + kSines[i] + words[word];
             const int shift = kShifts[i / 16 * 4 + i % 4];
