@@ -151,6 +151,7 @@ public:
     }
 
 private:
+    friend class Canvas;
     friend class CanvasGroup;
     friend class Control;
     friend class Copier;
