@@ -206,18 +206,6 @@ Vec2 Object::WorldScale() const {
     return worldScale;
 }
 
-void Object::SetLocalRotation(float degrees) {
-    if (std::exchange(rotation, degrees) != degrees) Moved();
-}
-
-void Object::SetLocalScale(Vec2 value) {
-    if (std::exchange(scale, value) != value) Moved();
-}
-
-void Object::SetAnchoredPosition(Vec2 value) {
-    if (std::exchange(anchoredPosition, value) != value) Moved();
-}
-
 void Object::SetSizeDelta(Vec2 value) {
     sizeDelta = value;
     Resized();
@@ -240,14 +228,6 @@ void Object::SetPivot(Vec2 value) {
 void Object::SetOffsets(Vec2 min, Vec2 max) {
     SetSizeDelta(max - min);
     SetAnchoredPosition(min + sizeDelta * pivot);
-}
-
-Vec2 Object::AnchorSpan() const {
-    return parent ? parent->size * (anchorMax - anchorMin) : Vec2(0);
-}
-
-Vec2 Object::AnchorPoint() const {
-    return parent ? parent->size * (anchorMin + (anchorMax - anchorMin) * pivot - parent->pivot) : Vec2(0);
 }
 
 void Object::Resized() {

@@ -151,6 +151,7 @@ public:
     }
 
 private:
+    friend class Canvas;
     friend class CanvasGroup;
     friend class Control;
     friend class Copier;
@@ -211,6 +212,27 @@ private:
     mutable bool inverseIsStale = true;
     mutable bool scaleIsStale = true;
 };
+
+// Inline, since the battle places and turns hundreds of objects a frame through them.
+inline void Object::SetLocalRotation(float degrees) {
+    if (std::exchange(rotation, degrees) != degrees) Moved();
+}
+
+inline void Object::SetLocalScale(Vec2 value) {
+    if (std::exchange(scale, value) != value) Moved();
+}
+
+inline void Object::SetAnchoredPosition(Vec2 value) {
+    if (std::exchange(anchoredPosition, value) != value) Moved();
+}
+
+inline Vec2 Object::AnchorSpan() const {
+    return parent ? parent->size * (anchorMax - anchorMin) : Vec2(0);
+}
+
+inline Vec2 Object::AnchorPoint() const {
+    return parent ? parent->size * (anchorMin + (anchorMax - anchorMin) * pivot - parent->pivot) : Vec2(0);
+}
 
 template <class T>
 Ref<T> Component::GetComponent() const {

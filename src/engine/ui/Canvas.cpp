@@ -27,7 +27,8 @@ void Canvas::FitTo(const Rect& view) {
     const Vec2 screen = Screen::Size();
     const Vec2 design = Engine::Current().Settings().designSize;
     Object& root = GetObject();
-    const Ref<Object> parent = root.Parent();
+    // Asked twice a frame of every canvas, so without the reference's share in the parent's life.
+    const Object* const parent = root.HasParent() ? root.parent : nullptr;
     const Affine parentMatrix = parent ? parent->WorldMatrix() : Affine{};
     const Vec2 parentSize = parent ? parent->Size() : Vec2(0);
     const auto same = [](const Affine& a, const Affine& b) { return a.x == b.x && a.y == b.y && a.origin == b.origin; };
