@@ -28,6 +28,12 @@ std::string RandomBytes(int count) {
     return bytes;
 }
 
+// Either way through the cipher, under the same key and vector; nothing when the input can't be taken.
+std::optional<std::string> Transform(std::string_view input, const SymmetricKey& key, bool encrypt) {
+    return encrypt ? engine::crypto::EncryptAesCbc(input, key.key, key.iv)
+                   : engine::crypto::DecryptAesCbc(input, key.key, key.iv);
+}
+
 }  // namespace
 
 SymmetricKey AESEncryptor::GenerateSymmetricKey() {
@@ -35,13 +41,13 @@ SymmetricKey AESEncryptor::GenerateSymmetricKey() {
 }
 
 std::string AESEncryptor::Encrypt(std::string_view plain, const SymmetricKey& key) {
-    std::optional<std::string> encrypted = engine::crypto::EncryptAesCbc(plain, key.key, key.iv);
+    std::optional<std::string> encrypted = Transform(plain, key, true);
     if (!encrypted) throw std::runtime_error("encryption failed");
     return std::move(*encrypted);
 }
 
 std::optional<std::string> AESEncryptor::Decrypt(std::string_view encrypted, const SymmetricKey& key) {
-    return engine::crypto::DecryptAesCbc(encrypted, key.key, key.iv);
+    return Transform(encrypted, key, false);
 }
 
 std::string AESEncryptor::GetRijndaelBytes(const SymmetricKey& key) {
