@@ -32,7 +32,7 @@ void ContentNode::Read(Value value) const {
 }
 
 ContentNode ContentNode::WithText(std::string_view newText) const {
-    return {.kind = Kind::Scalar, .key = key, .text = std::string(newText), .file = file, .line = line};
+    return {.key = key, .text = std::string(newText), .file = file, .line = line, .kind = Kind::Scalar};
 }
 
 void ContentNode::Fail(std::string_view problem) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,7 +33,7 @@ const Type& TypeOf();
 // One node of a parsed content file, which knows where it was written.
 class ContentNode {
 public:
-    enum class Kind { Null, Scalar, List, Map };
+    enum class Kind : std::uint8_t { Null, Scalar, List, Map };
 
     bool IsNull() const { return kind == Kind::Null; }
     bool IsScalar() const { return kind == Kind::Scalar; }
@@ -58,14 +59,16 @@ public:
     ContentNode WithText(std::string_view newText) const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
-    Kind kind = Kind::Null;
+    // The small members come last, packed together: every file the game has read stays parsed, tens of thousands
+    // of nodes.
     std::string key;
     std::string text;
     std::vector<ContentNode> children;
-    // Written `!include path`: the value is the content of that file.
-    bool isInclude = false;
     std::string_view file;
     int line = 0;
+    Kind kind = Kind::Null;
+    // Written `!include path`: the value is the content of that file.
+    bool isInclude = false;
 };
 
 }  // namespace engine
