@@ -20,7 +20,12 @@ public:
     Reader(std::string_view text, std::string_view file) : text(text), file(file) {}
 
     ContentNode Document() {
-        if (text.find_first_of("\t\r") != std::string_view::npos || text.starts_with("\xEF\xBB\xBF")) throw Unknown();
+        if (text.find_first_of(std::string_view("\t\r\0", 3)) != std::string_view::npos ||
+            text.starts_with("\xEF\xBB\xBF") || text.starts_with("\xFE\xFF") || text.starts_with("\xFF\xFE"))
+            throw Unknown();
+        for (std::size_t at = 0; at != std::string_view::npos;
+             at = text.find('\n', at), at = at == std::string_view::npos ? at : at + 1)
+            if (text.substr(at, 3) == "---" || text.substr(at, 3) == "...") throw Unknown();
         NextContentLine();
         if (indent != 0) throw Unknown();
         ContentNode root;
@@ -166,6 +171,7 @@ private:
 
     // Up to and past the colon.
     std::string BlockKey() {
+        const std::size_t keyStart = pos;
         std::string key;
         if (Peek() == '"' || Peek() == '\'') {
             key = Quoted();
@@ -174,14 +180,14 @@ private:
             CheckPlainStart();
             const std::size_t start = pos;
             while (!(Peek() == ':' && SpaceOrEnd(1))) {
-                if (AtLineEnd()) throw Unknown();
+                if (AtLineEnd() || (Peek() == '#' && pos > start && text[pos - 1] == ' ')) throw Unknown();
                 ++pos;
             }
             key = std::string(Trimmed(text.substr(start, pos - start)));
             if (key.empty()) throw Unknown();
             if (IsNullWord(key)) key = "null";
         }
-        if (Peek() != ':' || !SpaceOrEnd(1)) throw Unknown();
+        if (Peek() != ':' || !SpaceOrEnd(1) || pos - keyStart > 1000) throw Unknown();
         ++pos;
         return key;
     }
@@ -334,6 +340,7 @@ private:
 
         std::vector<std::string_view> lines;
         int contentIndent = -1;
+        bool lastBroken = true;
         for (;;) {
             const std::size_t start = pos;
             SkipSpaces();
@@ -353,6 +360,7 @@ private:
                 }
                 if (spaces > contentIndent && folded) throw Unknown();
                 while (!AtLineEnd()) ++pos;
+                lastBroken = pos < text.size();
                 lines.push_back(text.substr(start + static_cast<std::size_t>(contentIndent),
                                             pos - start - static_cast<std::size_t>(contentIndent)));
             }
@@ -366,7 +374,7 @@ private:
             if (i > 0) node.text += folded ? ' ' : '\n';
             node.text += lines[i];
         }
-        if (!strip) node.text += '\n';
+        if (!strip && lastBroken) node.text += '\n';
         AtLineStart();
         return node;
     }
@@ -436,6 +444,7 @@ private:
         }
         for (;;) {
             const int keyLine = line;
+            const std::size_t keyStart = pos;
             std::string key;
             if (Peek() == '"' || Peek() == '\'') {
                 key = Quoted();
@@ -445,7 +454,7 @@ private:
                 if (IsNullWord(key)) key = "null";
             }
             SkipSpaces();
-            if (Peek() != ':' || !SpaceOrEnd(1)) throw Unknown();
+            if (Peek() != ':' || !SpaceOrEnd(1) || pos - keyStart > 1000) throw Unknown();
             ++pos;
             SkipFlowSpace();
             if (Peek() == ',' || Peek() == '}') throw Unknown();

@@ -106,6 +106,18 @@ TEST(PlainReaderTest, GivesTheFullParsersTreeOrNothing) {
         {"a:\n  - 1\n  b: 2\n", false},
         {"a: \"open\n", false},
         {"a: \"\\q\"\n", false},
+        {"a: 1\nb #c: 2\n", false},
+        {"- a: 1\n  b #c: 2\n", false},
+        // Where the full parser reads the text its own way.
+        {"a: |\n  x", true},
+        {"a: [1,\n---\n]\n", false},
+        {"a: [1,\n...\n]\n", false},
+        {std::string("a: x\0y\n", 7), false},
+        {"\xFF\xFE"
+         "a: 1\n",
+         false},
+        {std::string(1100, 'k') + ": 1\n", false},
+        {"a: {" + std::string(1100, 'k') + ": 1}\n", false},
     };
     for (const auto& [yaml, quick] : cases) {
         bool read = false;

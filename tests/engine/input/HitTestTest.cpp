@@ -35,7 +35,7 @@ bool SameItem(const DrawOrder::Item& a, const DrawOrder::Item& b) {
 
 // A hit test goes by the few graphics that want touches at the point, and finds what the whole drawing list
 // finds there: across the launch, the lessons, the screens and the battles of the first minutes. On every
-// frame one row of points is tried, a different one each frame.
+// frame two rows of the grid of points are tried, the next two on the next frame.
 TEST_F(HitTestTest, FindsWhatTheWholeDrawingListFindsOnEveryScreen) {
     constexpr int kColumns = 7;
     constexpr int kRows = 12;
@@ -45,17 +45,18 @@ TEST_F(HitTestTest, FindsWhatTheWholeDrawingListFindsOnEveryScreen) {
     int listDifferences = 0;
     std::set<const Object*> hit;
     simulation.onFrame = [&] {
-        const int row = ++frames % kRows;
+        ++frames;
         const auto whole = AppLocal<DrawOrder>().Collect();
         const std::vector<DrawOrder::Item> items(whole.begin(), whole.end());
-        for (int column = 0; column < kColumns; ++column) {
-            const Vec2 point = Screen::Size() * Vec2((column + 0.5f) / kColumns, (row + 0.5f) / kRows);
-            const auto touchable = AppLocal<DrawOrder>().CollectTouchable(ScreenToWorld(point));
-            listDifferences += !algo::Equal(touchable, TouchableOfWholeList(items, point), SameItem);
-            const Ref<Object> found = PointerModule::HitTest(point);
-            differences += found != TopOfWholeList(items, point);
-            if (found) hit.insert(found.Get());
-        }
+        for (const int row : {frames % kRows, (frames + kRows / 2) % kRows})
+            for (int column = 0; column < kColumns; ++column) {
+                const Vec2 point = Screen::Size() * Vec2((column + 0.5f) / kColumns, (row + 0.5f) / kRows);
+                const auto touchable = AppLocal<DrawOrder>().CollectTouchable(ScreenToWorld(point));
+                listDifferences += !algo::Equal(touchable, TouchableOfWholeList(items, point), SameItem);
+                const Ref<Object> found = PointerModule::HitTest(point);
+                differences += found != TopOfWholeList(items, point);
+                if (found) hit.insert(found.Get());
+            }
     };
     Play("autoplay 200");
     simulation.onFrame = nullptr;
