@@ -432,17 +432,26 @@ private:
         return Trimmed(text.substr(start, pos - start));
     }
 
-    ContentNode FlowMap() {
+    // A flow map or list: its opening bracket, the members `readMember` takes in one by one, and the closing bracket.
+    template <typename ReadMember>
+    ContentNode Flow(ContentNode::Kind kind, char close, ReadMember readMember) {
         Enter();
-        ContentNode map = Node(ContentNode::Kind::Map);
+        ContentNode node = Node(kind);
         ++pos;
         SkipFlowSpace();
-        if (Peek() == '}') {
+        if (Peek() == close) {
             ++pos;
-            --depth;
-            return map;
+        } else {
+            do readMember(node);
+            while (!CloseFlow(close));
+            node.children.shrink_to_fit();
         }
-        for (;;) {
+        --depth;
+        return node;
+    }
+
+    ContentNode FlowMap() {
+        return Flow(ContentNode::Kind::Map, '}', [this](ContentNode& map) {
             const int keyLine = line;
             const std::size_t keyStart = pos;
             std::string key;
@@ -462,31 +471,14 @@ private:
             value.key = std::move(key);
             value.line = keyLine;
             AddMember(map, std::move(value));
-            if (CloseFlow('}')) break;
-        }
-        map.children.shrink_to_fit();
-        --depth;
-        return map;
+        });
     }
 
     ContentNode FlowList() {
-        Enter();
-        ContentNode list = Node(ContentNode::Kind::List);
-        ++pos;
-        SkipFlowSpace();
-        if (Peek() == ']') {
-            ++pos;
-            --depth;
-            return list;
-        }
-        for (;;) {
+        return Flow(ContentNode::Kind::List, ']', [this](ContentNode& list) {
             if (Peek() == ',' || Peek() == ']') throw Unknown();
             list.children.push_back(FlowNode());
-            if (CloseFlow(']')) break;
-        }
-        list.children.shrink_to_fit();
-        --depth;
-        return list;
+        });
     }
 
     // After a member: true at the closing bracket, false after a comma with another member to come.
