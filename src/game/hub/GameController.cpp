@@ -184,7 +184,10 @@ void GameController::Restart(bool resetState) {
     inputModule->Initialize(*this);
     interactionBlocker->Initialize(*this);
     AddOnePlay();
-    if (resetState) gameState = GameState{};
+    if (resetState) {
+        gameState = GameState{};
+        if (const auto forced = ABTestController::OverriddenCohort()) gameState->cohort = *forced;
+    }
 
     // Each step may use what the steps before it set up: the lessons come first, the stage to play after the
     // islands and the money, the screens after the stage, and the stores that the screens show last.

@@ -101,7 +101,8 @@ std::shared_ptr<LootboxDefinition> PlayerController::GrabLootbox() {
         chest->isTimed = timed;
         return chest;
     }
-    Dequeue(state.lootboxes->front());
+    // The queue stays, empty or not: only claiming the last chest drops it.
+    RemoveFirst(*Change().lootboxes, state.lootboxes->front());
     Append(state.invalidBoxes, name);
     Log::Error("Could not find a valid box for: " + name);
     return nullptr;
@@ -125,10 +126,13 @@ bool PlayerController::CountAsOpened(const LootboxDefinition& chest) {
     return true;
 }
 
-void PlayerController::Dequeue(const std::string& name) {
-    std::vector<std::string>& queue = *Change().lootboxes;
+void PlayerController::RemoveFirst(std::vector<std::string>& queue, std::string name) {
     if (const auto found = std::find(queue.begin(), queue.end(), name); found != queue.end()) queue.erase(found);
-    if (queue.empty()) state.lootboxes.reset();
+}
+
+void PlayerController::Dequeue(const std::string& name) {
+    RemoveFirst(*Change().lootboxes, name);
+    if (state.lootboxes->empty()) state.lootboxes.reset();
 }
 
 int PlayerController::GetBoxCount(LootBoxType type) const {

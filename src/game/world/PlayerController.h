@@ -108,6 +108,7 @@ private:
     PlayerState& Change() { return dirty = true, state; }
     bool CountAsOpened(const LootboxDefinition& chest);
     void Dequeue(const std::string& name);
+    static void RemoveFirst(std::vector<std::string>& queue, std::string name);
 
     PlayerState state;
     bool loaded = false;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 
 #include "game/base/settings/ResourceConversionSettings.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -9,6 +11,8 @@
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/CardsTest.h"
 #include "game/cards/allies/AllyUnlockUI.h"
+#include "game/cards/details/CardUpgradeScreen.h"
+#include "game/cards/details/UpgradeStatistic.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardInspectAnimScript.h"
 #include "game/ui/screens/InfoScript.h"
@@ -36,6 +40,48 @@ TEST_F(CardScreens, UpgradeThenInspectAnotherCard) {
         "Bars/Splash\nwait 5");
     EXPECT_EQ(Cards().GetActiveSlot(TowerType::STC)->Level(), 1);
     Play("expect-no TowerName\nback\nwait 1\ntap C_Stash\nwait 1\nexpect Upgrade\nexpect-no Stats");
+}
+
+// The bars fly in one frame apart in the order they are listed, a bar that sits the upgrade out taking its frame too.
+TEST_F(CardScreens, EveryListedBarTakesItsFrameOfTheFlyIn) {
+    Give(C_TowerSTC, 2);
+    GiveCrystals(100);
+    OpenCollection();
+    Play("tap C_TowerSTC\nwait 1\ntap Upgrade");
+    const Ref<CardUpgradeScreen> screen = Find<CardUpgradeScreen>();
+    ASSERT_TRUE(screen);
+    struct Bar {
+        Ref<UpgradeStatistic> bar;
+        Ref<Animator> animator;
+        std::int64_t shown = -1;
+        std::int64_t ready = -1;
+    };
+    std::vector<Bar> bars;
+    for (const char* name : {"Damage", "Poison", "Speed", "Range", "Splash", "Stun", "Slow", "Money"}) {
+        const Ref<UpgradeStatistic> bar =
+            screen->GetObject().Find(std::string("Window/Bars/") + name)->GetComponent<UpgradeStatistic>();
+        bars.push_back({bar, bar->GetObject().GetComponentInChildren<Animator>()});
+    }
+    const auto allDone = [&] { return algo::AllOf(bars, [](const Bar& each) { return each.bar->IsDone(); }); };
+    for (int frame = 0; frame < 600 && !allDone(); ++frame) {
+        Frame();
+        for (Bar& each : bars) {
+            if (each.shown < 0 && each.animator->GetBool("Show")) each.shown = Time::FrameCount();
+            if (each.ready < 0 && each.bar->IsUsed() && each.bar->IsReady()) each.ready = Time::FrameCount();
+        }
+    }
+
+    std::vector<int> used;
+    for (int index = 0; index < static_cast<int>(bars.size()); ++index)
+        if (bars[index].bar->IsUsed()) used.push_back(index);
+    ASSERT_GE(used.size(), 2u);
+    ASSERT_GT(used[1] - used[0], 1) << "the test wants a bar that sits out between two that show";
+    for (std::size_t next = 1; next < used.size(); ++next) {
+        const Bar& before = bars[used[next - 1]];
+        const Bar& after = bars[used[next]];
+        ASSERT_GE(before.ready, 0);
+        EXPECT_GE(after.shown - before.ready, used[next] - used[next - 1]) << "bar " << used[next];
+    }
 }
 
 // The level-up says how to move on, in the empty lower part of the screen, clear of the bars.

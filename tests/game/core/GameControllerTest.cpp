@@ -31,6 +31,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using PlayerState = PlayerController::PlayerState;
 using TheHub = HubFixture;
 using TheProfile = HubFixture;
@@ -328,6 +329,21 @@ TEST_F(TheProfile, ChestQueue) {
     EXPECT_THAT(*state.corruptedBoxes, ElementsAre(second->name));
 }
 
+// A name that no chest answers to leaves the queue, and the queue stays in the save even when that empties it.
+TEST_F(TheProfile, AnUnknownChestLeavesAnEmptyQueueBehind) {
+    ASSERT_EQ(Player().LootboxQueueCount(), 0);
+    Player().AddLootboxName("Retired");
+    Allow("Could not find a valid box for: Retired");
+    EXPECT_FALSE(Player().GrabLootbox());
+    EXPECT_FALSE(Player().HasLootboxToOpen());
+
+    Hub().Save();
+    const PlayerState state = *SaveGame().GetObject<PlayerState>("PlayerState");
+    ASSERT_TRUE(state.lootboxes);
+    EXPECT_THAT(*state.lootboxes, IsEmpty());
+    EXPECT_THAT(*state.invalidBoxes, ElementsAre("Retired"));
+}
+
 TEST_F(TheProfile, UnusedAutoMergeTimeIsKept) {
     const DateTime now = Hub().CurrentTime();
     Player().AddAutoMergeTime(now, TimeSpan::FromMinutes(2), false);
@@ -335,6 +351,27 @@ TEST_F(TheProfile, UnusedAutoMergeTimeIsKept) {
     EXPECT_EQ(Player().AutoMergeUntil(), now.AddMinutes(7));
     Player().AddAutoMergeTime(now.AddMinutes(60), TimeSpan::FromMinutes(5), false);
     EXPECT_EQ(Player().AutoMergeUntil(), now.AddMinutes(65));
+}
+
+// The cohort chosen on the command line holds until the game quits, through every restart.
+class TheCohortOverride : public HubFixture {
+protected:
+    void SetUp() override {
+        simulation.Options().app.cohort = "StageTournament";
+        HubFixture::SetUp();
+    }
+};
+
+TEST_F(TheCohortOverride, OutlastsARestartThatResetsTheGame) {
+    EXPECT_EQ(Hub().gameState->cohort, CohortType::StageTournament);
+    WholeHub().Restart(true);
+    EXPECT_EQ(Hub().gameState->cohort, CohortType::StageTournament);
+}
+
+TEST_F(TheHub, ARestartThatResetsTheGameGoesBackToTheControlCohort) {
+    Hub().gameState->cohort = CohortType::StageTournament;
+    WholeHub().Restart(true);
+    EXPECT_EQ(Hub().gameState->cohort, CohortType::Control);
 }
 
 }  // namespace

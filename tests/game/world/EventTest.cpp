@@ -11,6 +11,7 @@
 #include "game/hub/app/AppController.h"
 #include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/screens/InfoScript.h"
 #include "game/world/PlayerController.h"
 #include "game/world/screens/UI_AskName.h"
 #include "game/world/screens/UI_Contestant.h"
@@ -94,6 +95,16 @@ TEST_F(Events, TheAnnouncementEndsOnZero) {
     Play("tap Leaderboard\nexpect Join 1\nwait 1");
     simulation.Skip(Tournament().TimeLeft().TotalSeconds() + 5);
     Play("expect \"00:00:00\" 2");
+}
+
+// The title counts an event only while one runs; outside it, it says that one is coming.
+TEST_F(Events, TheAnnouncementCountsTheEventOnlyWhileItRuns) {
+    Play("tap Leaderboard\nexpect Join 1\nexpect \"Event 1\"\nexpect-no \"Next event\"\nback\nwait 1");
+    simulation.Skip(Tournament().TimeLeft().TotalSeconds() + 5);
+    Play("expect Claim 3\ntap Claim\nwait 2");
+    ASSERT_FALSE(Tournament().IsTournamentActive());
+    Hub().infoBox->PushEventAnnouncement();
+    Play("expect \"Next event\" 2\nexpect-no event_announcement_screen/Window/Banner/Title");
 }
 
 TEST_F(Events, TheStartScreenShowsTheObjectiveAndIsMarkedShown) {

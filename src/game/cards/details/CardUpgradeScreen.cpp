@@ -41,7 +41,9 @@ Task CardUpgradeScreen::PlaySequence(int newLevel) {
     startFrame = Time::FrameCount();
     SetHurry(false);
     co_await Delay(showDelay);
+    // A frame for every bar, used or not, so the bars fly in at a steady beat.
     for (const Ref<UpgradeStatistic>& bar : stats) {
+        co_await NextFrame{};
         if (!bar->IsUsed()) continue;
         bar->ShowBar();
         bar->SetSpeed(Speed());

@@ -13,7 +13,11 @@ REGISTER(ABTestController);
 void ABTestController::OnInitialize() {
     chosenCohort = CohortType::None;
     saveGame().DeleteKey(SAVE_Cohort);
-    if (const auto forced = ParseEnum<CohortType>(platform::Get().app.cohortOverride)) SetForcedCohort(*forced);
+    if (const auto forced = OverriddenCohort()) SetForcedCohort(*forced);
+}
+
+std::optional<CohortType> ABTestController::OverriddenCohort() {
+    return ParseEnum<CohortType>(platform::Get().app.cohortOverride);
 }
 
 std::string ABTestController::GetCohortString() {

@@ -19,6 +19,8 @@ public:
     bool PlayerIsInACohort() const;
     void PlacePlayerInCohort(CohortType cohort);
     void SetForcedCohort(CohortType cohort);
+    // The cohort that the command line or the developer's picker chose, which outlasts every restart.
+    static std::optional<CohortType> OverriddenCohort();
     // The assignment of a first launch, for when a test runs.
     void InitializeCohort(bool debugging);
 

@@ -22,9 +22,9 @@ void EventAnnouncementScreen::OpenPage() {
     const bool running = IsEventRunning();
     onSetRunning.Invoke(running);
     onSetNotRunning.Invoke(!running);
-    // The title names the event even when it is not running.
-    onSetEventCount.Invoke(static_cast<int>(controllers->playerController->TournamentsPlayed()) + 1);
     if (running) {
+        // Counted only once it runs: until then the title says that one is coming.
+        onSetEventCount.Invoke(static_cast<int>(controllers->playerController->TournamentsPlayed()) + 1);
         if (const auto* info = controllers->tournament->CurrentInfo()) onSetObjective.Invoke(info->Objective());
         StartTask(CountDown());
     } else {
