@@ -117,8 +117,11 @@ public:
         std::size_t setAsideCount = 0;
     };
 
-    Worker(fs::path folder, Durability durability)
-        : folder(std::move(folder)), durability(durability), thread([this] { Run(); }) {}
+    Worker(fs::path folder, Durability durability, std::function<void()> onWriteStarting)
+        : folder(std::move(folder)),
+          durability(durability),
+          onWriteStarting(std::move(onWriteStarting)),
+          thread([this] { Run(); }) {}
 
     ~Worker() {
         {
@@ -157,6 +160,7 @@ private:
             const Job job = std::move(*std::exchange(pending, std::nullopt));
             busy = true;
             lock.unlock();
+            if (onWriteStarting) onWriteStarting();
             WriteOutcome outcome = WritePreferencesFile(folder, job, durability);
             lock.lock();
             finished.push_back({std::move(outcome), job.toSetAside.size()});
@@ -167,6 +171,7 @@ private:
 
     const fs::path folder;
     const Durability durability;
+    const std::function<void()> onWriteStarting;
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable idle;
@@ -180,7 +185,8 @@ private:
 
 Preferences::Preferences(fs::path folder, Options options) : folder(std::move(folder)), options(options) {
     Load();
-    if (options.writeInBackground) worker = std::make_unique<Worker>(this->folder, options.durability);
+    if (options.writeInBackground)
+        worker = std::make_unique<Worker>(this->folder, options.durability, options.onWriteStarting);
 }
 
 Preferences::~Preferences() = default;

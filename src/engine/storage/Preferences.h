@@ -56,6 +56,8 @@ public:
         Durability durability = Durability::Synced;
         // With it, writing and syncing happen on a thread of their own, and the caller never waits for the disk.
         bool writeInBackground = false;
+        // Runs on the writing thread as each write begins, so that a test can hold a write under way.
+        std::function<void()> onWriteStarting;
     };
 
     // Loads what the folder holds. Trouble is logged, never thrown.

@@ -378,37 +378,31 @@ TEST_F(PreferencesTest, ALoadedFileThatCannotBeKeptIsMovedAsideBeforeItIsWritten
     EXPECT_EQ(Open().GetInt("Runs"), 4);
 }
 
-// The worker blocks on a pipe in place of the new file, which is read only once the caller has moved on and
-// has asked for three more writes.
+// The worker is held in its first write until the caller has moved on and has asked for three more writes.
 TEST_F(PreferencesTest, WritesInTheBackgroundNeverHoldTheCallerAndKeepOnlyTheNewest) {
-    const std::filesystem::path pipe = folder / "preferences.xml.tmp";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
     std::atomic<bool> callerMovedOn = false;
     std::atomic<bool> workerInside = false;
     std::atomic<bool> morePending = false;
+    std::atomic<int> started = 0;
     bool movedOnFirst = false;
-    std::string piped;
-    std::thread reader([&] {
+    Preferences::Options options{Durability::Unsynced, true};
+    options.onWriteStarting = [&] {
+        if (started++ > 0) return;
         for (int wait = 0; wait < 500 && !callerMovedOn; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         movedOnFirst = callerMovedOn;
-        const FileDescriptor in(pipe, O_RDONLY);
         workerInside = true;
         for (int wait = 0; wait < 500 && !morePending; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::array<char, 4096> chunk{};
-        for (ssize_t count = 0; (count = read(in.Get(), chunk.data(), chunk.size())) > 0;)
-            piped.append(chunk.data(), count);
-    });
+    };
 
-    Preferences preferences(folder, {Durability::Unsynced, true});
+    Preferences preferences(folder, options);
     std::vector<std::thread::id> finishedOn;
     preferences.onWriteFinished = [&](const WriteOutcome& outcome) {
         EXPECT_TRUE(outcome.succeeded) << outcome.message;
         finishedOn.push_back(std::this_thread::get_id());
     };
     preferences.SetInt("Runs", 1);
-    // More than the pipe holds, so that the write lasts until it is read.
     preferences.SetString("ballast", BallastFor(1));
     preferences.WriteIfChanged();
     callerMovedOn = true;
@@ -418,13 +412,32 @@ TEST_F(PreferencesTest, WritesInTheBackgroundNeverHoldTheCallerAndKeepOnlyTheNew
         preferences.WriteIfChanged();
     }
     morePending = true;
-    reader.join();
     preferences.WaitForWrites();
 
     EXPECT_TRUE(movedOnFirst);
-    EXPECT_NE(piped.find(R"(<int key="Runs">1</int>)"), std::string::npos);
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(RunsIn(folder / "preferences.previous.xml"), 1);
     EXPECT_EQ(finishedOn, std::vector(2, std::this_thread::get_id()));
     EXPECT_EQ(RunsIn(file), 4);
+}
+
+// Whatever held the temporary file's name is removed first, a link with it, and the link's target is left alone.
+TEST_F(PreferencesTest, AStaleTemporaryFileOrALinkInItsPlaceIsReplaced) {
+    const TemporaryFolder outside;
+    const std::filesystem::path target = outside.Path() / "target";
+    WriteFileAtomically(target, "not the game's", Durability::Unsynced);
+    const std::filesystem::path temporaryFile = folder / "preferences.xml.tmp";
+    for (const bool link : {false, true}) {
+        if (link) {
+            std::filesystem::create_symlink(target, temporaryFile);
+        } else {
+            WriteFileAtomically(temporaryFile, std::string(100000, 'x'), Durability::Unsynced);
+        }
+        StoreRuns(link ? 2 : 1);
+        EXPECT_EQ(RunsIn(file), link ? 2 : 1);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporaryFile)));
+    }
+    EXPECT_EQ(ReadFile(target), "not the game's");
 }
 
 TEST(DataFolder, RefusesASecondCopyAndAnUnusablePath) {
