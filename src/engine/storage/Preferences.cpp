@@ -33,6 +33,10 @@ constexpr fs::file_time_type::duration kHoursLast = 24h;
 // A failed write is tried again after this long, even when nothing asks for one.
 constexpr auto kRetryDelay = 2s;
 
+// Far more than any player's progress takes. A bigger file would hold every start and every write up, so it is
+// set aside unread.
+constexpr std::uintmax_t kLargestFile = std::uintmax_t{16} << 20;
+
 template <class T>
 const T* Find(const Preferences::Values& values, std::string_view key) {
     const auto entry = values.find(key);
@@ -56,6 +60,25 @@ fs::path MoveAside(const fs::path& file, std::string_view why) {
     fs::rename(file, aside, error);
     if (error) throw StorageError("set aside", file, error.value());
     return aside;
+}
+
+bool IsTooBig(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    return !error && size > kLargestFile;
+}
+
+// Keeps a copy of a generation that loaded without some of its values, once for the same bytes.
+void KeepCopyAside(const fs::path& file, std::string_view why, std::string_view bytes) {
+    int number = 1;
+    for (; Exists(AsidePath(file, why, number)); ++number)
+        if (ReadFile(AsidePath(file, why, number)) == bytes) return;
+    try {
+        LinkOrCopy(file, AsidePath(file, why, number));
+        Log::Info(fmt::format("{} was kept as {}", file.string(), AsidePath(file, why, number).string()));
+    } catch (const StorageError& error) {
+        Log::Error(fmt::format("Preferences: {}", error.what()));
+    }
 }
 
 // Missing counts as due. A file from the future, after the clock was set back, waits for the clock.
@@ -337,6 +360,9 @@ void Preferences::Load() {
     struct Candidate {
         fs::path file;
         Values values;
+        // The keys whose values could not be read, and the bytes that held them.
+        std::vector<std::string> unreadable;
+        std::string bytes;
     };
     std::optional<Candidate> chosen;
     std::optional<Candidate> newestDamaged;
@@ -344,19 +370,25 @@ void Preferences::Load() {
     for (const std::string_view name : kGenerations) {
         const fs::path file = folder / name;
         if (!Exists(file)) continue;
-        std::optional<Values> loaded = PreferencesFromXml(ReadFile(file).value_or(""));
+        if (IsTooBig(file)) {
+            rejectedFiles.emplace_back(file, "too-big");
+            continue;
+        }
+        Candidate candidate{file, {}, {}, ReadFile(file).value_or("")};
+        std::optional<Values> loaded = PreferencesFromXml(candidate.bytes, &candidate.unreadable);
         if (!loaded) {
             rejectedFiles.emplace_back(file, "unreadable");
             continue;
         }
-        const Verdict verdict = Judge(*loaded);
+        candidate.values = std::move(*loaded);
+        const Verdict verdict = Judge(candidate.values);
         if (verdict.kind == Verdict::Kind::Damaged) {
             rejectedFiles.emplace_back(file, verdict.why);
-            if (!newestDamaged) newestDamaged = Candidate{file, std::move(*loaded)};
+            if (!newestDamaged) newestDamaged = std::move(candidate);
         } else if (verdict.kind == Verdict::Kind::Blank) {
-            blanks.push_back({file, std::move(*loaded)});
+            blanks.push_back(std::move(candidate));
         } else {
-            chosen = Candidate{file, std::move(*loaded)};
+            chosen = std::move(candidate);
             break;
         }
     }
@@ -368,6 +400,16 @@ void Preferences::Load() {
 
     std::vector<std::string> failures;
     for (const auto& [file, why] : rejectedFiles) failures.push_back(fmt::format("{} is {}", file.string(), why));
+    if (const Candidate* used = chosen          ? &*chosen
+                                : newestDamaged ? &*newestDamaged
+                                                : nullptr;
+        used && !used->unreadable.empty()) {
+        std::vector<std::string> keys;
+        for (const std::string& key : used->unreadable) keys.push_back(fmt::format("{:.60}", key));
+        Log::Error(fmt::format("Preferences: in {}, the value of {} could not be read and takes its default",
+                               used->file.string(), fmt::join(keys, ", ")));
+        KeepCopyAside(used->file, "unreadable-value", used->bytes);
+    }
     if (chosen) {
         values = std::move(chosen->values);
         loadedFile = chosen->file;

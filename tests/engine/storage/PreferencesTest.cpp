@@ -119,6 +119,74 @@ TEST_F(PreferencesTest, AFileCutAnywhereIsSetAsideAndThePreviousOneUsed) {
     }
 }
 
+// One value that does not read as its type costs that value alone, in every generation that holds it: it takes
+// the reader's default with an error line, the rest of the file loads, and the file is kept as it was.
+TEST_F(PreferencesTest, AnUnreadableValueTakesItsDefaultAndTheRestLoads) {
+    struct Case {
+        const char* entry;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"(<float key="MoneyBoostTime">inf</float>)", "MoneyBoostTime"},
+        {R"(<float key="MoneyBoostTime">1e39</float>)", "MoneyBoostTime"},
+        {R"(<float key="MoneyBoostTime"></float>)", "MoneyBoostTime"},
+        {R"(<float key="MoneyBoostTime">12,5</float>)", "MoneyBoostTime"},
+        {R"(<int key="Wave">2147483648</int>)", "Wave"},
+        {R"(<int key="Wave">-2147483649</int>)", "Wave"},
+        {R"(<int key="Wave">6.5</int>)", "Wave"},
+        {R"(<string key="Name" escaped="true">%G1</string>)", "Name"},
+    };
+    for (const Case& test : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        StoreRuns(1);
+        StoreRuns(2);
+        for (const char* name : {"preferences.xml", "preferences.previous.xml"}) {
+            std::string text = ReadFile(folder / name).value();
+            text.insert(text.find("<int key=\"Runs\">"), std::string(test.entry) + "\n\t");
+            text.insert(text.find("<int key=\"Runs\">"), "<string key=\"Secrets\">kept</string>\n\t");
+            WriteFileAtomically(folder / name, text, Durability::Unsynced);
+        }
+        const std::string damaged = ReadFile(file).value();
+        std::vector<std::string> lines;
+        const Log::Capture capture([&](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Error) lines.emplace_back(line);
+        });
+        Preferences preferences = Open();
+        EXPECT_EQ(preferences.GetInt("Runs"), 2) << test.entry;
+        EXPECT_EQ(preferences.GetString("Secrets"), "kept") << test.entry;
+        EXPECT_FALSE(preferences.HasKey(test.key)) << test.entry;
+        EXPECT_EQ(preferences.LoadedFile(), file) << test.entry;
+        ASSERT_EQ(lines.size(), 1U) << test.entry;
+        EXPECT_NE(lines[0].find(test.key), std::string::npos) << lines[0];
+        EXPECT_EQ(ReadFile(file.string() + ".unreadable-value-1"), damaged) << test.entry;
+
+        // Once the value is set again it is saved with the rest.
+        preferences.SetInt(test.key, 7);
+        ASSERT_TRUE(preferences.WriteIfChanged());
+        EXPECT_EQ(Open().GetInt(test.key), 7) << test.entry;
+        EXPECT_EQ(Open().GetString("Secrets"), "kept") << test.entry;
+    }
+}
+
+// A file too big for any real save would stall every start and every write: it is set aside unread, as a
+// damaged one is, and the generation before it is used.
+TEST_F(PreferencesTest, AFileTooBigIsSetAsideUnread) {
+    StoreRuns(1);
+    {
+        Preferences preferences = Open();
+        preferences.SetString("huge", std::string((16 << 20) + 1, 'x'));
+        preferences.SetInt("Runs", 2);
+        ASSERT_TRUE(preferences.WriteIfChanged());
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file);
+    Preferences preferences = Open();
+    EXPECT_EQ(preferences.GetInt("Runs"), 1);
+    EXPECT_FALSE(preferences.HasKey("huge"));
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".too-big-1"), size);
+}
+
 // On either writer: the failure is told, the old file stays whole, and the write is tried again both at the
 // next flush and on its own a little later.
 // As a browser reports that it did not keep the folder, some time after the file itself was written.
