@@ -33,10 +33,6 @@ constexpr fs::file_time_type::duration kHoursLast = 24h;
 // A failed write is tried again after this long, even when nothing asks for one.
 constexpr auto kRetryDelay = 2s;
 
-// Far more than any player's progress takes. A bigger file would hold every start and every write up, so it is
-// set aside unread.
-constexpr std::uintmax_t kLargestFile = std::uintmax_t{16} << 20;
-
 template <class T>
 const T* Find(const Preferences::Values& values, std::string_view key) {
     const auto entry = values.find(key);
@@ -65,7 +61,7 @@ fs::path MoveAside(const fs::path& file, std::string_view why) {
 bool IsTooBig(const fs::path& file) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
-    return !error && size > kLargestFile;
+    return !error && size > Preferences::kLargestFile;
 }
 
 // Keeps a copy of a generation that loaded without some of its values, once for the same bytes.
@@ -219,6 +215,13 @@ void Preferences::AddCheck(Check check) {
     if (Judge(values).kind != Verdict::Kind::Sound) Load();
 }
 
+std::vector<std::pair<fs::path, Preferences::Values>> Preferences::OlderGenerations() const {
+    std::vector<std::pair<fs::path, Values>> older;
+    for (const auto& [file, bytes] : olderFiles)
+        if (std::optional<Values> values = PreferencesFromXml(bytes)) older.emplace_back(file, std::move(*values));
+    return older;
+}
+
 bool Preferences::KeepLoadedFileAs(std::string_view suffix) {
     if (loadedFile.empty()) return true;
     const fs::path copy = loadedFile.string() + "." + std::string(suffix);
@@ -353,6 +356,7 @@ void Preferences::Load() {
     values.clear();
     ++removals;
     loadedFile.clear();
+    olderFiles.clear();
     rejectedFiles.clear();
     changed = false;
     writeRequested = false;
@@ -413,6 +417,7 @@ void Preferences::Load() {
     if (chosen) {
         values = std::move(chosen->values);
         loadedFile = chosen->file;
+        KeepOlderFiles();
     } else if (newestDamaged) {
         // The checks' owners deal with what they judged; everything else is kept.
         values = std::move(newestDamaged->values);
@@ -428,6 +433,16 @@ void Preferences::Load() {
         Flush();
     }
     SetRejectedFilesAside();
+}
+
+void Preferences::KeepOlderFiles() {
+    const auto loaded = std::find_if(kGenerations.begin(), kGenerations.end(),
+                                     [&](std::string_view name) { return folder / name == loadedFile; });
+    for (auto name = loaded; name != kGenerations.end(); ++name) {
+        const fs::path file = folder / *name;
+        if (name == loaded || !Exists(file) || IsTooBig(file)) continue;
+        if (std::optional<std::string> bytes = ReadFile(file)) olderFiles.emplace_back(file, std::move(*bytes));
+    }
 }
 
 void Preferences::SetRejectedFilesAside() {

@@ -175,7 +175,7 @@ TEST_F(PreferencesTest, AFileTooBigIsSetAsideUnread) {
     StoreRuns(1);
     {
         Preferences preferences = Open();
-        preferences.SetString("huge", std::string((16 << 20) + 1, 'x'));
+        preferences.SetString("huge", std::string(Preferences::kLargestFile, 'x'));
         preferences.SetInt("Runs", 2);
         ASSERT_TRUE(preferences.WriteIfChanged());
     }
