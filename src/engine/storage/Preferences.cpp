@@ -212,7 +212,9 @@ Preferences::~Preferences() = default;
 
 void Preferences::AddCheck(Check check) {
     checks.push_back(std::move(check));
-    if (Judge(values).kind != Verdict::Kind::Sound) Load();
+    if (Judge(values).kind != Verdict::Kind::Sound) return Load();
+    JudgeOlderFiles();
+    SetRejectedFilesAside();
 }
 
 std::vector<std::pair<fs::path, Preferences::Values>> Preferences::OlderGenerations() const {
@@ -418,6 +420,7 @@ void Preferences::Load() {
         values = std::move(chosen->values);
         loadedFile = chosen->file;
         KeepOlderFiles();
+        JudgeOlderFiles();
     } else if (newestDamaged) {
         // The checks' owners deal with what they judged; everything else is kept.
         values = std::move(newestDamaged->values);
@@ -440,9 +443,30 @@ void Preferences::KeepOlderFiles() {
                                      [&](std::string_view name) { return folder / name == loadedFile; });
     for (auto name = loaded; name != kGenerations.end(); ++name) {
         const fs::path file = folder / *name;
-        if (name == loaded || !Exists(file) || IsTooBig(file)) continue;
-        if (std::optional<std::string> bytes = ReadFile(file)) olderFiles.emplace_back(file, std::move(*bytes));
+        if (name == loaded || !Exists(file)) continue;
+        if (IsTooBig(file)) {
+            RejectOlderFile(file, "too-big");
+        } else if (std::optional<std::string> bytes = ReadFile(file)) {
+            olderFiles.emplace_back(file, std::move(*bytes));
+        }
     }
+}
+
+void Preferences::JudgeOlderFiles() {
+    std::erase_if(olderFiles, [&](const auto& older) {
+        const auto& [file, bytes] = older;
+        const std::optional<Values> loaded = PreferencesFromXml(bytes);
+        const Verdict verdict = loaded ? Judge(*loaded) : Verdict::Damaged("unreadable");
+        if (verdict.kind != Verdict::Kind::Damaged) return false;
+        RejectOlderFile(file, verdict.why);
+        return true;
+    });
+}
+
+void Preferences::RejectOlderFile(const fs::path& file, std::string why) {
+    Log::Error(
+        fmt::format("Preferences: {} is {}, and is set aside before a write can replace it", file.string(), why));
+    rejectedFiles.emplace_back(file, std::move(why));
 }
 
 void Preferences::SetRejectedFilesAside() {

@@ -139,6 +139,9 @@ private:
     void Load();
     Verdict Judge(const Values& candidate) const;
     void KeepOlderFiles();
+    // Sets aside the older generations that fail, before the writes that pass them on could replace them.
+    void JudgeOlderFiles();
+    void RejectOlderFile(const std::filesystem::path& file, std::string why);
     void SetRejectedFilesAside();
     void CollectFinishedWrites();
     // Everything that follows a finished write, on the caller's thread.

@@ -296,6 +296,37 @@ void MakeOlder(const std::filesystem::path& file, std::chrono::minutes age) {
     std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age);
 }
 
+// The current file is sound, but a backup after it is not: it is set aside at load, before the writes that pass the
+// backups on would replace it, whether it does not read at all or fails a check.
+TEST_F(PreferencesTest, ADamagedBackupBehindASoundFileIsSetAsideBeforeItIsWrittenOver) {
+    StoreRuns(1);
+    StoreRuns(2);
+    StoreRuns(3);
+    const std::filesystem::path previous = folder / "preferences.previous.xml";
+    const std::filesystem::path minutes = folder / "preferences.minutes.xml";
+    const std::string cut = ReadFile(previous).value().substr(0, 30);
+    WriteFileAtomically(previous, cut, Durability::Unsynced);
+    const std::string failing = ReadFile(minutes).value();
+    ASSERT_EQ(RunsIn(minutes), 1);
+    MakeOlder(minutes, std::chrono::minutes(11));
+
+    Preferences preferences = Open();
+    preferences.AddCheck([](const Values& values) {
+        const auto runs = values.find("Runs");
+        return runs != values.end() && std::get<int>(runs->second) == 1 ? Preferences::Verdict::Damaged("odd")
+                                                                        : Preferences::Verdict::Sound();
+    });
+    EXPECT_EQ(preferences.GetInt("Runs"), 3);
+    EXPECT_EQ(errors, 2);
+    for (const int runs : {4, 5}) {
+        preferences.SetInt("Runs", runs);
+        ASSERT_TRUE(preferences.WriteIfChanged());
+    }
+    EXPECT_EQ(ReadFile(folder / "preferences.previous.xml.unreadable-1"), cut);
+    EXPECT_EQ(ReadFile(folder / "preferences.minutes.xml.odd-1"), failing);
+    EXPECT_EQ(RunsIn(previous), 4);
+}
+
 TEST_F(PreferencesTest, KeepsGenerationsOfDifferentAges) {
     using namespace std::chrono_literals;
     const auto generation = [&](std::string_view name) {
