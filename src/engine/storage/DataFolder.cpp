@@ -39,8 +39,9 @@ void ExpectWritable(const fs::path& folder) {
 
 fs::path DataFolder::DefaultPath(std::string_view name) {
     if (const fs::path data = PathFromEnvironment("XDG_DATA_HOME"); data.is_absolute()) return data / name;
-    if (const fs::path home = PathFromEnvironment("HOME"); !home.empty()) return home / ".local/share" / name;
-    throw StorageError("cannot find a data folder: neither XDG_DATA_HOME nor HOME is set");
+    // A relative folder would depend on where the game was started from.
+    if (const fs::path home = PathFromEnvironment("HOME"); home.is_absolute()) return home / ".local/share" / name;
+    throw StorageError("cannot find a data folder: neither XDG_DATA_HOME nor HOME names an absolute folder");
 }
 
 DataFolder::DataFolder(const fs::path& folder)
