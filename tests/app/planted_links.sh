@@ -7,9 +7,11 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 
-# Two runs with a few saves each, so that every backup is written, moved on or replaced.
+# Two runs with a few saves each, so that every backup is written, moved on or replaced. A backup that leads to
+# what is no save is set aside, and said to be.
 play() {
-    printf 'wait 12\nrelaunch\nwait 11\n' | "$build/playtest" --data-dir "$1" - >"$scratch/output" 2>&1
+    printf 'allow before a write can replace it\nwait 12\nrelaunch\nwait 11\n' |
+        "$build/playtest" --data-dir "$1" - >"$scratch/output" 2>&1
 }
 
 # Every file outside, with its content and modification time.
