@@ -130,7 +130,9 @@ void CheckRecordParsing(int number) {
             if (!ParseDouble(found.node().value())) texts.emplace_back(key, found.node().value());
     }
     Expect(!texts.empty(), "the save has no record with a text");
-    const auto& [key, text] = texts[static_cast<std::size_t>(number) * 7919 % texts.size()];
+    // Not a structured binding: lambdas below capture the key.
+    const std::string key = texts[static_cast<std::size_t>(number) * 7919 % texts.size()].first;
+    const std::string text = texts[static_cast<std::size_t>(number) * 7919 % texts.size()].second;
     std::string xml = *RecordXml(*save.entries.Find(key));
     const std::size_t at = xml.find(">" + text + "<");
     Expect(at != std::string::npos, "the text was not found again");
