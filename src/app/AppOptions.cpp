@@ -20,6 +20,11 @@ engine::Vec2 ParseSize(std::string_view text) {
     return {width, height};
 }
 
+// Empty when the text names a folder. An empty one would quietly be the default folder.
+std::string CheckFolder(const std::string& text) {
+    return text.empty() ? "a folder is expected" : "";
+}
+
 // Empty when the name is right.
 std::string CheckCohort(const std::string& name) {
     return engine::ParseEnum<game::CohortType>(name) ? "" : "a cohort such as StageTournament is expected";
@@ -29,7 +34,7 @@ std::string CheckCohort(const std::string& name) {
 
 void AppOptions::AddTo(CLI::App& parser) {
     parser.set_version_flag("--version", "Islekeep " ISLEKEEP_VERSION);
-    parser.add_option("--data-dir", dataFolder, "Where the save is kept")->type_name("DIR");
+    parser.add_option("--data-dir", dataFolder, "Where the save is kept")->check(CheckFolder)->type_name("DIR");
     parser.add_option("--content", contentFolder, "Another content folder")
         ->check(CLI::ExistingDirectory.description(""))
         ->type_name("DIR");

@@ -1,7 +1,12 @@
 #include <fmt/format.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <random>
 #include <thread>
 
@@ -47,13 +52,35 @@ void DetectSystemLanguage() {
     }
 }
 
+// The window is shown by a process of SDL's own, which a game killed meanwhile would leave on the screen. So it is
+// shown from a child in a process group of its own, which takes that group down with it when the game dies.
+void ShowProblemWindowWhileAlive(const std::string& title, const std::string& text) {
+    const pid_t game = getpid();
+    const pid_t child = fork();
+    if (child < 0) {
+        engine::ShowProblemWindow(title, text);
+        return;
+    }
+    if (child == 0) {
+        setpgid(0, 0);
+        std::signal(SIGTERM, [](int) { kill(0, SIGKILL); });
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // The game may have died before the signal was asked for.
+        if (getppid() != game) kill(0, SIGKILL);
+        engine::ShowProblemWindow(title, text);
+        _exit(0);
+    }
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
 // Said in both languages: the game has not read which one the player chose.
 void ReportUnusableDataFolder(const engine::StorageError& error) {
     engine::Log::Error(std::string("Islekeep cannot run: ") + error.what());
-    engine::ShowProblemWindow("Islekeep",
-                              fmt::format("Islekeep cannot keep your progress, so it does not start.\n"
-                                          "Islekeep no puede guardar tu progreso, así que no se inicia.\n\n{}",
-                                          error.what()));
+    ShowProblemWindowWhileAlive("Islekeep",
+                                fmt::format("Islekeep cannot keep your progress, so it does not start.\n"
+                                            "Islekeep no puede guardar tu progreso, así que no se inicia.\n\n{}",
+                                            error.what()));
 }
 
 // False when the last write of the progress failed, which has been logged.

@@ -20,6 +20,11 @@ expect 0 "Islekeep 1." "$build/islekeep" --version
 expect 2 "--frobnicate" "$build/islekeep" --frobnicate
 expect 2 "540x960" "$build/islekeep" --size big
 expect 2 "StageTournament" "$build/islekeep" --cohort Nobody
+expect 2 "--data-dir: a folder is expected" "$build/islekeep" --data-dir ""
+expect 2 "--data-dir: a folder is expected" "$build/playtest" --data-dir "" -
+# The XDG rules take a folder from the environment only when it is absolute.
+expect 1 "neither XDG_DATA_HOME nor HOME names an absolute folder" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_DATA_HOME HOME=relative "$build/islekeep"
+expect 1 "neither XDG_DATA_HOME nor HOME names an absolute folder" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=relative HOME= "$build/islekeep"
 touch "$scratch/file"
 expect 1 "$scratch/file/data" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$build/islekeep" --data-dir "$scratch/file/data"
 expect 1 "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$build/islekeep" --data-dir "$scratch/data"

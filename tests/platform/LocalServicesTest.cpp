@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/TemporaryFolder.h"
+#include "platform/local/LocalRemoteSettings.h"
 
 namespace platform {
 namespace {
@@ -147,6 +148,23 @@ TEST_F(LocalServicesTest, RemoteSettingsAnswerLaterAndOnlyFromAGoodFile) {
     EXPECT_EQ(listener.heard, 1);
     EXPECT_EQ(remote.GetInt("lossMax", 5), 7);
     EXPECT_THAT(logged, ElementsAre(HasSubstr("remote-settings.yaml:2: ")));
+}
+
+// A file too big for any set of settings would stall the start: it is set aside unread, with a line.
+TEST_F(LocalServicesTest, RemoteSettingsTooBigAreSetAsideUnread) {
+    const std::string padding(LocalRemoteSettings::kLargestFile, '#');
+    WriteRemoteSettings("lossMax: 7\n" + padding);
+    Launch();
+    local->Step(0);
+    EXPECT_EQ(Game().remoteSettings.GetInt("lossMax", 5), 5);
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("remote-settings.yaml is too big")));
+    EXPECT_EQ(engine::ReadFile(folder.Path() / "remote-settings.yaml.too-big-1"), "lossMax: 7\n" + padding);
+
+    // One just within the limit is read as ever.
+    WriteRemoteSettings("lossMax: 7\n" + padding.substr(11));
+    Launch();
+    EXPECT_EQ(Game().remoteSettings.GetInt("lossMax", 5), 7);
+    EXPECT_EQ(logged.size(), 1U);
 }
 
 TEST_F(LocalServicesTest, TheFirstFetchReachesAListenerThatComesLate) {

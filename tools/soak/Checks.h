@@ -20,6 +20,9 @@ void CheckSecrets(int number);
 void CheckFields(int number);
 void CheckAmounts(int number);
 void CheckClock(int number);
+void CheckPlantedLinks(int number);
+void CheckRecordParsing(int number);
+void CheckBadValues(int number);
 
 class SaveCopy;
 // Both throw when a number shown or saved is not a number or is infinite.

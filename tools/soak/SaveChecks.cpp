@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sched.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -50,6 +53,33 @@ Start SomeSave(int number) {
 fs::path FileBeingWritten(const SaveCopy& copy) {
     return copy.Folder() / fmt::format("{}.tmp", kSaveFileName);
 }
+
+// The data folder on a small file system of its own, which can be filled to the last byte and emptied again. It is
+// mounted in a mount namespace of this case's process, and goes with it.
+class FillableDisk {
+public:
+    explicit FillableDisk(const fs::path& folder) : filler(folder / "filler") {
+        std::map<fs::path, std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file()) files[entry.path()] = ReadFile(entry.path()).value();
+        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=4m") != 0)
+            throw playtest::Failure(fmt::format("no file system could be mounted for the data folder: {}",
+                                                std::generic_category().message(errno)));
+        for (const auto& [file, bytes] : files) WriteFileAtomically(file, bytes, Durability::Unsynced);
+    }
+
+    void Fill(bool full) const {
+        if (!full) return void(fs::remove(filler));
+        const engine::FileDescriptor file(filler, O_WRONLY | O_CREAT | O_APPEND);
+        const std::string chunk(64 * 1024, 'x');
+        for (const std::size_t size : {chunk.size(), std::size_t{4096}, std::size_t{1}})
+            while (write(file.Get(), chunk.data(), size) == static_cast<ssize_t>(size)) continue;
+    }
+
+private:
+    fs::path filler;
+};
 
 void Launch(Simulation& simulation) {
     simulation.Launch();
@@ -598,10 +628,10 @@ void CheckDiskTrouble(int number) {
     ObeyFileModes();
     const SaveCopy copy(Start::MidGame);
     switch (number % 4) {
-        case 0:
-            return ExpectToWeather(copy, "No space left on device", [&](bool on) {
-                if (on) fs::create_symlink("/dev/full", FileBeingWritten(copy));
-            });
+        case 0: {
+            const FillableDisk disk(copy.Folder());
+            return ExpectToWeather(copy, "No space left on device", [&](bool on) { disk.Fill(on); });
+        }
         // The room runs out in the middle of the write.
         case 1:
             return ExpectToWeather(copy, "File too large", [](bool on) { LimitFileSize(on ? 2000 : RLIM_INFINITY); });

@@ -28,9 +28,8 @@ fs::path Created(const fs::path& folder) {
 void ExpectWritable(const fs::path& folder) {
     const fs::path probe = folder / "lock.tmp";
     std::error_code ignored;
-    fs::remove(probe, ignored);
     {
-        const FileDescriptor file(probe, O_WRONLY | O_CREAT | O_EXCL);
+        const FileDescriptor file = CreateNewFile(probe, O_WRONLY);
         if (!file.IsValid()) throw StorageError("write to the data folder", folder, errno);
     }
     fs::remove(probe, ignored);
@@ -40,11 +39,13 @@ void ExpectWritable(const fs::path& folder) {
 
 fs::path DataFolder::DefaultPath(std::string_view name) {
     if (const fs::path data = PathFromEnvironment("XDG_DATA_HOME"); data.is_absolute()) return data / name;
-    if (const fs::path home = PathFromEnvironment("HOME"); !home.empty()) return home / ".local/share" / name;
-    throw StorageError("cannot find a data folder: neither XDG_DATA_HOME nor HOME is set");
+    // A relative folder would depend on where the game was started from.
+    if (const fs::path home = PathFromEnvironment("HOME"); home.is_absolute()) return home / ".local/share" / name;
+    throw StorageError("cannot find a data folder: neither XDG_DATA_HOME nor HOME names an absolute folder");
 }
 
-DataFolder::DataFolder(const fs::path& folder) : path(Created(folder)), lock(path / "lock", O_RDWR | O_CREAT) {
+DataFolder::DataFolder(const fs::path& folder)
+    : path(Created(folder)), lock(OpenUnlinked(path / "lock", O_RDWR | O_CREAT)) {
     if (!lock.IsValid()) throw StorageError("write to the data folder", path, errno);
     if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) throw StorageError("another copy of the game is already using " + path.string());

@@ -12,7 +12,7 @@ namespace engine {
 // dies, however it dies.
 class DataFolder {
 public:
-    // `name` under the XDG data folder. Throws StorageError when the environment names no home.
+    // `name` under the XDG data folder. Throws StorageError when the environment names no home, or only a relative one.
     static std::filesystem::path DefaultPath(std::string_view name);
 
     // Creates the folder if need be. Throws StorageError when it cannot be written, or is already claimed.

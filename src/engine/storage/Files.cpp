@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ constexpr mode_t kFileMode = 0644;
 constexpr std::size_t kReadChunk = 16 * 1024;
 
 void WriteNewFile(const fs::path& path, std::string_view bytes, Durability durability) {
-    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const FileDescriptor file = CreateNewFile(path, O_WRONLY);
     if (!file.IsValid()) throw StorageError("create", path, errno);
     while (!bytes.empty()) {
         const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
@@ -83,8 +84,30 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes, Durabilit
     if (durability == Durability::Synced) SyncFolderOf(file);
 }
 
+FileDescriptor CreateNewFile(const fs::path& path, int openFlags) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return {};
+    return FileDescriptor(path, openFlags | O_CREAT | O_EXCL | O_NOFOLLOW);
+}
+
+FileDescriptor OpenUnlinked(const fs::path& path, int openFlags) {
+    FileDescriptor file(path, openFlags | O_NOFOLLOW);
+    if (file.IsValid() || errno != ELOOP) return file;
+    if (unlink(path.c_str()) != 0) return {};
+    return FileDescriptor(path, openFlags | O_CREAT | O_EXCL | O_NOFOLLOW);
+}
+
 FileDescriptor::FileDescriptor(const fs::path& path, int openFlags)
     : number(open(path.c_str(), openFlags | O_CLOEXEC, kFileMode)) {}
+
+FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        if (IsValid()) close(number);
+        number = std::exchange(other.number, -1);
+    }
+    return *this;
+}
 
 FileDescriptor::~FileDescriptor() {
     if (IsValid()) close(number);

@@ -44,8 +44,12 @@ void LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& 
 // An open file, closed when this goes out of scope. It is invalid when opening failed, and errno says why.
 class FileDescriptor {
 public:
+    // Invalid.
+    FileDescriptor() = default;
     FileDescriptor(const std::filesystem::path& path, int openFlags);
     ~FileDescriptor();
+    FileDescriptor(FileDescriptor&& other) noexcept;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
@@ -53,7 +57,15 @@ public:
     int Get() const { return number; }
 
 private:
-    int number;
+    int number = -1;
 };
+
+// The files that the game keeps in a folder are opened so that a link planted under their name is never followed:
+// what the link leads to, inside the folder or out, is neither read, changed nor created by these.
+
+// A file of that name made anew for writing, after whatever held the name before (a stale file, a link) is removed.
+FileDescriptor CreateNewFile(const std::filesystem::path& path, int openFlags);
+// The file itself, or a new one in place of a link of that name. `openFlags` may hold O_CREAT.
+FileDescriptor OpenUnlinked(const std::filesystem::path& path, int openFlags);
 
 }  // namespace engine

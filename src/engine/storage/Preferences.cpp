@@ -58,6 +58,25 @@ fs::path MoveAside(const fs::path& file, std::string_view why) {
     return aside;
 }
 
+bool IsTooBig(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    return !error && size > Preferences::kLargestFile;
+}
+
+// Keeps a copy of a generation that loaded without some of its values, once for the same bytes.
+void KeepCopyAside(const fs::path& file, std::string_view why, std::string_view bytes) {
+    int number = 1;
+    for (; Exists(AsidePath(file, why, number)); ++number)
+        if (ReadFile(AsidePath(file, why, number)) == bytes) return;
+    try {
+        LinkOrCopy(file, AsidePath(file, why, number));
+        Log::Info(fmt::format("{} was kept as {}", file.string(), AsidePath(file, why, number).string()));
+    } catch (const StorageError& error) {
+        Log::Error(fmt::format("Preferences: {}", error.what()));
+    }
+}
+
 // Missing counts as due. A file from the future, after the clock was set back, waits for the clock.
 bool IsDue(const fs::path& file, fs::file_time_type::duration lasts) {
     std::error_code error;
@@ -117,8 +136,11 @@ public:
         std::size_t setAsideCount = 0;
     };
 
-    Worker(fs::path folder, Durability durability)
-        : folder(std::move(folder)), durability(durability), thread([this] { Run(); }) {}
+    Worker(fs::path folder, Durability durability, std::function<void()> onWriteStarting)
+        : folder(std::move(folder)),
+          durability(durability),
+          onWriteStarting(std::move(onWriteStarting)),
+          thread([this] { Run(); }) {}
 
     ~Worker() {
         {
@@ -157,6 +179,7 @@ private:
             const Job job = std::move(*std::exchange(pending, std::nullopt));
             busy = true;
             lock.unlock();
+            if (onWriteStarting) onWriteStarting();
             WriteOutcome outcome = WritePreferencesFile(folder, job, durability);
             lock.lock();
             finished.push_back({std::move(outcome), job.toSetAside.size()});
@@ -167,6 +190,7 @@ private:
 
     const fs::path folder;
     const Durability durability;
+    const std::function<void()> onWriteStarting;
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable idle;
@@ -180,14 +204,24 @@ private:
 
 Preferences::Preferences(fs::path folder, Options options) : folder(std::move(folder)), options(options) {
     Load();
-    if (options.writeInBackground) worker = std::make_unique<Worker>(this->folder, options.durability);
+    if (options.writeInBackground)
+        worker = std::make_unique<Worker>(this->folder, options.durability, options.onWriteStarting);
 }
 
 Preferences::~Preferences() = default;
 
 void Preferences::AddCheck(Check check) {
     checks.push_back(std::move(check));
-    if (Judge(values).kind != Verdict::Kind::Sound) Load();
+    if (Judge(values).kind != Verdict::Kind::Sound) return Load();
+    JudgeOlderFiles();
+    SetRejectedFilesAside();
+}
+
+std::vector<std::pair<fs::path, Preferences::Values>> Preferences::OlderGenerations() const {
+    std::vector<std::pair<fs::path, Values>> older;
+    for (const auto& [file, bytes] : olderFiles)
+        if (std::optional<Values> values = PreferencesFromXml(bytes)) older.emplace_back(file, std::move(*values));
+    return older;
 }
 
 bool Preferences::KeepLoadedFileAs(std::string_view suffix) {
@@ -324,6 +358,7 @@ void Preferences::Load() {
     values.clear();
     ++removals;
     loadedFile.clear();
+    olderFiles.clear();
     rejectedFiles.clear();
     changed = false;
     writeRequested = false;
@@ -331,6 +366,9 @@ void Preferences::Load() {
     struct Candidate {
         fs::path file;
         Values values;
+        // The keys whose values could not be read, and the bytes that held them.
+        std::vector<std::string> unreadable;
+        std::string bytes;
     };
     std::optional<Candidate> chosen;
     std::optional<Candidate> newestDamaged;
@@ -338,19 +376,25 @@ void Preferences::Load() {
     for (const std::string_view name : kGenerations) {
         const fs::path file = folder / name;
         if (!Exists(file)) continue;
-        std::optional<Values> loaded = PreferencesFromXml(ReadFile(file).value_or(""));
+        if (IsTooBig(file)) {
+            rejectedFiles.emplace_back(file, "too-big");
+            continue;
+        }
+        Candidate candidate{file, {}, {}, ReadFile(file).value_or("")};
+        std::optional<Values> loaded = PreferencesFromXml(candidate.bytes, &candidate.unreadable);
         if (!loaded) {
             rejectedFiles.emplace_back(file, "unreadable");
             continue;
         }
-        const Verdict verdict = Judge(*loaded);
+        candidate.values = std::move(*loaded);
+        const Verdict verdict = Judge(candidate.values);
         if (verdict.kind == Verdict::Kind::Damaged) {
             rejectedFiles.emplace_back(file, verdict.why);
-            if (!newestDamaged) newestDamaged = Candidate{file, std::move(*loaded)};
+            if (!newestDamaged) newestDamaged = std::move(candidate);
         } else if (verdict.kind == Verdict::Kind::Blank) {
-            blanks.push_back({file, std::move(*loaded)});
+            blanks.push_back(std::move(candidate));
         } else {
-            chosen = Candidate{file, std::move(*loaded)};
+            chosen = std::move(candidate);
             break;
         }
     }
@@ -362,9 +406,21 @@ void Preferences::Load() {
 
     std::vector<std::string> failures;
     for (const auto& [file, why] : rejectedFiles) failures.push_back(fmt::format("{} is {}", file.string(), why));
+    if (const Candidate* used = chosen          ? &*chosen
+                                : newestDamaged ? &*newestDamaged
+                                                : nullptr;
+        used && !used->unreadable.empty()) {
+        std::vector<std::string> keys;
+        for (const std::string& key : used->unreadable) keys.push_back(fmt::format("{:.60}", key));
+        Log::Error(fmt::format("Preferences: in {}, the value of {} could not be read and takes its default",
+                               used->file.string(), fmt::join(keys, ", ")));
+        KeepCopyAside(used->file, "unreadable-value", used->bytes);
+    }
     if (chosen) {
         values = std::move(chosen->values);
         loadedFile = chosen->file;
+        KeepOlderFiles();
+        JudgeOlderFiles();
     } else if (newestDamaged) {
         // The checks' owners deal with what they judged; everything else is kept.
         values = std::move(newestDamaged->values);
@@ -380,6 +436,37 @@ void Preferences::Load() {
         Flush();
     }
     SetRejectedFilesAside();
+}
+
+void Preferences::KeepOlderFiles() {
+    const auto loaded = std::find_if(kGenerations.begin(), kGenerations.end(),
+                                     [&](std::string_view name) { return folder / name == loadedFile; });
+    for (auto name = loaded; name != kGenerations.end(); ++name) {
+        const fs::path file = folder / *name;
+        if (name == loaded || !Exists(file)) continue;
+        if (IsTooBig(file)) {
+            RejectOlderFile(file, "too-big");
+        } else if (std::optional<std::string> bytes = ReadFile(file)) {
+            olderFiles.emplace_back(file, std::move(*bytes));
+        }
+    }
+}
+
+void Preferences::JudgeOlderFiles() {
+    std::erase_if(olderFiles, [&](const auto& older) {
+        const auto& [file, bytes] = older;
+        const std::optional<Values> loaded = PreferencesFromXml(bytes);
+        const Verdict verdict = loaded ? Judge(*loaded) : Verdict::Damaged("unreadable");
+        if (verdict.kind != Verdict::Kind::Damaged) return false;
+        RejectOlderFile(file, verdict.why);
+        return true;
+    });
+}
+
+void Preferences::RejectOlderFile(const fs::path& file, std::string why) {
+    Log::Error(
+        fmt::format("Preferences: {} is {}, and is set aside before a write can replace it", file.string(), why));
+    rejectedFiles.emplace_back(file, std::move(why));
 }
 
 void Preferences::SetRejectedFilesAside() {

@@ -35,6 +35,9 @@ struct WriteOutcome {
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
+    // Far more than any player's progress takes. A bigger file would hold up every start and every write, so it
+    // is set aside unread.
+    static constexpr std::uintmax_t kLargestFile = std::uintmax_t{4} << 20;
     using Values = std::map<std::string, Value, std::less<>>;
 
     // What a check makes of one generation.
@@ -56,6 +59,8 @@ public:
         Durability durability = Durability::Synced;
         // With it, writing and syncing happen on a thread of their own, and the caller never waits for the disk.
         bool writeInBackground = false;
+        // Runs on the writing thread as each write begins, so that a test can hold a write under way.
+        std::function<void()> onWriteStarting;
     };
 
     // Loads what the folder holds. Trouble is logged, never thrown.
@@ -72,6 +77,10 @@ public:
     void AddCheck(Check check);
     // The generation that was loaded, or nothing for a fresh start.
     const std::filesystem::path& LoadedFile() const { return loadedFile; }
+    // The generations older than the loaded one, newest first, with their values as they were at load, before any
+    // write moved them on: for an owner that finds one of its values damaged and looks for it whole in an older
+    // copy. Files that do not read are left out.
+    std::vector<std::pair<std::filesystem::path, Values>> OlderGenerations() const;
     // Keeps the loaded generation under "<file>.<suffix>" before it is written over. Does nothing when such a
     // file is already there. Returns false, with an error line, when the copy could not be made: the file itself
     // is then moved aside under that suffix by the next write, which fails for as long as it cannot be.
@@ -129,6 +138,10 @@ private:
     void Set(std::string_view key, Value value);
     void Load();
     Verdict Judge(const Values& candidate) const;
+    void KeepOlderFiles();
+    // Sets aside the older generations that fail, before the writes that pass them on could replace them.
+    void JudgeOlderFiles();
+    void RejectOlderFile(const std::filesystem::path& file, std::string why);
     void SetRejectedFilesAside();
     void CollectFinishedWrites();
     // Everything that follows a finished write, on the caller's thread.
@@ -140,6 +153,8 @@ private:
     Values values;
     std::uint64_t removals = 0;
     std::filesystem::path loadedFile;
+    // The bytes of the generations after it, newest first.
+    std::vector<std::pair<std::filesystem::path, std::string>> olderFiles;
     // Nothing is written while one of these is still in the way.
     std::vector<Rejected> rejectedFiles;
     std::unique_ptr<Worker> worker;

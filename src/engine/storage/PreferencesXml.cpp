@@ -68,17 +68,25 @@ std::optional<Value> ValueOf(std::string_view type, const std::string& text) {
     return std::nullopt;
 }
 
-bool ReadEntry(pugi::xml_node entry, Preferences::Values& values) {
-    if (!entry.attribute("key")) return false;
+bool IsTypeName(std::string_view name) {
+    return std::find(kTypeNames.begin(), kTypeNames.end(), name) != kTypeNames.end();
+}
+
+// False for an entry that names no key or no type. One whose value does not read is noted and left out.
+bool ReadEntry(pugi::xml_node entry, Preferences::Values& values, std::vector<std::string>* unreadable) {
+    if (!entry.attribute("key") || !IsTypeName(entry.name())) return false;
     std::optional<std::string> key = entry.attribute("key").value();
     std::optional<std::string> text = entry.text().get();
     if (entry.attribute("escaped").as_bool()) {
         key = Unescape(*key);
         text = Unescape(*text);
     }
-    if (!key || !text) return false;
-    auto value = ValueOf(entry.name(), *text);
-    if (!value) return false;
+    if (!key) return false;
+    std::optional<Value> value = text ? ValueOf(entry.name(), *text) : std::nullopt;
+    if (!value) {
+        if (unreadable) unreadable->push_back(std::move(*key));
+        return true;
+    }
     values.insert_or_assign(std::move(*key), std::move(*value));
     return true;
 }
@@ -101,7 +109,7 @@ std::string PreferencesToXml(const Preferences::Values& values) {
     return std::move(out).str();
 }
 
-std::optional<Preferences::Values> PreferencesFromXml(std::string_view xml) {
+std::optional<Preferences::Values> PreferencesFromXml(std::string_view xml, std::vector<std::string>* unreadable) {
     pugi::xml_document document;
     constexpr unsigned kOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
     if (!document.load_buffer(xml.data(), xml.size(), kOptions, pugi::encoding_utf8)) return std::nullopt;
@@ -110,7 +118,7 @@ std::optional<Preferences::Values> PreferencesFromXml(std::string_view xml) {
 
     Preferences::Values values;
     for (const pugi::xml_node entry : root.children()) {
-        if (entry.type() == pugi::node_element && !ReadEntry(entry, values)) return std::nullopt;
+        if (entry.type() == pugi::node_element && !ReadEntry(entry, values, unreadable)) return std::nullopt;
     }
     return values;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/Preferences.h"
 
@@ -12,7 +13,9 @@ namespace engine {
 
 std::string PreferencesToXml(const Preferences::Values& values);
 
-// All or nothing: a document with any fault gives no values.
-std::optional<Preferences::Values> PreferencesFromXml(std::string_view xml);
+// A document with a fault in its form gives no values. An entry whose value cannot be read as its type is left out,
+// and its key added to `unreadable` when that is given.
+std::optional<Preferences::Values> PreferencesFromXml(std::string_view xml,
+                                                      std::vector<std::string>* unreadable = nullptr);
 
 }  // namespace engine

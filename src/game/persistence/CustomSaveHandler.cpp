@@ -10,6 +10,35 @@ namespace game {
 
 REGISTER(CustomSaveHandler);
 
+namespace {
+
+struct WholeRecord {
+    std::string text;
+    std::filesystem::path file;
+};
+
+// The key's record in the newest older generation whose store reads and where the record reads whole.
+std::optional<WholeRecord> FindWholeRecord(const Preferences& preferences, std::string_view key,
+                                           const std::string& storeKey, const SerializationExtensions::Layers& layers,
+                                           const XmlUtility::ReadOptions& checks) {
+    const Log::Capture silence([](Log::Level, std::string_view) {});
+    for (const auto& [file, values] : preferences.OlderGenerations()) {
+        const auto found = values.find(storeKey);
+        const std::string* packed = found != values.end() ? std::get_if<std::string>(&found->second) : nullptr;
+        CustomSaveHandler::Entries entries;
+        if (!packed || SerializationExtensions::DeserializeFromBase64(*packed, ValueOf(entries), layers) ==
+                           XmlUtility::ReadResult::Unreadable)
+            continue;
+        const std::string* text = entries.Find(key);
+        const std::optional<std::string> xml = text ? Base64::Decode(*text) : std::nullopt;
+        if (xml && SavedRecords::Read(*xml, checks).result == XmlUtility::ReadResult::Complete)
+            return WholeRecord{*text, file};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void CustomSaveHandler::Initialize() {
     layers = settings->GetLayers();
     Load();
@@ -37,13 +66,29 @@ void CustomSaveHandler::CheckRecords() {
 }
 
 void CustomSaveHandler::CheckRecord(std::string_view key) {
-    const std::optional<std::string> xml = Base64::Decode(GetString(key, {}));
+    const std::string text = GetString(key, {});
+    const std::optional<std::string> xml = Base64::Decode(text);
     if (!xml) return;
     const SavedRecords::Reading reading = SavedRecords::Read(*xml, LoadChecks(nullptr));
-    // A sound record stays as it was written; an unreadable one waits for its reader, which starts afresh.
+    // A record of a known kind that does not even parse is damage, which an older save may not share.
+    if (reading.kind && reading.result == XmlUtility::ReadResult::Unreadable) return RestoreRecord(key, text);
+    // A sound record stays as it was written.
     if (reading.result != XmlUtility::ReadResult::Partial) return;
     const std::shared_ptr<void> record = reading.kind->make();
     ReadRecord(key, {record.get(), reading.kind});
+}
+
+void CustomSaveHandler::RestoreRecord(std::string_view key, const std::string& damaged) {
+    Preferences& preferences = Engine::Current().GetPreferences();
+    preferences.SetAside(key, damaged);
+    const std::optional<WholeRecord> whole =
+        FindWholeRecord(preferences, key, settings->SaveStats, layers, LoadChecks(nullptr));
+    if (!whole) {
+        DevLog::LogError(this, "[Save] {0} could not be read, and no older save holds it whole: it starts afresh", key);
+        return;
+    }
+    DevLog::LogError(this, "[Save] {0} could not be read, and was restored from {1}", key, whole->file.string());
+    Change(key) = whole->text;
 }
 
 bool CustomSaveHandler::SetDamagedTextAside() {

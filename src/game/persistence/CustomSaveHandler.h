@@ -45,6 +45,9 @@ private:
     // Holds the key's record, if it is of a kind that the save knows, to the checks on load: one with a field that
     // fails is kept aside and stored mended at once, whether or not anything reads it in this run.
     void CheckRecord(std::string_view key);
+    // Puts back the key's record from the newest older generation of the preferences that holds it whole, once its
+    // text here turned out not to be a record at all.
+    void RestoreRecord(std::string_view key, const std::string& damaged);
     // False while a damaged text could not be put in a file of its own.
     bool SetDamagedTextAside();
     // The entry's text, which is about to be replaced.

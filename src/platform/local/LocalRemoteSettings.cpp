@@ -64,7 +64,23 @@ void LocalRemoteSettings::Subscribe(engine::Action<> listener) {
     if (!std::exchange(firstFetchMade, true)) ForceUpdate();
 }
 
+bool LocalRemoteSettings::SetAsideIfTooBig() const {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size <= kLargestFile) return false;
+    int number = 1;
+    const auto aside = [&] { return std::filesystem::path(fmt::format("{}.too-big-{}", file.string(), number)); };
+    while (std::filesystem::exists(std::filesystem::symlink_status(aside(), error))) ++number;
+    std::filesystem::rename(file, aside(), error);
+    engine::Log::Error(
+        error ? fmt::format("{} is too big ({} bytes) and is not read; it could not be set aside: {}", file.string(),
+                            size, error.message())
+              : fmt::format("{} is too big ({} bytes) and was set aside as {}", file.string(), size, aside().string()));
+    return true;
+}
+
 bool LocalRemoteSettings::Load() {
+    if (SetAsideIfTooBig()) return false;
     const auto text = engine::ReadFile(file);
     if (!text) return false;
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 
@@ -11,9 +12,12 @@
 namespace platform {
 
 // Remote settings whose server is remote-settings.yaml in the data folder, one "key: value" to a line.
-// Without that file no fetch is answered; a faulty one is reported and changes nothing.
+// Without that file no fetch is answered; a faulty one is reported and changes nothing. One past kLargestFile,
+// which no real set of settings comes near and which would stall every fetch, is set aside unread.
 class LocalRemoteSettings final : public RemoteSettings {
 public:
+    static constexpr std::uintmax_t kLargestFile = 1 << 20;
+
     LocalRemoteSettings(const std::filesystem::path& dataFolder, CallbackQueue& queue, ServiceLog& log);
 
     int GetInt(std::string_view key, int fallback) const override;
@@ -27,6 +31,8 @@ public:
 
 private:
     bool Load();
+    // True when the file was too big, and has been reported and moved out of the way.
+    bool SetAsideIfTooBig() const;
 
     std::filesystem::path file;
     CallbackQueue& queue;

@@ -2,17 +2,18 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/storage/Files.h"
 #include "engine/time/WallClock.h"
 
 namespace platform {
 
 // Where the local services note what a real one would have sent: services.log in the data folder, a line per call.
-// A full log becomes services.previous.log and a new one begins. Failing to write it is not worth an error.
+// A full log becomes services.previous.log and a new one begins. Failing to write it is not worth an error. A link
+// planted under its name is replaced, never followed.
 class ServiceLog {
 public:
     using Trace = std::function<void(std::string_view line)>;
@@ -29,7 +30,7 @@ private:
 
     std::filesystem::path path;
     const engine::WallClock& clock;
-    std::ofstream file;
+    engine::FileDescriptor file;
     std::uintmax_t size = 0;
     Trace trace;
 };

@@ -119,6 +119,74 @@ TEST_F(PreferencesTest, AFileCutAnywhereIsSetAsideAndThePreviousOneUsed) {
     }
 }
 
+// One value that does not read as its type costs that value alone, in every generation that holds it: it takes
+// the reader's default with an error line, the rest of the file loads, and the file is kept as it was.
+TEST_F(PreferencesTest, AnUnreadableValueTakesItsDefaultAndTheRestLoads) {
+    struct Case {
+        const char* entry;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"(<float key="MoneyBoostTime">inf</float>)", "MoneyBoostTime"},
+        {R"(<float key="MoneyBoostTime">1e39</float>)", "MoneyBoostTime"},
+        {R"(<float key="MoneyBoostTime"></float>)", "MoneyBoostTime"},
+        {R"(<float key="MoneyBoostTime">12,5</float>)", "MoneyBoostTime"},
+        {R"(<int key="Wave">2147483648</int>)", "Wave"},
+        {R"(<int key="Wave">-2147483649</int>)", "Wave"},
+        {R"(<int key="Wave">6.5</int>)", "Wave"},
+        {R"(<string key="Name" escaped="true">%G1</string>)", "Name"},
+    };
+    for (const Case& test : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        StoreRuns(1);
+        StoreRuns(2);
+        for (const char* name : {"preferences.xml", "preferences.previous.xml"}) {
+            std::string text = ReadFile(folder / name).value();
+            text.insert(text.find("<int key=\"Runs\">"), std::string(test.entry) + "\n\t");
+            text.insert(text.find("<int key=\"Runs\">"), "<string key=\"Secrets\">kept</string>\n\t");
+            WriteFileAtomically(folder / name, text, Durability::Unsynced);
+        }
+        const std::string damaged = ReadFile(file).value();
+        std::vector<std::string> lines;
+        const Log::Capture capture([&](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Error) lines.emplace_back(line);
+        });
+        Preferences preferences = Open();
+        EXPECT_EQ(preferences.GetInt("Runs"), 2) << test.entry;
+        EXPECT_EQ(preferences.GetString("Secrets"), "kept") << test.entry;
+        EXPECT_FALSE(preferences.HasKey(test.key)) << test.entry;
+        EXPECT_EQ(preferences.LoadedFile(), file) << test.entry;
+        ASSERT_EQ(lines.size(), 1U) << test.entry;
+        EXPECT_NE(lines[0].find(test.key), std::string::npos) << lines[0];
+        EXPECT_EQ(ReadFile(file.string() + ".unreadable-value-1"), damaged) << test.entry;
+
+        // Once the value is set again it is saved with the rest.
+        preferences.SetInt(test.key, 7);
+        ASSERT_TRUE(preferences.WriteIfChanged());
+        EXPECT_EQ(Open().GetInt(test.key), 7) << test.entry;
+        EXPECT_EQ(Open().GetString("Secrets"), "kept") << test.entry;
+    }
+}
+
+// A file too big for any real save would stall every start and every write: it is set aside unread, as a
+// damaged one is, and the generation before it is used.
+TEST_F(PreferencesTest, AFileTooBigIsSetAsideUnread) {
+    StoreRuns(1);
+    {
+        Preferences preferences = Open();
+        preferences.SetString("huge", std::string(Preferences::kLargestFile, 'x'));
+        preferences.SetInt("Runs", 2);
+        ASSERT_TRUE(preferences.WriteIfChanged());
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file);
+    Preferences preferences = Open();
+    EXPECT_EQ(preferences.GetInt("Runs"), 1);
+    EXPECT_FALSE(preferences.HasKey("huge"));
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".too-big-1"), size);
+}
+
 // On either writer: the failure is told, the old file stays whole, and the write is tried again both at the
 // next flush and on its own a little later.
 // As a browser reports that it did not keep the folder, some time after the file itself was written.
@@ -226,6 +294,37 @@ int RunsIn(const std::filesystem::path& file) {
 
 void MakeOlder(const std::filesystem::path& file, std::chrono::minutes age) {
     std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age);
+}
+
+// The current file is sound, but a backup after it is not: it is set aside at load, before the writes that pass the
+// backups on would replace it, whether it does not read at all or fails a check.
+TEST_F(PreferencesTest, ADamagedBackupBehindASoundFileIsSetAsideBeforeItIsWrittenOver) {
+    StoreRuns(1);
+    StoreRuns(2);
+    StoreRuns(3);
+    const std::filesystem::path previous = folder / "preferences.previous.xml";
+    const std::filesystem::path minutes = folder / "preferences.minutes.xml";
+    const std::string cut = ReadFile(previous).value().substr(0, 30);
+    WriteFileAtomically(previous, cut, Durability::Unsynced);
+    const std::string failing = ReadFile(minutes).value();
+    ASSERT_EQ(RunsIn(minutes), 1);
+    MakeOlder(minutes, std::chrono::minutes(11));
+
+    Preferences preferences = Open();
+    preferences.AddCheck([](const Values& values) {
+        const auto runs = values.find("Runs");
+        return runs != values.end() && std::get<int>(runs->second) == 1 ? Preferences::Verdict::Damaged("odd")
+                                                                        : Preferences::Verdict::Sound();
+    });
+    EXPECT_EQ(preferences.GetInt("Runs"), 3);
+    EXPECT_EQ(errors, 2);
+    for (const int runs : {4, 5}) {
+        preferences.SetInt("Runs", runs);
+        ASSERT_TRUE(preferences.WriteIfChanged());
+    }
+    EXPECT_EQ(ReadFile(folder / "preferences.previous.xml.unreadable-1"), cut);
+    EXPECT_EQ(ReadFile(folder / "preferences.minutes.xml.odd-1"), failing);
+    EXPECT_EQ(RunsIn(previous), 4);
 }
 
 TEST_F(PreferencesTest, KeepsGenerationsOfDifferentAges) {
@@ -378,37 +477,31 @@ TEST_F(PreferencesTest, ALoadedFileThatCannotBeKeptIsMovedAsideBeforeItIsWritten
     EXPECT_EQ(Open().GetInt("Runs"), 4);
 }
 
-// The worker blocks on a pipe in place of the new file, which is read only once the caller has moved on and
-// has asked for three more writes.
+// The worker is held in its first write until the caller has moved on and has asked for three more writes.
 TEST_F(PreferencesTest, WritesInTheBackgroundNeverHoldTheCallerAndKeepOnlyTheNewest) {
-    const std::filesystem::path pipe = folder / "preferences.xml.tmp";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
     std::atomic<bool> callerMovedOn = false;
     std::atomic<bool> workerInside = false;
     std::atomic<bool> morePending = false;
+    std::atomic<int> started = 0;
     bool movedOnFirst = false;
-    std::string piped;
-    std::thread reader([&] {
+    Preferences::Options options{Durability::Unsynced, true};
+    options.onWriteStarting = [&] {
+        if (started++ > 0) return;
         for (int wait = 0; wait < 500 && !callerMovedOn; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         movedOnFirst = callerMovedOn;
-        const FileDescriptor in(pipe, O_RDONLY);
         workerInside = true;
         for (int wait = 0; wait < 500 && !morePending; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::array<char, 4096> chunk{};
-        for (ssize_t count = 0; (count = read(in.Get(), chunk.data(), chunk.size())) > 0;)
-            piped.append(chunk.data(), count);
-    });
+    };
 
-    Preferences preferences(folder, {Durability::Unsynced, true});
+    Preferences preferences(folder, options);
     std::vector<std::thread::id> finishedOn;
     preferences.onWriteFinished = [&](const WriteOutcome& outcome) {
         EXPECT_TRUE(outcome.succeeded) << outcome.message;
         finishedOn.push_back(std::this_thread::get_id());
     };
     preferences.SetInt("Runs", 1);
-    // More than the pipe holds, so that the write lasts until it is read.
     preferences.SetString("ballast", BallastFor(1));
     preferences.WriteIfChanged();
     callerMovedOn = true;
@@ -418,13 +511,32 @@ TEST_F(PreferencesTest, WritesInTheBackgroundNeverHoldTheCallerAndKeepOnlyTheNew
         preferences.WriteIfChanged();
     }
     morePending = true;
-    reader.join();
     preferences.WaitForWrites();
 
     EXPECT_TRUE(movedOnFirst);
-    EXPECT_NE(piped.find(R"(<int key="Runs">1</int>)"), std::string::npos);
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(RunsIn(folder / "preferences.previous.xml"), 1);
     EXPECT_EQ(finishedOn, std::vector(2, std::this_thread::get_id()));
     EXPECT_EQ(RunsIn(file), 4);
+}
+
+// Whatever held the temporary file's name is removed first, a link with it, and the link's target is left alone.
+TEST_F(PreferencesTest, AStaleTemporaryFileOrALinkInItsPlaceIsReplaced) {
+    const TemporaryFolder outside;
+    const std::filesystem::path target = outside.Path() / "target";
+    WriteFileAtomically(target, "not the game's", Durability::Unsynced);
+    const std::filesystem::path temporaryFile = folder / "preferences.xml.tmp";
+    for (const bool link : {false, true}) {
+        if (link) {
+            std::filesystem::create_symlink(target, temporaryFile);
+        } else {
+            WriteFileAtomically(temporaryFile, std::string(100000, 'x'), Durability::Unsynced);
+        }
+        StoreRuns(link ? 2 : 1);
+        EXPECT_EQ(RunsIn(file), link ? 2 : 1);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporaryFile)));
+    }
+    EXPECT_EQ(ReadFile(target), "not the game's");
 }
 
 TEST(DataFolder, RefusesASecondCopyAndAnUnusablePath) {

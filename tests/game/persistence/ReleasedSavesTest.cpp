@@ -138,7 +138,8 @@ TEST_F(ReleasedSave, NoNumberThatIsNoNumberIsShownOrSaved) {
     }
 }
 
-// Each record cut short or with a changed byte: the game starts on what it can read, and keeps what it cannot.
+// Each record cut short or with a changed byte: the game starts on what it can read and keeps what it cannot. Where
+// the damage leaves no record that parses, the one line it is told in names the record.
 TEST_F(ReleasedSave, DamagedRecordsStillStart) {
     constexpr std::array keys{"PlayerState",   "tutorial_state", "CardCollection", "MediumCurrency", "PremiumCurrency",
                               "AchievedStats", "OfferState",     "tournaments",    "Stage_1"};
@@ -154,7 +155,9 @@ TEST_F(ReleasedSave, DamagedRecordsStillStart) {
             RelaunchWith([&] { SaveGame().SetString(key, damaged); });
             Wait(12);
             EXPECT_TRUE(Hub().initialized) << key;
-            EXPECT_THAT(simulation.TakeErrors(), testing::IsEmpty()) << key;
+            const std::vector<std::string> errors = simulation.TakeErrors();
+            EXPECT_LE(errors.size(), 1U) << key;
+            EXPECT_THAT(errors, testing::Each(testing::HasSubstr(fmt::format("] {} could not be read", key)))) << key;
         }
         for (const std::string& damaged : cut) EXPECT_TRUE(IsSetAside(damaged)) << key;
     }

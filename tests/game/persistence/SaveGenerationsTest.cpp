@@ -5,6 +5,7 @@
 #include "game/base/persistence/format/Base64.h"
 #include "game/base/persistence/format/ZipUtility.h"
 #include "game/core/HubFixture.h"
+#include "game/persistence/CustomSaveHandler.h"
 #include "game/persistence/SaveSettings.h"
 #include "game/persistence/SaveStatus.h"
 #include "game/ui/screens/InfoScript.h"
@@ -105,6 +106,52 @@ TEST_F(SaveGenerations, ASaveTextThatDoesNotDecodeFallsBackToTheNewestThatDoes) 
         simulation.Kill();
         Launch();
         EXPECT_EQ(Player().Username(), "first") << test.name;
+    }
+}
+
+// A stray character in one of a record's texts leaves XML that no longer parses. That is damage: the record comes
+// back whole from the newest generation that holds it, with an error line naming it, and the rest of the save is the
+// current file's.
+TEST_F(SaveGenerations, ARecordThatDoesNotParseIsTakenFromTheNewestGenerationThatHasItWhole) {
+    using namespace std::string_literals;
+    const std::string damages[] = {"\0"s, "<", "<x>", "</username>"};
+    const SerializationExtensions::Layers layers = Content::LoadAsset<SaveSettings>("settings/save")->GetLayers();
+    for (const std::string& damage : damages) {
+        const std::string label = "with \"" + damage + "\" in the name";
+        for (const int serial : {1, 2}) {
+            Player().SetName(serial == 1 ? "first" : "second");
+            SaveGame().SetInt("Serial", serial);
+            SaveGame().SetObject("SerialRecord", BigValue(serial * 1000.0));
+            Hub().Save();
+            Frame();
+        }
+        simulation.Kill();
+        EditCurrent([&](Values& values) {
+            std::string& packed = std::get<std::string>(values.at("Secrets"));
+            CustomSaveHandler::Entries entries;
+            ASSERT_EQ(SerializationExtensions::DeserializeFromBase64(packed, ValueOf(entries), layers),
+                      XmlUtility::ReadResult::Complete);
+            std::string xml = *Base64::Decode(*entries.Find("PlayerState"));
+            xml.insert(xml.find("second</username>") + 3, damage);
+            *entries.Find("PlayerState") = Base64::Encode(xml);
+            packed = SerializationExtensions::SerializeToBase64(ValueOf(entries), layers);
+        });
+        Launch();
+        const std::vector<std::string> errors = simulation.TakeErrors();
+        ASSERT_EQ(errors.size(), 1U) << label << ": " << fmt::format("{}", fmt::join(errors, " | "));
+        EXPECT_THAT(errors[0], testing::HasSubstr("PlayerState")) << label;
+        EXPECT_THAT(errors[0], testing::HasSubstr("preferences.previous.xml")) << label;
+        EXPECT_EQ(Player().Username(), "first") << label;
+        EXPECT_EQ(SaveGame().GetInt("Serial"), 2) << label;
+        EXPECT_EQ(SaveGame().GetObject<BigValue>("SerialRecord"), BigValue(2000.0)) << label;
+
+        // The restored record is saved with the rest.
+        Wait(12);
+        simulation.Kill();
+        Launch();
+        EXPECT_EQ(Player().Username(), "first") << label;
+        EXPECT_EQ(SaveGame().GetInt("Serial"), 2) << label;
+        EXPECT_TRUE(simulation.TakeErrors().empty()) << label;
     }
 }
 
