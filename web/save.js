@@ -31,8 +31,14 @@ Module.islekeepStorage = (function () {
     try { db.close(); } catch (ignored) {}
   }
 
-  function open(callback) {
-    if (database) return callback(null, database);
+  function open(answer) {
+    if (database) return answer(null, database);
+    var answered = false;
+    var callback = function (error, db) {
+      if (answered) return;
+      answered = true;
+      answer(error, db);
+    };
     var request;
     try {
       request = indexedDB.open(folder, IDBFS.DB_VERSION);

@@ -290,11 +290,6 @@ async function run(name) {
       await shot(test.page, `${name}-failure`).catch(() => {});
       const shown = await locate(test.page, 'Label').catch(() => []);
       test.problems.push(`labels shown: ${shown.map((each) => each.text).filter(Boolean).join(' | ')}`);
-      if (process.env.DEBUG_STORAGE) {
-        test.problems.push(JSON.stringify(await locate(test.page, 'Reward')), JSON.stringify(await locate(test.page, 'Claim')));
-        const xml = await test.page.evaluate(() => FS.readFile('/save/preferences.xml', {encoding: 'utf8'}));
-        test.problems.push(xml.split('\n').filter((line) => /Offline|Last|Seen|Time/i.test(line)).join('\n').slice(0, 3000));
-      }
     }
   }
   if (test.browser) await test.browser.close().catch(() => {});
