@@ -33,6 +33,12 @@ class Case {
     this.expected = [];
     this.seen = [];
     this.problems = [];
+    this.lines = [];
+  }
+
+  // The console lines since the given count of them that hold the piece.
+  linesSince(count, piece) {
+    return this.lines.slice(count).filter((line) => line.includes(piece));
   }
 
   async launch() {
@@ -48,6 +54,7 @@ class Case {
     const page = await this.browser.newPage();
     page.on('console', (message) => {
       const line = `${message.type()}: ${message.text()}`;
+      this.lines.push(line);
       if (process.env.ISLEKEEP_WEB_VERBOSE) console.log(`${this.name}: ${line}`);
       if (message.type() !== 'error') return;
       if (this.expected.some((piece) => line.includes(piece))) this.seen.push(line);
@@ -233,13 +240,16 @@ const cases = {
     const towers = await buy(page);
     await toldWithinASecond(page, /disk is full/);
     await shot(page, 'over-quota');
-    // Still refused a while later: the notice stays.
+    // Still refused a while later: the notice stays, and the retries, which the page's folder takes, are no recovery.
+    const refusedAt = test.lines.length;
     await pause(5);
     if (!(await notice(page))) fail('the notice went while the quota still held');
+    if (test.linesSince(refusedAt, 'saved again').length > 0) fail('the log said "saved again" while the quota held');
 
     await devtools.send('Storage.overrideQuotaForOrigin', {origin});
     await until('the notice gone once the quota was lifted', async () => !(await notice(page)), 15);
     await savedToBrowser(page, 'a save after the quota');
+    if (test.linesSince(refusedAt, 'saved again').length !== 1) fail('the log did not say once that the game saved again');
     await test.browser.close();
     await test.launch();
     await towersBack(await test.play(), towers, 'after the quota');
