@@ -1,27 +1,258 @@
 // Before the game starts, its data folder is filled from the browser's own storage (IndexedDB), where each save is
 // copied back once written. Storage that the browser refuses, as a private window may, leaves the game in a folder
 // that lasts as long as the page, and the game is told so.
+//
+// One page of the game plays at a time for a site: a second one, in another tab or window, would write over what
+// the first one saved, so it says that the game is open elsewhere and does not start, as the desktop's second copy
+// does.
 var Module = typeof Module !== 'undefined' ? Module : {};
 Module.preRun = Module.preRun || [];
-Module.preRun.push(function () {
+
+// The copy in IndexedDB, kept in the layout that emscripten's IDBFS reads: one database named after the folder, each
+// file and folder a record under its path. Every copy is one transaction, so the stored save is never half old.
+Module.islekeepStorage = (function () {
   var folder = '/save';
-  FS.mkdir(folder);
-  if (typeof indexedDB === 'undefined' || !indexedDB) {
-    Module.storageTrouble = 'this browser has no storage for pages';
-    return;
+  var storeName = 'FILE_DATA';
+  // How the game is told of a copy; WebPage reads the same numbers.
+  var outcome = {kept: 0, full: 1, cleared: 2, other: 3};
+  var database = null;
+  var everOpened = false;
+  // The browser cleared the site's storage since the last copy that it kept.
+  var cleared = false;
+  var copying = false;
+  var again = false;
+  var ended = false;
+  var releasePage = null;
+
+  function forget(db) {
+    if (database !== db) return;
+    database = null;
+    if (typeof IDBFS !== 'undefined') delete IDBFS.dbs[folder];
+    try { db.close(); } catch (ignored) {}
   }
-  try {
-    FS.mount(IDBFS, {}, folder);
-  } catch (error) {
-    Module.storageTrouble = String(error && error.message || error);
-    return;
+
+  function open(answer) {
+    if (database) return answer(null, database);
+    var answered = false;
+    var callback = function (error, db) {
+      if (answered) return;
+      answered = true;
+      answer(error, db);
+    };
+    var request;
+    try {
+      request = indexedDB.open(folder, IDBFS.DB_VERSION);
+    } catch (error) {
+      return callback(error);
+    }
+    request.onupgradeneeded = function (event) {
+      // A database made afresh after one was open means that the browser removed it meanwhile.
+      if (everOpened && event.oldVersion === 0) cleared = true;
+      var db = request.result;
+      var store = db.objectStoreNames.contains(storeName) ? request.transaction.objectStore(storeName)
+                                                           : db.createObjectStore(storeName);
+      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', {unique: false});
+    };
+    request.onsuccess = function () {
+      var db = request.result;
+      // The browser closes it when the site's data is cleared, as its settings or the player may do at any time.
+      db.onclose = function () {
+        forget(db);
+        cleared = true;
+        if (!copying) report(new Error('the browser cleared the storage of the page'));
+      };
+      // Another page that needs the database changed: this one lets it go, and opens it again when it next copies.
+      db.onversionchange = function () { forget(db); };
+      database = db;
+      everOpened = true;
+      IDBFS.dbs[folder] = db;
+      callback(null, db);
+    };
+    request.onerror = function (event) {
+      event.preventDefault();
+      callback(request.error || new Error('the browser did not open its storage'));
+    };
+    request.onblocked = function () { callback(new Error('the storage is held by another page')); };
   }
-  addRunDependency('save');
-  FS.syncfs(true, function (error) {
-    if (error) Module.storageTrouble = String(error && error.message || error);
-    removeRunDependency('save');
+
+  // What the folder holds now, each entry as IDBFS stores it.
+  function localEntries() {
+    var entries = {};
+    var failure = null;
+    IDBFS.getLocalSet({mountpoint: folder}, function (error, set) {
+      if (error) { failure = error; return; }
+      Object.keys(set.entries).forEach(function (path) {
+        IDBFS.loadLocalEntry(path, function (error, entry) {
+          if (error) failure = failure || error;
+          else entries[path] = entry;
+        });
+      });
+    });
+    if (failure) throw failure;
+    return entries;
+  }
+
+  // Puts what changed in the folder into the database, and takes out what left it. `done` is called once, with the
+  // error when the browser did not keep the copy.
+  function copyOnce(done) {
+    open(function (error, db) {
+      if (error) return done(error);
+      var finished = false;
+      var finish = function (error) {
+        if (finished) return;
+        finished = true;
+        if (error) forget(db);
+        done(error);
+      };
+      var transaction;
+      try {
+        transaction = db.transaction([storeName], 'readwrite');
+      } catch (error) {
+        return finish(error);
+      }
+      transaction.oncomplete = function () { finish(null); };
+      transaction.onabort = function () {
+        finish(transaction.error || new Error('the browser abandoned the copy'));
+      };
+      var abandon = function (error) {
+        finish(error);
+        try { transaction.abort(); } catch (ignored) {}
+      };
+      var local;
+      try {
+        local = localEntries();
+      } catch (error) {
+        return abandon(error);
+      }
+      var store = transaction.objectStore(storeName);
+      var stored = {};
+      var keys = store.index('timestamp').openKeyCursor();
+      keys.onsuccess = function () {
+        var cursor = keys.result;
+        if (cursor) {
+          stored[cursor.primaryKey] = cursor.key;
+          cursor.continue();
+          return;
+        }
+        try {
+          Object.keys(local).forEach(function (path) {
+            var entry = local[path];
+            if (stored[path] && stored[path].getTime() === entry.timestamp.getTime()) return;
+            store.put(entry, path);
+          });
+          Object.keys(stored).forEach(function (path) {
+            if (!(path in local)) store.delete(path);
+          });
+        } catch (error) {
+          abandon(error);
+        }
+      };
+    });
+  }
+
+  function release() {
+    if (releasePage) releasePage();
+    releasePage = null;
+  }
+
+  function report(error) {
+    var kind = outcome.kept;
+    var trouble = '';
+    if (error) {
+      kind = cleared ? outcome.cleared : error.name === 'QuotaExceededError' ? outcome.full : outcome.other;
+      trouble = String(error.message || error.name || error) || 'unknown trouble';
+      Module.saveTroubles = (Module.saveTroubles || 0) + 1;
+    } else {
+      cleared = false;
+      Module.savesKept = (Module.savesKept || 0) + 1;
+    }
+    if (ended) return;
+    var top = stackSave();
+    Module._islekeep_saved_to_browser(kind, allocateUTF8OnStack(trouble));
+    stackRestore(top);
+  }
+
+  return {
+    folder: folder,
+    // Copies the folder to the database. A copy asked for while one runs follows it, once.
+    copy: function () {
+      if (copying) {
+        again = true;
+        return;
+      }
+      copying = true;
+      again = false;
+      Module.saveCopying = true;
+      copyOnce(function (error) {
+        copying = false;
+        if (again) return Module.islekeepStorage.copy();
+        Module.saveCopying = false;
+        report(error);
+        if (ended) release();
+      });
+    },
+    // The game has ended: the page lets another one play once its last copy is done.
+    end: function () {
+      ended = true;
+      if (!copying) release();
+    },
+    open: open,
+    holdPage: function (release) { releasePage = release; },
+  };
+})();
+
+Module.preRun.push(function () {
+  var storage = Module.islekeepStorage;
+  FS.mkdir(storage.folder);
+
+  function fill() {
+    if (typeof indexedDB === 'undefined' || !indexedDB) {
+      Module.storageTrouble = 'this browser has no storage for pages';
+      return;
+    }
+    try {
+      FS.mount(IDBFS, {}, storage.folder);
+    } catch (error) {
+      Module.storageTrouble = String(error && error.message || error);
+      return;
+    }
+    addRunDependency('save');
+    var filled = function (error) {
+      if (error) Module.storageTrouble = String(error && error.message || error);
+      removeRunDependency('save');
+    };
+    // IDBFS fills the folder through the connection opened here, which then serves every copy.
+    storage.open(function (error) {
+      if (error) return filled(error);
+      FS.syncfs(true, filled);
+    });
+    // Asked for once: the browser may then keep the save even when it runs short of space.
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+  }
+
+  function refuse() {
+    console.error('Islekeep cannot run: the game is already open in another tab or window');
+    var spanish = (navigator.language || '').slice(0, 2) == 'es';
+    document.getElementById('loading').hidden = true;
+    document.getElementById('trouble-text').textContent = spanish
+        ? 'Islekeep ya está abierto en otra pestaña o ventana. Ciérralo y vuelve a cargar esta página para jugar aquí.'
+        : 'Islekeep is already open in another tab or window. Close it, then reload this page to play here.';
+    document.getElementById('trouble').hidden = false;
+  }
+
+  // Without locks, as in an old browser, the page plays as it always did.
+  if (!navigator.locks || !navigator.locks.request) return fill();
+  addRunDependency('one-page');
+  navigator.locks.request('islekeep-save', {ifAvailable: true}, function (lock) {
+    // Nothing more is done, so the game never starts here.
+    if (!lock) return refuse();
+    fill();
+    removeRunDependency('one-page');
+    // Held for as long as the page plays.
+    return new Promise(storage.holdPage);
+  }).catch(function (error) {
+    console.warn('The game cannot tell whether it is open elsewhere:', error && error.message);
+    fill();
+    removeRunDependency('one-page');
   });
-  // Asked for once: the browser may then keep the save even when it runs short of space.
-  if (navigator.storage && navigator.storage.persist)
-    navigator.storage.persist().catch(function () {});
 });

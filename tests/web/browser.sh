@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Serves the web build on a free local port and plays it by touch in headless Chromium (see browser.js).
-# Usage: browser.sh WEB_BUILD_FOLDER [SCREENSHOT_FOLDER]
+# Usage: browser.sh WEB_BUILD_FOLDER [SCREENSHOT_FOLDER]; BROWSER_SCRIPT=storage.js runs that script instead.
 set -u
 site=$1
 shots=${2-}
+script=${BROWSER_SCRIPT:-browser.js}
 modules=$site/browser-test/node_modules
 if [[ ! -f $site/islekeep.wasm || ! -f $site/index.html ]]; then
     echo "FAILED: there is no web build in $site; ./play --web --build-only makes one"
@@ -30,4 +31,4 @@ done
 CHROMIUM=${CHROMIUM:-$(command -v chromium || true)}
 [[ -n $CHROMIUM ]] || { echo "FAILED: chromium is not installed; scripts/install-packages --tests installs it"; exit 1; }
 export CHROMIUM
-NODE_PATH=$modules node "$(dirname "$0")/browser.js" "http://127.0.0.1:$port/" "$work/profile" "$shots"
+NODE_PATH=$modules node "$(dirname "$0")/$script" "http://127.0.0.1:$port/" "$work/profile" "$shots"

@@ -42,7 +42,9 @@ struct Running {
           window({.title = "Islekeep", .inPage = true}),
           page(game, window) {}
 
-    engine::SystemClock clock;
+    engine::SystemClock system;
+    // The browser's time since the page opened stops while the device sleeps, which a hidden page may well do.
+    engine::AwayClock clock{system};
     app::App game;
     engine::Window window;
     app::WebPage page;
@@ -79,7 +81,13 @@ void Frame() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void islekeep_page_shown(int shown) {
-    if (running) running->page.SetShown(shown != 0);
+    if (!running) return;
+    // The time away is known before the game comes back and reads it.
+    if (shown != 0)
+        running->clock.Return();
+    else
+        running->clock.Leave();
+    running->page.SetShown(shown != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void islekeep_page_closed() {
@@ -90,8 +98,8 @@ EMSCRIPTEN_KEEPALIVE void islekeep_back() {
     if (running) running->page.PressBack();
 }
 
-EMSCRIPTEN_KEEPALIVE void islekeep_saved_to_browser(const char* trouble) {
-    if (running) running->page.SavedToBrowser(trouble);
+EMSCRIPTEN_KEEPALIVE void islekeep_saved_to_browser(int outcome, const char* trouble) {
+    if (running) running->page.SavedToBrowser(static_cast<app::WebPage::BrowserCopy>(outcome), trouble);
 }
 
 // For the browser test. The text lives until the next call.

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 #include "engine/text/Text.h"
 
 namespace app {
@@ -41,28 +42,9 @@ EM_JS(void, ListenToThePage, (), {
         });
 });
 
-// Copies the data folder to the browser's storage. A copy asked for while one runs follows it, once.
-EM_JS(void, StartCopyToBrowser, (), {
-    if (Module.saveCopying) {
-        Module.saveCopyAgain = true;
-        return;
-    }
-    Module.saveCopying = true;
-    var copy = function() {
-        Module.saveCopyAgain = false;
-        FS.syncfs(
-            false, function(error) {
-                if (Module.saveCopyAgain) return copy();
-                Module.saveCopying = false;
-                if (!error) Module.savesKept = (Module.savesKept || 0) + 1;
-                var trouble = error ? String(error.message || error.name || error) || 'unknown trouble' : "";
-                var top = stackSave();
-                _islekeep_saved_to_browser(allocateUTF8OnStack(trouble));
-                stackRestore(top);
-            });
-    };
-    copy();
-});
+// Copies the data folder to the browser's storage (see save.js); the outcome comes back through
+// islekeep_saved_to_browser.
+EM_JS(void, StartCopyToBrowser, (), { Module.islekeepStorage.copy(); });
 
 // What kept the browser from filling the data folder at the start, if anything did.
 EM_JS(int, StorageTroubleAtStart, (char* buffer, int size), {
@@ -82,6 +64,7 @@ EM_JS(void, VibrateBriefly, (), { navigator.vibrate(40); });
 
 EM_JS(void, SayClosed, (), {
     Module.islekeepClosed = true;
+    Module.islekeepStorage.end();
     var spanish = (navigator.language || "").slice(0, 2) == "es";
     document.getElementById('closed-text').textContent = spanish ? 'Islekeep se ha cerrado.' : 'Islekeep has closed.';
     document.getElementById('again').textContent = spanish ? 'Volver a jugar' : 'Play again';
@@ -122,9 +105,10 @@ WebPage::WebPage(App& game, engine::Window& window) : game(game), window(window)
         refusal = trouble.data();
         engine::Log::Error(fmt::format("The browser keeps no save for this page: {}", refusal));
     }
-    game.GetEngine().GetPreferences().onWriteFinished = [this](const engine::WriteOutcome& outcome) {
-        CopySaveToBrowser(outcome.succeeded);
-    };
+    engine::Preferences& preferences = game.GetEngine().GetPreferences();
+    // A save counts as kept once the browser has it, not when the page's folder does.
+    preferences.AwaitLateOutcomes();
+    preferences.onWriteFinished = [this](const engine::WriteOutcome& outcome) { CopySaveToBrowser(outcome.succeeded); };
 }
 
 WebPage::~WebPage() {
@@ -142,15 +126,17 @@ void WebPage::PressBack() {
 
 void WebPage::CopySaveToBrowser(bool written) {
     if (!written) return;
-    if (!refusal.empty()) return SavedToBrowser(refusal);
+    // Told as a full disk is: on screen, and tried again, for as long as the page lasts.
+    if (!refusal.empty()) return SavedToBrowser(BrowserCopy::Full, refusal);
     StartCopyToBrowser();
 }
 
-void WebPage::SavedToBrowser(std::string trouble) {
-    if (trouble.empty()) return;
-    // Told as a full disk is: on screen until a copy is kept, and tried again.
-    game.GetEngine().GetPreferences().ReportLateFailure(
-        {false, ENOSPC, fmt::format("the browser did not keep the save: {}", trouble)});
+void WebPage::SavedToBrowser(BrowserCopy outcome, std::string_view trouble) {
+    engine::Preferences& preferences = game.GetEngine().GetPreferences();
+    if (outcome == BrowserCopy::Kept) return preferences.ReportLateOutcome({});
+    // The notice says which: the browser's quota is the page's disk, and a cleared storage is a deleted save.
+    const int errorCode = outcome == BrowserCopy::Full ? ENOSPC : outcome == BrowserCopy::Cleared ? ESTALE : EIO;
+    preferences.ReportLateOutcome({false, errorCode, fmt::format("the browser did not keep the save: {}", trouble)});
 }
 
 std::string WebPage::PreferredLanguage() {

@@ -26,8 +26,10 @@ public:
 
     void SetShown(bool shown);
     void PressBack();
-    // What the browser said about its storage after the last copy of the save, empty when it took it.
-    void SavedToBrowser(std::string trouble);
+    // How the browser took a copy of the save; the numbers are save.js's.
+    enum class BrowserCopy { Kept = 0, Full = 1, Cleared = 2, Other = 3 };
+    // `trouble` is what the browser said when it did not keep it.
+    void SavedToBrowser(BrowserCopy outcome, std::string_view trouble);
 
     // The browser's first language, as "es-ES" or "en".
     static std::string PreferredLanguage();

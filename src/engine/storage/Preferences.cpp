@@ -316,6 +316,18 @@ void Preferences::Finish(WriteOutcome outcome, std::size_t setAsideCount) {
     if (outcome.succeeded) {
         rejectedFiles.erase(rejectedFiles.begin(), rejectedFiles.begin() + static_cast<std::ptrdiff_t>(std::min(
                                                                                setAsideCount, rejectedFiles.size())));
+        // The storage beyond the folder has yet to take it, and settles it when it has.
+        if (awaitsLateOutcomes) {
+            if (onWriteFinished) onWriteFinished(outcome);
+            return;
+        }
+    }
+    Settle(std::move(outcome));
+    if (onWriteFinished) onWriteFinished(lastWrite);
+}
+
+void Preferences::Settle(WriteOutcome outcome) {
+    if (outcome.succeeded) {
         if (!lastWrite.succeeded) Log::Info("Preferences were saved again");
     } else {
         changed = true;
@@ -325,7 +337,6 @@ void Preferences::Finish(WriteOutcome outcome, std::size_t setAsideCount) {
             Log::Error(fmt::format("Preferences were not saved: {}", outcome.message));
     }
     lastWrite = std::move(outcome);
-    if (onWriteFinished) onWriteFinished(lastWrite);
 }
 
 bool Preferences::SetAside(std::string_view name, std::string_view text) const {

@@ -115,9 +115,11 @@ public:
 
     // Runs on the caller's thread after every write that finished, well or not.
     std::function<void(const WriteOutcome&)> onWriteFinished;
-    // For storage that takes the folder on after a write, such as a browser's: its refusal counts as the write's
-    // own failure, logged, shown through LastWrite and tried again.
-    void ReportLateFailure(WriteOutcome outcome) { Finish(std::move(outcome), 0); }
+    // For storage that takes the folder on after a write, such as a browser's. Once this is called, a write that
+    // finished well counts only when the storage reports that it took the folder too; a refusal counts as the
+    // write's own failure, logged, shown through LastWrite and tried again.
+    void AwaitLateOutcomes() { awaitsLateOutcomes = true; }
+    void ReportLateOutcome(WriteOutcome outcome) { Settle(std::move(outcome)); }
 
     // Keeps a text that its owner cannot read in a file of its own, before the owner overwrites it.
     // Returns false, with an error line, when it could not be kept.
@@ -146,6 +148,8 @@ private:
     void CollectFinishedWrites();
     // Everything that follows a finished write, on the caller's thread.
     void Finish(WriteOutcome outcome, std::size_t setAsideCount);
+    // Makes the outcome the last write's: logs a change, and schedules the retry of a failure.
+    void Settle(WriteOutcome outcome);
 
     std::filesystem::path folder;
     Options options;
@@ -162,6 +166,7 @@ private:
     std::chrono::steady_clock::time_point retryAt;
     bool changed = false;
     bool writeRequested = false;
+    bool awaitsLateOutcomes = false;
 };
 
 // Writes the job into the folder: moves its rejected files aside, keeps the older generations and replaces the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/time/DateTime.h"
@@ -30,6 +31,30 @@ public:
     TimeSpan UtcOffset() const override;
     TimeSpan SinceBoot() const override;
     std::string BootId() const override;
+};
+
+// The clocks of a device whose time since boot stops while it sleeps, as a browser's does. The stretch by which
+// the date ran ahead of that time while the game was away counts as slept, so coming back pays for it whole; one
+// by which it fell behind stays a set clock. Setting the date ahead meanwhile gains the player no more than closing
+// the game and starting it again, across which nothing can be compared.
+class AwayClock final : public WallClock {
+public:
+    explicit AwayClock(const WallClock& device) : device(device) {}
+
+    DateTime UtcNow() const override { return device.UtcNow(); }
+    TimeSpan UtcOffset() const override { return device.UtcOffset(); }
+    TimeSpan SinceBoot() const override { return device.SinceBoot() + slept; }
+    std::string BootId() const override { return device.BootId(); }
+
+    // The game goes to the background, and comes back from it.
+    void Leave();
+    void Return();
+
+private:
+    const WallClock& device;
+    TimeSpan slept;
+    // When the device booted, as its clocks told when the game left; empty while it is not away.
+    std::optional<DateTime> bootDateOnLeaving;
 };
 
 // A clock that moves only when told to. Its device boots at the moment it is given.

@@ -18,6 +18,8 @@ std::string_view ReasonTerm(int errorCode) {
         case EACCES:
         case EPERM:
         case EROFS: return "saveProblemReadOnly";
+        // Whatever held the save dropped it, as a browser does whose storage is cleared.
+        case ESTALE: return "saveProblemDeleted";
         default: return "saveProblemOther";
     }
 }

@@ -189,20 +189,37 @@ TEST_F(PreferencesTest, AFileTooBigIsSetAsideUnread) {
 
 // On either writer: the failure is told, the old file stays whole, and the write is tried again both at the
 // next flush and on its own a little later.
-// As a browser reports that it did not keep the folder, some time after the file itself was written.
-TEST_F(PreferencesTest, AFailureReportedLaterIsShownAndTriedAgain) {
+// As a browser takes the folder on some time after the file itself was written: the write counts only once it
+// has, a refusal is told once and tried again, and a retry that only the file took is no recovery.
+TEST_F(PreferencesTest, AWriteTakenOnLaterCountsOnceTheStorageTookIt) {
     Preferences preferences = Open();
+    preferences.AwaitLateOutcomes();
+    int written = 0;
+    preferences.onWriteFinished = [&](const WriteOutcome& outcome) { written += outcome.succeeded; };
+    int savedAgain = 0;
+    const Log::Capture lines{[&](Log::Level level, std::string_view line) {
+        errors += level == Log::Level::Error;
+        savedAgain += line.find("saved again") != std::string_view::npos;
+    }};
+    const WriteOutcome refused{false, ENOSPC, "the browser did not keep the save"};
     preferences.SetInt("Runs", 1);
-    ASSERT_TRUE(preferences.WriteIfChanged());
-    preferences.ReportLateFailure({false, ENOSPC, "the browser did not keep the save"});
+    preferences.WriteIfChanged();
+    preferences.ReportLateOutcome(refused);
     EXPECT_FALSE(preferences.LastWrite().succeeded);
     EXPECT_EQ(preferences.LastWrite().errorCode, ENOSPC);
-    EXPECT_EQ(errors, 1);
 
-    // Nothing changed since, yet the next flush writes again.
-    preferences.Flush();
-    EXPECT_TRUE(preferences.WriteIfRequested());
+    // Nothing changed since, yet each flush writes again; the storage refuses the first retry too.
+    for (const bool taken : {false, true}) {
+        preferences.Flush();
+        preferences.WriteIfRequested();
+        EXPECT_FALSE(preferences.LastWrite().succeeded) << taken;
+        preferences.ReportLateOutcome(taken ? WriteOutcome{} : refused);
+    }
     EXPECT_TRUE(preferences.LastWrite().succeeded);
+    EXPECT_EQ(written, 3);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(savedAgain, 1);
+    EXPECT_EQ(Open().GetInt("Runs"), 1);
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsToldLeavesTheOldFileAndIsTriedAgain) {

@@ -1,0 +1,324 @@
+// The web build's clock and storage in headless Chromium, each case in a browser of its own: the trusted clock over
+// an open page and a hidden one, a second tab of the game, the storage's quota exceeded, and the storage cleared
+// while the game plays. Any exception or unexpected error line in the console fails the case.
+// Usage: node storage.js URL PROFILE_FOLDER [SHOTS_FOLDER], with puppeteer-core on NODE_PATH.
+const puppeteer = require('puppeteer-core');
+const {mkdirSync, rmSync} = require('node:fs');
+
+const [url, profileRoot, shots] = process.argv.slice(2);
+const origin = new URL(url).origin;
+const browserPath = process.env.CHROMIUM || 'chromium';
+
+function fail(message) {
+  throw new Error(message);
+}
+
+const pause = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+
+async function until(what, condition, seconds = 30) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const result = await condition();
+    if (result) return result;
+    if (Date.now() > end) fail(`${what} did not happen within ${seconds} s`);
+    await pause(0.1);
+  }
+}
+
+// One case: its browser profile, the console lines it expects, and the problems it met.
+class Case {
+  constructor(name) {
+    this.name = name;
+    this.profile = `${profileRoot}/${name}`;
+    this.expected = [];
+    this.seen = [];
+    this.problems = [];
+    this.lines = [];
+  }
+
+  // The console lines since the given count of them that hold the piece.
+  linesSince(count, piece) {
+    return this.lines.slice(count).filter((line) => line.includes(piece));
+  }
+
+  async launch() {
+    const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
+                  '--disable-component-update', '--disable-sync', '--disable-quic'];
+    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    this.browser = await puppeteer.launch({executablePath: browserPath, headless: true, userDataDir: this.profile,
+                                           args});
+    return this.browser;
+  }
+
+  async open(setUp) {
+    const page = await this.browser.newPage();
+    page.on('console', (message) => {
+      const line = `${message.type()}: ${message.text()}`;
+      this.lines.push(line);
+      if (process.env.ISLEKEEP_WEB_VERBOSE) console.log(`${this.name}: ${line}`);
+      if (message.type() !== 'error') return;
+      if (this.expected.some((piece) => line.includes(piece))) this.seen.push(line);
+      else this.problems.push(line);
+    });
+    page.on('pageerror', (error) => this.problems.push(`exception: ${error.message}`));
+    // Far from Europe, where the game opens with its consent screen.
+    await page.emulateTimezone('Asia/Shanghai');
+    await page.setViewport({width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+    if (setUp) await page.evaluateOnNewDocument(setUp);
+    this.page = page;
+    await page.goto(url, {waitUntil: 'load'});
+    return page;
+  }
+
+  // A page of the game from its first frame of play, the only tab of the browser.
+  async play(setUp) {
+    const blank = (await this.browser.pages())[0];
+    const page = await this.open(setUp);
+    if (blank && blank !== page) await blank.close();
+    await firstFrameOfPlay(page);
+    return page;
+  }
+}
+
+async function locate(page, pathEnd) {
+  return page.evaluate((name) => {
+    if (typeof Module === 'undefined' || !Module.calledRun || !Module._islekeep_locate) return [];
+    const top = stackSave();
+    const found = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack(name))));
+    stackRestore(top);
+    const canvas = document.getElementById('canvas').getBoundingClientRect();
+    return found.map((each) => ({...each, x: canvas.left + each.x * canvas.width,
+                                          y: canvas.top + each.y * canvas.height}));
+  }, pathEnd);
+}
+
+async function one(page, pathEnd) {
+  const found = await locate(page, pathEnd);
+  if (found.length === 0) fail(`${pathEnd} is not shown`);
+  return found[0];
+}
+
+async function firstFrameOfPlay(page) {
+  await until('the first frame of play', async () => (await locate(page, 'BuySize/Buy')).length > 0, 90);
+}
+
+const tap = (page, point) => page.touchscreen.tap(point.x, point.y);
+
+const towerCount = async (page) => (await locate(page, 'tower_base')).length;
+
+// The towers of a page that has just started, once they are there.
+async function towersBack(page, expected, what) {
+  const found = await until('the towers', async () => {
+    const count = await towerCount(page);
+    return count === expected ? count : null;
+  }, 10).catch(async () => towerCount(page));
+  if (found !== expected) fail(`${what} the game came back with ${found} towers, not ${expected}`);
+}
+
+async function buy(page) {
+  const before = await towerCount(page);
+  await tap(page, await one(page, 'BuySize/Buy'));
+  await until('a bought tower', async () => (await towerCount(page)) > before, 10);
+  return before + 1;
+}
+
+const counters = (page) => page.evaluate(() => ({kept: Module.savesKept || 0, troubles: Module.saveTroubles || 0,
+                                                 copying: !!Module.saveCopying}));
+
+// Waits for a copy to the browser's storage that began after now, so that it holds what the page holds now.
+async function savedToBrowser(page, what, seconds = 30) {
+  const {kept, copying} = await counters(page);
+  await until(what, async () => (await counters(page)).kept > kept + (copying ? 1 : 0), seconds);
+}
+
+const notice = async (page) => (await locate(page, 'SaveFailure/Banner/Message'))[0];
+
+async function shot(page, name) {
+  if (!shots) return;
+  mkdirSync(shots, {recursive: true});
+  await page.screenshot({path: `${shots}/${name}.png`});
+}
+
+// The trusted clock's offset, as the page's folder holds it, in seconds.
+async function clockOffset(page) {
+  const xml = await page.evaluate(() => FS.readFile('/save/preferences.xml', {encoding: 'utf8'}));
+  const found = /name="TrustedClock_Offset"[^>]*>(-?\d+)</.exec(xml) || /TrustedClock_Offset[^-\d]*(-?\d+)/.exec(xml);
+  if (!found) fail('the save holds no offset of the trusted clock');
+  return Number(found[1]) / 1e7;
+}
+
+// The browser's clocks, put ahead at will: the date alone, as while the device slept, or with the time that the
+// page has been open, as while it was awake. The date stays ahead across reloads.
+function movableClocks() {
+  const date = Date.now.bind(Date);
+  const sinceOpening = performance.now.bind(performance);
+  window.islekeepAhead = {date: Number(sessionStorage.getItem('islekeepDateAhead')) || 0, sinceOpening: 0};
+  Date.now = () => date() + window.islekeepAhead.date;
+  performance.now = () => sinceOpening() + window.islekeepAhead.sinceOpening;
+}
+
+const cases = {
+  // The trusted clock stands still over an open page, and a page hidden for an hour, most of which the device
+  // slept, pays that hour when shown, once.
+  async clock(test) {
+    await test.launch();
+    const page = await test.play(movableClocks);
+    await savedToBrowser(page, 'the first save');
+    const offset = await clockOffset(page);
+    await pause(30);
+    await savedToBrowser(page, 'a save after 30 s');
+    const later = await clockOffset(page);
+    if (Math.abs(later - offset) > 1) fail(`over 30 s of open page the clock's offset went from ${offset} s to ${later} s`);
+
+    const other = await test.browser.newPage();
+    await other.bringToFront();
+    await until('the page hidden', () => page.evaluate(() => document.visibilityState === 'hidden'), 5);
+    await page.evaluate(() => {
+      window.islekeepAhead.date += 3600e3;
+      window.islekeepAhead.sinceOpening += 600e3;
+      sessionStorage.setItem('islekeepDateAhead', String(window.islekeepAhead.date));
+    });
+    await page.bringToFront();
+    await other.close();
+    // The earnings wait to be taken until the first lessons are over, and a reload leaves them as they were.
+    const earnings = async (what) => {
+      const reward = await until(what, async () => (await locate(page, 'OfflineEarnings/Window/Well/Reward'))[0], 10);
+      return Number(reward.text.replace(/[^0-9.]/g, ''));
+    };
+    const earned = await earnings('the earnings of the hour away');
+    if (!(earned > 0)) fail(`the hour away earned ${earned}`);
+    await savedToBrowser(page, 'a save after the hour');
+    const afterHour = await clockOffset(page);
+    if (Math.abs(afterHour - offset) > 1) fail(`after the hour away the clock's offset went from ${offset} s to ${afterHour} s`);
+
+    // Paid once: a reload finds the same earnings, and the clock where it was.
+    await page.reload({waitUntil: 'load'});
+    await firstFrameOfPlay(page);
+    const reloaded = await earnings('the earnings after a reload');
+    if (reloaded < earned || reloaded > earned * 1.05) fail(`the earnings of ${earned} became ${reloaded} on a reload`);
+    if (Math.abs((await clockOffset(page)) - offset) > 1) fail('the clock\'s offset moved across a reload');
+  },
+
+  // A second tab of the game is refused, and the first one's progress outlives both.
+  async tabs(test) {
+    await test.launch();
+    const first = await test.play();
+    await buy(first);
+    await savedToBrowser(first, 'the first tab\'s save');
+    test.expected = ['already open in another tab'];
+    const second = await test.open();
+    const refusal = await until('word in the second tab that the game is open elsewhere', () => second.evaluate(
+        () => !document.getElementById('trouble').hidden && document.getElementById('trouble-text').textContent), 20);
+    if (!/already open/.test(refusal)) fail(`the second tab said "${refusal}"`);
+    await shot(second, 'second-tab');
+    if (await second.evaluate(() => !!Module.calledRun)) fail('the game runs in the second tab too');
+
+    await first.bringToFront();
+    const towers = await buy(first);
+    await savedToBrowser(first, 'the first tab\'s save after the buy');
+    // A second tab that played would save over the first one's here.
+    await second.bringToFront();
+    await pause(12);
+    await first.close();
+    await second.close();
+    await test.browser.close();
+
+    await test.launch();
+    await towersBack(await test.play(), towers, 'after both tabs closed');
+  },
+
+  // Over the quota, and with the site's storage cleared while it plays, the game says so within a second, saves
+  // again once it can, and loses nothing that the page held.
+  async quota(test) {
+    await test.launch();
+    const page = await test.play();
+    await buy(page);
+    await savedToBrowser(page, 'a save before the quota');
+    const devtools = await page.createCDPSession();
+    await devtools.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: 1024});
+    test.expected = ['Preferences were not saved'];
+    const towers = await buy(page);
+    await toldWithinASecond(page, /disk is full/);
+    await shot(page, 'over-quota');
+    // Still refused a while later: the notice stays, and the retries, which the page's folder takes, are no recovery.
+    const refusedAt = test.lines.length;
+    await pause(5);
+    if (!(await notice(page))) fail('the notice went while the quota still held');
+    if (test.linesSince(refusedAt, 'saved again').length > 0) fail('the log said "saved again" while the quota held');
+
+    await devtools.send('Storage.overrideQuotaForOrigin', {origin});
+    await until('the notice gone once the quota was lifted', async () => !(await notice(page)), 15);
+    await savedToBrowser(page, 'a save after the quota');
+    if (test.linesSince(refusedAt, 'saved again').length !== 1) fail('the log did not say once that the game saved again');
+    await test.browser.close();
+    await test.launch();
+    await towersBack(await test.play(), towers, 'after the quota');
+  },
+
+  async cleared(test) {
+    await test.launch();
+    const page = await test.play();
+    await buy(page);
+    await savedToBrowser(page, 'a save before the clearing');
+    const towers = await buy(page);
+    await savedToBrowser(page, 'a save of the second tower');
+    const devtools = await page.createCDPSession();
+    test.expected = ['Preferences were not saved'];
+    await devtools.send('Storage.clearDataForOrigin', {origin, storageTypes: 'all'});
+    const cleared = Date.now();
+    const message = await until('the notice on screen', () => notice(page), 1);
+    if (!/deleted/.test(message.text)) fail(`the notice says "${message.text}" of the cleared storage`);
+    console.log(`cleared: told in ${(Date.now() - cleared) / 1000} s`);
+    await shot(page, 'storage-cleared');
+    await until('the notice gone once the save was written again', async () => !(await notice(page)), 15);
+    await savedToBrowser(page, 'a save after the clearing');
+    await test.browser.close();
+    await test.launch();
+    await towersBack(await test.play(), towers, 'after the clearing');
+  },
+};
+
+// The next copy to the browser fails, and the notice that says so is on screen within a second of that.
+async function toldWithinASecond(page, reason) {
+  const {troubles} = await counters(page);
+  await until('a copy that the browser refused', async () => (await counters(page)).troubles > troubles, 20);
+  const refused = Date.now();
+  const message = await until('the notice on screen', () => notice(page), 1);
+  if (!reason.test(message.text)) fail(`the notice says "${message.text}"`);
+  console.log(`quota: told in ${(Date.now() - refused) / 1000} s`);
+}
+
+async function run(name) {
+  const test = new Case(name);
+  rmSync(test.profile, {recursive: true, force: true});
+  try {
+    await cases[name](test);
+  } catch (error) {
+    test.problems.push(`FAILED: ${error.message}`);
+    // What the screen showed then, and what was on it.
+    if (test.page && !test.page.isClosed()) {
+      await shot(test.page, `${name}-failure`).catch(() => {});
+      const shown = await locate(test.page, 'Label').catch(() => []);
+      test.problems.push(`labels shown: ${shown.map((each) => each.text).filter(Boolean).join(' | ')}`);
+    }
+  }
+  if (test.browser) await test.browser.close().catch(() => {});
+  for (const piece of test.expected)
+    if (!test.seen.some((line) => line.includes(piece))) test.problems.push(`no error line said "${piece}"`);
+  return test;
+}
+
+async function main() {
+  const only = process.env.ISLEKEEP_STORAGE_CASES ? process.env.ISLEKEEP_STORAGE_CASES.split(',') : Object.keys(cases);
+  const results = [];
+  for (const name of only) results.push(await run(name));
+  let failed = false;
+  for (const test of results) {
+    console.log(`${test.name}: ${test.problems.length === 0 ? 'held' : 'FAILED'}`);
+    for (const problem of test.problems) console.log(`  ${problem}`);
+    failed = failed || test.problems.length > 0;
+  }
+  process.exit(failed ? 1 : 0);
+}
+
+main();
