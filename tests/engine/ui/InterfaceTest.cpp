@@ -88,8 +88,8 @@ TEST_F(InterfaceTest, ACanvasFollowsTheCameraTheScreenAndWhateverMovesIt) {
 }
 
 // With a notch and a home bar, what fills the canvas runs under them, and everything placed in it (however deep
-// in what fills) keeps clear of them; a rectangle placed inside something smaller follows that alone. Without
-// insets every rectangle is exactly what it was.
+// in what fills) keeps clear of them; a rectangle placed inside something smaller follows that alone, unless it
+// is a picture asked to reach the screen's edge. Without insets every rectangle is exactly what it was.
 TEST_F(InterfaceTest, WhatACanvasPlacesKeepsClearOfTheSafeInsets) {
     Show(R"(
   Art: {anchor: fill}
@@ -98,10 +98,14 @@ TEST_F(InterfaceTest, WhatACanvasPlacesKeepsClearOfTheSafeInsets) {
     children:
       Close: {anchor: top-right, position: [-60, -60], size: 100}
       Footer: {anchor: fill-bottom, size: [0, 120], pivot: [0.5, 0]}
-  Bar: {anchor: fill-top, size: [0, 200], pivot: [0.5, 1]}
+  Bar:
+    anchor: fill-top
+    size: [0, 200]
+    pivot: [0.5, 1]
+    children: {Plate: {anchor: fill, ReachScreenEdge: {top: true}}}
   Space: {margin: [0, 240, 0, 300]}
   Window: {size: [600, 400], children: {Corner: {anchor: top-left, position: [40, -40], size: 50}}})");
-    const std::vector<std::string> names{"Art", "Page", "Close", "Footer", "Bar", "Space", "Window", "Corner"};
+    const std::vector<std::string> names{"Art", "Page", "Close", "Footer", "Bar", "Space", "Window", "Corner", "Plate"};
     // In the canvas's units, from its bottom left.
     const auto rects = [&] {
         std::vector<Rect> all;
@@ -133,6 +137,8 @@ TEST_F(InterfaceTest, WhatACanvasPlacesKeepsClearOfTheSafeInsets) {
     EXPECT_TRUE(near(safe[3], Rect({0, bottom}, {size.x, bottom + 120})));
     EXPECT_TRUE(near(safe[4], Rect({0, size.y - top - 200}, {size.x, size.y - top})));
     EXPECT_TRUE(near(safe[5], Rect({0, bottom + 300}, {size.x, size.y - top - 240})));
+    // The bar's picture runs up under the notch.
+    EXPECT_TRUE(near(safe[8], Rect({0, size.y - top - 200}, {size.x, size.y})));
     // The window stands in the middle of the part clear of the insets, and its corner keeps to the window.
     const Vec2 shift = (size - plain[0].Size()) / 2.0f + Vec2(0, (bottom - top) / 2);
     EXPECT_TRUE(near(safe[6], Rect(plain[6].min + shift, plain[6].max + shift)));
