@@ -116,8 +116,10 @@ async function towers(page) {
   });
 }
 
+// None while the spot is not shown, as in the first frames after a start, so that a wait for it goes on.
 async function towerOn(page, spot) {
-  const at = await one(page, spot);
+  const at = (await locate(page, spot))[0];
+  if (!at) return null;
   const reach = Math.min(page.viewport().width, page.viewport().height) * 0.04;
   return (await towers(page)).find((tower) => Math.hypot(tower.x - at.x, tower.y - at.y) < reach);
 }
