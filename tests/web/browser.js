@@ -173,8 +173,8 @@ const named = (list) => list.map((each) => `${each.path} [${[each.left, each.top
     (v) => v.toFixed(1))}]`).join(', ');
 
 // A new player on a phone, touch only, at three device pixels to the page's one. The sound runs from the first tap;
-// with a notch and a home bar nothing to tap or read lies under them; in Spanish, held on its side, the game waits
-// under a notice, and goes on once the phone is upright again.
+// with a notch and a home bar nothing to tap or read lies under them; at 360 page pixels across every text is
+// readable; in Spanish, held on its side, the game waits under a notice, and goes on once the phone is upright again.
 async function onAPhone() {
   rmSync(profile, {recursive: true, force: true});
   const browser = await launch();
@@ -228,6 +228,15 @@ async function onAPhone() {
   const coveredWords = words.filter((each) => each.y - each.letters / 2 < notch || each.y + each.letters / 2 > height - homeBar);
   if (coveredWords.length > 0) fail(`texts under the notch or the home bar: ${named(coveredWords)}`);
   await shot(page, 'phone-390x844-insets');
+
+  // At 360 page pixels across, no text of the battle is smaller than 11 of them.
+  await page.setViewport({...phone, width: 360, height: 780});
+  await pause(1);
+  const small = (await locate(page, '')).filter((each) => each.text.trim() && each.letters > 0 && each.letters < 11);
+  if (small.length > 0) fail(`texts smaller than 11 page pixels at 360 across: ${small.map((each) =>
+      `${each.path} "${each.text}" ${each.letters.toFixed(1)}`).join(', ')}`);
+  await page.setViewport(phone);
+  await pause(0.5);
 
   // Spanish, chosen from the menu.
   await tap(page, await one(page, 'MenuButton'));
