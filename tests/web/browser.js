@@ -221,6 +221,8 @@ async function onAPhone() {
   const buttons = await tappables(page);
   if (buttons.length < 5) fail(`only ${buttons.length} things to tap are listed: ${named(buttons)}`);
   if (!buttons.some((each) => each.path.endsWith('BuySize/Buy'))) fail(`the buy button is not listed: ${named(buttons)}`);
+  figures.phoneButtonsTopmost = Math.min(...buttons.map((each) => each.top));
+  figures.phoneButtonsLowest = Math.max(...buttons.map((each) => each.bottom));
   const coveredButtons = buttons.filter((each) => !inside(each));
   if (coveredButtons.length > 0) fail(`under the notch or the home bar: ${named(coveredButtons)}`);
   const words = (await locate(page, '')).filter((each) => each.text.trim() && each.letters > 0 &&
@@ -232,7 +234,9 @@ async function onAPhone() {
   // At 360 page pixels across, no text of the battle is smaller than 11 of them.
   await page.setViewport({...phone, width: 360, height: 780});
   await pause(1);
-  const small = (await locate(page, '')).filter((each) => each.text.trim() && each.letters > 0 && each.letters < 11);
+  const texts = (await locate(page, '')).filter((each) => each.text.trim() && each.letters > 0);
+  figures.smallestLettersAt360 = Math.min(...texts.map((each) => each.letters));
+  const small = texts.filter((each) => each.letters < 11);
   if (small.length > 0) fail(`texts smaller than 11 page pixels at 360 across: ${small.map((each) =>
       `${each.path} "${each.text}" ${each.letters.toFixed(1)}`).join(', ')}`);
   await page.setViewport(phone);
@@ -264,6 +268,7 @@ async function onAPhone() {
   await page.goto(url, {waitUntil: 'load'});
   await until('the notice to turn the phone', async () => (await turnNotice(page)).startsWith('Turn your phone'), 60)
       .catch(async (error) => fail(`${error.message}; the page shows "${await turnNotice(page)}"`));
+  await shot(page, 'phone-844x390-started-turned');
   await page.setViewport(phone);
   await firstFrameOfPlay(page);
   await again.close();
