@@ -108,6 +108,9 @@ public:
     FrameClock clock;
     // In pixels, without any side bars.
     Vec2 screenSize;
+    // The strips of the screen, in pixels, that a notch, rounded corners or a home bar may cover. Pictures may
+    // run under them; canvases keep what the player reads and taps clear of them.
+    Insets safeInsets;
     float dpi = 160;
     bool keepScreenAwake = false;
     // The desktop's own mouse pointer; a game that draws its own hides it.
@@ -163,6 +166,14 @@ inline int Height() {
 }
 inline float Dpi() {
     return Engine::Current().dpi;
+}
+inline const Insets& SafeInsets() {
+    return Engine::Current().safeInsets;
+}
+// The part of the screen clear of the insets.
+inline Vec2 SafeSize() {
+    const Insets& insets = SafeInsets();
+    return Size() - Vec2(insets.left + insets.right, insets.top + insets.bottom);
 }
 }  // namespace Screen
 

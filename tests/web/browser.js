@@ -1,6 +1,7 @@
 // The web build played by touch in headless Chromium: the first frame of play, the first lessons, a save that
-// outlives a reload and a restarted browser, the back gesture, and play at three shapes of screen. Any exception or
-// error line in the console fails it.
+// outlives a reload and a restarted browser, the back gesture, play at three shapes of screen, and a new player on a
+// phone: sound from the first tap, a notch and a home bar, and the phone held on its side. Any exception or error
+// line in the console fails it.
 // Usage: node browser.js URL PROFILE_FOLDER [SHOTS_FOLDER], with puppeteer-core on NODE_PATH.
 const puppeteer = require('puppeteer-core');
 const {mkdirSync, rmSync} = require('node:fs');
@@ -43,18 +44,27 @@ async function open(browser, viewport) {
 
 const portrait = (width, height) => ({width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
 
-// The shown objects whose path ends so, each with its middle in page pixels and its text.
-async function locate(page, pathEnd) {
-  return page.evaluate((name) => {
-    if (typeof Module === 'undefined' || !Module.calledRun || !Module._islekeep_locate) return [];
+// What the game lists through one of its exported functions: each object's path, its middle, its rectangle and the
+// height of its letters in page pixels, and its text.
+async function ask(page, exported, argument = null) {
+  return page.evaluate((exported, argument) => {
+    if (typeof Module === 'undefined' || !Module.calledRun || !Module[exported]) return [];
     const top = stackSave();
-    const found = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack(name))));
+    const found = JSON.parse(UTF8ToString(argument === null ? Module[exported]()
+                                                            : Module[exported](allocateUTF8OnStack(argument))));
     stackRestore(top);
     const canvas = document.getElementById('canvas').getBoundingClientRect();
-    return found.map((each) => ({...each, x: canvas.left + each.x * canvas.width,
-                                          y: canvas.top + each.y * canvas.height}));
-  }, pathEnd);
+    const x = (share) => canvas.left + share * canvas.width;
+    const y = (share) => canvas.top + share * canvas.height;
+    return found.map((each) => ({...each, x: x(each.x), y: y(each.y), left: x(each.left), right: x(each.right),
+                                 top: y(each.top), bottom: y(each.bottom), letters: each.letters * canvas.height}));
+  }, exported, argument);
 }
+
+// The shown objects whose path ends so.
+const locate = (page, pathEnd) => ask(page, '_islekeep_locate', pathEnd);
+// Whatever a tap would press now.
+const tappables = (page) => ask(page, '_islekeep_tappables');
 
 async function one(page, pathEnd) {
   const found = await locate(page, pathEnd);
@@ -106,8 +116,10 @@ async function towers(page) {
   });
 }
 
+// None while the spot is not shown, as in the first frames after a start, so that a wait for it goes on.
 async function towerOn(page, spot) {
-  const at = await one(page, spot);
+  const at = (await locate(page, spot))[0];
+  if (!at) return null;
   const reach = Math.min(page.viewport().width, page.viewport().height) * 0.04;
   return (await towers(page)).find((tower) => Math.hypot(tower.x - at.x, tower.y - at.y) < reach);
 }
@@ -140,6 +152,127 @@ async function shot(page, name) {
 
 // Counts the copies of the save that the browser has taken.
 const savesKept = (page) => page.evaluate(() => (typeof Module !== 'undefined' && Module.savesKept) || 0);
+
+const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const phoneOnItsSide = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+                        isLandscape: true};
+const notch = 47;
+const homeBar = 34;
+
+const soundState = (page) => page.evaluate(
+    () => (typeof Module !== 'undefined' && Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state) ||
+          'absent');
+const paused = (page) => page.evaluate(() => !!(Module._islekeep_paused && Module._islekeep_paused()));
+// The text of the notice that asks for the phone to be turned, empty while it is not shown.
+const turnNotice = (page) => page.evaluate(() => {
+  const notice = document.getElementById('turn');
+  return notice && getComputedStyle(notice).display !== 'none' && notice.getBoundingClientRect().height > 0 ?
+      notice.textContent.trim() : '';
+});
+const named = (list) => list.map((each) => `${each.path} [${[each.left, each.top, each.right, each.bottom].map(
+    (v) => v.toFixed(1))}]`).join(', ');
+
+// A new player on a phone, touch only, at three device pixels to the page's one. The sound runs from the first tap;
+// with a notch and a home bar nothing to tap or read lies under them; at 360 page pixels across every text is
+// readable; in Spanish, held on its side, the game waits under a notice, and goes on once the phone is upright again.
+async function onAPhone() {
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, phone);
+  // Chromium driven so lets any page start sound, and counts its navigation as a gesture. A phone's browser lets
+  // sound start only after a gesture that activates the page: a key, a mouse button, a click, or a finger lifted,
+  // but not a finger put down. The page is held to that rule here, its listener ahead of any of the page's own.
+  await page.evaluateOnNewDocument(() => {
+    let activated = false;
+    const activate = (event) => {
+      if (event.type !== 'pointerdown' || event.pointerType === 'mouse') activated = activated || event.isTrusted;
+    };
+    for (const type of ['keydown', 'mousedown', 'pointerdown', 'pointerup', 'touchend', 'click'])
+      window.addEventListener(type, activate, {capture: true});
+    // As the browser does, a resume asked for too early waits for one that may start the sound.
+    const waiting = [];
+    const Browsers = window.AudioContext;
+    window.AudioContext = window.webkitAudioContext = class extends Browsers {
+      constructor(...options) {
+        super(...options);
+        if (!activated) super.suspend();
+      }
+      resume() {
+        if (!activated) return new Promise((resolve) => waiting.push(resolve));
+        return super.resume().then(() => waiting.splice(0).forEach((resolve) => resolve()));
+      }
+    };
+  });
+  const session = await page.createCDPSession();
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await pause(0.5);
+  const before = await soundState(page);
+  // A browser that lets sound start without a gesture could not tell a page that wakes it from one that does not.
+  if (before !== 'suspended') fail(`the sound is ${before} before any gesture, not suspended`);
+  await buy(page);
+  await until('the sound running after the first tap', async () => (await soundState(page)) === 'running', 5)
+      .catch(async (error) => fail(`${error.message}: it is ${await soundState(page)}`));
+
+  await session.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: notch, bottom: homeBar, left: 0, right: 0}});
+  await pause(1.5);
+  const height = phone.height;
+  const inside = (each) => each.top >= notch - 0.5 && each.bottom <= height - homeBar + 0.5;
+  const buttons = await tappables(page);
+  if (buttons.length < 5) fail(`only ${buttons.length} things to tap are listed: ${named(buttons)}`);
+  if (!buttons.some((each) => each.path.endsWith('BuySize/Buy'))) fail(`the buy button is not listed: ${named(buttons)}`);
+  figures.phoneButtonsTopmost = Math.min(...buttons.map((each) => each.top));
+  figures.phoneButtonsLowest = Math.max(...buttons.map((each) => each.bottom));
+  const coveredButtons = buttons.filter((each) => !inside(each));
+  if (coveredButtons.length > 0) fail(`under the notch or the home bar: ${named(coveredButtons)}`);
+  const words = (await locate(page, '')).filter((each) => each.text.trim() && each.letters > 0 &&
+                                                     each.y > 0 && each.y < height);
+  const coveredWords = words.filter((each) => each.y - each.letters / 2 < notch || each.y + each.letters / 2 > height - homeBar);
+  if (coveredWords.length > 0) fail(`texts under the notch or the home bar: ${named(coveredWords)}`);
+  await shot(page, 'phone-390x844-insets');
+
+  // At 360 page pixels across, no text of the battle is smaller than 11 of them.
+  await page.setViewport({...phone, width: 360, height: 780});
+  await pause(1);
+  const texts = (await locate(page, '')).filter((each) => each.text.trim() && each.letters > 0);
+  figures.smallestLettersAt360 = Math.min(...texts.map((each) => each.letters));
+  const small = texts.filter((each) => each.letters < 11);
+  if (small.length > 0) fail(`texts smaller than 11 page pixels at 360 across: ${small.map((each) =>
+      `${each.path} "${each.text}" ${each.letters.toFixed(1)}`).join(', ')}`);
+  await page.setViewport(phone);
+  await pause(0.5);
+
+  // Spanish, chosen from the menu.
+  await tap(page, await one(page, 'MenuButton'));
+  await tap(page, await until('the language button', async () => (await locate(page, 'Panel/Language'))[0], 5));
+  await tap(page, await until('the languages', async () => (await locate(page, 'Languages/Spanish'))[0], 5));
+  await until('the game in Spanish', async () => (await one(page, 'TopBar/Progress/Label')).text.includes('isla'), 5);
+  await tap(page, await one(page, 'MenuButton'));
+  await pause(0.5);
+
+  await page.setViewport(phoneOnItsSide);
+  await until('the notice to turn the phone', async () => (await turnNotice(page)).includes('Gira'), 5)
+      .catch(async (error) => fail(`${error.message}; the page shows "${await turnNotice(page)}"`));
+  await until('the game waiting', () => paused(page), 3);
+  await shot(page, 'phone-844x390-turned');
+  await page.setViewport(phone);
+  await until('the notice gone', async () => (await turnNotice(page)) === '', 5);
+  await until('the game going on', async () => !(await paused(page)), 3);
+  await buy(page);
+  await browser.close();
+
+  // Started on its side, in English: the notice comes before any play, and play comes once the phone is upright.
+  rmSync(profile, {recursive: true, force: true});
+  const again = await launch();
+  page = await open(again, phoneOnItsSide);
+  await page.goto(url, {waitUntil: 'load'});
+  await until('the notice to turn the phone', async () => (await turnNotice(page)).startsWith('Turn your phone'), 60)
+      .catch(async (error) => fail(`${error.message}; the page shows "${await turnNotice(page)}"`));
+  await shot(page, 'phone-844x390-started-turned');
+  await page.setViewport(phone);
+  await firstFrameOfPlay(page);
+  await again.close();
+}
 
 let page = null;
 
@@ -247,6 +380,8 @@ async function main() {
   await until('word that the save was not kept', async () => seen.some((line) => line.includes('not saved')), 20);
   await until('the notice on screen', async () => (await locate(page, 'SaveFailure/Banner')).length > 0, 5);
   await browser.close();
+
+  await onAPhone();
 }
 
 main().catch(async (error) => {

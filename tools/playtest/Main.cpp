@@ -3,6 +3,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Memory.h"
+#include "engine/text/NumberText.h"
 #include "playtest/Script.h"
 
 namespace {
@@ -41,6 +42,15 @@ engine::DateTime ParseNow(const std::string& text) {
     return *time;
 }
 
+engine::Insets ParseSafeArea(std::string_view text) {
+    const auto comma = text.find(',');
+    const auto top = engine::ParseInt(text.substr(0, comma));
+    const auto bottom = comma == std::string_view::npos ? std::nullopt : engine::ParseInt(text.substr(comma + 1));
+    if (!top || !bottom || *top < 0 || *bottom < 0)
+        throw CLI::ValidationError("--safe-area", "two heights such as 141,102 are expected");
+    return {.top = static_cast<float>(*top), .bottom = static_cast<float>(*bottom)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -56,6 +66,11 @@ int main(int argc, char** argv) try {
         "--now", [&](const std::string& text) { options.now = ParseNow(text); }, "When play begins");
     parser.add_option("--utc-offset", options.utcOffsetHours, "The device's time zone, in hours")
         ->check(CLI::Range(-14.0, 14.0));
+    parser
+        .add_option_function<std::string>(
+            "--safe-area", [&](const std::string& text) { options.safeInsets = ParseSafeArea(text); },
+            "Keep what is read and tapped clear of a notch and a home bar this many pixels high")
+        ->type_name("TOP,BOTTOM");
     parser.add_flag("--keep-going", options.keepGoing,
                     "Play on past content problems and error lines, and list them at the end");
     parser.add_flag("--check-content", checkContent, "Load and check every content file, then exit");

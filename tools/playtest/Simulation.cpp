@@ -32,6 +32,7 @@ void Simulation::Open() {
     if (game) return;
     game = std::make_unique<app::App>(
         options.app, app::App::Surroundings{clock, options.seed + 7919 * launches++, true, options.durableWrites});
+    game->GetEngine().safeInsets = options.safeInsets;
     game->GetServices().SetVideoAnswer(videoAnswer);
     game->GetServices().SetTrace([this](std::string_view line) { Trace("platform", line); });
     game->GetEngine().GetAudio().onPlayed = [this](std::string_view name) { Trace("sound", name); };

@@ -26,6 +26,8 @@ struct SimulationOptions {
     bool keepGoing = false;
     // Saves are written as the played game writes them: synced, and off the game thread.
     bool durableWrites = false;
+    // A notch and a home bar, in pixels of the screen, as a phone's would cover it.
+    engine::Insets safeInsets;
 };
 
 // The real game on a simulated device: fixed frames, a clock of its own, and fingers that are told

@@ -90,6 +90,14 @@ EMSCRIPTEN_KEEPALIVE void islekeep_page_shown(int shown) {
     running->page.SetShown(shown != 0);
 }
 
+EMSCRIPTEN_KEEPALIVE void islekeep_page_turned(int turned) {
+    if (running) running->page.SetTurned(turned != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void islekeep_page_covered(float left, float top, float right, float bottom) {
+    if (running) running->page.SetCovered({left, top, right, bottom});
+}
+
 EMSCRIPTEN_KEEPALIVE void islekeep_page_closed() {
     Stop();
 }
@@ -107,6 +115,17 @@ EMSCRIPTEN_KEEPALIVE const char* islekeep_locate(const char* pathEnd) {
     static std::string found;
     found = running ? running->page.Locate(pathEnd) : "[]";
     return found.c_str();
+}
+
+// For the browser test: whatever a tap would press now. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* islekeep_tappables() {
+    static std::string found;
+    found = running ? running->page.Tappables() : "[]";
+    return found.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int islekeep_paused() {
+    return running && running->game.GetEngine().IsPaused() ? 1 : 0;
 }
 
 }  // extern "C"

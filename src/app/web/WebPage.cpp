@@ -8,17 +8,23 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputState.h"
+#include "engine/input/PointerModule.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "platform/Services.h"
 
 namespace app {
 namespace {
 
 constexpr int kLanguageBytes = 64;
 constexpr int kTroubleBytes = 256;
+constexpr std::string_view kTurnUprightTerm = "turnPhoneUpright";
+// Where the game keeps the language that the player chose.
+constexpr std::string_view kChosenLanguageKey = "currentLanguage";
 
 // The page's events reach the game through the functions that WebMain exports.
 EM_JS(void, ListenToThePage, (), {
@@ -40,7 +46,87 @@ EM_JS(void, ListenToThePage, (), {
             history.pushState({islekeep : true}, "");
             _islekeep_back();
         });
+
+    // A browser lets sound start only from a gesture it counts, and the start of a touch is not one, nor does a
+    // finger bring mouse events here, since the game's touch handlers cancel them. So every gesture that counts
+    // wakes the sound until it runs, heard before any handler of the canvas can stop it.
+    var wakeSound = function() {
+        var audio = Module.SDL2 && Module.SDL2.audioContext;
+        if (audio && audio.state == 'suspended') audio.resume().catch(function(){});
+    };
+    [ 'touchend', 'pointerup', 'click', 'keydown' ].forEach(
+        function(type) { window.addEventListener(type, wakeSound, {capture : true, passive : true}); });
+
+    // The strips that a notch or a home bar cover, read as the page's style gives them.
+    var probe = document.createElement('div');
+    probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
+                          'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) ' +
+                          'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
+    document.body.appendChild(probe);
+
+    // The notice that asks for a phone on its side to be turned upright.
+    var notice = document.createElement('div');
+    notice.id = 'turn';
+    notice.hidden = true;
+    notice.setAttribute('role', 'alert');
+    notice.style.cssText =
+        'position:fixed;inset:0;z-index:10;display:flex;flex-direction:column;align-items:center;' +
+        'justify-content:center;gap:1em;background:#11162b;color:#f4efe1;text-align:center;' +
+        'font:bold 1.3em/1.4 sans-serif;padding:env(safe-area-inset-top,0px) ' +
+        'env(safe-area-inset-right,0px) env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
+    notice.innerHTML =
+        '<svg viewBox="0 0 120 120" width="120" height="120" aria-hidden="true">' +
+        '<rect x="40" y="18" width="40" height="72" rx="8" fill="none" stroke="#ffd35a" stroke-width="6"/>' +
+        '<circle cx="60" cy="80" r="4" fill="#ffd35a"/>' +
+        '<path d="M20 74a42 42 0 0 1 10-48" fill="none" stroke="#f4efe1" stroke-width="5" stroke-linecap="round"/>' +
+        '<path d="M22 22l10 3-4 10" fill="none" stroke="#f4efe1" stroke-width="5" stroke-linecap="round" ' +
+        'stroke-linejoin="round"/></svg><p id="turn-text" style="margin:0 2em;max-width:24em"></p>';
+    var hideNotice = function(hidden) {
+        notice.hidden = hidden;
+        notice.style.display = hidden ? 'none' : 'flex';
+    };
+    hideNotice(true);
+    document.body.appendChild(notice);
+    Module.islekeepShowTurnNotice = function(text) {
+        document.getElementById('turn-text').textContent = text;
+        hideNotice(false);
+    };
+    Module.islekeepHideTurnNotice = function() {
+        hideNotice(true);
+    };
+
+    // Measures the page whenever it may have changed: its covered strips, and whether it is a phone on its side
+    // (a wide page of a touch screen too short for the game; a tablet on its side or a desktop window plays on).
+    var measured = "";
+    var measure = function() {
+        if (Module.islekeepClosed) return;
+        var canvas = Module.canvas.getBoundingClientRect();
+        var width = Math.max(1, canvas.width);
+        var height = Math.max(1, canvas.height);
+        var style = getComputedStyle(probe);
+        var inset = [
+            parseFloat(style.paddingLeft) || 0, parseFloat(style.paddingTop) || 0, parseFloat(style.paddingRight) || 0,
+            parseFloat(style.paddingBottom) || 0
+        ];
+        var touch = matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
+        var turned = touch && innerWidth > innerHeight && Math.min(innerWidth, innerHeight) < 540;
+        var now = inset.concat([ width, height, turned ]).join();
+        if (now == measured) return;
+        measured = now;
+        _islekeep_page_covered(inset[0] / width, inset[1] / height, inset[2] / width, inset[3] / height);
+        _islekeep_page_turned(turned ? 1 : 0);
+    };
+    window.addEventListener('resize', measure);
+    window.addEventListener('orientationchange', measure);
+    if (window.visualViewport) visualViewport.addEventListener('resize', measure);
+    // Some changes, such as a notch that appears when the phone turns, come without an event.
+    setInterval(measure, 500);
+    setTimeout(measure, 0);
 });
+
+EM_JS(void, ShowTurnNotice, (const char* text), { Module.islekeepShowTurnNotice(UTF8ToString(text)); });
+
+EM_JS(void, HideTurnNotice, (), { Module.islekeepHideTurnNotice(); });
 
 // Copies the data folder to the browser's storage (see save.js); the outcome comes back through
 // islekeep_saved_to_browser.
@@ -115,8 +201,36 @@ WebPage::~WebPage() {
     game.GetEngine().GetPreferences().onWriteFinished = nullptr;
 }
 
-void WebPage::SetShown(bool shown) {
-    game.GetEngine().SetPaused(!shown);
+void WebPage::SetShown(bool value) {
+    shown = value;
+    Pause();
+}
+
+void WebPage::SetTurned(bool value) {
+    if (std::exchange(turned, value) == value) return;
+    if (!turned) {
+        HideTurnNotice();
+        return Pause();
+    }
+    // In the language the player chose, or else the one the game starts in.
+    const engine::Preferences& preferences = game.GetEngine().GetPreferences();
+    const std::string language = preferences.HasKey(kChosenLanguageKey) ? preferences.GetString(kChosenLanguageKey)
+                                                                        : platform::Get().app.systemLanguage;
+    std::string text = engine::Translate(kTurnUprightTerm);
+    for (const auto& each : engine::Localization::Get().Languages())
+        if (const auto term = each.terms.find(kTurnUprightTerm); each.name == language && term != each.terms.end())
+            text = term->second;
+    ShowTurnNotice(text.c_str());
+    Pause();
+}
+
+// Hidden or held on its side, the game waits, as an app in the background does.
+void WebPage::Pause() {
+    game.GetEngine().SetPaused(!shown || turned);
+}
+
+void WebPage::SetCovered(const engine::Insets& shares) {
+    window.SetCoveredShares(shares);
 }
 
 void WebPage::PressBack() {
@@ -149,16 +263,46 @@ void WebPage::ShowClosed() {
     SayClosed();
 }
 
+std::string WebPage::Describe(const engine::Object& object) const {
+    const engine::Rect rect = object.WorldRect();
+    const engine::Vec2 share = window.ShareOfWindow(engine::WorldToScreen(rect.Center()));
+    // The screen's y runs up and the window's down.
+    const engine::Vec2 topLeft = window.ShareOfWindow(engine::WorldToScreen({rect.min.x, rect.max.y}));
+    const engine::Vec2 bottomRight = window.ShareOfWindow(engine::WorldToScreen({rect.max.x, rect.min.y}));
+    const engine::Ref<engine::Text> text = object.GetComponent<engine::Text>();
+    float letters = 0;
+    if (text) {
+        const engine::Vec2 foot = window.ShareOfWindow(engine::WorldToScreen(object.ToWorld({0, 0})));
+        const engine::Vec2 head = window.ShareOfWindow(engine::WorldToScreen(object.ToWorld({0, text->ShownSize()})));
+        letters = std::abs(head.y - foot.y);
+    }
+    return fmt::format(
+        "{{\"path\":\"{}\",\"x\":{},\"y\":{},\"left\":{},\"top\":{},\"right\":{},\"bottom\":{},\"text\":\"{}\","
+        "\"letters\":{}}}",
+        Escaped(object.Path()), share.x, share.y, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y,
+        Escaped(text ? text->PlainText() : ""), letters);
+}
+
 std::string WebPage::Locate(std::string_view pathEnd) const {
     std::string found;
     const engine::World& world = game.GetEngine().GetWorld();
     for (const engine::Object* root : {&world.SceneRoot(), &world.KeptRoot()})
         VisitShown(*root, [&](const engine::Object& object) {
-            if (!object.PathEndsWith(pathEnd)) return;
-            const engine::Vec2 share = window.ShareOfWindow(engine::WorldToScreen(object.WorldRect().Center()));
-            const engine::Ref<engine::Text> text = object.GetComponent<engine::Text>();
-            found += fmt::format("{}{{\"x\":{},\"y\":{},\"text\":\"{}\"}}", found.empty() ? "" : ",", share.x, share.y,
-                                 Escaped(text ? text->PlainText() : ""));
+            if (pathEnd.empty() || object.PathEndsWith(pathEnd)) found += (found.empty() ? "" : ",") + Describe(object);
+        });
+    return "[" + found + "]";
+}
+
+std::string WebPage::Tappables() const {
+    std::string found;
+    const engine::World& world = game.GetEngine().GetWorld();
+    for (const engine::Object* root : {&world.SceneRoot(), &world.KeptRoot()})
+        VisitShown(*root, [&](const engine::Object& object) {
+            const engine::Ref<engine::Control> control = object.GetComponent<engine::Control>();
+            if (!control || !control->IsEnabled() || !control->IsInteractable()) return;
+            const engine::Ref<engine::Object> target =
+                engine::PointerModule::PressTarget(engine::WorldToScreen(object.WorldRect().Center()));
+            if (target.Get() == &object) found += (found.empty() ? "" : ",") + Describe(object);
         });
     return "[" + found + "]";
 }

@@ -5,8 +5,9 @@
 #include "app/App.h"
 
 namespace engine {
+class Object;
 class Window;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -25,6 +26,11 @@ public:
     WebPage& operator=(const WebPage&) = delete;
 
     void SetShown(bool shown);
+    // A phone held on its side: the page asks for it to be turned upright, and the game waits meanwhile.
+    void SetTurned(bool turned);
+    // Takes the strips along the page's sides that a notch, rounded corners or a home bar cover, as shares of the
+    // page's width and height.
+    void SetCovered(const engine::Insets& shares);
     void PressBack();
     // How the browser took a copy of the save; the numbers are save.js's.
     enum class BrowserCopy { Kept = 0, Full = 1, Cleared = 2, Other = 3 };
@@ -36,17 +42,25 @@ public:
     // Tells the page that the game has ended, so that it can say so.
     static void ShowClosed();
 
-    // For the browser test: a JSON list of the shown objects whose path ends with `pathEnd`, each with the point of
-    // its middle as a share of the canvas from the top left, and its text.
+    // For the browser test: a JSON list of the shown objects whose path ends with `pathEnd` (all of them for an
+    // empty one), each with the point of
+    // its middle and its rectangle as shares of the canvas from the top left, its text and the height of its
+    // letters as a share of the canvas's height.
     std::string Locate(std::string_view pathEnd) const;
+    // The same for every object that a tap would press now.
+    std::string Tappables() const;
 
 private:
     void CopySaveToBrowser(bool written);
+    void Pause();
+    std::string Describe(const engine::Object& object) const;
 
     App& game;
     engine::Window& window;
     // Why the browser keeps nothing for the page, when it said so at the start.
     std::string refusal;
+    bool shown = true;
+    bool turned = false;
 };
 
 }  // namespace app

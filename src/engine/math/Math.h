@@ -65,6 +65,17 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// How far in from each side of a rectangle.
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    bool IsEmpty() const { return left <= 0 && top <= 0 && right <= 0 && bottom <= 0; }
+    bool operator==(const Insets&) const = default;
+};
+
 // A 2D transform: the images of the two axes and of the origin.
 struct Affine {
     Vec2 x{1, 0};

@@ -10,10 +10,22 @@ struct EnabledCameras {
     std::vector<Camera*> list;
 };
 
-Rect ViewAround(Vec2 center, Vec2 leastHalfSize) {
-    const float aspect = Screen::Size().x / Screen::Size().y;
-    const float halfHeight = std::max(leastHalfSize.y, leastHalfSize.x / aspect);
-    return Rect::Around(center, Vec2(aspect, 1) * (2 * halfHeight));
+// With safe insets the least size is kept, around the centre, in the part of the screen clear of them; the rest of
+// the view runs under them.
+Rect ViewAround(Vec2 center, Vec2 leastHalfSize, bool safePart = false) {
+    const Insets& insets = Screen::SafeInsets();
+    if (insets.IsEmpty()) {
+        const float aspect = Screen::Size().x / Screen::Size().y;
+        const float halfHeight = std::max(leastHalfSize.y, leastHalfSize.x / aspect);
+        return Rect::Around(center, Vec2(aspect, 1) * (2 * halfHeight));
+    }
+    const Vec2 screen = Screen::Size();
+    const Vec2 safe = glm::max(screen - Vec2(insets.left + insets.right, insets.top + insets.bottom), Vec2(1));
+    const float halfHeight = std::max(leastHalfSize.y, leastHalfSize.x * safe.y / safe.x);
+    const float perPixel = 2 * halfHeight / safe.y;
+    if (safePart) return Rect::Around(center, safe * perPixel);
+    const Vec2 safeCenterOffset = Vec2(insets.left - insets.right, insets.bottom - insets.top) / 2.0f;
+    return Rect::Around(center - safeCenterOffset * perPixel, screen * perPixel);
 }
 
 Vec2 PointIn(const Rect& view, Vec2 screenPoint) {
@@ -39,8 +51,18 @@ Rect Camera::MainView() {
     return ViewAround(Vec2(0), settings.designSize / (2 * settings.unitSize));
 }
 
+Rect Camera::MainSafeView() {
+    if (const Ref<Camera> camera = Main()) return camera->SafeView();
+    const EngineSettings& settings = Engine::Current().Settings();
+    return ViewAround(Vec2(0), settings.designSize / (2 * settings.unitSize), true);
+}
+
 Rect Camera::View() const {
     return ViewAround(GetObject().Position(), {minimumHalfWidth, orthographicSize});
+}
+
+Rect Camera::SafeView() const {
+    return ViewAround(GetObject().Position(), {minimumHalfWidth, orthographicSize}, true);
 }
 Vec2 Camera::ScreenToWorld(Vec2 screenPoint) const {
     return PointIn(View(), screenPoint);

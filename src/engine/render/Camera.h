@@ -10,9 +10,12 @@ public:
     // Empty while no camera is enabled; the engine then shows the design size around the origin.
     static Ref<Camera> Main();
     static Rect MainView();
+    static Rect MainSafeView();
 
     // What is seen, in world units.
     Rect View() const;
+    // The part of the view clear of the screen's safe insets, around the camera's position; the whole view without.
+    Rect SafeView() const;
     // Screen points are pixels from the bottom left; viewport points run 0..1.
     Vec2 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec2 worldPoint) const;

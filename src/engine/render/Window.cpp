@@ -122,6 +122,19 @@ void Window::FitScreen() {
         glm::floor(Vec2(std::min(pixels.x, pixels.y * kWidestShape), std::min(pixels.y, pixels.x / kTallestShape)));
     Engine::Current().screenSize = screen;
     origin = glm::floor((pixels - screen) / 2.0f);
+    // The bars beside the picture take up what they can of the covered strips.
+    const Vec2 far = pixels - origin - screen;
+    const auto onPicture = [](float share, float side, float bar) {
+        return std::max(0.0f, std::round(share * side) - bar);
+    };
+    Engine::Current().safeInsets = {
+        onPicture(covered.left, pixels.x, origin.x), onPicture(covered.top, pixels.y, origin.y),
+        onPicture(covered.right, pixels.x, far.x), onPicture(covered.bottom, pixels.y, far.y)};
+}
+
+void Window::SetCoveredShares(const Insets& shares) {
+    covered = shares;
+    FitScreen();
 }
 
 Vec2 Window::ToScreen(Vec2 shareOfWindow) const {

@@ -48,6 +48,9 @@ public:
     Renderer& GetRenderer() const;
     // Where a point of the screen lies in the window, as a share of its width and height from the top left.
     Vec2 ShareOfWindow(Vec2 screenPoint) const;
+    // The strips along the window's sides that the device covers, as shares of its width and height (a notch is
+    // a share of the height at the top). The part of them that falls on the picture becomes the screen's insets.
+    void SetCoveredShares(const Insets& shares);
 
 private:
     struct Handles;
@@ -61,6 +64,7 @@ private:
     bool inPage = false;
     Vec2 pixels{0};
     Vec2 origin{0};
+    Insets covered;
 };
 
 // Tells the player of a problem in a window of the desktop's own, for when the game cannot show one itself.

@@ -230,9 +230,45 @@ void Object::SetOffsets(Vec2 min, Vec2 max) {
     SetAnchoredPosition(min + sizeDelta * pivot);
 }
 
+Rect Object::SafeRectOfParent() const {
+    const Insets& insets = Screen::SafeInsets();
+    // Every object of the chain from the canvas down fills the screen, so pixels turn to its units alike.
+    const float units = Screen::Size().y > 0 ? parent->size.y / Screen::Size().y : 0;
+    const Vec2 min = -parent->size * parent->pivot + Vec2(insets.left, insets.bottom) * units;
+    const Vec2 max = parent->size * (1.0f - parent->pivot) - Vec2(insets.right, insets.top) * units;
+    return {min, glm::max(max, min)};
+}
+
+Vec2 Object::SafeAnchorSpan() const {
+    return SafeRectOfParent().Size() * (anchorMax - anchorMin);
+}
+
+Vec2 Object::SafeAnchorPoint() const {
+    const Rect safe = SafeRectOfParent();
+    return safe.min + safe.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+}
+
+void Object::SafeAreaChanged() {
+    Moved();
+    const std::function<void(Object&)> follow = [&](Object& object) {
+        object.safeArea = object.safeAreaRoot || (object.parent && object.parent->safeArea && object.FillsParent());
+        const Vec2 value = object.AnchorSpan() + object.sizeDelta;
+        const bool resized = std::exchange(object.size, value) != value;
+        for (Object* child : object.children) follow(*child);
+        if (!resized) return;
+        for (const auto& component : object.components)
+            if (component->created) Log::Guarded([&] { component->OnRectChanged(); });
+        if (object.parent) object.parent->ChildrenChanged();
+    };
+    follow(*this);
+}
+
 void Object::Resized() {
+    const bool clear = safeAreaRoot || (parent && parent->safeArea && FillsParent());
+    const bool changed = safeArea != clear;
+    safeArea = clear;
     const Vec2 value = AnchorSpan() + sizeDelta;
-    if (std::exchange(size, value) == value) return;
+    if (std::exchange(size, value) == value && !changed) return;
     Moved();
     for (Object* child : children) child->Resized();
     for (const auto& component : components)

@@ -166,6 +166,14 @@ private:
     Component& Add(std::unique_ptr<Component> component);
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;
+    // Whether it fills its parent exactly, as a picture behind the others does.
+    bool FillsParent() const { return anchorMin == Vec2(0) && anchorMax == Vec2(1) && sizeDelta == Vec2(0); }
+    // The part of the parent's rectangle clear of the screen's safe insets, from the parent's pivot.
+    Rect SafeRectOfParent() const;
+    Vec2 SafeAnchorPoint() const;
+    Vec2 SafeAnchorSpan() const;
+    // Follows a change of the screen's safe insets, or of whether this canvas keeps clear of them.
+    void SafeAreaChanged();
     const Affine& RefreshWorldMatrix() const;
     const Affine& InverseWorldMatrix() const;
     // Under a parent of its own, rather than at the top of its scene.
@@ -195,6 +203,11 @@ private:
     bool active = true;
     bool activeInHierarchy = false;
     bool dying = false;
+    // Set on an outermost canvas while the screen has safe insets: the canvas fills the whole screen, and so does
+    // any object filling it exactly, but whatever else it holds is placed in the part clear of the insets.
+    bool safeAreaRoot : 1 = false;
+    // That root, or an object filling one of these exactly: its children are placed clear of the insets.
+    bool safeArea : 1 = false;
 
     Vec2 anchoredPosition{0};
     float rotation = 0;
@@ -227,10 +240,12 @@ inline void Object::SetAnchoredPosition(Vec2 value) {
 }
 
 inline Vec2 Object::AnchorSpan() const {
+    if (parent && parent->safeArea && !FillsParent()) return SafeAnchorSpan();
     return parent ? parent->size * (anchorMax - anchorMin) : Vec2(0);
 }
 
 inline Vec2 Object::AnchorPoint() const {
+    if (parent && parent->safeArea && !FillsParent()) return SafeAnchorPoint();
     return parent ? parent->size * (anchorMin + (anchorMax - anchorMin) * pivot - parent->pivot) : Vec2(0);
 }
 

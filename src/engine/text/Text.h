@@ -26,6 +26,8 @@ public:
 
     float FontSize() const { return size; }
     void SetFontSize(float value);
+    // The size it is drawn at, after shrinking to its box.
+    float ShownSize() const { return Arranged().PlacedSize(); }
     // The room the text wants at its full size, wrapped to the present width if it wraps.
     Vec2 PreferredSize() const;
     // The id of the link under a world point; empty when there is none.

@@ -25,6 +25,7 @@ void Canvas::Fit() {
 
 void Canvas::FitTo(const Rect& view) {
     const Vec2 screen = Screen::Size();
+    const Insets& insets = Screen::SafeInsets();
     const Vec2 design = Engine::Current().Settings().designSize;
     Object& root = GetObject();
     // Asked twice a frame of every canvas, so without the reference's share in the parent's life.
@@ -32,19 +33,25 @@ void Canvas::FitTo(const Rect& view) {
     const Affine parentMatrix = parent ? parent->WorldMatrix() : Affine{};
     const Vec2 parentSize = parent ? parent->Size() : Vec2(0);
     const auto same = [](const Affine& a, const Affine& b) { return a.x == b.x && a.y == b.y && a.origin == b.origin; };
-    if (fitted && fitted->screen == screen && fitted->design == design && fitted->view == view &&
-        same(fitted->parent, parentMatrix) && fitted->parentSize == parentSize && fitted->size == root.Size() &&
-        fitted->sizeDelta == root.SizeDelta() && fitted->scale == root.LocalScale() &&
+    if (fitted && fitted->screen == screen && fitted->insets == insets && fitted->design == design &&
+        fitted->view == view && same(fitted->parent, parentMatrix) && fitted->parentSize == parentSize &&
+        fitted->size == root.Size() && fitted->sizeDelta == root.SizeDelta() && fitted->scale == root.LocalScale() &&
         fitted->localPosition == root.LocalPosition())
         return;
 
-    const Vec2 fit = screen / design;
+    // The design size fits inside the part of the screen clear of the insets.
+    const Vec2 fit = Screen::SafeSize() / design;
     const Vec2 size = screen / std::min(fit.x, fit.y);
     const float parentScale = parent ? parent->WorldScale().y : 1;
     root.SetSize(size);
     root.SetLocalScale(view.Size().y / size.y / parentScale);
     root.SetPosition(view.Center());
+    if (const bool clear = !insets.IsEmpty(); root.safeAreaRoot != clear || (fitted && fitted->insets != insets)) {
+        root.safeAreaRoot = clear;
+        root.SafeAreaChanged();
+    }
     fitted = Fitted{screen,
+                    insets,
                     design,
                     view,
                     parentMatrix,

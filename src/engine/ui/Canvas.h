@@ -32,6 +32,7 @@ private:
     // What the last fit was made from and what it left, so that a fit with nothing changed writes nothing.
     struct Fitted {
         Vec2 screen;
+        Insets insets;
         Vec2 design;
         Rect view;
         Affine parent;

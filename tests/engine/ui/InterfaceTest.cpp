@@ -87,6 +87,78 @@ TEST_F(InterfaceTest, ACanvasFollowsTheCameraTheScreenAndWhateverMovesIt) {
     EXPECT_TRUE(fitted());
 }
 
+// With a notch and a home bar, what fills the canvas runs under them, and everything placed in it (however deep
+// in what fills) keeps clear of them; a rectangle placed inside something smaller follows that alone, unless it
+// is a picture asked to reach the screen's edge. Without insets every rectangle is exactly what it was.
+TEST_F(InterfaceTest, WhatACanvasPlacesKeepsClearOfTheSafeInsets) {
+    Show(R"(
+  Art: {anchor: fill}
+  Page:
+    anchor: fill
+    children:
+      Close: {anchor: top-right, position: [-60, -60], size: 100}
+      Footer: {anchor: fill-bottom, size: [0, 120], pivot: [0.5, 0]}
+  Bar:
+    anchor: fill-top
+    size: [0, 200]
+    pivot: [0.5, 1]
+    children: {Plate: {anchor: fill, ReachScreenEdge: {top: true}}}
+  Space: {margin: [0, 240, 0, 300]}
+  Window: {size: [600, 400], children: {Corner: {anchor: top-left, position: [40, -40], size: 50}}})");
+    const std::vector<std::string> names{"Art", "Page", "Close", "Footer", "Bar", "Space", "Window", "Corner", "Plate"};
+    // In the canvas's units, from its bottom left.
+    const auto rects = [&] {
+        std::vector<Rect> all;
+        for (const auto& name : names) {
+            const Rect world = Part(name).WorldRect();
+            all.push_back({canvas->ToLocal(world.min) + canvas->Size() / 2.0f,
+                           canvas->ToLocal(world.max) + canvas->Size() / 2.0f});
+        }
+        return all;
+    };
+    const std::vector<Rect> plain = rects();
+    const auto near = [](const Rect& a, const Rect& b) {
+        return glm::distance(a.min, b.min) < 1e-3f && glm::distance(a.max, b.max) < 1e-3f;
+    };
+    EXPECT_TRUE(near(plain[0], Rect({0, 0}, canvas->Size())));
+
+    // 94 pixels at the top and 68 at the bottom of a 540x960 screen. The design's height now fits between them, so
+    // the canvas grows, in its units, to the whole screen.
+    Engine::Current().safeInsets = {.top = 94, .bottom = 68};
+    Frame();
+    const Vec2 size = canvas->Size();
+    EXPECT_NEAR(size.y * (960 - 94 - 68) / 960, Engine::Current().Settings().designSize.y, 1e-2);
+    const float top = 94 * size.y / 960;
+    const float bottom = 68 * size.y / 960;
+    const std::vector<Rect> safe = rects();
+    EXPECT_TRUE(near(safe[0], Rect({0, 0}, size)));
+    EXPECT_TRUE(near(safe[1], Rect({0, 0}, size)));
+    EXPECT_TRUE(near(safe[2], Rect({size.x - 110, size.y - top - 110}, {size.x - 10, size.y - top - 10})));
+    EXPECT_TRUE(near(safe[3], Rect({0, bottom}, {size.x, bottom + 120})));
+    EXPECT_TRUE(near(safe[4], Rect({0, size.y - top - 200}, {size.x, size.y - top})));
+    EXPECT_TRUE(near(safe[5], Rect({0, bottom + 300}, {size.x, size.y - top - 240})));
+    // The bar's picture runs up under the notch.
+    EXPECT_TRUE(near(safe[8], Rect({0, size.y - top - 200}, {size.x, size.y})));
+    // The window stands in the middle of the part clear of the insets, and its corner keeps to the window.
+    const Vec2 shift = (size - plain[0].Size()) / 2.0f + Vec2(0, (bottom - top) / 2);
+    EXPECT_TRUE(near(safe[6], Rect(plain[6].min + shift, plain[6].max + shift)));
+    EXPECT_TRUE(near(safe[7], Rect(plain[7].min + shift, plain[7].max + shift)));
+
+    // The world's camera keeps its least view in that part too, around its place, and sees more beyond it.
+    const Rect safeView = Camera::MainSafeView();
+    EXPECT_LT(glm::distance(WorldToScreen(safeView.min), Vec2(0, 68)), 1e-2f);
+    EXPECT_LT(glm::distance(WorldToScreen(safeView.max), Vec2(540, 960 - 94)), 1e-2f);
+    EXPECT_LT(glm::distance(safeView.Center(), Vec2(0)), 1e-4f);
+
+    // Turned to a wider screen and back, with the insets gone, the rectangles are those of before, bit for bit.
+    Engine::Current().screenSize = {768, 1024};
+    Frame();
+    Engine::Current().safeInsets = {};
+    Engine::Current().screenSize = {540, 960};
+    Frame();
+    EXPECT_EQ(rects(), plain);
+}
+
 TEST_F(InterfaceTest, AListScrollsByDragAndWheelAndClipsItsRows) {
     Show(R"(
   List:

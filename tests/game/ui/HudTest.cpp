@@ -59,6 +59,75 @@ TEST_F(HudTest, EveryButtonIsWholeOnTheScreenAndClearOfTheOthers) {
     }
 }
 
+// A phone's notch and home bar: everything to tap or read keeps clear of them, and the art still fills the screen.
+TEST_F(HudTest, OnAPhoneWithANotchNothingToTapOrReadIsUnderIt) {
+    SkipTutorialAndOffer(simulation);
+    struct Phone {
+        Vec2 size;
+        Insets insets;
+    };
+    for (const Phone& phone : {Phone{{1170, 2532}, {.top = 141, .bottom = 102}}, Phone{{1080, 2340}, {.top = 96}},
+                               Phone{{540, 960}, {.top = 60, .bottom = 40}}}) {
+        Engine::Current().screenSize = phone.size;
+        Engine::Current().safeInsets = phone.insets;
+        Wait(0.5);
+        const Rect safe{{0, phone.insets.bottom}, {phone.size.x, phone.size.y - phone.insets.top}};
+        const auto onScreen = [](const Object& object) {
+            const Rect world = object.WorldRect();
+            return Rect{WorldToScreen(world.min), WorldToScreen(world.max)};
+        };
+        const auto inside = [&](const Rect& rect) {
+            return rect.min.y >= safe.min.y - 0.5f && rect.max.y <= safe.max.y + 0.5f && rect.min.x >= -0.5f &&
+                   rect.max.x <= phone.size.x + 0.5f;
+        };
+        const auto buttons = playtest::Sight::Tappables();
+        for (const char* name : {"Buy", "ShopButton", "CardsButton", "MenuButton", "Goal"})
+            EXPECT_TRUE(algo::AnyOf(buttons, [&](const Ref<Object>& button) { return button->Name() == name; }))
+                << name << " at " << phone.size.x << "x" << phone.size.y;
+        for (const Ref<Object>& button : buttons) EXPECT_TRUE(inside(onScreen(*button))) << button->Path();
+        for (const Ref<Object>& text : playtest::Sight::Visible([](Object& o) {
+                 const Ref<Text> text = o.GetComponent<Text>();
+                 return text && !text->PlainText().empty();
+             }))
+            EXPECT_TRUE(inside(onScreen(*text))) << text->Path();
+        EXPECT_EQ(Camera::MainView().Intersection(Rect{ScreenToWorld({0, 0}), ScreenToWorld(phone.size)}),
+                  Camera::MainView());
+    }
+    Engine::Current().safeInsets = {};
+}
+
+// At a phone's width of 360 page pixels, 1080 pixels at three to one, no text of the battle, its menu, a boost's
+// screen, the collection or the shop is smaller than 11 page pixels, in either language.
+TEST_F(HudTest, EveryTextIsLargeEnoughToReadOnANarrowPhone) {
+    SkipTutorialAndOffer(simulation);
+    constexpr float kPixelsPerPagePixel = 3;
+    constexpr float kSmallestLetters = 11;
+    Engine::Current().screenSize = {1080, 2340};
+    std::set<std::string> seen;
+    for (const char* language : {"English", "Spanish"}) {
+        Localization::Get().SetLanguage(language);
+        for (const char* screen : {"", "MenuButton", "Boosts/MoneyButton", "CardsButton", "ShopButton"}) {
+            if (*screen) Play(std::string("tap ") + screen);
+            Wait(1.5);
+            for (const Ref<Object>& object : playtest::Sight::Visible([](Object& o) {
+                     const Ref<Text> text = o.GetComponent<Text>();
+                     return text && text->IsEnabled() && !text->PlainText().empty();
+                 })) {
+                const Ref<Text> text = object->GetComponent<Text>();
+                seen.insert(text->PlainText());
+                const float letters = glm::distance(WorldToScreen(object->ToWorld({0, 0})),
+                                                    WorldToScreen(object->ToWorld({0, text->ShownSize()})));
+                EXPECT_GE(letters / kPixelsPerPagePixel, kSmallestLetters)
+                    << object->Path() << " \"" << text->PlainText() << "\" in " << language;
+            }
+            if (*screen) Play("back\nwait 1");
+        }
+    }
+    // The bar's caption and the menu's switches were among them.
+    for (const char* text : {"Island progress", "Progreso de la isla", "Sound"})
+        EXPECT_TRUE(seen.contains(text)) << text;
+}
+
 // A taller window shows more sea, but above the island: the stash stays just over the bottom bar, whose height
 // follows the window's width.
 TEST_F(HudTest, TheStashKeepsToTheBottomBarOnTallWindows) {

@@ -15,7 +15,7 @@ ScreenInfo::AspectRatioType ScreenInfo::AspectRatio() {
     };
 
     if (Screen::Height() <= 0) return None;
-    const float ratio = Screen::Size().x / Screen::Size().y;
+    const float ratio = Screen::SafeSize().x / Screen::SafeSize().y;
     const AspectRatioDefinition* best = allAR;
     for (const AspectRatioDefinition& each : allAR)
         if (Offset(ratio, each.AR) <= Offset(ratio, best->AR)) best = &each;
@@ -23,7 +23,7 @@ ScreenInfo::AspectRatioType ScreenInfo::AspectRatio() {
 }
 
 float ScreenInfo::Tallness() {
-    return Screen::Width() > 0 ? Screen::Size().y / Screen::Size().x : 0;
+    return Screen::Width() > 0 ? Screen::SafeSize().y / Screen::SafeSize().x : 0;
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ void CreepDamageScript::PushReward(Vec2 position, const BigValue& amount) {
 void CreepDamageScript::Push(Vec2 position, const BigValue& amount) {
     target = nullptr;
     flightTo.reset();
-    const Rect view = Camera::MainView();
+    const Rect view = Camera::MainSafeView();
     if (sideMargin > 0 && view.Size().x > 2 * sideMargin)
         position.x = std::clamp(position.x, view.min.x + sideMargin, view.max.x - sideMargin);
     SetPosition(position);

@@ -31,7 +31,7 @@ void StageCamera::OnLateUpdate() {
 
 void StageCamera::Place() {
     if (!camera) camera = GetComponent<Camera>();
-    const float extra = std::max(0.0f, camera->View().Size().y / 2 - camera->orthographicSize);
+    const float extra = std::max(0.0f, camera->SafeView().Size().y / 2 - camera->orthographicSize);
     const Vec2 place = socket + Vec2(0, extra * tallScreenLowering);
     if (GetObject().Position() != place) SetPosition(place);
 }
