@@ -29,6 +29,12 @@ const FieldInfo* Type::FindField(std::string_view fieldName) const {
     return found == fields.end() ? nullptr : &*found;
 }
 
+void* Type::As(void* object, std::type_index base) const {
+    if (base == id) return object;
+    const auto found = algo::Find(bases, base, &BaseClass::id);
+    return found == bases.end() ? nullptr : found->cast(object);
+}
+
 const Type* FindType(std::string_view name) {
     return Lookup(TheRegistry().byName, name);
 }
