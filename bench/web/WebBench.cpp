@@ -126,6 +126,7 @@ struct Play {
     playtest::Simulation simulation{Options()};
     std::unique_ptr<engine::Window> window;
     Stage stage = Stage::Starting;
+    bool launched = false;
     double startMilliseconds = 0;
     FrameTimes playing;
     FrameTimes chest;
@@ -164,8 +165,9 @@ void PlayFrameOrFail() {
     Play& play = *playing;
     play.window->PumpEvents();
     const auto start = Clock::now();
-    if (play.stage == Play::Stage::Starting && !play.simulation.IsOpen()) {
+    if (play.stage == Play::Stage::Starting && !play.launched) {
         play.simulation.Launch();
+        play.launched = true;
         play.startMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     } else if (play.stage == Play::Stage::ToTheChest) {
         playtest::Script("bench", "autoplay 900 until-wave 16").Run(play.simulation);
@@ -202,6 +204,8 @@ void PlayFrameOrFail() {
 void StartPlay() {
     playing = std::make_unique<Play>();
     playing->simulation.Allow("Skip Interstitial for Video Before");
+    // The window draws the engine's world, so the game is there before it.
+    playing->simulation.Open();
     playing->window = std::make_unique<engine::Window>(engine::Window::Options{.title = "Islekeep", .inPage = true});
     emscripten_set_main_loop(PlayFrame, 0, false);
 }
