@@ -6,7 +6,6 @@
 
 #include "engine/content/ContentNode.h"
 #include "engine/content/Type.h"
-#include "engine/core/Algorithms.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/events/Event.h"
 #include "engine/math/Curve.h"
@@ -88,9 +87,7 @@ public:
     // Notes a class that T may be taken as, for a shared pointer to it.
     template <class Class>
     void Declares() {
-        if (algo::Find(type.bases, std::type_index(typeid(Class)), &BaseClass::id) != type.bases.end()) return;
-        type.bases.push_back(
-            {typeid(Class), [](void* record) -> void* { return static_cast<Class*>(static_cast<T*>(record)); }});
+        type.AddBase(typeid(Class), [](void* record) -> void* { return static_cast<Class*>(static_cast<T*>(record)); });
     }
 
 private:

@@ -35,6 +35,10 @@ void* Type::As(void* object, std::type_index base) const {
     return found == bases.end() ? nullptr : found->cast(object);
 }
 
+void Type::AddBase(std::type_index base, void* (*cast)(void* record)) {
+    if (algo::Find(bases, base, &BaseClass::id) == bases.end()) bases.push_back({base, cast});
+}
+
 const Type* FindType(std::string_view name) {
     return Lookup(TheRegistry().byName, name);
 }

@@ -127,6 +127,8 @@ struct Type {
     const FieldInfo* FindField(std::string_view fieldName) const;
     // An object of this type taken as the class `base`, or null when that is not known to be one of its classes.
     void* As(void* object, std::type_index base) const;
+    // Adds a class to `bases` unless it is there.
+    void AddBase(std::type_index base, void* (*cast)(void* record));
 };
 
 // The classes that REGISTER has made known; null for any other.
