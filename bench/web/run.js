@@ -44,6 +44,25 @@ async function firstFrameOfPlay(page) {
   }));
 }
 
+// A phone's screen, 412x915 at a pixel ratio of 2.6, with the processor `slowdown` times slower: the busiest battle
+// drawn, and a new player's game drawn from its first frame to its first chest (bench.html?play).
+async function onAPhone(slowdown) {
+  const measure = (query) => withPage(async (page) => {
+    await page.setViewport({width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true});
+    const session = await page.target().createCDPSession();
+    await session.send('Emulation.setCPUThrottlingRate', {rate: slowdown});
+    await page.goto(site + 'bench.html?' + query);
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.benchResults, {timeout: 900000,
+                                                                                              polling: 1000});
+    const results = await page.evaluate(() => Module.benchResults);
+    if (results.error) throw new Error(`bench.html?${query}: ${results.error}`);
+    return results;
+  });
+  const battle = await measure('drawn');
+  return {drawnFrameP50Ms: battle.drawnFrameP50Ms, drawnFrameP95Ms: battle.drawnFrameP95Ms,
+          drawnFrameLongestMs: battle.drawnFrameLongestMs, ...await measure('play')};
+}
+
 async function main() {
   const figures = {};
   figures.firstFrameOfPlaySeconds = [];
@@ -60,6 +79,8 @@ async function main() {
                                                                                               polling: 1000});
     return page.evaluate(() => Module.benchResults);
   }));
+  figures.phone = {};
+  for (const slowdown of [1, 4]) figures.phone[`${slowdown}x`] = await onAPhone(slowdown);
   console.log(JSON.stringify(figures));
 }
 

@@ -10,6 +10,21 @@ work=$(mktemp -d)
 server=
 trap '[[ -n $server ]] && kill $server 2>/dev/null; rm -rf "$work"' EXIT
 
+# The game thread's time a frame on a phone's screen (412x915, pixel ratio 2.6), at full speed and 4x slower.
+phone_figures() {
+    python3 -c "
+import json, sys
+web = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
+print('On a phone (412x915, pixel ratio 2.6), the game thread per drawn frame, in ms:')
+for slowdown, f in web['phone'].items():
+    print('  CPU %s: busiest battle p50 %.1f, p95 %.1f, longest %.1f; the start %.0f;' % (slowdown,
+          f['drawnFrameP50Ms'], f['drawnFrameP95Ms'], f['drawnFrameLongestMs'], f['startMs']))
+    print('    from the first frame of play (%d frames) p50 %.1f, p95 %.1f, longest %.1f;' % (f['playFrames'],
+          f['playFrameP50Ms'], f['playFrameP95Ms'], f['playFrameLongestMs']))
+    print('    the chest screen: its first frame %.1f, the longest of its first second %.1f' % (
+          f['chestFirstFrameMs'], f['chestFrameLongestMs']))" "$1"
+}
+
 echo "The download:"
 total=0 packed=0
 for file in index.html islekeep.js islekeep.wasm islekeep.data manifest.webmanifest service-worker.js icon.svg \
@@ -45,3 +60,4 @@ import json, sys
 web = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
 print('  the undrawn busiest battle takes %.2f times as long a frame as on the desktop' %
       (web['undrawnFrameMicroseconds'] / float(sys.argv[2])))" "$work/web.json" "$desktop_us"
+phone_figures "$work/web.json"

@@ -25,7 +25,9 @@
 #define OPERATIONS(d, ...) ENGINE_FOR_EACH(d, Operation, __VA_ARGS__)
 
 // Makes a component, or a subclass held through a shared pointer, known to content and saves by
-// its name. Goes in the class's source file, inside its namespace.
+// its name. Goes in the class's source file, inside its namespace. A shared pointer takes a subclass
+// through the classes that declare what its description lists, so the class it points to has to
+// declare a field or an operation of its own.
 #define REGISTER(...)                                                         \
     [[maybe_unused]] static const bool ENGINE_JOIN(registered, __COUNTER__) = \
         ::engine::RegisterType(::engine::TypeName<__VA_ARGS__>(), typeid(__VA_ARGS__), &::engine::TypeOf<__VA_ARGS__>)
@@ -82,6 +84,12 @@ public:
         AddOperation<Class, std::remove_cvref_t<Params>...>(name, method);
     }
 
+    // Notes a class that T may be taken as, for a shared pointer to it.
+    template <class Class>
+    void Declares() {
+        type.AddBase(typeid(Class), [](void* record) -> void* { return static_cast<Class*>(static_cast<T*>(record)); });
+    }
+
 private:
     template <class Pointer>
     static MemberBytes Pack(Pointer pointer) {
@@ -99,6 +107,7 @@ private:
 
     template <class Member, class Class>
     void Add(std::string_view name, FieldInfo::Role role, Member Class::*member) {
+        Declares<Class>();
         const auto access = [](void* record, const MemberBytes& bytes) -> void* {
             return &(static_cast<T*>(record)->*Unpack<Member Class::*>(bytes));
         };
@@ -107,6 +116,7 @@ private:
 
     template <class Class, class... Params, class Method>
     void AddOperation(std::string_view name, Method method) {
+        Declares<Class>();
         const auto call = [](Tracked* target, const MemberBytes& bytes, [[maybe_unused]] const void* const* arguments) {
             [&]<std::size_t... I>(std::index_sequence<I...>) {
                 (static_cast<T*>(target)->*Unpack<Method>(bytes))(*static_cast<const Params*>(arguments[I])...);
@@ -199,14 +209,9 @@ void Fill(Type& type, std::shared_ptr<E>*) {
         if (T& value = *static_cast<T*>(pointer)) each(nullptr, Dynamic(*value));
     };
     type.share = [](void* pointer, const std::shared_ptr<void>& object, const Type& exact) {
-        try {
-            exact.throwPointer(object.get());
-        } catch (E* base) {
-            *static_cast<T*>(pointer) = T(object, base);
-            return true;
-        } catch (void*) {
-        }
-        return false;
+        void* const base = exact.As(object.get(), typeid(E));
+        if (base) *static_cast<T*>(pointer) = T(object, static_cast<E*>(base));
+        return base != nullptr;
     };
 }
 
@@ -234,8 +239,8 @@ template <class T>
 void FillRecord(Type& type) {
     if (type.kind != Type::Kind::Map) type.kind = Type::Kind::Record;
     Describer<T> describer(type);
+    describer.template Declares<T>();
     T::Describe(describer);
-    type.throwPointer = [](void* object) { throw static_cast<T*>(object); };
     if constexpr (requires(const T& record) { record.Check(); })
         type.check = [](const void* record) { static_cast<const T*>(record)->Check(); };
     if constexpr (requires(T & record) { record.OnLoaded(); })

@@ -8,9 +8,6 @@ namespace {
 // As ContentFiles allows.
 constexpr int kDeepestNesting = 100;
 
-// Thrown where the text leaves what this reader knows; the full parser reads the file instead.
-struct Unknown {};
-
 bool IsNullWord(std::string_view text) {
     return text.empty() || text == "~" || text == "null" || text == "Null" || text == "NULL";
 }
@@ -19,15 +16,16 @@ class Reader {
 public:
     Reader(std::string_view text, std::string_view file) : text(text), file(file) {}
 
-    ContentNode Document() {
+    // Empty when the text leaves what this reader knows.
+    std::optional<ContentNode> Document() {
         if (text.find_first_of(std::string_view("\t\r\0", 3)) != std::string_view::npos ||
             text.starts_with("\xEF\xBB\xBF") || text.starts_with("\xFE\xFF") || text.starts_with("\xFF\xFE"))
-            throw Unknown();
+            return std::nullopt;
         for (std::size_t at = 0; at != std::string_view::npos;
              at = text.find('\n', at), at = at == std::string_view::npos ? at : at + 1)
-            if (text.substr(at, 3) == "---" || text.substr(at, 3) == "...") throw Unknown();
+            if (text.substr(at, 3) == "---" || text.substr(at, 3) == "...") return std::nullopt;
         NextContentLine();
-        if (indent != 0) throw Unknown();
+        if (indent != 0) return std::nullopt;
         ContentNode root;
         if (Peek() == '{' || Peek() == '[') {
             root = FlowNode();
@@ -36,13 +34,31 @@ public:
         } else {
             root = BlockNode(0);
         }
-        if (indent != kEnd) throw Unknown();
+        if (indent != kEnd || unknown) return std::nullopt;
         root.line = 1;
         return root;
     }
 
 private:
     static constexpr int kEnd = -1;
+
+    // Where the text leaves what this reader knows, it goes on as if the text ended there, so that every caller
+    // winds up at once, and gives nothing in the end; the full parser reads the file instead. Each of these stands
+    // for a value of the type its caller returns.
+    ContentNode Unknown() {
+        unknown = true;
+        pos = text.size();
+        indent = kEnd;
+        return {};
+    }
+    std::string UnknownText() {
+        Unknown();
+        return {};
+    }
+    // A piece of the text, empty past its end.
+    std::string_view Part(std::size_t start, std::size_t length) const {
+        return start < text.size() ? text.substr(start, length) : std::string_view();
+    }
 
     char Peek(std::size_t ahead = 0) const { return pos + ahead < text.size() ? text[pos + ahead] : '\0'; }
     bool AtLineEnd() const { return Peek() == '\n' || pos >= text.size(); }
@@ -58,10 +74,10 @@ private:
     void FinishLine() {
         SkipSpaces();
         if (Peek() == '#') {
-            if (pos != lineStart && text[pos - 1] != ' ') throw Unknown();
+            if (pos != lineStart && text[pos - 1] != ' ') return static_cast<void>(Unknown());
             while (!AtLineEnd()) ++pos;
         }
-        if (!AtLineEnd()) throw Unknown();
+        if (!AtLineEnd()) Unknown();
     }
     void NewLine() {
         ++pos;
@@ -72,7 +88,7 @@ private:
     // its column, or kEnd.
     void NextContentLine() {
         if (pos != 0 || lineStart != 0) {
-            if (!AtLineEnd()) throw Unknown();
+            if (!AtLineEnd()) Unknown();
             if (pos >= text.size()) {
                 indent = kEnd;
                 return;
@@ -100,7 +116,7 @@ private:
                 continue;
             }
             indent = Column();
-            if (indent == 0 && (text.substr(pos, 3) == "---" || text.substr(pos, 3) == "...")) throw Unknown();
+            if (indent == 0 && (Part(pos, 3) == "---" || Part(pos, 3) == "...")) Unknown();
             return;
         }
     }
@@ -116,12 +132,12 @@ private:
     }
 
     void Enter() {
-        if (++depth > kDeepestNesting) throw Unknown();
+        if (++depth > kDeepestNesting) Unknown();
     }
 
-    static void AddMember(ContentNode& map, ContentNode member) {
+    void AddMember(ContentNode& map, ContentNode member) {
         for (const ContentNode& each : map.children)
-            if (each.key == member.key) throw Unknown();
+            if (each.key == member.key) return static_cast<void>(Unknown());
         map.children.push_back(std::move(member));
     }
 
@@ -129,7 +145,7 @@ private:
     ContentNode BlockNode(int column) {
         if (AtDash()) return BlockList(column);
         if (IsKeyHere()) return BlockMap(column);
-        throw Unknown();
+        return Unknown();
     }
 
     // Whether the line goes on with `key:` from here.
@@ -162,7 +178,7 @@ private:
             value.line = keyLine;
             AddMember(map, std::move(value));
             if (indent < column) break;
-            if (indent > column || AtDash()) throw Unknown();
+            if (indent > column || AtDash()) Unknown();
         }
         map.children.shrink_to_fit();
         --depth;
@@ -177,17 +193,17 @@ private:
             key = Quoted();
             SkipSpaces();
         } else {
-            CheckPlainStart();
+            if (!PlainStarts()) return {};
             const std::size_t start = pos;
             while (!(Peek() == ':' && SpaceOrEnd(1))) {
-                if (AtLineEnd() || (Peek() == '#' && pos > start && text[pos - 1] == ' ')) throw Unknown();
+                if (AtLineEnd() || (Peek() == '#' && pos > start && text[pos - 1] == ' ')) return UnknownText();
                 ++pos;
             }
-            key = std::string(Trimmed(text.substr(start, pos - start)));
-            if (key.empty()) throw Unknown();
+            key = std::string(Trimmed(Part(start, pos - start)));
+            if (key.empty()) return UnknownText();
             if (IsNullWord(key)) key = "null";
         }
-        if (Peek() != ':' || !SpaceOrEnd(1) || pos - keyStart > 1000) throw Unknown();
+        if (Peek() != ':' || !SpaceOrEnd(1) || pos - keyStart > 1000) return UnknownText();
         ++pos;
         return key;
     }
@@ -219,14 +235,14 @@ private:
         for (;;) {
             const int itemLine = line;
             ++pos;
-            if (Peek() != ' ') throw Unknown();
+            if (Peek() != ' ') return Unknown();
             SkipSpaces();
-            if (AtLineEnd() || Peek() == '#' || AtDash()) throw Unknown();
+            if (AtLineEnd() || Peek() == '#' || AtDash()) return Unknown();
             ContentNode item = IsKeyHere() ? BlockMap(Column()) : InlineValue(column, false);
             item.line = itemLine;
             list.children.push_back(std::move(item));
             if (indent < column || (indent == column && !AtDash())) break;
-            if (indent > column) throw Unknown();
+            if (indent > column) Unknown();
         }
         list.children.shrink_to_fit();
         --depth;
@@ -237,7 +253,7 @@ private:
     ContentNode InlineValue(int parentColumn, bool mayBeBlockScalar) {
         bool isInclude = false;
         if (Peek() == '!') {
-            if (text.substr(pos, 9) != "!include ") throw Unknown();
+            if (Part(pos, 9) != "!include ") return Unknown();
             pos += 9;
             SkipSpaces();
             isInclude = true;
@@ -245,11 +261,11 @@ private:
         const char first = Peek();
         ContentNode node;
         if (first == '|' || first == '>') {
-            if (!mayBeBlockScalar || isInclude) throw Unknown();
+            if (!mayBeBlockScalar || isInclude) return Unknown();
             return BlockScalar(parentColumn);
         }
         if (first == '{' || first == '[') {
-            if (isInclude) throw Unknown();
+            if (isInclude) return Unknown();
             node = FlowNode();
         } else if (first == '"' || first == '\'') {
             node = Node(ContentNode::Kind::Scalar);
@@ -258,7 +274,7 @@ private:
             node = BlockPlain();
         }
         if (isInclude) {
-            if (!node.IsScalar()) throw Unknown();
+            if (!node.IsScalar()) return Unknown();
             node.isInclude = true;
         }
         FinishLine();
@@ -266,11 +282,14 @@ private:
         return node;
     }
 
-    void CheckPlainStart() const {
+    // Whether a plain scalar may start here.
+    bool PlainStarts() {
         const char first = Peek();
         static constexpr std::string_view kNever = "&*%@`,[]{}#|>!\"'";
-        if (kNever.find(first) != std::string_view::npos) throw Unknown();
-        if ((first == '-' || first == '?' || first == ':') && SpaceOrEnd(1)) throw Unknown();
+        if (kNever.find(first) != std::string_view::npos ||
+            ((first == '-' || first == '?' || first == ':') && SpaceOrEnd(1)))
+            Unknown();
+        return !unknown;
     }
 
     static std::string_view Trimmed(std::string_view part) {
@@ -279,13 +298,13 @@ private:
     }
 
     ContentNode BlockPlain() {
-        CheckPlainStart();
+        if (!PlainStarts()) return {};
         const std::size_t start = pos;
         for (; !AtLineEnd(); ++pos) {
             if (Peek() == '#' && text[pos - 1] == ' ') break;
-            if (Peek() == ':' && SpaceOrEnd(1)) throw Unknown();
+            if (Peek() == ':' && SpaceOrEnd(1)) return Unknown();
         }
-        return PlainNode(Trimmed(text.substr(start, pos - start)));
+        return PlainNode(Trimmed(Part(start, pos - start)));
     }
 
     ContentNode PlainNode(std::string_view plain) const {
@@ -301,7 +320,7 @@ private:
         std::string value;
         for (++pos;; ++pos) {
             const char c = Peek();
-            if (c == '\n' || c == '\0') throw Unknown();
+            if (c == '\n' || c == '\0') return UnknownText();
             if (c == quote) {
                 if (quote == '\'' && Peek(1) == '\'') {
                     value += '\'';
@@ -318,7 +337,7 @@ private:
                     case 't': value += '\t'; break;
                     case '"': value += '"'; break;
                     case '\\': value += '\\'; break;
-                    default: throw Unknown();
+                    default: return UnknownText();
                 }
                 continue;
             }
@@ -333,9 +352,9 @@ private:
         ++pos;
         const bool strip = Peek() == '-';
         if (strip) ++pos;
-        if (!SpaceOrEnd(0)) throw Unknown();
+        if (!SpaceOrEnd(0)) return Unknown();
         FinishLine();
-        if (pos >= text.size()) throw Unknown();
+        if (pos >= text.size()) return Unknown();
         NewLine();
 
         std::vector<std::string_view> lines;
@@ -346,11 +365,11 @@ private:
             SkipSpaces();
             const int spaces = Column();
             if (AtLineEnd()) {
-                if (contentIndent < 0 || spaces > contentIndent) throw Unknown();
+                if (contentIndent < 0 || spaces > contentIndent) return Unknown();
                 lines.emplace_back();
             } else {
                 if (contentIndent < 0) {
-                    if (spaces <= parentColumn) throw Unknown();
+                    if (spaces <= parentColumn) return Unknown();
                     contentIndent = spaces;
                 }
                 if (spaces < contentIndent) {
@@ -358,7 +377,7 @@ private:
                     pos = start;
                     break;
                 }
-                if (spaces > contentIndent && folded) throw Unknown();
+                if (spaces > contentIndent && folded) return Unknown();
                 while (!AtLineEnd()) ++pos;
                 lastBroken = pos < text.size();
                 lines.push_back(text.substr(start + static_cast<std::size_t>(contentIndent),
@@ -368,9 +387,9 @@ private:
             NewLine();
         }
         while (!lines.empty() && lines.back().empty()) lines.pop_back();
-        if (lines.empty()) throw Unknown();
+        if (lines.empty()) return Unknown();
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (folded && lines[i].empty()) throw Unknown();
+            if (folded && lines[i].empty()) return Unknown();
             if (i > 0) node.text += folded ? ' ' : '\n';
             node.text += lines[i];
         }
@@ -404,12 +423,12 @@ private:
             return node;
         }
         if (first == '!') {
-            if (text.substr(pos, 9) != "!include ") throw Unknown();
+            if (Part(pos, 9) != "!include ") return Unknown();
             pos += 9;
             SkipSpaces();
-            if (Peek() == '{' || Peek() == '[') throw Unknown();
+            if (Peek() == '{' || Peek() == '[') return Unknown();
             ContentNode node = FlowNode();
-            if (!node.IsScalar()) throw Unknown();
+            if (!node.IsScalar()) return Unknown();
             node.isInclude = true;
             return node;
         }
@@ -417,7 +436,7 @@ private:
     }
 
     std::string_view FlowPlain() {
-        CheckPlainStart();
+        if (!PlainStarts()) return {};
         const std::size_t start = pos;
         for (;; ++pos) {
             const char c = Peek();
@@ -425,11 +444,15 @@ private:
             if (c == ':') {
                 const char next = Peek(1);
                 if (next == ' ' || next == '\n' || next == '\0' || next == ',' || next == ']' || next == '}') break;
-                throw Unknown();
+                Unknown();
+                return {};
             }
-            if (c == '[' || c == '{' || c == '?' || (c == '#' && text[pos - 1] == ' ')) throw Unknown();
+            if (c == '[' || c == '{' || c == '?' || (c == '#' && text[pos - 1] == ' ')) {
+                Unknown();
+                return {};
+            }
         }
-        return Trimmed(text.substr(start, pos - start));
+        return Trimmed(Part(start, pos - start));
     }
 
     // A flow map or list: its opening bracket, the members `readMember` takes in one by one, and the closing bracket.
@@ -459,14 +482,14 @@ private:
                 key = Quoted();
             } else {
                 key = std::string(FlowPlain());
-                if (key.empty()) throw Unknown();
+                if (key.empty()) return static_cast<void>(Unknown());
                 if (IsNullWord(key)) key = "null";
             }
             SkipSpaces();
-            if (Peek() != ':' || !SpaceOrEnd(1) || pos - keyStart > 1000) throw Unknown();
+            if (Peek() != ':' || !SpaceOrEnd(1) || pos - keyStart > 1000) return static_cast<void>(Unknown());
             ++pos;
             SkipFlowSpace();
-            if (Peek() == ',' || Peek() == '}') throw Unknown();
+            if (Peek() == ',' || Peek() == '}') return static_cast<void>(Unknown());
             ContentNode value = FlowNode();
             value.key = std::move(key);
             value.line = keyLine;
@@ -476,7 +499,7 @@ private:
 
     ContentNode FlowList() {
         return Flow(ContentNode::Kind::List, ']', [this](ContentNode& list) {
-            if (Peek() == ',' || Peek() == ']') throw Unknown();
+            if (Peek() == ',' || Peek() == ']') return static_cast<void>(Unknown());
             list.children.push_back(FlowNode());
         });
     }
@@ -488,11 +511,13 @@ private:
             ++pos;
             return true;
         }
-        if (Peek() != ',') throw Unknown();
-        ++pos;
-        SkipFlowSpace();
-        if (Peek() == close) throw Unknown();
-        return false;
+        if (Peek() == ',') {
+            ++pos;
+            SkipFlowSpace();
+            if (Peek() != close) return false;
+        }
+        Unknown();
+        return true;
     }
 
     std::string_view text;
@@ -502,16 +527,13 @@ private:
     int line = 1;
     int indent = 0;
     int depth = 0;
+    bool unknown = false;
 };
 
 }  // namespace
 
 std::optional<ContentNode> ReadPlainYaml(std::string_view yaml, std::string_view shownName) {
-    try {
-        return Reader(yaml, shownName).Document();
-    } catch (const Unknown&) {
-        return std::nullopt;
-    }
+    return Reader(yaml, shownName).Document();
 }
 
 }  // namespace engine

@@ -29,6 +29,16 @@ const FieldInfo* Type::FindField(std::string_view fieldName) const {
     return found == fields.end() ? nullptr : &*found;
 }
 
+void* Type::As(void* object, std::type_index base) const {
+    if (base == id) return object;
+    const auto found = algo::Find(bases, base, &BaseClass::id);
+    return found == bases.end() ? nullptr : found->cast(object);
+}
+
+void Type::AddBase(std::type_index base, void* (*cast)(void* record)) {
+    if (algo::Find(bases, base, &BaseClass::id) == bases.end()) bases.push_back({base, cast});
+}
+
 const Type* FindType(std::string_view name) {
     return Lookup(TheRegistry().byName, name);
 }

@@ -44,6 +44,12 @@ struct OperationInfo {
     MemberBytes method;
 };
 
+// A class that a record may be taken as, and how a pointer to the record becomes a pointer to it.
+struct BaseClass {
+    std::type_index id;
+    void* (*cast)(void* record);
+};
+
 // A value together with its run-time type.
 struct Value {
     void* address = nullptr;
@@ -92,6 +98,8 @@ struct Type {
     std::vector<OperationInfo> operations;
     void (*check)(const void* record) = nullptr;
     void (*loaded)(void* record) = nullptr;
+    // Itself, and the classes that declare its fields and operations.
+    std::vector<BaseClass> bases;
 
     // List, Map, Optional and Shared. `visit` gives a null key except for a map, and gives a Shared's
     // target under its run-time type when that is registered.
@@ -112,12 +120,15 @@ struct Type {
     std::vector<std::type_index> arguments;
     BoundEvent& (*bound)(void* event) = nullptr;
 
-    // Registered classes. Throwing a pointer is how an unknown subclass is converted to a known base.
-    void (*throwPointer)(void* object) = nullptr;
+    // Registered classes.
     Component* (*makeComponent)() = nullptr;
     bool (*includes)(const Tracked* object) = nullptr;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
+    // An object of this type taken as the class `base`, or null when that is not known to be one of its classes.
+    void* As(void* object, std::type_index base) const;
+    // Adds a class to `bases` unless it is there.
+    void AddBase(std::type_index base, void* (*cast)(void* record));
 };
 
 // The classes that REGISTER has made known; null for any other.

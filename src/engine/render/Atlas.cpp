@@ -33,6 +33,9 @@ constexpr std::int64_t kUnusedFrames = 180;
 // Pixels taken into the pages in a frame, past the first picture. Counted rather than timed, since the first upload
 // of a frame can wait for the driver to finish drawing the last one.
 constexpr std::size_t kUploadBudget = 512 * 1024;
+// Without workers, the time a frame gives to rasterising: a few milliseconds, so that a screen's pictures come in
+// over its first frames rather than all in the first one. A picture takes its whole time, however long.
+constexpr std::chrono::microseconds kRasteriseBudget{4000};
 
 int GlyphSize(float step) {
     return static_cast<int>(std::round(std::exp2(step / kGlyphSizesPerOctave)));
@@ -69,6 +72,7 @@ void Atlas::BeginFrame(float scale) {
     steadyFrames = std::exchange(askedScale, scale) == scale ? steadyFrames + 1 : 0;
     if (windowScale == 0 || steadyFrames >= kSettleFrames) windowScale = askedScale;
     complete = windowScale == askedScale;
+    rasteriser.RunFor(kRasteriseBudget);
     if (!UploadFinished(true)) MakeSpareIfNeeded();
     LetGoOfUnusedPages();
 }
@@ -110,9 +114,6 @@ Atlas::Region Atlas::For(Sprite sprite, float pixels) {
         rasters.push_back({size});
         Ask({.sprite = sprite.Info(), .size = size},
             [file = sprite.Info()->file, size] { return RasteriseSvg(file, size); });
-        // Without workers the picture is there now.
-        const auto asked = algo::Find(rasters, size, &Raster::size);
-        if (asked->ready) return Use(*asked);
     }
     complete = false;
     standIn = Nearest(rasters, size);
@@ -134,7 +135,6 @@ Atlas::Region Atlas::ForGlyph(char32_t codePoint, float pixelSize, float outline
             Font::Glyph glyph = font->Render(codePoint, size, outline);
             return Rasteriser::Picture{glyph.bitmap.pixels.empty() ? Bitmap() : glyph.bitmap.Padded(), glyph.offset};
         });
-        if (const Raster& asked = glyphs[key]; asked.ready) return Use(asked);
     }
     complete = false;
     standIn = NearestGlyph(codePoint, step, outlineShare);
@@ -169,7 +169,6 @@ void Atlas::Ask(const Request& request, Rasteriser::Job job) {
     const std::uint64_t ticket = ++nextTicket;
     requests.emplace(ticket, request);
     rasteriser.Add(ticket, std::move(job));
-    if (!rasteriser.RunsAhead()) UploadFinished(false);
 }
 
 bool Atlas::UploadFinished(bool withinBudget) {

@@ -13,8 +13,9 @@ struct SDL_Texture;
 namespace engine {
 
 // Rasterises sprites and glyphs at about the size they are drawn, and packs them into a few textures so that
-// a frame is a few batches. A picture is rasterised ahead on a worker where there is one, and until it is
-// uploaded the nearest size already held stands in for it; the game thread uploads within a budget a frame.
+// a frame is a few batches. A picture is rasterised ahead on a worker where there is one, or else by the game
+// thread at the start of a later frame, within a time budget a frame; until it is uploaded the nearest size
+// already held stands in for it. The game thread uploads within a budget a frame.
 // While the window's scale keeps changing, what is held is stretched, and it is rasterised afresh once the
 // scale has settled. Pages that nothing has drawn from for a while are let go, and a spare one is made ahead of need.
 class Atlas {
@@ -29,7 +30,6 @@ public:
         Rect box;
     };
 
-    // With no workers every picture is rasterised when it is first drawn.
     Atlas(SDL_Renderer* renderer, int workers);
     ~Atlas();
 

@@ -18,17 +18,23 @@ Rasteriser::~Rasteriser() {
 
 void Rasteriser::Add(std::uint64_t ticket, Job job) {
     Waiting added{ticket, std::move(job)};
-    if (workers.empty()) {
-        Result result = Run(added);
-        const std::scoped_lock held(lock);
-        finished.push_back(std::move(result));
-        return;
-    }
     {
         const std::scoped_lock held(lock);
         waiting.push_back(std::move(added));
     }
-    jobAdded.notify_one();
+    if (!workers.empty()) jobAdded.notify_one();
+}
+
+void Rasteriser::RunFor(std::chrono::microseconds budget) {
+    if (!workers.empty()) return;
+    const auto start = std::chrono::steady_clock::now();
+    const std::scoped_lock held(lock);
+    do {
+        if (waiting.empty()) return;
+        Waiting next = std::move(waiting.front());
+        waiting.pop_front();
+        finished.push_back(Run(next));
+    } while (std::chrono::steady_clock::now() - start < budget);
 }
 
 std::optional<Rasteriser::Result> Rasteriser::TakeFinished() {
@@ -41,6 +47,10 @@ std::optional<Rasteriser::Result> Rasteriser::TakeFinished() {
 
 void Rasteriser::AwaitAll() {
     std::unique_lock held(lock);
+    if (workers.empty()) {
+        for (; !waiting.empty(); waiting.pop_front()) finished.push_back(Run(waiting.front()));
+        return;
+    }
     jobFinished.wait(held, [this] { return waiting.empty() && running == 0; });
 }
 

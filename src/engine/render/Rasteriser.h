@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -10,8 +11,9 @@
 
 namespace engine {
 
-// Turns pictures into pixels on worker threads, so that the game thread only uploads them. Without workers
-// each job runs as it is handed in. Jobs must not touch the engine: they get what they need by value.
+// Turns pictures into pixels on worker threads, so that the game thread only uploads them. Without workers the
+// jobs wait for the game thread to run them, a few at a time (RunFor), so that no frame takes all of a screen's
+// pictures. Jobs must not touch the engine: they get what they need by value.
 class Rasteriser {
 public:
     struct Picture {
@@ -35,11 +37,12 @@ public:
     void Add(std::uint64_t ticket, Job job);
     // The oldest finished job, if any.
     std::optional<Result> TakeFinished();
-    // Until every job handed in so far is finished.
+    // Without workers, runs waiting jobs in the order they came until this much time has gone, and at least one.
+    void RunFor(std::chrono::microseconds budget);
+    // Until every job handed in so far is finished; without workers, runs them all.
     void AwaitAll();
     // Jobs handed in and not yet taken back.
     int Outstanding() const;
-    bool RunsAhead() const { return !workers.empty(); }
 
 private:
     struct Waiting {

@@ -60,15 +60,11 @@ void Renderer::Draw(Vec2 origin, SDL_Color bars) {
     const Affine steady = Affine::From(origin + Vec2(-view.min.x, view.max.y) * zoom, 0, {zoom, -zoom});
     const Affine shaken = steady * Affine::From(camera ? -camera->viewOffset : Vec2(0), 0, Vec2(1));
 
-    for (const DrawOrder::Item& item : order.Collect()) {
-        alpha = item.alpha;
-        const Rect shown = item.clip.Intersection(view);
-        if (alpha * item.graphic->color.a < kInvisible || shown.Size().x <= 0 || shown.Size().y <= 0) continue;
-        clip = steady.Bounds(shown);
-        worldToPixels = item.onCanvas ? steady : shaken;
-        SetTransform(item.graphic->GetObject().WorldMatrix());
-        Log::Guarded([&] { item.graphic->Draw(*this); });
-    }
+    // A graphic that fails is logged and the rest are drawn, with one guard for the whole run rather than one
+    // for each graphic: in the browser each guarded call is a round trip through the page's script.
+    const std::span<const DrawOrder::Item> items = order.Collect();
+    for (std::size_t next = 0; next < items.size();)
+        Log::Guarded([&] { DrawItems(items, next, view, steady, shaken); });
 
     // A clear costs less than a fill, so the background is one unless there are bars to keep.
     const SDL_Color background = ToBytes(camera ? camera->background : Color::Black());
@@ -84,6 +80,21 @@ void Renderer::Draw(Vec2 origin, SDL_Color bars) {
         SDL_RenderFillRectF(target, &area);
     }
     Submit();
+}
+
+// Out of line, so that nothing in it lies inside the guard's own try.
+[[gnu::noinline]] void Renderer::DrawItems(std::span<const DrawOrder::Item> items, std::size_t& next, const Rect& view,
+                                           const Affine& steady, const Affine& shaken) {
+    while (next < items.size()) {
+        const DrawOrder::Item& item = items[next++];
+        alpha = item.alpha;
+        const Rect shown = item.clip.Intersection(view);
+        if (alpha * item.graphic->color.a < kInvisible || shown.Size().x <= 0 || shown.Size().y <= 0) continue;
+        clip = steady.Bounds(shown);
+        worldToPixels = item.onCanvas ? steady : shaken;
+        SetTransform(item.graphic->GetObject().WorldMatrix());
+        item.graphic->Draw(*this);
+    }
 }
 
 void Renderer::Submit() const {

@@ -44,6 +44,9 @@ private:
     void AddPolygon(const Atlas::Region& region, std::span<const Corner> corners);
     void AddPart(const Atlas::Region& region, std::span<const Corner> corners, const Rect& within);
     void Clip(const Rect& within);
+    // Draws the items from `next` on, and leaves `next` past the one that failed, if one does.
+    void DrawItems(std::span<const DrawOrder::Item> items, std::size_t& next, const Rect& view, const Affine& steady,
+                   const Affine& shaken);
 
     SDL_Renderer* target;
     bool isSoftware;

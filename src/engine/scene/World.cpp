@@ -61,6 +61,15 @@ bool World::Leaves(const Component& component, Component::Phase phase) {
     return !component.live || component.unused[phase] || (phase == Component::kAnimate && component.resting);
 }
 
+// Out of line, so that nothing in it lies inside the guard's own try. Leaves `next` past the member that failed.
+template <void (Component::*step)()>
+[[gnu::noinline]] void World::Step(const std::vector<Stepped>& members, std::size_t& next) {
+    while (next < members.size()) {
+        Component* component = members[next++].component;
+        if (component && component->stepping) (component->*step)();
+    }
+}
+
 template <Component::Phase phase, void (Component::*step)()>
 void World::Run() {
     StartNewcomers();
@@ -75,10 +84,11 @@ void World::Run() {
     }
     newcomers.clear();
 
-    for (const Stepped& member : members) {
-        Component* component = member.component;
-        if (component && component->stepping) Log::Guarded([&] { (component->*step)(); });
-    }
+    // One net for the whole run, which goes on after a member that fails: in the browser each guarded call is a
+    // round trip through the page's script.
+    // The browser's compiler does not capture a structured binding.
+    const std::vector<Stepped>& stepped = members;
+    for (std::size_t next = 0; next < stepped.size();) Log::Guarded([&] { Step<step>(stepped, next); });
     // Whatever could have made a member leave since the last sifting set the mark, so without it there is none.
     if (!std::exchange(mayThin, false)) return;
     std::erase_if(members, [](const Stepped& member) {

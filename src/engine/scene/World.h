@@ -71,6 +71,8 @@ private:
     void StartNewcomers();
     template <Component::Phase phase, void (Component::*step)()>
     void Run();
+    template <void (Component::*step)()>
+    static void Step(const std::vector<Stepped>& members, std::size_t& next);
     // The component may no longer belong in the list of that phase, or of any.
     void MayThin(Component::Phase phase) { steps[phase].mayThin = true; }
     void MayThin();

@@ -14,12 +14,40 @@ struct Portion {
     Flavour flavour = Flavour::Sweet;
 };
 
+// What a larder may hold through a shared pointer: a class, a subclass, and one below that adds nothing of its own
+// and does not begin with its base, so that its base lies away from its start.
+struct Filling {
+    virtual ~Filling() = default;
+    static void Describe(auto& d) { FIELDS(d, grams); }
+    int grams = 0;
+};
+struct Jam : Filling {
+    static void Describe(auto& d) {
+        Filling::Describe(d);
+        FIELDS(d, fruit);
+    }
+    std::string fruit;
+};
+struct Labelled {
+    virtual ~Labelled() = default;
+    std::string label = "label";
+};
+struct HouseJam : Labelled, Jam {};
+struct Stone {
+    static void Describe(auto& d) { FIELDS(d, weight); }
+    int weight = 0;
+};
+REGISTER(Filling);
+REGISTER(Jam);
+REGISTER(HouseJam);
+REGISTER(Stone);
+
 class Larder : public Component {
 public:
     void Stock(int amount) { stocked += amount; }
 
     static void Describe(auto& d) {
-        FIELDS(d, portions, curve, label, onCount);
+        FIELDS(d, portions, curve, label, onCount, filling, jams);
         REQUIRED_FIELDS(d, shelves);
         OPERATIONS(d, Stock);
     }
@@ -29,6 +57,8 @@ public:
     Curve curve;
     Ref<Text> label;
     Event<int> onCount;
+    std::shared_ptr<Filling> filling;
+    std::vector<std::shared_ptr<Jam>> jams;
     int stocked = 0;
 };
 REGISTER(Larder);
@@ -47,6 +77,25 @@ Larder:
     EXPECT_FLOAT_EQ(larder->curve.Evaluate(0.5f), 2.5f);
     larder->onCount.Invoke(3);
     EXPECT_EQ(larder->stocked, 103);
+}
+
+TEST_F(ContentTest, ASharedPointerTakesItsClassOrASubclass) {
+    const auto larder = Build(R"(
+Larder:
+  shelves: 1
+  filling: {class: HouseJam, grams: 3, fruit: fig}
+  jams: [{fruit: plum}, {class: HouseJam, grams: 2}])")
+                            ->GetComponent<Larder>();
+    const auto* house = dynamic_cast<const HouseJam*>(larder->filling.get());
+    ASSERT_TRUE(house);
+    EXPECT_EQ(house->grams, 3);
+    EXPECT_EQ(house->fruit, "fig");
+    EXPECT_EQ(house->label, "label");
+    ASSERT_EQ(larder->jams.size(), 2u);
+    EXPECT_EQ(typeid(*larder->jams[0]), typeid(Jam));
+    EXPECT_EQ(larder->jams[0]->fruit, "plum");
+    EXPECT_EQ(typeid(*larder->jams[1]), typeid(HouseJam));
+    EXPECT_EQ(larder->jams[1]->grams, 2);
 }
 
 TEST_F(ContentTest, ExtendingOverridesAddsAndRemoves) {
@@ -80,6 +129,9 @@ TEST_F(ContentTest, EveryMistakeNamesItsLine) {
         {"extends: ../CMakeLists", "no file"},
         {"Animator: {controller: {states: {A: {tracks: {Ghost.x: 1}}}}}", "no \"Ghost\" to animate"},
         {"size: [1, 2}", "flow"},
+        {"Larder: {shelves: 1, filling: {class: Stone}}", "Stone is not a Filling"},
+        {"Larder: {shelves: 1, jams: [{class: Filling}]}", "Filling is not a Jam"},
+        {"Larder: {shelves: 1, filling: {class: Pebble}}", "there is no class \"Pebble\""},
     };
     for (const auto& [yaml, problem] : mistakes) {
         EXPECT_THAT([text = yaml] { Build(std::string("active: true\n") + text); },

@@ -97,6 +97,10 @@ TEST(PlainReaderTest, GivesTheFullParsersTreeOrNothing) {
         {"---\na: 1\n", false},
         {"a: {b: 1,}\n", false},
         {"a: [1, , 2]\n", false},
+        // Left deep inside, with more to read after.
+        {"a:\n  - {b: [1, &x 2]}\n  - c\nd: {e: f}\n", false},
+        {"a: {b: \"open, c: d}\ne: [f]\n", false},
+        {"a: [" + std::string(120, '[') + std::string(120, ']') + "]\nb: 1\n", false},
         // Mistakes.
         {"a: 1\na: 2\n", false},
         {"a: {b: 1, b: 2}\n", false},

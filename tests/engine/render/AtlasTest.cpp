@@ -1,5 +1,7 @@
 #include <SDL_render.h>
 
+#include <filesystem>
+
 #include "engine/render/Atlas.h"
 #include "support/EngineTest.h"
 
@@ -58,13 +60,13 @@ protected:
     const Sprite island = Sprite::Find("islands/island_7");
 };
 
-TEST_F(AtlasTest, APictureRasterisedAheadComesInLaterAndAtOnceWithoutWorkers) {
+TEST_F(AtlasTest, APictureComesInLaterWithWorkersOrWithout) {
     for (const int workers : {0, 2}) {
         Atlas atlas = MakeAtlas(workers);
         atlas.BeginFrame(kScale);
         const Atlas::Region first = atlas.For(coin, 60);
-        EXPECT_EQ(first.texture != nullptr, workers == 0) << workers << " workers";
-        EXPECT_EQ(atlas.IsComplete(), workers == 0) << workers << " workers";
+        EXPECT_EQ(first.texture, nullptr) << workers << " workers";
+        EXPECT_FALSE(atlas.IsComplete()) << workers << " workers";
 
         const Atlas::Region whole = Whole(atlas, [&] { return atlas.For(coin, 60); });
         EXPECT_NE(whole.texture, nullptr);
@@ -74,6 +76,58 @@ TEST_F(AtlasTest, APictureRasterisedAheadComesInLaterAndAtOnceWithoutWorkers) {
         // A descender reaches below the baseline.
         EXPECT_LT(glyph.box.min.y, 0);
     }
+}
+
+// Without workers the game thread rasterises what was asked at the start of the frames that follow, a few
+// milliseconds' worth in each, so that a screen full of new pictures does not come in one long frame.
+TEST_F(AtlasTest, WithoutWorkersAScreensPicturesComeInOverSeveralFrames) {
+    Atlas atlas = MakeAtlas(0);
+    std::vector<Sprite> pictures;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(ISLEKEEP_TESTS_FOLDER) / "../content/art/icons"))
+        if (entry.path().extension() == ".svg")
+            pictures.push_back(Sprite::Find("icons/" + entry.path().stem().string()));
+    ASSERT_GT(pictures.size(), 30u);
+    const auto ready = [&] {
+        return algo::CountIf(pictures, [&](Sprite picture) { return atlas.For(picture, 400).texture != nullptr; });
+    };
+
+    atlas.BeginFrame(2);
+    EXPECT_EQ(ready(), 0);
+    int frames = 0;
+    std::vector<std::ptrdiff_t> readyByFrame;
+    while (readyByFrame.empty() || (readyByFrame.back() < std::ssize(pictures) && frames < kManyFrames)) {
+        atlas.BeginFrame(2);
+        ++frames;
+        readyByFrame.push_back(ready());
+    }
+    EXPECT_EQ(readyByFrame.back(), std::ssize(pictures));
+    EXPECT_GT(readyByFrame.front(), 0);
+    EXPECT_TRUE(std::is_sorted(readyByFrame.begin(), readyByFrame.end()));
+    EXPECT_TRUE(atlas.IsComplete());
+}
+
+TEST(RasteriserTest, WithoutWorkersJobsWaitForTheGameThreadAndRunInTurn) {
+    Rasteriser rasteriser(0);
+    std::vector<int> ran;
+    for (int job = 0; job < 4; ++job)
+        rasteriser.Add(static_cast<std::uint64_t>(job), [&ran, job] {
+            ran.push_back(job);
+            if (job == 1) throw std::runtime_error("no picture");
+            return Rasteriser::Picture{};
+        });
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(rasteriser.Outstanding(), 4);
+
+    // However small the budget, a frame takes one job on.
+    rasteriser.RunFor(std::chrono::microseconds(0));
+    EXPECT_EQ(ran, std::vector{0});
+    rasteriser.AwaitAll();
+    EXPECT_EQ(ran, (std::vector{0, 1, 2, 3}));
+    std::vector<std::string> errors;
+    while (const auto result = rasteriser.TakeFinished()) errors.push_back(result->error);
+    EXPECT_EQ(errors, (std::vector<std::string>{"", "no picture", "", ""}));
+    EXPECT_EQ(rasteriser.Outstanding(), 0);
 }
 
 TEST_F(AtlasTest, WhileTheScaleKeepsChangingPicturesAreStretchedAndRasterisedAfreshOnceItSettles) {

@@ -341,6 +341,22 @@ TEST_F(SceneTest, ResumeFollowsOnlyAPauseAndQuitWritesAfterEachKindOfHandler) {
     EXPECT_TRUE(Stored("KeptAtDestroy"));
 }
 
+TEST_F(SceneTest, AnUpdateThatFailsCostsOnlyItsOwnTurn) {
+    const Ref<Object> root =
+        Build("children: {A: {Stepper: {}}, B: {Stepper: {}}, C: {Stepper: {}}, D: {Stepper: {}}}");
+    Frame();
+    for (const char* name : {"B", "C"})
+        root->Find(name)->GetComponent<Stepper>()->errand = [name] {
+            throw std::runtime_error(name + std::string(" tripped"));
+        };
+    Taken();
+    Frame();
+    EXPECT_THAT(simulation.TakeErrors(), ElementsAre("Unhandled error: B tripped", "Unhandled error: C tripped"));
+    Diary updates = Taken();
+    std::erase_if(updates, [](const std::string& line) { return !line.ends_with("update"); });
+    EXPECT_THAT(updates, ElementsAre("A update", "B update", "C update", "D update"));
+}
+
 TEST_F(SceneTest, AnErrorCostsOnlyTheTaskThatMadeIt) {
     const Ref<Diarist> a = Settled();
     a->StartTask(a->UseEmptyReference());

@@ -94,7 +94,7 @@ Value Filled(Value value) {
     if (!MayBeAbsent(type)) return value;
     const Type& element = type.element();
     if (type.kind == Kind::Optional) return Filled({type.add(value.address, nullptr), &element});
-    if (!element.make || !element.throwPointer) throw std::runtime_error(fmt::format("cannot make a {}", element.name));
+    if (!element.make || element.bases.empty()) throw std::runtime_error(fmt::format("cannot make a {}", element.name));
     const std::shared_ptr<void> made = element.make();
     type.share(value.address, made, element);
     return {made.get(), &element};
