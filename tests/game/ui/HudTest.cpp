@@ -253,6 +253,34 @@ TEST_F(HudTest, BossIsRatedByTheHitsItTakes) {
     EXPECT_TRUE(Hub().levelManager->progressToNextWaveRequested);
 }
 
+// What the battle's buttons show over the island leaves its tower spots and its portal in sight.
+TEST_F(HudTest, TheBossButtonAndTheSideButtonsKeepClearOfTheSpotsAndThePortal) {
+    SkipTutorialAndOffer(simulation);
+    Hub().stageActive->SetRepeatCurrentWave(true);
+    Hub().gameSettings->topUI = {0, 0};
+    Find<TopUI>()->UpdateFightBossButtonVisibility();
+    Play("expect FightBoss 1\nexpect \"Impossible\" 1");
+    const TowerSpotController& spots = *Hub().stageActive->spots;
+    for (const Vec2 size : {Vec2(540, 960), Vec2(768, 1024), Vec2(450, 975)}) {
+        Engine::Current().screenSize = size;
+        Wait(0.5);
+        // A spot's disc and a tower standing on it, in world units.
+        std::vector<std::pair<std::string, Rect>> kept;
+        for (const Ref<TowerLocationScript>& spot : spots.spotsTowerAll) {
+            const Vec2 at = spot->Position();
+            kept.emplace_back(spot->Name(), Rect{at - Vec2(1.2f, 1.0f), at + Vec2(1.2f, 2.4f)});
+        }
+        const Vec2 portal = playtest::Sight::Find("Portal1")->Position();
+        kept.emplace_back("Portal1", Rect{portal - Vec2(1.4f), portal + Vec2(1.4f)});
+        for (const char* shown : {"FightBoss", "Difficulty", "StarterPack", "Leaderboard"}) {
+            const Ref<Object> button = playtest::Sight::Find(shown);
+            if (!button) continue;
+            for (const auto& [name, area] : kept)
+                EXPECT_FALSE(button->WorldRect().Overlaps(area)) << shown << " over " << name << " at " << size.x;
+        }
+    }
+}
+
 TEST_F(HudTest, PressesBecomePointsOnTheColliderOrAJoystick) {
     SkipTutorialAndOffer(simulation);
     const auto build = [&](bool joystick) {
