@@ -22,6 +22,10 @@ void PressRefusal::Refuse(Object& pressed, std::string_view term, std::optional<
     }
     shaking.Stop();
     shaking = StartTask(Shake());
+    Say(term);
+}
+
+void PressRefusal::Say(std::string_view term) {
     label->SetTerm(term);
     showing.Stop();
     showing = StartTask(ShowLine());
@@ -54,6 +58,11 @@ void RefusePress(Object& shaken, std::string_view term, std::optional<float> dis
     const Ref<PressRefusal> refusal = Engine::Current().GetWorld().SceneRoot().GetComponentInChildren<PressRefusal>();
     if (refusal) return refusal->Refuse(shaken, term, distance);
     GameController::audioController().PlayDeclinedSound();
+}
+
+void SayInLine(std::string_view term) {
+    const Ref<PressRefusal> refusal = Engine::Current().GetWorld().SceneRoot().GetComponentInChildren<PressRefusal>();
+    if (refusal) refusal->Say(term);
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@ public:
     // `shaken` moves about its place by up to `distance` of its own units, or by `shakeDistance`, and comes back.
     // `term` names the line.
     void Refuse(Object& shaken, std::string_view term, std::optional<float> distance = std::nullopt);
+    // Only the line, for a press that did what it could here.
+    void Say(std::string_view term);
     bool IsShowing() const { return line && line->IsActiveSelf(); }
 
     static void Describe(auto& d) {
@@ -40,6 +42,9 @@ private:
 
 // Refuses through the battle's refusal; with none in the scene, only the declined sound plays.
 void RefusePress(Object& shaken, std::string_view term, std::optional<float> distance = std::nullopt);
+
+// Says a line through the battle's refusal, if the scene has one.
+void SayInLine(std::string_view term);
 
 // Something that cannot be pressed yet, such as the place of a button still to come. A press says why.
 class RefusedPress : public Component {

@@ -99,6 +99,10 @@ void InfoScript::Push(std::string_view screen) {
     ResourcedUI().RequestPage(screen);
 }
 
+void InfoScript::ShowPrivacyPolicy() {
+    ResourcedUI().RequestModal("privacyPolicy");
+}
+
 UIResourced& InfoScript::ResourcedUI() const {
     return *Pages().uIResourced;
 }

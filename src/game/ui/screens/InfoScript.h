@@ -74,6 +74,8 @@ public:
     Ref<UI_TargetedParticles> ParticlesHardCurrency() const override;
     // Requests the lazily built screen of this name in screens/lazy.yaml.
     void Push(std::string_view screen);
+    // Over whatever is open, the consent question included.
+    void ShowPrivacyPolicy();
 
     // Cards and chests.
     void PushCollection();
