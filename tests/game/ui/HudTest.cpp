@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "engine/audio/Audio.h"
@@ -120,11 +121,19 @@ TEST_F(HudTest, APressOnWhatIsLockedShakesItAndSaysWhyInBothLanguages) {
     for (int frame = 0; frame < 10; ++frame, Frame())
         swing = std::max(swing, glm::distance(socket->AnchoredPosition(), resting));
     EXPECT_GT(swing, 5);
-    Play("expect \"Locked for now. Keep playing to open it.\"");
+    // Each place names what opens its button.
+    const std::map<std::string, std::string> opener = {{"MapSocket", "Opens at wave 11."},
+                                                       {"ShopSocket", "Opens at wave 13."},
+                                                       {"CardsSocket", "Opens at wave 13."},
+                                                       {"MoneySocket", "Opens once the first lessons are done."},
+                                                       {"SpeedSocket", "Opens once the first lessons are done."}};
+    ASSERT_TRUE(opener.contains(socket->Name())) << socket->Name();
+    const std::string& why = opener.at(socket->Name());
+    Play(fmt::format("expect \"{}\"", why));
     EXPECT_TRUE(simulation.LogHolds("sfx_no_stash_spots"));
     Play("wait 0.5");
     EXPECT_EQ(socket->AnchoredPosition(), resting);
-    Play("wait 2\nexpect-no \"Locked for now. Keep playing to open it.\"");
+    Play(fmt::format("wait 2\nexpect-no \"{}\"", why));
 
     Localization::Get().SetLanguage("Spanish");
     const auto& stash = Hub().stageActive->spots->spotsStash;
