@@ -1,4 +1,5 @@
 #include <map>
+#include <regex>
 #include <set>
 
 #include "engine/audio/Audio.h"
@@ -165,6 +166,24 @@ TEST_F(HudTest, InSpanishNumbersTakeSpanishMarksButLogsKeepThePlainOnes) {
 
     Localization::Get().SetLanguage("English");
     EXPECT_EQ(money(2500), "2.50K");
+}
+
+// Numbers written before the language changed are written again with its marks, whichever screen holds them.
+TEST_F(HudTest, InSpanishTheShopShowsNoEnglishNumber) {
+    SkipTutorialAndOffer(simulation);
+    Play("tap ShopButton\nexpect Shop 5\nwait 1\ntap Shop/Top/Close\nwait 1");
+    Play("tap MenuButton\nwait 0.5\ntap Panel/Language\nwait 0.5\ntap Languages/Spanish\nwait 0.5\nback\nwait 1");
+    Play("tap ShopButton\nexpect Shop 5\nwait 1");
+    // A decimal point before a power's letter, or a comma between thousands.
+    const std::regex english(R"(\d\.\d+[KMBT]|\d,\d{3})");
+    int numbers = 0;
+    for (int page = 0; page < 4; ++page, Play("drag 270,800 270,300\nwait 1"))
+        for (const Ref<Object>& object : playtest::Sight::Visible([](Object& o) { return o.GetComponent<Text>(); })) {
+            const std::string shown = object->GetComponent<Text>()->PlainText();
+            numbers += algo::AnyOf(shown, ::isdigit);
+            EXPECT_FALSE(std::regex_search(shown, english)) << object->Path() << " \"" << shown << '"';
+        }
+    EXPECT_GT(numbers, 10);
 }
 
 TEST_F(HudTest, InSpanishNoScreenShowsAnEnglishText) {
