@@ -186,6 +186,15 @@ TEST_F(HudTest, InSpanishTheShopShowsNoEnglishNumber) {
     EXPECT_GT(numbers, 10);
 }
 
+// The shop's badge tells of a free chest the player has not seen; the shop's shine stays while the chest waits.
+TEST_F(HudTest, TheShopsBadgeGoesOnceTheShopHasBeenOpened) {
+    SkipTutorialAndOffer(simulation);
+    // A day on, the gift chest is due.
+    simulation.Skip(86400);
+    Play("expect ShopButton/New 2\ntap ShopButton\nexpect Shop 5\nwait 1\ntap Shop/Top/Close\nwait 1");
+    Play("expect-no ShopButton/New\nwait 5\nexpect-no ShopButton/New");
+}
+
 TEST_F(HudTest, InSpanishNoScreenShowsAnEnglishText) {
     SkipTutorialAndOffer(simulation);
     // The English wording of every term that Spanish words otherwise, up to its first parameter and without markup.
