@@ -368,6 +368,11 @@ void InfoScript::PushPackOffer() {
     if (!ResourcedUI().IsLoaded(LazyScreens::Offers)) Request(LazyScreens::Offers);
 }
 
+bool InfoScript::IsOfferingOfflineEarnings() const {
+    const Ref<InfoPopup> screen = ResourcedUI().GetInstance(LazyScreens::OfflineEarningsUI, false, false);
+    return screen && screen->IsRequestedOrVisible();
+}
+
 void InfoScript::HideOfflineEarningsInfo() {
     ResourcedUI().Close(LazyScreens::OfflineEarningsUI);
 }

@@ -46,6 +46,8 @@ public:
     bool AreIndicatorsVisible() const;
     int GetModalCount() const;
     bool IsShowingMoneyBonusOverview() const;
+    // The "Welcome back" earnings wait to be opened or are shown.
+    bool IsOfferingOfflineEarnings() const;
     bool IsShowingTowerSpeedBonusOverview() const;
     bool IsAddingBoost() const;
 
