@@ -13,6 +13,7 @@ namespace game {
 
 REGISTER(PressRefusal);
 REGISTER(RefusedPress);
+REGISTER(RefuseWhileDisabled);
 
 void PressRefusal::Refuse(Object& pressed, std::string_view term, std::optional<float> distance,
                           std::string_view value) {
@@ -72,6 +73,11 @@ void RefusedPress::Refuse() {
     const Ref<FirstStageScript> first = hub ? hub->stageActive.As<FirstStageScript>() : nullptr;
     if (first && opensAt == OpensAtWave::WorldMap) wave = first->waveActivateWorldMap + 1;
     RefusePress(GetObject(), term.key, std::nullopt, wave ? fmt::format("{}", *wave) : std::string());
+}
+
+void RefuseWhileDisabled::OnPointerClick(const Pointer& /*pointer*/) {
+    const Ref<Button> button = GetComponent<Button>();
+    if (button && !button->IsInteractable()) RefusePress(GetObject(), term.key);
 }
 
 void SayInLine(std::string_view term, std::string_view value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/PointerModule.h"
+
 #include "game/Prelude.h"
 
 namespace game {
@@ -50,6 +52,19 @@ NAMED_ENUM(OpensAtWave, None, WorldMap, Shop);
 
 // Says a line through the battle's refusal, if the scene has one.
 void SayInLine(std::string_view term, std::string_view value = {});
+
+// A button that, while it cannot be pressed, says why when it is.
+class RefuseWhileDisabled : public Component, public PressHandler {
+public:
+    void OnPointerClick(const Pointer& pointer) override;
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        REQUIRED_FIELDS(d, term);
+    }
+
+    Term term;
+};
 
 // Something that cannot be pressed yet, such as the place of a button still to come. A press says why.
 class RefusedPress : public Component {
