@@ -151,6 +151,8 @@ public:
     // A screen, a pause, a video or the end of a round holds the battle.
     virtual bool GameOnHold() const = 0;
     virtual bool GameOnHoldOrTutorial() const = 0;
+    // Whether a screen, the menu or a question lies over the object: a lesson pointing there keeps out of sight.
+    virtual bool IsCoveredByOverlay(const Object& object) const = 0;
 
     // Card upgrades made in the collection, which reach the field when it closes.
     void SetCalculationsDirty(bool dirty) { gameState.value().isCalculationsDirty = dirty; }

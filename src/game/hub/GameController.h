@@ -98,6 +98,7 @@ public:
     // What holds the battle.
     bool GameOnHold() const override;
     bool GameOnHoldOrTutorial() const override;
+    bool IsCoveredByOverlay(const Object& object) const override;
     bool IsFoldOutOpened() const;
     bool CanPushInfo() const override;
     TutorialStage CurrentTutorial() const;

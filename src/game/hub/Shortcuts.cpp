@@ -1,4 +1,5 @@
 #include "game/base/persistence/ISaveController.h"
+#include "game/base/ui/InfoPopup.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
@@ -12,6 +13,7 @@
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
 #include "game/services/ads/Advertising.h"
+#include "game/services/device/CheckForGDPR.h"
 #include "game/services/device/HapticController.h"
 #include "game/services/device/InternetCheckScript.h"
 #include "game/services/rating/RateUsController.h"
@@ -155,6 +157,12 @@ bool GameController::GameOnHold() const {
 
 bool GameController::GameOnHoldOrTutorial() const {
     return IsHeld() || tutorialController->IsTutorial();
+}
+
+bool GameController::IsCoveredByOverlay(const Object& object) const {
+    if (IsFoldOutOpened() || (checkForGDPR && checkForGDPR->IsAsking())) return true;
+    const Ref<InfoPopup> top = infoBox ? infoBox->infoStack : nullptr;
+    return top && object.GetComponentInParent<InfoPopup>() != top;
 }
 
 bool GameController::IsFoldOutOpened() const {

@@ -77,11 +77,14 @@ void TutorialController::StartBuy(TutorialStage step) {
     isTutorial = true;
     SaveStep(step);
     FirstStage()->ShowBuyTutorial();
+    // The next wave waits for these towers.
+    if (step == BUY2) controllers->inGameMenu->ShowTutorialBuyInfo(true);
 }
 
 int TutorialController::EndBuy() {
     isTutorial = false;
     FirstStage()->HideBuyTutorial();
+    controllers->inGameMenu->ShowTutorialBuyInfo(false);
     return CountTowers(*controllers->towers, [](const TowerBase* tower) { return tower->Level() == 1; });
 }
 

@@ -195,6 +195,38 @@ TEST_F(CardScreens, BothCardScreensShowTheCardsOwnDPS) {
     EXPECT_EQ(shown("StatDetails/Window/Total"), dps);
 }
 
+// A stat has one icon and one word on the card, in its statistics and in the comparison, and every row says what it is.
+TEST_F(CardScreens, EachStatHasOneIconAndOneWordOnEveryScreen) {
+    Give(C_TowerSTC, 2);
+    Give(R_TowerSTC);
+    using Look = std::pair<Sprite, std::string>;
+    const auto look = [](const std::string& row) {
+        const Ref<Object> shown = playtest::Sight::Find(row);
+        EXPECT_TRUE(shown) << row;
+        if (!shown) return Look{};
+        return Look{shown->Find("Icon")->GetComponent<Image>()->sprite,
+                    shown->Find("Caption")->GetComponent<Text>()->PlainText()};
+    };
+    OpenCollection();
+    Play("tap C_TowerSTC\nwait 1");
+    const Look dps = look("CardOverview/Window/Panel/Stats/Dps");
+    const Look power = look("CardOverview/Window/Panel/Stats/Multiplier");
+    EXPECT_NE(dps.first, power.first);
+    Play("tap Details\nwait 1");
+    EXPECT_EQ(look("StatDetails/Window/Total/Dps"), dps);
+    // Damage itself is not damage per second.
+    const Ref<Object> rows = playtest::Sight::Find("StatDetails/Window/Rows");
+    ASSERT_TRUE(rows);
+    ASSERT_FALSE(rows->Children().empty());
+    for (const Object* row : rows->Children())
+        EXPECT_NE(row->Find("Icon")->GetComponent<Image>()->sprite, dps.first) << row->Path();
+    Play("back\nwait 1\nback\nwait 1\ntap R_TowerSTC\nwait 1");
+    for (const char* side : {"Active", "Candidate"}) {
+        EXPECT_EQ(look(Format("CardComparison/Window/{0}/Stats/Dps", side)), dps) << side;
+        EXPECT_EQ(look(Format("CardComparison/Window/{0}/Stats/Multiplier", side)), power) << side;
+    }
+}
+
 TEST_F(CardScreens, ADuplicateAllyStepsUpAndCanBeLookedAt) {
     Give(C_ALLY_2, 3);
     Hub().infoBox->PushAllyUnlock(C_ALLY_2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/cards/CardsTest.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
@@ -126,6 +127,8 @@ TEST_F(Chest, AnExtraCardWithTooFewGemsSaysSoAndGrantsNothing) {
     Queue("Intermediate_Box");
     TapThroughReveal();
     const LootBoxResult roll = *Player().OpeningResult();
+    // Grey, and still saying why when pressed.
+    EXPECT_FALSE(playtest::Sight::Find("ExtraBeside")->GetComponent<Button>()->IsInteractable());
     Play("tap ExtraBeside\nexpect \"Not enough gems.\"\nwait 0.5");
     EXPECT_TRUE(simulation.LogHolds("sfx_no_stash_spots"));
     EXPECT_EQ(Gems(), 3);

@@ -89,7 +89,7 @@ protected:
 };
 
 // The merge advice stands over the road, where it hides neither the portal nor the lighthouse, at any shape.
-TEST_F(TutorialFlowTest, TheMergeAdviceLeavesThePortalAndTheLighthouseInSight) {
+TEST_F(TutorialFlowTest, TheMergeAdviceLeavesThePortalTheLighthouseAndTheFirstSpotsInSight) {
     Launch();
     Play(
         "wait 3\ntap BuySize/Buy\nwait 0.5\ntap BuySize/Buy\nwait 0.5\ntap BuySize/Buy\nwait 0.5\ntap "
@@ -100,7 +100,7 @@ TEST_F(TutorialFlowTest, TheMergeAdviceLeavesThePortalAndTheLighthouseInSight) {
         const Rect advice = playtest::Sight::Find("MergeInfo")->WorldRect();
         const Rect onScreen =
             Rect::Around(WorldToScreen(advice.Center()), WorldToScreen(advice.max) - WorldToScreen(advice.min));
-        for (const char* landmark : {"Portal1", "Lighthouse"}) {
+        for (const char* landmark : {"Portal1", "Lighthouse", "TowerLocation1", "TowerLocation2"}) {
             const Vec2 at = WorldToScreen(playtest::Sight::Find(landmark)->Position());
             EXPECT_FALSE(onScreen.Contains(at)) << landmark << " at " << size.x;
         }

@@ -1,3 +1,5 @@
+#include <map>
+#include <regex>
 #include <set>
 
 #include "engine/audio/Audio.h"
@@ -189,11 +191,19 @@ TEST_F(HudTest, APressOnWhatIsLockedShakesItAndSaysWhyInBothLanguages) {
     for (int frame = 0; frame < 10; ++frame, Frame())
         swing = std::max(swing, glm::distance(socket->AnchoredPosition(), resting));
     EXPECT_GT(swing, 5);
-    Play("expect \"Locked for now. Keep playing to open it.\"");
+    // Each place names what opens its button.
+    const std::map<std::string, std::string> opener = {{"MapSocket", "Opens at wave 11."},
+                                                       {"ShopSocket", "Opens at wave 13."},
+                                                       {"CardsSocket", "Opens at wave 13."},
+                                                       {"MoneySocket", "Opens once the first lessons are done."},
+                                                       {"SpeedSocket", "Opens once the first lessons are done."}};
+    ASSERT_TRUE(opener.contains(socket->Name())) << socket->Name();
+    const std::string& why = opener.at(socket->Name());
+    Play(fmt::format("expect \"{}\"", why));
     EXPECT_TRUE(simulation.LogHolds("sfx_no_stash_spots"));
     Play("wait 0.5");
     EXPECT_EQ(socket->AnchoredPosition(), resting);
-    Play("wait 2\nexpect-no \"Locked for now. Keep playing to open it.\"");
+    Play(fmt::format("wait 2\nexpect-no \"{}\"", why));
 
     Localization::Get().SetLanguage("Spanish");
     const auto& stash = Hub().stageActive->spots->spotsStash;
@@ -225,6 +235,33 @@ TEST_F(HudTest, InSpanishNumbersTakeSpanishMarksButLogsKeepThePlainOnes) {
 
     Localization::Get().SetLanguage("English");
     EXPECT_EQ(money(2500), "2.50K");
+}
+
+// Numbers written before the language changed are written again with its marks, whichever screen holds them.
+TEST_F(HudTest, InSpanishTheShopShowsNoEnglishNumber) {
+    SkipTutorialAndOffer(simulation);
+    Play("tap ShopButton\nexpect Shop 5\nwait 1\ntap Shop/Top/Close\nwait 1");
+    Play("tap MenuButton\nwait 0.5\ntap Panel/Language\nwait 0.5\ntap Languages/Spanish\nwait 0.5\nback\nwait 1");
+    Play("tap ShopButton\nexpect Shop 5\nwait 1");
+    // A decimal point before a power's letter, or a comma between thousands.
+    const std::regex english(R"(\d\.\d+[KMBT]|\d,\d{3})");
+    int numbers = 0;
+    for (int page = 0; page < 4; ++page, Play("drag 270,800 270,300\nwait 1"))
+        for (const Ref<Object>& object : playtest::Sight::Visible([](Object& o) { return o.GetComponent<Text>(); })) {
+            const std::string shown = object->GetComponent<Text>()->PlainText();
+            numbers += algo::AnyOf(shown, ::isdigit);
+            EXPECT_FALSE(std::regex_search(shown, english)) << object->Path() << " \"" << shown << '"';
+        }
+    EXPECT_GT(numbers, 10);
+}
+
+// The shop's badge tells of a free chest the player has not seen; the shop's shine stays while the chest waits.
+TEST_F(HudTest, TheShopsBadgeGoesOnceTheShopHasBeenOpened) {
+    SkipTutorialAndOffer(simulation);
+    // A day on, the gift chest is due.
+    simulation.Skip(86400);
+    Play("expect ShopButton/New 2\ntap ShopButton\nexpect Shop 5\nwait 1\ntap Shop/Top/Close\nwait 1");
+    Play("expect-no ShopButton/New\nwait 5\nexpect-no ShopButton/New");
 }
 
 TEST_F(HudTest, InSpanishNoScreenShowsAnEnglishText) {
@@ -320,6 +357,34 @@ TEST_F(HudTest, BossIsRatedByTheHitsItTakes) {
     }
     Play("wait 0.5\ntap FightBoss\nexpect-no FightBoss");
     EXPECT_TRUE(Hub().levelManager->progressToNextWaveRequested);
+}
+
+// What the battle's buttons show over the island leaves its tower spots and its portal in sight.
+TEST_F(HudTest, TheBossButtonAndTheSideButtonsKeepClearOfTheSpotsAndThePortal) {
+    SkipTutorialAndOffer(simulation);
+    Hub().stageActive->SetRepeatCurrentWave(true);
+    Hub().gameSettings->topUI = {0, 0};
+    Find<TopUI>()->UpdateFightBossButtonVisibility();
+    Play("expect FightBoss 1\nexpect \"Impossible\" 1");
+    const TowerSpotController& spots = *Hub().stageActive->spots;
+    for (const Vec2 size : {Vec2(540, 960), Vec2(768, 1024), Vec2(450, 975)}) {
+        Engine::Current().screenSize = size;
+        Wait(0.5);
+        // A spot's disc and a tower standing on it, in world units.
+        std::vector<std::pair<std::string, Rect>> kept;
+        for (const Ref<TowerLocationScript>& spot : spots.spotsTowerAll) {
+            const Vec2 at = spot->Position();
+            kept.emplace_back(spot->Name(), Rect{at - Vec2(1.2f, 1.0f), at + Vec2(1.2f, 2.4f)});
+        }
+        const Vec2 portal = playtest::Sight::Find("Portal1")->Position();
+        kept.emplace_back("Portal1", Rect{portal - Vec2(1.4f), portal + Vec2(1.4f)});
+        for (const char* shown : {"FightBoss", "Difficulty", "StarterPack", "Leaderboard"}) {
+            const Ref<Object> button = playtest::Sight::Find(shown);
+            if (!button) continue;
+            for (const auto& [name, area] : kept)
+                EXPECT_FALSE(button->WorldRect().Overlaps(area)) << shown << " over " << name << " at " << size.x;
+        }
+    }
 }
 
 TEST_F(HudTest, PressesBecomePointsOnTheColliderOrAJoystick) {

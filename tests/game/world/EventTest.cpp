@@ -91,6 +91,22 @@ TEST_F(Events, ANameIsRefusedWithItsReasonOrKeptAsTyped) {
     EXPECT_EQ(Player().Username(), name);
 }
 
+// The offered name is replaced by what is typed, and cleared by a deletion, as a selected text would be.
+TEST_F(Events, TypingIntoTheNameFieldReplacesTheOfferedName) {
+    Enter();
+    const Ref<TextField> field = Find<UI_AskName>()->GetObject().GetComponentInChildren<TextField>();
+    ASSERT_THAT(field->GetText(), ::testing::StartsWith("Player"));
+    Play("tap Field\ntype Ana");
+    EXPECT_EQ(field->GetText(), "Ana");
+    Play("tap Window/Another\nwait 0.2");
+    ASSERT_THAT(field->GetText(), ::testing::StartsWith("Player"));
+    Play("tap Field");
+    simulation.PressKey(Key::Erase);
+    EXPECT_EQ(field->GetText(), "");
+    Play("type Beatriz\ntap Confirm\nwait 0.5");
+    EXPECT_EQ(Player().Username(), "Beatriz");
+}
+
 TEST_F(Events, TheAnnouncementEndsOnZero) {
     Play("tap Leaderboard\nexpect Join 1\nwait 1");
     simulation.Skip(Tournament().TimeLeft().TotalSeconds() + 5);
@@ -447,6 +463,8 @@ TEST_F(EventWeek, FromTheUnlockThroughTheEventToTheRewardAndTheNextOne) {
         "Play\nwait 3");
     EXPECT_EQ(Hub().stageActive->StageName(), "EventStage_2");
     EXPECT_EQ(Tournament().CurrentTournamentState(), TournamentController::ActivityState::Active);
+    // The earnings of the time skipped may greet the player here; they are claimed first.
+    if (playtest::Sight::Find("OfflineEarnings/Window/Claim")) Play("tap OfflineEarnings/Window/Claim\nwait 2");
 
     Play("tap CardsButton\nwait 1\ntap AlliesTab\nexpect AlliesPage/Allies/Ally/Face 2");
 }

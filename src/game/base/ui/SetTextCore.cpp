@@ -26,8 +26,27 @@ REGISTER(SetTextStyled);
 REGISTER(SetTextUI);
 
 void SetTextCore::SetText(const FormatArgument& value) {
+    shownNumber = std::monostate{};
+    Write(value);
+}
+
+void SetTextCore::Write(const FormatArgument& value) {
     ValidateStringFormat();
     SetTextFormat(value);
+}
+
+void SetTextCore::Remember(ShownNumber number) {
+    shownNumber = number;
+    if (std::exchange(followsLanguage, true)) return;
+    Localization::Get().onLanguageChanged.AddLazyListener(this, &SetTextCore::WriteAgain);
+}
+
+void SetTextCore::WriteAgain() {
+    std::visit(
+        [this](const auto& number) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(number)>, std::monostate>) Write(number);
+        },
+        shownNumber);
 }
 
 void SetTextCore::SetTextFormat(const FormatArgument& value) {

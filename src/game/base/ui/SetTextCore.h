@@ -1,6 +1,9 @@
 #pragma once
 
+#include <variant>
+
 #include "game/Prelude.h"
+#include "game/base/values/BigValue.h"
 
 namespace game {
 
@@ -8,8 +11,20 @@ namespace game {
 // and need not know what is behind it.
 class SetTextCore : public Component {
 public:
-    // Takes a text or any number. A faulty format is an error and changes nothing.
+    // Takes a text or any number. A faulty format is an error and changes nothing. A number is written again, with
+    // the language's marks, when the language changes.
     void SetText(const FormatArgument& value);
+    void SetText(const BigValue& value) { Remember(value), Write(value); }
+    template <class T>
+    requires(std::is_arithmetic_v<T> && !std::same_as<T, bool> && !std::same_as<T, char>) void SetText(T number) {
+        if constexpr (std::is_floating_point_v<T>)
+            Remember(number);
+        else if constexpr (std::is_signed_v<T>)
+            Remember(static_cast<std::int64_t>(number));
+        else
+            Remember(static_cast<std::uint64_t>(number));
+        Write(number);
+    }
     virtual void SetTextFormat(const FormatArgument& value);
     virtual void SetTextNoFormat(const std::string& text);
     // Turns "[value]" into "{0}".
@@ -40,8 +55,14 @@ private:
     void SetTextFromEvent(const T& value) {
         SetText(value);
     }
+    using ShownNumber = std::variant<std::monostate, std::int64_t, std::uint64_t, float, double, BigValue>;
+    void Remember(ShownNumber number);
+    void Write(const FormatArgument& value);
+    void WriteAgain();
 
     std::string formatted;
+    ShownNumber shownNumber;
+    bool followsLanguage = false;
 };
 
 }  // namespace game

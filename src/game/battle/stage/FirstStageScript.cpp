@@ -205,8 +205,19 @@ Task FirstStageScript::AnnounceEvents() {
 
 void FirstStageScript::HandleTutorial() {
     StageScript::HandleTutorial();
+    KeepHintsBetweenFirstSpots();
     CountTowers();
     Tutorial().IsTutorial() ? UpdateTutorial() : UpdateNotInTutorial();
+}
+
+// Over the road between the first two spots, where the lessons' hints cover neither them nor the portal, whatever
+// the screen's shape.
+void FirstStageScript::KeepHintsBetweenFirstSpots() {
+    if (!towerLocation1 || !towerLocation2) return;
+    const float between = (towerLocation1->GetObject().Position().y + towerLocation2->GetObject().Position().y) / 2;
+    const InGameMenu& menu = *controllers->inGameMenu;
+    for (const Ref<Object>& hint : {menu.tutorialMergeInfo, menu.tutorialBuyInfo})
+        if (hint->IsActiveSelf()) hint->SetPosition({hint->Position().x, between});
 }
 
 void FirstStageScript::CountTowers() {

@@ -71,6 +71,7 @@ private:
     Task ShowBuyHand();
 
     void CountTowers();
+    void KeepHintsBetweenFirstSpots();
     void UpdateTutorial();
     void UpdateNotInTutorial();
     void UpdateMergeReminder();

@@ -64,7 +64,8 @@ public:
         REQUIRED_FIELDS(d, claimButton, overviewTile, overviewContent, overviewGrid, setGemsAmount);
         FIELDS(d, claimButtonRVDelay, overviewMax, overviewCardScale, cardOverviewScale3x4, cardOverviewScale2x3,
                cardOverviewScale3x4_iPad, mergeRVDropsWithNormal);
-        FIELDS(d, onRerollAllowed, onRerollAffordable, onRerollPrice, onRerollCantAfford, onModalState);
+        FIELDS(d, onRerollAllowed, onRerollAffordable, onRerollPrice, onRerollCantAfford, onModalState,
+               onExtraDropsAffordable);
         FIELDS(d, onRVTopAllowed, onRVTopAllowedNoInternet, onRVTopAllowedDiamond, onRVSideAllowed,
                onRVSideAllowedNoInternet, onRVSideAllowedDiamond);
         OPERATIONS(d, StartCardReveal, FireHapticFeedback, ClaimLootbox, RerollLootbox, OnExtraCardAwardedByUseDiamond,
@@ -159,6 +160,8 @@ private:
     Ref<Text> setGemsAmount;
     Event<bool> onRerollAllowed;
     Event<bool> onRerollAffordable;
+    // The extra drops' buttons turn grey without the gems for them.
+    Event<bool> onExtraDropsAffordable;
     Event<std::string> onRerollPrice;
     Event<> onRerollCantAfford;
     Event<bool> onRVTopAllowed;

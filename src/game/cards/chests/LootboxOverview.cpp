@@ -22,6 +22,8 @@ constexpr int kExtraDropsPrice = 4;
 // From these numbers of tiles on, squat screens shrink the overview.
 constexpr std::size_t kCrowdedOnTablet = 5;
 constexpr std::size_t kCrowded = 10;
+constexpr std::size_t kFewCards = 3;
+constexpr float kFewCardsScale = 1.35f;
 
 using Aspect = ScreenInfo::AspectRatioType;
 
@@ -42,6 +44,7 @@ void LootboxOpeningScript::ShowOverview() {
         CallAfter(claimButtonRVDelay, &LootboxOpeningScript::EnableClaimButton);
     }
     animator->SetTrigger(kOverviewTrigger);
+    UpdateGemCounter();
     FitOverview();
 }
 
@@ -53,6 +56,8 @@ void LootboxOpeningScript::FitOverview() {
     if (count >= kCrowded && aspect == Aspect::Port_2x3) scale = cardOverviewScale2x3;
     if (count >= kCrowdedOnTablet && count < kCrowded && platform::Get().device.IsIPad())
         scale = cardOverviewScale3x4_iPad;
+    // A few cards in one short row would be lost in the screen.
+    if (count <= kFewCards) scale = Vec2(kFewCardsScale);
     overviewContent->SetLocalScale(scale);
 }
 
@@ -117,6 +122,7 @@ void LootboxOpeningScript::UpdateButtonStates() {
 
 void LootboxOpeningScript::UpdateGemCounter() {
     setGemsAmount->SetText(controllers->premium->PremiumValueString());
+    onExtraDropsAffordable.Invoke(controllers->premium->CanAffordPremium(kExtraDropsPrice));
 }
 
 BigValue LootboxOpeningScript::CalculateRerollPrice() const {

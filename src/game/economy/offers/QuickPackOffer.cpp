@@ -6,6 +6,7 @@
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -19,6 +20,10 @@ void QuickPackOffer::OnInitialize() {
 void QuickPackOffer::ShowModal(bool withBackground) {
     background->SetActive(withBackground);
     InfoPopup::ShowModal();
+}
+
+bool QuickPackOffer::WaitForConditions() const {
+    return InfoPopup::WaitForConditions() || controllers->infoBox->IsOfferingOfflineEarnings();
 }
 
 void QuickPackOffer::OpenPage() {

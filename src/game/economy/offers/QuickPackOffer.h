@@ -18,6 +18,8 @@ public:
     void ShowModal(bool withBackground);
     void OnInitialize() override;
     void OpenPage() override;
+    // A player who comes back sees what was earned before any offer.
+    bool WaitForConditions() const override;
     void OnPurchase(IAP_Pack& pack) override;
 
     static void Describe(auto& d) {

@@ -9,9 +9,12 @@
 #include "game/economy/shop/GemCurrencyShopSection.h"
 #include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/MediumCurrencyShopSection.h"
+#include "game/economy/shop/UI_ShopButton.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
+#include "game/ui/hud/BottomGUIController.h"
+#include "game/ui/hud/InGameMenu.h"
 
 namespace game {
 
@@ -50,6 +53,7 @@ void UI_Shop::OpenPage() {
     UpdateShopData();
     content->SetAnchoredPosition(Vec2(0));
     contentFocus = controllers->premium->CanReceiveFreeLootbox() ? FocusOn::Lootboxes : FocusOn::Free;
+    controllers->inGameMenu->bottomGUI->shopButton->MarkSeen();
     Analytics::LogOpenShop();
 }
 

@@ -18,8 +18,10 @@ void UI_ShopButton::OnUpdate() {
 }
 
 void UI_ShopButton::HandleUpdate() {
+    // The badge tells of a free chest that has not been seen; the shine stays for as long as it waits.
     const bool hasGift = controllers->premium->CanReceiveFreeLootbox();
-    marker->SetState(hasGift);
+    if (!hasGift) isSeen = false;
+    marker->SetState(hasGift && !isSeen);
     flair->SetActive(hasGift);
 }
 

@@ -13,6 +13,8 @@ public:
     void OnInitialize() override;
     void HandleUpdate() override;
     void ShowDelayedBrushesAdded(int amount);
+    // The shop has been opened: its badge stays off until another free chest is ready.
+    void MarkSeen() { isSeen = true; }
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
@@ -30,6 +32,7 @@ private:
     Ref<Object> flair;
     Ref<Animator> animMediumCurrency;
     Ref<SetTextCore> setMediumCurrencyAmount;
+    bool isSeen = false;
     float delayMediumCurrencyAmount = 1.5f;
 };
 

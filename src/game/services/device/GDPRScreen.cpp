@@ -3,6 +3,7 @@
 #include "game/base/BaseGameController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/CheckForGDPR.h"
+#include "game/ui/screens/InfoScript.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void GDPRScreen::SaveConsent() {
 
 void GDPRScreen::OpenPrivacyPage() {
     platform::Get().pages.OpenPrivacyPage();
+    controllers->infoBox->ShowPrivacyPolicy();
 }
 
 }  // namespace game

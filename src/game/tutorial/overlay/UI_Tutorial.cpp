@@ -60,7 +60,9 @@ void UI_Tutorial::EndAll() {
 
 Ref<Object> UI_Tutorial::ReachableTarget() const {
     if (!isPointing || !pointedAt || !pointedAt->IsActiveInHierarchy()) return nullptr;
-    return pointedAt->GetComponentInParent<InfoPopup>() == gameControl->infoBox->infoStack ? pointedAt : nullptr;
+    // A target on any screen but the top one is covered by it.
+    const bool onTop = pointedAt->GetComponentInParent<InfoPopup>() == gameControl->infoBox->infoStack;
+    return onTop && !gameControl->IsCoveredByOverlay(*pointedAt) ? pointedAt : nullptr;
 }
 
 void UI_Tutorial::OnLateUpdate() {

@@ -8,6 +8,8 @@
 #include "game/services/notifications/NotificationController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/ClickEvent.h"
+#include "game/ui/hud/PressRefusal.h"
+#include "game/ui/screens/InfoScript.h"
 #include "game/ui/text/LocalizationChange.h"
 
 namespace game {
@@ -122,19 +124,24 @@ void FoldOutMenuUIController::UpdateLanguageButtons() {
         if (entry.button) entry.button->SetInteractable(!LocalizationChange::IsCurrentLanguage(entry.languageCode));
 }
 
+// The policy travels with the game, so it reads the same with or without a network.
 void FoldOutMenuUIController::OpenPrivacy() {
     Close();
     platform::Get().pages.OpenPrivacyPage();
+    controllers->infoBox->ShowPrivacyPolicy();
 }
 
+// There is no store here to rate the game in or to list other games, and the line says so.
 void FoldOutMenuUIController::Review() {
     Close();
     platform::Get().pages.OpenReviewPage();
+    SayInLine("menuReviewHere");
 }
 
 void FoldOutMenuUIController::OpenSelfGames() {
     Close();
     platform::Get().pages.OpenGameList(redPotForSelfGames->IsActiveSelf());
+    SayInLine("menuGamesHere");
 }
 
 }  // namespace game

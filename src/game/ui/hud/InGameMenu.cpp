@@ -105,6 +105,10 @@ void InGameMenu::ShowTutorialMergeInfo(bool shown) {
     tutorialMergeInfo->SetActive(shown);
 }
 
+void InGameMenu::ShowTutorialBuyInfo(bool shown) {
+    tutorialBuyInfo->SetActive(shown);
+}
+
 void InGameMenu::ShowWorldMapFocus(bool shown) {
     topUI->worldMapButton->ShowTutorialFocus(shown);
 }

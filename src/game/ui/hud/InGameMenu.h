@@ -41,12 +41,14 @@ public:
     void EnableCardCollection();
     // The lessons' pointers.
     void ShowTutorialMergeInfo(bool shown);
+    // Says why the next wave waits while a lesson asks for more towers.
+    void ShowTutorialBuyInfo(bool shown);
     void ShowWorldMapFocus(bool shown);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, info, infoPages, bonusUI, waveUI, bottomGUI, debugMenu, foldOutMenu, starterPackButton,
-                        topUI, bossFX, overlay, levelSpace, tutorialMergeInfo);
+                        topUI, bossFX, overlay, levelSpace, tutorialMergeInfo, tutorialBuyInfo);
         OPERATIONS(d, PauseGame, RestartGame);
     }
 
@@ -64,6 +66,7 @@ public:
     // The part of the screen that the battlefield has to itself.
     Ref<Object> levelSpace;
     Ref<Object> tutorialMergeInfo;
+    Ref<Object> tutorialBuyInfo;
 
 protected:
     void OnInitialize() override;

@@ -4,15 +4,19 @@
 
 #include "engine/scene/World.h"
 
+#include "game/battle/stage/FirstStageScript.h"
 #include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
 
 REGISTER(PressRefusal);
 REGISTER(RefusedPress);
+REGISTER(RefuseWhileDisabled);
 
-void PressRefusal::Refuse(Object& pressed, std::string_view term, std::optional<float> distance) {
+void PressRefusal::Refuse(Object& pressed, std::string_view term, std::optional<float> distance,
+                          std::string_view value) {
     GameController::audioController().PlayDeclinedSound();
     swingDistance = distance.value_or(shakeDistance);
     if (shaken.Get() != &pressed) {
@@ -22,7 +26,12 @@ void PressRefusal::Refuse(Object& pressed, std::string_view term, std::optional<
     }
     shaking.Stop();
     shaking = StartTask(Shake());
+    Say(term, value);
+}
+
+void PressRefusal::Say(std::string_view term, std::string_view value) {
     label->SetTerm(term);
+    if (!value.empty()) label->SetParameter("value", value);
     showing.Stop();
     showing = StartTask(ShowLine());
 }
@@ -50,10 +59,30 @@ Task PressRefusal::ShowLine() {
     line->Hide();
 }
 
-void RefusePress(Object& shaken, std::string_view term, std::optional<float> distance) {
+void RefusePress(Object& shaken, std::string_view term, std::optional<float> distance, std::string_view value) {
     const Ref<PressRefusal> refusal = Engine::Current().GetWorld().SceneRoot().GetComponentInChildren<PressRefusal>();
-    if (refusal) return refusal->Refuse(shaken, term, distance);
+    if (refusal) return refusal->Refuse(shaken, term, distance, value);
     GameController::audioController().PlayDeclinedSound();
+}
+
+void RefusedPress::Refuse() {
+    const Ref<BaseGameController> hub = BaseGameController::Current();
+    std::optional<int> wave;
+    if (hub && opensAt == OpensAtWave::Shop) wave = hub->gameSettings->waveUnlockShop;
+    // The map opens once the wave of that number has been reached, counting from nought.
+    const Ref<FirstStageScript> first = hub ? hub->stageActive.As<FirstStageScript>() : nullptr;
+    if (first && opensAt == OpensAtWave::WorldMap) wave = first->waveActivateWorldMap + 1;
+    RefusePress(GetObject(), term.key, std::nullopt, wave ? fmt::format("{}", *wave) : std::string());
+}
+
+void RefuseWhileDisabled::OnPointerClick(const Pointer& /*pointer*/) {
+    const Ref<Button> button = GetComponent<Button>();
+    if (button && !button->IsInteractable()) RefusePress(GetObject(), term.key);
+}
+
+void SayInLine(std::string_view term, std::string_view value) {
+    const Ref<PressRefusal> refusal = Engine::Current().GetWorld().SceneRoot().GetComponentInChildren<PressRefusal>();
+    if (refusal) refusal->Say(term, value);
 }
 
 }  // namespace game

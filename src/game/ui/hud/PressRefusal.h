@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/PointerModule.h"
+
 #include "game/Prelude.h"
 
 namespace game {
@@ -10,7 +12,10 @@ class PressRefusal : public Component {
 public:
     // `shaken` moves about its place by up to `distance` of its own units, or by `shakeDistance`, and comes back.
     // `term` names the line.
-    void Refuse(Object& shaken, std::string_view term, std::optional<float> distance = std::nullopt);
+    void Refuse(Object& shaken, std::string_view term, std::optional<float> distance = std::nullopt,
+                std::string_view value = {});
+    // Only the line, for a press that did what it could here. `value` fills the term's parameter.
+    void Say(std::string_view term, std::string_view value = {});
     bool IsShowing() const { return line && line->IsActiveSelf(); }
 
     static void Describe(auto& d) {
@@ -39,20 +44,43 @@ private:
 };
 
 // Refuses through the battle's refusal; with none in the scene, only the declined sound plays.
-void RefusePress(Object& shaken, std::string_view term, std::optional<float> distance = std::nullopt);
+void RefusePress(Object& shaken, std::string_view term, std::optional<float> distance = std::nullopt,
+                 std::string_view value = {});
 
-// Something that cannot be pressed yet, such as the place of a button still to come. A press says why.
-class RefusedPress : public Component {
+// The wave that opens a button still to come, which its place names when pressed.
+NAMED_ENUM(OpensAtWave, None, WorldMap, Shop);
+
+// Says a line through the battle's refusal, if the scene has one.
+void SayInLine(std::string_view term, std::string_view value = {});
+
+// A button that, while it cannot be pressed, says why when it is.
+class RefuseWhileDisabled : public Component, public PressHandler {
 public:
-    void Refuse() { RefusePress(GetObject(), term.key); }
+    void OnPointerClick(const Pointer& pointer) override;
 
     static void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, term);
-        OPERATIONS(d, Refuse);
     }
 
     Term term;
+};
+
+// Something that cannot be pressed yet, such as the place of a button still to come. A press says why.
+class RefusedPress : public Component {
+public:
+    void Refuse();
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        REQUIRED_FIELDS(d, term);
+        FIELDS(d, opensAt);
+        OPERATIONS(d, Refuse);
+    }
+
+    // Given a wave, the term's parameter is its number.
+    Term term;
+    OpensAtWave opensAt = OpensAtWave::None;
 };
 
 }  // namespace game

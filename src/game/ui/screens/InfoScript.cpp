@@ -99,6 +99,10 @@ void InfoScript::Push(std::string_view screen) {
     ResourcedUI().RequestPage(screen);
 }
 
+void InfoScript::ShowPrivacyPolicy() {
+    ResourcedUI().RequestModal("privacyPolicy");
+}
+
 UIResourced& InfoScript::ResourcedUI() const {
     return *Pages().uIResourced;
 }
@@ -362,6 +366,11 @@ void InfoScript::PushFirstGems() {
 
 void InfoScript::PushPackOffer() {
     if (!ResourcedUI().IsLoaded(LazyScreens::Offers)) Request(LazyScreens::Offers);
+}
+
+bool InfoScript::IsOfferingOfflineEarnings() const {
+    const Ref<InfoPopup> screen = ResourcedUI().GetInstance(LazyScreens::OfflineEarningsUI, false, false);
+    return screen && screen->IsRequestedOrVisible();
 }
 
 void InfoScript::HideOfflineEarningsInfo() {

@@ -46,6 +46,8 @@ public:
     bool AreIndicatorsVisible() const;
     int GetModalCount() const;
     bool IsShowingMoneyBonusOverview() const;
+    // The "Welcome back" earnings wait to be opened or are shown.
+    bool IsOfferingOfflineEarnings() const;
     bool IsShowingTowerSpeedBonusOverview() const;
     bool IsAddingBoost() const;
 
@@ -74,6 +76,8 @@ public:
     Ref<UI_TargetedParticles> ParticlesHardCurrency() const override;
     // Requests the lazily built screen of this name in screens/lazy.yaml.
     void Push(std::string_view screen);
+    // Over whatever is open, the consent question included.
+    void ShowPrivacyPolicy();
 
     // Cards and chests.
     void PushCollection();

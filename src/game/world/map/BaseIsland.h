@@ -17,6 +17,7 @@ public:
 
     // Not until its unlock has played.
     bool IsUnlocked() const { return state.isUnlocked && !isUnlocking; }
+    bool IsUnlocking() const { return isUnlocking; }
     virtual bool IsEventStage() const = 0;
     // A blocked island cannot be selected.
     virtual bool IsBlocked(const WorldMapSetup& worldSetup) const = 0;

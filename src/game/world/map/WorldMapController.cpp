@@ -9,6 +9,7 @@
 #include "game/hub/app/GotoScene.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/world/WorldMapSetup.h"
+#include "game/world/map/EventIsland.h"
 #include "game/world/map/WorldArtSettings.h"
 #include "game/world/map/WorldCamera.h"
 #include "game/world/map/WorldController.h"
@@ -51,9 +52,12 @@ void WorldMapController::LateStart() {
                       .value_or(PlayerController::PlayerState());
     initialized = true;
 
+    // An island that unlocks now has the camera, and its pop-up opens when it is done; the current island's would
+    // stand over the edge of the screen meanwhile.
+    const bool isEventUnlocking = worldController->eventIsland && worldController->eventIsland->IsUnlocking();
     if (const Ref<Island> current = IslandOfCurrentStage()) {
         worldController->ChangeSelection(current);
-        if (!unlockingIsland) SelectIsland(*current);
+        if (!unlockingIsland && !isEventUnlocking) SelectIsland(*current);
         worldCamera->MoveToPosition(current->position(), true);
         worldUIController->SetIndicatorTarget(current->arrowSocket);
     }

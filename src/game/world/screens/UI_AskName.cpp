@@ -15,10 +15,20 @@ void UI_AskName::OnInitialize() {
 }
 
 void UI_AskName::SetRandomName() {
-    inputName->SetText(NameGenerator::GetRandomPlayerName(NameGenerator::NameType::DefaultPlayer));
+    offeredName = NameGenerator::GetRandomPlayerName(NameGenerator::NameType::DefaultPlayer);
+    inputName->SetText(offeredName);
 }
 
+// The offered name is taken whole until the player edits it: what is typed first replaces it, and a deletion clears
+// it, as with a selected text.
 void UI_AskName::UpdateName(const std::string& name) {
+    if (!offeredName.empty() && name != offeredName) {
+        const std::string offered = std::exchange(offeredName, std::string());
+        const std::string replaced = name.starts_with(offered)   ? name.substr(offered.size())
+                                     : offered.starts_with(name) ? std::string()
+                                                                 : name;
+        if (replaced != name) return inputName->SetText(replaced);
+    }
     userName = name;
     ValidateName();
 }

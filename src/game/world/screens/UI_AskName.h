@@ -35,6 +35,8 @@ private:
     Ref<SetTextCore> txtError;
     BoolEvent onError;
     std::string userName;
+    // The name the screen came up with, while it stands as it was offered.
+    std::string offeredName;
 };
 
 }  // namespace game

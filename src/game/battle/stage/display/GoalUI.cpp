@@ -2,7 +2,10 @@
 
 #include "game/battle/stage/StageScript.h"
 #include "game/hub/ArtSettings.h"
+#include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/hud/PressRefusal.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/tournament/TournamentController.h"
 
@@ -49,11 +52,21 @@ Task GoalUI::PlayEventUnlockedParticlesSequence() {
     co_await Seconds{artSettings().goalUI.rewardParticleDuration};
 }
 
+// Out of the events, a press says what the goal gives and at which wave.
 void GoalUI::TryOpenLeaderboard() {
+    if (!controllers->stageActive->IsEventStage()) return TellGoal();
     if (IsRunning() && controllers->stageActive->IsEventStage() && !Tutorial().IsTutorial() &&
         controllers->tournament->CurrentTournamentState() != TournamentController::ActivityState::NotStarted &&
         !controllers->infoBox->IsShowingInfoPage())
         controllers->infoBox->PushLeaderboard();
+}
+
+void GoalUI::TellGoal() const {
+    if (!currentActiveGoal) return;
+    GameController::audioController().PlayButtonSound();
+    const StageScript& stage = *controllers->stageActive;
+    SayInLine(fmt::format("goalTells{}", EnumName(currentActiveGoal->type)),
+              fmt::format("{}", stage.GetStageGoalWave()));
 }
 
 }  // namespace game

@@ -28,6 +28,7 @@ public:
     // Await it to wait for the particles.
     Task PlayEventUnlockedParticlesSequence();
     void TryOpenLeaderboard();
+    void TellGoal() const;
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -3,6 +3,7 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/economy/Economy.h"
 #include "game/hub/GameController.h"
+#include "game/ui/hud/PressRefusal.h"
 
 namespace game {
 
@@ -27,6 +28,13 @@ void RouletteButtonScript::OnUpdate() {
     if (available == button->IsInteractable()) return;
     (available ? onActivated : onDeactivated).Invoke();
     button->SetInteractable(available);
+}
+
+void RouletteButtonScript::OnPointerClick(const Pointer& /*pointer*/) {
+    if (IsNotRunning() || !button || button->IsInteractable() || !controllers->stageActive->UsePurchaseTowers() ||
+        controllers->economy->CanAffordTower())
+        return;
+    RefusePress(GetObject(), "refusedCoins");
 }
 
 void RouletteButtonScript::SetTransform(const Object& spot) {

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "engine/input/PointerModule.h"
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
+
 #include "game/base/ui/SetTextCore.h"
 
 namespace game {
 
-// The buy button, which can be pressed while a tower is affordable. Its parent carries its scale and its
-// grandparent its place.
-class RouletteButtonScript : public GameBehaviour {
+// The buy button, which can be pressed while a tower is affordable; pressed short of coins, it says so. Its parent
+// carries its scale and its grandparent its place.
+class RouletteButtonScript : public GameBehaviour, public PressHandler {
 public:
+    void OnPointerClick(const Pointer& pointer) override;
     Vec2 Position() const override { return GetObject().Parent()->Position(); }
     void SetPosition(Vec2 position) override { GetObject().Parent()->SetPosition(position); }
     void SetTransform(const Object& spot);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+// Keeps a lesson's hand or focus out of sight while a screen, the menu or a question lies over what it points at,
+// and shows it again once that has closed. It fades the whole object, so it leaves the lesson's own showing and
+// hiding alone. What it points at is its own object unless content names another.
+class HideWhenCovered : public Component {
+public:
+    bool IsCovered() const { return isCovered; }
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        FIELDS(d, pointedAt);
+    }
+
+private:
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+    Ref<Object> pointedAt;
+    Ref<CanvasGroup> fade;
+    bool isCovered = false;
+};
+
+}  // namespace game
