@@ -58,13 +58,33 @@ async function emulatePhone(page) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+// Seconds from navigation to the program's start (everything downloaded, compiled and unpacked) and to the first
+// frame of play, on the phone.
+async function phoneStart(page) {
+  await page.goto(site + 'index.html');
+  return page.evaluate(() => new Promise((resolve) => {
+    let started = 0;
+    const look = () => {
+      if (typeof Module !== 'undefined' && Module.calledRun && Module._islekeep_locate) {
+        started = started || performance.now() / 1000;
+        const top = stackSave();
+        const found = UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy')));
+        stackRestore(top);
+        if (found !== '[]') return resolve({started, play: performance.now() / 1000});
+      }
+      requestAnimationFrame(look);
+    };
+    look();
+  }));
+}
+
 // A first start on the phone: nothing in the browser's cache, and past the service worker, whose own downloads the
 // emulation would not slow.
 async function phoneColdStart(page) {
   const session = await emulatePhone(page);
   await session.send('Network.setCacheDisabled', {cacheDisabled: true});
   await session.send('Network.setBypassServiceWorker', {bypass: true});
-  return firstFrameOfPlay(page);
+  return phoneStart(page);
 }
 
 // A second start on the phone: the first one unslowed until the service worker keeps every file, then again,
@@ -77,15 +97,18 @@ async function phoneWarmStart(page) {
     navigator.serviceWorker.ready.then(look);
   }));
   await emulatePhone(page);
-  return firstFrameOfPlay(page);
+  return phoneStart(page);
 }
 
 async function phoneFigures(figures) {
   const cold = [];
   for (let run = 0; run < 3; ++run) cold.push(await withPage(phoneColdStart));
-  figures.phoneColdStartSeconds = cold;
-  figures.phoneColdStartMedianSeconds = median(cold);
-  figures.phoneWarmStartSeconds = await withPage(phoneWarmStart);
+  figures.phoneColdStartSeconds = cold.map((each) => each.play);
+  figures.phoneColdStartMedianSeconds = median(figures.phoneColdStartSeconds);
+  figures.phoneColdProgramStartSeconds = cold.map((each) => each.started);
+  const warm = await withPage(phoneWarmStart);
+  figures.phoneWarmStartSeconds = warm.play;
+  figures.phoneWarmProgramStartSeconds = warm.started;
 }
 
 async function main() {

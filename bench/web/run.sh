@@ -62,5 +62,8 @@ print('  the undrawn busiest battle takes %.2f times as long a frame as on the d
       (web['undrawnFrameMicroseconds'] / float(sys.argv[2])))
 print('  on a slow phone (4x slower processor, 1.6 Mbit/s, 150 ms, gzip): first start %.1f s (median of %s),'
       ' second start from the service worker %.1f s' % (web['phoneColdStartMedianSeconds'],
-      ', '.join('%.1f' % each for each in web['phoneColdStartSeconds']), web['phoneWarmStartSeconds']))" \
+      ', '.join('%.1f' % each for each in web['phoneColdStartSeconds']), web['phoneWarmStartSeconds']))
+print('  of which the program took to download, compile and unpack: %s s at the first start, %.1f s at the second'
+      % (', '.join('%.1f' % each for each in web['phoneColdProgramStartSeconds']),
+         web['phoneWarmProgramStartSeconds']))" \
     "$work/web.json" "$desktop_us"
