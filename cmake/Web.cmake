@@ -67,6 +67,13 @@ if(NOT built STREQUAL ISLEKEEP_WEB_EXCEPTIONS)
 endif()
 add_compile_options(${exceptions} -Wno-deprecated-experimental-coroutine)
 add_link_options(${exceptions} -sALLOW_MEMORY_GROWTH=1)
+# Optimised across the whole program at the link, the busiest battle takes a sixth less time a frame and the program
+# downloads a little smaller, for a link that takes minutes; off, a change links in about one.
+option(ISLEKEEP_WEB_LTO "Optimise the web build across the whole program when it links" ON)
+if(ISLEKEEP_WEB_LTO)
+    add_compile_options(-flto)
+    add_link_options(-flto)
+endif()
 
 # emcc runs its JavaScript tools on node, which finds Debian's acorn only here.
 set(web_environment NODE_PATH=/usr/share/nodejs)
