@@ -4,7 +4,7 @@
 set(ISLEKEEP_WEB_LIBRARIES ${PROJECT_SOURCE_DIR}/build-web/libs/prefix
     CACHE PATH "Where scripts/web-libraries installed the libraries built with emscripten")
 set(prefix ${ISLEKEEP_WEB_LIBRARIES})
-if(NOT EXISTS ${prefix}/lib/libSDL2.a)
+if(NOT EXISTS ${prefix}/lib/libSDL2.a OR NOT EXISTS ${prefix}/exceptions)
     message(FATAL_ERROR "No web libraries in ${prefix}: run scripts/web-libraries first")
 endif()
 
@@ -48,10 +48,32 @@ islekeep_web_library(PkgConfig::SDL
     NEEDS ZLIB::ZLIB)
 target_include_directories(web_PkgConfig__SDL SYSTEM INTERFACE ${system_headers})
 
-# The libraries were built with exceptions, and the game's error net needs them too. This compiler knows
+# The libraries were built with exceptions, and the game's error net needs them too: WebAssembly's own, or
+# emscripten's older kind, which goes through JavaScript at every call that may throw. This compiler knows
 # coroutines only from the experimental header, and says so at every one.
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+set(ISLEKEEP_WEB_EXCEPTIONS wasm CACHE STRING "How exceptions work in the browser: wasm or javascript")
+set_property(CACHE ISLEKEEP_WEB_EXCEPTIONS PROPERTY STRINGS wasm javascript)
+if(ISLEKEEP_WEB_EXCEPTIONS STREQUAL "wasm")
+    set(exceptions -fwasm-exceptions)
+elseif(ISLEKEEP_WEB_EXCEPTIONS STREQUAL "javascript")
+    set(exceptions -fexceptions)
+else()
+    message(FATAL_ERROR "ISLEKEEP_WEB_EXCEPTIONS is wasm or javascript, not ${ISLEKEEP_WEB_EXCEPTIONS}")
+endif()
+file(STRINGS ${prefix}/exceptions built LIMIT_COUNT 1)
+if(NOT built STREQUAL ISLEKEEP_WEB_EXCEPTIONS)
+    message(FATAL_ERROR "The web libraries in ${prefix} throw ${built} exceptions, not ${ISLEKEEP_WEB_EXCEPTIONS}: run "
+        "ISLEKEEP_WEB_EXCEPTIONS=${ISLEKEEP_WEB_EXCEPTIONS} scripts/web-libraries")
+endif()
+add_compile_options(${exceptions} -Wno-deprecated-experimental-coroutine)
+add_link_options(${exceptions} -sALLOW_MEMORY_GROWTH=1)
+# Optimised across the whole program at the link, the busiest battle takes a sixth less time a frame and the program
+# downloads a little smaller, for a link that takes minutes; off, a change links in about one.
+option(ISLEKEEP_WEB_LTO "Optimise the web build across the whole program when it links" ON)
+if(ISLEKEEP_WEB_LTO)
+    add_compile_options(-flto)
+    add_link_options(-flto)
+endif()
 
 # emcc runs its JavaScript tools on node, which finds Debian's acorn only here.
 set(web_environment NODE_PATH=/usr/share/nodejs)

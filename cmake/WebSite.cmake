@@ -1,10 +1,11 @@
-# Lays the web page out beside the built program: cmake -DWEB=... -DSITE=... -DICON=... -DRSVG_CONVERT=... -P
-# The service worker gets the list of the site's files and a version drawn from all of them, so that a new build
-# replaces what a browser keeps for offline play.
-foreach(file index.html manifest.webmanifest)
-    configure_file(${WEB}/${file} ${SITE}/${file} COPYONLY)
-endforeach()
+# Lays the web page out beside the built program: cmake -DWEB=... -DSITE=... -DICON=... -DLOGO=... -DRSVG_CONVERT=...
+#   -DBROTLI=... -DGZIP=... -P
+# The page learns how many bytes it downloads before play, for its bar. The service worker gets the list of the
+# site's files and a version drawn from all of them, so that a new build replaces what a browser keeps for offline
+# play. Beside each file goes a Brotli and a gzip copy, for a server to send to a browser that takes them.
+configure_file(${WEB}/manifest.webmanifest ${SITE}/manifest.webmanifest COPYONLY)
 configure_file(${ICON} ${SITE}/icon.svg COPYONLY)
+configure_file(${LOGO} ${SITE}/logo.svg COPYONLY)
 foreach(side 192 512)
     execute_process(COMMAND ${RSVG_CONVERT} --width ${side} --height ${side} --output ${SITE}/icon-${side}.png ${ICON}
         RESULT_VARIABLE failed)
@@ -13,8 +14,20 @@ foreach(side 192 512)
     endif()
 endforeach()
 
-set(files ./ index.html islekeep.js islekeep.wasm islekeep.data manifest.webmanifest icon.svg icon-192.png
-    icon-512.png)
+# What the first frame of play waits for, as the page counts it.
+set(first islekeep.js islekeep.wasm islekeep.data islekeep.data.json)
+set(bytes "")
+foreach(file IN LISTS first)
+    file(SIZE ${SITE}/${file} size)
+    string(APPEND bytes "'${file}': ${size}, ")
+endforeach()
+string(REGEX REPLACE ", $" "" bytes "${bytes}")
+file(READ ${WEB}/index.html page)
+string(REPLACE "@DOWNLOAD_BYTES@" "{${bytes}}" page "${page}")
+file(WRITE ${SITE}/index.html "${page}")
+
+set(files ./ index.html islekeep.js islekeep.wasm islekeep.data islekeep.data.json islekeep-music.data
+    islekeep-music.data.json manifest.webmanifest icon.svg logo.svg icon-192.png icon-512.png)
 set(hashes "")
 foreach(file IN LISTS files)
     if(NOT file STREQUAL "./")
@@ -24,7 +37,22 @@ foreach(file IN LISTS files)
 endforeach()
 string(SHA256 VERSION "${hashes}")
 string(SUBSTRING ${VERSION} 0 16 VERSION)
-list(TRANSFORM files PREPEND "'")
-list(TRANSFORM files APPEND "'")
-list(JOIN files ", " FILES)
+set(listed ${files})
+list(TRANSFORM listed PREPEND "'")
+list(TRANSFORM listed APPEND "'")
+list(JOIN listed ", " FILES)
 configure_file(${WEB}/service-worker.js ${SITE}/service-worker.js @ONLY)
+
+foreach(file IN LISTS files ITEMS service-worker.js)
+    if(file STREQUAL "./" OR file MATCHES "\\.png$")
+        continue()
+    endif()
+    file(REMOVE ${SITE}/${file}.br ${SITE}/${file}.gz)
+    execute_process(COMMAND ${BROTLI} --best --keep --output=${SITE}/${file}.br ${SITE}/${file} RESULT_VARIABLE failed)
+    if(NOT failed)
+        execute_process(COMMAND ${GZIP} --best --keep --no-name ${SITE}/${file} RESULT_VARIABLE failed)
+    endif()
+    if(failed)
+        message(FATAL_ERROR "${file} could not be compressed")
+    endif()
+endforeach()

@@ -1,18 +1,20 @@
-# The sounds as the web build ships them: cmake -DFROM=... -DTO=... -DOGGENC=... -P
-# Effects stay WAV, read whole and small; music tracks, which are long and streamed, become Ogg Vorbis, about a tenth
-# of the size.
-file(REMOVE_RECURSE ${TO})
-file(MAKE_DIRECTORY ${TO})
+# The sounds as the web build ships them: cmake -DFROM=... -DTO=... -DLATER=... -DOGGENC=... -P
+# Every sound becomes Ogg Vorbis, a tenth of the size or less. The effects go to TO, which the first download holds;
+# the music tracks, long and not needed for the first frame of play, go to LATER, which the page fetches after it.
+file(REMOVE_RECURSE ${TO} ${LATER})
+file(MAKE_DIRECTORY ${TO} ${LATER})
 file(GLOB sounds ${FROM}/*.wav)
 foreach(sound IN LISTS sounds)
     get_filename_component(name ${sound} NAME_WE)
     if(name MATCHES "^music_")
-        execute_process(COMMAND ${OGGENC} --quiet --quality 4 --output ${TO}/${name}.ogg ${sound}
-            RESULT_VARIABLE failed)
-        if(failed)
-            message(FATAL_ERROR "${sound} could not be compressed")
-        endif()
+        set(output ${LATER}/${name}.ogg)
+        set(quality 4)
     else()
-        file(COPY ${sound} DESTINATION ${TO})
+        set(output ${TO}/${name}.ogg)
+        set(quality 3)
+    endif()
+    execute_process(COMMAND ${OGGENC} --quiet --quality ${quality} --output ${output} ${sound} RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "${sound} could not be compressed")
     endif()
 endforeach()

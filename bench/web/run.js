@@ -1,5 +1,5 @@
-// The browser's figures: the time from navigation to the first frame of play, and the busiest battle of
-// web-bench.js, undrawn and drawn at 540x960. Prints one JSON object.
+// The browser's figures: the time from navigation to the first frame of play, on this machine and as a slow phone
+// gets it, and the busiest battle of web-bench.js, undrawn and drawn at 540x960. Prints one JSON object.
 // Usage: node run.js URL_OF_SITE, with puppeteer-core on NODE_PATH and CHROMIUM set.
 const puppeteer = require('puppeteer-core');
 const {mkdtempSync, rmSync} = require('node:fs');
@@ -63,6 +63,73 @@ async function onAPhone(slowdown) {
           drawnFrameLongestMs: battle.drawnFrameLongestMs, ...await measure('play')};
 }
 
+// A slow phone, as Lighthouse's mobile profile has it: 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up, the
+// processor four times slower, on a 390x844 screen at three device pixels to the CSS pixel.
+async function emulatePhone(page) {
+  const session = await page.target().createCDPSession();
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions',
+                     {offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 93750});
+  await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  return session;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Seconds from navigation to the program's start (everything downloaded, compiled and unpacked) and to the first
+// frame of play, on the phone.
+async function phoneStart(page) {
+  await page.goto(site + 'index.html');
+  return page.evaluate(() => new Promise((resolve) => {
+    let started = 0;
+    const look = () => {
+      if (typeof Module !== 'undefined' && Module.calledRun && Module._islekeep_locate) {
+        started = started || performance.now() / 1000;
+        const top = stackSave();
+        const found = UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy')));
+        stackRestore(top);
+        if (found !== '[]') return resolve({started, play: performance.now() / 1000});
+      }
+      requestAnimationFrame(look);
+    };
+    look();
+  }));
+}
+
+// A first start on the phone: nothing in the browser's cache, and past the service worker, whose own downloads the
+// emulation would not slow.
+async function phoneColdStart(page) {
+  const session = await emulatePhone(page);
+  await session.send('Network.setCacheDisabled', {cacheDisabled: true});
+  await session.send('Network.setBypassServiceWorker', {bypass: true});
+  return phoneStart(page);
+}
+
+// A second start on the phone: the first one unslowed until the service worker keeps every file, then again,
+// slowed, from what it keeps.
+async function phoneWarmStart(page) {
+  await firstFrameOfPlay(page);
+  await page.evaluate(() => new Promise((resolve) => {
+    const look = () => (navigator.serviceWorker.controller ? resolve() : setTimeout(look, 100));
+    Module.registerWorker && Module.registerWorker();
+    navigator.serviceWorker.ready.then(look);
+  }));
+  await emulatePhone(page);
+  return phoneStart(page);
+}
+
+async function phoneFigures(figures) {
+  const cold = [];
+  for (let run = 0; run < 3; ++run) cold.push(await withPage(phoneColdStart));
+  figures.phoneColdStartSeconds = cold.map((each) => each.play);
+  figures.phoneColdStartMedianSeconds = median(figures.phoneColdStartSeconds);
+  figures.phoneColdProgramStartSeconds = cold.map((each) => each.started);
+  const warm = await withPage(phoneWarmStart);
+  figures.phoneWarmStartSeconds = warm.play;
+  figures.phoneWarmProgramStartSeconds = warm.started;
+}
+
 async function main() {
   const figures = {};
   figures.firstFrameOfPlaySeconds = [];
@@ -73,6 +140,7 @@ async function main() {
     await page.evaluate(() => navigator.serviceWorker.ready);
     return firstFrameOfPlay(page);
   });
+  await phoneFigures(figures);
   Object.assign(figures, await withPage(async (page) => {
     await page.goto(site + 'bench.html');
     await page.waitForFunction(() => typeof Module !== 'undefined' && Module.benchResults, {timeout: 900000,

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The web build's figures beside the desktop's, in one run: the download, the time to the first frame of play, and
-# the busiest battle undrawn (as a ratio to the desktop build) and drawn at 540x960 in headless Chromium.
+# The web build's figures beside the desktop's, in one run: the download, the time to the first frame of play (here,
+# and as a slow phone gets it, first and second start), and the busiest battle undrawn (as a ratio to the desktop
+# build) and drawn at 540x960 in headless Chromium.
 # Usage: bench/web/run.sh DESKTOP_BUILD WEB_BUILD
 set -euo pipefail
 desktop=$1
@@ -25,18 +26,32 @@ for slowdown, f in web['phone'].items():
           f['chestFirstFrameMs'], f['chestFrameLongestMs']))" "$1"
 }
 
-echo "The download:"
-total=0 packed=0
-for file in index.html islekeep.js islekeep.wasm islekeep.data manifest.webmanifest service-worker.js icon.svg \
-    icon-192.png icon-512.png; do
-    bytes=$(stat -c %s "$site/$file")
-    gzipped=$(gzip -9 -c "$site/$file" | wc -c)
-    printf '  %-22s %10d bytes, %10d gzipped\n' "$file" "$bytes" "$gzipped"
-    total=$((total + bytes)) packed=$((packed + gzipped))
-done
-printf '  %-22s %10d bytes, %10d gzipped\n' all "$total" "$packed"
+# Each file as it lies and as the build compressed it, and what the first frame of play waits for.
+download_figures() {
+    local file bytes gzipped brotli first=" islekeep.js islekeep.wasm islekeep.data islekeep.data.json "
+    local total=0 packed=0 squeezed=0 first_total=0 first_packed=0 first_squeezed=0
+    echo "The download (gzip and Brotli as the build writes them beside each file):"
+    for file in index.html islekeep.js islekeep.wasm islekeep.data islekeep.data.json islekeep-music.data \
+        islekeep-music.data.json manifest.webmanifest service-worker.js icon.svg logo.svg icon-192.png icon-512.png; do
+        bytes=$(stat -c %s "$site/$file")
+        gzipped=$bytes brotli=$bytes
+        [[ -f $site/$file.gz ]] && gzipped=$(stat -c %s "$site/$file.gz")
+        [[ -f $site/$file.br ]] && brotli=$(stat -c %s "$site/$file.br")
+        printf '  %-26s %10d bytes, %10d gzipped, %10d Brotli\n' "$file" "$bytes" "$gzipped" "$brotli"
+        total=$((total + bytes)) packed=$((packed + gzipped)) squeezed=$((squeezed + brotli))
+        if [[ $first == *" $file "* || $file == index.html || $file == logo.svg ]]; then
+            first_total=$((first_total + bytes)) first_packed=$((first_packed + gzipped))
+            first_squeezed=$((first_squeezed + brotli))
+        fi
+    done
+    printf '  %-26s %10d bytes, %10d gzipped, %10d Brotli\n' all "$total" "$packed" "$squeezed"
+    printf '  %-26s %10d bytes, %10d gzipped, %10d Brotli\n' "before the first frame" "$first_total" \
+        "$first_packed" "$first_squeezed"
+}
+download_figures
 
-python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$site" >"$work/server" 2>&1 &
+# A server that compresses with gzip only, as the phone figures assume.
+"$here/../../scripts/web-serve" "$site" --port 0 --encodings gzip >"$work/server" 2>&1 &
 server=$!
 port=
 for _ in $(seq 100); do
@@ -59,5 +74,12 @@ python3 -c "
 import json, sys
 web = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
 print('  the undrawn busiest battle takes %.2f times as long a frame as on the desktop' %
-      (web['undrawnFrameMicroseconds'] / float(sys.argv[2])))" "$work/web.json" "$desktop_us"
+      (web['undrawnFrameMicroseconds'] / float(sys.argv[2])))
+print('  on a slow phone (4x slower processor, 1.6 Mbit/s, 150 ms, gzip): first start %.1f s (median of %s),'
+      ' second start from the service worker %.1f s' % (web['phoneColdStartMedianSeconds'],
+      ', '.join('%.1f' % each for each in web['phoneColdStartSeconds']), web['phoneWarmStartSeconds']))
+print('  of which the program took to download, compile and unpack: %s s at the first start, %.1f s at the second'
+      % (', '.join('%.1f' % each for each in web['phoneColdProgramStartSeconds']),
+         web['phoneWarmProgramStartSeconds']))" \
+    "$work/web.json" "$desktop_us"
 phone_figures "$work/web.json"

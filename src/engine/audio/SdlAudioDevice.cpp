@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Algorithms.h"
 #include "engine/core/HushedLibraries.h"
 #include "engine/core/Log.h"
 
@@ -43,8 +44,7 @@ public:
     // The samples are read when the effect is first played, and kept: most effects are never heard in a session.
     int LoadEffect(std::string_view name) override {
         effects.push_back({std::string(name)});
-        std::error_code ignored;
-        if (!std::filesystem::exists(PathOf(name), ignored)) {
+        if (!Exists(EffectPathOf(name))) {
             Log::Error(fmt::format("Cannot play {}: there is no such file", PathOf(name).string()));
             effects.back().read = true;
         }
@@ -68,14 +68,28 @@ public:
     void SetEffectsPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
 
     void PlayTrack(std::string_view name, bool loop) override {
-        music.reset(Mix_LoadMUS(TrackPathOf(name).c_str()));
+        music.reset();
+        awaited.clear();
+        const std::filesystem::path file = TrackPathOf(name);
+        // The web page fetches the music after the game has started, so a track may not be there yet: until it is,
+        // the game plays on in silence.
+        if (!Exists(file)) {
+            Log::Info(fmt::format("{} is not here yet; the music starts when it is", file.string()));
+            awaited = {folder / fmt::format("{}.ogg", name), PathOf(name)};
+            return;
+        }
+        music.reset(Mix_LoadMUS(file.c_str()));
         if (music && Mix_PlayMusic(music.get(), loop ? -1 : 1) == 0) return;
-        ReportUnreadable(TrackPathOf(name));
+        ReportUnreadable(file);
         music.reset();
     }
 
-    // A track that could not be read never ends, or it would be tried and reported again every frame.
-    bool TrackEnded() const override { return music && !Mix_PlayingMusic(); }
+    // A track that could not be read never ends, or it would be tried and reported again every frame. One that was
+    // not there yet ends its silence once it has come, so that it is played.
+    bool TrackEnded() const override {
+        if (!awaited.empty()) return algo::AnyOf(awaited, [](const auto& file) { return Exists(file); });
+        return music && !Mix_PlayingMusic();
+    }
     void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
     void SetMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
 
@@ -90,6 +104,8 @@ private:
     // Converts to exactly the mixer's format, without the slack that converting in place would leave allocated.
     void Read(Effect& effect) const {
         effect.read = true;
+        if (const std::filesystem::path compressed = CompressedPathOf(effect.name); Exists(compressed))
+            return ReadCompressed(effect, compressed);
         SDL_AudioSpec spec{};
         Uint8* wav = nullptr;
         Uint32 length = 0;
@@ -110,13 +126,27 @@ private:
         if (!converted) ReportUnreadable(PathOf(effect.name));
     }
 
-    std::filesystem::path PathOf(std::string_view name) const { return folder / fmt::format("{}.wav", name); }
-    // A track may come as Ogg Vorbis instead, as the web build ships it to keep the download small.
-    std::filesystem::path TrackPathOf(std::string_view name) const {
-        std::filesystem::path compressed = folder / fmt::format("{}.ogg", name);
-        std::error_code ignored;
-        return std::filesystem::exists(compressed, ignored) ? compressed : PathOf(name);
+    // The mixer decodes Ogg Vorbis into its own format, which no change was allowed to when it opened.
+    static void ReadCompressed(Effect& effect, const std::filesystem::path& file) {
+        Mix_Chunk* const chunk = Mix_LoadWAV(file.c_str());
+        if (!chunk) return ReportUnreadable(file);
+        effect.samples.assign(chunk->abuf, chunk->abuf + chunk->alen / bytesPerFrame * bytesPerFrame);
+        Mix_FreeChunk(chunk);
     }
+
+    static bool Exists(const std::filesystem::path& file) {
+        std::error_code ignored;
+        return std::filesystem::exists(file, ignored);
+    }
+
+    std::filesystem::path PathOf(std::string_view name) const { return folder / fmt::format("{}.wav", name); }
+    // Effects and tracks may come as Ogg Vorbis instead, as the web build ships them to keep the download small.
+    std::filesystem::path CompressedPathOf(std::string_view name) const { return folder / fmt::format("{}.ogg", name); }
+    std::filesystem::path EffectPathOf(std::string_view name) const {
+        const std::filesystem::path compressed = CompressedPathOf(name);
+        return Exists(compressed) ? compressed : PathOf(name);
+    }
+    std::filesystem::path TrackPathOf(std::string_view name) const { return EffectPathOf(name); }
 
     static void ReportUnreadable(const std::filesystem::path& file) {
         Log::Error(fmt::format("Cannot play {}: {}", file.string(), Mix_GetError()));
@@ -124,6 +154,8 @@ private:
 
     std::filesystem::path folder;
     std::vector<Effect> effects;
+    // The files that the track asked for last may come as, while it is not there yet.
+    std::vector<std::filesystem::path> awaited;
     // What each voice plays: a window on an effect's samples, which it does not own.
     std::array<Mix_Chunk, voiceCount> excerpts{};
     // Streamed from its file.

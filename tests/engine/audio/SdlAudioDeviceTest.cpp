@@ -37,6 +37,7 @@ TEST(SdlAudioDevice, PlaysATrackAsOggVorbisOrWav) {
     const TemporaryFolder folder;
     fs::copy_file(fs::path(ISLEKEEP_TESTS_FOLDER) / "engine/audio/music_tone.ogg", folder.Path() / "music_tone.ogg");
     WriteFileAtomically(folder.Path() / "music_plain.wav", SilentWav(), Durability::Unsynced);
+    WriteFileAtomically(folder.Path() / "music_broken.ogg", "OggS, but nothing after", Durability::Unsynced);
     int errors = 0;
     const Log::Capture capture([&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
 
@@ -47,8 +48,29 @@ TEST(SdlAudioDevice, PlaysATrackAsOggVorbisOrWav) {
         EXPECT_FALSE(device->TrackEnded()) << track;
     }
     EXPECT_EQ(errors, 0);
-    device->PlayTrack("music_missing", true);
+    device->PlayTrack("music_broken", true);
     EXPECT_EQ(errors, 1);
+}
+
+// The web page fetches the music once the game has started: a track that is not there yet is silence, not an error,
+// and ends as soon as its file has come, so that the game plays it then.
+TEST(SdlAudioDevice, PlaysATrackThatComesLater) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const TemporaryFolder folder;
+    int errors = 0;
+    const Log::Capture capture([&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
+    const std::unique_ptr<AudioDevice> device = OpenAudioDevice(folder.Path());
+    ASSERT_NE(device, nullptr);
+
+    device->PlayTrack("music_later", true);
+    EXPECT_FALSE(device->TrackEnded());
+    EXPECT_FALSE(device->TrackEnded());
+    fs::copy_file(fs::path(ISLEKEEP_TESTS_FOLDER) / "engine/audio/music_tone.ogg", folder.Path() / "music_later.ogg");
+    EXPECT_TRUE(device->TrackEnded());
+    device->PlayTrack("music_later", true);
+    EXPECT_FALSE(device->TrackEnded());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(errors, 0);
 }
 
 }  // namespace
@@ -78,6 +100,15 @@ TEST(SdlAudioDevice, ReadsAnEffectWhenFirstPlayedInTheMixersFormat) {
     const int missing = device->LoadEffect("sfx_missing");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("sfx_missing"), std::string::npos);
+
+    // As the web build ships them: half a second of stereo at 44.1 kHz, decoded into the mixer's format.
+    fs::copy_file(fs::path(ISLEKEEP_TESTS_FOLDER) / "engine/audio/music_tone.ogg", folder.Path() / "sfx_tone.ogg");
+    const int tone = device->LoadEffect("sfx_tone");
+    device->PlayEffect(4, tone, 1, 0.45f);
+    EXPECT_EQ(Mix_Playing(4), 1);
+    device->PlayEffect(5, tone, 1, 0.51f);
+    EXPECT_EQ(Mix_Playing(5), 0);
+    EXPECT_EQ(errors.size(), 1u);
 
     device->PlayEffect(0, mono, 1, 1.5f);
     EXPECT_EQ(Mix_Playing(0), 1);
