@@ -243,16 +243,27 @@ Module.preRun.push(function () {
   // Without locks, as in an old browser, the page plays as it always did.
   if (!navigator.locks || !navigator.locks.request) return fill();
   addRunDependency('one-page');
-  navigator.locks.request('islekeep-save', {ifAvailable: true}, function (lock) {
-    // Nothing more is done, so the game never starts here.
-    if (!lock) return refuse();
-    fill();
-    removeRunDependency('one-page');
-    // Held for as long as the page plays.
-    return new Promise(storage.holdPage);
-  }).catch(function (error) {
-    console.warn('The game cannot tell whether it is open elsewhere:', error && error.message);
-    fill();
-    removeRunDependency('one-page');
-  });
+  // A page that reloads may ask before the browser has let the page before it go, so a lock held elsewhere is
+  // asked for again a few times over a second before this page gives way.
+  var tries = 0;
+  var ask = function () {
+    navigator.locks.request('islekeep-save', {ifAvailable: true}, function (lock) {
+      if (!lock) {
+        tries += 1;
+        // Nothing more is done after the last try, so the game never starts here.
+        if (tries < 6) setTimeout(ask, 200);
+        else refuse();
+        return;
+      }
+      fill();
+      removeRunDependency('one-page');
+      // Held for as long as the page plays.
+      return new Promise(storage.holdPage);
+    }).catch(function (error) {
+      console.warn('The game cannot tell whether it is open elsewhere:', error && error.message);
+      fill();
+      removeRunDependency('one-page');
+    });
+  };
+  ask();
 });

@@ -9,7 +9,8 @@ mkdir "$scratch/bin"
 printf '#!/bin/sh\nexec sleep 300\n' >"$scratch/bin/zenity"
 chmod +x "$scratch/bin/zenity"
 touch "$scratch/file"
-PATH="$scratch/bin:$PATH" "$build/islekeep" --data-dir "$scratch/file/data" >"$scratch/output" 2>&1 &
+# Without a display, so that SDL asks the dialog program, whatever desktop the test runs on.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER PATH="$scratch/bin:$PATH" "$build/islekeep" --data-dir "$scratch/file/data" >"$scratch/output" 2>&1 &
 game=$!
 # What the game started goes with the test, whatever the outcome.
 trap 'kill -9 $game $shown_by 2>/dev/null; rm -rf "$scratch"' EXIT

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -118,6 +119,11 @@ void KeepGenerations(const fs::path& folder) {
 }  // namespace
 
 WriteOutcome WritePreferencesFile(const fs::path& folder, const Preferences::Job& job, Durability durability) {
+    // The next start would set such a file aside, and fall back on an older one: better the older one stays.
+    if (job.bytes.size() > Preferences::kLargestFile)
+        return {false, EFBIG,
+                fmt::format("{} would take {} bytes, more than a save may", (folder / kCurrentFile).string(),
+                            job.bytes.size())};
     try {
         for (const auto& [file, why] : job.toSetAside)
             if (Exists(file)) MoveAside(file, why);

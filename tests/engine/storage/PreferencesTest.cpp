@@ -173,18 +173,29 @@ TEST_F(PreferencesTest, AnUnreadableValueTakesItsDefaultAndTheRestLoads) {
 // damaged one is, and the generation before it is used.
 TEST_F(PreferencesTest, AFileTooBigIsSetAsideUnread) {
     StoreRuns(1);
-    {
-        Preferences preferences = Open();
-        preferences.SetString("huge", std::string(Preferences::kLargestFile, 'x'));
-        preferences.SetInt("Runs", 2);
-        ASSERT_TRUE(preferences.WriteIfChanged());
-    }
-    const std::uintmax_t size = std::filesystem::file_size(file);
+    std::string huge = ReadFile(file).value();
+    huge.insert(huge.rfind("</preferences>"),
+                "<string key=\"huge\">" + std::string(Preferences::kLargestFile, 'x') + "</string>");
+    WriteFileAtomically(file, huge, Durability::Unsynced);
     Preferences preferences = Open();
-    EXPECT_EQ(preferences.GetInt("Runs"), 1);
     EXPECT_FALSE(preferences.HasKey("huge"));
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(std::filesystem::file_size(file.string() + ".too-big-1"), size);
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".too-big-1"), huge.size());
+}
+
+// What the next start would set aside is never written: the write fails, and the file before it stays.
+TEST_F(PreferencesTest, AWriteTooBigToLoadAgainFailsAndLeavesTheFileBeforeIt) {
+    StoreRuns(1);
+    const std::string before = ReadFile(file).value();
+    Preferences preferences = Open();
+    preferences.SetString("huge", std::string(Preferences::kLargestFile, 'x'));
+    preferences.SetInt("Runs", 2);
+    EXPECT_FALSE(preferences.WriteIfChanged());
+    EXPECT_EQ(preferences.LastWrite().errorCode, EFBIG);
+    EXPECT_EQ(ReadFile(file), before);
+    preferences.DeleteKey("huge");
+    EXPECT_TRUE(preferences.WriteIfChanged());
+    EXPECT_EQ(Open().GetInt("Runs"), 2);
 }
 
 // On either writer: the failure is told, the old file stays whole, and the write is tried again both at the
