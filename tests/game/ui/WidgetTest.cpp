@@ -60,6 +60,19 @@ TEST_F(WidgetTest, TextSetterFormatsAndShowsItsObject) {
     EXPECT_TRUE(setter->IsActiveSelf());
 }
 
+TEST_F(WidgetTest, LanguageSwitchRewritesNumbersButShowsNoHiddenOne) {
+    const auto hidden = Make<SetTextCore>(R"({Text: {}, SetTextStyled: {stringFormat: "{0:N0}"}})");
+    const auto shown = Make<SetTextCore>(R"({Text: {}, SetTextStyled: {stringFormat: "{0:N0}"}})");
+    hidden->SetText(14000);
+    shown->SetText(14000);
+    hidden->Hide();
+    Localization::Get().SetLanguage("Spanish");
+    EXPECT_FALSE(hidden->IsActiveSelf());
+    EXPECT_TRUE(shown->IsActiveSelf());
+    EXPECT_EQ(shown->GetComponent<Text>()->GetText(), "14.000");
+    EXPECT_EQ(hidden->GetComponent<Text>()->GetText(), "14.000");
+}
+
 TEST_F(WidgetTest, FaultyFormatIsReportedAndChangesNothing) {
     const auto setter = Make<SetTextCore>(R"({active: false, Text: {text: old}, SetTextUI: {stringFormat: "%s {1}"}})");
     setter->SetText("new");

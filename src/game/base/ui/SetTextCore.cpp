@@ -41,12 +41,15 @@ void SetTextCore::Remember(ShownNumber number) {
     Localization::Get().onLanguageChanged.AddLazyListener(this, &SetTextCore::WriteAgain);
 }
 
+// Only the marks change: a number that was hidden stays hidden.
 void SetTextCore::WriteAgain() {
+    const bool shows = std::exchange(showOnSet, false);
     std::visit(
         [this](const auto& number) {
             if constexpr (!std::is_same_v<std::decay_t<decltype(number)>, std::monostate>) Write(number);
         },
         shownNumber);
+    showOnSet = shows;
 }
 
 void SetTextCore::SetTextFormat(const FormatArgument& value) {
