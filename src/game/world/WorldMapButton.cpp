@@ -4,6 +4,7 @@
 #include "game/hub/GameController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/FocusScript.h"
+#include "game/tutorial/overlay/HideWhenCovered.h"
 #include "game/world/PlayerController.h"
 
 namespace game {
@@ -14,6 +15,11 @@ bool WorldMapButton::IsMapOpen(const GameController& hub) {
     const Ref<FirstStageScript> first = hub.stageActive.As<FirstStageScript>();
     return !first || hub.playerController->Wave() >= first->waveActivateWorldMap ||
            hub.CurrentTutorial() == TutorialStage::EVENTSUNLOCKED;
+}
+
+void WorldMapButton::OnInitialize() {
+    for (const Ref<HideWhenCovered>& hiding : GetObject().GetComponentsInChildren<HideWhenCovered>())
+        hiding->Initialize(*this);
 }
 
 void WorldMapButton::SetLevel(int level) {

@@ -30,6 +30,8 @@ public:
     }
 
 private:
+    void OnInitialize() override;
+
     Ref<Object> worldMap;
     Ref<Object> tutorialHand;
     Ref<FocusScript> focusCircle;

@@ -19,6 +19,7 @@
 #include "game/tutorial/InteractionBlocker.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/DirectedPlacementScript.h"
+#include "game/tutorial/overlay/HideWhenCovered.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/UI_Overlay.h"
 #include "game/ui/screens/InfoScript.h"
@@ -93,6 +94,8 @@ void StageScript::OnInitializeDependants() {
     stashUI->Initialize(*this);
     stashBorder->Initialize(*this);
     stashBorder->SetBuyButton(GetRouletteButton()->GetObject());
+    for (const Ref<HideWhenCovered>& hiding : GetObject().GetComponentsInChildren<HideWhenCovered>())
+        hiding->Initialize(*this);
 }
 
 void StageScript::InitializeStashUI() {

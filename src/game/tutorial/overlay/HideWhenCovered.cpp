@@ -7,8 +7,7 @@ namespace game {
 REGISTER(HideWhenCovered);
 
 void HideWhenCovered::OnLateUpdate() {
-    const Ref<BaseGameController> hub = BaseGameController::Current();
-    isCovered = hub && hub->IsCoveredByOverlay(pointedAt ? *pointedAt : GetObject());
+    isCovered = controllers && controllers->IsCoveredByOverlay(pointedAt ? *pointedAt : GetObject());
     if (!fade) {
         if (!isCovered) return;
         fade = GetComponent<CanvasGroup>();

@@ -29,6 +29,8 @@ void BottomGUIController::OnInitialize() {
     shopButton->Initialize(*this);
     collectionButton->Initialize(*this);
     bonusUI->Initialize(*this);
+    for (const Ref<RefusedPress>& socket : GetObject().GetComponentsInChildren<RefusedPress>())
+        socket->Initialize(*this);
     SetCanUseCollection(saveGame().GetInt(SAVE_CanUseCollection) == 1);
     leaderboardButton->Initialize(*this);
     leaderboardButton->SetActive(controllers->IsCohort({CohortType::StageTournament}));

@@ -66,7 +66,7 @@ void RefusePress(Object& shaken, std::string_view term, std::optional<float> dis
 }
 
 void RefusedPress::Refuse() {
-    const Ref<BaseGameController> hub = BaseGameController::Current();
+    const Ref<BaseGameController> hub = controllers;
     std::optional<int> wave;
     if (hub && opensAt == OpensAtWave::Shop) wave = hub->gameSettings->waveUnlockShop;
     // The map opens once the wave of that number has been reached, counting from nought.

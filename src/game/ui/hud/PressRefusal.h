@@ -3,6 +3,7 @@
 #include "engine/input/PointerModule.h"
 
 #include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
 
 namespace game {
 
@@ -67,12 +68,12 @@ public:
 };
 
 // Something that cannot be pressed yet, such as the place of a button still to come. A press says why.
-class RefusedPress : public Component {
+class RefusedPress : public GameBehaviour {
 public:
     void Refuse();
 
     static void Describe(auto& d) {
-        Component::Describe(d);
+        GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, term);
         FIELDS(d, opensAt);
         OPERATIONS(d, Refuse);

@@ -8,6 +8,7 @@
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/hub/GameSettings.h"
+#include "game/ui/hud/PressRefusal.h"
 #include "game/ui/hud/TopUIGroup.h"
 #include "game/ui/hud/TopUIGroupBar.h"
 #include "game/ui/text/LocalizationChange.h"
@@ -44,6 +45,8 @@ void TopUI::OnInitialize() {
     groupBar->Initialize(*this);
     worldMapButton->Initialize(*this);
     goalUI->Initialize(*this);
+    for (const Ref<RefusedPress>& socket : GetObject().GetComponentsInChildren<RefusedPress>())
+        socket->Initialize(*this);
     CreateRows();
     UpdateWaveGroupsAppearance();
     UpdateFightBossButtonVisibility();

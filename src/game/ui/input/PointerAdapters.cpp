@@ -1,9 +1,6 @@
 #include "game/ui/input/PointerAdapters.h"
 
-#include "game/base/BaseGameController.h"
 #include "game/base/ui/UIDragHandler.h"
-#include "game/ui/screens/InfoScript.h"
-#include "platform/Services.h"
 
 namespace game {
 
@@ -42,8 +39,7 @@ void CursorHandScript::OnLateUpdate() {
 
 void OpenHyperlinks::OnPointerClick(const Pointer& pointer) {
     if (GetComponent<Text>()->LinkAt(ScreenToWorld(pointer.position)).empty()) return;
-    platform::Get().pages.OpenPrivacyPage();
-    if (const Ref<BaseGameController> hub = BaseGameController::Current()) hub->infoBox->ShowPrivacyPolicy();
+    onLinkTapped.Invoke();
 }
 
 }  // namespace game
