@@ -15,13 +15,17 @@
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/economy/rewards/AchievementController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameSettings.h"
+#include "game/services/ads/AdSettings.h"
 #include "game/services/device/HapticController.h"
 #include "game/services/notifications/NotificationController.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/FoldOutMenuUIController.h"
 #include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/PressRefusal.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/hud/TopUIGroup.h"
 #include "game/ui/input/WorldPosFromClick.h"
@@ -195,8 +199,8 @@ TEST_F(HudTest, APressOnWhatIsLockedShakesItAndSaysWhyInBothLanguages) {
     const std::map<std::string, std::string> opener = {{"MapSocket", "Opens at wave 11."},
                                                        {"ShopSocket", "Opens at wave 13."},
                                                        {"CardsSocket", "Opens at wave 13."},
-                                                       {"MoneySocket", "Opens once the first lessons are done."},
-                                                       {"SpeedSocket", "Opens once the first lessons are done."}};
+                                                       {"MoneySocket", "Opens at wave 9."},
+                                                       {"SpeedSocket", "Opens at wave 9."}};
     ASSERT_TRUE(opener.contains(socket->Name())) << socket->Name();
     const std::string& why = opener.at(socket->Name());
     Play(fmt::format("expect \"{}\"", why));
@@ -214,6 +218,32 @@ TEST_F(HudTest, APressOnWhatIsLockedShakesItAndSaysWhyInBothLanguages) {
     Play("expect \"Mejora la carta Almacén para abrir este hueco.\"\nwait 1");
     EXPECT_FALSE((*locked)->isUnlocked);
     EXPECT_EQ((*locked)->Position(), slot);
+}
+
+// The boosts open once the first lessons are done and enough waves are cleared: their places say what is missing.
+TEST_F(HudTest, TheBoostPlacesNameTheLessonsOrTheWaveThatOpensThem) {
+    SkipTutorialAndOffer(simulation);
+    const int opening = Hub().gameSettings->adSettings->waveUnlockBoosters;
+    const std::string lessons = "Opens once the first lessons are done.";
+    const std::string wave = fmt::format("Opens at wave {}.", opening + 1);
+    struct Case {
+        bool lessonsDone;
+        int wavesCleared;
+        const std::string& line;
+    };
+    for (const Case& each :
+         {Case{false, 0, lessons}, Case{false, opening, lessons}, Case{true, 0, wave}, Case{true, opening - 1, wave}}) {
+        SCOPED_TRACE(fmt::format("lessons done {}, waves cleared {}", each.lessonsDone, each.wavesCleared));
+        Hub().tutorialController->EditState().completedFirstSteps = each.lessonsDone;
+        Hub().achievements->SetCountWavesCleared(each.wavesCleared);
+        for (const char* place : {"MoneySocket", "SpeedSocket"}) {
+            playtest::Sight::Find(place)->GetComponent<RefusedPress>()->Refuse();
+            Play(fmt::format("expect \"{}\"\nwait 3", each.line));
+        }
+    }
+    Localization::Get().SetLanguage("Spanish");
+    playtest::Sight::Find("MoneySocket")->GetComponent<RefusedPress>()->Refuse();
+    Play(fmt::format("expect \"Se abre en la oleada {}.\"", opening + 1));
 }
 
 TEST_F(HudTest, InSpanishNumbersTakeSpanishMarksButLogsKeepThePlainOnes) {

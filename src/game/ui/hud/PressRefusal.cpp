@@ -7,6 +7,8 @@
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
@@ -72,7 +74,11 @@ void RefusedPress::Refuse() {
     // The map opens once the wave of that number has been reached, counting from nought.
     const Ref<FirstStageScript> first = hub ? hub->stageActive.As<FirstStageScript>() : nullptr;
     if (first && opensAt == OpensAtWave::WorldMap) wave = first->waveActivateWorldMap + 1;
-    RefusePress(GetObject(), term.key, std::nullopt, wave ? fmt::format("{}", *wave) : std::string());
+    // The boosts open once the lessons are done and that many waves are cleared, that is at the wave after them.
+    const bool lessonsDone = hub && hub->tutorialController->CompletedFirstSteps();
+    if (lessonsDone && opensAt == OpensAtWave::Boosts) wave = hub->gameSettings->adSettings->waveUnlockBoosters + 1;
+    const std::string_view said = opensAt == OpensAtWave::Boosts && wave ? termOpensAtWave.key : term.key;
+    RefusePress(GetObject(), said, std::nullopt, wave ? fmt::format("{}", *wave) : std::string());
 }
 
 void RefuseWhileDisabled::OnPointerClick(const Pointer& /*pointer*/) {

@@ -49,7 +49,7 @@ void RefusePress(Object& shaken, std::string_view term, std::optional<float> dis
                  std::string_view value = {});
 
 // The wave that opens a button still to come, which its place names when pressed.
-NAMED_ENUM(OpensAtWave, None, WorldMap, Shop);
+NAMED_ENUM(OpensAtWave, None, WorldMap, Shop, Boosts);
 
 // Says a line through the battle's refusal, if the scene has one.
 void SayInLine(std::string_view term, std::string_view value = {});
@@ -75,13 +75,15 @@ public:
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, term);
-        FIELDS(d, opensAt);
+        FIELDS(d, opensAt, termOpensAtWave);
         OPERATIONS(d, Refuse);
     }
 
     // Given a wave, the term's parameter is its number.
     Term term;
     OpensAtWave opensAt = OpensAtWave::None;
+    // The boosts' line once the lessons are done: only the waves are missing then.
+    Term termOpensAtWave{"refusedOpensAtWave"};
 };
 
 }  // namespace game
