@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/cards/CardsTest.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
+#include "game/cards/tiles/CardUIScript.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -73,6 +74,30 @@ TEST_F(Chest, EveryChestKeepsItsPromisesAndFitsTheOverview) {
             for (const DropResult& drop : roll.AllResults()) ++tiles[drop];
             ASSERT_LE(tiles.size(), 12u) << box->name;
         }
+}
+
+// A short summary stands large between the heading and the buttons, not as a small row adrift in the screen.
+TEST_F(Chest, AShortSummaryFillsTheScreenBetweenTheHeadingAndTheButtons) {
+    Queue(Chests().bossDefeatedBox->name);
+    TapThroughReveal();
+    const Object& screen = Find<LootboxOpeningScript>()->GetObject();
+    float covered = 0;
+    int shown = 0;
+    std::optional<Rect> tiles;
+    for (const Ref<CardUIScript>& tile : screen.Find("Overview")->GetComponentsInChildren<CardUIScript>()) {
+        if (!tile->GetObject().IsActiveInHierarchy()) continue;
+        const Rect each = tile->GetObject().WorldRect();
+        covered += each.Size().x * each.Size().y;
+        ++shown;
+        tiles = tiles ? tiles->Including(each.min).Including(each.max) : each;
+    }
+    // The boss chest's usual summary: three cards and its crystals.
+    ASSERT_EQ(shown, 4);
+    const Vec2 whole = screen.Find("Backdrop")->WorldRect().Size();
+    EXPECT_GT(covered / (whole.x * whole.y), 0.25f);
+    EXPECT_LT(tiles->max.y, screen.Find("Heading")->WorldRect().min.y);
+    for (const char* below : {"Offers", "Claim", "ExtraAbove"})
+        EXPECT_GT(tiles->min.y, screen.Find(below)->WorldRect().max.y) << below;
 }
 
 TEST_F(Chest, AKilledOpeningResumesAndGrantsOnce) {

@@ -109,7 +109,10 @@ private:
     void FireHapticFeedback();
 
     void ShowOverview();
-    void FitOverview();
+    // The scale for many drops, set once as the overview shows.
+    Vec2 CrowdedScale() const;
+    // A short summary is enlarged to stand in the middle of the screen, in rows of two.
+    void FitOverview(std::size_t shownTiles);
     std::size_t FillTiles(const CardCounter& amounts, std::size_t firstTile);
     void UpdateButtonStates();
     void UpdateGemCounter();
@@ -179,6 +182,8 @@ private:
     CardCounter cardAmountsRV;
     std::vector<Ref<CardUIScript>> overviewCards;
     Vec2 overviewGridSize{0};
+    int overviewColumns = 0;
+    Vec2 overviewScale{1};
     double claimTimer = 0;
     // The overview has shown this roll once, so its bars do not fill again.
     bool skipFillbar = false;

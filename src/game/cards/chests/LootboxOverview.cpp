@@ -22,8 +22,10 @@ constexpr int kExtraDropsPrice = 4;
 // From these numbers of tiles on, squat screens shrink the overview.
 constexpr std::size_t kCrowdedOnTablet = 5;
 constexpr std::size_t kCrowded = 10;
-constexpr std::size_t kFewCards = 3;
-constexpr float kFewCardsScale = 1.35f;
+// Up to this many tiles stand in rows of two, as large as the room between the heading and the buttons allows.
+constexpr std::size_t kFewCards = 4;
+constexpr int kFewCardsColumns = 2;
+constexpr float kFewCardsScale = 1.55f;
 
 using Aspect = ScreenInfo::AspectRatioType;
 
@@ -32,11 +34,13 @@ using Aspect = ScreenInfo::AspectRatioType;
 void LootboxOpeningScript::OnCreate() {
     InfoPopup::OnCreate();
     overviewGridSize = overviewGrid->cellSize;
+    overviewColumns = overviewGrid->columns;
     for (int i = 0; i < overviewMax; ++i) overviewCards.push_back(Instantiate(overviewTile, overviewContent));
 }
 
 void LootboxOpeningScript::ShowOverview() {
     phase = Phase::Overview;
+    overviewScale = CrowdedScale();
     // The tiles start their bars with delayed calls, by which time the animation has shown them.
     UpdateOverview();
     if (IsExtraCardRVAllowed()) {
@@ -45,10 +49,9 @@ void LootboxOpeningScript::ShowOverview() {
     }
     animator->SetTrigger(kOverviewTrigger);
     UpdateGemCounter();
-    FitOverview();
 }
 
-void LootboxOpeningScript::FitOverview() {
+Vec2 LootboxOpeningScript::CrowdedScale() const {
     const std::size_t count = cardAmounts.size();
     const Aspect aspect = ScreenInfo::AspectRatio();
     Vec2 scale(1);
@@ -56,9 +59,14 @@ void LootboxOpeningScript::FitOverview() {
     if (count >= kCrowded && aspect == Aspect::Port_2x3) scale = cardOverviewScale2x3;
     if (count >= kCrowdedOnTablet && count < kCrowded && platform::Get().device.IsIPad())
         scale = cardOverviewScale3x4_iPad;
+    return scale;
+}
+
+void LootboxOpeningScript::FitOverview(std::size_t shownTiles) {
     // A few cards in one short row would be lost in the screen.
-    if (count <= kFewCards) scale = Vec2(kFewCardsScale);
-    overviewContent->SetLocalScale(scale);
+    const bool few = shownTiles <= kFewCards;
+    overviewGrid->columns = few ? kFewCardsColumns : overviewColumns;
+    overviewContent->SetLocalScale(few ? Vec2(kFewCardsScale) : overviewScale);
 }
 
 void LootboxOpeningScript::UpdateOverview() {
@@ -66,6 +74,7 @@ void LootboxOpeningScript::UpdateOverview() {
     UpdateGemCounter();
     overviewGrid->SetCellSize(overviewGridSize * overviewCardScale);
     const std::size_t used = FillTiles(cardAmountsRV, FillTiles(cardAmounts, 0));
+    FitOverview(used);
     for (std::size_t i = used; i < overviewCards.size(); ++i) {
         overviewCards[i]->action = CardUIScript::ClickEventAction::None;
         overviewCards[i]->Hide();
