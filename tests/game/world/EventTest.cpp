@@ -463,8 +463,10 @@ TEST_F(EventWeek, FromTheUnlockThroughTheEventToTheRewardAndTheNextOne) {
         "Play\nwait 3");
     EXPECT_EQ(Hub().stageActive->StageName(), "EventStage_2");
     EXPECT_EQ(Tournament().CurrentTournamentState(), TournamentController::ActivityState::Active);
-    // The earnings of the time skipped may greet the player here; they are claimed first.
-    if (playtest::Sight::Find("OfflineEarnings/Window/Claim")) Play("tap OfflineEarnings/Window/Claim\nwait 2");
+    // Back on the event island after the long absence, its earnings greet the player; they are claimed first.
+    Play(
+        "expect OfflineEarnings/Window/Claim 5\ntap OfflineEarnings/Window/Claim\nwait 2\nexpect-no "
+        "OfflineEarnings/Window/Claim");
 
     Play("tap CardsButton\nwait 1\ntap AlliesTab\nexpect AlliesPage/Allies/Ally/Face 2");
 }
