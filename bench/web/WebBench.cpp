@@ -128,6 +128,10 @@ struct Play {
     Stage stage = Stage::Starting;
     bool launched = false;
     double startMilliseconds = 0;
+    // On the page's clock, where the page's own long tasks can be set against them.
+    double playStartPageMilliseconds = 0;
+    double playEndPageMilliseconds = 0;
+    double chestStartPageMilliseconds = 0;
     FrameTimes playing;
     FrameTimes chest;
     Clock::time_point stageStart;
@@ -139,10 +143,12 @@ void FinishPlay() {
     emscripten_cancel_main_loop();
     const Play& play = *playing;
     const std::string results =
-        fmt::format(R"({{"startMs":{:.1f},"playFrames":{},{},"chestFrames":{},"chestFirstFrameMs":{:.2f},{}}})",
+        fmt::format(R"({{"startMs":{:.1f},"playFrames":{},{},"chestFrames":{},"chestFirstFrameMs":{:.2f},{},)"
+                    R"("playStartPageMs":{:.1f},"playEndPageMs":{:.1f},"chestStartPageMs":{:.1f}}})",
                     play.startMilliseconds, play.playing.milliseconds.size(), play.playing.Json("playFrame"),
                     play.chest.milliseconds.size(), play.chest.milliseconds.empty() ? 0 : play.chest.milliseconds[0],
-                    play.chest.Json("chestFrame"));
+                    play.chest.Json("chestFrame"), play.playStartPageMilliseconds, play.playEndPageMilliseconds,
+                    play.chestStartPageMilliseconds);
     engine::Log::Info(results);
     Publish(results.c_str());
 }
@@ -184,16 +190,20 @@ void PlayFrameOrFail() {
             if (!playtest::Sight::Find("BuySize/Buy")) break;
             play.stage = Play::Stage::Playing;
             play.stageStart = Clock::now();
+            play.playStartPageMilliseconds = emscripten_get_now();
             [[fallthrough]];
         case Play::Stage::Playing:
             play.playing.Add(start);
-            if (seconds() >= kDrawnSeconds) play.stage = Play::Stage::ToTheChest;
+            if (seconds() < kDrawnSeconds) break;
+            play.stage = Play::Stage::ToTheChest;
+            play.playEndPageMilliseconds = emscripten_get_now();
             break;
         case Play::Stage::ToTheChest: break;
         case Play::Stage::Chest:
             if (play.chest.milliseconds.empty()) {
                 if (!playtest::Sight::Find("\"Boss Chest\"")) break;
                 play.stageStart = Clock::now();
+                play.chestStartPageMilliseconds = emscripten_get_now();
             }
             play.chest.Add(start);
             if (seconds() >= 1) FinishPlay();

@@ -51,11 +51,27 @@ async function onAPhone(slowdown) {
     await page.setViewport({width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true});
     const session = await page.target().createCDPSession();
     await session.send('Emulation.setCPUThrottlingRate', {rate: slowdown});
+    // The page's long tasks, the game's frames and whatever the browser does between them alike.
+    await page.evaluateOnNewDocument(() => {
+      window.benchLongTasks = [];
+      new PerformanceObserver((list) => {
+        for (const task of list.getEntries()) window.benchLongTasks.push([task.startTime, task.duration]);
+      }).observe({type: 'longtask', buffered: true});
+    });
     await page.goto(site + 'bench.html?' + query);
     await page.waitForFunction(() => typeof Module !== 'undefined' && Module.benchResults, {timeout: 900000,
                                                                                               polling: 1000});
     const results = await page.evaluate(() => Module.benchResults);
     if (results.error) throw new Error(`bench.html?${query}: ${results.error}`);
+    if (results.playStartPageMs !== undefined) {
+      // The page's longest task while its frames are measured: from the first frame of play on, and on the chest's
+      // screen, leaving out the battle played on undrawn in between.
+      const tasks = await page.evaluate(() => window.benchLongTasks);
+      const longest = (from, to) => Math.max(0, ...tasks.filter(([start, length]) => start + length > from &&
+                                                                  start < to).map(([, length]) => length));
+      results.playLongestTaskMs = longest(results.playStartPageMs, results.playEndPageMs);
+      results.chestLongestTaskMs = longest(results.chestStartPageMs, Infinity);
+    }
     return results;
   });
   const battle = await measure('drawn');

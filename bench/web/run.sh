@@ -23,7 +23,9 @@ for slowdown, f in web['phone'].items():
     print('    from the first frame of play (%d frames) p50 %.1f, p95 %.1f, longest %.1f;' % (f['playFrames'],
           f['playFrameP50Ms'], f['playFrameP95Ms'], f['playFrameLongestMs']))
     print('    the chest screen: its first frame %.1f, the longest of its first second %.1f' % (
-          f['chestFirstFrameMs'], f['chestFrameLongestMs']))" "$1"
+          f['chestFirstFrameMs'], f['chestFrameLongestMs']))
+    print('    the page\'s longest task (frames and all between them): from the first frame of play %.1f, on the chest screen %.1f' % (
+          f.get('playLongestTaskMs', 0), f.get('chestLongestTaskMs', 0)))" "$1"
 }
 
 # Each file as it lies and as the build compressed it, and what the first frame of play waits for.

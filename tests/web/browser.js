@@ -203,9 +203,37 @@ async function onAPhone() {
       }
     };
   });
+  // The page's long tasks: its frames, and the browser's own work between them.
+  await page.evaluateOnNewDocument(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => {
+      for (const task of list.getEntries()) window.longTasks.push([task.startTime, task.duration]);
+    }).observe({type: 'longtask', buffered: true});
+  });
+  let drawnByTheGame = 0;
+  page.on('console', (message) => drawnByTheGame += message.text().includes('rasterised by the game instead'));
   const session = await page.createCDPSession();
   await page.goto(url, {waitUntil: 'load'});
   await firstFrameOfPlay(page);
+  const playing = await page.evaluate(() => performance.now());
+  // The battle's pictures are rasterised by the browser, off the game's frames, each in a short task of its own: a
+  // picture that the game rasterised itself would hold up one frame for several hundred milliseconds.
+  const pictures = () => page.evaluate(() => Module.islekeepRasteriser || {asked: 0, drawn: 0, failed: 0});
+  await until('the battle\'s pictures', async () => {
+    const {asked, drawn, failed} = await pictures();
+    return asked > 0 && drawn + failed === asked;
+  }, 20);
+  const {drawn, failed, longestMs} = await pictures();
+  figures.phonePicturesFromTheBrowser = drawn;
+  figures.phoneLongestPictureMs = Math.round(longestMs);
+  if (failed > 0 || drawn < 20 || drawnByTheGame > 0)
+    fail(`the browser drew ${drawn} of the battle's pictures, failed at ${failed}, and ${drawnByTheGame} did not fit`);
+  // Generous, for a busy machine: the island alone takes the game's own rasteriser 200 ms and more.
+  if (longestMs > 150) fail(`the browser took ${figures.phoneLongestPictureMs} ms over one picture`);
+  // The page's longest task past the first frame of play, which starts the game, as a figure: on this machine it is
+  // mostly the software drawing of a canvas of 1170 x 2532, and the game's own work.
+  const tasks = await page.evaluate((from) => window.longTasks.filter(([start]) => start > from), playing);
+  figures.phoneLongestTaskAsPicturesCameMs = Math.round(Math.max(0, ...tasks.map(([, length]) => length)));
   await pause(0.5);
   const before = await soundState(page);
   // A browser that lets sound start without a gesture could not tell a page that wakes it from one that does not.

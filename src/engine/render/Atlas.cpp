@@ -63,7 +63,8 @@ void Atlas::TextureDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-Atlas::Atlas(SDL_Renderer* renderer, int workers) : renderer(renderer), rasteriser(workers) {}
+Atlas::Atlas(SDL_Renderer* renderer, int workers, std::unique_ptr<OutsideRasteriser> outside)
+    : renderer(renderer), rasteriser(workers), outside(std::move(outside)) {}
 
 Atlas::~Atlas() = default;
 
@@ -72,6 +73,7 @@ void Atlas::BeginFrame(float scale) {
     steadyFrames = std::exchange(askedScale, scale) == scale ? steadyFrames + 1 : 0;
     if (windowScale == 0 || steadyFrames >= kSettleFrames) windowScale = askedScale;
     complete = windowScale == askedScale;
+    TakeOutsideAnswers(true);
     rasteriser.RunFor(kRasteriseBudget);
     if (!UploadFinished(true)) MakeSpareIfNeeded();
     LetGoOfUnusedPages();
@@ -86,6 +88,11 @@ void Atlas::MakeSpareIfNeeded() {
 
 void Atlas::Complete() {
     windowScale = askedScale;
+    // The outside rasteriser answers only between frames, so what is out with it is rasterised here; its later
+    // answers find nothing waiting for them.
+    TakeOutsideAnswers(false);
+    for (auto& [ticket, job] : outsideJobs) rasteriser.Add(ticket, std::move(job));
+    outsideJobs.clear();
     rasteriser.AwaitAll();
     UploadFinished(false);
 }
@@ -168,7 +175,40 @@ const Atlas::Raster* Atlas::NearestGlyph(char32_t codePoint, float step, float o
 void Atlas::Ask(const Request& request, Rasteriser::Job job) {
     const std::uint64_t ticket = ++nextTicket;
     requests.emplace(ticket, request);
+    if (outside && request.sprite && outside->Start(ticket, request.sprite->file, request.size)) {
+        outsideJobs.emplace(ticket, std::move(job));
+        return;
+    }
     rasteriser.Add(ticket, std::move(job));
+}
+
+void Atlas::TakeOutsideAnswers(bool withinBudget) {
+    if (!outside) return;
+    // Taking a picture in copies it, so a frame takes about as many as it can upload.
+    std::size_t taken = 0;
+    while (!withinBudget || taken < kUploadBudget) {
+        std::optional<OutsideRasteriser::Answer> answer = outside->TakeAnswer();
+        if (!answer) break;
+        taken += std::max<std::size_t>(answer->bitmap.pixels.size(), 1);
+        auto job = outsideJobs.extract(answer->ticket);
+        const auto asked = requests.find(answer->ticket);
+        if (job.empty() || asked == requests.end()) continue;
+        // Fitted inside the size asked, as the game's own would be: as large as it along one side.
+        const glm::ivec2 size = asked->second.size;
+        const glm::ivec2 came = glm::ivec2(answer->bitmap.width, answer->bitmap.height) - 2;
+        const bool fits = came.x <= size.x + 1 && came.y <= size.y + 1 &&
+                          (std::abs(came.x - size.x) <= 1 || std::abs(came.y - size.y) <= 1);
+        if (answer->error.empty() && !answer->bitmap.pixels.empty() && fits) {
+            rasteriser.Deliver({answer->ticket, {std::move(answer->bitmap)}});
+            continue;
+        }
+        const std::string why = !answer->error.empty()          ? answer->error
+                                : answer->bitmap.pixels.empty() ? std::string("no pixels came")
+                                                                : fmt::format("it came at {}x{}", came.x, came.y);
+        Log::Info(fmt::format("The sprite {} at {}x{} is rasterised by the game instead: {}",
+                              asked->second.sprite->name, size.x, size.y, why));
+        rasteriser.Add(answer->ticket, std::move(job.mapped()));
+    }
 }
 
 bool Atlas::UploadFinished(bool withinBudget) {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/OutsideRasteriser.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Skyline.h"
 #include "engine/render/Sprite.h"
@@ -13,9 +14,10 @@ struct SDL_Texture;
 namespace engine {
 
 // Rasterises sprites and glyphs at about the size they are drawn, and packs them into a few textures so that
-// a frame is a few batches. A picture is rasterised ahead on a worker where there is one, or else by the game
-// thread at the start of a later frame, within a time budget a frame; until it is uploaded the nearest size
-// already held stands in for it. The game thread uploads within a budget a frame.
+// a frame is a few batches. A picture is rasterised ahead on a worker where there is one, or else by an outside
+// rasteriser such as the browser's, or else by the game thread at the start of a later frame, within a time budget
+// a frame; until it is uploaded the nearest size already held stands in for it. The game thread uploads within a
+// budget a frame.
 // While the window's scale keeps changing, what is held is stretched, and it is rasterised afresh once the
 // scale has settled. Pages that nothing has drawn from for a while are let go, and a spare one is made ahead of need.
 class Atlas {
@@ -30,7 +32,8 @@ public:
         Rect box;
     };
 
-    Atlas(SDL_Renderer* renderer, int workers);
+    // An outside rasteriser, where there is one, is asked for every sprite first.
+    Atlas(SDL_Renderer* renderer, int workers, std::unique_ptr<OutsideRasteriser> outside = nullptr);
     ~Atlas();
 
     // `scale` is pixels per design unit.
@@ -78,6 +81,8 @@ private:
     static const Raster* Nearest(const std::vector<Raster>& rasters, glm::ivec2 size);
     const Raster* NearestGlyph(char32_t codePoint, float step, float outlineShare) const;
     void Ask(const Request& request, Rasteriser::Job job);
+    // Hands what the outside rasteriser has finished to the uploads, and what it failed to the rasteriser.
+    void TakeOutsideAnswers(bool withinBudget);
     void Upload(Rasteriser::Result result);
     // Whether anything was uploaded.
     bool UploadFinished(bool withinBudget);
@@ -89,6 +94,9 @@ private:
 
     SDL_Renderer* renderer;
     Rasteriser rasteriser;
+    std::unique_ptr<OutsideRasteriser> outside;
+    // The pictures out with the outside rasteriser, with the job that rasterises each here instead.
+    std::unordered_map<std::uint64_t, Rasteriser::Job> outsideJobs;
     float windowScale = 0;
     float askedScale = 0;
     int steadyFrames = 0;

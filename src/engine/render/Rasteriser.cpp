@@ -37,6 +37,11 @@ void Rasteriser::RunFor(std::chrono::microseconds budget) {
     } while (std::chrono::steady_clock::now() - start < budget);
 }
 
+void Rasteriser::Deliver(Result result) {
+    const std::scoped_lock held(lock);
+    finished.push_back(std::move(result));
+}
+
 std::optional<Rasteriser::Result> Rasteriser::TakeFinished() {
     const std::scoped_lock held(lock);
     if (finished.empty()) return std::nullopt;

@@ -35,6 +35,8 @@ public:
     Rasteriser(const Rasteriser&) = delete;
 
     void Add(std::uint64_t ticket, Job job);
+    // Takes a picture finished elsewhere in among the finished jobs.
+    void Deliver(Result result);
     // The oldest finished job, if any.
     std::optional<Result> TakeFinished();
     // Without workers, runs waiting jobs in the order they came until this much time has gone, and at least one.

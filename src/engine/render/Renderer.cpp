@@ -21,9 +21,16 @@ int Workers() {
     constexpr unsigned kMostWorkers = 2;
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostWorkers));
 }
+std::unique_ptr<OutsideRasteriser> Outside() {
+    return nullptr;
+}
 #else
 int Workers() {
     return 0;
+}
+// Without threads the page rasterises the pictures, where it can, off the game's frames.
+std::unique_ptr<OutsideRasteriser> Outside() {
+    return MakeBrowserRasteriser();
 }
 #endif
 
@@ -44,7 +51,8 @@ float Longer(Vec2 size) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target) : target(target), isSoftware(IsSoftware(target)), atlas(target, Workers()) {}
+Renderer::Renderer(SDL_Renderer* target)
+    : target(target), isSoftware(IsSoftware(target)), atlas(target, Workers(), Outside()) {}
 
 void Renderer::Draw(Vec2 origin, SDL_Color bars) {
     const Vec2 screen = Screen::Size();

@@ -1,5 +1,6 @@
 #include <SDL_render.h>
 
+#include <deque>
 #include <filesystem>
 
 #include "engine/render/Atlas.h"
@@ -203,6 +204,108 @@ TEST_F(AtlasTest, APictureOfALetGoPageIsRebuiltTheSame) {
     const Atlas::Region still = coinAsked();
     EXPECT_EQ(still.texture, kept.texture);
     EXPECT_EQ(Shown(still), keptShown);
+}
+
+// Stands for the browser's rasteriser: takes what it is asked and answers only when the test says.
+struct FakeOutside final : OutsideRasteriser {
+    struct Asked {
+        std::uint64_t ticket;
+        std::string file;
+        glm::ivec2 size;
+    };
+    struct Shared {
+        bool refuses = false;
+        std::vector<Asked> asked;
+        std::deque<Answer> answers;
+    };
+
+    explicit FakeOutside(std::shared_ptr<Shared> shared) : shared(std::move(shared)) {}
+    bool Start(std::uint64_t ticket, const std::string& file, glm::ivec2 size) override {
+        if (shared->refuses) return false;
+        shared->asked.push_back({ticket, file, size});
+        return true;
+    }
+    std::optional<Answer> TakeAnswer() override {
+        if (shared->answers.empty()) return std::nullopt;
+        Answer answer = std::move(shared->answers.front());
+        shared->answers.pop_front();
+        return answer;
+    }
+
+    std::shared_ptr<Shared> shared;
+};
+
+constexpr std::uint32_t kGreen = 0xff00ff00;
+
+// A padded picture of one colour at the size asked, as the page would send it.
+OutsideRasteriser::Answer Painted(const FakeOutside::Asked& asked) {
+    const int width = asked.size.x + 2;
+    const int height = asked.size.y + 2;
+    return {asked.ticket,
+            Bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, kGreen)}};
+}
+
+TEST_F(AtlasTest, AnOutsideRasterisersPictureIsDrawnOnceItAnswersHoweverLate) {
+    auto shared = std::make_shared<FakeOutside::Shared>();
+    Atlas atlas(target, 0, std::make_unique<FakeOutside>(shared));
+    Atlas::Region glyph;
+    for (int frame = 0; frame < 30; ++frame) {
+        atlas.BeginFrame(kScale);
+        EXPECT_EQ(atlas.For(coin, 60).texture, nullptr);
+        glyph = atlas.ForGlyph(U'g', 30, 0);
+        EXPECT_FALSE(atlas.IsComplete());
+    }
+    // Asked once, and the game thread has left it alone, while glyphs stay with the game's own rasteriser.
+    ASSERT_EQ(shared->asked.size(), 1u);
+    EXPECT_EQ(shared->asked[0].file, coin.Info()->file);
+    EXPECT_NE(glyph.texture, nullptr);
+
+    shared->answers.push_back(Painted(shared->asked[0]));
+    atlas.BeginFrame(kScale);
+    const Atlas::Region region = atlas.For(coin, 60);
+    atlas.ForGlyph(U'g', 30, 0);
+    ASSERT_NE(region.texture, nullptr);
+    EXPECT_TRUE(atlas.IsComplete());
+    EXPECT_EQ(Shown(region), std::vector<std::uint32_t>(16 * 16, kGreen));
+}
+
+// Where the outside rasteriser refuses a picture, fails at it or sends another size, the game's own draws it; and a
+// window that waits for every picture, as a screenshot does, does not wait for the outside one, whose late answer
+// then changes nothing.
+TEST_F(AtlasTest, WhatTheOutsideRasteriserCannotDoOrHasNotDoneYetTheGameRasterises) {
+    Atlas reference = MakeAtlas(0);
+    const std::vector<std::uint32_t> drawnHere = Shown(Whole(reference, [&] { return reference.For(coin, 60); }));
+    ASSERT_NE(drawnHere, std::vector<std::uint32_t>(16 * 16, kGreen));
+
+    enum class Outside { Refuses, Fails, SendsAnotherSize, IsLate };
+    for (const Outside outside : {Outside::Refuses, Outside::Fails, Outside::SendsAnotherSize, Outside::IsLate}) {
+        auto shared = std::make_shared<FakeOutside::Shared>();
+        shared->refuses = outside == Outside::Refuses;
+        Atlas atlas(target, 0, std::make_unique<FakeOutside>(shared));
+        atlas.BeginFrame(kScale);
+        atlas.For(coin, 60);
+        if (outside == Outside::Fails) shared->answers.push_back({shared->asked.at(0).ticket, {}, "no canvas"});
+        if (outside == Outside::SendsAnotherSize) {
+            FakeOutside::Asked other = shared->asked.at(0);
+            other.size /= 2;
+            shared->answers.push_back(Painted(other));
+        }
+        if (outside == Outside::IsLate) {
+            atlas.Complete();
+        } else {
+            for (int frame = 0; frame < 5; ++frame) atlas.BeginFrame(kScale);
+        }
+        atlas.BeginFrame(kScale);
+        Atlas::Region region = atlas.For(coin, 60);
+        EXPECT_TRUE(atlas.IsComplete()) << static_cast<int>(outside);
+        EXPECT_EQ(Shown(region), drawnHere) << static_cast<int>(outside);
+
+        if (outside != Outside::IsLate) continue;
+        shared->answers.push_back(Painted(shared->asked.at(0)));
+        atlas.BeginFrame(kScale);
+        region = atlas.For(coin, 60);
+        EXPECT_EQ(Shown(region), drawnHere);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,185 @@
+#include "engine/render/OutsideRasteriser.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+#endif
+
+namespace engine {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// The page rasterises a picture from its SVG as an image, drawn into a canvas of the size asked for, in a task of its
+// own after the image has decoded, one picture a task, so that the frames go on meanwhile. Its pixels come back
+// straight, not premultiplied, as 0xAARRGGBB, with the colour of the clear pixels beside the drawn ones taken from
+// them and the edges repeated once all round, as the game's own rasteriser gives them.
+// clang-format off
+EM_JS(int, BrowserRasteriserReady, (), {
+    return typeof document != 'undefined' && typeof Image == 'function' && typeof Blob == 'function' &&
+        typeof URL.createObjectURL == 'function' && typeof Image.prototype.decode == 'function' ? 1 : 0;
+});
+
+EM_JS(void, BrowserRasteriserStart, (int ticket, const char* svg, int length, int width, int height), {
+    // Counted, for the page's tests: pictures asked for, drawn and failed, and the longest drawing in milliseconds.
+    const rasteriser = Module.islekeepRasteriser || (Module.islekeepRasteriser =
+        {answers: [], drawing: [], busy: false, asked: 0, drawn: 0, failed: 0, longestMs: 0});
+    ++rasteriser.asked;
+    function answer(pixels, paddedWidth, paddedHeight, error) {
+        if (pixels) ++rasteriser.drawn;
+        else ++rasteriser.failed;
+        rasteriser.answers.push({ticket: ticket, pixels: pixels, width: paddedWidth, height: paddedHeight, error: error});
+    }
+    function draw(image) {
+        // The size the game's own rasteriser gives: the picture fitted inside the size asked, rounded up, in floats.
+        const naturalWidth = image.naturalWidth;
+        const naturalHeight = image.naturalHeight;
+        if (!(naturalWidth > 0 && naturalHeight > 0)) throw new Error('the picture has no size');
+        const scale = Math.fround(Math.min(Math.fround(width / naturalWidth), Math.fround(height / naturalHeight)));
+        const w = Math.ceil(Math.fround(naturalWidth * scale));
+        const h = Math.ceil(Math.fround(naturalHeight * scale));
+        const canvas = typeof OffscreenCanvas == 'function' ? new OffscreenCanvas(w, h) : document.createElement('canvas');
+        canvas.width = w;
+        canvas.height = h;
+        const context = canvas.getContext('2d', {willReadFrequently: true});
+        if (!context) throw new Error('no canvas to draw in');
+        context.drawImage(image, 0, 0, naturalWidth * scale, naturalHeight * scale);
+        const rgba = new Uint32Array(context.getImageData(0, 0, w, h).data.buffer);
+        const paddedWidth = w + 2;
+        const out = new Uint32Array(paddedWidth * (h + 2));
+        let r = 0, g = 0, b = 0, n = 0;
+        function add(next) {
+            if (next >>> 24 == 0) return;
+            r += next & 255;
+            g += (next >>> 8) & 255;
+            b += (next >>> 16) & 255;
+            ++n;
+        }
+        for (let y = 0; y < h; ++y) {
+            const row = y * w;
+            const into = (y + 1) * paddedWidth + 1;
+            for (let x = 0; x < w; ++x) {
+                let v = rgba[row + x];
+                if (v >>> 24 == 0) {
+                    // A clear pixel takes the colour of the drawn ones beside it, so that filtering shows no dark rim.
+                    r = g = b = n = 0;
+                    if (x > 0) add(rgba[row + x - 1]);
+                    if (x + 1 < w) add(rgba[row + x + 1]);
+                    if (y > 0) add(rgba[row - w + x]);
+                    if (y + 1 < h) add(rgba[row + w + x]);
+                    v = n > 0 ? ((r / n) | 0) | (((g / n) | 0) << 8) | (((b / n) | 0) << 16) : 0;
+                }
+                out[into + x] = ((v & 0xff00ff00) | ((v & 255) << 16) | ((v >>> 16) & 255)) >>> 0;
+            }
+            out[into - 1] = out[into];
+            out[into + w] = out[into + w - 1];
+        }
+        out.copyWithin(0, paddedWidth, 2 * paddedWidth);
+        out.copyWithin((h + 1) * paddedWidth, h * paddedWidth, (h + 1) * paddedWidth);
+        answer(out, paddedWidth, h + 2, "");
+    }
+    // One picture a task, in the order they decoded; each queued one draws itself and answers for itself.
+    function drawNext() {
+        const next = rasteriser.drawing.shift();
+        if (!next) {
+            rasteriser.busy = false;
+            return;
+        }
+        next();
+        setTimeout(drawNext, 0);
+    }
+    const url = URL.createObjectURL(new Blob([HEAPU8.slice(svg, svg + length)], {type: 'image/svg+xml'}));
+    const image = new Image();
+    image.src = url;
+    image.decode().then(function() {
+        rasteriser.drawing.push(function() {
+            const start = performance.now();
+            try {
+                draw(image);
+            } catch (error) {
+                answer(null, 0, 0, String(error && error.message || error));
+            }
+            URL.revokeObjectURL(url);
+            rasteriser.longestMs = Math.max(rasteriser.longestMs, performance.now() - start);
+        });
+        if (rasteriser.busy) return;
+        rasteriser.busy = true;
+        setTimeout(drawNext, 0);
+    }, function(error) {
+        URL.revokeObjectURL(url);
+        answer(null, 0, 0, 'the browser cannot decode it: ' + String(error && error.message || error));
+    });
+});
+
+// The oldest answer's ticket and padded size, and 1 if it has pixels, 0 if it failed, -1 if there is none.
+EM_JS(int, BrowserRasteriserNext, (int* ticket, int* width, int* height), {
+    const rasteriser = Module.islekeepRasteriser;
+    if (!rasteriser || rasteriser.answers.length == 0) return -1;
+    const next = rasteriser.answers[0];
+    HEAP32[ticket >> 2] = next.ticket;
+    HEAP32[width >> 2] = next.width;
+    HEAP32[height >> 2] = next.height;
+    return next.pixels ? 1 : 0;
+});
+
+// Takes the oldest answer away, copying its pixels, if any, to `into`; `error` gets its error, cut to `size`.
+EM_JS(void, BrowserRasteriserTake, (std::uint32_t* into, char* error, int size), {
+    const next = Module.islekeepRasteriser.answers.shift();
+    if (next.pixels) HEAPU32.set(next.pixels, into >> 2);
+    stringToUTF8(next.error || "", error, size);
+});
+// clang-format on
+
+class BrowserRasteriser final : public OutsideRasteriser {
+public:
+    bool Start(std::uint64_t ticket, const std::string& file, glm::ivec2 size) override {
+        std::ifstream stream(file, std::ios::binary);
+        const std::string svg{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+        if (!stream || svg.empty()) return false;
+        // The page knows a picture by a number of its own, which fits its integers.
+        const int id = static_cast<int>(nextId++ & 0x7fffffffu);
+        tickets[id] = ticket;
+        BrowserRasteriserStart(id, svg.data(), static_cast<int>(svg.size()), size.x, size.y);
+        return true;
+    }
+
+    std::optional<Answer> TakeAnswer() override {
+        int id = 0;
+        glm::ivec2 size{0};
+        const int found = BrowserRasteriserNext(&id, &size.x, &size.y);
+        if (found < 0) return std::nullopt;
+        const auto ticket = tickets.extract(id);
+        Answer answer{ticket.empty() ? 0 : ticket.mapped()};
+        if (found > 0) {
+            answer.bitmap = {size.x, size.y};
+            answer.bitmap.pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+        }
+        constexpr int kLongestError = 200;
+        std::string error(kLongestError, '\0');
+        BrowserRasteriserTake(answer.bitmap.pixels.data(), error.data(), kLongestError);
+        error.resize(std::char_traits<char>::length(error.c_str()));
+        answer.error = error;
+        return answer;
+    }
+
+private:
+    unsigned nextId = 1;
+    std::unordered_map<int, std::uint64_t> tickets;
+};
+
+}  // namespace
+
+std::unique_ptr<OutsideRasteriser> MakeBrowserRasteriser() {
+    if (!BrowserRasteriserReady()) return nullptr;
+    return std::make_unique<BrowserRasteriser>();
+}
+#else
+std::unique_ptr<OutsideRasteriser> MakeBrowserRasteriser() {
+    return nullptr;
+}
+#endif
+
+}  // namespace engine
