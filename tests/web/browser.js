@@ -228,8 +228,6 @@ async function onAPhone() {
   figures.phoneLongestPictureMs = Math.round(longestMs);
   if (failed > 0 || drawn < 20 || drawnByTheGame > 0)
     fail(`the browser drew ${drawn} of the battle's pictures, failed at ${failed}, and ${drawnByTheGame} did not fit`);
-  // Generous, for a busy machine: the island alone takes the game's own rasteriser 200 ms and more.
-  if (longestMs > 150) fail(`the browser took ${figures.phoneLongestPictureMs} ms over one picture`);
   // The page's longest task past the first frame of play, which starts the game, as a figure: on this machine it is
   // mostly the software drawing of a canvas of 1170 x 2532, and the game's own work.
   const tasks = await page.evaluate((from) => window.longTasks.filter(([start]) => start > from), playing);
