@@ -120,7 +120,7 @@ TEST_F(InterfaceTest, WhatACanvasPlacesKeepsClearOfTheSafeInsets) {
     const auto near = [](const Rect& a, const Rect& b) {
         return glm::distance(a.min, b.min) < 1e-3f && glm::distance(a.max, b.max) < 1e-3f;
     };
-    EXPECT_TRUE(near(plain[0], Rect({0, 0}, canvas->Size())));
+    EXPECT_TRUE(near(plain[0], Rect{{0, 0}, canvas->Size()}));
 
     // 94 pixels at the top and 68 at the bottom of a 540x960 screen. The design's height now fits between them, so
     // the canvas grows, in its units, to the whole screen.
@@ -131,18 +131,18 @@ TEST_F(InterfaceTest, WhatACanvasPlacesKeepsClearOfTheSafeInsets) {
     const float top = 94 * size.y / 960;
     const float bottom = 68 * size.y / 960;
     const std::vector<Rect> safe = rects();
-    EXPECT_TRUE(near(safe[0], Rect({0, 0}, size)));
-    EXPECT_TRUE(near(safe[1], Rect({0, 0}, size)));
-    EXPECT_TRUE(near(safe[2], Rect({size.x - 110, size.y - top - 110}, {size.x - 10, size.y - top - 10})));
-    EXPECT_TRUE(near(safe[3], Rect({0, bottom}, {size.x, bottom + 120})));
-    EXPECT_TRUE(near(safe[4], Rect({0, size.y - top - 200}, {size.x, size.y - top})));
-    EXPECT_TRUE(near(safe[5], Rect({0, bottom + 300}, {size.x, size.y - top - 240})));
+    EXPECT_TRUE(near(safe[0], Rect{{0, 0}, size}));
+    EXPECT_TRUE(near(safe[1], Rect{{0, 0}, size}));
+    EXPECT_TRUE(near(safe[2], Rect{{size.x - 110, size.y - top - 110}, {size.x - 10, size.y - top - 10}}));
+    EXPECT_TRUE(near(safe[3], Rect{{0, bottom}, {size.x, bottom + 120}}));
+    EXPECT_TRUE(near(safe[4], Rect{{0, size.y - top - 200}, {size.x, size.y - top}}));
+    EXPECT_TRUE(near(safe[5], Rect{{0, bottom + 300}, {size.x, size.y - top - 240}}));
     // The bar's picture runs up under the notch.
-    EXPECT_TRUE(near(safe[8], Rect({0, size.y - top - 200}, {size.x, size.y})));
+    EXPECT_TRUE(near(safe[8], Rect{{0, size.y - top - 200}, {size.x, size.y}}));
     // The window stands in the middle of the part clear of the insets, and its corner keeps to the window.
     const Vec2 shift = (size - plain[0].Size()) / 2.0f + Vec2(0, (bottom - top) / 2);
-    EXPECT_TRUE(near(safe[6], Rect(plain[6].min + shift, plain[6].max + shift)));
-    EXPECT_TRUE(near(safe[7], Rect(plain[7].min + shift, plain[7].max + shift)));
+    EXPECT_TRUE(near(safe[6], Rect{plain[6].min + shift, plain[6].max + shift}));
+    EXPECT_TRUE(near(safe[7], Rect{plain[7].min + shift, plain[7].max + shift}));
 
     // The world's camera keeps its least view in that part too, around its place, and sees more beyond it.
     const Rect safeView = Camera::MainSafeView();
