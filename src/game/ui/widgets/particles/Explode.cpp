@@ -1,21 +1,8 @@
-#include "game/ui/widgets/particles/ParticleEffects.h"
+#include "game/ui/widgets/particles/Explode.h"
 
 namespace game {
 
-REGISTER(BurstParticleController);
 REGISTER(Explode);
-REGISTER(ParticleScript);
-REGISTER(SetParticleShapeRadius);
-
-void BurstParticleController::HandleBurst(const Vec2& position) {
-    effectTransform->SetPosition(position);
-    control->Play();
-}
-
-void ParticleScript::OnStart() {
-    constexpr float kLifeSeconds = 0.2f;
-    CallAfter(kLifeSeconds, [this] { GetObject().Destroy(); });
-}
 
 void Explode::OnStart() {
     explodeOrigin = GetObject().Position();

@@ -1,11 +1,10 @@
-#include "game/ui/meters/ScoreCounters.h"
+#include "game/ui/meters/HighScore.h"
 
 #include "game/base/persistence/ISaveController.h"
 
 namespace game {
 
 REGISTER(HighScore);
-REGISTER(ScoreBuffer);
 
 void HighScore::SetSaveController(ISaveController& store) {
     saveController = &store;
@@ -43,22 +42,6 @@ bool HighScore::HandleValue(int value, bool higher) {
     onValueChanged.Invoke(value);
     onValueUp.Invoke(value);
     return true;
-}
-
-void ScoreBuffer::Reset() {
-    lastValue = 0;
-    restsAt.reset();
-}
-
-bool ScoreBuffer::HandleValue(int value, bool higher) {
-    restsAt = Time::Now() + timeToRest;
-    return Counter::HandleValue(value, higher);
-}
-
-void ScoreBuffer::OnUpdate() {
-    if (!restsAt || Time::Now() <= *restsAt) return;
-    onRest.Invoke(lastValue);
-    Reset();
 }
 
 }  // namespace game

@@ -11,16 +11,4 @@ protected:
     void DealDamage() override;
 };
 
-// Leaves a puddle where its target stands.
-class BulletDOTPoolScript : public BulletScript {
-protected:
-    void DealDamage() override;
-};
-
-// Leaves a poison that spreads.
-class BulletDOTInfestationScript : public BulletScript {
-protected:
-    EffectValues AttacherSettings() const override { return shot.effect; }
-};
-
 }  // namespace game
