@@ -1,6 +1,7 @@
 #include "game/battle/towers/bullets/BulletDOTScript.h"
 
 #include "game/battle/stage/creeps/CreepScript.h"
+#include "game/battle/towers/attachers/PoolAttacherScript.h"
 
 namespace game {
 
