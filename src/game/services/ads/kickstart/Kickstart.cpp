@@ -1,3 +1,4 @@
+#include "game/services/ads/kickstart/Kickstart.h"
 #include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -11,6 +12,7 @@
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
+#include "game/services/ads/Boosts.h"
 #include "game/services/ads/IAdvertisingHost.h"
 #include "game/services/ads/kickstart/KickstartUIController.h"
 #include "game/services/analytics/Analytics.h"
@@ -20,38 +22,38 @@
 
 namespace game {
 
-void Advertising::AcceptKickstart(KickstartType reward2) {
+void Kickstart::AcceptKickstart(KickstartType reward2) {
     kickstartReward2 = reward2;
-    HandleAdRewardType(AdPlacement::kickstart, {this, &Advertising::RewardKickstart});
+    videos.HandleAdRewardType(AdPlacement::kickstart, {this, &Kickstart::RewardKickstart});
 }
 
-void Advertising::DeclineKickstart() {
+void Kickstart::DeclineKickstart() {
     StartKickstartCooldown();
     hub.infoBox->HideKickstart();
     hub.levelManager->RestartInvasion();
     kickstartReward2 = KickstartType::NONE;
-    ShowInterstitial(AdPlacement::kickstart);
+    videos.ShowInterstitial(AdPlacement::kickstart);
 }
 
-void Advertising::RewardKickstart() {
+void Kickstart::RewardKickstart() {
     hub.UnpauseGame();
     GrantKickstart();
     Analytics::LogKickstartRV(Analytics::RVLogType::Used, kickstartReward2);
     FinishKickstart();
 }
 
-void Advertising::RewardKickStartByUseDiamond(KickstartType reward2) {
+void Kickstart::RewardKickStartByUseDiamond(KickstartType reward2) {
     kickstartReward2 = reward2;
     GrantKickstart();
     FinishKickstart();
     hub.adRewards->OnReward(AdPlacement::kickstart);
 }
 
-void Advertising::StartKickstartCooldown() {
+void Kickstart::StartKickstartCooldown() {
     cooldownKickstart = Time::Now() + hub.gameSettings->adSettings->cooldownKickstart * 60.0;
 }
 
-void Advertising::GrantKickstart() {
+void Kickstart::GrantKickstart() {
     StartKickstartCooldown();
     BaseGameController::audioController().PlayKickstartAwardSound();
     if (const auto screen =
@@ -61,18 +63,17 @@ void Advertising::GrantKickstart() {
     HandleReward(kickstartReward2);
 }
 
-void Advertising::FinishKickstart() {
+void Kickstart::FinishKickstart() {
     if (std::exchange(kickstartReward2, KickstartType::NONE) != KickstartType::RETRYGROUP)
         hub.levelManager->RestartInvasion();
 }
 
-void Advertising::HandleReward(KickstartType reward) {
+void Kickstart::HandleReward(KickstartType reward) {
     const float delay = hub.artSettings->delayKickstartVisualization;
     switch (reward) {
         case KickstartType::NONE: return;
-        case KickstartType::MONEYBOOST:
-            return hub.economy->GrantAfter(delay, {this, &Advertising::DelayKickstartMoney});
-        case KickstartType::TOWERS: return hub.economy->GrantAfter(delay, {this, &Advertising::DelayKickstartTowers});
+        case KickstartType::MONEYBOOST: return hub.economy->GrantAfter(delay, {this, &Kickstart::DelayKickstartMoney});
+        case KickstartType::TOWERS: return hub.economy->GrantAfter(delay, {this, &Kickstart::DelayKickstartTowers});
         case KickstartType::TOWERBOOST: return RewardKickstartTowerBoost();
         case KickstartType::PREMIUMSPOT: return hub.stageActive->spots->StartKickstartPremiumSpot();
         case KickstartType::RETRYGROUP: return hub.levelManager->RetryGroupWave();
@@ -83,17 +84,17 @@ void Advertising::HandleReward(KickstartType reward) {
     }
 }
 
-void Advertising::RewardKickstartTowerBoost() {
+void Kickstart::RewardKickstartTowerBoost() {
     hub.adRewards->OnReward(AdPlacement::TowerSpeedStart);
-    IsBonusTowerSpeedActive() ? CalculateToweSpeedBonusExtension() : CalculateToweSpeedBonus();
+    boosts.IsBonusTowerSpeedActive() ? boosts.CalculateToweSpeedBonusExtension() : boosts.CalculateToweSpeedBonus();
 }
 
-void Advertising::DelayKickstartMoney() {
+void Kickstart::DelayKickstartMoney() {
     hub.economy->GainMoney(
         hub.economy->GetRoulettePrice(static_cast<float>(hub.gameSettings->adSettings->moneyBoostKickstart)));
 }
 
-void Advertising::DelayKickstartTowers() {
+void Kickstart::DelayKickstartTowers() {
     const auto cards = hub.cardController->filledSlots();
     for (int i = 0; i < hub.gameSettings->adSettings->towerSpawnCountKickstart && !cards.empty(); ++i) {
         const Ref<TowerLocationScript> spot = hub.stageActive->GetRandomSpawnLocation();

@@ -1,3 +1,4 @@
+#include "game/services/ads/Boosts.h"
 #include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
@@ -39,7 +40,7 @@ float LoadSeconds(std::string_view key) {
 
 }  // namespace
 
-void Advertising::LoadBonusTimers() {
+void Boosts::LoadBonusTimers() {
     const int cap = Settings(hub).countMaximumExtensionBonus;
     timerBonusMoney = LoadSeconds("MoneyBoostTime");
     timerBonusTowerSpeed = LoadSeconds("TowerSpeedBoostTime");
@@ -48,7 +49,7 @@ void Advertising::LoadBonusTimers() {
     countExtensionBonusTowerSpeed = std::clamp(BaseGameController::preferences().GetInt(kTowerCounterKey), 0, cap);
 }
 
-void Advertising::RecalculateBonusTimers() {
+void Boosts::RecalculateBonusTimers() {
     BonusUIController& ui = hub.uiController->bonusUI();
     // A clock that went back gives no time back.
     const float elapsed =
@@ -84,32 +85,32 @@ void Advertising::RecalculateBonusTimers() {
     RecalculateTowerBonusTimer();
 }
 
-float Advertising::NextMoneyBonusLength() const {
+float Boosts::NextMoneyBonusLength() const {
     return BoosterSettings::NextLength(Lengths(hub).lengthBonusMoney, IsBonusMoneyActive(), countExtensionBonusMoney);
 }
 
-float Advertising::NextTowerBonusLength() const {
+float Boosts::NextTowerBonusLength() const {
     const BoosterSettings& lengths = Lengths(hub);
     const float next = BoosterSettings::NextLength(lengths.lengthBonusTowerSpeed, IsBonusTowerSpeedActive(),
                                                    countExtensionBonusTowerSpeed);
     return hub.tutorialController->IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime : next;
 }
 
-void Advertising::RecalculateMoneyBonusTimer() {
+void Boosts::RecalculateMoneyBonusTimer() {
     hub.uiController->bonusUI().UpdateMoneyBonusAmount(NextMoneyBonusLength());
 }
 
-void Advertising::RecalculateTowerBonusTimer() {
+void Boosts::RecalculateTowerBonusTimer() {
     hub.uiController->bonusUI().UpdateTowerSpeedBonusAmount(NextTowerBonusLength());
 }
 
-void Advertising::ContinueGame() {
+void Boosts::ContinueGame() {
     hub.UnpauseGame();
     RecalculateMoneyBonusTimer();
     RecalculateTowerBonusTimer();
 }
 
-void Advertising::UpdateRV() {
+void Boosts::UpdateRV() {
     BonusUIController& ui = hub.uiController->bonusUI();
     const bool isUnlocked =
         !hub.stageActive->IsFirstStage() || (hub.tutorialController->CompletedFirstSteps() &&
@@ -124,19 +125,18 @@ void Advertising::UpdateRV() {
     }
     if (ui.hyperModeMoney) ui.hyperModeMoney->SetActive(IsBonusMoneyActive());
 
-    if (IsWaitingForAd()) return;
+    if (videos.IsWaitingForAd()) return;
     UpdateBonusMoneyTimer(isUnlocked);
     UpdateTowerBonusSpeedTimer(isUnlocked);
 }
 
-void Advertising::Update(float seconds) {
+void Boosts::Update() {
     UpdateRV();
-    delayInteractionRV -= seconds;
     if (timerBonusMoney <= 0) hub.uiController->bonusUI().UpdateMoneyBonusTimer(0);
     if (timerBonusTowerSpeed <= 0) hub.uiController->bonusUI().UpdateTowerSpeedBonusTimer(0);
 }
 
-void Advertising::UpdateBonusMoneyTimer(bool canShowBonus) {
+void Boosts::UpdateBonusMoneyTimer(bool canShowBonus) {
     BonusUIController& ui = hub.uiController->bonusUI();
     if (IsBonusMoneyActive()) {
         timerBonusMoney -= Time::Delta();
@@ -158,7 +158,7 @@ void Advertising::UpdateBonusMoneyTimer(bool canShowBonus) {
     ui.UpdateMoneyBonusTimerFill(timerBonusMoney);
 }
 
-void Advertising::UpdateTowerBonusSpeedTimer(bool canShowBonus) {
+void Boosts::UpdateTowerBonusSpeedTimer(bool canShowBonus) {
     BonusUIController& ui = hub.uiController->bonusUI();
     if (IsBonusTowerSpeedActive()) {
         timerBonusTowerSpeed -= Time::Delta();
@@ -182,7 +182,7 @@ void Advertising::UpdateTowerBonusSpeedTimer(bool canShowBonus) {
     ui.UpdateTowerSpeedBonusTimerFill(timerBonusTowerSpeed);
 }
 
-void Advertising::ResetMoneyBonusButton(bool canShowBonus) {
+void Boosts::ResetMoneyBonusButton(bool canShowBonus) {
     BonusUIController& ui = hub.uiController->bonusUI();
     if (canShowBonus) ui.EndMoneyBonus();
     countExtensionBonusMoney = 0;
@@ -192,7 +192,7 @@ void Advertising::ResetMoneyBonusButton(bool canShowBonus) {
     RecalculateMoneyBonusTimer();
 }
 
-void Advertising::ResetTowerSpeedBonusButton(bool canShowBonus) {
+void Boosts::ResetTowerSpeedBonusButton(bool canShowBonus) {
     BonusUIController& ui = hub.uiController->bonusUI();
     if (canShowBonus) ui.EndTowerSpeedBonus();
     countExtensionBonusTowerSpeed = 0;
@@ -202,12 +202,12 @@ void Advertising::ResetTowerSpeedBonusButton(bool canShowBonus) {
     RecalculateTowerBonusTimer();
 }
 
-void Advertising::AcceptMoneyBonus() {
+void Boosts::AcceptMoneyBonus() {
     const AdPlacement placement = IsBonusMoneyActive() ? AdPlacement::MoneyExtend : AdPlacement::doublemoney;
-    HandleAdRewardType(placement, RewardFor(placement));
+    videos.HandleAdRewardType(placement, videos.RewardFor(placement));
 }
 
-void Advertising::StartMoneyBoost() {
+void Boosts::StartMoneyBoost() {
     timerBonusMoney = Lengths(hub).lengthBonusMoney.front();
     shownExtendBonusMoney = false;
     hub.uiController->bonusUI().UpdateMoneyBonusBattery(1);
@@ -215,7 +215,7 @@ void Advertising::StartMoneyBoost() {
     host.SaveBoosts();
 }
 
-void Advertising::ExtendMoneyBoost() {
+void Boosts::ExtendMoneyBoost() {
     const int cap = Settings(hub).countMaximumExtensionBonus;
     countExtensionBonusMoney = std::min(countExtensionBonusMoney + 1, cap);
     const float added = Lengths(hub).lengthBonusMoney.at(countExtensionBonusMoney);
@@ -229,34 +229,34 @@ void Advertising::ExtendMoneyBoost() {
     host.SaveBoosts();
 }
 
-void Advertising::RewardMoneyBonus() {
-    HideWaitForAdScreen(true);
-    FinishWatchingAd();
+void Boosts::RewardMoneyBonus() {
+    videos.HideWaitForAdScreen(true);
+    videos.FinishWatchingAd();
     Analytics::LogRV(Used, AdPlacement::MoneyStart, 0);
     StartMoneyBoost();
     ContinueGame();
 }
 
-void Advertising::RewardExtendMoneyBonus() {
-    HideWaitForAdScreen(true);
-    FinishWatchingAd();
+void Boosts::RewardExtendMoneyBonus() {
+    videos.HideWaitForAdScreen(true);
+    videos.FinishWatchingAd();
     ExtendMoneyBoost();
     Analytics::LogRV(Used, AdPlacement::MoneyExtend, countExtensionBonusMoney);
     ContinueGame();
 }
 
-void Advertising::RewardMoneyBonusBySpendDiamond() {
+void Boosts::RewardMoneyBonusBySpendDiamond() {
     const bool extends = IsBonusMoneyActive();
     extends ? ExtendMoneyBoost() : StartMoneyBoost();
     hub.adRewards->OnReward(extends ? AdPlacement::MoneyExtend : AdPlacement::doublemoney);
 }
 
-void Advertising::AcceptTowerSpeedBonus() {
+void Boosts::AcceptTowerSpeedBonus() {
     const AdPlacement placement = IsBonusTowerSpeedActive() ? AdPlacement::TowerSpeedExtend : AdPlacement::towerspeed;
-    HandleAdRewardType(placement, RewardFor(placement));
+    videos.HandleAdRewardType(placement, videos.RewardFor(placement));
 }
 
-void Advertising::StartTowerSpeedBoost(float seconds) {
+void Boosts::StartTowerSpeedBoost(float seconds) {
     timerBonusTowerSpeed = seconds;
     shownExtendBonusTowerSpeed = false;
     hub.uiController->bonusUI().UpdateTowerSpeedBonusBattery(countExtensionBonusTowerSpeed + 1);
@@ -264,12 +264,12 @@ void Advertising::StartTowerSpeedBoost(float seconds) {
     host.SaveBoosts();
 }
 
-void Advertising::CalculateToweSpeedBonus() {
+void Boosts::CalculateToweSpeedBonus() {
     StartTowerSpeedBoost(Lengths(hub).lengthBonusTowerSpeed.front());
     ContinueGame();
 }
 
-void Advertising::CalculateToweSpeedBonusExtension() {
+void Boosts::CalculateToweSpeedBonusExtension() {
     countExtensionBonusTowerSpeed =
         std::min(countExtensionBonusTowerSpeed + 1, Settings(hub).countMaximumExtensionBonus);
     const float added = Lengths(hub).lengthBonusTowerSpeed.at(countExtensionBonusTowerSpeed);
@@ -284,25 +284,25 @@ void Advertising::CalculateToweSpeedBonusExtension() {
     ContinueGame();
 }
 
-void Advertising::RewardTowerSpeedBonus() {
+void Boosts::RewardTowerSpeedBonus() {
     hub.tutorialController->SetTowerSpeedTutorialCompleted();
-    HideWaitForAdScreen(true);
-    FinishWatchingAd();
+    videos.HideWaitForAdScreen(true);
+    videos.FinishWatchingAd();
     BaseGameController::preferences().SetInt(kOpenedTowerSpeedKey, 1);
     Analytics::LogRV(Used, AdPlacement::towerspeed, 0);
     CalculateToweSpeedBonus();
 }
 
-void Advertising::RewardExtendTowerSpeedBonus() {
+void Boosts::RewardExtendTowerSpeedBonus() {
     hub.tutorialController->SetTowerSpeedTutorialCompleted();
-    HideWaitForAdScreen(true);
-    FinishWatchingAd();
+    videos.HideWaitForAdScreen(true);
+    videos.FinishWatchingAd();
     CalculateToweSpeedBonusExtension();
     Analytics::LogRV(Used, AdPlacement::TowerSpeedExtend, countExtensionBonusTowerSpeed);
 }
 
-void Advertising::RewardTowerSpeedBonusByUseDiamond() {
-    HideWaitForAdScreen(true);
+void Boosts::RewardTowerSpeedBonusByUseDiamond() {
+    videos.HideWaitForAdScreen(true);
     if (IsBonusTowerSpeedActive()) {
         hub.tutorialController->SetTowerSpeedTutorialCompleted();
         CalculateToweSpeedBonusExtension();
@@ -314,10 +314,10 @@ void Advertising::RewardTowerSpeedBonusByUseDiamond() {
     }
 }
 
-void Advertising::GrantFTUETowerSpeedBonus(TowerBonusOverview& page) {
+void Boosts::GrantFTUETowerSpeedBonus(TowerBonusOverview& page) {
     if (hub.tutorialController->HasUsedTowerSpeedBonus()) return;
-    HideWaitForAdScreen(true);
-    FinishWatchingAd();
+    videos.HideWaitForAdScreen(true);
+    videos.FinishWatchingAd();
     BaseGameController::preferences().SetInt(kOpenedTowerSpeedKey, 1);
     countExtensionBonusTowerSpeed = 1;
     timerBonusEnemyHealth = Lengths(hub).tutorialTowerSpeedTime;
