@@ -321,7 +321,8 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
             BaseGameController::Current()->ads->boosts.AcceptMoneyBonus();
             simulation.Wait(1);
         }
-        for (int tries = 0; tries < 30 && !BaseGameController::Current()->ads->boosts.IsBonusTowerSpeedActive(); ++tries) {
+        for (int tries = 0; tries < 30 && !BaseGameController::Current()->ads->boosts.IsBonusTowerSpeedActive();
+             ++tries) {
             BaseGameController::Current()->ads->boosts.AcceptTowerSpeedBonus();
             simulation.Wait(1);
         }

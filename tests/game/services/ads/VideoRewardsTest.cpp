@@ -94,7 +94,8 @@ TEST_F(Videos, EveryPlacementPaysOnceForAFinishedVideoAndNothingOtherwise) {
          [] { return Hub().ads->boosts.timerBonusMoney > 0 ? 1.0 : 0.0; }},
         {"TowerSpeedStart", [] { Hub().ads->boosts.AcceptTowerSpeedBonus(); },
          [] { return Hub().ads->boosts.timerBonusTowerSpeed > 0 ? 1.0 : 0.0; }},
-        {"MoneyExtend", [] { Hub().ads->boosts.AcceptMoneyBonus(); }, [] { return Hub().ads->boosts.countExtensionBonusMoney; }},
+        {"MoneyExtend", [] { Hub().ads->boosts.AcceptMoneyBonus(); },
+         [] { return Hub().ads->boosts.countExtensionBonusMoney; }},
         {"TowerSpeedExtend", [] { Hub().ads->boosts.AcceptTowerSpeedBonus(); },
          [] { return Hub().ads->boosts.countExtensionBonusTowerSpeed; }},
         {"FreeLootbox", [] { Hub().ads->AcceptLootboxRV(); }, [] { return Chests(); }},
@@ -132,9 +133,8 @@ TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
         float Boosts::*timer;
         int Boosts::*extensions;
     };
-    for (const Boost& boost :
-         {Boost{"MoneyOff", &Boosts::timerBonusMoney, &Boosts::countExtensionBonusMoney},
-          {"SpeedOff", &Boosts::timerBonusTowerSpeed, &Boosts::countExtensionBonusTowerSpeed}}) {
+    for (const Boost& boost : {Boost{"MoneyOff", &Boosts::timerBonusMoney, &Boosts::countExtensionBonusMoney},
+                               {"SpeedOff", &Boosts::timerBonusTowerSpeed, &Boosts::countExtensionBonusTowerSpeed}}) {
         SCOPED_TRACE(boost.button);
         const int gems = Gems();
         OpenBoost(boost.button);
@@ -166,10 +166,10 @@ TEST_F(Videos, ABoostSurvivesAKillJustAfterItsVideo) {
         float Boosts::*timer;
         int Boosts::*extensions;
     };
-    for (const Boost& boost : {Boost{"money", &Boosts::AcceptMoneyBonus, &Boosts::timerBonusMoney,
-                                     &Boosts::countExtensionBonusMoney},
-                               {"speed", &Boosts::AcceptTowerSpeedBonus, &Boosts::timerBonusTowerSpeed,
-                                &Boosts::countExtensionBonusTowerSpeed}})
+    for (const Boost& boost :
+         {Boost{"money", &Boosts::AcceptMoneyBonus, &Boosts::timerBonusMoney, &Boosts::countExtensionBonusMoney},
+          {"speed", &Boosts::AcceptTowerSpeedBonus, &Boosts::timerBonusTowerSpeed,
+           &Boosts::countExtensionBonusTowerSpeed}})
         for (const int extensions : {0, 1}) {
             SCOPED_TRACE(fmt::format("{} boost with {} extensions", boost.name, extensions));
             const float before = Hub().ads->boosts.*boost.timer;
@@ -253,7 +253,8 @@ TEST_F(Videos, GemsPayInPlaceOfAVideo) {
 TEST_F(Videos, ABoostIsPaidThoughThePlayerLeftDuringItsVideo) {
     OpenBoost("MoneyOff");
     Play("tap Watch\nwait 0.5\naway 60\nwait 4");
-    EXPECT_NEAR(Hub().ads->boosts.timerBonusMoney, Hub().gameSettings->adSettings->boostTimersUsed->lengthBonusMoney[0], 5);
+    EXPECT_NEAR(Hub().ads->boosts.timerBonusMoney, Hub().gameSettings->adSettings->boostTimersUsed->lengthBonusMoney[0],
+                5);
 }
 
 TEST_F(Videos, AChestVideoSparesOneInterstitial) {
