@@ -248,8 +248,8 @@ Written WhatIsHeld(const FileId& file) {
                  gems.CoreValue(),
                  gems.CoreExponent(),
                  stage.towers ? stage.towers->size() : 0,
-                 hub->ads->timerBonusMoney,
-                 hub->ads->timerBonusTowerSpeed};
+                 hub->ads->boosts.timerBonusMoney,
+                 hub->ads->boosts.timerBonusTowerSpeed};
     NoteCards(*hub->cardController, held);
     return held;
 }
@@ -317,12 +317,13 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
     };
     // The second video is offered once the first one is over.
     const auto takeBoosts = [&] {
-        for (int tries = 0; tries < 30 && !BaseGameController::Current()->ads->IsBonusMoneyActive(); ++tries) {
-            BaseGameController::Current()->ads->AcceptMoneyBonus();
+        for (int tries = 0; tries < 30 && !BaseGameController::Current()->ads->boosts.IsBonusMoneyActive(); ++tries) {
+            BaseGameController::Current()->ads->boosts.AcceptMoneyBonus();
             simulation.Wait(1);
         }
-        for (int tries = 0; tries < 30 && !BaseGameController::Current()->ads->IsBonusTowerSpeedActive(); ++tries) {
-            BaseGameController::Current()->ads->AcceptTowerSpeedBonus();
+        for (int tries = 0; tries < 30 && !BaseGameController::Current()->ads->boosts.IsBonusTowerSpeedActive();
+             ++tries) {
+            BaseGameController::Current()->ads->boosts.AcceptTowerSpeedBonus();
             simulation.Wait(1);
         }
     };
@@ -339,12 +340,12 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
         for (const std::string& line : simulation.TakeErrors()) fmt::print(stderr, "{}\n", line);
         log.framesEnded = framesBefore + std::llround(simulation.PlayedSeconds() * 60);
         if (!IsInPlay(hub)) return;
-        log.moneyBoost = hub->ads->timerBonusMoney;
-        log.speedBoost = hub->ads->timerBonusTowerSpeed;
+        log.moneyBoost = hub->ads->boosts.timerBonusMoney;
+        log.speedBoost = hub->ads->boosts.timerBonusTowerSpeed;
         log.now = BaseGameController::CurrentTime().Ticks();
         log.ran = engine::Time::UnscaledNow();
         log.played = simulation.PlayedSeconds() - playedBefore;
-        if (!boost || renewing || hub->ads->IsBonusMoneyActive() || hub->ads->IsBonusTowerSpeedActive()) {
+        if (!boost || renewing || hub->ads->boosts.IsBonusMoneyActive() || hub->ads->boosts.IsBonusTowerSpeedActive()) {
             boostsEndedAt = -1;
         } else if (boostsEndedAt < 0) {
             boostsEndedAt = log.played;

@@ -126,8 +126,8 @@ void GameController::SaveCurrentLanguage(std::string_view language) {
 
 void GameController::ManualStart() {
     const BoosterSettings& boosts = *gameSettings->adSettings->boostTimersUsed;
-    ads->timerLimitBonusMoney = BoosterSettings::Limit(boosts.lengthBonusMoney);
-    ads->timerLimitBonusTowerSpeed = BoosterSettings::Limit(boosts.lengthBonusTowerSpeed);
+    ads->boosts.timerLimitBonusMoney = BoosterSettings::Limit(boosts.lengthBonusMoney);
+    ads->boosts.timerLimitBonusTowerSpeed = BoosterSettings::Limit(boosts.lengthBonusTowerSpeed);
 
     gameState = GameState{};
     gameState->isGameOver = true;
@@ -163,7 +163,7 @@ void GameController::ShowUnlockedBoostButtons() {
     const bool unlocked = !stageActive->IsFirstStage() ||
                           (tutorialController->CompletedFirstSteps() &&
                            achievements->CountWavesCleared() >= gameSettings->adSettings->waveUnlockBoosters);
-    ads->didShowBonusMoney = ads->didShowBonusTowerSpeed = unlocked;
+    ads->boosts.didShowBonusMoney = ads->boosts.didShowBonusTowerSpeed = unlocked;
     if (unlocked) return;
     uiController->bonusUI().bonusMoney->Hide();
     uiController->bonusUI().bonusTowerSpeed->Hide();
@@ -292,14 +292,14 @@ void GameController::Load() {
 void GameController::LoadBoostsAndOfflineEarnings() {
     BonusUIController& boostButtons = uiController->bonusUI();
     boostButtons.HandleLoad();
-    ads->LoadBonusTimers();
+    ads->boosts.LoadBonusTimers();
     economy->CalculateOfflineEarnings(lastTimeOnlineTimestamp);
-    ads->RecalculateBonusTimers();
+    ads->boosts.RecalculateBonusTimers();
     economy->HandlePlayerEntryPopUps();
-    ads->RecalculateMoneyBonusTimer();
-    ads->RecalculateTowerBonusTimer();
-    if (ads->timerBonusMoney > 0) boostButtons.StartMoneyBonusOnLoad(ads->timerBonusMoney);
-    if (ads->timerBonusTowerSpeed > 0) boostButtons.StartTowerSpeedBonusOnLoad(ads->timerBonusTowerSpeed);
+    ads->boosts.RecalculateMoneyBonusTimer();
+    ads->boosts.RecalculateTowerBonusTimer();
+    if (ads->boosts.timerBonusMoney > 0) boostButtons.StartMoneyBonusOnLoad(ads->boosts.timerBonusMoney);
+    if (ads->boosts.timerBonusTowerSpeed > 0) boostButtons.StartTowerSpeedBonusOnLoad(ads->boosts.timerBonusTowerSpeed);
 }
 
 void GameController::CheckForReimbursement() {

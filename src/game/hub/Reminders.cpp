@@ -42,7 +42,7 @@ void GameController::RescheduleNotifications() {
         offerController->IsOfferActive() && offerController->CurrentOffer() == IAP_OfferID::StarterPack;
     const TimeSpan offerLeft = hasStarterPack ? offerController->offerEnd - CurrentTime() : TimeSpan();
     remind(StagePacks, offerLeft - settings.stagePacksLastTime);
-    remind(MoneyBooster, TimeSpan::FromSeconds(ads->timerBonusMoney));
+    remind(MoneyBooster, TimeSpan::FromSeconds(ads->boosts.timerBonusMoney));
     remind(OfflineEarningCap, settings.offlineEarningsCapTime);
 }
 

@@ -98,11 +98,11 @@ void GameController::SaveTimers() {
     // In the background the timers were saved on the way there, and saving again would erase the absence.
     if (!initialized || blockSavegame || isInBackground) return;
     Analytics::LogLastSeen(CurrentTime());
-    preferences().SetFloat("MoneyBoostTime", ads->timerBonusMoney);
-    preferences().SetFloat("TowerSpeedBoostTime", ads->timerBonusTowerSpeed);
-    preferences().SetInt("MoneyBoostCounter", ads->countExtensionBonusMoney);
-    preferences().SetInt("TowerSpeedBoostCounter", ads->countExtensionBonusTowerSpeed);
-    preferences().SetFloat("EnemyBoostTime", ads->timerBonusEnemyHealth);
+    preferences().SetFloat("MoneyBoostTime", ads->boosts.timerBonusMoney);
+    preferences().SetFloat("TowerSpeedBoostTime", ads->boosts.timerBonusTowerSpeed);
+    preferences().SetInt("MoneyBoostCounter", ads->boosts.countExtensionBonusMoney);
+    preferences().SetInt("TowerSpeedBoostCounter", ads->boosts.countExtensionBonusTowerSpeed);
+    preferences().SetFloat("EnemyBoostTime", ads->boosts.timerBonusEnemyHealth);
     WriteTimeLastSeen();
     preferences().Save();
 }
@@ -145,9 +145,9 @@ Task GameController::Resume() {
 
     lastTimeOnlineTimestamp = ReadTimeLastSeen();
     HandleApplaunchAnalytics(false);
-    ads->LoadBonusTimers();
+    ads->boosts.LoadBonusTimers();
     economy->CalculateOfflineEarnings(lastTimeOnlineTimestamp);
-    ads->RecalculateBonusTimers();
+    ads->boosts.RecalculateBonusTimers();
     AppController()->LogSessionAction(SessionAction::Start, stageActive);
     notifications->HandleApplicationUnPause();
 

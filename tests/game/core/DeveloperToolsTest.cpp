@@ -3,8 +3,8 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "game/base/components/BooleanEventHandler.h"
 #include "game/base/components/DirectionController.h"
-#include "game/base/components/EventRelays.h"
 #include "game/base/developer/FileSystem.h"
 #include "game/core/HubFixture.h"
 #include "game/hub/GameController.h"

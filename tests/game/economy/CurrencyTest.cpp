@@ -75,17 +75,17 @@ TEST_F(Currency, ThePeriodicSaveWaitsForARewardOnItsWay) {
 TEST_F(Currency, AKillLosesNoBoostAndPaysNothingForTimePlayed) {
     EndOffer();
     const float interval = Hub().gameSettings->saveInterval;
-    Hub().ads->timerBonusMoney = 600;
-    Hub().ads->timerBonusTowerSpeed = 300;
+    Hub().ads->boosts.timerBonusMoney = 600;
+    Hub().ads->boosts.timerBonusTowerSpeed = 300;
     Wait(interval + 1);
     simulation.Skip(2 * kHour);
     Wait(interval + 1);
-    const float money = Hub().ads->timerBonusMoney;
+    const float money = Hub().ads->boosts.timerBonusMoney;
     KillAndRelaunch(5);
     Play("wait 3\nexpect-no Double");
     EXPECT_EQ(Hub().economy->offlineEarnings, BigValue(0));
-    EXPECT_NEAR(Hub().ads->timerBonusMoney, money, interval + 10);
-    EXPECT_GT(Hub().ads->timerBonusTowerSpeed, 300 - 3 * interval - 10);
+    EXPECT_NEAR(Hub().ads->boosts.timerBonusMoney, money, interval + 10);
+    EXPECT_GT(Hub().ads->boosts.timerBonusTowerSpeed, 300 - 3 * interval - 10);
 }
 
 // Across a reboot the clock cannot tell that the date was set, so the save keeps the latest time it has seen.
@@ -129,7 +129,7 @@ TEST_F(Currency, NoWaitOutlastsItsLength) {
 }
 
 TEST_F(Currency, SettingTheDeviceClockEarnsNothing) {
-    Hub().ads->timerBonusMoney = 600;
+    Hub().ads->boosts.timerBonusMoney = 600;
     for (const double days : {3, -10, 7}) {
         simulation.Clock().SetUtcNow(simulation.Clock().UtcNow().AddDays(days));
         Play("wait 0.5\naway 1\nwait 0.5");
@@ -137,7 +137,7 @@ TEST_F(Currency, SettingTheDeviceClockEarnsNothing) {
         EXPECT_FALSE(Hub().premium->CanReceiveGiftLootbox()) << days;
         EXPECT_EQ(Hub().economy->offlineEarnings, BigValue(0)) << days;
         EXPECT_TRUE(Hub().offerController->IsOfferActive()) << days;
-        EXPECT_NEAR(Hub().ads->timerBonusMoney, 595, 5) << days;
+        EXPECT_NEAR(Hub().ads->boosts.timerBonusMoney, 595, 5) << days;
     }
 }
 

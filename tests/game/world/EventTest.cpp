@@ -348,7 +348,7 @@ TEST_F(Events, AYearAwayIsCaughtUpAtOnceAndOverflowsNothing) {
             EXPECT_LT(rival.progression, BigValue(1e6)) << rival.name;
         }
         EXPECT_GE(Hub().economy->offlineEarnings, BigValue(0));
-        EXPECT_GE(Hub().ads->timerBonusMoney, 0);
+        EXPECT_GE(Hub().ads->boosts.timerBonusMoney, 0);
         Play("expect \"Event over!\" 5");
     }
 }

@@ -103,7 +103,7 @@ void FirstStageScript::CreateDynamicHealthStateFromStartHealth() {
 BigValue FirstStageScript::GetEnemyHealth(TowerType resistance, bool isBoss) const {
     if (IsDynamicHealthInUse()) return StageScript::GetEnemyHealth(resistance, isBoss);
     const BigValue health = EstimateHealth();
-    if (!controllers->ads->IsBonusEnemyHealthActive()) return health;
+    if (!controllers->ads->boosts.IsBonusEnemyHealthActive()) return health;
     return health - health * adSettings().boostTimersUsed->enemyHealthReduction.chance;
 }
 

@@ -117,7 +117,7 @@ void TowerBase::LookAtTarget() {
 void TowerBase::ResetAttackTimer() {
     SetFireState(TowerFireState::Charging);
     float interval = AttackInterval() * gameSettings().Balance().speedTowerAttack;
-    if (controllers->ads->IsBonusTowerSpeedActive()) interval /= adSettings().multiplierBonusTowerSpeed;
+    if (controllers->ads->boosts.IsBonusTowerSpeedActive()) interval /= adSettings().multiplierBonusTowerSpeed;
     if (HasAnimatedTurretCharge && interval > 0)
         turretAnimator->SetFloatAt(chargeSpeed.In(*turretAnimator), 1 / interval);
     timeAttackCurrent = controllers->GameTime() + interval;

@@ -20,8 +20,8 @@ Task BonusButtonScript::WatchBoost() {
 }
 
 void BonusButtonScript::CheckBonusAnimation() {
-    const bool isMaxed = (type == BonusButtonType::MONEY && controllers->ads->IsBonusMoneyMaxed()) ||
-                         (type == BonusButtonType::TOWERSPEED && controllers->ads->IsBonusTowerSpeedMaxed());
+    const bool isMaxed = (type == BonusButtonType::MONEY && controllers->ads->boosts.IsBonusMoneyMaxed()) ||
+                         (type == BonusButtonType::TOWERSPEED && controllers->ads->boosts.IsBonusTowerSpeedMaxed());
     shouldAnimate = !isMaxed;
 }
 

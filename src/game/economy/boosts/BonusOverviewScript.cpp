@@ -33,7 +33,7 @@ void BonusOverviewScript::OnStart() {
 
 void BonusOverviewScript::RequestPage() {
     InfoPopup::RequestPage();
-    controllers->ads->RecalculateBonusTimers();
+    controllers->ads->boosts.RecalculateBonusTimers();
 }
 
 void BonusOverviewScript::MarkRequested() {
@@ -83,8 +83,8 @@ void BonusOverviewScript::ShowTimerState() {
 
 float BonusOverviewScript::GetLimit() const {
     switch (type) {
-        case BonusButtonType::MONEY: return controllers->ads->timerLimitBonusMoney;
-        case BonusButtonType::TOWERSPEED: return controllers->ads->timerLimitBonusTowerSpeed;
+        case BonusButtonType::MONEY: return controllers->ads->boosts.timerLimitBonusMoney;
+        case BonusButtonType::TOWERSPEED: return controllers->ads->boosts.timerLimitBonusTowerSpeed;
         default: return 0;
     }
 }
@@ -114,8 +114,8 @@ void BonusOverviewScript::StartVisualizingBoost() {
     exit->SetInteractable(false);
     if (boostVisual) boostVisual->Play();
 
-    const bool isRunning = type == BonusButtonType::MONEY ? controllers->ads->IsBonusMoneyActive()
-                                                          : controllers->ads->IsBonusTowerSpeedActive();
+    const bool isRunning = type == BonusButtonType::MONEY ? controllers->ads->boosts.IsBonusMoneyActive()
+                                                          : controllers->ads->boosts.IsBonusTowerSpeedActive();
     if (IsVisible() || !isRunning) audioController()->PlayBatteryChargingSound();
     CallAfter(kChargeTime, &BonusOverviewScript::StopVisualizingBoost);
 }

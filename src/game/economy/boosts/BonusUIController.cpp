@@ -41,8 +41,9 @@ void BonusUIController::OnInitialize() {
 void BonusUIController::UpdateBoostIndicators() {
     const bool isDue = Tutorial().CompletedFirstSteps() &&
                        controllers->achievements->CountWavesCleared() >= gameSettings().FTUE.waveBoosterIndicatorShow;
-    moneyBoostIndicator->SetActive(isDue && !controllers->ads->IsBonusMoneyActive() && !moneyBonusScreenOpened);
-    towerBoostIndicator->SetActive(isDue && !controllers->ads->IsBonusTowerSpeedActive() && !towerBonusScreenOpened);
+    moneyBoostIndicator->SetActive(isDue && !controllers->ads->boosts.IsBonusMoneyActive() && !moneyBonusScreenOpened);
+    towerBoostIndicator->SetActive(isDue && !controllers->ads->boosts.IsBonusTowerSpeedActive() &&
+                                   !towerBonusScreenOpened);
 }
 
 void BonusUIController::HandleLoad() {

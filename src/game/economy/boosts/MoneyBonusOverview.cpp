@@ -10,7 +10,7 @@ REGISTER(MoneyBonusOverview);
 void MoneyBonusOverview::AcceptMoneyBonus() {
     if (NotAllowedToAccept()) return;
     PlayButtonSound();
-    controllers->ads->AcceptMoneyBonus();
+    controllers->ads->boosts.AcceptMoneyBonus();
 }
 
 }  // namespace game

@@ -54,8 +54,8 @@ void TowerBonusOverview::AcceptTowerSpeedBonus() {
     if (NotAllowedToAccept()) return;
     PlayButtonSound();
     StopTutorialFilling();
-    if (Tutorial().CurrentTutorial() != TOWERBOOST2) return controllers->ads->AcceptTowerSpeedBonus();
-    controllers->ads->GrantFTUETowerSpeedBonus(*this);
+    if (Tutorial().CurrentTutorial() != TOWERBOOST2) return controllers->ads->boosts.AcceptTowerSpeedBonus();
+    controllers->ads->boosts.GrantFTUETowerSpeedBonus(*this);
     tutorialFilling = StartTask(FillForTutorial());
 }
 

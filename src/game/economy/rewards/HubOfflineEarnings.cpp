@@ -52,7 +52,7 @@ void Economy::CalculateOfflineEarnings(DateTime lastTimeOnline) {
                    balance.secondsMaximumOffline},
         .secondsAway = static_cast<float>((BaseGameController::CurrentTime() - lastTimeOnline).TotalSeconds()),
         .secondsMinimum = balance.secondsMinimumOffline,
-        .moneyBoostLeft = hub.ads->timerBonusMoney,
+        .moneyBoostLeft = hub.ads->boosts.timerBonusMoney,
         .pending = wasPending ? std::optional(offlineEarnings) : std::nullopt,
         .cap = GetRoulettePrice(static_cast<float>(balance.offlineEarningTowerCap)),
     });

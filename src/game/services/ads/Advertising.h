@@ -2,20 +2,21 @@
 
 #include "game/Prelude.h"
 #include "game/base/identity/AdPlacement.h"
-#include "game/base/identity/KickstartType.h"
 #include "game/base/interfaces/IAdTracker.h"
+#include "game/services/ads/Boosts.h"
+#include "game/services/ads/kickstart/Kickstart.h"
 
 namespace game {
 
 class BaseGameController;
 class IAdvertisingHost;
-class TowerBonusOverview;
 
-// The battle's videos and interstitials, and what they pay: boosts, bags, the kick-start, the boss retry and
-// chest extras. The boost timers count down here. The hub owns it.
+// The battle's videos and interstitials, and what they pay: bags, the boss retry and chest extras here, the
+// boosts and the kick-start in the two parts it owns. The hub owns it.
 class Advertising : public Tracked, public IAdTracker {
 public:
-    Advertising(BaseGameController& hub, IAdvertisingHost& host) : hub(hub), host(host) {}
+    Advertising(BaseGameController& hub, IAdvertisingHost& host)
+        : boosts(hub, host, *this), kickstart(hub, *this, boosts), hub(hub), host(host) {}
 
     // Asks for a video. A second request within a second is dropped.
     void HandleAdRewardType(AdPlacement placement, Action<> reward, Action<> failed = {});
@@ -43,11 +44,6 @@ public:
     void RewardRetryBossWaveByUseDiamond();
     void DeclineRetryBossWave();
 
-    bool CanPushKickstartRV() const { return Time::Now() > cooldownKickstart; }
-    void AcceptKickstart(KickstartType reward2);
-    void RewardKickStartByUseDiamond(KickstartType reward2);
-    void DeclineKickstart();
-
     void AcceptMoneyBag();
     void AcceptRouletteBag();
     void AcceptMediumCurrencyBag();
@@ -55,38 +51,13 @@ public:
     void RewardRouletteBagByUseDiamond();
     void RewardMediumCurrencyBagByUseDiamond();
 
-    bool IsBonusMoneyActive() const { return timerBonusMoney > 0; }
-    bool IsBonusTowerSpeedActive() const { return timerBonusTowerSpeed > 0; }
-    bool IsBonusEnemyHealthActive() const { return timerBonusEnemyHealth > 0; }
-    bool IsBonusMoneyMaxed() const { return timerBonusMoney > timerLimitBonusMoney; }
-    bool IsBonusTowerSpeedMaxed() const { return timerBonusTowerSpeed > timerLimitBonusTowerSpeed; }
-    void AcceptMoneyBonus();
-    void AcceptTowerSpeedBonus();
-    void RewardMoneyBonusBySpendDiamond();
-    void RewardTowerSpeedBonusByUseDiamond();
-    void GrantFTUETowerSpeedBonus(TowerBonusOverview& page);
-    void UpdateRV();
-    // The frame's step of the timers: the buttons, the wait between requests and the boosts' countdown.
+    // The frame's step: the boosts, and the wait between requests.
     void Update(float seconds);
-    void LoadBonusTimers();
-    // Takes the time since the game last ran off the timers.
-    void RecalculateBonusTimers();
-    void RecalculateMoneyBonusTimer();
-    void RecalculateTowerBonusTimer();
-    // What the boost screens offer as the next video's time.
-    float NextMoneyBonusLength() const;
-    float NextTowerBonusLength() const;
+    // What a video for the placement pays; empty for a placement that pays nothing of its own.
+    Action<> RewardFor(AdPlacement placement);
 
-    // Seconds left.
-    float timerBonusMoney = 0;
-    float timerBonusTowerSpeed = 0;
-    float timerBonusEnemyHealth = 0;
-    float timerLimitBonusMoney = 0;
-    float timerLimitBonusTowerSpeed = 0;
-    int countExtensionBonusMoney = 0;
-    int countExtensionBonusTowerSpeed = 0;
-    bool didShowBonusMoney = false;
-    bool didShowBonusTowerSpeed = false;
+    Boosts boosts;
+    Kickstart kickstart;
     float delayInteractionRV = 0;
     bool SkipNextIntersitial = false;
 
@@ -94,37 +65,11 @@ private:
     bool WatchRV(AdPlacement placement, Action<> reward, Action<> failed = {});
     void IncentivizedReward(bool success, const Action<>& reward, const Action<>& failed, AdPlacement placement);
     void IncentivizedFailed(AdPlacement placement);
-    Action<> RewardFor(AdPlacement placement);
-    void ContinueGame();
 
     void RewardLootboxRV();
     void RewardExtraLootboxCard();
     void RewardRetryBossWave();
     void AcceptBag(AdPlacement placement, Action<> pay);
-
-    void RewardKickstart();
-    void GrantKickstart();
-    void FinishKickstart();
-    void StartKickstartCooldown();
-    void HandleReward(KickstartType reward);
-    void RewardKickstartTowerBoost();
-    void DelayKickstartMoney();
-    void DelayKickstartTowers();
-
-    void RewardMoneyBonus();
-    void RewardExtendMoneyBonus();
-    void StartMoneyBoost();
-    void ExtendMoneyBoost();
-    void UpdateBonusMoneyTimer(bool canShowBonus);
-    void ResetMoneyBonusButton(bool canShowBonus);
-
-    void RewardTowerSpeedBonus();
-    void RewardExtendTowerSpeedBonus();
-    void StartTowerSpeedBoost(float seconds);
-    void CalculateToweSpeedBonus();
-    void CalculateToweSpeedBonusExtension();
-    void UpdateTowerBonusSpeedTimer(bool canShowBonus);
-    void ResetTowerSpeedBonusButton(bool canShowBonus);
 
     BaseGameController& hub;
     IAdvertisingHost& host;
@@ -132,12 +77,6 @@ private:
     AdPlacement lastFSShown = AdPlacement::INVALID;
     bool succeededToGetAd = false;
     Action<> OnLootboxExtraRVSuccessCallback;
-    KickstartType kickstartReward2 = KickstartType::NONE;
-    // The engine time before which no kick-start is offered.
-    double cooldownKickstart = 0;
-    // The extension has been offered to the player.
-    bool shownExtendBonusMoney = false;
-    bool shownExtendBonusTowerSpeed = false;
 };
 
 }  // namespace game

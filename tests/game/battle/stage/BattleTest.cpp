@@ -429,7 +429,7 @@ TEST_F(Battle, AKillPaysItsInvasionsMoneyAndTwiceThatUnderTheBoost) {
     JumpTo(Stage().StageStartWave() + Stage().InvasionWaveCount());
     ASSERT_EQ(Stage().Invasion(), 1);
     for (const auto& [boosted, paid] : {std::pair{false, 6}, {true, 12}}) {
-        Hub().ads->timerBonusMoney = boosted ? 600 : 0;
+        Hub().ads->boosts.timerBonusMoney = boosted ? 600 : 0;
         const BigValue before = Stage().Money();
         Spawn(TowerType::NONE).Damage(1000, TowerType::STC);
         EXPECT_EQ(Stage().Money(), before + paid) << boosted;

@@ -54,15 +54,15 @@ TEST_F(Videos, OnlyAFinishedVideoPays) {
     for (const char* answer : {"ads cancel", "ads fail"}) {
         Play(answer);
         Watch();
-        EXPECT_FALSE(Hub().ads->IsBonusMoneyActive()) << answer;
+        EXPECT_FALSE(Hub().ads->boosts.IsBonusMoneyActive()) << answer;
         EXPECT_TRUE(Hub().IsRunning());
     }
     Play("ads offline\nexpect NoVideo 30\nads reward\nexpect Watch 30");
 
-    Hub().ads->AcceptMoneyBonus();
-    Hub().ads->AcceptMoneyBonus();
+    Hub().ads->boosts.AcceptMoneyBonus();
+    Hub().ads->boosts.AcceptMoneyBonus();
     Wait(6);
-    EXPECT_NEAR(Hub().ads->timerBonusMoney, 600, 10);
+    EXPECT_NEAR(Hub().ads->boosts.timerBonusMoney, 600, 10);
 }
 
 // The audio adapter has nothing behind it and says so at every ad; that is the one error line a playtest forgives.
@@ -70,7 +70,7 @@ TEST_F(Videos, TheAudioAdapterOwnsUpAtEveryVideoAndNothingElseIsForgiven) {
     EXPECT_FALSE(simulation.LogHolds("implement method"));
     OpenBoost("MoneyOff");
     Watch();
-    EXPECT_TRUE(Hub().ads->IsBonusMoneyActive());
+    EXPECT_TRUE(Hub().ads->boosts.IsBonusMoneyActive());
     EXPECT_TRUE(simulation.LogHolds("implement method"));
     EXPECT_THAT(simulation.TakeErrors(), testing::IsEmpty());
     Log::Error("implement nothing");
@@ -89,14 +89,15 @@ TEST_F(Videos, EveryPlacementPaysOnceForAFinishedVideoAndNothingOtherwise) {
     const Ref<TowerBase> tower = Hub().stageActive->spots->GetRandomStashTower();
     Hub().premium->state->canRVGift = true;
     const Placement placements[] = {
-        {"kickstart", [] { Hub().ads->AcceptKickstart(NONE); }, [] { return Money(); }},
-        {"MoneyStart", [] { Hub().ads->AcceptMoneyBonus(); },
-         [] { return Hub().ads->timerBonusMoney > 0 ? 1.0 : 0.0; }},
-        {"TowerSpeedStart", [] { Hub().ads->AcceptTowerSpeedBonus(); },
-         [] { return Hub().ads->timerBonusTowerSpeed > 0 ? 1.0 : 0.0; }},
-        {"MoneyExtend", [] { Hub().ads->AcceptMoneyBonus(); }, [] { return Hub().ads->countExtensionBonusMoney; }},
-        {"TowerSpeedExtend", [] { Hub().ads->AcceptTowerSpeedBonus(); },
-         [] { return Hub().ads->countExtensionBonusTowerSpeed; }},
+        {"kickstart", [] { Hub().ads->kickstart.AcceptKickstart(NONE); }, [] { return Money(); }},
+        {"MoneyStart", [] { Hub().ads->boosts.AcceptMoneyBonus(); },
+         [] { return Hub().ads->boosts.timerBonusMoney > 0 ? 1.0 : 0.0; }},
+        {"TowerSpeedStart", [] { Hub().ads->boosts.AcceptTowerSpeedBonus(); },
+         [] { return Hub().ads->boosts.timerBonusTowerSpeed > 0 ? 1.0 : 0.0; }},
+        {"MoneyExtend", [] { Hub().ads->boosts.AcceptMoneyBonus(); },
+         [] { return Hub().ads->boosts.countExtensionBonusMoney; }},
+        {"TowerSpeedExtend", [] { Hub().ads->boosts.AcceptTowerSpeedBonus(); },
+         [] { return Hub().ads->boosts.countExtensionBonusTowerSpeed; }},
         {"FreeLootbox", [] { Hub().ads->AcceptLootboxRV(); }, [] { return Chests(); }},
         {"Moneybag", [] { Hub().ads->AcceptMoneyBag(); }, [] { return Money(); }},
         {"MediumCurrencyBag", [] { Hub().ads->AcceptMediumCurrencyBag(); }, [] { return Crystals(); }},
@@ -129,18 +130,17 @@ TEST_F(Videos, EveryPlacementPaysOnceForAFinishedVideoAndNothingOtherwise) {
 TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
     struct Boost {
         const char* button;
-        float Advertising::*timer;
-        int Advertising::*extensions;
+        float Boosts::*timer;
+        int Boosts::*extensions;
     };
-    for (const Boost& boost :
-         {Boost{"MoneyOff", &Advertising::timerBonusMoney, &Advertising::countExtensionBonusMoney},
-          {"SpeedOff", &Advertising::timerBonusTowerSpeed, &Advertising::countExtensionBonusTowerSpeed}}) {
+    for (const Boost& boost : {Boost{"MoneyOff", &Boosts::timerBonusMoney, &Boosts::countExtensionBonusMoney},
+                               {"SpeedOff", &Boosts::timerBonusTowerSpeed, &Boosts::countExtensionBonusTowerSpeed}}) {
         SCOPED_TRACE(boost.button);
         const int gems = Gems();
         OpenBoost(boost.button);
         for (int video = 0; video < 5; ++video) Watch();
         Play("expect ComeBack");
-        EXPECT_NEAR((*Hub().ads).*boost.timer, 3000, 30);
+        EXPECT_NEAR(Hub().ads->boosts.*boost.timer, 3000, 30);
 
         Play("away 700\nwait 0.5");
         Watch();
@@ -148,12 +148,12 @@ TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
 
         Relaunch(500);
         Play(fmt::format("wait 3\nexpect-no {}", boost.button));
-        EXPECT_NEAR((*Hub().ads).*boost.timer, 2400, 60);
-        EXPECT_EQ((*Hub().ads).*boost.extensions, 4);
+        EXPECT_NEAR(Hub().ads->boosts.*boost.timer, 2400, 60);
+        EXPECT_EQ(Hub().ads->boosts.*boost.extensions, 4);
 
         Hub().gameSettings->Balance().percentageOfflineEarnings = Percentage(0);
         Play(fmt::format("away 2500\nexpect {} 2", boost.button));
-        EXPECT_EQ((*Hub().ads).*boost.extensions, 0);
+        EXPECT_EQ(Hub().ads->boosts.*boost.extensions, 0);
     }
 }
 
@@ -162,34 +162,34 @@ TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
 TEST_F(Videos, ABoostSurvivesAKillJustAfterItsVideo) {
     struct Boost {
         const char* name;
-        void (Advertising::*accept)();
-        float Advertising::*timer;
-        int Advertising::*extensions;
+        void (Boosts::*accept)();
+        float Boosts::*timer;
+        int Boosts::*extensions;
     };
-    for (const Boost& boost : {Boost{"money", &Advertising::AcceptMoneyBonus, &Advertising::timerBonusMoney,
-                                     &Advertising::countExtensionBonusMoney},
-                               {"speed", &Advertising::AcceptTowerSpeedBonus, &Advertising::timerBonusTowerSpeed,
-                                &Advertising::countExtensionBonusTowerSpeed}})
+    for (const Boost& boost :
+         {Boost{"money", &Boosts::AcceptMoneyBonus, &Boosts::timerBonusMoney, &Boosts::countExtensionBonusMoney},
+          {"speed", &Boosts::AcceptTowerSpeedBonus, &Boosts::timerBonusTowerSpeed,
+           &Boosts::countExtensionBonusTowerSpeed}})
         for (const int extensions : {0, 1}) {
             SCOPED_TRACE(fmt::format("{} boost with {} extensions", boost.name, extensions));
-            const float before = (*Hub().ads).*boost.timer;
-            ((*Hub().ads).*boost.accept)();
-            ASSERT_TRUE(WaitUntil([&] { return (*Hub().ads).*boost.timer > before + 60; }, 10));
+            const float before = Hub().ads->boosts.*boost.timer;
+            (Hub().ads->boosts.*boost.accept)();
+            ASSERT_TRUE(WaitUntil([&] { return Hub().ads->boosts.*boost.timer > before + 60; }, 10));
             Wait(0.5);
-            const float live = (*Hub().ads).*boost.timer;
-            EXPECT_EQ((*Hub().ads).*boost.extensions, extensions);
+            const float live = Hub().ads->boosts.*boost.timer;
+            EXPECT_EQ(Hub().ads->boosts.*boost.extensions, extensions);
             KillAndRelaunch();
-            EXPECT_NEAR((*Hub().ads).*boost.timer, live, 10);
-            EXPECT_EQ((*Hub().ads).*boost.extensions, extensions);
+            EXPECT_NEAR(Hub().ads->boosts.*boost.timer, live, 10);
+            EXPECT_EQ(Hub().ads->boosts.*boost.extensions, extensions);
         }
 }
 
 TEST_F(Videos, DamagedBoostCountersAreClamped) {
     Hub().preferences().SetFloat("TowerSpeedBoostTime", 100);
     Hub().preferences().SetInt("TowerSpeedBoostCounter", 77);
-    Hub().ads->LoadBonusTimers();
+    Hub().ads->boosts.LoadBonusTimers();
     Wait(3);
-    EXPECT_EQ(Hub().ads->countExtensionBonusTowerSpeed, 4);
+    EXPECT_EQ(Hub().ads->boosts.countExtensionBonusTowerSpeed, 4);
 }
 
 TEST_F(Videos, EveryBagPays) {
@@ -222,30 +222,30 @@ TEST_F(Videos, AGrantedKickstartCannotAlsoBeDeclined) {
     Play("tap Watch\nwait 2.3\nback\ntap Decline\nwait 3\nexpect-no Decline");
     EXPECT_NEAR(Money(), money, 2);
     EXPECT_EQ(interstitials, 0);
-    EXPECT_FALSE(Hub().ads->CanPushKickstartRV());
+    EXPECT_FALSE(Hub().ads->kickstart.CanPushKickstartRV());
 
     OfferKickstart(TOWERBOOST);
     Play("expect Track\nback\nback\nwait 1");
     EXPECT_EQ(interstitials, 1);
-    EXPECT_FALSE(Hub().ads->IsBonusTowerSpeedActive());
+    EXPECT_FALSE(Hub().ads->boosts.IsBonusTowerSpeedActive());
 }
 
 TEST_F(Videos, GemsPayInPlaceOfAVideo) {
     OfferKickstart(TOWERBOOST);
     GiveGems(3);
     Find<KickstartUIController>()->UseDiamond();
-    EXPECT_FALSE(Hub().ads->IsBonusTowerSpeedActive());
+    EXPECT_FALSE(Hub().ads->boosts.IsBonusTowerSpeedActive());
     GiveGems(5);
     Find<KickstartUIController>()->UseDiamond();
     Find<KickstartUIController>()->UseDiamond();
     EXPECT_EQ(Gems(), 4);
     EXPECT_TRUE(simulation.LogHolds("Diamondkickstart_success"));
 
-    Hub().ads->RewardTowerSpeedBonusByUseDiamond();
-    Hub().ads->RewardMoneyBonusBySpendDiamond();
-    Hub().ads->RewardMoneyBonusBySpendDiamond();
-    EXPECT_EQ(Hub().ads->countExtensionBonusTowerSpeed, 1);
-    EXPECT_EQ(Hub().ads->countExtensionBonusMoney, 1);
+    Hub().ads->boosts.RewardTowerSpeedBonusByUseDiamond();
+    Hub().ads->boosts.RewardMoneyBonusBySpendDiamond();
+    Hub().ads->boosts.RewardMoneyBonusBySpendDiamond();
+    EXPECT_EQ(Hub().ads->boosts.countExtensionBonusTowerSpeed, 1);
+    EXPECT_EQ(Hub().ads->boosts.countExtensionBonusMoney, 1);
     EXPECT_EQ(Hub().adRewards->GetReward(AdPlacement::TowerSpeedStart)->Count(), 2);
     EXPECT_EQ(Hub().adRewards->GetReward(AdPlacement::MoneyStart)->Count(), 2);
 }
@@ -253,7 +253,8 @@ TEST_F(Videos, GemsPayInPlaceOfAVideo) {
 TEST_F(Videos, ABoostIsPaidThoughThePlayerLeftDuringItsVideo) {
     OpenBoost("MoneyOff");
     Play("tap Watch\nwait 0.5\naway 60\nwait 4");
-    EXPECT_NEAR(Hub().ads->timerBonusMoney, Hub().gameSettings->adSettings->boostTimersUsed->lengthBonusMoney[0], 5);
+    EXPECT_NEAR(Hub().ads->boosts.timerBonusMoney, Hub().gameSettings->adSettings->boostTimersUsed->lengthBonusMoney[0],
+                5);
 }
 
 TEST_F(Videos, AChestVideoSparesOneInterstitial) {

@@ -221,7 +221,7 @@ void CreepScript::RewardPlayer() {
     if (!stage.EarnMoneyFromCreeps()) return;
 
     BigValue money = stage.currentBalance->GetKillMoney(stage.Invasion(), IsBoss(), state.multiplierWaveCount);
-    if (controllers->ads->IsBonusMoneyActive()) money = (money * adSettings().multiplierBonusMoney).Ceiled();
+    if (controllers->ads->boosts.IsBonusMoneyActive()) money = (money * adSettings().multiplierBonusMoney).Ceiled();
     money *= 1 + stage.spots->GetAddedMoneyBonus();
     // The counter goes up when the coin reaches it.
     CreepDamageScript& coin = controllers->levelManager->SpawnRewardCoin();

@@ -213,7 +213,7 @@ void LevelManagerScript::FailWave(Vec2 position) {
 }
 
 bool LevelManagerScript::IsKickstartDue() const {
-    if (Stage().IsBossWave() || !controllers->ads->CanPushKickstartRV()) return false;
+    if (Stage().IsBossWave() || !controllers->ads->kickstart.CanPushKickstartRV()) return false;
     return !Stage().IsFirstStage() ||
            (controllers->achievements->CountWavesCleared() >= adSettings().waveUnlockKickstart &&
             Tutorial().HasUsedTowerSpeedBonus());

@@ -107,7 +107,7 @@ void TowerBase::UpdateVisual(bool canFire) {
 }
 
 void TowerBase::UpdateHyperModeVisuals(bool canFire) {
-    const bool hyper = controllers->ads->IsBonusTowerSpeedActive() && canFire && !dragged;
+    const bool hyper = controllers->ads->boosts.IsBonusTowerSpeedActive() && canFire && !dragged;
     ShowPart(particlesHyperMode, hyper);
     if (turretAnimator->IsActiveInHierarchy())
         turretAnimator->SetFloatAt(shownHyperMode.In(*turretAnimator), hyper ? 1 : 0);

@@ -29,8 +29,8 @@ KickstartSituation SituationOf(const BaseGameController& hub, const AdSettings& 
     const StageScript& stage = *hub.stageActive;
     return {
         .canUseAutoMerge = !hub.autoMerging->HasAutoMerge() && !hub.autoMerging->NeverAutoMerged(),
-        .towerBoostRuns = hub.ads->IsBonusTowerSpeedActive(),
-        .towerBoostIsMaxed = hub.ads->IsBonusTowerSpeedMaxed(),
+        .towerBoostRuns = hub.ads->boosts.IsBonusTowerSpeedActive(),
+        .towerBoostIsMaxed = hub.ads->boosts.IsBonusTowerSpeedMaxed(),
         .isNearBoss = stage.Wave() >= stage.InvasionWaveCount() - kWavesNearBoss,
         .isRetryLocked = stage.IsFirstStage() && stage.Invasion() + 1 < settings.invasionActivateRetryGroup,
         .isShortOfMoney = !hub.economy->CanAffordTowers(static_cast<float>(settings.moneyLimitKickstart)),
@@ -88,9 +88,9 @@ void KickstartUIController::ShowValues() {
     const AdSettings& settings = adSettings();
     offerController->SetMoneyValue(
         controllers->economy->GetRoulettePrice(static_cast<float>(settings.moneyBoostKickstart)));
-    offerController->SetTowerSpeedBoost(BoosterSettings::NextLength(settings.boostTimersUsed->lengthBonusTowerSpeed,
-                                                                    controllers->ads->IsBonusTowerSpeedActive(),
-                                                                    controllers->ads->countExtensionBonusTowerSpeed));
+    offerController->SetTowerSpeedBoost(BoosterSettings::NextLength(
+        settings.boostTimersUsed->lengthBonusTowerSpeed, controllers->ads->boosts.IsBonusTowerSpeedActive(),
+        controllers->ads->boosts.countExtensionBonusTowerSpeed));
     offerController->SetAutoMergeTime(static_cast<float>(settings.autoMergeMinutesKickstart) * 60);
     offerController->SetTowerAmount(settings.towerSpawnCountKickstart);
 }
@@ -104,19 +104,19 @@ void KickstartUIController::HandleUpdate() {
 }
 
 void KickstartUIController::AcceptKickstart() {
-    if (IsUndecided()) controllers->ads->AcceptKickstart(currentOffer2);
+    if (IsUndecided()) controllers->ads->kickstart.AcceptKickstart(currentOffer2);
 }
 
 void KickstartUIController::UseDiamond() {
     if (!IsUndecided()) return;
     if (controllers->premium->SpendPremiumCurrency(kGemPrice, ResourceItemType::kickstart))
-        controllers->ads->RewardKickStartByUseDiamond(currentOffer2);
+        controllers->ads->kickstart.RewardKickStartByUseDiamond(currentOffer2);
     else
         Log::Info("Not enough gems for the kick-start");
 }
 
 void KickstartUIController::DeclineKickstart() {
-    if (IsUndecided()) controllers->ads->DeclineKickstart();
+    if (IsUndecided()) controllers->ads->kickstart.DeclineKickstart();
 }
 
 void KickstartUIController::VisualizeKickstart() {

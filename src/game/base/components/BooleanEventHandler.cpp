@@ -1,0 +1,7 @@
+#include "game/base/components/BooleanEventHandler.h"
+
+namespace game {
+
+REGISTER(BooleanEventHandler);
+
+}  // namespace game

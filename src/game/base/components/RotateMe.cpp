@@ -1,0 +1,7 @@
+#include "game/base/components/RotateMe.h"
+
+namespace game {
+
+REGISTER(RotateMe);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/base/components/SetParent.h"
+
+namespace game {
+
+REGISTER(SetParent);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/base/ui/SetColor.h"
+
+namespace game {
+
+REGISTER(SetColor);
+
+}  // namespace game

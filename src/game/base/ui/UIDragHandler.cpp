@@ -1,0 +1,7 @@
+#include "game/base/ui/UIDragHandler.h"
+
+namespace game {
+
+REGISTER(UIDragHandler);
+
+}  // namespace game

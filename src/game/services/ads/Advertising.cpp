@@ -1,0 +1,226 @@
+#include "game/services/ads/Advertising.h"
+
+#include "game/base/BaseGameController.h"
+#include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/economy/Economy.h"
+#include "game/economy/bags/BonusPickupUI.h"
+#include "game/economy/boosts/BonusUIController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/GameSettings.h"
+#include "game/hub/UIController.h"
+#include "game/services/ads/AdRewardsController.h"
+#include "game/services/ads/Boosts.h"
+#include "game/services/ads/IAdController.h"
+#include "game/services/ads/IAdvertisingHost.h"
+#include "game/services/ads/kickstart/Kickstart.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/ui/screens/UIResourced.h"
+
+namespace game {
+
+using enum Analytics::RVLogType;
+
+namespace {
+
+constexpr float kSecondsBetweenRequests = 1;
+
+void VisualizeBagReward(const InfoScript& screens, LazyScreens bagScreen) {
+    if (const auto screen = screens.ResourcedUI().GetInstance<BonusPickupUI>(bagScreen, false, false))
+        screen->VisualizeReward();
+}
+
+}  // namespace
+
+bool Advertising::CanOfferVideo() const {
+    return BaseGameController::HasInternet() && BaseGameController::adController().IsIncentivizedAvailable();
+}
+
+void Advertising::HandleAdRewardType(AdPlacement placement, Action<> reward, Action<> failed) {
+    if (adWaitingFor == AdPlacement::INVALID) WatchRV(placement, std::move(reward), std::move(failed));
+}
+
+bool Advertising::WatchRV(AdPlacement placement, Action<> reward, Action<> failed) {
+    if (delayInteractionRV > 0) return false;
+    delayInteractionRV = kSecondsBetweenRequests;
+
+    const auto onResult = [this, placement, reward = std::move(reward), failed = std::move(failed)](bool watched) {
+        if (placement == AdPlacement::ExtraCard || placement == AdPlacement::FreeLootbox) SkipNextIntersitial = true;
+        IncentivizedReward(watched, reward, failed, placement);
+    };
+    const auto onFailure = [this, placement](bool /*duringFetch*/) { IncentivizedFailed(placement); };
+    return BaseGameController::adController().ShowIncentivized(placement, {this, onResult}, {this, onFailure});
+}
+
+void Advertising::IncentivizedReward(bool success, const Action<>& reward, const Action<>& failed,
+                                     AdPlacement placement) {
+    if (!success) return failed ? failed() : HideWaitForAdScreen(true);
+
+    if (placement != AdPlacement::kickstart) hub.adRewards->OnReward(placement);
+    reward();
+    BaseGameController::adController().AddRVDelay();
+    HideWaitForAdScreen(false);
+    succeededToGetAd = true;
+}
+
+void Advertising::IncentivizedFailed(AdPlacement placement) {
+    adWaitingFor = placement;
+    hub.UnpauseGame();
+}
+
+// Asks again for a video that could not be fetched, as soon as there is one.
+void Advertising::UpdateWaitForAd() {
+    const IAdController& ads = BaseGameController::adController();
+    if (!ads.IsWaitingForAd() || ads.FailedWaitingForAd() || succeededToGetAd || !ads.IsIncentivizedAvailable()) return;
+    if (Action<> reward = RewardFor(adWaitingFor)) WatchRV(adWaitingFor, std::move(reward));
+}
+
+Action<> Advertising::RewardFor(AdPlacement placement) {
+    switch (placement) {
+        case AdPlacement::doublemoney: return {&boosts, &Boosts::RewardMoneyBonus};
+        case AdPlacement::MoneyExtend: return {&boosts, &Boosts::RewardExtendMoneyBonus};
+        case AdPlacement::towerspeed: return {&boosts, &Boosts::RewardTowerSpeedBonus};
+        case AdPlacement::TowerSpeedExtend: return {&boosts, &Boosts::RewardExtendTowerSpeedBonus};
+        case AdPlacement::offline: return {hub.economy, &Economy::RewardOfflineEarningsDouble};
+        case AdPlacement::RetryBoss: return {this, &Advertising::RewardRetryBossWave};
+        case AdPlacement::kickstart: return {&kickstart, &Kickstart::RewardKickstart};
+        case AdPlacement::ExtraCard: return {this, &Advertising::RewardExtraLootboxCard};
+        case AdPlacement::FreeLootbox: return {this, &Advertising::RewardLootboxRV};
+        default: return {};
+    }
+}
+
+void Advertising::Update(float seconds) {
+    boosts.Update();
+    delayInteractionRV -= seconds;
+}
+
+bool Advertising::IsWaitingForAd() const {
+    return IsWaitingForRequestedAd() || BaseGameController::adController().IsWaitingForAd();
+}
+
+void Advertising::HideWaitForAdScreen(bool unpause) {
+    adWaitingFor = AdPlacement::INVALID;
+    if (unpause) hub.UnpauseGame();
+    // A failure stays up for long enough to be read, and then hides itself.
+    if (!BaseGameController::adController().FailedWaitingForAd()) BaseGameController::adController().StopWaitingForAd();
+}
+
+void Advertising::FinishWatchingAd() {
+    hub.uiController->bonusUI().FinishWatchingAd();
+}
+
+bool Advertising::ShowInterstitial(AdPlacement placement) {
+    lastFSShown = placement;
+    return BaseGameController::adController().ShowInterstitial(placement);
+}
+
+bool Advertising::ShouldInterstitial() {
+    if (!std::exchange(SkipNextIntersitial, false)) return true;
+    Log::Error("Skip Interstitial for Video Before");
+    return false;
+}
+
+void Advertising::DidInterstitial() {
+    BaseGameController::adController().onInterstitialShown.Invoke();
+}
+
+void Advertising::OnAdReturn() {
+    HideWaitForAdScreen(true);
+    Analytics::LogFS(lastFSShown);
+    BaseGameController::adController().AddFSDelay();
+    DidInterstitial();
+}
+
+void Advertising::AcceptLootboxRV() {
+    HandleAdRewardType(AdPlacement::FreeLootbox, {this, &Advertising::RewardLootboxRV});
+}
+
+void Advertising::RewardLootboxRV() {
+    HideWaitForAdScreen(true);
+    hub.premium->ReceiveRVLootbox();
+    Analytics::LogRV(Used, AdPlacement::FreeLootbox);
+}
+
+void Advertising::ReceiveExtraLootboxCard(Action<> onSuccess) {
+    Analytics::LogRV(Shown, AdPlacement::ExtraCard);
+    OnLootboxExtraRVSuccessCallback = std::move(onSuccess);
+    HandleAdRewardType(AdPlacement::ExtraCard, {this, &Advertising::RewardExtraLootboxCard});
+}
+
+void Advertising::RewardExtraLootboxCard() {
+    HideWaitForAdScreen(true);
+    Analytics::LogRV(Used, AdPlacement::ExtraCard);
+    FinishWatchingAd();
+    std::exchange(OnLootboxExtraRVSuccessCallback, nullptr)();
+}
+
+void Advertising::PushRetryBossBonus(const std::string& bossHealth) {
+    Analytics::LogRV(Shown, AdPlacement::RetryBoss);
+    hub.infoBox->PushRetryBossInfo(bossHealth);
+}
+
+void Advertising::AcceptRetryBossWave() {
+    HandleAdRewardType(AdPlacement::RetryBoss, {this, &Advertising::RewardRetryBossWave});
+}
+
+void Advertising::RewardRetryBossWave() {
+    RewardRetryBossWaveByUseDiamond();
+    Analytics::LogRV(Used, AdPlacement::RetryBoss);
+    hub.UnpauseGame();
+}
+
+void Advertising::RewardRetryBossWaveByUseDiamond() {
+    FinishWatchingAd();
+    hub.infoBox->HideRetryBossInfo();
+    hub.levelManager->RetryBossWave();
+}
+
+void Advertising::DeclineRetryBossWave() {
+    hub.infoBox->HideRetryBossInfo();
+    host.RestartInvasion();
+    hub.levelManager->RestartInvasion();
+    ShowInterstitial(AdPlacement::RetryBoss);
+}
+
+void Advertising::AcceptMoneyBag() {
+    AcceptBag(AdPlacement::Moneybag, {this, &Advertising::RewardMoneyBagByUseDiamond});
+}
+
+void Advertising::AcceptRouletteBag() {
+    AcceptBag(AdPlacement::RouletteBag, {this, &Advertising::RewardRouletteBagByUseDiamond});
+}
+
+void Advertising::AcceptMediumCurrencyBag() {
+    AcceptBag(AdPlacement::MediumCurrencyBag, {this, &Advertising::RewardMediumCurrencyBagByUseDiamond});
+}
+
+// A bag pays the same for a video as for gems; the video is reported as well.
+void Advertising::AcceptBag(AdPlacement placement, Action<> pay) {
+    const auto reward = [this, placement, pay = std::move(pay)] {
+        hub.UnpauseGame();
+        pay();
+        Analytics::LogRV(Used, placement);
+    };
+    HandleAdRewardType(placement, {this, reward});
+}
+
+void Advertising::RewardMoneyBagByUseDiamond() {
+    hub.economy->GainMoney(
+        hub.economy->GetRoulettePrice(static_cast<float>(hub.gameSettings->Balance().bonusPickup.moneyBagReward)));
+    VisualizeBagReward(*hub.infoBox, LazyScreens::MoneyBagUI);
+    hub.levelManager->OnMoneyBagRewarded();
+}
+
+void Advertising::RewardRouletteBagByUseDiamond() {
+    VisualizeBagReward(*hub.infoBox, LazyScreens::RouletteBagUI);
+    hub.levelManager->OnRouletteBagRewarded();
+}
+
+void Advertising::RewardMediumCurrencyBagByUseDiamond() {
+    VisualizeBagReward(*hub.infoBox, LazyScreens::MediumCurrencyBagUI);
+    hub.levelManager->OnMediumCurrencyBagRewarded();
+}
+
+}  // namespace game

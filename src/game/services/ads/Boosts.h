@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+class Advertising;
+class BaseGameController;
+class IAdvertisingHost;
+class TowerBonusOverview;
+
+// The money and tower-speed boosts that a video or gems buy: their timers, which count down while the battle
+// runs and are charged the time away on return, their extensions and their buttons. Advertising owns it and
+// asks for the videos.
+class Boosts : public Tracked {
+public:
+    Boosts(BaseGameController& hub, IAdvertisingHost& host, Advertising& videos)
+        : hub(hub), host(host), videos(videos) {}
+
+    bool IsBonusMoneyActive() const { return timerBonusMoney > 0; }
+    bool IsBonusTowerSpeedActive() const { return timerBonusTowerSpeed > 0; }
+    bool IsBonusEnemyHealthActive() const { return timerBonusEnemyHealth > 0; }
+    bool IsBonusMoneyMaxed() const { return timerBonusMoney > timerLimitBonusMoney; }
+    bool IsBonusTowerSpeedMaxed() const { return timerBonusTowerSpeed > timerLimitBonusTowerSpeed; }
+    void AcceptMoneyBonus();
+    void AcceptTowerSpeedBonus();
+    void RewardMoneyBonusBySpendDiamond();
+    void RewardTowerSpeedBonusByUseDiamond();
+    void GrantFTUETowerSpeedBonus(TowerBonusOverview& page);
+    void UpdateRV();
+    // The frame's step: the buttons and the boosts' countdown.
+    void Update();
+    void LoadBonusTimers();
+    // Takes the time since the game last ran off the timers.
+    void RecalculateBonusTimers();
+    void RecalculateMoneyBonusTimer();
+    void RecalculateTowerBonusTimer();
+    // What the boost screens offer as the next video's time.
+    float NextMoneyBonusLength() const;
+    float NextTowerBonusLength() const;
+
+    // What the videos pay.
+    void RewardMoneyBonus();
+    void RewardExtendMoneyBonus();
+    void RewardTowerSpeedBonus();
+    void RewardExtendTowerSpeedBonus();
+    // Starts the tower-speed boost, or extends it while it runs, and resumes the battle.
+    void CalculateToweSpeedBonus();
+    void CalculateToweSpeedBonusExtension();
+
+    // Seconds left.
+    float timerBonusMoney = 0;
+    float timerBonusTowerSpeed = 0;
+    float timerBonusEnemyHealth = 0;
+    float timerLimitBonusMoney = 0;
+    float timerLimitBonusTowerSpeed = 0;
+    int countExtensionBonusMoney = 0;
+    int countExtensionBonusTowerSpeed = 0;
+    bool didShowBonusMoney = false;
+    bool didShowBonusTowerSpeed = false;
+
+private:
+    void ContinueGame();
+    void StartMoneyBoost();
+    void ExtendMoneyBoost();
+    void UpdateBonusMoneyTimer(bool canShowBonus);
+    void ResetMoneyBonusButton(bool canShowBonus);
+    void StartTowerSpeedBoost(float seconds);
+    void UpdateTowerBonusSpeedTimer(bool canShowBonus);
+    void ResetTowerSpeedBonusButton(bool canShowBonus);
+
+    BaseGameController& hub;
+    IAdvertisingHost& host;
+    Advertising& videos;
+    // The extension has been offered to the player.
+    bool shownExtendBonusMoney = false;
+    bool shownExtendBonusTowerSpeed = false;
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/ui/widgets/color/SetMaterialColors.h"
+
+namespace game {
+
+REGISTER(SetMaterialColors);
+
+}  // namespace game
