@@ -9,6 +9,8 @@ namespace game {
 // A bullet that hits every creep within its splash radius, whatever their kind.
 class BulletSplashScript : public BulletScript {
 public:
+    HUB_PARTS(levelManager);
+
     static void Describe(auto& d) {
         BulletScript::Describe(d);
         FIELDS(d, attachSplashToTarget);
@@ -58,6 +60,8 @@ class BulletSplashMortarScript : public BulletSplashScript {
 public:
     void HandleUpdate() override;
     void SetVisual(Sprite sprite) override;
+
+    HUB_PARTS(run);
 
     static void Describe(auto& d) {
         BulletSplashScript::Describe(d);
