@@ -8,7 +8,9 @@ widgets) includes nothing but the base, in headers and sources alike. A source t
 (it includes the base header of its own name) is the base's wherever it lies, and includes only the base too;
 only the hub's own implementations of the base's hub-facing classes are exempt. A feature folder's headers
 include the base and their own folder only; its sources may use any feature and the hub. The hub sits on top
-and may include anything. Each wrong include is printed as file:line, and the exit status is 1 if there is one.
+and may include anything. Outside the hub nothing asks for the hub itself (`GameController::Current()`, the
+static `gameController`): a component reaches the parts that it declares, and other code is handed what it needs.
+Each fault is printed as file:line, and the exit status is 1 if there is one.
 """
 import os
 import re
@@ -17,6 +19,7 @@ import sys
 BASE = 'base'
 HUB = 'hub'
 INCLUDE = re.compile(r'^\s*#\s*include\s+"game/([^"]+)"')
+HUB_ITSELF = re.compile(r'\b(?:Base)?GameController::(?:Current\s*\(|gameController\b)')
 
 # The hub's definitions of what the base declares for it: the classes that a component is given of the hub.
 HUB_IMPLEMENTS_BASE = {
@@ -75,8 +78,15 @@ def check(root):
             path = os.path.join(folder, name)
             source = os.path.relpath(path, root).replace(os.sep, '/')
             with open(path, encoding='utf-8', errors='replace') as text:
-                includes = [(number, match.group(1))
-                            for number, match in ((n, INCLUDE.match(line)) for n, line in enumerate(text, 1)) if match]
+                lines = list(enumerate(text, 1))
+            includes = [(number, match.group(1))
+                        for number, match in ((n, INCLUDE.match(line)) for n, line in lines) if match]
+            if layer_of(source) != HUB:
+                for number, line in lines:
+                    match = HUB_ITSELF.search(line.split('//', 1)[0])
+                    if match:
+                        faults.append(f'{path}:{number}: asks for the hub itself ({match.group(0).strip("(")}); '
+                                      'declare the part that it uses, or have its owner hand it over')
             base_source = defines_base_header(source, [target for _, target in includes])
             for number, target in includes:
                 why = wrong_way(source, target, base_source)
@@ -93,7 +103,7 @@ def main(argv):
     for fault in faults:
         print(fault)
     if faults:
-        print(f'{len(faults)} include(s) point the wrong way', file=sys.stderr)
+        print(f'{len(faults)} fault(s) between the layers', file=sys.stderr)
     return 1 if faults else 0
 
 

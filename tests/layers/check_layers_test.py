@@ -71,6 +71,26 @@ class LayerCheck(unittest.TestCase):
             plant(root, 'ui/screens/Stack.cpp', 'base/ui/Popup.h', 'ui/screens/InfoScript.h')
             self.assertEqual(run_check(root)[0], 0)
 
+    def test_only_the_hub_asks_for_the_hub(self):
+        cases = [  # the file, the line planted in it, whether that is wrong
+            ('cards/A.cpp', 'auto hub = BaseGameController::Current();', True),
+            ('base/cards/A.cpp', 'GameController::Current()->Save();', True),
+            ('ui/A.h', 'inline bool Held() { return BaseGameController::gameController->GameOnHold(); }', True),
+            ('hub/A.cpp', 'auto hub = BaseGameController::Current();', False),
+            ('hub/developer/A.cpp', 'GameController::gameController->Save();', False),
+            ('cards/A.cpp', '// Not BaseGameController::Current(): the owner hands it over.', False),
+            ('cards/A.cpp', 'controllers->run.Save();', False),
+        ]
+        for path, line, wrong in cases:
+            with self.subTest(path=path, line=line), tempfile.TemporaryDirectory() as root:
+                plant(root, path)
+                with open(os.path.join(root, path), 'a') as f:
+                    f.write(line + '\n')
+                status, out = run_check(root)
+                self.assertEqual(status, 1 if wrong else 0, out)
+                if wrong:
+                    self.assertIn(f'{os.path.join(root, path)}:4: asks for the hub itself', out)
+
     def test_a_planted_include_in_the_game(self):
         for planted in ('base/identity/CardID.h', 'base/ui/InfoPopup.cpp', 'base/cards/CardState.cpp'):
             with self.subTest(planted=planted), tempfile.TemporaryDirectory() as root:

@@ -31,7 +31,6 @@ class GlobalMoneyController;
 class GotoScene;
 class HapticController;
 class IAdController;
-class ICardCollection;
 class ICurrencyBalances;
 class IScreenHub;
 class ISaveController;
@@ -63,10 +62,94 @@ class WorldMapSetup;
 enum class CardID;
 enum class TutorialStage;
 
+class BaseGameController;
+class LootboxDefinition;
+
+// The part `run` of the hub: the state of the run, the clock, the tutorial's state, the queue of next-frame
+// calls and the hub's own operations that components call. It leads to no other part of the hub.
+class HubRun {
+public:
+    explicit HubRun(BaseGameController& hub) : hub(&hub) {}
+    HubRun(const HubRun&) = delete;
+    HubRun& operator=(const HubRun&) = delete;
+    ~HubRun() = default;
+
+    bool IsRunning() const;
+    bool IsNotRunning() const;
+    bool IsGameOver() const;
+    bool IsPaused() const;
+    float GameTime() const;
+    void SetGameTime(float seconds);
+    CohortType Cohort() const;
+    bool IsCohort(std::initializer_list<CohortType> tests) const;
+    void StartGame();
+    void PauseGame();
+    void UnpauseGame();
+    void GameOver();
+    void Save();
+    void RescheduleNotifications();
+    void AddRestartListener(GameBehaviour& listener);
+    void CallNextFrame(const char* method, Action<> action);
+
+    bool IsTutorial() const;
+    bool IsBetweenTutorial(TutorialStage first, TutorialStage last) const;
+    bool IsInTutorial(std::initializer_list<TutorialStage> stages) const;
+    TutorialStage CurrentTutorial() const;
+
+    void OpenWorldMap();
+    void MoveToEventStage();
+    bool GameOnHold() const;
+    bool GameOnHoldOrTutorial() const;
+    bool IsCoveredByOverlay(const Object& object) const;
+    bool IsFoldOutOpened() const;
+    bool CanPushInfo() const;
+
+    void SetCalculationsDirty(bool dirty);
+    void SetStashDirty(bool dirty);
+    void SetRouletteDirty(bool dirty);
+    void AddGachaUpgradedTower(CardID cardID);
+    void OpenInfoBox();
+    void CloseInfoBox();
+    bool IsInfoView() const;
+    void StartHaxTime();
+    void DoubleHaxTime();
+
+    // What the hub does for the stage, the towers, the collection and the language.
+    void UpdateStageID();
+    void UpdateStageIDAfter(float seconds);
+    int LevelRoulette() const;
+    int CurrentNormalStageNumber() const;
+    void RestartInvasion();
+    bool DidUnlockFirstTower() const;
+    void ResetMergeInfoTimer();
+    void ShownMergeInfo();
+    void HandleCollectionUpdatesAfter(float seconds);
+    void OnFreeLootbox(const LootboxDefinition& chest);
+    void SaveCurrentLanguage(std::string_view language);
+
+private:
+    BaseGameController* hub;
+};
+
+// The part `interfaces` of the hub: two controllers as what the base's own classes need of them.
+class HubInterfaces {
+public:
+    explicit HubInterfaces(BaseGameController& hub) : hub(&hub) {}
+    HubInterfaces(const HubInterfaces&) = delete;
+    HubInterfaces& operator=(const HubInterfaces&) = delete;
+    ~HubInterfaces() = default;
+
+    IScreenHub& ScreenHub() const;
+    ICurrencyBalances& Balances() const;
+
+private:
+    BaseGameController* hub;
+};
+
 // The part of the battle's hub that any game would have: the run state, the two stores, the clock, the
-// launch counters and the queue of next-frame calls. It also holds the scene's controllers by reference, so
-// that a component reaches them through what Initialize gave it (GameBehaviour::controllers), with this
-// header and those of the controllers it uses, and without the whole hub.
+// launch counters and the queue of next-frame calls. It also holds the scene's controllers by reference: a
+// component reaches those that its class declares (HUB_PARTS, GameBehaviour.h), with this header and those of
+// the controllers it uses, and nothing else of the hub.
 class BaseGameController : public Component {
 public:
     // The state of one run. It is never saved.
@@ -140,11 +223,10 @@ public:
     bool IsInTutorial(std::initializer_list<TutorialStage> stages) const;
     void OnCohortChanged(CohortType cohort);
 
-    // Three controllers as what the base's own classes need of them: the screen hub for a screen, the
-    // balances for a page header, the collection for a card's state. Each throws while its controller is missing.
+    // Two controllers as what the base's own classes need of them: the screen hub for a screen, the
+    // balances for a page header. Each throws while its controller is missing.
     IScreenHub& ScreenHub() const;
     ICurrencyBalances& Balances() const;
-    ICardCollection& CardCollection() const;
 
     // The hub's own operations that components call.
     virtual void OpenWorldMap() = 0;
@@ -191,7 +273,7 @@ public:
     // The hub of the battle scene; empty on the world map. It is set when the hub is created, ahead of the
     // components that register with it from their own creation.
     inline static Ref<GameController> gameController;
-    // The same, as its controllers, for code that is given no hub or needs it before Initialize.
+    // The same, as its controllers, for the hub's own code and the app's.
     static Ref<BaseGameController> Current();
 
     Ref<ABTestController> abTestController;
@@ -224,7 +306,8 @@ public:
     Ref<GetBuildInfo> buildInfo;
     Ref<ReimbursementController> reimbursement;
     Ref<GotoScene> goToScene;
-    // These two put themselves here when they are created.
+    // These two, like the rate-us controller, are components of the scene of their own, which the hub takes in
+    // when it is created.
     Ref<AdRewardsController> adRewards;
     Ref<HapticController> hapticController;
 
@@ -251,6 +334,9 @@ public:
     // Money, gems and offline earnings; videos and boosts. The hub owns both.
     Ref<Economy> economy;
     Ref<Advertising> ads;
+    // The run, the clock and the hub's own operations.
+    HubRun run{*this};
+    HubInterfaces interfaces{*this};
 
     // Empty until the hub has started.
     std::optional<GameState> gameState;

@@ -10,23 +10,21 @@
 namespace game {
 
 void GameBehaviour::Initialize(GameController& controller) {
-    gameController = &controller;
-    controllers = &controller;
+    hub = &controller;
     OnInitialize();
 }
 
 void GameBehaviour::Initialize(GameBehaviour& parent) {
-    gameController = parent.gameController;
-    controllers = parent.controllers;
+    hub = parent.hub;
     OnInitialize();
 }
 
 bool GameBehaviour::IsRunning() const {
-    return controllers && controllers->IsRunning();
+    return hub && hub->IsRunning();
 }
 
 bool GameBehaviour::IsNotRunning() const {
-    return !controllers || controllers->IsNotRunning();
+    return !hub || hub->IsNotRunning();
 }
 
 void GameBehaviour::PlayButtonSound() {
@@ -34,15 +32,15 @@ void GameBehaviour::PlayButtonSound() {
 }
 
 void GameBehaviour::BlockInteractionGenericButton() {
-    if (controllers) controllers->interactionBlocker->Block(InteractionBlockReason::GenericButtonPress, 0.5f);
+    if (hub) hub->interactionBlocker->Block(InteractionBlockReason::GenericButtonPress, 0.5f);
 }
 
 GameSettings& GameBehaviour::gameSettings() const {
-    return *controllers->gameSettings;
+    return *hub->gameSettings;
 }
 
 ArtSettings& GameBehaviour::artSettings() const {
-    return *controllers->artSettings;
+    return *hub->artSettings;
 }
 
 AdSettings& GameBehaviour::adSettings() const {
@@ -50,11 +48,11 @@ AdSettings& GameBehaviour::adSettings() const {
 }
 
 TutorialController& GameBehaviour::Tutorial() const {
-    return *controllers->tutorialController;
+    return *hub->tutorialController;
 }
 
 UIResourced& GameBehaviour::ResourcedUI() const {
-    return controllers->infoBox->ResourcedUI();
+    return hub->infoBox->ResourcedUI();
 }
 
 ISaveController& GameBehaviour::saveGame() {
@@ -74,7 +72,7 @@ Ref<RemoteController> GameBehaviour::RemoteSettings() {
 }
 
 Ref<AudioController> GameBehaviour::audioController() const {
-    if (!controllers || !AppController::HasInstance()) return nullptr;
+    if (!hub || !AppController::HasInstance()) return nullptr;
     return AppController::Instance()->audioController;
 }
 

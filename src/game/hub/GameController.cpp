@@ -1,5 +1,6 @@
 #include "game/hub/GameController.h"
 
+#include "engine/scene/World.h"
 #include "game/base/DevLog.h"
 #include "game/base/developer/BuildInfo.h"
 #include "game/base/persistence/ISaveController.h"
@@ -40,7 +41,9 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/AnalyticsSettings.h"
 #include "game/services/device/CheckForGDPR.h"
+#include "game/services/device/HapticController.h"
 #include "game/services/notifications/NotificationController.h"
+#include "game/services/rating/RateUsController.h"
 #include "game/services/remote/ABTestController.h"
 #include "game/tutorial/InteractionBlocker.h"
 #include "game/tutorial/TutorialController.h"
@@ -65,6 +68,23 @@ namespace {
 
 constexpr std::string_view kCurrentLanguage = "currentLanguage";
 
+// The scene's parts that are components of their own, found in the order of the scene: the hub takes them in
+// and restarts them with itself.
+void AdoptSceneParts(GameController& hub) {
+    Engine::Current().GetWorld().SceneRoot().VisitComponents([&hub](Component& component) {
+        if (auto* rateUs = dynamic_cast<RateUsController*>(&component)) {
+            hub.rateUsController = rateUs;
+            hub.AddRestartListener(*rateUs);
+        } else if (auto* haptics = dynamic_cast<HapticController*>(&component)) {
+            hub.hapticController = haptics;
+            hub.AddRestartListener(*haptics);
+        } else if (auto* rewards = dynamic_cast<AdRewardsController*>(&component)) {
+            hub.AddRestartListener(*rewards);
+            hub.adRewards = rewards;
+        }
+    });
+}
+
 }  // namespace
 
 GameController::GameController()
@@ -88,6 +108,7 @@ void GameController::OnCreate() {
     BaseAppController::LoadAppController();
     Analytics::LogContext();
     gameController = this;
+    AdoptSceneParts(*this);
     Engine::Current().onCloseRequested.AddListener(this, &GameController::OnCloseRequested);
     StartTask(WaitForAppController());
 }

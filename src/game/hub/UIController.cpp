@@ -17,8 +17,8 @@ namespace game {
 REGISTER(UIController);
 
 void UIController::OnInitialize() {
-    inGameMenu->Initialize(*gameController);
-    controllers->StartGame();
+    inGameMenu->Initialize(*GameController::gameController);
+    controllers->run.StartGame();
 }
 
 BonusUIController& UIController::bonusUI() const {
@@ -26,19 +26,19 @@ BonusUIController& UIController::bonusUI() const {
 }
 
 void UIController::PauseGame() {
-    if (controllers->IsGameOver()) return;
-    controllers->PauseGame();
+    if (controllers->run.IsGameOver()) return;
+    controllers->run.PauseGame();
     HideInGameMenu();
 }
 
 void UIController::ResumeGame() {
     ShowInGameMenu();
-    controllers->UnpauseGame();
+    controllers->run.UnpauseGame();
 }
 
 void UIController::RestartGame() {
     ShowInGameMenu();
-    gameController->Restart(true);
+    GameController::gameController->Restart(true);
 }
 
 void UIController::GameOver() {

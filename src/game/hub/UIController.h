@@ -28,6 +28,8 @@ public:
     // Crystals fly from the stage's goal to the bottom bar, whose shop button then counts them in.
     void ShowMediumCurrencyGained(int amount, int particles) const;
 
+    HUB_PARTS(run);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, inGameMenu, screenParticles, tutorial);

@@ -187,7 +187,7 @@ bool TutorialController::CheckPlacement2() {
     // On any other island the step would never end, and the announcement would repeat for ever.
     if (!At(PLAYING2) || !IsFirstStage()) return false;
     const int nextWave = controllers->playerController->WaveOneBased();
-    if (gameSettings().Balance().waves.GetUnlock(gameController->CurrentNormalStageNumber(), nextWave) !=
+    if (gameSettings().Balance().waves.GetUnlock(controllers->run.CurrentNormalStageNumber(), nextWave) !=
         UnlockType::LOCATION)
         return false;
     controllers->infoBox->PushUnlockInfo(UnlockType::LOCATION);

@@ -172,6 +172,9 @@ public:
     void StartMilestones(Object& milestoneBox);
     void EndMilestones();
 
+    HUB_PARTS(cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager, playerController, run,
+              stageActive, towers, uiController);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, TrashInfo);

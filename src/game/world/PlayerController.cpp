@@ -111,7 +111,7 @@ std::shared_ptr<LootboxDefinition> PlayerController::GrabLootbox() {
 bool PlayerController::ConsumeLootbox(const LootboxDefinition& chest) {
     const bool wasQueued = CountAsOpened(chest);
     // The wait for the next gift depends on the count.
-    if (chest.boxType == LootBoxType::Gift) gameController->OnFreeLootbox(chest);
+    if (chest.boxType == LootBoxType::Gift) controllers->run.OnFreeLootbox(chest);
     return wasQueued;
 }
 

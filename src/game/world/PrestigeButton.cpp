@@ -17,7 +17,7 @@ void PrestigeButton::SetStageID(int id, StageType type) {
 }
 
 void PrestigeButton::SetStageID() {
-    if (IsRunning()) gameController->CallAfter(0.1f, &GameController::UpdateStageID);
+    if (IsRunning()) controllers->run.UpdateStageIDAfter(0.1f);
 }
 
 void PrestigeButton::ShowHint(bool shown) {
@@ -27,15 +27,16 @@ void PrestigeButton::ShowHint(bool shown) {
 
 void PrestigeButton::OnUpdate() {
     if (IsNotRunning()) return;
-    const bool visible = WorldMapButton::IsMapOpen(*gameController);
+    const bool visible =
+        WorldMapButton::IsMapOpen(controllers->stageActive, *controllers->playerController, controllers->run);
     worldMap->SetActive(visible);
     if (!visible) HideFlair();
 }
 
 void PrestigeButton::GotoWorldMap() {
-    if (!gameController) return;
+    if (!controllers) return;
     Tutorial().EndEventsUnlocked();
-    controllers->OpenWorldMap();
+    controllers->run.OpenWorldMap();
     LogClickEvent("Level_click");
 }
 

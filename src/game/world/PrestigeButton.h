@@ -21,6 +21,8 @@ public:
     void HideFlair() { ShowHint(false); }
     void GotoWorldMap();
 
+    HUB_PARTS(playerController, run, stageActive);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, worldMap, exclamationMark, flair, stageText, eventText);

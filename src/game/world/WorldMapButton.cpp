@@ -11,10 +11,10 @@ namespace game {
 
 REGISTER(WorldMapButton);
 
-bool WorldMapButton::IsMapOpen(const GameController& hub) {
-    const Ref<FirstStageScript> first = hub.stageActive.As<FirstStageScript>();
-    return !first || hub.playerController->Wave() >= first->waveActivateWorldMap ||
-           hub.CurrentTutorial() == TutorialStage::EVENTSUNLOCKED;
+bool WorldMapButton::IsMapOpen(const StageScript* stage, const PlayerController& player, const HubRun& run) {
+    const auto* first = dynamic_cast<const FirstStageScript*>(stage);
+    return !first || player.Wave() >= first->waveActivateWorldMap ||
+           run.CurrentTutorial() == TutorialStage::EVENTSUNLOCKED;
 }
 
 void WorldMapButton::OnInitialize() {
@@ -47,7 +47,7 @@ void WorldMapButton::ShowTutorialFocus(bool shown) {
 
 void WorldMapButton::OnUpdate() {
     if (IsNotRunning()) return;
-    const bool visible = IsMapOpen(*gameController);
+    const bool visible = IsMapOpen(controllers->stageActive, *controllers->playerController, controllers->run);
     worldMap->SetActive(visible);
     if (!visible) ShowHint(false);
 }
@@ -56,7 +56,7 @@ void WorldMapButton::GotoWorldMap() {
     if (IsNotRunning()) return;
     PlayButtonSound();
     Tutorial().EndEventsUnlocked();
-    controllers->OpenWorldMap();
+    controllers->run.OpenWorldMap();
 }
 
 }  // namespace game

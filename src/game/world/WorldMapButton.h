@@ -7,6 +7,8 @@
 namespace game {
 
 class FocusScript;
+class PlayerController;
+class StageScript;
 
 // The top bar's way to the world map. It appears some way into the first island, shows which island or event this
 // is, and calls for attention when a new island is waiting.
@@ -20,7 +22,9 @@ public:
     void GotoWorldMap();
 
     // Whether the player may leave the battle for the map yet.
-    static bool IsMapOpen(const GameController& hub);
+    static bool IsMapOpen(const StageScript* stage, const PlayerController& player, const HubRun& run);
+
+    HUB_PARTS(playerController, run, stageActive);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

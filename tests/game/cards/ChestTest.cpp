@@ -6,6 +6,7 @@
 #include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/tiles/CardUIScript.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/GameController.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
@@ -15,7 +16,8 @@ using enum CardID;
 class Chest : public CardsTest {
 protected:
     static LootBoxResult Roll(const LootboxDefinition& box) {
-        return LootboxOpeningScript::Roll(WholeHub(), box, Chests().defaultDropTable);
+        return LootboxOpeningScript::Roll(*WholeHub().cardController, *WholeHub().gameSettings->lootboxes,
+                                          WholeHub().Cohort(), box, Chests().defaultDropTable);
     }
 
     static int CountRarity(const std::vector<DropResult>& drops, CardRarity rarity) {

@@ -44,7 +44,7 @@ TEST_F(TheHub, EveryPersistedControllerIsSavedByTheHubAndSetUpByTheRestart) {
         const std::string_view key = controller->PersistedFieldName();
         EXPECT_TRUE(algo::AnyOf(HubSavers(), [&](const HubSaver& saver) { return saver.key == key; }))
             << "nothing saves " << key;
-        EXPECT_TRUE(controller->gameController) << "the restart does not set up " << key;
+        EXPECT_TRUE(controller->HasHub()) << "the restart does not set up " << key;
     }
 }
 

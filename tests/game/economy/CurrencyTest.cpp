@@ -223,6 +223,7 @@ TEST_F(Currency, TheBoostBarStopsAtItsLastStep) {
     const Ref<Object> bar =
         Build("{Image: {fillAmount: 0}, BoostComboScript: {barFill: ., curveTimeProgress: [[0, 0], [5, 5]]}}");
     const auto combo = bar->GetComponent<BoostComboScript>();
+    combo->SetSettings(*Hub().gameSettings->adSettings);
     const std::vector<float>& lengths = Hub().gameSettings->adSettings->boostTimersUsed->lengthBonusMoney;
     const float halfOfTheLast = std::accumulate(lengths.begin(), lengths.end(), 0.0f) - lengths.back() / 2;
     combo->SetCombo(99);

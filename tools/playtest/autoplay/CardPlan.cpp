@@ -23,8 +23,9 @@ constexpr double kWorthOfBeingNeeded = 1e6;
 
 double WorthAt(const TowerCardState& card, int level) {
     const TowerStatistics& stats = card.Stats();
+    const CohortType cohort = card.Cohort();
     const double damage =
-        stats.Damage().GetDamage(level, card.maxLevel) + stats.DOTDamage().GetDamage(level, card.maxLevel);
+        stats.Damage(cohort).GetDamage(level, card.maxLevel) + stats.DOTDamage(cohort).GetDamage(level, card.maxLevel);
     const double effects = 1 + kWorthOfTarget * (stats.targetCount - 1 + stats.bounce) +
                            kWorthOfSplash * card.Splash() + kWorthOfSlow * card.Slow();
     return damage / card.Speed() * card.Range() * effects;

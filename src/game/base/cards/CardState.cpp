@@ -1,16 +1,10 @@
 #include "game/base/cards/CardState.h"
 
-#include "game/base/BaseGameController.h"
 #include "game/base/interfaces/ICardCollection.h"
 
 namespace game {
 
 namespace {
-
-// The collection of the battle in play.
-ICardCollection& Collection() {
-    return BaseGameController::Current()->CardCollection();
-}
 
 bool HasLevelCap(CardType type) {
     return type == CardType::STASH || type == CardType::TOWER;
@@ -21,6 +15,20 @@ bool HasLevelCap(CardType type) {
 CardState::CardState(CardType cardType, std::shared_ptr<CardData> data, std::shared_ptr<CardSetup> definition,
                      int maxLevel)
     : maxLevel(maxLevel), data(std::move(data)), definition(std::move(definition)), cardType(cardType) {}
+
+void CardState::SetCollection(ICardCollection& collection, const Tracked& owner) {
+    this->collection = &collection;
+    collectionLife = owner.GetLife();
+}
+
+CohortType CardState::Cohort() const {
+    return collection && collectionLife.Get() ? collection->Cohort() : CohortType::None;
+}
+
+ICardCollection& CardState::Collection() const {
+    if (!collection || !collectionLife.Get()) throw std::logic_error("A card's state has no collection to level up in");
+    return *collection;
+}
 
 CardID CardState::CardIDeither() const {
     return definition ? CardIDdefinition() : CardIDdata();

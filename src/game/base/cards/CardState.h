@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/CohortType.h"
 #include "game/base/cards/CardData.h"
 #include "game/base/cards/CardLevelUpRequirement.h"
 #include "game/base/cards/CardSetup.h"
@@ -10,6 +11,8 @@ namespace game {
 // The game's view of one card: its definition, its saved record if it is owned, and the rules for levelling it up.
 // States are made on request, and all states of a card share the collection's record.
 // Defined in cards/collection.
+class ICardCollection;
+
 class CardState {
 public:
     CardState() = default;
@@ -44,6 +47,12 @@ public:
     // One level free of currency, whatever duplicates are held.
     void ReimburseLevelUp();
 
+    // The collection that made the state, which its level-ups go through. `owner` is the object whose end
+    // leaves the state without one.
+    void SetCollection(ICardCollection& collection, const Tracked& owner);
+    // The cohort of the player whose collection made the state; none without one.
+    CohortType Cohort() const;
+
     int maxLevel = 10;
     // Null when the card is not owned.
     std::shared_ptr<CardData> data;
@@ -52,6 +61,10 @@ public:
 
 private:
     bool GainLevel(const CardLevelUpRequirement& requirement);
+    ICardCollection& Collection() const;
+
+    ICardCollection* collection = nullptr;
+    Life collectionLife;
 };
 
 }  // namespace game

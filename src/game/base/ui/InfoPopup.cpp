@@ -59,7 +59,7 @@ bool InfoPopup::WaitForConditions() const {
 }
 
 bool InfoPopup::BlockForTutorial() const {
-    return controllers->IsTutorial();
+    return controllers->run.IsTutorial();
 }
 
 bool InfoPopup::AllowedToClose() const {
@@ -219,7 +219,7 @@ Ref<InfoScript> InfoPopup::InfoUI() const {
 }
 
 IScreenHub& InfoPopup::ScreenHub() const {
-    return controllers->ScreenHub();
+    return controllers->interfaces.ScreenHub();
 }
 
 Ref<InfoPagesScript> InfoPopup::InfoPages() const {

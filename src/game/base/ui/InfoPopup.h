@@ -65,6 +65,8 @@ public:
 
     void AddEndOfObjectListener(Action<> listener) override { onClosed.AddLazyListener(std::move(listener)); }
 
+    HUB_PARTS(infoBox, interfaces, run);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, animator, closeDelay, withFlair, onClosed, canCloseWithBackButton, ignoreBackButton);

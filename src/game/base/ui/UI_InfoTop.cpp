@@ -26,7 +26,7 @@ Vec2 UI_InfoTop::GetPremiumSpace() {
 
 void UI_InfoTop::OnEnable() {
     if (IsNotRunning()) return;
-    ICurrencyBalances& balances = controllers->Balances();
+    ICurrencyBalances& balances = controllers->interfaces.Balances();
     balances.MediumCurrencyChanged().AddLazyListener(this, &UI_InfoTop::UpdateMediumCurrency);
     balances.PremiumCurrencyChanged().AddLazyListener(this, &UI_InfoTop::UpdateHardCurrency);
     setCurrencyMedium->SetText(balances.MediumCurrencyString());
@@ -35,7 +35,7 @@ void UI_InfoTop::OnEnable() {
 
 void UI_InfoTop::OnDisable() {
     if (!controllers) return;
-    ICurrencyBalances& balances = controllers->Balances();
+    ICurrencyBalances& balances = controllers->interfaces.Balances();
     // The crystals' controller may have gone first when the scene closes.
     if (controllers->mediumCurrency)
         balances.MediumCurrencyChanged().RemoveListener(this, &UI_InfoTop::UpdateMediumCurrency);

@@ -33,6 +33,8 @@ public:
     // The upper offset of a page's content area.
     Vec2 GetPremiumSpace();
 
+    HUB_PARTS(interfaces, mediumCurrency);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, premiumButton, setCurrencyMedium, setCurrencyHard, buttonClose);

@@ -144,7 +144,7 @@ void FirstStageScript::HandleAchievementUnlocks() {
 void FirstStageScript::HandleWaveRewards() {
     const int wave = GlobalWave();
     if (wave + 1 >= gameSettings().waveUnlockShop) controllers->infoBox->PushFirstGems();
-    if (controllers->IsCohort({CohortType::StageTournament}) && wave >= waveActivateWorldMap &&
+    if (controllers->run.IsCohort({CohortType::StageTournament}) && wave >= waveActivateWorldMap &&
         !Tutorial().HasUnlockedEvents())
         UnlockEvents();
     if (controllers->achievements->CountWavesCleared() < wave) {
@@ -155,7 +155,7 @@ void FirstStageScript::HandleWaveRewards() {
 }
 
 bool FirstStageScript::AreEventsTheGoal() const {
-    return controllers->IsCohort({CohortType::StageTournament}) &&
+    return controllers->run.IsCohort({CohortType::StageTournament}) &&
            StageScript::GetStageGoalWave() >= waveActivateWorldMap && GlobalWave() + 1 < waveActivateWorldMap;
 }
 
@@ -257,12 +257,11 @@ void FirstStageScript::UpdateNotInTutorial() {
 }
 
 void FirstStageScript::UpdateMergeReminder() {
-    GameController& hub = *gameController;
-    if (hub.didShowMergeInfo || !Tutorial().CompletedFirstSteps()) return;
-    hub.timeLeftBeforePushingMergeInfo -= Time::Delta();
-    if (hub.timeLeftBeforePushingMergeInfo > 0 && !spots->IsStashFull()) return;
-    hub.ShownMergeInfo();
-    hub.infoBox->PushMergeInfo();
+    if (controllers->didShowMergeInfo || !Tutorial().CompletedFirstSteps()) return;
+    controllers->timeLeftBeforePushingMergeInfo -= Time::Delta();
+    if (controllers->timeLeftBeforePushingMergeInfo > 0 && !spots->IsStashFull()) return;
+    controllers->run.ShownMergeInfo();
+    controllers->infoBox->PushMergeInfo();
     Analytics::LogGuide("guide11");
 }
 

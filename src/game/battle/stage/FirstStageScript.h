@@ -36,6 +36,9 @@ public:
     void UnlockEvents();
 
     void Check() const;
+    HUB_PARTS(achievements, ads, cardController, checkForGDPR, didShowMergeInfo, didShowTowerPickupInfo, economy,
+              infoBox, inGameMenu, levelManager, playerController, run, timeLeftBeforePushingMergeInfo, towers);
+
     static void Describe(auto& d) {
         StageScript::Describe(d);
         REQUIRED_FIELDS(d, tutorialBuy);

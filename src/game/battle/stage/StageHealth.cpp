@@ -155,7 +155,7 @@ void StageScript::AdjustDynamicHealth() {
     DynamicHealthState& health = State().dynamicHealth;
     if (health.waveLosses < dynamicHealth->lossAdjustment) return;
 
-    if (controllers->IsCohort({CohortType::StageTournament})) {
+    if (controllers->run.IsCohort({CohortType::StageTournament})) {
         PlayerController& player = *controllers->playerController;
         const int count = IsEventStage() ? player.LossPercentageCountEvent() : player.LossPercentageCount();
         IsEventStage() ? player.SetLossPercentageCountEvent(count + 1) : player.SetLossPercentageCount(count + 1);

@@ -53,7 +53,7 @@ BigValue StageScript::GetRoulettePrice(int level) const {
     if (!home) home = stages.GetStage(StageController::kFirstStageID);
     if (!home) return currentBalance->GetRoulettePrice(level);
     const auto record = LoadStageState(saveGame(), island);
-    const auto balance = home->balanceController->GetStageBalance(controllers->Cohort());
+    const auto balance = home->balanceController->GetStageBalance(controllers->run.Cohort());
     return balance->GetRoulettePrice(record ? record->invasion + 1 : 1);
 }
 

@@ -35,7 +35,7 @@ void StageScript::ClearWave() {
     if (RepeatCurrentWave()) return Tutorial().CheckBossRetry();
 
     State().HandleWaveMinutes();
-    Analytics::LogWaveStatus(WaveProgression::Completed);
+    Analytics::LogWaveStatus(WaveProgression::Completed, *controllers->stageActive);
     if (IsBossWave())
         ClearBossWave();
     else
@@ -74,7 +74,7 @@ void StageScript::MoveGlobalWave(int by) {
 }
 
 void StageScript::RestartInvasion() {
-    Analytics::LogWaveStatus(WaveProgression::Lost);
+    Analytics::LogWaveStatus(WaveProgression::Lost, *controllers->stageActive);
     if (RepeatCurrentWave() || Wave() <= 0) return;
 
     if (IsBossWave()) {
@@ -140,7 +140,7 @@ Task StageScript::ShowNextInvasion(bool shouldWait) {
     if (shouldWait) co_await Seconds{kNextInvasionDelay};
     isCompletingRound = false;
     DelayProgress();
-    while (controllers->IsInfoView()) {
+    while (controllers->run.IsInfoView()) {
         co_await Seconds{kScreenPollInterval};
         DelayProgress();
     }
@@ -269,8 +269,8 @@ void StageScript::ReceiveGoalReward(bool moveToWorldMap) {
 
 Task StageScript::MoveToWorldMap() {
     co_await Seconds{kWorldMapDelay};
-    while (controllers->GameOnHold()) co_await NextFrame{};
-    controllers->OpenWorldMap();
+    while (controllers->run.GameOnHold()) co_await NextFrame{};
+    controllers->run.OpenWorldMap();
 }
 
 void StageScript::GrantIslandChest() {

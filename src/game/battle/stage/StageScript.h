@@ -194,6 +194,10 @@ public:
     void AdjustStageChange() { State().dynamicHealth.changedStage = true; }
 
     void Check() const;
+    HUB_PARTS(achievements, cardController, economy, gameCamera, infoBox, inGameMenu, interactionBlocker, levelManager,
+              offerController, onGameInit, playerController, run, stageActive, stageController, towerDragging, towers,
+              worldSetup);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, spots, pathList, positionRoulette, positionMoney, positionTrash, balanceController);

@@ -79,7 +79,7 @@ void StageScript::OnInitialize() {
 }
 
 void StageScript::InitBalance() {
-    currentBalance = balanceController->Init(controllers->Cohort());
+    currentBalance = balanceController->Init(controllers->run.Cohort());
 }
 
 void StageScript::ForEachPath(const std::function<void(PathListScript&)>& action) const {
@@ -126,7 +126,7 @@ void StageScript::FinializeInitialization() {
     WorstFunctionNameEver();
     controllers->onGameInit.AddLazyListener(this, &StageScript::HandleAchievementUnlocks);
     UnlockSpots();
-    gameController->UpdateStageID();
+    controllers->run.UpdateStageID();
     InitRouletteLevel();
     CheckTheStageGoalOnLoad();
     UpdateRewardWaves();
@@ -235,7 +235,7 @@ bool StageScript::HandleAutoMerge() {
 
 void StageScript::HandleTutorial() {
     delayInfo = std::max(delayInfo - Time::Delta(), 0.0f);
-    if (!controllers->IsInfoView()) HandleAllStageTutorials();
+    if (!controllers->run.IsInfoView()) HandleAllStageTutorials();
 }
 
 void StageScript::HandleAllStageTutorials() {
@@ -272,7 +272,7 @@ Task StageScript::UpgradeTowers(std::vector<Ref<TowerBase>> towers, void (TowerB
     const ArtSettings& art = artSettings();
     UI_Overlay& overlay = *controllers->inGameMenu->overlay;
 
-    controllers->PauseGame();
+    controllers->run.PauseGame();
     controllers->interactionBlocker->Block(InteractionBlockReason::FieldTowerUpgradeSequence,
                                            art.stage.gachaUpgradeWarmup + art.overlay.showDuration +
                                                art.stage.towerGachaUpgradeDuration + art.overlay.hideDuration);
@@ -287,7 +287,7 @@ Task StageScript::UpgradeTowers(std::vector<Ref<TowerBase>> towers, void (TowerB
     for (TowerBase* tower : towers)
         if (tower) tower->UnsetUpgradeLayer();
     controllers->interactionBlocker->Unblock();
-    controllers->UnpauseGame();
+    controllers->run.UnpauseGame();
 }
 
 }  // namespace game

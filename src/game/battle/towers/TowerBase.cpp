@@ -171,7 +171,7 @@ void TowerBase::Despawn() {
 }
 
 void TowerBase::HandleUpdate() {
-    if (!gameController) return;
+    if (!controllers) return;
     UpdateDragHints();
     const bool canFire = parent && (parent->allowedToShoot || dragged);
     if (parent) {
@@ -180,7 +180,7 @@ void TowerBase::HandleUpdate() {
         if (movingToNewPosition) return Slide();
     }
     UpdateHyperModeVisuals(canFire);
-    if (isMergingInto || controllers->GameOnHoldOrTutorial()) return;
+    if (isMergingInto || controllers->run.GameOnHoldOrTutorial()) return;
 
     if (parent && !parent->CurrentTower) parent->CurrentTower = this;
     UpdateTargeting(canFire);
@@ -246,7 +246,7 @@ bool TowerBase::Matches(const TowerBase& other) const {
 }
 
 void TowerBase::Merge() {
-    gameController->ResetMergeInfoTimer();
+    controllers->run.ResetMergeInfoTimer();
     GetObject().SetLocalScale(1);
     SetState(parent->isStash);
     SetCanvasLevels(SortingPos() + 3, SortingPos() + 5);

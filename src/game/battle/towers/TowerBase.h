@@ -99,6 +99,8 @@ public:
     void FireSwitchActiveParticles();
     void FireUpgradedByRoulette() { FireSwitchActiveParticles(); }
 
+    HUB_PARTS(ads, autoMerging, bullets, hapticController, inGameMenu, run, stageActive, towerDragging, towers);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, trigger, socketNozzle, sortingGroup, animator, turretAnimator, baseAnimator, towerTurret,

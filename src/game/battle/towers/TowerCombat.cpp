@@ -54,7 +54,7 @@ void TowerBase::UpdateTargeting(bool canFire) {
             Repeat(towerTurning->LocalRotation() + turretRotationSpeed * Time::Delta(), 360));
     else if (towerTurning)
         LookAtTarget();
-    if (controllers->GameTime() > timeAttackCurrent) Attack();
+    if (controllers->run.GameTime() > timeAttackCurrent) Attack();
 }
 
 void TowerBase::UpdateTargetsLockedOn() {
@@ -120,7 +120,7 @@ void TowerBase::ResetAttackTimer() {
     if (controllers->ads->boosts.IsBonusTowerSpeedActive()) interval /= adSettings().multiplierBonusTowerSpeed;
     if (HasAnimatedTurretCharge && interval > 0)
         turretAnimator->SetFloatAt(chargeSpeed.In(*turretAnimator), 1 / interval);
-    timeAttackCurrent = controllers->GameTime() + interval;
+    timeAttackCurrent = controllers->run.GameTime() + interval;
 }
 
 void TowerBase::Attack() {

@@ -37,6 +37,8 @@ public:
     const std::shared_ptr<CardState>& GetCardState() const override { return cardState; }
     void SetInvisible(bool invisible) override;
 
+    HUB_PARTS(infoBox);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, txtName, txtLevel, txtTowerType, imgProfile);

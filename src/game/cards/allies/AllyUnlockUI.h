@@ -16,6 +16,8 @@ public:
     void HandleUpdate() override;
     void HandleBackButton() override { HandleClick(); }
 
+    HUB_PARTS(cardController);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, allyCard);

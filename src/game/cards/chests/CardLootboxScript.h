@@ -17,6 +17,8 @@ public:
     void OnClick();
     bool IsSpawning() const { return stage != Stage::Gone; }
 
+    HUB_PARTS(hapticController);
+
     static void Describe(auto& d) {
         BaseCardScript::Describe(d);
         REQUIRED_FIELDS(d, animator);

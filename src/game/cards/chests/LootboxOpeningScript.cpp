@@ -5,6 +5,7 @@
 #include "game/base/utility/RandomExtensions.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
+#include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardEffectsController.h"
 #include "game/economy/currency/AddCardCurrencyResult.h"
 #include "game/economy/currency/MediumCurrencyController.h"
@@ -49,26 +50,24 @@ void LootboxOpeningScript::EnableClick() {
     if (isRequested) isVisible = true;
 }
 
-LootBoxResult LootboxOpeningScript::Roll(GameController& hub, const LootboxDefinition& chest,
-                                         const LootDropTable& defaultTable) {
-    CardController& cards = *hub.cardController;
-    const LootBoxData& catalogue = *hub.gameSettings->lootboxes;
+LootBoxResult LootboxOpeningScript::Roll(CardController& cards, const LootBoxData& catalogue, CohortType cohort,
+                                         const LootboxDefinition& chest, const LootDropTable& defaultTable) {
     const DrawFallbacks fallbacks = LootboxDefinition::Fallbacks(catalogue);
     cards.SetFallbackCards(fallbacks.fallbackCardRandom, fallbacks.fallbackCardNew, fallbacks.fallbackCardDuplicate);
-    return chest.OpenUsing(cards.Draw(), defaultTable, {hub.Cohort(), catalogue.replacerNoGemsCohort});
+    return chest.OpenUsing(cards.Draw(), defaultTable, {cohort, catalogue.replacerNoGemsCohort});
 }
 
 void LootboxOpeningScript::RollLootbox() {
     PlayerController& player = *controllers->playerController;
     const LootBoxData& catalogue = *gameSettings().lootboxes;
-    if (controllers->IsCohort({CohortType::NoLootboxRV}) && chestToOpen == catalogue.giftBox) {
+    if (controllers->run.IsCohort({CohortType::NoLootboxRV}) && chestToOpen == catalogue.giftBox) {
         chestToOpen->RVAllowed = true;
         chestToOpen->rerollAllowed = false;
     }
-    player.SetOpeningResult(
-        Roll(*gameController, *chestToOpen, catalogue.GetDefaultDroptable(player, chestToOpen->boxType)));
+    player.SetOpeningResult(Roll(*controllers->cardController, catalogue, controllers->run.Cohort(), *chestToOpen,
+                                 catalogue.GetDefaultDroptable(player, chestToOpen->boxType)));
     // Saved before the first card is seen, or killing the app would be a free reroll.
-    controllers->Save();
+    controllers->run.Save();
 }
 
 bool LootboxOpeningScript::PrepReveal() {
@@ -78,7 +77,7 @@ bool LootboxOpeningScript::PrepReveal() {
         DevLog::LogError(this, "Broken lootbox could not be fixed: {0}", chestToOpen->name);
         player.MarkCorruptedBox(*chestToOpen);
         player.SetOpeningResult(std::nullopt);
-        controllers->Save();
+        controllers->run.Save();
         Abandon();
         return false;
     }
@@ -142,7 +141,8 @@ Task LootboxOpeningScript::RevealCards() {
         lootCard->Initialize(*this);
         lootCard->Setup(controllers->cardController->GetCardState(drop->id), *drop, count);
         lootCard->parent = this;
-        lootCard->SetCardParticles(gameController->cardEffects()->GetParticleSet(drop->id, false), particleScale);
+        lootCard->SetCardParticles(controllers->infoBox->collectionUI()->cardEffects->GetParticleSet(drop->id, false),
+                                   particleScale);
         while (lootCard->IsSpawning()) co_await NextFrame{};
         lootCard->Hide();
     }
@@ -180,7 +180,7 @@ void LootboxOpeningScript::GrantDrops() {
                                                   EnumName(chestToOpen->boxType));
         controllers->mediumCurrency->GainCurrency(won.mediumCurrency, MediumCurrencySource::Lootbox);
     }
-    controllers->Save();
+    controllers->run.Save();
     if (chestToOpen->interstitialAllowed) controllers->ads->ShowInterstitial(AdPlacement::FreeLootbox);
 }
 

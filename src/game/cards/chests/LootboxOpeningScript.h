@@ -54,6 +54,9 @@ public:
     void TestTheBox();
 
     void Check() const;
+    HUB_PARTS(ads, cardController, hapticController, infoBox, mediumCurrency, playerController, premium, run,
+              tutorialController);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, setChestTop, setChestTopOpen, setChestBottom, setCoinBasic, setCoinFlat, setCoinTransform,
@@ -73,7 +76,8 @@ public:
     }
 
     // Rolls for the hub's collection, and leaves the chest's fallback cards set on it.
-    static LootBoxResult Roll(GameController& hub, const LootboxDefinition& chest, const LootDropTable& defaultTable);
+    static LootBoxResult Roll(CardController& cards, const LootBoxData& catalogue, CohortType cohort,
+                              const LootboxDefinition& chest, const LootDropTable& defaultTable);
 
     // The name of the look that a kind of chest wears in chestLooks; empty for a kind that has none.
     static std::string_view LookName(LootBoxType type);

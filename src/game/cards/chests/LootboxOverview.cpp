@@ -1,5 +1,6 @@
 #include "game/base/ui/ScreenInfo.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
+#include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardEffectsController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/shop/UI_QuickShop.h"
@@ -96,7 +97,7 @@ std::size_t LootboxOpeningScript::FillTiles(const CardCounter& amounts, std::siz
         if (next == overviewCards.size()) break;
         CardUIScript& tile = *overviewCards[next++];
         tile.GetObject().SetLocalScale(overviewCardScale);
-        tile.SetCardParticles(gameController->cardEffects()->GetParticleSet(drop.id, false));
+        tile.SetCardParticles(controllers->infoBox->collectionUI()->cardEffects->GetParticleSet(drop.id, false));
         tile.Show();
         tile.shouldAnimateFillbar = !skipFillbar;
         tile.Initialize(*this, drop, amount);

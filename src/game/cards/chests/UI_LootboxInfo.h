@@ -19,6 +19,8 @@ public:
     void OpenFreeGiftLootbox();
     void StartGiftLootboxRV();
 
+    HUB_PARTS(ads, cardController, playerController, premium);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, titleText, boxBasic, boxPower, boxFree, boxUltra, brushAmountContainer, brushAmountText,

@@ -106,7 +106,7 @@ int CardController::StagesVisited() const {
 }
 
 CardDraw CardController::Draw() const {
-    const BaseGameController& hub = *controllers;
+    const auto hub = *controllers;
     return {.definitions = availableCards,
             .pools = pools,
             .collection = collection,
@@ -115,7 +115,7 @@ CardDraw CardController::Draw() const {
             // Only draws by rarity and of new cards count the islands; the others do without a stage controller.
             .stagesVisited = hub.stageController ? hub.stageController->StagesVisited() : 0,
             .fallbacks = fallbacks,
-            .towerPrice = [&hub] { return hub.stageActive->GetRoulettePrice(); },
+            .towerPrice = [hub] { return hub.stageActive->GetRoulettePrice(); },
             .random = Random::Source()};
 }
 

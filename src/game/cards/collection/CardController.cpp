@@ -106,7 +106,7 @@ void CardController::Save() {
 void CardController::SaveCollection() {
     if (!std::exchange(save_dirtyCollection, false)) return;
     saveGame().SetObject(kCollectionKey, collection);
-    controllers->CallNextFrame("CheckForLevelUpAvailability", {this, &CardController::CheckForLevelUpAvailability});
+    controllers->run.CallNextFrame("CheckForLevelUpAvailability", {this, &CardController::CheckForLevelUpAvailability});
 }
 
 void CardController::SaveActiveSlots() {
@@ -164,14 +164,28 @@ int CardController::LevelCap(CardID id) const {
 
 std::shared_ptr<CardState> CardController::GetCardState(CardID id) const {
     if (IsTowerCard(id)) return GetTowerCardSetup(id);
-    return std::make_shared<CardState>(GetCardType(id), GetCard(id), GetDefinition(id), LevelCap(id));
+    auto state = std::make_shared<CardState>(GetCardType(id), GetCard(id), GetDefinition(id), LevelCap(id));
+    Adopt(*state);
+    return state;
 }
 
 std::shared_ptr<TowerCardState> CardController::GetTowerCardSetup(CardID id) const {
     const TowerType family = GetTowerType(id);
     if (family == TowerType::NONE) return nullptr;
-    return std::make_shared<TowerCardState>(family, GetCard(id),
-                                            std::dynamic_pointer_cast<TowerSetup>(GetDefinition(id)), LevelCap(id));
+    auto state = std::make_shared<TowerCardState>(
+        family, GetCard(id), std::dynamic_pointer_cast<TowerSetup>(GetDefinition(id)), LevelCap(id));
+    Adopt(*state);
+    return state;
+}
+
+CohortType CardController::Cohort() const {
+    return controllers ? controllers->run.Cohort() : CohortType::None;
+}
+
+void CardController::Adopt(CardState& state) const {
+    // A state levels up through the collection, which is changed by that even when asked for a state here.
+    auto& collection = const_cast<CardController&>(*this);
+    state.SetCollection(collection, collection);
 }
 
 std::shared_ptr<TowerCardState> CardController::GetAvailableTowerCardSetup(CardID id) const {

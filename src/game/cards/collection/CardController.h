@@ -28,6 +28,7 @@ public:
     bool CanAffordLevelUp(const BigValue& price) const override;
     void PayLevelUp(const BigValue& price, CardRarity rarity) override;
     void OnLevelGained(const CardData& card, const CardLevelUpRequirement& requirement) override;
+    CohortType Cohort() const override;
 
     // Writes whichever of the collection and the slots has changed.
     void Save();
@@ -95,6 +96,9 @@ public:
 
     void OnLoaded() { FillCardLists(); }
     void Check() const;
+    HUB_PARTS(economy, gameSettings, levelManager, mediumCurrency, run, stageActive, stageController, towers,
+              uiController);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, availableCards);
@@ -114,6 +118,8 @@ protected:
     void OnInitialize() override;
 
 private:
+    // Hands a new state this collection, which its level-ups go through.
+    void Adopt(CardState& state) const;
     using Collection = OrderedMap<CardID, std::shared_ptr<CardData>>;
 
     void FillCardLists();

@@ -44,12 +44,12 @@ void CardComparisonUIController::SelectRightCard(const std::shared_ptr<CardState
     const auto tower = std::dynamic_pointer_cast<TowerCardState>(cardState);
     if (!tower) return;
     controllers->cardController->SetActiveCard(tower);
-    if (controllers->IsInTutorial({TutorialStage::SWITCHTOWER4})) Tutorial().EndSwitchTower4();
+    if (controllers->run.IsInTutorial({TutorialStage::SWITCHTOWER4})) Tutorial().EndSwitchTower4();
     Close();
 }
 
 bool CardComparisonUIController::AllowedToClose() const {
-    return InfoPopup::AllowedToClose() && !controllers->IsInTutorial({TutorialStage::SWITCHTOWER4});
+    return InfoPopup::AllowedToClose() && !controllers->run.IsInTutorial({TutorialStage::SWITCHTOWER4});
 }
 
 bool CardComparisonUIController::WaitForConditions() const {

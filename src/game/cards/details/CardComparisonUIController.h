@@ -18,6 +18,8 @@ public:
 
     Ref<Object> TutorialSelectButtonTarget() const { return cardDetailsRight->TutorialSelectButtonTarget(); }
 
+    HUB_PARTS(cardController, mediumCurrency, run);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, contentView, mediumCurrencyText, cardDetailsLeft, cardDetailsRight);

@@ -32,21 +32,21 @@ void CardOverviewUIController::UpdateMediumCurrency(const std::string& text) {
 }
 
 void CardOverviewUIController::HandleUpdate() {
-    if (controllers->IsInTutorial({ROULETTEUPGRADE3}) && controllers->cardController->GetRouletteLevel() > 1)
+    if (controllers->run.IsInTutorial({ROULETTEUPGRADE3}) && controllers->cardController->GetRouletteLevel() > 1)
         Tutorial().EndRouletteUpgrade3();
 }
 
 bool CardOverviewUIController::AllowedToClose() const {
-    return InfoPopup::AllowedToClose() && !controllers->IsInTutorial({ROULETTEUPGRADE3, STCUPGRADE3, STCUPGRADE4,
-                                                                      ARMORBREAKING_SWITCH4, AA_TOWER_SWITCH4});
+    return InfoPopup::AllowedToClose() && !controllers->run.IsInTutorial({ROULETTEUPGRADE3, STCUPGRADE3, STCUPGRADE4,
+                                                                          ARMORBREAKING_SWITCH4, AA_TOWER_SWITCH4});
 }
 
 void CardOverviewUIController::Close() {
     if (!AllowedToClose() || IsClosing()) return;
     BlockInteractionGenericButton();
     PlayButtonSound();
-    if (controllers->IsInTutorial({ROULETTEUPGRADE4})) Tutorial().EndRouletteUpgrade4();
-    if (controllers->IsInTutorial({STCUPGRADE5})) Tutorial().EndSTCUpgrade5();
+    if (controllers->run.IsInTutorial({ROULETTEUPGRADE4})) Tutorial().EndRouletteUpgrade4();
+    if (controllers->run.IsInTutorial({STCUPGRADE5})) Tutorial().EndSTCUpgrade5();
     InfoPopup::Close();
     InfoUI()->OnCloseCardOverview();
     controllers->mediumCurrency->onCurrencyChangedSimple.RemoveListener(

@@ -20,6 +20,8 @@ public:
     Ref<Object> TutorialSelectButtonTarget() const { return cardDetailsLeft->TutorialSelectButtonTarget(); }
     Ref<Object> TutorialExitButtonTarget() const { return tutorialExitButtonTarget; }
 
+    HUB_PARTS(cardController, mediumCurrency, run);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, contentView, mediumCurrencyText, tutorialExitButtonTarget, cardDetailsLeft);

@@ -13,8 +13,8 @@ float CardStatistic::GetStatValue(int level) const {
     const TowerStatistics& stats = card.Stats();
     const float step = static_cast<float>(level) / static_cast<float>(card.maxLevel);
     switch (type) {
-        case StatisticType::Damage: return stats.Damage().GetDamage(level, card.maxLevel);
-        case StatisticType::DotDamage: return stats.DOTDamage().GetDamage(level, card.maxLevel);
+        case StatisticType::Damage: return stats.Damage(card.Cohort()).GetDamage(level, card.maxLevel);
+        case StatisticType::DotDamage: return stats.DOTDamage(card.Cohort()).GetDamage(level, card.maxLevel);
         case StatisticType::Speed: return std::abs(GetStatMax() - stats.speed.Lerp(step));
         case StatisticType::Range: return stats.range.Lerp(step);
         case StatisticType::Splash: return stats.splash.Lerp(step);

@@ -25,11 +25,11 @@ constexpr int kNoPrice = 888;
 // By then the upgrade screen covers the panel.
 constexpr float kRefreshDelay = 0.2f;
 
-bool IsInCardTutorial(const BaseGameController& hub) {
-    return hub.IsBetweenTutorial(AA_TOWER_SWITCH1, AA_TOWER_SWITCH6) ||
-           hub.IsBetweenTutorial(ARMORBREAKING_SWITCH1, ARMORBREAKING_SWITCH6) ||
-           hub.IsBetweenTutorial(ROULETTEUPGRADE1, ROULETTEUPGRADE4) ||
-           hub.IsBetweenTutorial(STCUPGRADE1, STCUPGRADE6) || hub.IsBetweenTutorial(SWITCHTOWER1, SWITCHTOWER5);
+bool IsInCardTutorial(const HubRun& run) {
+    return run.IsBetweenTutorial(AA_TOWER_SWITCH1, AA_TOWER_SWITCH6) ||
+           run.IsBetweenTutorial(ARMORBREAKING_SWITCH1, ARMORBREAKING_SWITCH6) ||
+           run.IsBetweenTutorial(ROULETTEUPGRADE1, ROULETTEUPGRADE4) ||
+           run.IsBetweenTutorial(STCUPGRADE1, STCUPGRADE6) || run.IsBetweenTutorial(SWITCHTOWER1, SWITCHTOWER5);
 }
 
 }  // namespace
@@ -95,8 +95,9 @@ void UI_CardDetails::UpdateStatistics() {
     const auto tower = std::dynamic_pointer_cast<TowerCardState>(cardState);
     if (!tower) return;
     const TowerStatistics& statistics = tower->Stats();
+    const CohortType cohort = tower->Cohort();
     const DamageStatistic& damage =
-        statistics.Damage().IsMultiplierSet() ? statistics.Damage() : statistics.DOTDamage();
+        statistics.Damage(cohort).IsMultiplierSet() ? statistics.Damage(cohort) : statistics.DOTDamage(cohort);
     multiplierTextCurrent->SetText(damage.GetMultiplier(tower->Level()));
     multiplierTextNext->SetText(damage.GetMultiplier(tower->Level() + 1));
     onHasNextLevel.Invoke(!tower->IsMaxLevel());
@@ -104,7 +105,7 @@ void UI_CardDetails::UpdateStatistics() {
 }
 
 void UI_CardDetails::UpgradeCard() {
-    if (controllers->IsInTutorial(
+    if (controllers->run.IsInTutorial(
             {ROULETTEUPGRADE4, STCUPGRADE5, SWITCHTOWER4, SWITCHTOWER5, ARMORBREAKING_SWITCH4, AA_TOWER_SWITCH4}))
         return;
     const CardLevelUpRequirement* price = cardState->GetLevelUpRequirement();
@@ -130,18 +131,18 @@ void UI_CardDetails::PerformCardUpgrade() {
     if (cardState->Type() == CardType::TOWER) {
         controllers->infoBox->PushCardUpgrade(cardState);
         StartTask(RefreshLater());
-        controllers->AddGachaUpgradedTower(cardState->CardIDeither());
-        if (controllers->IsInTutorial({STCUPGRADE4})) Tutorial().EndSTCUpgrade4();
+        controllers->run.AddGachaUpgradedTower(cardState->CardIDeither());
+        if (controllers->run.IsInTutorial({STCUPGRADE4})) Tutorial().EndSTCUpgrade4();
     } else {
-        if (cardState->Type() == CardType::STASH) controllers->SetStashDirty(true);
+        if (cardState->Type() == CardType::STASH) controllers->run.SetStashDirty(true);
         if (cardState->Type() == CardType::ROULETTE) {
-            controllers->SetRouletteDirty(true);
-            if (controllers->IsInTutorial({ROULETTEUPGRADE3})) Tutorial().EndRouletteUpgrade3();
+            controllers->run.SetRouletteDirty(true);
+            if (controllers->run.IsInTutorial({ROULETTEUPGRADE3})) Tutorial().EndRouletteUpgrade3();
         }
         Refresh();
         VisualizeCardUpgrade();
     }
-    controllers->SetCalculationsDirty(true);
+    controllers->run.SetCalculationsDirty(true);
     audioController()->PlayCardUpgradeSound();
 }
 
@@ -159,7 +160,7 @@ void UI_CardDetails::OnSelectPressed() {
 
 void UI_CardDetails::OnStatDetailsPressed() {
     const auto tower = std::dynamic_pointer_cast<TowerCardState>(cardState);
-    if (!tower || IsInCardTutorial(*controllers)) return;
+    if (!tower || IsInCardTutorial(controllers->run)) return;
     BlockInteractionGenericButton();
     PlayButtonSound();
     controllers->infoBox->PushStatDetails(tower);

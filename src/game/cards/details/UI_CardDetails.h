@@ -23,6 +23,8 @@ public:
     Ref<Object> TutorialUpgradeButtonTarget() const { return tutorialUpgradeButtonTarget; }
     Ref<Object> TutorialSelectButtonTarget() const { return selectButton; }
 
+    HUB_PARTS(infoBox, mediumCurrency, run);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, cardUI, upgradeButton, upgradeCardsText, upgradeMaxed, upgradeCostText,

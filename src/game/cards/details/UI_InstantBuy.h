@@ -16,6 +16,8 @@ public:
     void RefreshUI();
     void TryBuyWithGems();
 
+    HUB_PARTS(cardController, mediumCurrency, premium);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, gemsText, towerImage, oldLevelText, newLevelText, cardsRemainingText, brushRemainingText,

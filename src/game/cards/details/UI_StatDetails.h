@@ -12,6 +12,8 @@ public:
     using InfoPopup::Initialize;
     void Initialize(GameBehaviour& parent, const std::shared_ptr<TowerCardState>& towerCard);
 
+    HUB_PARTS(cardController);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, rowTemplate, dpsText, statsParent);

@@ -21,6 +21,8 @@ public:
     bool IsDone() const { return currentState == UpgradeState::Done; }
     void SetSpeed(float speed);
 
+    HUB_PARTS(cardController);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, type, animator);

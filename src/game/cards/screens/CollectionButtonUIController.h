@@ -13,6 +13,8 @@ public:
     void MarkNewCard() { hasNewCardInCollections = true; }
     void UnMarkNewCard() { hasNewCardInCollections = false; }
 
+    HUB_PARTS(cardController);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, marker);

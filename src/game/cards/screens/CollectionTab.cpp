@@ -35,7 +35,7 @@ void CollectionTab::HandleScroll(float value) {
 }
 
 void CollectionTab::UpdateSortOrder() {
-    if (canvas && gameController) canvas->sortingOrder = artSettings().collection.GetTabSortOrder(isOn, isFloating);
+    if (canvas && controllers) canvas->sortingOrder = artSettings().collection.GetTabSortOrder(isOn, isFloating);
 }
 
 }  // namespace game

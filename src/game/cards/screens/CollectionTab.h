@@ -20,6 +20,8 @@ public:
     // The scroll position is 1 at the top.
     void HandleScroll(float value);
 
+    HUB_PARTS(run);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, tab, tabCore, setTab);

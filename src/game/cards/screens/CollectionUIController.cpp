@@ -44,7 +44,7 @@ void CollectionUIController::UpdateTabVisibility() {
     const auto firstStage = controllers->stageActive.As<FirstStageScript>();
     const bool tooEarly =
         firstStage && controllers->playerController->WaveOneBased() < firstStage->waveActivateWorldMap;
-    tabs->SetActive(controllers->IsCohort({CohortType::StageTournament}) && !tooEarly);
+    tabs->SetActive(controllers->run.IsCohort({CohortType::StageTournament}) && !tooEarly);
 }
 
 void CollectionUIController::SwitchToTab(CollectionTabs tab) {
@@ -87,7 +87,8 @@ void CollectionUIController::UpdateCollections() {
     for (CardID id : controllers->cardController->AllyCards())
         if (const Ref<AllyCardUI> tile = allyCards->Spawn(id, *generalsCollection, allyScale))
             tile->action = AllyCardUI::ClickEventAction::Inspect;
-    if (controllers->IsInTutorial({ROULETTEUPGRADE2}) && tutorialHandTarget) tutorialHandTarget = cardTargetRoulette;
+    if (controllers->run.IsInTutorial({ROULETTEUPGRADE2}) && tutorialHandTarget)
+        tutorialHandTarget = cardTargetRoulette;
     RefreshLayout();
 }
 
@@ -131,7 +132,7 @@ void CollectionUIController::Close() {
         default: break;
     }
     InfoPopup::Close();
-    gameController->CallAfter(delayHandleUnlocks, &GameController::HandleCollectionUpdates);
+    controllers->run.HandleCollectionUpdatesAfter(delayHandleUnlocks);
 }
 
 void CollectionUIController::SetClosed() {

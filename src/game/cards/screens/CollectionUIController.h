@@ -48,6 +48,8 @@ public:
     void DisableScrolling() { scrollRect->SetEnabled(false); }
     void EnableScrolling() { scrollRect->SetEnabled(true); }
 
+    HUB_PARTS(cardController, inGameMenu, playerController, run, stageActive, tutorialController);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, topUI, cardController, allyCards, cardEffects, scrollRect, content, contentCards,

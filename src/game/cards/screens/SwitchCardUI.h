@@ -13,6 +13,8 @@ public:
     bool AllowedToClose() const override;
     void Swapout(const CardUIScript& switchOut);
 
+    HUB_PARTS(cardController);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, closeButton, cards);

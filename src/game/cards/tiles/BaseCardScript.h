@@ -24,6 +24,8 @@ public:
     void HideCurrencies();
     bool IsStageLocked() const { return isStageLocked; }
 
+    HUB_PARTS(cardController);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, cardLevelIndicator, towerVisual, towerProgressBar, towerProgressFill);

@@ -1,5 +1,6 @@
 #include "game/cards/tiles/CardInspectAnimScript.h"
 
+#include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardEffectsController.h"
 #include "game/hub/GameController.h"
 
@@ -45,7 +46,7 @@ void CardInspectAnimScript::Begin(GameBehaviour& tile, Action<> callAfterDelay) 
 }
 
 void CardInspectAnimScript::SetCardParticles(CardID cardID) {
-    if (const Ref<CardParticle> set = gameController->cardEffects()->GetParticleSet(cardID, false))
+    if (const Ref<CardParticle> set = controllers->infoBox->collectionUI()->cardEffects->GetParticleSet(cardID, false))
         cardParticle = Instantiate(set, &scalingCard->GetObject());
     scalingCard->SetCardParticles(cardParticle);
 }

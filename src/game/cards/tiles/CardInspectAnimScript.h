@@ -17,6 +17,8 @@ public:
     void CloseAndCleanup();
     bool IsShowing() const { return isShowing; }
 
+    HUB_PARTS(infoBox);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, detailsTarget, cardSpawn, scalingCard, scalingAlly);

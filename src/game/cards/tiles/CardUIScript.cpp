@@ -77,7 +77,7 @@ void CardUIScript::OnClick() {
     }
     // While another card is on its way back no screen would open, and a tutorial step would be spent for nothing.
     if (controllers->infoBox->cardInspect()->IsShowing()) return;
-    if (controllers->IsInTutorial({ARMORBREAKING_SWITCH6, AA_TOWER_SWITCH6})) return;
+    if (controllers->run.IsInTutorial({ARMORBREAKING_SWITCH6, AA_TOWER_SWITCH6})) return;
     switch (action) {
         case ClickEventAction::OpenComparison: return TryOpenComparison();
         case ClickEventAction::OpenStashOverview: return TryOpenStashOverview();
@@ -116,13 +116,13 @@ void CardUIScript::TryOpenComparison() {
 }
 
 void CardUIScript::TryOpenStashOverview() {
-    if (!controllers->IsInTutorial({ROULETTEUPGRADE2, STCUPGRADE3, STCUPGRADE6, SWITCHTOWER3, SWITCHTOWER5}))
+    if (!controllers->run.IsInTutorial({ROULETTEUPGRADE2, STCUPGRADE3, STCUPGRADE6, SWITCHTOWER3, SWITCHTOWER5}))
         OpenOverview();
 }
 
 void CardUIScript::TryOpenRouletteOverview() {
-    if (controllers->IsInTutorial({STCUPGRADE3, STCUPGRADE6, SWITCHTOWER3, SWITCHTOWER5})) return;
-    if (controllers->IsInTutorial({ROULETTEUPGRADE2})) Tutorial().EndRouletteUpgrade2();
+    if (controllers->run.IsInTutorial({STCUPGRADE3, STCUPGRADE6, SWITCHTOWER3, SWITCHTOWER5})) return;
+    if (controllers->run.IsInTutorial({ROULETTEUPGRADE2})) Tutorial().EndRouletteUpgrade2();
     OpenOverview();
 }
 

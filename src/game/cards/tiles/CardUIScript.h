@@ -35,6 +35,8 @@ public:
     const std::shared_ptr<CardState>& GetCardState() const override { return card; }
     void SetInvisible(bool invisible) override;
 
+    HUB_PARTS(cardController, infoBox, run, tutorialController);
+
     static void Describe(auto& d) {
         BaseCardScript::Describe(d);
         REQUIRED_FIELDS(d, button, newSticker, selectionActive);

@@ -13,6 +13,8 @@ public:
     void OpenPage() override;
     void HandleUpdate() override;
 
+    HUB_PARTS(ads);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, activeButton, notActiveButton);

@@ -12,7 +12,7 @@ REGISTER(MediumCurrencyBag);
 
 void MediumCurrencyBag::OnShown() {
     Analytics::LogRV(Analytics::RVLogType::Shown, AdPlacement::MediumCurrencyBag);
-    hideTime = controllers->GameTime() + gameSettings().bonusPickup.mediumCurrencyBagShowDuration;
+    hideTime = controllers->run.GameTime() + gameSettings().bonusPickup.mediumCurrencyBagShowDuration;
 }
 
 void MediumCurrencyBag::OnTapped() {
@@ -20,7 +20,7 @@ void MediumCurrencyBag::OnTapped() {
 }
 
 void MediumCurrencyBag::HandleUpdate() {
-    if (Shown() && hideTime <= controllers->GameTime()) controllers->levelManager->CloseMediumCurrencyBag();
+    if (Shown() && hideTime <= controllers->run.GameTime()) controllers->levelManager->CloseMediumCurrencyBag();
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ public:
     void OpenPage() override;
     void AcceptMediumCurrencyBag();
 
+    HUB_PARTS(ads);
+
     static void Describe(auto& d) {
         BonusPickupUI::Describe(d);
         REQUIRED_FIELDS(d, rewardText);

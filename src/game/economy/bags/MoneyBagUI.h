@@ -11,6 +11,8 @@ public:
     void OpenPage() override;
     void AcceptMoneyBag();
 
+    HUB_PARTS(ads, economy);
+
     static void Describe(auto& d) {
         BonusPickupUI::Describe(d);
         OPERATIONS(d, AcceptMoneyBag);

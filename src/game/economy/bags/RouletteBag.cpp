@@ -15,7 +15,7 @@ REGISTER(RouletteBag);
 
 void RouletteBag::OnShown() {
     Analytics::LogRV(Analytics::RVLogType::Shown, AdPlacement::RouletteBag);
-    hideTime = controllers->GameTime() + gameSettings().bonusPickup.rouletteBagShowDuration;
+    hideTime = controllers->run.GameTime() + gameSettings().bonusPickup.rouletteBagShowDuration;
 }
 
 void RouletteBag::OnTapped() {
@@ -26,7 +26,7 @@ void RouletteBag::OnTapped() {
 }
 
 void RouletteBag::HandleUpdate() {
-    if (Shown() && hideTime <= controllers->GameTime()) controllers->levelManager->CloseRouletteBag();
+    if (Shown() && hideTime <= controllers->run.GameTime()) controllers->levelManager->CloseRouletteBag();
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ public:
     void CheckAnimation();
     void BecomeUnavailable() { onBecomeUnavailable.Invoke(); }
 
+    HUB_PARTS(ads);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, type, button, onBecomeUnavailable, onStayAvailable);

@@ -3,6 +3,7 @@
 #include "game/base/BaseGameController.h"
 #include "game/base/ui/UI_TargetedParticles.h"
 #include "game/base/values/TimeFormatter.h"
+#include "game/economy/boosts/BoostComboScript.h"
 #include "game/hub/ArtSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialController.h"
@@ -25,6 +26,8 @@ void BonusOverviewScript::OnInitialize() {
     FTUEPointerHide();
     sectionReward->placement = type == BonusButtonType::MONEY ? AdPlacement::MoneyStart : AdPlacement::TowerSpeedStart;
     sectionReward->Initialize(*this);
+    for (const Ref<BoostComboScript>& bar : GetObject().GetComponentsInChildren<BoostComboScript>())
+        bar->SetSettings(adSettings());
 }
 
 void BonusOverviewScript::OnStart() {

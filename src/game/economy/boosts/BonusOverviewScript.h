@@ -38,6 +38,8 @@ public:
     void FTUEPointToClose(float delay);
     void FTUEPointerHide();
 
+    HUB_PARTS(ads);
+
     static void Describe(auto& d) {
         ICurrencyParticleTargets::Describe(d);
         REQUIRED_FIELDS(d, sectionReward, exit, type, batteryTimer, titleParticles, buttonRV, buttonOffline,

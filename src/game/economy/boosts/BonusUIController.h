@@ -60,6 +60,8 @@ public:
     // As ShowMoneyBonusOff, for the tower speed boost.
     void ShowTowerSpeedBonusOff(float nextSeconds, float fillSeconds, float timerSeconds);
 
+    HUB_PARTS(achievements, ads, infoBox, stageActive);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, moneyBoostIndicator, bonusMoney, bonusMoneyInactive, bonusMoneyExtend);

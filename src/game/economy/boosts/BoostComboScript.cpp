@@ -8,13 +8,14 @@ namespace game {
 
 REGISTER(BoostComboScript);
 
-namespace {
-
-const AdSettings& Settings() {
-    return *BaseGameController::Current()->gameSettings->adSettings;
+void BoostComboScript::SetSettings(const AdSettings& settings) {
+    this->settings = &settings;
 }
 
-}  // namespace
+const AdSettings& BoostComboScript::Settings() const {
+    if (!settings) throw std::logic_error("A boost's bar is used before its screen has handed it the settings");
+    return *settings;
+}
 
 void BoostComboScript::SetCombo(int counter) {
     if (counter < 0) return;

@@ -4,12 +4,16 @@
 
 namespace game {
 
+struct AdSettings;
+
 // Draws a boost's time left as a bar with one segment for each extension. The bar rises smoothly and
 // falls at once.
 class BoostComboScript : public Component {
 public:
     void SetCombo(int counter);
     void SetComboValue(float seconds);
+    // The boosts' lengths, handed over by the screen that the bar lies in.
+    void SetSettings(const AdSettings& settings);
 
     static void Describe(auto& d) {
         Component::Describe(d);
@@ -20,6 +24,7 @@ public:
 
 private:
     void OnUpdate() override;
+    const AdSettings& Settings() const;
 
     Sprite barWarning;
     Sprite barNormal;
@@ -37,6 +42,7 @@ private:
     float fillStart = 0;
     float fillEnd = 0;
     bool isFilling = false;
+    const AdSettings* settings = nullptr;
 };
 
 }  // namespace game

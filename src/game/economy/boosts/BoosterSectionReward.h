@@ -19,6 +19,8 @@ public:
     void Initialize(ICurrencyParticleTargets& parent);
     void OnInitialize() override { Setup(); }
 
+    HUB_PARTS(adRewards);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, segmentMarker, lineToSegment, setRewardInfo, setReward, setRewardTerm, fillReward);

@@ -10,6 +10,8 @@ class MoneyBonusOverview : public BonusOverviewScript {
 public:
     void AcceptMoneyBonus();
 
+    HUB_PARTS(ads);
+
     static void Describe(auto& d) {
         BonusOverviewScript::Describe(d);
         OPERATIONS(d, AcceptMoneyBonus);

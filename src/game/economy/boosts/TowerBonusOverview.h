@@ -21,6 +21,8 @@ public:
     void HandleUpdate() override;
     void FTUEPointToClose() override;
 
+    HUB_PARTS(ads);
+
     static void Describe(auto& d) {
         BonusOverviewScript::Describe(d);
         REQUIRED_FIELDS(d, tutorialFill);

@@ -55,6 +55,8 @@ public:
     bool ReceiveGiftLootbox();
     void ReceiveRVLootbox();
 
+    HUB_PARTS(cardController, economy, infoBox, mediumCurrency, playerController, stageActive);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, delayBossReward, delayGainPremiumCurrency);

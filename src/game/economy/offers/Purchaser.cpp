@@ -72,7 +72,7 @@ void Purchaser::Buy(IAP_Pack& button) {
 }
 
 Task Purchaser::GrantWhenInBattle(IAPProduct product) {
-    while (!BaseGameController::Current() || !BaseGameController::Current()->initialized) co_await NextFrame{};
+    while (!controllers() || !controllers()->initialized) co_await NextFrame{};
 
     const IAPSettings& settings = *gameSettings().iapSettings;
     if (product.offer == IAP_OfferID::StarterPack)
@@ -81,11 +81,11 @@ Task Purchaser::GrantWhenInBattle(IAPProduct product) {
         HandleOfferPack(product.id, EnumName(product.offer), *data);
     else
         HandlePack(product.id, settings.packData.GetValue(product.gems));
-    BaseGameController::Current()->Save();
+    controllers()->Save();
 }
 
 void Purchaser::HandlePack(std::string_view id, int amount) {
-    if (const Ref<BaseGameController> hub = BaseGameController::Current())
+    if (const Ref<BaseGameController> hub = controllers())
         hub->premium->GainPremiumCurrency(amount, ResourceItemType::IAP, id);
     InformIAP_PackTracking();
 }
@@ -95,7 +95,7 @@ void Purchaser::HandleOfferPack(std::string_view id, std::optional<std::string_v
     CurrencyAmounts amount;
     HandleOfferPart(amount, data.valueTypeA, data.amountA, data.lootboxA.lootbox);
     HandleOfferPart(amount, data.valueTypeB, data.amountB, data.lootboxB.lootbox);
-    if (const Ref<BaseGameController> hub = BaseGameController::Current()) {
+    if (const Ref<BaseGameController> hub = controllers()) {
         hub->offerController->BoughtOffer(!size);
         hub->premium->GainPremiumCurrency(amount.gems, ResourceItemType::IAP, id);
         hub->mediumCurrency->GainCurrency(amount.medium, MediumCurrencySource::IAPOfferPack);
@@ -112,7 +112,7 @@ void Purchaser::HandleOfferPart(CurrencyAmounts& amount, IAPOfferPackData::PackT
         case PackType::MultiplySpawnSpeed: ConsumableEventStatsHandler().spawnSpeed += valueAmount; break;
         case PackType::SpawnLevels: ConsumableEventStatsHandler().spawnLevels += valueAmount; break;
         case PackType::Lootbox:
-            if (const Ref<BaseGameController> hub = BaseGameController::Current())
+            if (const Ref<BaseGameController> hub = controllers())
                 for (int i = 0; i < valueAmount; ++i) hub->economy->OnIapLootboxPurchase(lootbox);
             break;
     }

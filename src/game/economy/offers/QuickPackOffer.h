@@ -22,6 +22,8 @@ public:
     bool WaitForConditions() const override;
     void OnPurchase(IAP_Pack& pack) override;
 
+    HUB_PARTS(infoBox, inGameMenu, offerController);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, offerPackSection, background);

@@ -14,6 +14,8 @@ public:
     void OpenStarterPack();
     void HandleUpdate() override;
 
+    HUB_PARTS(infoBox, offerController);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, onChangeStarterPackTimer);

@@ -22,6 +22,8 @@ public:
     int GemValue() const override;
     void UpdateGemCount() { onSetGemValue.Invoke(GemValue()); }
 
+    HUB_PARTS(offerController);
+
     static void Describe(auto& d) {
         IAP_Pack::Describe(d);
         FIELDS(d, setIsAvailable, setIsPurchased, onChangePackTimer, onSetGemValue, onSetValueMultiplier,

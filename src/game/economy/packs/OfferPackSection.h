@@ -19,6 +19,8 @@ public:
     IAP_OfferID Offer() const { return packOffer->offer; }
     bool InvalidOffer() const { return Offer() == IAP_OfferID::None || Offer() == IAP_OfferID::Completed; }
 
+    HUB_PARTS(offerController);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, packOffer, offerBanner, setOfferTitle, textTitle);

@@ -12,6 +12,7 @@ struct WaveReward;
 // tower spots. It remembers how far it has paid, which is also the record of the highest wave reached.
 class AchievementController : public GameBehaviour {
 public:
+    HUB_PARTS(mediumCurrency, playerController, stageActive, uiController);
     struct AchieveState {
         static void Describe(auto& d) { FIELDS(d, rewardedUpToLevel, rewardedUpToBoss, rewardedUpToWave); }
 

@@ -21,6 +21,8 @@ public:
     void ClickClose() override;
     void HandleBackButton() override { ClickClose(); }
 
+    HUB_PARTS(ads, economy);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, offlineEarningsText, doubleEarningsText, doubleEarningsClaimParticle, button, offlineButton);

@@ -53,7 +53,7 @@ void PremiumCurrencyPopUp::CloseAndStartTutorial() {
 
 // The lesson has to begin in this very frame: one frame later the starter pack would open first.
 void PremiumCurrencyPopUp::SetClosed() {
-    const Ref<BaseGameController> hub = controllers;
+    const auto hub = *controllers;
     const bool startsTutorial = std::exchange(startsTutorialOnClose, false);
     InfoPopup::SetClosed();
     if (!startsTutorial) return;

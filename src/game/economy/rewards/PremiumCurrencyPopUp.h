@@ -17,6 +17,8 @@ public:
     void SetClosed() override;
     void HandleBackButton() override { ReceivePremiumUnlock(); }
 
+    HUB_PARTS(infoBox, inGameMenu, premium, tutorialController);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, particleAttractor, okButton);

@@ -17,6 +17,8 @@ public:
     void UpdateDailyDeal(const DailyDealInfo& info);
     void TriggerDailyDealPurchase() { startPurchaseDelegate(); }
 
+    HUB_PARTS(cardController, infoBox);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, textSetterPrice, cardSpawnTransform, buyButton, soldOverlay);

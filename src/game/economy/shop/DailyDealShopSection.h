@@ -14,6 +14,8 @@ public:
     void RefreshCards();
     void HandleUpdate() override;
 
+    HUB_PARTS(cardController, infoBox, premium);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, textSetterTime, cardController, newSticker, dailyDealAnimator, cards);

@@ -14,6 +14,8 @@ class LootboxShopOption : public GameBehaviour {
 public:
     void OpenLootboxInfo();
 
+    HUB_PARTS(infoBox);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, cardCountText, buyButton, lootBoxName);
@@ -34,6 +36,8 @@ private:
 class LootboxShopOptionGiftBox : public LootboxShopOption {
 public:
     void HandleUpdate() override;
+
+    HUB_PARTS(ads, premium);
 
     static void Describe(auto& d) {
         LootboxShopOption::Describe(d);

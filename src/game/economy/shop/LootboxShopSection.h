@@ -27,6 +27,8 @@ public:
     void OpenFreeGiftLootbox();
     void StartGiftLootboxRV();
 
+    HUB_PARTS(ads, playerController, premium);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, lootboxFree, lootboxBeginner, lootboxIntermediate, lootboxMaster, costTextBeginner,

@@ -37,6 +37,8 @@ class MediumCurrencyShopSection : public PackSection {
 public:
     void BuyMediumCurrency(MediumCurrencyShopOption& option);
 
+    HUB_PARTS(mediumCurrency, premium);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, options);

@@ -30,6 +30,8 @@ public:
     void OnPurchase(MediumCurrencyShopOption& option) override;
     void CantAfford(CurrencyType currencyType) override;
 
+    HUB_PARTS(mediumCurrency, premium);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, topUI, window, background, sectionMediumCurrency, sectionGemCurrency, bannerBackground,

@@ -44,6 +44,8 @@ public:
     Ref<Object> lootboxSection() const;
     Ref<Object> exitButtonTarget() const { return topUI->TargetExit(); }
 
+    HUB_PARTS(economy, inGameMenu, premium);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, topUI, premiumSpaceOffset, dragHandler, content, shopSectionOfferPack, shopSectionDailyDeal,

@@ -16,6 +16,8 @@ public:
     // The shop has been opened: its badge stays off until another free chest is ready.
     void MarkSeen() { isSeen = true; }
 
+    HUB_PARTS(premium);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, marker, flair, animMediumCurrency, setMediumCurrencyAmount);

@@ -38,11 +38,11 @@ void DebugMenu::StartTournament() {
 }
 
 void DebugMenu::FixTowerTypes() {
-    gameController->HandleCollectionUpdates();
+    GameController::gameController->HandleCollectionUpdates();
 }
 
 void DebugMenu::ToggleSpeed() {
-    speedUp ? controllers->StartHaxTime() : controllers->DoubleHaxTime();
+    speedUp ? controllers->run.StartHaxTime() : controllers->run.DoubleHaxTime();
     speedUp = !speedUp;
 }
 

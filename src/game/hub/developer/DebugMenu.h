@@ -20,6 +20,8 @@ public:
     void ResumeGame();
     void RestartGame();
 
+    HUB_PARTS(infoBox, rateUsController, run, tournament, uiController);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         OPERATIONS(d, Open, RateUs, AskUserName, StartTournament, FixTowerTypes, ToggleSpeed, PauseGame, ResumeGame,

@@ -16,6 +16,7 @@ struct ReimbursmentState {
 // Pays back, in money, a tower layout that an update once lost.
 class ReimbursementController : public PersistedGameBehaviour<ReimbursmentState> {
 public:
+    HUB_PARTS(economy, infoBox);
     BigValue TowerLossReimbursement() const { return towerLossReimbursement; }
     void SetReimburseTowerLoss(bool value);
     void RewardReimbursement();

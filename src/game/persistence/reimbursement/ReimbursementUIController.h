@@ -14,6 +14,8 @@ public:
     void OpenPage() override;
     void RedeemReimbursement();
 
+    HUB_PARTS(premium, reimbursement);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, buttonAccept, moneyText);

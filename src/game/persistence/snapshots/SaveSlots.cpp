@@ -75,12 +75,12 @@ void SaveSlots::RefreshSlotsList() {
 
 std::string SaveSlots::NewFileName() const {
     return Format("{0}_S{1}_W{2}.dat", Time::LocalNow().ToString("yyMMddHHmmss"),
-                  StageScript::GetStageNumber(BaseGameController::Current()->playerController->CurrentStage()),
-                  BaseGameController::Current()->stageActive->WaveAllOneBased());
+                  StageScript::GetStageNumber(controllers()->playerController->CurrentStage()),
+                  controllers()->stageActive->WaveAllOneBased());
 }
 
 std::string SaveSlots::NewNote() const {
-    const BaseGameController& hub = *BaseGameController::Current();
+    const BaseGameController& hub = *controllers();
     const auto owned = [&](CardRarity rarity) { return hub.cardController->CalculateRarityCount(rarity); };
     return Format("v{0}\nStage: {1}, inv: {2}, wave: {3}\nCREL: {4},{5},{6},{7}\n", platform::Get().app.version,
                   StageLabel(*hub.stageActive), hub.stageActive->Invasion(), hub.stageActive->WaveAllOneBased(),
@@ -89,9 +89,9 @@ std::string SaveSlots::NewNote() const {
 }
 
 bool SaveSlots::SaveSlotData(int slot, bool overwrite) {
-    if (slot < 0 || !BaseGameController::Current()) return false;
+    if (slot < 0 || !controllers()) return false;
     // So that the values are as new as the note.
-    BaseGameController::Current()->Save();
+    controllers()->Save();
     SlotData data;
     for (const SaveEntry& entry : saveSlotEntries) {
         const ISaveController& store = Store(entry.device);
@@ -147,7 +147,7 @@ void SaveSlots::HandleLoadedData(const SlotData& data, bool reloadScene) {
     appController->Save();
     if (!reloadScene) return;
 
-    if (BaseGameController::Current()) BaseGameController::Current()->blockSavegame = true;
+    if (controllers()) controllers()->blockSavegame = true;
     appController->HandleReload();
     Log::Info("Loading done");
     Scenes::Load(Scenes::ActiveName());

@@ -49,7 +49,7 @@ void AdController::InterstitialAdClosedEvent() {
 }
 
 bool AdController::ShowIncentivized(AdPlacement placement, Action<bool> callback, Action<bool> failback) {
-    if (!IsIncentivizedAvailable() || !controllers || controllers->IsPaused()) return false;
+    if (!IsIncentivizedAvailable() || !controllers || controllers->run.IsPaused()) return false;
     incentivizedCallback = std::move(callback);
     incentivizedCallbackFailure = std::move(failback);
 
@@ -75,7 +75,7 @@ void AdController::OnRewardedStatus(VaskelVideoStatus status) {
     using enum VaskelVideoStatus;
     if (status == SUCCESS || status == CANCEL || status == FAIL) Answer(status == SUCCESS);
     if (status != FAIL && status != CLOSE) return;
-    if (controllers) controllers->UnpauseGame();
+    if (controllers) controllers->run.UnpauseGame();
     AudioFinished();
 }
 

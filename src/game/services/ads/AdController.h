@@ -10,6 +10,7 @@ namespace game {
 // reports it, and gets the game and the music going again afterwards.
 class AdController : public IAdController {
 public:
+    HUB_PARTS(ads, run);
     bool IsInterstitialAvailable() const override { return true; }
     bool IsInterstitialOpen() const override { return isInterstitialOpen; }
     bool ShowInterstitial(AdPlacement placement) override;

@@ -8,12 +8,6 @@ namespace game {
 
 REGISTER(AdRewardsController);
 
-void AdRewardsController::OnCreate() {
-    BaseGameController& hub = *BaseGameController::Current();
-    hub.AddRestartListener(*this);
-    hub.adRewards = this;
-}
-
 void AdRewardsController::OnInitialize() {
     towerSpeedTrack.Initialize(*this);
     moneyTrack.Initialize(*this);

@@ -20,6 +20,8 @@ public:
     // The track that a boost's screen shows; null for any other placement.
     BaseRewardTrack* GetReward(AdPlacement placement);
 
+    HUB_PARTS(economy);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, onReward, onSave);
@@ -28,8 +30,6 @@ public:
     Event<AdPlacement> onReward;
 
 private:
-    void OnCreate() override;
-
     Event<> onSave;
     TowerSpeedRewardTrack towerSpeedTrack;
     MoneyRewardTrack moneyTrack;

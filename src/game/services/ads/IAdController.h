@@ -43,6 +43,8 @@ public:
     void AddFSDelay();
     void AddRVDelay();
 
+    HUB_PARTS(ads);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, waitForAd, onInterstitialShown);

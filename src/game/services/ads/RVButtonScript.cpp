@@ -9,8 +9,10 @@ namespace game {
 REGISTER(RVButtonScript);
 
 void RVButtonScript::OnUpdate() {
-    if (button && BaseGameController::Current() && AppController::HasInstance())
-        button->SetInteractable(BaseGameController::adController().IsIncentivizedAvailable());
+    // Only in a battle, whose hub has set the ad controller up.
+    if (!button || !AppController::HasInstance()) return;
+    IAdController& ads = BaseGameController::adController();
+    if (ads.HasHub()) button->SetInteractable(ads.IsIncentivizedAvailable());
 }
 
 }  // namespace game

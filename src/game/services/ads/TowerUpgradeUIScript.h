@@ -20,6 +20,8 @@ public:
     void OpenPage() override;
     void HandleUpdate() override;
 
+    HUB_PARTS(ads);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, towerUpgradeButton, towerUpgradeOfflineButton, towerDeclineUpgradeButton);

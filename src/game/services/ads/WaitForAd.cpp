@@ -36,7 +36,7 @@ void WaitForAd::Hide() {
 }
 
 void WaitForAd::OnUpdate() {
-    if (!controllers || !controllers->IsPaused()) HandleUpdate();
+    if (!controllers || !controllers->run.IsPaused()) HandleUpdate();
 }
 
 void WaitForAd::HandleUpdate() {

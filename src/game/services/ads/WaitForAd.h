@@ -22,6 +22,8 @@ public:
     void Fail();
     void ForcedFail(const std::string& reason);
 
+    HUB_PARTS(run);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, background, textWaiting, textFailed, textFailedForced, lengthWait, lengthShowFailed,

@@ -82,9 +82,8 @@ void Analytics::LogFS(AdPlacement placement) {
     BaseGameController::preferences().IncrementCounter(BaseGameController::kCountFS);
 }
 
-void Analytics::LogWaveStatus(WaveProgression status) {
+void Analytics::LogWaveStatus(WaveProgression status, const StageScript& stage) {
     if (WaveSuffix(status).empty()) return;
-    const StageScript& stage = *BaseGameController::Current()->stageActive;
     platform::VaskelAnalyticsManager& publisher = platform::Get().publisherAnalytics;
     const bool isNewPlayer = BaseGameController::preferences().GetInt(publisher.kLaunchCountKey) == 1;
     const char* const player = isNewPlayer ? "_new" : "_regular";

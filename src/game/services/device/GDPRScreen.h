@@ -13,6 +13,8 @@ public:
     void SaveConsent();
     void OpenPrivacyPage();
 
+    HUB_PARTS(checkForGDPR, infoBox);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         FIELDS(d, onChangeConsent);

@@ -8,11 +8,6 @@ namespace game {
 
 REGISTER(HapticController);
 
-void HapticController::OnCreate() {
-    BaseGameController::Current()->hapticController = this;
-    BaseGameController::Current()->AddRestartListener(*this);
-}
-
 void HapticController::OnInitialize() {
     isSupported = fallbackVibrate && platform::Get().device.SupportsVibration();
 }

@@ -27,7 +27,6 @@ public:
     Event<bool> onSettingChange;
 
 protected:
-    void OnCreate() override;
     void OnInitialize() override;
 
 private:

@@ -4,10 +4,12 @@
 
 #include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/notifications/NotificationAndroid.h"
 #include "game/services/notifications/NotificationData.h"
 #include "game/services/notifications/Requests.h"
+#include "game/world/PlayerController.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -53,11 +55,13 @@ void NotificationController::OnAppFocus(bool focused) {
 
 void NotificationController::HandleState() {
     if (!IsInitializedAndEnabled()) return;
-    isEngineRunning ? platform->CancelAllLocal() : controllers->RescheduleNotifications();
+    isEngineRunning ? platform->CancelAllLocal() : controllers->run.RescheduleNotifications();
 }
 
 void NotificationController::ScheduleNotification(DateTime date, BaseNotification& notification, CustomData data) {
-    if (IsInitializedAndEnabled()) notification.Schedule(*platform, date, std::move(data));
+    if (!IsInitializedAndEnabled()) return;
+    const int stageNumber = StageScript::GetStageNumber(controllers->playerController->CurrentStage());
+    notification.Schedule(*platform, date, std::move(data), stageNumber);
 }
 
 void NotificationController::ClearNotifications(CustomNotificationID kind) {

@@ -42,6 +42,8 @@ public:
     void SetRequestTimestamps(bool setPlatformTimestamp);
     void RequestPermission();
 
+    HUB_PARTS(playerController, run);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, onNotificationsEnabledChanged);

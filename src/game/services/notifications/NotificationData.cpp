@@ -1,18 +1,17 @@
 #include "game/services/notifications/NotificationData.h"
 
 #include "game/base/BaseGameController.h"
-#include "game/battle/stage/StageScript.h"
 #include "game/services/notifications/INotificationHandler.h"
-#include "game/world/PlayerController.h"
 
 namespace game {
 
-void BaseNotification::Schedule(INotificationHandler& platform, DateTime date, NotificationCustomData data) {
+void BaseNotification::Schedule(INotificationHandler& platform, DateTime date, NotificationCustomData data,
+                                int stageNumber) {
     const DateTime now = BaseGameController::NotificationTimeNow();
     const std::string* typeID = data.Find(NotificationCustomData::kTypeID);
     NotificationID current = typeID ? SplitIDString(*typeID) : NotificationID{};
 
-    PrepareBody();
+    PrepareBody(stageNumber);
     if (now < date) platform.ScheduleNotification(date, *this, data);
     for (const RepeatAlternative& repeat : repeats) {
         if (repeat.optionalAltText) activeBody = repeat.optionalAltText->Text();
@@ -29,10 +28,8 @@ const Term& NotificationPerStage::GetStageBody(int stageNumber) const {
     return *chosen;
 }
 
-void NotificationPerStage::PrepareBody() {
-    activeBody =
-        GetStageBody(StageScript::GetStageNumber(BaseGameController::Current()->playerController->CurrentStage()))
-            .Text();
+void NotificationPerStage::PrepareBody(int stageNumber) {
+    activeBody = GetStageBody(stageNumber).Text();
 }
 
 void NotificationPerStage::Check() const {

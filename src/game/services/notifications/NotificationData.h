@@ -23,9 +23,10 @@ struct BaseNotification {
     virtual ~BaseNotification() = default;
 
     int Amount() const { return static_cast<int>(repeats.size()) + 1; }
-    virtual void PrepareBody() { activeBody = body.Text(); }
+    // `stageNumber` is the island that the player is on.
+    virtual void PrepareBody(int /*stageNumber*/) { activeBody = body.Text(); }
     // Hands over the first showing and every repeat that still lies ahead.
-    virtual void Schedule(INotificationHandler& platform, DateTime date, NotificationCustomData data);
+    virtual void Schedule(INotificationHandler& platform, DateTime date, NotificationCustomData data, int stageNumber);
 
     static void Describe(auto& d) { FIELDS(d, body, repeats); }
 
@@ -44,7 +45,7 @@ struct NotificationPerStage : BaseNotification {
     };
 
     const Term& GetStageBody(int stageNumber) const;
-    void PrepareBody() override;
+    void PrepareBody(int stageNumber) override;
 
     void Check() const;
     static void Describe(auto& d) {

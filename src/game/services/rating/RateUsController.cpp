@@ -20,11 +20,6 @@ constexpr std::string_view kTriesKey = "rateUsTries";
 
 }  // namespace
 
-void RateUsController::OnCreate() {
-    BaseGameController::Current()->rateUsController = this;
-    BaseGameController::Current()->AddRestartListener(*this);
-}
-
 void RateUsController::OnInitialize() {
     data = *gameSettings().rateUs;
     requestCount = preferences().GetInt(kCountKey, data.minimumRuns);

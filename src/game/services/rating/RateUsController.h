@@ -10,6 +10,7 @@ namespace game {
 // game's own rating dialog, for a platform without such a prompt. The pace is kept in the preferences.
 class RateUsController : public GameBehaviour {
 public:
+    HUB_PARTS(towerDragging);
     // Counts one cleared wave.
     void HandleRateUs(Action<> finish = nullptr);
     void DebugForcedRateUs();
@@ -18,7 +19,6 @@ public:
     void OnRequestAnswer(int answer);
 
 protected:
-    void OnCreate() override;
     void OnInitialize() override;
 
 private:

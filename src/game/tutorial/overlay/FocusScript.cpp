@@ -1,6 +1,6 @@
 #include "game/tutorial/overlay/FocusScript.h"
 
-#include "game/base/BaseGameController.h"
+#include "game/base/GameBehaviour.h"
 #include "game/hub/ArtSettings.h"
 #include "game/ui/Theme.h"
 
@@ -9,7 +9,14 @@ namespace game {
 REGISTER(FocusScript);
 
 void FocusScript::OnStart() {
-    if (const Ref<BaseGameController> hub = BaseGameController::Current()) ApplyTheme(*hub->artSettings->darkTheme);
+    ApplyBattleTheme();
+}
+
+void FocusScript::ApplyBattleTheme() {
+    const Ref<GameBehaviour> owner = GetObject().GetComponentInParent<GameBehaviour>();
+    if (!owner || !owner->HasHub()) return;
+    ApplyTheme(*owner->artSettings().darkTheme);
+    isThemed = true;
 }
 
 const std::vector<Ref<Image>>& FocusScript::Borders() {
@@ -22,6 +29,7 @@ void FocusScript::ApplyTheme(const Theme& theme) {
 }
 
 void FocusScript::ShowFocus() {
+    if (!isThemed) ApplyBattleTheme();
     Show();
     isVisible = true;
     SetAlpha(0);

@@ -6,7 +6,8 @@ namespace game {
 
 struct Theme;
 
-// Darkened borders that fade in around one place. It works with or without a battle.
+// Darkened borders that fade in around one place. It works with or without a battle; in a battle it takes the
+// battle's dark theme from the component that it lies in, once a hub has initialised that.
 class FocusScript : public Component {
 public:
     void ShowFocus();
@@ -26,6 +27,7 @@ protected:
 private:
     void OnUpdate() override;
     const std::vector<Ref<Image>>& Borders();
+    void ApplyBattleTheme();
     void SetAlpha(float alpha);
 
     // Alpha a second.
@@ -36,6 +38,7 @@ private:
     // Every image below the object when left empty.
     std::vector<Ref<Image>> borderList;
     bool isVisible = false;
+    bool isThemed = false;
     float visibilityCurrent = 0;
 };
 

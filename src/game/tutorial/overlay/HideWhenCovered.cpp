@@ -7,7 +7,7 @@ namespace game {
 REGISTER(HideWhenCovered);
 
 void HideWhenCovered::OnLateUpdate() {
-    isCovered = controllers && controllers->IsCoveredByOverlay(pointedAt ? *pointedAt : GetObject());
+    isCovered = controllers && controllers->run.IsCoveredByOverlay(pointedAt ? *pointedAt : GetObject());
     if (!fade) {
         if (!isCovered) return;
         fade = GetComponent<CanvasGroup>();

@@ -12,6 +12,8 @@ class HideWhenCovered : public GameBehaviour {
 public:
     bool IsCovered() const { return isCovered; }
 
+    HUB_PARTS(run);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, pointedAt);

@@ -33,7 +33,7 @@ void BottomGUIController::OnInitialize() {
         socket->Initialize(*this);
     SetCanUseCollection(saveGame().GetInt(SAVE_CanUseCollection) == 1);
     leaderboardButton->Initialize(*this);
-    leaderboardButton->SetActive(controllers->IsCohort({CohortType::StageTournament}));
+    leaderboardButton->SetActive(controllers->run.IsCohort({CohortType::StageTournament}));
 }
 
 void BottomGUIController::OnUpdate() {
@@ -98,7 +98,7 @@ void BottomGUIController::OpenLeaderboard() {
     if (controllers->tournament->CurrentTournamentState() == TournamentController::ActivityState::NotStarted)
         return RefusePress(button, "refusedEventNotStarted");
     if (screens.IsShowingInfoPage()) {
-        const bool pageOpen = screens.infoStack || screens.IsVisible() || controllers->IsInfoView();
+        const bool pageOpen = screens.infoStack || screens.IsVisible() || controllers->run.IsInfoView();
         return RefusePress(button, pageOpen ? "refusedScreenOpen" : "refusedWaveAnnounced");
     }
     if (controllers->stageActive->IsEventStage())

@@ -30,6 +30,8 @@ public:
     void OpenCardCollection();
     void OpenLeaderboard();
 
+    HUB_PARTS(infoBox, run, stageActive, tournament);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, shopButton, collectionButton, bonusUI, currencyParticlesTarget, tutorialFocus, tutorialHand,

@@ -34,7 +34,7 @@ void FoldOutMenuUIController::OnInitialize() {
     HideLanguages();
     if (setVersionNumber)
         setVersionNumber->SetTextNoFormat(
-            fmt::format("{}.{}", platform::Get().app.version, static_cast<int>(controllers->Cohort())));
+            fmt::format("{}.{}", platform::Get().app.version, static_cast<int>(controllers->run.Cohort())));
 }
 
 Task FoldOutMenuUIController::SetUpHapticButton() {
@@ -74,7 +74,7 @@ void FoldOutMenuUIController::Open() {
 void FoldOutMenuUIController::Close() {
     SetOpen(false);
     HideLanguages();
-    if (!gameController) return;
+    if (!controllers) return;
     const bool enabled = controllers->notifications->NotificationsEnabled();
     if (std::exchange(notificationOldState, enabled) != enabled) Analytics::LogNotificationsStatus(enabled);
 }

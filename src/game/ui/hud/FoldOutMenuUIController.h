@@ -37,6 +37,8 @@ public:
     void Review();
     void OpenSelfGames();
 
+    HUB_PARTS(ads, hapticController, infoBox, localizationChange, notifications, run);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, animator, languageAnimator, notificationsButtonImage, hapticFeedbackButtonImage,

@@ -45,6 +45,8 @@ public:
     void ShowTutorialBuyInfo(bool shown);
     void ShowWorldMapFocus(bool shown);
 
+    HUB_PARTS(uiController, worldSetup);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, info, infoPages, bonusUI, waveUI, bottomGUI, debugMenu, foldOutMenu, starterPackButton,

@@ -68,15 +68,16 @@ void RefusePress(Object& shaken, std::string_view term, std::optional<float> dis
 }
 
 void RefusedPress::Refuse() {
-    const Ref<BaseGameController> hub = controllers;
+    const bool hub = static_cast<bool>(controllers);
     std::optional<int> wave;
-    if (hub && opensAt == OpensAtWave::Shop) wave = hub->gameSettings->waveUnlockShop;
+    if (hub && opensAt == OpensAtWave::Shop) wave = controllers->gameSettings->waveUnlockShop;
     // The map opens once the wave of that number has been reached, counting from nought.
-    const Ref<FirstStageScript> first = hub ? hub->stageActive.As<FirstStageScript>() : nullptr;
+    const Ref<FirstStageScript> first = hub ? controllers->stageActive.As<FirstStageScript>() : nullptr;
     if (first && opensAt == OpensAtWave::WorldMap) wave = first->waveActivateWorldMap + 1;
     // The boosts open once the lessons are done and that many waves are cleared, that is at the wave after them.
-    const bool lessonsDone = hub && hub->tutorialController->CompletedFirstSteps();
-    if (lessonsDone && opensAt == OpensAtWave::Boosts) wave = hub->gameSettings->adSettings->waveUnlockBoosters + 1;
+    const bool lessonsDone = hub && controllers->tutorialController->CompletedFirstSteps();
+    if (lessonsDone && opensAt == OpensAtWave::Boosts)
+        wave = controllers->gameSettings->adSettings->waveUnlockBoosters + 1;
     const std::string_view said = opensAt == OpensAtWave::Boosts && wave ? termOpensAtWave.key : term.key;
     RefusePress(GetObject(), said, std::nullopt, wave ? fmt::format("{}", *wave) : std::string());
 }

@@ -72,6 +72,8 @@ class RefusedPress : public GameBehaviour {
 public:
     void Refuse();
 
+    HUB_PARTS(gameSettings, stageActive, tutorialController);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, term);

@@ -145,7 +145,7 @@ void TopUI::PositionBossButton() {
 }
 
 void TopUI::OnFightBossButtonClick() {
-    if (gameController) controllers->levelManager->RequestProgressToNextWave();
+    if (controllers) controllers->levelManager->RequestProgressToNextWave();
 }
 
 void TopUI::InitializeStageProgressionBar() {

@@ -31,6 +31,8 @@ public:
     void UpdateProgression();
     void TriggerBossChestAppear();
 
+    HUB_PARTS(levelManager, localizationChange, playerController, stageActive, towers);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, groupBar, worldMapButton, spawnNodeGroups, fightBossButtonTransform,

@@ -156,8 +156,8 @@ Ref<QuitConfirmationUI> InfoScript::quitConfirmation() const {
 }
 
 bool InfoScript::IsShowingInfoPage() const {
-    return infoStack || AreIndicatorsVisible() || isVisible || !gameController->CanPushInfo() ||
-           controllers->IsInfoView();
+    return infoStack || AreIndicatorsVisible() || isVisible || !controllers->run.CanPushInfo() ||
+           controllers->run.IsInfoView();
 }
 
 bool InfoScript::ShouldHoldLevelUp() const {
@@ -190,12 +190,12 @@ bool InfoScript::IsAddingBoost() const {
 
 void InfoScript::OpenInfoBox(bool withFlair, InfoPopup* showPage) {
     if (showPage) infoStack = showPage;
-    controllers->OpenInfoBox();
+    controllers->run.OpenInfoBox();
     SetBackground(true, withFlair);
 }
 
 void InfoScript::CloseInfoBox(bool withFlair) {
-    controllers->CloseInfoBox();
+    controllers->run.CloseInfoBox();
     SetBackground(false, withFlair);
 }
 

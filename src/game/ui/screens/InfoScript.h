@@ -144,6 +144,8 @@ public:
 
     void HandleUpdate() override;
 
+    HUB_PARTS(boonController, inGameMenu, run, tournament, uiController);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, animator, onSetGemTarget, backgroundFlair, ui_tutorial, termsAndConditionsAnimator, onStartEnable,

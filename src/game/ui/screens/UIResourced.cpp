@@ -106,7 +106,7 @@ Ref<InfoPopup> UIResourced::Find(LazyPopup* loader, LazyScreens screen, bool loa
 }
 
 Ref<Object> UIResourced::ResourceParentTransform() const {
-    return gameController ? &controllers->infoBox->Pages().GetObject() : &GetObject();
+    return controllers ? &controllers->infoBox->Pages().GetObject() : &GetObject();
 }
 
 void UIResourced::RequestPage(const Ref<InfoPopup>& instance) {

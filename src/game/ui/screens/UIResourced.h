@@ -61,6 +61,8 @@ public:
     // The name of the screen that answers to the value; empty for TowerUpgrade, which has none.
     static std::string_view LoaderName(LazyScreens screen);
 
+    HUB_PARTS(infoBox);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, screens);

@@ -13,7 +13,7 @@ void LocalizationChange::OnCreate() {
 void LocalizationChange::ChangeLanguage(const std::string& language) {
     if (!HasLanguage(language)) return;
     Localization::Get().SetLanguage(language);
-    gameController->SaveCurrentLanguage(language);
+    controllers->run.SaveCurrentLanguage(language);
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ public:
     void AddListener(Action<> action) { onLanguageChange.AddLazyListener(std::move(action)); }
     void OnLocalizationUpdated() { onLanguageChange.Invoke(); }
 
+    HUB_PARTS(run);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, onLanguageChange);

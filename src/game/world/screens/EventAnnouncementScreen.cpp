@@ -56,7 +56,7 @@ void EventAnnouncementScreen::ClosePage() {
 }
 
 void EventAnnouncementScreen::OpenEventStage() {
-    gameController->MoveToEventStage();
+    controllers->run.MoveToEventStage();
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ public:
     void ClosePage();
     void OpenEventStage();
 
+    HUB_PARTS(playerController, run, tournament);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, buttonMoveToEventStage);

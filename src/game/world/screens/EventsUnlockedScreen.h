@@ -11,6 +11,8 @@ public:
     void OpenPage() override;
     void ClosePage();
 
+    HUB_PARTS(tournament);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, buttonAccept);

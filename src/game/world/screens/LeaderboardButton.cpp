@@ -16,7 +16,7 @@ void LeaderboardButton::OnInitialize() {
 
 void LeaderboardButton::HandleUpdate() {
     if (!controllers->tournament->CurrentTournament()) return Hide();
-    if (!controllers->IsCohort({CohortType::StageTournament})) return;
+    if (!controllers->run.IsCohort({CohortType::StageTournament})) return;
     if (IsActiveSelf() && !timer.IsDone()) return;
     Show();
     OnInitialize();

@@ -18,6 +18,8 @@ public:
     void HandleEventTimeLeft();
     void SetVisuals(Visual visual);
 
+    HUB_PARTS(run, stageActive, tournament);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, activeSprite, inactiveSprite, leaderboardIcon, rank, exclamationMark, txtTimeLeft);

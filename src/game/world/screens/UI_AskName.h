@@ -20,6 +20,8 @@ public:
     bool ValidateName();
     void Close() override;
 
+    HUB_PARTS(playerController);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, inputName, txtError);

@@ -23,6 +23,8 @@ public:
     float Height() const { return height; }
     void ResetHeight() { GetObject().SetSize({GetObject().Size().x, height}); }
 
+    HUB_PARTS(playerController, tournament);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, txtRank, txtPlayerName, txtLootboxCount, txtProgress, background, lootbox, badge, lootboxes,

@@ -23,6 +23,8 @@ public:
     Object& MediumCurrencyParticleTarget() const { return mediumCurrencyText->GetObject(); }
     void UpdatePremiumCurrency();
 
+    HUB_PARTS(economy, mediumCurrency, stageActive, tournament, tutorialController);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, premiumCurrencyText, mediumCurrencyText, scrollRect, contentLayout, txtTimeRemaining);

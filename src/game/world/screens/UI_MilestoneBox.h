@@ -18,6 +18,8 @@ public:
     void OnShow();
     void Click();
 
+    HUB_PARTS(cardController, infoBox, mediumCurrency, playerController, premium, tournament);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, background, icon, silhouette, onSetWave, onSetGems, wave, checkMark, mainAnimator);

@@ -14,6 +14,8 @@ public:
     void Claim();
     void Close() override;
 
+    HUB_PARTS(stageActive, tournament);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, txtRank, txtRewardCount, lootboxIcon, noRewardIcon, confettiParticle, starsParticle);

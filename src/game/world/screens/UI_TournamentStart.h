@@ -12,6 +12,8 @@ public:
     void OpenPage() override;
     void HandleUpdate() override;
 
+    HUB_PARTS(tournament);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, txtObjective, timer);

@@ -49,7 +49,7 @@ TimeSpan TournamentController::TimeLeft() const {
 }
 
 TournamentController::ActivityState TournamentController::CalculateState() const {
-    if (!state.currentTournament || !gameController) return ActivityState::NotStarted;
+    if (!state.currentTournament || !controllers) return ActivityState::NotStarted;
     const DateTime now = BaseGameController::CurrentTime();
     if (now >= state.timeEnd) return state.rewarded ? ActivityState::Claimed : ActivityState::Ended;
     return now < state.timeStart ? ActivityState::NotStarted : ActivityState::Active;

@@ -13,6 +13,7 @@ class PlayerController;
 // reward. Accepting the reward starts the next one.
 class TournamentController : public PersistedGameBehaviour<TournamentState> {
 public:
+    HUB_PARTS(playerController);
     using Contestant = game::Contestant;
     using ContestantScore = game::ContestantScore;
     using MilestoneState = TournamentState::MilestoneState;

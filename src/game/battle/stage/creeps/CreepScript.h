@@ -115,6 +115,8 @@ public:
     bool HasAttacher(const AttacherScript* attacher);
     bool HasDotAttacher() const;
 
+    HUB_PARTS(ads, economy, effects, levelManager, stageActive);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, DamageSocket, fill, sortingGroup);

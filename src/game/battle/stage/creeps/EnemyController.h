@@ -27,6 +27,8 @@ public:
         return collider.GetComponent<CreepScript>();
     }
 
+    HUB_PARTS(effects);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, grunts, flying, bosses);

@@ -12,6 +12,8 @@ public:
     void OnBossDefeated();
     void OnPlayerLost();
 
+    HUB_PARTS(inGameMenu, stageActive);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, pathColorOverride);

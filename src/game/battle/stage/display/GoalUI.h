@@ -30,6 +30,8 @@ public:
     void TryOpenLeaderboard();
     void TellGoal() const;
 
+    HUB_PARTS(infoBox, stageActive, tournament);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, goals, goalNumber, eventUnlockParticles);

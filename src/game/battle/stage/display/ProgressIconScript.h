@@ -16,6 +16,8 @@ public:
     void SetFailed() { onFailedWave.Invoke(); }
     void Bump() { onBumpWave.Invoke(); }
 
+    HUB_PARTS(stageActive);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, iconWave);

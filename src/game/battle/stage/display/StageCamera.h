@@ -16,6 +16,8 @@ public:
     void OverrideOrthographicSize(float newSize, float AR);
     void LookAt(Vec2 socket);
 
+    HUB_PARTS(mainCamera);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, screenFixes, tallScreenLowering);

@@ -29,6 +29,8 @@ public:
     void PlayCheckmarkFlySound();
     void ProgressToNextInvasion();
 
+    HUB_PARTS(stageActive);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, waveCleared, waveFailed, bossCleared, waveIndicator, bossIndicator);

@@ -30,8 +30,8 @@ void EventStageBossAutoSpawn::LoadState(std::string_view stageName) {
 }
 
 bool EventStageBossAutoSpawn::PauseSpawning() const {
-    return controllers->IsPaused() || gameController->IsFoldOutOpened() || controllers->infoBox->infoStack ||
-           Tutorial().IsTutorial() || !gameController->CanPushInfo() || controllers->IsInfoView();
+    return controllers->run.IsPaused() || controllers->run.IsFoldOutOpened() || controllers->infoBox->infoStack ||
+           Tutorial().IsTutorial() || !controllers->run.CanPushInfo() || controllers->run.IsInfoView();
 }
 
 void EventStageBossAutoSpawn::HandleUpdate() {

@@ -43,6 +43,8 @@ public:
     void HandleWaveRewards() override;
     void HandleOfflineActions() override;
 
+    HUB_PARTS(infoBox, run);
+
     static void Describe(auto& d) {
         StageScript::Describe(d);
         REQUIRED_FIELDS(d, balance);

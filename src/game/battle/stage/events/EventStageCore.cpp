@@ -63,7 +63,7 @@ void EventStageCore::HandleUpdate() {
     if (IsNotRunning()) return;
     const PlayerController& player = *controllers->playerController;
     if (!player.HasSetUsername()) controllers->infoBox->PushAskName();
-    if (waitingForRewardLootbox && !player.HasLootboxToOpen()) controllers->OpenWorldMap();
+    if (waitingForRewardLootbox && !player.HasLootboxToOpen()) controllers->run.OpenWorldMap();
     StageScript::HandleUpdate();
 }
 
@@ -74,7 +74,7 @@ void EventStageCore::ClearWave() {
 }
 
 void EventStageCore::FailWave() {
-    if (controllers->IsCohort({CohortType::StageTournament})) Tournament().UpdateContestants();
+    if (controllers->run.IsCohort({CohortType::StageTournament})) Tournament().UpdateContestants();
     if (IsBossWave()) ShowRankChange();
 }
 
@@ -136,7 +136,7 @@ void EventStageCore::ClaimRewards() {
     waitingForRewardLootbox = Tournament().AcceptReward();
     RemoveData();
     controllers->playerController->ClearEventStage();
-    if (!waitingForRewardLootbox) controllers->OpenWorldMap();
+    if (!waitingForRewardLootbox) controllers->run.OpenWorldMap();
 }
 
 void EventStageCore::RemoveData() {

@@ -34,7 +34,7 @@ void LevelManagerScript::OnEnemyDeath(CreepScript& creep, EnemyDeathReason reaso
 void LevelManagerScript::HandleKilledEnemy(Vec2 position) {
     const StageScript& stage = Stage();
     const BonusPickupBalance& bags = gameSettings().Balance().bonusPickup;
-    const float now = controllers->GameTime();
+    const float now = controllers->run.GameTime();
 
     const bool hasTowerBags =
         !stage.IsFirstStage() || controllers->achievements->CountWavesCleared() >= adSettings().waveUnlockTowerBag;
@@ -67,18 +67,18 @@ void LevelManagerScript::DropMediumCurrencyBag() {
 
 void LevelManagerScript::OnMoneyBagRewarded() {
     moneyBag->Close();
-    moneyBagCooldownTimer = controllers->GameTime() + gameSettings().Balance().bonusPickup.moneyBagCooldownTime;
+    moneyBagCooldownTimer = controllers->run.GameTime() + gameSettings().Balance().bonusPickup.moneyBagCooldownTime;
 }
 
 void LevelManagerScript::CloseRouletteBag() {
     rouletteBag->Close();
-    rouletteBagCooldownTimer = controllers->GameTime() + gameSettings().Balance().bonusPickup.towerBagCooldownTime;
+    rouletteBagCooldownTimer = controllers->run.GameTime() + gameSettings().Balance().bonusPickup.towerBagCooldownTime;
 }
 
 void LevelManagerScript::CloseMediumCurrencyBag() {
     mediumCurrencyBag->Close();
     mediumCurrencyCooldownTimer =
-        controllers->GameTime() + gameSettings().Balance().bonusPickup.mediumCurrencyBagCooldownTime;
+        controllers->run.GameTime() + gameSettings().Balance().bonusPickup.mediumCurrencyBagCooldownTime;
 }
 
 void LevelManagerScript::OnRouletteBagRewarded() {

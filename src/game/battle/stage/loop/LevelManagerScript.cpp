@@ -94,8 +94,8 @@ bool LevelManagerScript::DidEndWave() const {
 }
 
 void LevelManagerScript::HandleUpdate() {
-    if (!controllers->GameOnHoldOrTutorial()) enemies->HandleUpdate();
-    isOnHold = controllers->GameOnHoldOrTutorial() || !gameController->DidUnlockFirstTower();
+    if (!controllers->run.GameOnHoldOrTutorial()) enemies->HandleUpdate();
+    isOnHold = controllers->run.GameOnHoldOrTutorial() || !controllers->run.DidUnlockFirstTower();
 
     switch (currentState) {
         case LevelState::None: PrepareNewWave(); break;
@@ -121,16 +121,16 @@ void LevelManagerScript::PrepareNewWave() {
     ChangeState(LevelState::Preparing);
     // Repeated waves follow one another without a pause.
     if (timerDelayWaveNext == kNever || !Stage().RepeatCurrentWave())
-        timerDelayWaveNext = controllers->GameTime() + Stage().currentBalance->timeWaveInterval;
+        timerDelayWaveNext = controllers->run.GameTime() + Stage().currentBalance->timeWaveInterval;
 }
 
 void LevelManagerScript::DelayWave() {
-    delayWave = controllers->GameTime() + artSettings().delayWaveOnRoundChange;
+    delayWave = controllers->run.GameTime() + artSettings().delayWaveOnRoundChange;
 }
 
 void LevelManagerScript::HandlePreparing() {
-    isOnHold = !AreIndicatorsReady() || controllers->GameOnHoldOrTutorial();
-    if (!isOnHold && controllers->GameTime() > std::max(timerDelayWaveNext, delayWave)) StartNewWave();
+    isOnHold = !AreIndicatorsReady() || controllers->run.GameOnHoldOrTutorial();
+    if (!isOnHold && controllers->run.GameTime() > std::max(timerDelayWaveNext, delayWave)) StartNewWave();
 }
 
 void LevelManagerScript::StartNewWave() {
@@ -143,7 +143,7 @@ void LevelManagerScript::StartNewWave() {
         WaveUI().StartWave(stage.WaveAllOneBased());
     }
     farmWaveStartShown = stage.RepeatCurrentWave();
-    Analytics::LogWaveStatus(WaveProgression::Started);
+    Analytics::LogWaveStatus(WaveProgression::Started, *controllers->stageActive);
 }
 
 void LevelManagerScript::RequestProgressToNextWave() {
@@ -174,7 +174,7 @@ void LevelManagerScript::HandleSucceededWave() {
         bossFX->OnBossDefeated();
         stage.CompleteRound();
         topUI.AnimateBarAndUpdateWaveGroups();
-        if (stage.IsEventStage() && controllers->IsCohort({CohortType::StageTournament}))
+        if (stage.IsEventStage() && controllers->run.IsCohort({CohortType::StageTournament}))
             controllers->tournament->AddPlayerScore(1, 0);
     } else if (!skippedCurrentWave && !stage.RepeatCurrentWave()) {
         WaveUI().SucceededWave();
@@ -274,7 +274,7 @@ void LevelManagerScript::RetryBossWave() {
 }
 
 void LevelManagerScript::RestartInvasion() {
-    gameController->RestartInvasion();
+    controllers->run.RestartInvasion();
     PrepareNewWave();
 }
 

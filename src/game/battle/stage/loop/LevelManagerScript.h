@@ -102,6 +102,9 @@ public:
     void DropRouletteBag();
     void DropMediumCurrencyBag();
 
+    HUB_PARTS(achievements, ads, autoMerging, cardController, economy, hapticController, infoBox, inGameMenu,
+              mediumCurrency, playerController, rateUsController, run, stageActive, tournament, uiController);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, moneyBag, rouletteBag, mediumCurrencyBag, bossFX, endParticle, towers, enemies, bullets);

@@ -57,8 +57,8 @@ std::vector<Wave> LevelManagerScript::GenerateWavesForTopUI(const StageScript& s
 }
 
 bool LevelManagerScript::IsReadyToSpawn() const {
-    return currentState == LevelState::Spawning && !controllers->IsGameOver() && !controllers->GameOnHoldOrTutorial() &&
-           CanContinueIndicators();
+    return currentState == LevelState::Spawning && !controllers->run.IsGameOver() &&
+           !controllers->run.GameOnHoldOrTutorial() && CanContinueIndicators();
 }
 
 Task LevelManagerScript::EnemySpawner() {
@@ -89,7 +89,7 @@ Task LevelManagerScript::SpawnWave() {
     const float interval = stage.currentBalance->timeEnemyInterval;
     const int lostBefore = lostWaves;
     for (int spawned = 0; spawned < count && !abortSpawning && lostWaves == lostBefore;) {
-        if (isOnHold || controllers->GameOnHoldOrTutorial()) {
+        if (isOnHold || controllers->run.GameOnHoldOrTutorial()) {
             co_await Seconds{kHoldInterval};
             continue;
         }

@@ -79,8 +79,7 @@ void LevelManagerScript::InjectNewTower(const std::shared_ptr<TowerCardState>& c
 }
 
 void LevelManagerScript::PushNextTowerType(TowerType type) {
-    if (gameController && controllers->stageActive && Stage().NextTower() == TowerType::NONE)
-        Stage().SetNextTower(type);
+    if (controllers && controllers->stageActive && Stage().NextTower() == TowerType::NONE) Stage().SetNextTower(type);
 }
 
 bool LevelManagerScript::CheckForValidMoves() const {

@@ -11,6 +11,8 @@ public:
     void OpenPage() override;
     void ReceiveGoalReward();
 
+    HUB_PARTS(stageActive);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, background);

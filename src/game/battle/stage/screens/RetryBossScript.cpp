@@ -37,7 +37,7 @@ void RetryBossScript::OpenPage() {
 }
 
 void RetryBossScript::HandleUpdate() {
-    if (controllers->IsPaused()) return;
+    if (controllers->run.IsPaused()) return;
     if (autoDeclineTimer > 0 && (autoDeclineTimer -= Time::Delta()) <= 0) Decline();
     const bool hasVideo = controllers->ads->CanOfferVideo();
     buttonActive->SetActive(hasVideo);

@@ -20,6 +20,8 @@ public:
     void UseDiamond();
     void Decline();
 
+    HUB_PARTS(ads, premium, run);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, buttonActive, buttonOffline);

@@ -33,7 +33,7 @@ bool AttacherScript::IsTargetLost() const {
 void AttacherScript::HandleUpdate() {
     if (!controller) return;
     if (target) {
-        if (controllers->GameOnHold()) return;
+        if (controllers->run.GameOnHold()) return;
         if (!IsTargetLost())
             SetPosition(target->Position());
         else if (canDetach)

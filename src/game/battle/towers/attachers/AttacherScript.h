@@ -38,6 +38,8 @@ public:
     virtual void Deactive();
     void Detach();
 
+    HUB_PARTS(run);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, type, visualType, canDetach, timeLife, splashVisual);

@@ -40,7 +40,7 @@ void DOTInfestationAttacherScript::Initialize(AttacherController& pool) {
 }
 
 void DOTInfestationAttacherScript::HandleUpdate() {
-    if (!controller || controllers->GameOnHold()) return;
+    if (!controller || controllers->run.GameOnHold()) return;
     if (instantInfest) return UpdateInstant();
     if (!IsTargetLost()) {
         SetPosition(target->Position());

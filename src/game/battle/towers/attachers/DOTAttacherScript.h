@@ -30,6 +30,8 @@ public:
     void HandleUpdate() override;
 
     void Check() const;
+    HUB_PARTS(attachers, levelManager, run);
+
     static void Describe(auto& d) {
         AttacherScript::Describe(d);
         FIELDS(d, attacherInfector, instantInfest);

@@ -25,7 +25,7 @@ void PoolAttacherScript::Deactive() {
 void PoolAttacherScript::HandleUpdateTime() {
     // The creep's object will come back as another creep, which this pool must not block.
     if (holder && holder->IsDead()) Unregister();
-    if (!controllers->GameOnHold()) AttacherScript::HandleUpdateTime();
+    if (!controllers->run.GameOnHold()) AttacherScript::HandleUpdateTime();
 }
 
 void PoolAttacherScript::DamageEnemy(const CircleCollider& collider) {

@@ -13,6 +13,8 @@ public:
     void RegisterOn(CreepScript& creep);
     void Deactive() override;
 
+    HUB_PARTS(attachers, run);
+
     static void Describe(auto& d) {
         AttacherScript::Describe(d);
         FIELDS(d, attacher);

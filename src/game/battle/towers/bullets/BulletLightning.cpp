@@ -13,7 +13,7 @@ void BulletLightning::Fire(const Shot& load, Vec2 from, float scale, CreepScript
 }
 
 void BulletLightning::HandleUpdate() {
-    if (!target || controllers->GameOnHoldOrTutorial()) return;
+    if (!target || controllers->run.GameOnHoldOrTutorial()) return;
     if (!LiveTarget()) return EndLigthning();
 
     lastTargetPosition = target->Position();

@@ -11,6 +11,8 @@ public:
     void Fire(const Shot& load, Vec2 from, float scale, CreepScript& creep) override;
     void HandleUpdate() override;
 
+    HUB_PARTS(run);
+
     static void Describe(auto& d) {
         BulletScript::Describe(d);
         FIELDS(d, bounceBack, linger, arc, onEnd);

@@ -55,7 +55,7 @@ void BulletScript::FaceTowards(Vec2 point) {
 }
 
 void BulletScript::HandleUpdate() {
-    if (!controller || (target && controllers->GameOnHoldOrTutorial())) return;
+    if (!controller || (target && controllers->run.GameOnHoldOrTutorial())) return;
     if (!LiveTarget()) return Deactivate();
 
     lastTargetPosition = target->Position();

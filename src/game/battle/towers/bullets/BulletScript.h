@@ -31,6 +31,8 @@ public:
     void HandleUpdate() override;
     void Deactivate();
 
+    HUB_PARTS(attachers, enemies, run, stageActive);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, Type);

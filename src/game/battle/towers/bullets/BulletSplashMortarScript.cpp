@@ -10,10 +10,10 @@ void BulletSplashMortarScript::SetVisual(Sprite sprite) {
 }
 
 void BulletSplashMortarScript::HandleUpdate() {
-    if (!gameController) return;
+    if (!controllers) return;
     target = LiveTarget();
     // A shell whose target is gone lands where it was last seen, hold or not.
-    if (target && controllers->GameOnHoldOrTutorial()) return;
+    if (target && controllers->run.GameOnHoldOrTutorial()) return;
     if (target) lastTargetPosition = target->Position();
 
     const float t = Journey();

@@ -11,6 +11,8 @@ public:
     void HandleUpdate() override;
     void SetVisual(Sprite sprite) override;
 
+    HUB_PARTS(run);
+
     static void Describe(auto& d) {
         BulletSplashScript::Describe(d);
         REQUIRED_FIELDS(d, movementCurve);

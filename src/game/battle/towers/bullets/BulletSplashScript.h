@@ -8,6 +8,8 @@ namespace game {
 // A bullet that hits every creep within its splash radius, whatever their kind.
 class BulletSplashScript : public BulletScript {
 public:
+    HUB_PARTS(levelManager);
+
     static void Describe(auto& d) {
         BulletScript::Describe(d);
         FIELDS(d, attachSplashToTarget);

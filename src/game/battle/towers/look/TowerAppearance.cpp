@@ -222,7 +222,9 @@ void TowerBase::ChangeGachaUpgradeNumber() {
 
 void TowerBase::ShowMultiplier(int cardLevel) {
     const TowerStatistics& stats = boundCard->Stats();
-    const DamageStatistic& shown = stats.Damage().IsMultiplierSet() ? stats.Damage() : stats.DOTDamage();
+    const CohortType cohort = boundCard->Cohort();
+    const DamageStatistic& shown =
+        stats.Damage(cohort).IsMultiplierSet() ? stats.Damage(cohort) : stats.DOTDamage(cohort);
     gachaUpgradeNumberText->SetText(shown.GetMultiplier(cardLevel));
 }
 

@@ -22,7 +22,7 @@ void TowerLocationScript::Initialize(TowerSpotController& parent) {
 
 // A spot stays out of sight until its stage has set it up.
 void TowerLocationScript::OnCreate() {
-    if (!gameController) Hide();
+    if (!controllers) Hide();
 }
 
 void TowerLocationScript::OnEnable() {

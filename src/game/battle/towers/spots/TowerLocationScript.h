@@ -28,6 +28,8 @@ public:
     // Takes the tower, which slides over.
     void ReplaceTower(TowerBase* tower);
 
+    HUB_PARTS(inGameMenu, stageActive, towerDragging);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, isStash, isPremium, allowedToShoot, animator, visual, dropHint, onPlacedTower, onUnlocked);

@@ -54,6 +54,8 @@ public:
     void HandleUnplacedTowers(bool isLoaded);
 
     void Check() const;
+    HUB_PARTS(autoMerging, cardController, levelManager, towers);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, spotsStash, spotsTower, spotsTowerPremium, spotsTowerAll, spotsUnlock, stashUnlock,

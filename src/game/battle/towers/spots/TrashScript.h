@@ -22,6 +22,8 @@ public:
     void Highlight() { onHighlight.Invoke(); }
     void SetTransform(const Object& trashSpot) { SetPosition(trashSpot.Position()); }
 
+    HUB_PARTS(economy, levelManager, stageActive);
+
     static void Describe(auto& d) {
         TowerLocationScript::Describe(d);
         FIELDS(d, suctionParticles, onDestroyTower, onHighlight);

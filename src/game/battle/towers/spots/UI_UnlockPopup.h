@@ -16,6 +16,8 @@ public:
     void OpenPage() override;
     void Close() override;
 
+    HUB_PARTS(stageActive, tutorialController);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, starParticles, icon, titleText, infoText);

@@ -17,6 +17,8 @@ public:
     void SetPosition(Vec2 position) override { GetObject().Parent()->SetPosition(position); }
     void SetTransform(const Object& spot);
 
+    HUB_PARTS(economy, stageActive);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, fillBarRoulette, txtTowerCost);

@@ -32,6 +32,8 @@ public:
     // The stage hands over its buy button, which the badge hangs on, when it sets the stash up.
     void SetBuyButton(Object& button) { buyButton = &button; }
 
+    HUB_PARTS(autoMerging);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, segments);

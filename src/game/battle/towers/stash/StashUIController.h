@@ -29,6 +29,8 @@ public:
     void VisualizeFailedWave(Vec2 position) { onEnemyHitEnd.Invoke(position); }
     void HandleTowerDragState(bool dragging, bool full);
 
+    HUB_PARTS(hapticController, levelManager, stageActive, tutorialController);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, buttonRoulette, txtMoney, trashcan, redflash, animator);

@@ -14,8 +14,8 @@ public:
                    int maxLevel);
 
     const TowerStatistics& Stats() const;
-    float Damage() const { return Stats().Damage().GetDamage(Level(), maxLevel); }
-    float DotDamage() const { return Stats().DOTDamage().GetDamage(Level(), maxLevel); }
+    float Damage() const { return Stats().Damage(Cohort()).GetDamage(Level(), maxLevel); }
+    float DotDamage() const { return Stats().DOTDamage(Cohort()).GetDamage(Level(), maxLevel); }
     float Speed() const { return Stats().speed.Lerp(CurrentStep()); }
     float Range() const { return Stats().range.Lerp(CurrentStep()); }
     float Splash() const { return Stats().splash.Lerp(CurrentStep()); }

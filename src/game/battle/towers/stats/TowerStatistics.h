@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/CohortType.h"
 #include "game/battle/towers/stats/DamageStatistic.h"
 
 namespace game {
@@ -8,8 +9,8 @@ namespace game {
 // The numbers of a tower card. Each range runs from the card's first level to its cap.
 struct TowerStatistics {
     // The statistic that holds for the player's cohort.
-    const DamageStatistic& Damage() const;
-    const DamageStatistic& DOTDamage() const;
+    const DamageStatistic& Damage(CohortType cohort) const;
+    const DamageStatistic& DOTDamage(CohortType cohort) const;
 
     static void Describe(auto& d) {
         FIELDS(d, damage, damageB, dotDamage, dotDamageB, speed, range, splash, dotSteps, dotInterval);

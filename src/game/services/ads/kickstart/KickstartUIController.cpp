@@ -25,7 +25,7 @@ namespace {
 constexpr int kGemPrice = 4;
 constexpr int kWavesNearBoss = 3;
 
-KickstartSituation SituationOf(const BaseGameController& hub, const AdSettings& settings) {
+KickstartSituation SituationOf(const auto& hub, const AdSettings& settings) {
     const StageScript& stage = *hub.stageActive;
     return {
         .canUseAutoMerge = !hub.autoMerging->HasAutoMerge() && !hub.autoMerging->NeverAutoMerged(),
@@ -34,7 +34,7 @@ KickstartSituation SituationOf(const BaseGameController& hub, const AdSettings& 
         .isNearBoss = stage.Wave() >= stage.InvasionWaveCount() - kWavesNearBoss,
         .isRetryLocked = stage.IsFirstStage() && stage.Invasion() + 1 < settings.invasionActivateRetryGroup,
         .isShortOfMoney = !hub.economy->CanAffordTowers(static_cast<float>(settings.moneyLimitKickstart)),
-        .hasNoUseForMoney = stage.IsEventStage() && hub.IsCohort({CohortType::StageTournament}),
+        .hasNoUseForMoney = stage.IsEventStage() && hub.run.IsCohort({CohortType::StageTournament}),
     };
 }
 

@@ -26,6 +26,8 @@ public:
     void HandleUpdate() override;
     void HandleBackButton() override { DeclineKickstart(); }
 
+    HUB_PARTS(ads, autoMerging, economy, premium, run, stageActive);
+
     static void Describe(auto& d) {
         ICurrencyParticleTargets::Describe(d);
         REQUIRED_FIELDS(d, offerController, button, OfflineButton, boosterSectionReward);
