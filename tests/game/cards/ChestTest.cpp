@@ -15,7 +15,7 @@ using enum CardID;
 class Chest : public CardsTest {
 protected:
     static LootBoxResult Roll(const LootboxDefinition& box) {
-        return LootboxOpeningScript::Roll(WholeHub(), box, Chests().defaultDropTable);
+        return LootboxOpeningScript::Roll(Cards(), Chests(), Hub().Cohort(), box, Chests().defaultDropTable);
     }
 
     static int CountRarity(const std::vector<DropResult>& drops, CardRarity rarity) {

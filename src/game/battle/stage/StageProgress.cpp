@@ -7,6 +7,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/economy/boosts/BonusUIController.h"
 #include "game/economy/rewards/AchievementController.h"
+#include "game/economy/rewards/AchievementSettings.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
@@ -121,11 +122,28 @@ Task StageScript::GiveStageCompleteChest() {
 }
 
 void StageScript::HandleBossRewards(bool dropEndlessBoxes) {
-    AchievementController& achievements = *controllers->achievements;
     if (EndlessInvasions() == 0)
-        achievements.HandleBossCounter(CanGetBossLootbox());
+        DropBossLootboxForCount(CanGetBossLootbox());
     else if (dropEndlessBoxes)
-        achievements.DropBossBox(*controllers->playerController);
+        DropBossLootbox();
+}
+
+void StageScript::DropBossLootboxForCount(bool givebox) {
+    AchievementController& paid = *controllers->achievements;
+    const int count = controllers->playerController->BossesDefeated();
+    if (count <= paid.CountBossesDefeated()) return;
+
+    if (givebox) {
+        if (const auto row = gameSettings().achievements->GetBossReward(count))
+            controllers->playerController->AddLootboxName(row->rewardBox);
+        else
+            DropBossLootbox();
+    }
+    paid.SetCountBossesDefeated(count);
+}
+
+void StageScript::DropBossLootbox() {
+    controllers->playerController->AddLootboxName(gameSettings().lootboxes->bossDefeatedBox->name);
 }
 
 void StageScript::ProgressToNextInvasion(bool shouldWait) {

@@ -6,6 +6,7 @@
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/tiles/CardEffectsController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/currency/AddCardCurrencyResult.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
@@ -23,6 +24,16 @@
 namespace game {
 
 REGISTER(LootboxOpeningScript);
+
+void LootboxOpeningScript::OpenWhenDue() {
+    if (controllers->playerController->HasLootboxToOpen() && !controllers->economy->AreChestsHeldBack()) Push();
+}
+
+void LootboxOpeningScript::Push() {
+    if (IsRequestedOrVisible()) return;
+    if (ResourcedUI().IsLoaded(LazyScreens::RequestPermission) || ResourcedUI().IsLoaded(LazyScreens::GDPR)) return;
+    ShowModal();
+}
 
 void LootboxOpeningScript::OpenPage() {
     phase = Phase::Closed;
@@ -49,13 +60,11 @@ void LootboxOpeningScript::EnableClick() {
     if (isRequested) isVisible = true;
 }
 
-LootBoxResult LootboxOpeningScript::Roll(GameController& hub, const LootboxDefinition& chest,
-                                         const LootDropTable& defaultTable) {
-    CardController& cards = *hub.cardController;
-    const LootBoxData& catalogue = *hub.gameSettings->lootboxes;
+LootBoxResult LootboxOpeningScript::Roll(CardController& cards, const LootBoxData& catalogue, CohortType cohort,
+                                         const LootboxDefinition& chest, const LootDropTable& defaultTable) {
     const DrawFallbacks fallbacks = LootboxDefinition::Fallbacks(catalogue);
     cards.SetFallbackCards(fallbacks.fallbackCardRandom, fallbacks.fallbackCardNew, fallbacks.fallbackCardDuplicate);
-    return chest.OpenUsing(cards.Draw(), defaultTable, {hub.Cohort(), catalogue.replacerNoGemsCohort});
+    return chest.OpenUsing(cards.Draw(), defaultTable, {cohort, catalogue.replacerNoGemsCohort});
 }
 
 void LootboxOpeningScript::RollLootbox() {
@@ -65,8 +74,8 @@ void LootboxOpeningScript::RollLootbox() {
         chestToOpen->RVAllowed = true;
         chestToOpen->rerollAllowed = false;
     }
-    player.SetOpeningResult(
-        Roll(*gameController, *chestToOpen, catalogue.GetDefaultDroptable(player, chestToOpen->boxType)));
+    player.SetOpeningResult(Roll(*controllers->cardController, catalogue, controllers->Cohort(), *chestToOpen,
+                                 catalogue.GetDefaultDroptable(player, chestToOpen->boxType)));
     // Saved before the first card is seen, or killing the app would be a free reroll.
     controllers->Save();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/CohortType.h"
 #include "game/base/ui/CameraShakeArray.h"
 #include "game/base/ui/InfoPopup.h"
 #include "game/cards/chests/CardLootboxScript.h"
@@ -32,6 +33,12 @@ public:
         Term title;
         Color glow;
     };
+
+    // The hub asks every frame: shows the screen for the first queued chest, unless a bought chest still waits for its
+    // gems to fly.
+    void OpenWhenDue();
+    // Shows the screen unless it is up already or the consent or notification question is loaded.
+    void Push();
 
     void OpenPage() override;
     void Close() override;
@@ -72,8 +79,9 @@ public:
                    ShowExtraCardRV, TestTheBox);
     }
 
-    // Rolls for the hub's collection, and leaves the chest's fallback cards set on it.
-    static LootBoxResult Roll(GameController& hub, const LootboxDefinition& chest, const LootDropTable& defaultTable);
+    // Rolls for the collection as it stands, and leaves the chest's fallback cards set on it.
+    static LootBoxResult Roll(CardController& cards, const LootBoxData& catalogue, CohortType cohort,
+                              const LootboxDefinition& chest, const LootDropTable& defaultTable);
 
     // The name of the look that a kind of chest wears in chestLooks; empty for a kind that has none.
     static std::string_view LookName(LootBoxType type);
