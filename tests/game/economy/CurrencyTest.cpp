@@ -141,7 +141,7 @@ TEST_F(Currency, SettingTheDeviceClockEarnsNothing) {
     }
 }
 
-TEST_F(Currency, TheFirstGemsPayOnceAndLeadIntoTheChestLesson) {
+TEST_F(Currency, TheFirstGemsPayOnceAndLeadIntoTheLootboxLesson) {
     Hub().Save();
     Hub().saveGame().DeleteKey(OfferState::kSaveKey);
     TutorialState& lessons = Hub().tutorialController->EditState();
@@ -155,7 +155,7 @@ TEST_F(Currency, TheFirstGemsPayOnceAndLeadIntoTheChestLesson) {
     EXPECT_EQ(Hub().tutorialController->CurrentTutorial(), TutorialStage::BUYLOOTBOX1);
 }
 
-TEST_F(Currency, TheGiftChestWaitsLongerAfterEachOneOpened) {
+TEST_F(Currency, TheGiftLootboxWaitsLongerAfterEachOneOpened) {
     EndOffer();
     PremiumCurrencyController* premium = Hub().premium;
     EXPECT_FALSE(premium->ReceiveGiftLootbox());
@@ -171,7 +171,7 @@ TEST_F(Currency, TheGiftChestWaitsLongerAfterEachOneOpened) {
 
     premium->ReceiveRVLootbox();
     premium->ReceiveRVLootbox();
-    EXPECT_EQ(Chests(), 1);
+    EXPECT_EQ(QueuedLootboxes(), 1);
 
     // Without a shortest wait there are no steps, and the longest wait holds.
     MinMaxInt& minutes = Hub().gameSettings->intervalTimerGift;
@@ -200,7 +200,7 @@ TEST_F(Currency, WavesAndBossesPayOnce) {
     Hub().playerController->SetBossesDefeated(2);
     achievements.HandleBossCounter(true);
     achievements.HandleBossCounter(true);
-    EXPECT_EQ(Chests(), 1);
+    EXPECT_EQ(QueuedLootboxes(), 1);
 }
 
 TEST_F(Currency, ATrackSavedPastItsGoalPaysOnceItsBarIsShown) {

@@ -60,7 +60,7 @@ void StageScript::ClearBossWave() {
     } else {
         PlayerController& player = *controllers->playerController;
         player.SetBossesDefeated(player.BossesDefeated() + 1);
-        StartTask(IsBeforeGoalOrDone() ? GiveBossChest() : GiveStageCompleteChest());
+        StartTask(IsBeforeGoalOrDone() ? GiveBossLootbox() : GiveStageCompleteLootbox());
     }
 
     record.ResetRoundTime();
@@ -100,7 +100,7 @@ bool StageScript::CanGetBossLootbox() const {
     return IsBeforeGoalOrDone();
 }
 
-Task StageScript::GiveBossChest() {
+Task StageScript::GiveBossLootbox() {
     co_await Seconds{artSettings().delayBossChestWarmup};
     if (CanGetBossLootbox()) controllers->inGameMenu->TriggerBossChestAppear();
     co_await Seconds{artSettings().delayChestOnRoundChange};
@@ -110,7 +110,7 @@ Task StageScript::GiveBossChest() {
     ProgressToNextInvasion(true);
 }
 
-Task StageScript::GiveStageCompleteChest() {
+Task StageScript::GiveStageCompleteLootbox() {
     co_await Seconds{artSettings().delayChestOnRoundChange};
     HandleBossRewards(true);
     CompleteGoal();
@@ -292,9 +292,9 @@ Task StageScript::MoveToWorldMap() {
 }
 
 void StageScript::GrantIslandChest() {
-    const std::string chest = Island().islandID + "_Box";
-    if (!gameSettings().lootboxes->FindBox(chest)) return;
-    controllers->playerController->AddLootboxName(chest);
+    const std::string lootbox = Island().islandID + "_Box";
+    if (!gameSettings().lootboxes->FindBox(lootbox)) return;
+    controllers->playerController->AddLootboxName(lootbox);
     ++State().claimedIslandChest;
     Save(false);
 }

@@ -284,8 +284,8 @@ private:
     const IslandSetup& Island() const;
     bool HasUnlockedNextStage() const;
     void GrantIslandChest();
-    Task GiveBossChest();
-    Task GiveStageCompleteChest();
+    Task GiveBossLootbox();
+    Task GiveStageCompleteLootbox();
     Task ShowNextInvasion(bool shouldWait);
     Task MoveToWorldMap();
 

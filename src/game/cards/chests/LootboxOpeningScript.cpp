@@ -26,7 +26,7 @@ namespace game {
 REGISTER(LootboxOpeningScript);
 
 void LootboxOpeningScript::OpenWhenDue() {
-    if (controllers->playerController->HasLootboxToOpen() && !controllers->economy->AreChestsHeldBack()) Push();
+    if (controllers->playerController->HasLootboxToOpen() && !controllers->economy->AreLootboxesHeldBack()) Push();
 }
 
 void LootboxOpeningScript::Push() {
@@ -61,10 +61,10 @@ void LootboxOpeningScript::EnableClick() {
 }
 
 LootBoxResult LootboxOpeningScript::Roll(CardController& cards, const LootBoxData& catalogue, CohortType cohort,
-                                         const LootboxDefinition& chest, const LootDropTable& defaultTable) {
+                                         const LootboxDefinition& lootbox, const LootDropTable& defaultTable) {
     const DrawFallbacks fallbacks = LootboxDefinition::Fallbacks(catalogue);
     cards.SetFallbackCards(fallbacks.fallbackCardRandom, fallbacks.fallbackCardNew, fallbacks.fallbackCardDuplicate);
-    return chest.OpenUsing(cards.Draw(), defaultTable, {cohort, catalogue.replacerNoGemsCohort});
+    return lootbox.OpenUsing(cards.Draw(), defaultTable, {cohort, catalogue.replacerNoGemsCohort});
 }
 
 void LootboxOpeningScript::RollLootbox() {
@@ -241,14 +241,14 @@ std::string_view LootboxOpeningScript::LookName(LootBoxType type) {
 }
 
 const LootboxOpeningScript::ChestRaritySetting* LootboxOpeningScript::FindLook(LootBoxType type) const {
-    const ChestRaritySetting* own = chestLooks.Find(LookName(type));
-    return own ? own : chestLooks.Find(LookName(defaultFallback));
+    const ChestRaritySetting* own = lootboxLooks.Find(LookName(type));
+    return own ? own : lootboxLooks.Find(LookName(defaultFallback));
 }
 
 void LootboxOpeningScript::Check() const {
-    Require(chestLooks.Contains(LookName(defaultFallback)),
-            fmt::format("chestLooks has no look for {}, the defaultFallback", EnumText(defaultFallback)));
-    for (const auto& look : chestLooks) {
+    Require(lootboxLooks.Contains(LookName(defaultFallback)),
+            fmt::format("lootboxLooks has no look for {}, the defaultFallback", EnumText(defaultFallback)));
+    for (const auto& look : lootboxLooks) {
         const std::string& name = look.first;
         const auto worn = [&](LootBoxType type) { return LookName(type) == name; };
         Require(algo::AnyOf(EnumValues<LootBoxType>(), worn), fmt::format("no kind of chest wears the look {}", name));
@@ -264,8 +264,8 @@ void LootboxOpeningScript::SetRarity(LootBoxType type) {
     setCoinBasic->sprite = look.coinBasic;
     setCoinFlat->sprite = look.coinFlat;
     setCoinTransform->SetAnchoredPosition(look.coinPos);
-    chestTitle->SetTerm(look.title.key);
-    onChestGlow.Invoke(look.glow);
+    lootboxTitle->SetTerm(look.title.key);
+    onLootboxGlow.Invoke(look.glow);
 }
 
 void LootboxOpeningScript::StartScreenShake(CardRarity rarity) {

@@ -64,9 +64,9 @@ public:
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, setChestTop, setChestTopOpen, setChestBottom, setCoinBasic, setCoinFlat, setCoinTransform,
-                        chestTitle, lootCard);
-        REQUIRED_FIELDS(d, chestLooks);
-        FIELDS(d, defaultFallback, onChestGlow, clickEnableAfter, particleScale, claimDelay, showLootboxCounter,
+                        lootboxTitle, lootCard);
+        REQUIRED_FIELDS(d, lootboxLooks);
+        FIELDS(d, defaultFallback, onLootboxGlow, clickEnableAfter, particleScale, claimDelay, showLootboxCounter,
                setLootboxCounter, screenshakes, TestBoxNamed);
         REQUIRED_FIELDS(d, claimButton, overviewTile, overviewContent, overviewGrid, setGemsAmount);
         FIELDS(d, claimButtonRVDelay, overviewMax, overviewCardScale, cardOverviewScale3x4, cardOverviewScale2x3,
@@ -81,9 +81,9 @@ public:
 
     // Rolls for the collection as it stands, and leaves the chest's fallback cards set on it.
     static LootBoxResult Roll(CardController& cards, const LootBoxData& catalogue, CohortType cohort,
-                              const LootboxDefinition& chest, const LootDropTable& defaultTable);
+                              const LootboxDefinition& lootbox, const LootDropTable& defaultTable);
 
-    // The name of the look that a kind of chest wears in chestLooks; empty for a kind that has none.
+    // The name of the look that a kind of chest wears in lootboxLooks; empty for a kind that has none.
     static std::string_view LookName(LootBoxType type);
     // The look of its own, or the fallback's; null when neither has one.
     const ChestRaritySetting* FindLook(LootBoxType type) const;
@@ -139,12 +139,12 @@ private:
     Ref<Image> setCoinBasic;
     Ref<Image> setCoinFlat;
     Ref<Object> setCoinTransform;
-    Ref<Text> chestTitle;
-    Event<Color> onChestGlow;
+    Ref<Text> lootboxTitle;
+    Event<Color> onLootboxGlow;
     LootBoxType defaultFallback = LootBoxType::Beginner;
     // The looks by name (chestBeginner, chestIntermidiate, ...); LookName says which one a kind of chest wears. A kind
     // of chest with no look of its own looks like `defaultFallback`.
-    OrderedMap<std::string, ChestRaritySetting> chestLooks;
+    OrderedMap<std::string, ChestRaritySetting> lootboxLooks;
 
     Ref<CardLootboxScript> lootCard;
     Vec2 particleScale{1};

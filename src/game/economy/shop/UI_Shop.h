@@ -59,7 +59,7 @@ public:
     FocusOn contentFocus = FocusOn::Free;
 
 private:
-    bool IsTeachingChests() const;
+    bool IsTeachingLootboxes() const;
     void OnScroll();
     void ScrollTo(FocusOn focus);
     void UpdateOfferPackSection();

@@ -97,7 +97,7 @@ TEST_F(Videos, EveryPlacementPaysOnceForAFinishedVideoAndNothingOtherwise) {
         {"MoneyExtend", [] { Hub().ads->AcceptMoneyBonus(); }, [] { return Hub().ads->countExtensionBonusMoney; }},
         {"TowerSpeedExtend", [] { Hub().ads->AcceptTowerSpeedBonus(); },
          [] { return Hub().ads->countExtensionBonusTowerSpeed; }},
-        {"FreeLootbox", [] { Hub().ads->AcceptLootboxRV(); }, [] { return Chests(); }},
+        {"FreeLootbox", [] { Hub().ads->AcceptLootboxRV(); }, [] { return QueuedLootboxes(); }},
         {"Moneybag", [] { Hub().ads->AcceptMoneyBag(); }, [] { return Money(); }},
         {"MediumCurrencyBag", [] { Hub().ads->AcceptMediumCurrencyBag(); }, [] { return Crystals(); }},
         {"RouletteBag", [] { Hub().ads->AcceptRouletteBag(); }, [&] { return tower->Level(); }},
@@ -256,7 +256,7 @@ TEST_F(Videos, ABoostIsPaidThoughThePlayerLeftDuringItsVideo) {
     EXPECT_NEAR(Hub().ads->timerBonusMoney, Hub().gameSettings->adSettings->boostTimersUsed->lengthBonusMoney[0], 5);
 }
 
-TEST_F(Videos, AChestVideoSparesOneInterstitial) {
+TEST_F(Videos, ALootboxVideoSparesOneInterstitial) {
     Allow("Skip Interstitial for Video Before");
     int cards = 0;
     Hub().ads->ReceiveExtraLootboxCard(Action<>::Unowned([&] { ++cards; }));
@@ -266,7 +266,7 @@ TEST_F(Videos, AChestVideoSparesOneInterstitial) {
     EXPECT_TRUE(Hub().ads->ShowInterstitial(AdPlacement::FreeLootbox));
 }
 
-TEST_F(Videos, ALevelUpChestAsksForOneInterstitialAMomentLater) {
+TEST_F(Videos, ALevelUpLootboxAsksForOneInterstitialAMomentLater) {
     int interstitials = 0;
     Hub().adController().onInterstitialShown.AddListener(Action<>::Unowned([&] { ++interstitials; }));
     Hub().adController().DelayedInterstitial();
