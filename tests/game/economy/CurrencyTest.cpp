@@ -1,5 +1,7 @@
 #include "game/base/BaseGameController.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/cards/chests/LootBoxData.h"
 #include "game/economy/Economy.h"
 #include "game/economy/boosts/BoostComboScript.h"
 #include "game/services/ads/AdRewardsController.h"
@@ -201,6 +203,21 @@ TEST_F(Currency, WavesAndBossesPayOnce) {
     achievements.HandleBossCounter(true);
     achievements.HandleBossCounter(true);
     EXPECT_EQ(QueuedLootboxes(), 1);
+}
+
+TEST_F(Currency, ABossCountWithoutALootboxIsNeverPaidLaterAndEndlessBossesPayEveryTime) {
+    StageScript& stage = *Hub().stageActive;
+    PlayerController& player = *Hub().playerController;
+    player.SetBossesDefeated(2);
+    stage.DropBossLootboxForCount(false);
+    stage.DropBossLootboxForCount(true);
+    EXPECT_EQ(QueuedLootboxes(), 0);
+    EXPECT_EQ(Hub().achievements->CountBossesDefeated(), 2);
+
+    stage.DropBossLootbox();
+    stage.DropBossLootbox();
+    EXPECT_EQ(QueuedLootboxes(), 2);
+    EXPECT_EQ(player.GrabLootbox()->name, Hub().gameSettings->lootboxes->bossDefeatedBox->name);
 }
 
 TEST_F(Currency, ATrackSavedPastItsGoalPaysOnceItsBarIsShown) {
