@@ -55,7 +55,8 @@ void GameController::UpdateWhileRunning() {
 }
 
 void GameController::UpdateLootUnboxing() {
-    infoBox->lootboxOpen()->OpenWhenDue();
+    // A lootbox rolled now is saved before any of its cards can be seen, or leaving would be a free reroll.
+    if (infoBox->lootboxOpen()->OpenWhenDue()) Save();
 }
 
 void GameController::UpdateInput() {

@@ -25,14 +25,16 @@ namespace game {
 
 REGISTER(LootboxOpeningScript);
 
-void LootboxOpeningScript::OpenWhenDue() {
-    if (controllers->playerController->HasLootboxToOpen() && !controllers->economy->AreLootboxesHeldBack()) Push();
+bool LootboxOpeningScript::OpenWhenDue() {
+    return controllers->playerController->HasLootboxToOpen() && !controllers->economy->AreLootboxesHeldBack() && Push();
 }
 
-void LootboxOpeningScript::Push() {
-    if (IsRequestedOrVisible()) return;
-    if (ResourcedUI().IsLoaded(LazyScreens::RequestPermission) || ResourcedUI().IsLoaded(LazyScreens::GDPR)) return;
+bool LootboxOpeningScript::Push() {
+    if (IsRequestedOrVisible()) return false;
+    if (ResourcedUI().IsLoaded(LazyScreens::RequestPermission) || ResourcedUI().IsLoaded(LazyScreens::GDPR))
+        return false;
     ShowModal();
+    return std::exchange(rollToKeep, false);
 }
 
 void LootboxOpeningScript::OpenPage() {
@@ -76,8 +78,11 @@ void LootboxOpeningScript::RollLootbox() {
     }
     player.SetOpeningResult(Roll(*controllers->cardController, catalogue, controllers->Cohort(), *chestToOpen,
                                  catalogue.GetDefaultDroptable(player, chestToOpen->boxType)));
-    // Saved before the first card is seen, or killing the app would be a free reroll.
-    controllers->Save();
+    rollToKeep = true;
+}
+
+void LootboxOpeningScript::KeepRoll() {
+    if (std::exchange(rollToKeep, false)) controllers->Save();
 }
 
 bool LootboxOpeningScript::PrepReveal() {
@@ -87,6 +92,7 @@ bool LootboxOpeningScript::PrepReveal() {
         DevLog::LogError(this, "Broken lootbox could not be fixed: {0}", chestToOpen->name);
         player.MarkCorruptedBox(*chestToOpen);
         player.SetOpeningResult(std::nullopt);
+        rollToKeep = false;
         controllers->Save();
         Abandon();
         return false;

@@ -34,11 +34,12 @@ public:
         Color glow;
     };
 
-    // The hub asks every frame: shows the screen for the first queued chest, unless a bought chest still waits for its
-    // gems to fly.
-    void OpenWhenDue();
-    // Shows the screen unless it is up already or the consent or notification question is loaded.
-    void Push();
+    // The hub asks every frame: shows the screen for the first queued lootbox, unless a bought one still waits for its
+    // gems to fly. True as Push says.
+    bool OpenWhenDue();
+    // Shows the screen unless it is up already or the consent or notification question is loaded. True when it rolled
+    // the lootbox anew: the caller saves then, before any of its cards can be seen, or leaving would be a free reroll.
+    bool Push();
 
     void OpenPage() override;
     void Close() override;
@@ -103,6 +104,8 @@ private:
     static constexpr std::string_view kExtraCardTrigger = "ThirdCard";
 
     void RollLootbox();
+    // Saves a roll that the screen made itself, as a reroll, so that leaving does not undo it.
+    void KeepRoll();
     // False when the chest cannot be rolled; it is then given up and the screen closes.
     bool PrepReveal();
     // False for a stored roll that the definitions have outgrown.
@@ -196,6 +199,8 @@ private:
     // The overview has shown this roll once, so its bars do not fill again.
     bool skipFillbar = false;
     bool extraCardRVAwarded = false;
+    // A roll that nothing has saved yet.
+    bool rollToKeep = false;
 };
 
 }  // namespace game

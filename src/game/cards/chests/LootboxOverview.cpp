@@ -155,7 +155,9 @@ void LootboxOpeningScript::RerollLootbox() {
     phase = Phase::Revealing;
     UpdateGemCounter();
     RollLootbox();
+    KeepRoll();
     if (!PrepReveal()) return;
+    KeepRoll();
     audioController()->PlayLootboxOpenSound();
     animator->SetTrigger(kRerollTrigger);
 }

@@ -281,7 +281,7 @@ void InfoScript::PushLootboxInfo(std::shared_ptr<LootboxDefinition> definition) 
 }
 
 void InfoScript::PushLootboxOpen() {
-    lootboxOpen()->Push();
+    if (lootboxOpen()->Push()) controllers->Save();
 }
 
 void InfoScript::CloseCardInspection() {
