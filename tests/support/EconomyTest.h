@@ -24,7 +24,7 @@ protected:
     static int Gems() { return engine::RoundToInt(Hub().premium->Balance().ToDouble()); }
     static int Crystals() { return engine::RoundToInt(Hub().mediumCurrency->MediumCurrency().ToDouble()); }
     static double Money() { return Hub().stageActive->Money().ToDouble(); }
-    static int Chests() { return Hub().playerController->LootboxQueueCount(); }
+    static int QueuedLootboxes() { return Hub().playerController->LootboxQueueCount(); }
 
     static void GiveGems(int amount) {
         Hub().premium->GainPremiumCurrency(amount, game::ResourceItemType::Loot, "Test");

@@ -350,17 +350,17 @@ void CheckSecrets(int number) {
 namespace {
 
 // A gift chest taken under a clock days ahead, and then the clock put right.
-void ExpectGiftChestWithinItsWait(Simulation& simulation, int daysAhead) {
+void ExpectGiftLootboxWithinItsWait(Simulation& simulation, int daysAhead) {
     constexpr double kHour = 3600;
     ManualClock& clock = simulation.Clock();
     const DateTime now = clock.UtcNow();
     Reboot(clock, now.AddDays(daysAhead));
     simulation.Launch();
     playtest::AwaitBattle(simulation);
-    PremiumCurrencyController& chestOwner = *BaseGameController::Current()->premium;
-    chestOwner.state->lastGiftLootboxReceived = DateTime::UnixEpoch();
-    chestOwner.CalculateNextGiftTime();
-    Expect(chestOwner.ReceiveGiftLootbox(), "the gift chest could not be taken");
+    PremiumCurrencyController& lootboxOwner = *BaseGameController::Current()->premium;
+    lootboxOwner.state->lastGiftLootboxReceived = DateTime::UnixEpoch();
+    lootboxOwner.CalculateNextGiftTime();
+    Expect(lootboxOwner.ReceiveGiftLootbox(), "the gift chest could not be taken");
     simulation.Wait(1);
     simulation.Quit();
     Reboot(clock, now.AddMinutes(1));
@@ -383,7 +383,7 @@ void CheckClock(int number) {
     Simulation simulation(copy.Options(number));
     OfferForTimeAway(simulation);
     ManualClock& clock = simulation.Clock();
-    if (number % 2 == 1) return ExpectGiftChestWithinItsWait(simulation, number / 2 % 2 == 0 ? 365 : 3);
+    if (number % 2 == 1) return ExpectGiftLootboxWithinItsWait(simulation, number / 2 % 2 == 0 ? 365 : 3);
 
     const DateTime start = clock.UtcNow();
     Reboot(clock, start.AddHours(8));

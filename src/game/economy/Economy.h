@@ -48,7 +48,7 @@ public:
     // Queues a bought pack's chest once the shop has shown the gems.
     void OnIapLootboxPurchase(LootBoxType type);
     void OnIapLootboxPurchase(std::string_view name);
-    bool AreChestsHeldBack() const;
+    bool AreLootboxesHeldBack() const;
 
     void CalculateOfflineEarnings(DateTime lastTimeOnline);
     BigValue CalculateBoostedOfflineEarnings(float timePassed, bool useMoneyBoost, bool useTowerBoost) const;
@@ -69,11 +69,11 @@ private:
     void HideOfflineEarnings();
     void ConsumedOfflineEarnings();
     void HideOfflineEarningsDouble();
-    void HoldChestsBack();
+    void HoldLootboxesBack();
 
     BaseGameController& hub;
     WaitingGrants waitingGrants;
-    double chestsHeldUntil = 0;
+    double lootboxesHeldUntil = 0;
 };
 
 }  // namespace game

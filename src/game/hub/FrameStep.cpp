@@ -3,6 +3,7 @@
 #include "game/battle/towers/spots/TowerDragging.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/economy/Economy.h"
 #include "game/economy/boosts/BonusUIController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
@@ -54,7 +55,8 @@ void GameController::UpdateWhileRunning() {
 }
 
 void GameController::UpdateLootUnboxing() {
-    if (HasLootboxToOpen() && !economy->AreChestsHeldBack()) infoBox->PushLootboxOpen();
+    // A lootbox rolled now is saved before any of its cards can be seen, or leaving would be a free reroll.
+    if (infoBox->lootboxOpen()->OpenWhenDue()) Save();
 }
 
 void GameController::UpdateInput() {

@@ -49,8 +49,8 @@ const LootboxCost* GameSettings::GetLootboxCost(LootBoxType type) const {
 }
 
 std::shared_ptr<LootboxDefinition> GameSettings::GetGenericLootbox(LootBoxType type) const {
-    for (const std::shared_ptr<LootboxDefinition>& chest : lootboxes->generic)
-        if (chest->boxType == type) return chest;
+    for (const std::shared_ptr<LootboxDefinition>& lootbox : lootboxes->generic)
+        if (lootbox->boxType == type) return lootbox;
     return nullptr;
 }
 
@@ -67,15 +67,15 @@ void GameSettings::Check() const {
 
     // A missing one has been reported already.
     if (!lootboxes || !achievements || !iapSettings) return;
-    const auto requireChest = [this](const std::string& name) {
+    const auto requireLootbox = [this](const std::string& name) {
         Require(lootboxes->FindBox(name) != nullptr, "there is no chest named '" + name + "'");
     };
     for (const AchieveCount& row : achievements->bossRewards)
-        if (!row.rewardBox.empty()) requireChest(row.rewardBox);
+        if (!row.rewardBox.empty()) requireLootbox(row.rewardBox);
     for (const IAP_OfferID offer : EnumValues<IAP_OfferID>()) {
         const IAPOfferPackData* pack = iapSettings->GetOfferData(offer);
-        if (pack && pack->valueTypeA == IAPOfferPackData::PackType::Lootbox) requireChest(pack->lootboxA.lootbox);
-        if (pack && pack->valueTypeB == IAPOfferPackData::PackType::Lootbox) requireChest(pack->lootboxB.lootbox);
+        if (pack && pack->valueTypeA == IAPOfferPackData::PackType::Lootbox) requireLootbox(pack->lootboxA.lootbox);
+        if (pack && pack->valueTypeB == IAPOfferPackData::PackType::Lootbox) requireLootbox(pack->lootboxB.lootbox);
     }
 }
 

@@ -75,7 +75,7 @@ void PlayerController::AddLootbox(LootBoxType type) {
         case LootBoxType::Beginner:
         case LootBoxType::Intermediate:
         case LootBoxType::Master:
-            if (const auto chest = gameSettings().GetGenericLootbox(type)) AddLootboxName(chest->name);
+            if (const auto lootbox = gameSettings().GetGenericLootbox(type)) AddLootboxName(lootbox->name);
             return;
         case LootBoxType::Gift: return AddLootboxName(gameSettings().lootboxes->giftBox->name);
         case LootBoxType::Boss_Defeated: return AddLootboxName(gameSettings().lootboxes->bossDefeatedBox->name);
@@ -95,11 +95,11 @@ std::shared_ptr<LootboxDefinition> PlayerController::GrabLootbox() {
     const bool timed = name.ends_with(LootboxDefinition::TimedBoxSuffix);
     if (timed) RemoveAll(name, LootboxDefinition::TimedBoxSuffix);
 
-    LootBoxData& chests = *gameSettings().lootboxes;
-    if (std::shared_ptr<LootboxDefinition> chest = chests.FindBox(name)) {
-        if (!state.boxesOpenend.Contains(chest->boxType)) chest = chests.FirstBox(chest);
-        chest->isTimed = timed;
-        return chest;
+    LootBoxData& catalogue = *gameSettings().lootboxes;
+    if (std::shared_ptr<LootboxDefinition> lootbox = catalogue.FindBox(name)) {
+        if (!state.boxesOpenend.Contains(lootbox->boxType)) lootbox = catalogue.FirstBox(lootbox);
+        lootbox->isTimed = timed;
+        return lootbox;
     }
     // The queue stays, empty or not: only claiming the last chest drops it.
     RemoveFirst(*Change().lootboxes, state.lootboxes->front());
@@ -119,10 +119,10 @@ void PlayerController::MarkCorruptedBox(const LootboxDefinition& chest) {
     if (CountAsOpened(chest)) Append(state.corruptedBoxes, chest.name);
 }
 
-bool PlayerController::CountAsOpened(const LootboxDefinition& chest) {
+bool PlayerController::CountAsOpened(const LootboxDefinition& lootbox) {
     if (!state.lootboxes) return false;
-    Dequeue(QueuedName(chest.name, chest.isTimed));
-    ++state.boxesOpenend[chest.boxType];
+    Dequeue(QueuedName(lootbox.name, lootbox.isTimed));
+    ++state.boxesOpenend[lootbox.boxType];
     return true;
 }
 

@@ -107,7 +107,7 @@ private:
     void OnInitialize() override;
     // The record, marked as needing a save.
     PlayerState& Change() { return dirty = true, state; }
-    bool CountAsOpened(const LootboxDefinition& chest);
+    bool CountAsOpened(const LootboxDefinition& lootbox);
     void Dequeue(const std::string& name);
     static void RemoveFirst(std::vector<std::string>& queue, std::string name);
 

@@ -222,22 +222,22 @@ TEST_F(Draws, ItemsPayByTheirKind) {
 
 TEST_F(Draws, TheTowerPriceIsAskedForOnlyByAnItemThatPaysInTowers) {
     towerPrice = []() -> BigValue { throw std::logic_error("no island in play"); };
-    LootboxDefinition chest;
-    chest.addCards = {{C_Gems, 2}, {C_MediumCurrency, 1}, {C_TowerSTC, 1}};
-    chest.addRarities = {{CardRarity::DropTable, 5}};
-    EXPECT_NO_THROW(chest.OpenUsing(Draw(), table, {}));
-    chest.addCardsRV = {{C_Money, 1}};
-    EXPECT_THROW(chest.OpenUsing(Draw(), table, {}), std::logic_error);
+    LootboxDefinition lootbox;
+    lootbox.addCards = {{C_Gems, 2}, {C_MediumCurrency, 1}, {C_TowerSTC, 1}};
+    lootbox.addRarities = {{CardRarity::DropTable, 5}};
+    EXPECT_NO_THROW(lootbox.OpenUsing(Draw(), table, {}));
+    lootbox.addCardsRV = {{C_Money, 1}};
+    EXPECT_THROW(lootbox.OpenUsing(Draw(), table, {}), std::logic_error);
 }
 
-TEST_F(Draws, TheSameSourceGivesTheSameChest) {
-    LootboxDefinition chest;
-    chest.addCards = {{C_MediumCurrency, 3}};
-    chest.addRarities = {{CardRarity::DropTable, 12}, {CardRarity::All, 4}, {CardRarity::Ally, 2}};
-    chest.addRaritiesPremium = {{CardRarity::DropTable, 2}};
+TEST_F(Draws, TheSameSourceGivesTheSameLootbox) {
+    LootboxDefinition lootbox;
+    lootbox.addCards = {{C_MediumCurrency, 3}};
+    lootbox.addRarities = {{CardRarity::DropTable, 12}, {CardRarity::All, 4}, {CardRarity::Ally, 2}};
+    lootbox.addRaritiesPremium = {{CardRarity::DropTable, 2}};
     const auto roll = [&](std::uint32_t seed) {
         random = RandomSource(seed);
-        const LootBoxResult result = chest.OpenUsing(Draw(), table, {});
+        const LootBoxResult result = lootbox.OpenUsing(Draw(), table, {});
         return std::pair{result.AllResults(), random.Range(0, 1'000'000)};
     };
     const auto first = roll(11);
@@ -245,16 +245,16 @@ TEST_F(Draws, TheSameSourceGivesTheSameChest) {
     EXPECT_NE(roll(12).first, first.first);
 }
 
-TEST_F(Draws, StacksFillTheChestAndPayTheOwedRaritiesFirst) {
-    LootboxDefinition chest;
-    chest.useCardDropAmount = true;
-    chest.cardAmount = 11;
-    chest.dropRange = {3, 4};
-    chest.addRarities = {{CardRarity::Epic, 3}, {CardRarity::Rare, 2}};
-    chest.addCards = {{C_Gems, 1}};
-    chest.dropTable = {Percentage{100}, Percentage{0}, Percentage{0}, Percentage{0}};
-    chest.useDefaultDropTable = false;
-    const std::vector<DropResult> drops = chest.OpenUsing(Draw(), table, {}).resultRegular;
+TEST_F(Draws, StacksFillTheLootboxAndPayTheOwedRaritiesFirst) {
+    LootboxDefinition lootbox;
+    lootbox.useCardDropAmount = true;
+    lootbox.cardAmount = 11;
+    lootbox.dropRange = {3, 4};
+    lootbox.addRarities = {{CardRarity::Epic, 3}, {CardRarity::Rare, 2}};
+    lootbox.addCards = {{C_Gems, 1}};
+    lootbox.dropTable = {Percentage{100}, Percentage{0}, Percentage{0}, Percentage{0}};
+    lootbox.useDefaultDropTable = false;
+    const std::vector<DropResult> drops = lootbox.OpenUsing(Draw(), table, {}).resultRegular;
     const std::vector<CardID> ids = IDs(drops);
     ASSERT_EQ(ids.size(), 11u);
     EXPECT_EQ(ids[0], C_Gems);
@@ -268,11 +268,11 @@ TEST_F(Draws, StacksFillTheChestAndPayTheOwedRaritiesFirst) {
 
 TEST_F(Draws, OnlyRegularFixedCardsAreDrawnAgainWhenTheyCannotGrow) {
     Own(C_TowerSTC, 3);
-    LootboxDefinition chest;
-    chest.addCards = {{C_TowerSTC, 1}};
-    chest.addCardsPremium = {{C_TowerSTC, 1}};
-    chest.addCardsRV = {{C_TowerSTC, 1}};
-    const LootBoxResult result = chest.OpenUsing(Draw(), table, {});
+    LootboxDefinition lootbox;
+    lootbox.addCards = {{C_TowerSTC, 1}};
+    lootbox.addCardsPremium = {{C_TowerSTC, 1}};
+    lootbox.addCardsRV = {{C_TowerSTC, 1}};
+    const LootBoxResult result = lootbox.OpenUsing(Draw(), table, {});
     ASSERT_EQ(result.resultRegular.size(), 1u);
     EXPECT_NE(result.resultRegular[0].id, C_TowerSTC);
     EXPECT_EQ(IDs(result.resultPremium), std::vector{C_TowerSTC});
@@ -281,16 +281,16 @@ TEST_F(Draws, OnlyRegularFixedCardsAreDrawnAgainWhenTheyCannotGrow) {
 
 TEST_F(Draws, CohortsShownNoGemsGetOtherCards) {
     const std::vector<DropReplacer> replacers{{C_Gems, C_MediumCurrency, 100}, {R_Gems, R_MediumCurrency, 200}};
-    LootboxDefinition chest;
-    chest.addCards = {{C_Gems, 1}, {C_TowerSTC, 1}};
-    chest.addCardsPremium = {{C_Gems, 1}};
-    chest.addCardsRV = {{C_Gems, 1}};
+    LootboxDefinition lootbox;
+    lootbox.addCards = {{C_Gems, 1}, {C_TowerSTC, 1}};
+    lootbox.addCardsPremium = {{C_Gems, 1}};
+    lootbox.addCardsRV = {{C_Gems, 1}};
     for (const auto& [cohort, replaced] : {std::pair{CohortType::None, false},
                                            {CohortType::GemsLow, true},
                                            {CohortType::GemsHigh, true},
                                            {CohortType::NoLootboxRV, false}}) {
         SCOPED_TRACE(EnumText(cohort));
-        const LootBoxResult result = chest.OpenUsing(Draw(), table, {cohort, replacers});
+        const LootBoxResult result = lootbox.OpenUsing(Draw(), table, {cohort, replacers});
         const DropResult gems = replaced ? DropResult{C_MediumCurrency, 100} : DropResult{C_Gems, 7};
         EXPECT_EQ(result.resultRegular, (std::vector{gems, DropResult{C_TowerSTC, {}}}));
         EXPECT_EQ(result.resultPremium, std::vector{gems});

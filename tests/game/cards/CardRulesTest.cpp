@@ -93,24 +93,24 @@ TEST_F(CardContent, UnworkableCardsAreRefused) {
                     testing::ThrowsMessage<ContentError>(HasSubstr(entry.second)));
 }
 
-TEST_F(CardContent, UnworkableChestsAreRefused) {
+TEST_F(CardContent, UnworkableLootboxesAreRefused) {
     const std::function<void(LootboxDefinition&)> faults[] = {
-        [](auto& box) { box.name = "Gift_Timed"; },
-        [](auto& box) { box.dropRange.min = 0; },
-        [](auto& box) { box.addCards[0].amount = box.cardAmount + 1; },
-        [](auto& box) { box.addRaritiesRV.clear(); },
-        [](auto& box) { box.dropTable.rare.SetPercent(90); },
-        [](auto& box) { box.addCards[0].card = CardID{119999}; },
+        [](auto& lootbox) { lootbox.name = "Gift_Timed"; },
+        [](auto& lootbox) { lootbox.dropRange.min = 0; },
+        [](auto& lootbox) { lootbox.addCards[0].amount = lootbox.cardAmount + 1; },
+        [](auto& lootbox) { lootbox.addRaritiesRV.clear(); },
+        [](auto& lootbox) { lootbox.dropTable.rare.SetPercent(90); },
+        [](auto& lootbox) { lootbox.addCards[0].card = CardID{119999}; },
     };
     for (const auto& fault : faults) {
-        auto box = Content::Read<LootboxDefinition>("chests/wooden");
-        fault(box);
-        EXPECT_THROW(box.Check(), ContentProblem);
+        auto lootbox = Content::Read<LootboxDefinition>("chests/wooden");
+        fault(lootbox);
+        EXPECT_THROW(lootbox.Check(), ContentProblem);
     }
 }
 
 // Every kind of chest wears a look of its own on the game's screen: a reimbursement the gift's.
-TEST_F(CardContent, EveryKindOfChestHasItsLook) {
+TEST_F(CardContent, EveryKindOfLootboxHasItsLook) {
     const auto screen = Build("extends: screens/cards/lootbox_opening_script")->GetComponent<LootboxOpeningScript>();
     ASSERT_TRUE(screen);
     const auto* fallback = screen->FindLook(LootBoxType::Beginner);
@@ -127,14 +127,14 @@ TEST_F(CardContent, EveryKindOfChestHasItsLook) {
 // A chest of a kind with no look of its own is shown in the fallback's, so that one has to have a look.
 TEST_F(CardContent, TheOpeningScreenRefusesAFallbackWithoutALook) {
     const std::string screen = "extends: screens/cards/lootbox_opening_script\nLootboxOpeningScript: ";
-    EXPECT_NO_THROW(Build(screen + "{defaultFallback: Gift, chestLooks: {chestGift: {extends: chests/looks/gift}}}"));
+    EXPECT_NO_THROW(Build(screen + "{defaultFallback: Gift, lootboxLooks: {chestGift: {extends: chests/looks/gift}}}"));
     EXPECT_THAT(
-        [&] { Build(screen + "{defaultFallback: Master, chestLooks: {chestGift: {extends: chests/looks/gift}}}"); },
+        [&] { Build(screen + "{defaultFallback: Master, lootboxLooks: {chestGift: {extends: chests/looks/gift}}}"); },
         testing::ThrowsMessage<ContentError>(HasSubstr("no look for Master")));
     EXPECT_THAT(
         [&] {
             Build(screen +
-                  "{defaultFallback: Gift, chestLooks: {chestGift: {extends: chests/looks/gift},"
+                  "{defaultFallback: Gift, lootboxLooks: {chestGift: {extends: chests/looks/gift},"
                   " chestMastr: {extends: chests/looks/golden}}}");
         },
         testing::ThrowsMessage<ContentError>(HasSubstr("no kind of chest wears the look chestMastr")));

@@ -29,7 +29,7 @@ protected:
     static GameController& WholeHub() { return *BaseGameController::gameController; }
     static CardController& Cards() { return *Hub().cardController; }
     static PlayerController& Player() { return *Hub().playerController; }
-    static LootBoxData& Chests() { return *Hub().gameSettings->lootboxes; }
+    static LootBoxData& LootboxCatalogue() { return *Hub().gameSettings->lootboxes; }
 
     static int Gems() { return RoundToInt(Hub().premium->Balance().ToDouble()); }
     static int Crystals() { return RoundToInt(Hub().mediumCurrency->MediumCurrency().ToDouble()); }

@@ -13,11 +13,11 @@ namespace game {
 
 using enum CardID;
 
-class Chest : public CardsTest {
+class Lootbox : public CardsTest {
 protected:
-    static LootBoxResult Roll(const LootboxDefinition& box) {
-        return LootboxOpeningScript::Roll(*WholeHub().cardController, *WholeHub().gameSettings->lootboxes,
-                                          WholeHub().Cohort(), box, Chests().defaultDropTable);
+    static LootBoxResult Roll(const LootboxDefinition& lootbox) {
+        return LootboxOpeningScript::Roll(Cards(), LootboxCatalogue(), Hub().Cohort(), lootbox,
+                                          LootboxCatalogue().defaultDropTable);
     }
 
     static int CountRarity(const std::vector<DropResult>& drops, CardRarity rarity) {
@@ -50,37 +50,39 @@ protected:
     }
 };
 
-TEST_F(Chest, RaritySharesFollowTheTable) {
-    LootboxDefinition box;
-    box.addRarities = {{CardRarity::DropTable, 20000}};
-    const std::vector<DropResult> drops = Roll(box).resultRegular;
-    const LootDropTable& table = Chests().defaultDropTable;
+TEST_F(Lootbox, RaritySharesFollowTheTable) {
+    LootboxDefinition lootbox;
+    lootbox.addRarities = {{CardRarity::DropTable, 20000}};
+    const std::vector<DropResult> drops = Roll(lootbox).resultRegular;
+    const LootDropTable& table = LootboxCatalogue().defaultDropTable;
     EXPECT_NEAR(CountRarity(drops, CardRarity::Rare) / 200.0, table.rare.Percent(), 1);
     EXPECT_NEAR(CountRarity(drops, CardRarity::Epic) / 200.0, table.epic.Percent(), 0.6);
     EXPECT_NEAR(CountRarity(drops, CardRarity::Legendary) / 200.0, table.legendary.Percent(), 0.3);
 }
 
-TEST_F(Chest, EveryChestKeepsItsPromisesAndFitsTheOverview) {
-    std::vector<LootBoxData::Box> boxes{Chests().giftBox, Chests().bossDefeatedBox, Chests().stageGoalComplete,
-                                        Chests().firstCommonBox};
-    for (const auto* list : {&Chests().generic, &Chests().premium})
-        boxes.insert(boxes.end(), list->begin(), list->end());
-    for (const auto& box : boxes)
+TEST_F(Lootbox, EveryLootboxKeepsItsPromisesAndFitsTheOverview) {
+    std::vector<LootBoxData::Lootbox> lootboxes{LootboxCatalogue().giftBox, LootboxCatalogue().bossDefeatedBox,
+                                                LootboxCatalogue().stageGoalComplete,
+                                                LootboxCatalogue().firstCommonBox};
+    for (const auto* list : {&LootboxCatalogue().generic, &LootboxCatalogue().premium})
+        lootboxes.insert(lootboxes.end(), list->begin(), list->end());
+    for (const auto& lootbox : lootboxes)
         for (int i = 0; i < 100; ++i) {
-            const LootBoxResult roll = Roll(*box);
-            ASSERT_TRUE(roll.CheckSizes(box->DropCounts())) << box->name;
+            const LootBoxResult roll = Roll(*lootbox);
+            ASSERT_TRUE(roll.CheckSizes(lootbox->DropCounts())) << lootbox->name;
             ASSERT_GE(CountRarity(roll.resultRegular, CardRarity::Rare),
-                      box->boxType == LootBoxType::Intermediate ? 2 : 0);
-            ASSERT_GE(CountRarity(roll.resultRegular, CardRarity::Epic), box->boxType == LootBoxType::Master ? 3 : 0);
+                      lootbox->boxType == LootBoxType::Intermediate ? 2 : 0);
+            ASSERT_GE(CountRarity(roll.resultRegular, CardRarity::Epic),
+                      lootbox->boxType == LootBoxType::Master ? 3 : 0);
             OrderedMap<DropResult, int> tiles;
             for (const DropResult& drop : roll.AllResults()) ++tiles[drop];
-            ASSERT_LE(tiles.size(), 12u) << box->name;
+            ASSERT_LE(tiles.size(), 12u) << lootbox->name;
         }
 }
 
 // A short summary stands large between the heading and the buttons, not as a small row adrift in the screen.
-TEST_F(Chest, AShortSummaryFillsTheScreenBetweenTheHeadingAndTheButtons) {
-    Queue(Chests().bossDefeatedBox->name);
+TEST_F(Lootbox, AShortSummaryFillsTheScreenBetweenTheHeadingAndTheButtons) {
+    Queue(LootboxCatalogue().bossDefeatedBox->name);
     TapThroughReveal();
     const Object& screen = Find<LootboxOpeningScript>()->GetObject();
     float covered = 0;
@@ -102,7 +104,7 @@ TEST_F(Chest, AShortSummaryFillsTheScreenBetweenTheHeadingAndTheButtons) {
         EXPECT_GT(tiles->min.y, screen.Find(below)->WorldRect().max.y) << below;
 }
 
-TEST_F(Chest, AKilledOpeningResumesAndGrantsOnce) {
+TEST_F(Lootbox, AKilledOpeningResumesAndGrantsOnce) {
     const int before = AllCopies();
     Queue("Intermediate_Box");
     const std::vector<DropResult> drops = Player().OpeningResult()->resultRegular;
@@ -126,7 +128,7 @@ TEST_F(Chest, AKilledOpeningResumesAndGrantsOnce) {
     EXPECT_EQ(Crystals(), drops[1].value.ToInt());
 }
 
-TEST_F(Chest, RerollAndExtraDropsArePaidOnce) {
+TEST_F(Lootbox, RerollAndExtraDropsArePaidOnce) {
     GiveGems(200);
     const int before = AllCopies();
     Queue("Intermediate_Box");
@@ -143,12 +145,12 @@ TEST_F(Chest, RerollAndExtraDropsArePaidOnce) {
     Play("tap ExtraBeside");
     TapThroughReveal();
     Find<LootboxOpeningScript>()->OnExtraCardAwardedByUseDiamond();
-    EXPECT_EQ(Gems(), 200 - std::ssize(first) * Chests().rerollCostPerCard - 4);
+    EXPECT_EQ(Gems(), 200 - std::ssize(first) * LootboxCatalogue().rerollCostPerCard - 4);
     Play("expect-no ExtraBeside\ntap Claim\nwait 1\nexpect-no ChestOpening");
     EXPECT_EQ(AllCopies(), before + CardsIn(second.AllResults()));
 }
 
-TEST_F(Chest, AnExtraCardWithTooFewGemsSaysSoAndGrantsNothing) {
+TEST_F(Lootbox, AnExtraCardWithTooFewGemsSaysSoAndGrantsNothing) {
     Hub().premium->SpendPremiumCurrency(Gems(), ResourceItemType::ExtraCard);
     GiveGems(3);
     Queue("Intermediate_Box");
@@ -164,7 +166,7 @@ TEST_F(Chest, AnExtraCardWithTooFewGemsSaysSoAndGrantsNothing) {
     EXPECT_EQ(Gems(), 3);
 }
 
-TEST_F(Chest, OnlyAFinishedVideoBringsTheExtraDrops) {
+TEST_F(Lootbox, OnlyAFinishedVideoBringsTheExtraDrops) {
     Allow("Skip Interstitial for Video Before");
     const int before = AllCopies();
     Queue("Intermediate_Box");
@@ -180,15 +182,15 @@ TEST_F(Chest, OnlyAFinishedVideoBringsTheExtraDrops) {
     EXPECT_EQ(AllCopies(), before + CardsIn(roll.AllResults()));
 }
 
-TEST_F(Chest, UngroupedDropsAreRevealedOneByOne) {
-    Chests().groupDuplicates = false;
+TEST_F(Lootbox, UngroupedDropsAreRevealedOneByOne) {
+    LootboxCatalogue().groupDuplicates = false;
     Queue("Beginner_Box");
     Play("tap 10,500\nexpect Reveal/Card/Turn/Face 4\nexpect-no Count");
     TapThroughReveal();
 }
 
 // A revealed card says that a tap moves on, between the card and the chest, and only while it waits for that tap.
-TEST_F(Chest, ARevealedCardAsksForTheTapThatSendsItAway) {
+TEST_F(Lootbox, ARevealedCardAsksForTheTapThatSendsItAway) {
     Queue("Beginner_Box");
     Play("expect-no \"Tap to continue\"\ntap 10,500\nexpect Reveal/Card/Turn/Face 4\nwait 0.6");
     const Ref<Object> hint = playtest::Sight::Find("\"Tap to continue\"");
@@ -201,10 +203,10 @@ TEST_F(Chest, ARevealedCardAsksForTheTapThatSendsItAway) {
     Play("expect-no \"Tap to continue\"");
 }
 
-TEST_F(Chest, UnknownAndBrokenChestsDoNotBlockTheQueue) {
+TEST_F(Lootbox, UnknownAndBrokenLootboxesDoNotBlockTheQueue) {
     Allow("Could not find a valid box");
     Allow("Broken lootbox could not be fixed: Master_Box");
-    Chests().FindBox("Master_Box")->cardAmount = 1;
+    LootboxCatalogue().FindBox("Master_Box")->cardAmount = 1;
     Hub().infoBox->PushCollection();
     Play("expect Collection/Backdrop 10");
     Player().AddLootboxName("No_Such_Box");

@@ -138,7 +138,7 @@ TEST_F(TheHub, KeepsAWaveRewardThatTheStartPays) {
     EXPECT_EQ(Hub().mediumCurrency->MediumCurrency(), before + pattern.rewardPattern.front().mediumCurrency);
 }
 
-TEST_F(TheHub, ABoughtChestSurvivesLeavingAtOnce) {
+TEST_F(TheHub, ABoughtLootboxSurvivesLeavingAtOnce) {
     Hub().economy->OnIapLootboxPurchase(LootBoxType::Master);
     Relaunch();
     EXPECT_EQ(Player().LootboxQueueCount(), 1);
@@ -301,7 +301,7 @@ TEST_F(TheHub, NextFrameCallsRunInOrderPastAFailure) {
     EXPECT_EQ(order, "abc");
 }
 
-TEST_F(TheProfile, ChestQueue) {
+TEST_F(TheProfile, LootboxQueue) {
     Player().AddLootboxName("Retired_Timed_Timed");
     Player().AddLootboxTimed(LootBoxType::Gift);
     Allow("Could not find a valid box for: Retired");
@@ -330,7 +330,7 @@ TEST_F(TheProfile, ChestQueue) {
 }
 
 // A name that no chest answers to leaves the queue, and the queue stays in the save even when that empties it.
-TEST_F(TheProfile, AnUnknownChestLeavesAnEmptyQueueBehind) {
+TEST_F(TheProfile, AnUnknownLootboxLeavesAnEmptyQueueBehind) {
     ASSERT_EQ(Player().LootboxQueueCount(), 0);
     Player().AddLootboxName("Retired");
     Allow("Could not find a valid box for: Retired");

@@ -1,5 +1,7 @@
 #include "game/base/BaseGameController.h"
+#include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/cards/chests/LootBoxData.h"
 #include "game/economy/Economy.h"
 #include "game/economy/boosts/BoostComboScript.h"
 #include "game/services/ads/AdRewardsController.h"
@@ -141,7 +143,7 @@ TEST_F(Currency, SettingTheDeviceClockEarnsNothing) {
     }
 }
 
-TEST_F(Currency, TheFirstGemsPayOnceAndLeadIntoTheChestLesson) {
+TEST_F(Currency, TheFirstGemsPayOnceAndLeadIntoTheLootboxLesson) {
     Hub().Save();
     Hub().saveGame().DeleteKey(OfferState::kSaveKey);
     TutorialState& lessons = Hub().tutorialController->EditState();
@@ -155,7 +157,7 @@ TEST_F(Currency, TheFirstGemsPayOnceAndLeadIntoTheChestLesson) {
     EXPECT_EQ(Hub().tutorialController->CurrentTutorial(), TutorialStage::BUYLOOTBOX1);
 }
 
-TEST_F(Currency, TheGiftChestWaitsLongerAfterEachOneOpened) {
+TEST_F(Currency, TheGiftLootboxWaitsLongerAfterEachOneOpened) {
     EndOffer();
     PremiumCurrencyController* premium = Hub().premium;
     EXPECT_FALSE(premium->ReceiveGiftLootbox());
@@ -171,7 +173,7 @@ TEST_F(Currency, TheGiftChestWaitsLongerAfterEachOneOpened) {
 
     premium->ReceiveRVLootbox();
     premium->ReceiveRVLootbox();
-    EXPECT_EQ(Chests(), 1);
+    EXPECT_EQ(QueuedLootboxes(), 1);
 
     // Without a shortest wait there are no steps, and the longest wait holds.
     MinMaxInt& minutes = Hub().gameSettings->intervalTimerGift;
@@ -200,7 +202,22 @@ TEST_F(Currency, WavesAndBossesPayOnce) {
     Hub().playerController->SetBossesDefeated(2);
     achievements.HandleBossCounter(true);
     achievements.HandleBossCounter(true);
-    EXPECT_EQ(Chests(), 1);
+    EXPECT_EQ(QueuedLootboxes(), 1);
+}
+
+TEST_F(Currency, ABossCountWithoutALootboxIsNeverPaidLaterAndEndlessBossesPayEveryTime) {
+    StageScript& stage = *Hub().stageActive;
+    PlayerController& player = *Hub().playerController;
+    player.SetBossesDefeated(2);
+    stage.DropBossLootboxForCount(false);
+    stage.DropBossLootboxForCount(true);
+    EXPECT_EQ(QueuedLootboxes(), 0);
+    EXPECT_EQ(Hub().achievements->CountBossesDefeated(), 2);
+
+    stage.DropBossLootbox();
+    stage.DropBossLootbox();
+    EXPECT_EQ(QueuedLootboxes(), 2);
+    EXPECT_EQ(player.GrabLootbox()->name, Hub().gameSettings->lootboxes->bossDefeatedBox->name);
 }
 
 TEST_F(Currency, ATrackSavedPastItsGoalPaysOnceItsBarIsShown) {

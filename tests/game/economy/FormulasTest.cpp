@@ -74,14 +74,14 @@ TEST(OfflineReturn, ShortAbsencesEarnNothingAndBoostedTimeCountsTwice) {
     EXPECT_LT(income.Over(36000 * 40), BigValue(1e9)) << "the cap case must not be met by accident";
 }
 
-TEST(BossRewards, RowsNameSpecialChestsAndGapsPayThePlainOne) {
+TEST(BossRewards, RowsNameSpecialLootboxesAndGapsPayThePlainOne) {
     const AchievementSettings table{1, {{{"Silver"}, 2}, {{""}, 4}}};
-    const auto chestFor = [&](int bosses) {
+    const auto lootboxFor = [&](int bosses) {
         const auto row = table.GetBossReward(bosses);
         return row ? row->rewardBox : "plain";
     };
-    for (const auto& [bosses, chest] : {std::pair{1, ""}, {2, "Silver"}, {3, "plain"}, {4, ""}, {9, "plain"}})
-        EXPECT_EQ(chestFor(bosses), chest) << bosses;
+    for (const auto& [bosses, lootbox] : {std::pair{1, ""}, {2, "Silver"}, {3, "plain"}, {4, ""}, {9, "plain"}})
+        EXPECT_EQ(lootboxFor(bosses), lootbox) << bosses;
     EXPECT_FALSE(AchievementSettings{}.GetBossReward(2));
 }
 

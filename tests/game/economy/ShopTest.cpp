@@ -41,7 +41,7 @@ protected:
         Play("expect BuyOffer 10\nwait 0.5\ntap BuyOffer\nwait 0.2\ntap Confirm\nwait 0.1");
     }
 
-    void DropChests() {
+    void DropLootboxes() {
         PlayerController& player = *Hub().playerController;
         while (player.HasLootboxToOpen()) player.ConsumeLootbox(*player.GrabLootbox());
     }
@@ -50,7 +50,7 @@ protected:
         const int wave = Hub().stageActive->StageEndWave() + 1;
         const std::string next = fmt::format("Stage_{}", Hub().stageActive->StageNumber() + 1);
         Hub().stageActive->CompleteGoal();
-        DropChests();
+        DropLootboxes();
         Hub().Save();
         auto profile =
             Hub().saveGame().GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID).value();
@@ -77,7 +77,7 @@ TEST_F(Shop, GemsAreGrantedOnConfirmAndSurviveAKill) {
     EXPECT_EQ(Gems(), 500);
 }
 
-TEST_F(Shop, CrystalsAndChestsCostGems) {
+TEST_F(Shop, CrystalsAndLootboxesCostGems) {
     GiveGems(59);
     OpenShop();
     ScrollTo(UI_Shop::FocusOn::MediumCurrency);
@@ -96,7 +96,7 @@ TEST_F(Shop, CrystalsAndChestsCostGems) {
     ScrollTo(UI_Shop::FocusOn::Lootboxes);
     Play("tap BeginnerChest/Buy");
     EXPECT_LT(Gems(), 1000);
-    EXPECT_EQ(Chests(), 1);
+    EXPECT_EQ(QueuedLootboxes(), 1);
 }
 
 TEST_F(Shop, ThePageHeaderFollowsBothBalances) {
@@ -143,17 +143,17 @@ TEST_F(Shop, ADealThatEndsWhileShownIsReplaced) {
     Play("wait 1\nexpect-no Deal1/Sold\nexpect NewDeal\ntap Deal1/Buy\nexpect Deal1/Sold 1");
 }
 
-TEST_F(Shop, TheGiftChestIsFreeOnceAndThenCostsAVideo) {
+TEST_F(Shop, TheGiftLootboxIsFreeOnceAndThenCostsAVideo) {
     Hub().premium->nextGiftLootbox = BaseGameController::CurrentTime();
     OpenShop();
     Play("tap TakeGift");
-    EXPECT_EQ(Chests(), 1);
+    EXPECT_EQ(QueuedLootboxes(), 1);
 
-    DropChests();
+    DropLootboxes();
     Relaunch();
     OpenShop();
     Play("expect-no TakeGift\ntap WatchGift\nwait 3");
-    EXPECT_EQ(Chests(), 1);
+    EXPECT_EQ(QueuedLootboxes(), 1);
     EXPECT_EQ(Hub().premium->GetGiftLootboxState(), GiftLootboxState::Unavailable);
 }
 
@@ -209,7 +209,7 @@ TEST_F(Shop, OptionsWithoutDataAreDisabledAndTheRestStillSells) {
     Find<UI_Shop>()->shopSectionLootbox->OpenLootboxBeginner();
     EXPECT_EQ(Gems(), 1000);
     Find<UI_Shop>()->shopSectionLootbox->OpenLootboxIntermediate();
-    EXPECT_EQ(Chests(), 1);
+    EXPECT_EQ(QueuedLootboxes(), 1);
 
     Allow("No lootbox definition found with name INVALID");
     const auto unnamed = Build("{extends: templates/shop/chest, LootboxShopOption: {lootBoxName: INVALID}}")
@@ -252,12 +252,12 @@ TEST_F(Shop, TheQuickShopClosesOnceThePriceIsCovered) {
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(Shop, ABoughtChestOpensAfterAMomentAndSurvivesAKillAtOnce) {
+TEST_F(Shop, ABoughtLootboxOpensAfterAMomentAndSurvivesAKillAtOnce) {
     BuyOffer();
     Play("wait 1\nexpect-no TapToOpen");
     KillAndRelaunch();
     Play("expect TapToOpen 2");
-    EXPECT_EQ(Chests(), 1);
+    EXPECT_EQ(QueuedLootboxes(), 1);
     EXPECT_EQ(Gems(), 400);
     EXPECT_EQ(RunningOffer(), None);
 }

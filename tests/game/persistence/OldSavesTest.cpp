@@ -49,7 +49,7 @@ TEST_F(OldSaves, TheUpgradeLeavesARunningOfferAlone) {
     EXPECT_TRUE(simulation.LogHolds("issue with loading StarterPack"));
 }
 
-TEST_F(OldSaves, AFarTravelledPlayerGetsTheSecondIslandsChestOnceEvenIfKilledAtOnce) {
+TEST_F(OldSaves, AFarTravelledPlayerGetsTheSecondIslandsLootboxOnceEvenIfKilledAtOnce) {
     RelaunchWith([] {
         SaveGame().DeleteKey("ReimbursementIsland2");
         for (int island = 1; island <= 6; ++island) {

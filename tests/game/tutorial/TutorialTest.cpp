@@ -322,7 +322,7 @@ TEST_F(TutorialFlowTest, PlayGoesOnAfterAKillAtEveryStep) {
 }
 
 // The free gems reach the disk a moment before the lesson that spends them begins.
-TEST_F(TutorialFlowTest, FirstChestLessonOutlivesACrashJustAfterTheFreeGems) {
+TEST_F(TutorialFlowTest, FirstLootboxLessonOutlivesACrashJustAfterTheFreeGems) {
     SkipTutorialAndOffer(simulation);
     Tutorial().EditState().hasUnlockedFreeGems = false;
     Tutorial().EditState().currentTutorial = PLAYING5;
@@ -343,7 +343,7 @@ TEST_F(TutorialFlowTest, FirstChestLessonOutlivesACrashJustAfterTheFreeGems) {
 }
 
 // The starter pack is looked at every frame and the shop only now and then, which must not decide which comes first.
-TEST_F(TutorialFlowTest, TheFirstChestLessonsShopOpensBeforeTheStarterPackWhateverTheMoment) {
+TEST_F(TutorialFlowTest, TheFirstLootboxLessonsShopOpensBeforeTheStarterPackWhateverTheMoment) {
     SkipTutorialAndOffer(simulation);
     Tutorial().EditState().hasUnlockedFreeGems = false;
     Tutorial().EditState().currentTutorial = PLAYING5;

@@ -265,7 +265,7 @@ TEST_F(Events, AnAllyMilestoneShowsTheAllyAndAddsItToTheCollection) {
     Play(fmt::format("tap CardsButton\nwait 1\ntap AlliesTab\nwait 0.5\nexpect \"{}\"", name));
 }
 
-TEST_F(Events, CrystalAndChestMilestonesPay) {
+TEST_F(Events, CrystalAndLootboxMilestonesPay) {
     EnterNamed();
     const BigValue before = Hub().mediumCurrency->MediumCurrency();
     const int crystals = ClaimFirst(TournamentRewardType::MediumCurrency).amount;
@@ -441,15 +441,15 @@ TEST_F(EventWeek, FromTheUnlockThroughTheEventToTheRewardAndTheNextOne) {
     EXPECT_LT(Tournament().PlayerRank(), rankOnEntry);
     EXPECT_EQ(Shown("Tracker/Rank"), std::to_string(Tournament().PlayerRank()));
     EXPECT_EQ(Shown("Tracker/Name"), name);
-    const int chests = Player().LootboxQueueCount();
+    const int lootboxes = Player().LootboxQueueCount();
     Play("back\nwait 1\naway 200000\nexpect \"Event over!\" 10\nwait 0.5");
     const auto* reward = Tournament().Settings().GetReward(Tournament().PlayerRank());
     const int prize = reward ? reward->lootbox.amount : 0;
     ASSERT_GT(prize, 0) << "rank " << Tournament().PlayerRank();
     Play("tap Window/Claim\nwait 0.1");
-    EXPECT_EQ(Player().LootboxQueueCount(), chests + prize);
+    EXPECT_EQ(Player().LootboxQueueCount(), lootboxes + prize);
     Play("back\nback\nwait 1");
-    EXPECT_EQ(Player().LootboxQueueCount(), chests + prize);
+    EXPECT_EQ(Player().LootboxQueueCount(), lootboxes + prize);
     Relaunch();
     EXPECT_EQ(Player().TournamentsPlayed(), 1u);
     EXPECT_EQ(Player().Username(), name);

@@ -272,9 +272,9 @@ private:
         simulation.Wait(kScreenChange);
         const Ref<InfoPopup> shop = TopScreen();
         if (!shop || finger.ReachAndPress(shop->GetObject(), "OpenFreeGiftLootbox")) return true;
-        const std::pair<LootBoxType, std::string_view> chests[] = {
+        const std::pair<LootBoxType, std::string_view> lootboxes[] = {
             {LootBoxType::Master, "OpenLootboxMaster"}, {LootBoxType::Intermediate, "OpenLootboxIntermediate"}};
-        for (const auto& [type, operation] : chests)
+        for (const auto& [type, operation] : lootboxes)
             if (Hub()->premium->CanAffordPremium(Hub()->gameSettings->GetLootboxCost(type)->cost) &&
                 finger.ReachAndPress(shop->GetObject(), operation))
                 break;

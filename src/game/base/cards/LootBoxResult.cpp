@@ -14,12 +14,12 @@ std::vector<DropResult> LootBoxResult::AllResults() const {
     return all;
 }
 
-bool LootBoxResult::CheckSizes(const ChestDropCounts& box) const {
+bool LootBoxResult::CheckSizes(const LootboxDropCounts& box) const {
     return std::ssize(resultRegular) == box.regular && std::ssize(resultPremium) == box.premium &&
            std::ssize(resultRV) == box.rv;
 }
 
-void LootBoxResult::HandleCohort(const ChestCohort& cohort) {
+void LootBoxResult::HandleCohort(const LootboxCohort& cohort) {
     if (cohort.cohort == CohortType::GemsLow || cohort.cohort == CohortType::GemsHigh)
         Replace(cohort.replacerNoGemsCohort);
 }

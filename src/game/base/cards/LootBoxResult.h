@@ -18,14 +18,14 @@ struct DropReplacer {
 };
 
 // The player's test cohort, and what it changes in a chest.
-struct ChestCohort {
+struct LootboxCohort {
     CohortType cohort = CohortType::None;
     // For the cohorts that are shown no gems.
     std::span<const DropReplacer> replacerNoGemsCohort;
 };
 
 // How many drops of each kind a chest's definition rolls.
-struct ChestDropCounts {
+struct LootboxDropCounts {
     int regular = 0;
     int premium = 0;
     int rv = 0;
@@ -36,9 +36,9 @@ struct ChestDropCounts {
 struct LootBoxResult {
     std::vector<DropResult> AllResults() const;
     // False when the definition, which gives the counts, has changed since the roll.
-    bool CheckSizes(const ChestDropCounts& box) const;
+    bool CheckSizes(const LootboxDropCounts& box) const;
     // The cohorts that are shown no gems get other cards in their place.
-    void HandleCohort(const ChestCohort& cohort);
+    void HandleCohort(const LootboxCohort& cohort);
     void Replace(std::span<const DropReplacer> replacers);
 
     static void Describe(auto& d) { FIELDS(d, resultRegular, resultPremium, resultRV); }

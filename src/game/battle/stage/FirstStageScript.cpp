@@ -114,23 +114,23 @@ BigValue FirstStageScript::GetBossHealth(const BigValue& enemyHealth, int enemyC
            (IsDynamicHealthInUse() ? currentBalance->multiplierDynamicHealthBoss : currentBalance->exponentLifeBoss);
 }
 
-int FirstStageScript::BossesWithoutChest() const {
+int FirstStageScript::BossesWithoutLootbox() const {
     return gameSettings().achievements->noBoxesUntilXBosses;
 }
 
 bool FirstStageScript::CanGetBossLootbox() const {
-    return StageScript::CanGetBossLootbox() && controllers->playerController->BossesDefeated() > BossesWithoutChest();
+    return StageScript::CanGetBossLootbox() && controllers->playerController->BossesDefeated() > BossesWithoutLootbox();
 }
 
 // A boss that gives no chest is no goal.
 int FirstStageScript::GetNextBossWave(int waveZeroBased) const {
     const int boss = StageScript::GetNextBossWave(waveZeroBased);
-    return boss > InvasionWaveCount() * BossesWithoutChest() ? boss : boss + InvasionWaveCount();
+    return boss > InvasionWaveCount() * BossesWithoutLootbox() ? boss : boss + InvasionWaveCount();
 }
 
 int FirstStageScript::GetPreviousBossWave() const {
     const int boss = StageScript::GetPreviousBossWave();
-    return boss > InvasionWaveCount() * BossesWithoutChest() ? boss : 0;
+    return boss > InvasionWaveCount() * BossesWithoutLootbox() ? boss : 0;
 }
 
 void FirstStageScript::HandleAchievementUnlocks() {

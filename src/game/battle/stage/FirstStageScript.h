@@ -68,7 +68,7 @@ private:
     BigValue GetMoney() const;
     void CreateDynamicHealthStateFromStartHealth();
     bool IsDynamicHealthInUse() const { return Invasion() + 1 >= dynamicHealth->roundStart; }
-    int BossesWithoutChest() const;
+    int BossesWithoutLootbox() const;
     bool AreEventsTheGoal() const;
     Task AnnounceEvents();
     Task ShowBuyHand();

@@ -7,6 +7,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/economy/boosts/BonusUIController.h"
 #include "game/economy/rewards/AchievementController.h"
+#include "game/economy/rewards/AchievementSettings.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
@@ -59,7 +60,7 @@ void StageScript::ClearBossWave() {
     } else {
         PlayerController& player = *controllers->playerController;
         player.SetBossesDefeated(player.BossesDefeated() + 1);
-        StartTask(IsBeforeGoalOrDone() ? GiveBossChest() : GiveStageCompleteChest());
+        StartTask(IsBeforeGoalOrDone() ? GiveBossLootbox() : GiveStageCompleteLootbox());
     }
 
     record.ResetRoundTime();
@@ -99,7 +100,7 @@ bool StageScript::CanGetBossLootbox() const {
     return IsBeforeGoalOrDone();
 }
 
-Task StageScript::GiveBossChest() {
+Task StageScript::GiveBossLootbox() {
     co_await Seconds{artSettings().delayBossChestWarmup};
     if (CanGetBossLootbox()) controllers->inGameMenu->TriggerBossChestAppear();
     co_await Seconds{artSettings().delayChestOnRoundChange};
@@ -109,7 +110,7 @@ Task StageScript::GiveBossChest() {
     ProgressToNextInvasion(true);
 }
 
-Task StageScript::GiveStageCompleteChest() {
+Task StageScript::GiveStageCompleteLootbox() {
     co_await Seconds{artSettings().delayChestOnRoundChange};
     HandleBossRewards(true);
     CompleteGoal();
@@ -121,11 +122,28 @@ Task StageScript::GiveStageCompleteChest() {
 }
 
 void StageScript::HandleBossRewards(bool dropEndlessBoxes) {
-    AchievementController& achievements = *controllers->achievements;
     if (EndlessInvasions() == 0)
-        achievements.HandleBossCounter(CanGetBossLootbox());
+        DropBossLootboxForCount(CanGetBossLootbox());
     else if (dropEndlessBoxes)
-        achievements.DropBossBox(*controllers->playerController);
+        DropBossLootbox();
+}
+
+void StageScript::DropBossLootboxForCount(bool givebox) {
+    AchievementController& paid = *controllers->achievements;
+    const int count = controllers->playerController->BossesDefeated();
+    if (count <= paid.CountBossesDefeated()) return;
+
+    if (givebox) {
+        if (const auto row = gameSettings().achievements->GetBossReward(count))
+            controllers->playerController->AddLootboxName(row->rewardBox);
+        else
+            DropBossLootbox();
+    }
+    paid.SetCountBossesDefeated(count);
+}
+
+void StageScript::DropBossLootbox() {
+    controllers->playerController->AddLootboxName(gameSettings().lootboxes->bossDefeatedBox->name);
 }
 
 void StageScript::ProgressToNextInvasion(bool shouldWait) {
@@ -274,9 +292,9 @@ Task StageScript::MoveToWorldMap() {
 }
 
 void StageScript::GrantIslandChest() {
-    const std::string chest = Island().islandID + "_Box";
-    if (!gameSettings().lootboxes->FindBox(chest)) return;
-    controllers->playerController->AddLootboxName(chest);
+    const std::string lootbox = Island().islandID + "_Box";
+    if (!gameSettings().lootboxes->FindBox(lootbox)) return;
+    controllers->playerController->AddLootboxName(lootbox);
     ++State().claimedIslandChest;
     Save(false);
 }

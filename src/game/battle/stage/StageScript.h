@@ -142,6 +142,11 @@ public:
     virtual void HandleWaveRewards();
     void HandleStashLevelUnlocks(bool noAnimation);
     virtual bool CanGetBossLootbox() const;
+    // The chest for the boss count the player has reached, from the boss table, unless that count was paid; the count
+    // is marked paid either way, so a count without a chest is never paid later.
+    void DropBossLootboxForCount(bool givebox);
+    // The plain boss chest, which the bosses of endless invasions give every time.
+    void DropBossLootbox();
     // One-based.
     virtual int GetStageGoalWave() const;
     virtual float GetStageProgress() const;
@@ -283,8 +288,8 @@ private:
     const IslandSetup& Island() const;
     bool HasUnlockedNextStage() const;
     void GrantIslandChest();
-    Task GiveBossChest();
-    Task GiveStageCompleteChest();
+    Task GiveBossLootbox();
+    Task GiveStageCompleteLootbox();
     Task ShowNextInvasion(bool shouldWait);
     Task MoveToWorldMap();
 

@@ -7,36 +7,36 @@ namespace game {
 
 void LootBoxData::UpdateList() {
     lootboxes.clear();
-    for (const Box& box : generic) Index(box, "generic ");
+    for (const Lootbox& lootbox : generic) Index(lootbox, "generic ");
     Index(levelUpDefault, "default ");
-    for (const Box& box : premium) Index(box, "premium ");
+    for (const Lootbox& lootbox : premium) Index(lootbox, "premium ");
     Index(giftBox, "gift   ");
     Index(stageGoalComplete, "goal   ");
-    for (const Box& box : {bossDefeatedBox, bossGems50, bossGems100}) Index(box, "bossDefeated   ");
+    for (const Lootbox& lootbox : {bossDefeatedBox, bossGems50, bossGems100}) Index(lootbox, "bossDefeated   ");
 }
 
-void LootBoxData::Index(const Box& box, std::string_view source) {
-    if (!box || box->name.empty()) return;
-    if (lootboxes.Contains(box->name))
+void LootBoxData::Index(const Lootbox& lootbox, std::string_view source) {
+    if (!lootbox || lootbox->name.empty()) return;
+    if (lootboxes.Contains(lootbox->name))
         return DevLog::LogError(this, "Lootbox in {0} with duplicate name detected, FIX THIS NOW PLEASE: {1}", source,
-                                box->name);
-    lootboxes[box->name] = box;
+                                lootbox->name);
+    lootboxes[lootbox->name] = lootbox;
 }
 
 void LootBoxData::Check() const {
     Require(!earlyDropTable.IsInvalid() && !defaultDropTable.IsInvalid(), "a drop table does not add up to 100");
     for (LootBoxType kind : {LootBoxType::Beginner, LootBoxType::Intermediate, LootBoxType::Master})
-        Require(
-            std::any_of(generic.begin(), generic.end(), [&](const Box& box) { return box && box->boxType == kind; }),
-            "the shop has no generic chest of the kind " + EnumText(kind));
+        Require(std::any_of(generic.begin(), generic.end(),
+                            [&](const Lootbox& lootbox) { return lootbox && lootbox->boxType == kind; }),
+                "the shop has no generic chest of the kind " + EnumText(kind));
 }
 
-LootBoxData::Box LootBoxData::FindBox(std::string_view name) const {
-    const Box* box = lootboxes.Find(name);
-    return box ? *box : nullptr;
+LootBoxData::Lootbox LootBoxData::FindBox(std::string_view name) const {
+    const Lootbox* lootbox = lootboxes.Find(name);
+    return lootbox ? *lootbox : nullptr;
 }
 
-LootBoxData::Box LootBoxData::FirstBox(const Box& box) {
+LootBoxData::Lootbox LootBoxData::FirstBox(const Lootbox& box) {
     if (box->boxType != LootBoxType::Beginner) return box;
     firstCommonBox->name = box->name;
     firstCommonBox->boxType = box->boxType;

@@ -11,13 +11,13 @@ class PlayerController;
 // The catalogue of all chests, with the drop tables they share and the rules of the opening screen.
 class LootBoxData {
 public:
-    using Box = std::shared_ptr<LootboxDefinition>;
+    using Lootbox = std::shared_ptr<LootboxDefinition>;
 
     // Rebuilds the index that FindBox reads. Loading does it too.
     void UpdateList();
-    Box FindBox(std::string_view name) const;
+    Lootbox FindBox(std::string_view name) const;
     // What to open in place of `box` when the player has never opened one of its kind.
-    Box FirstBox(const Box& box);
+    Lootbox FirstBox(const Lootbox& box);
     // The early table is kinder or plainer, and serves the first chests in all and the first of each kind.
     const LootDropTable& GetDefaultDroptable(const PlayerController& player, LootBoxType type) const;
     BigValue CalculateRerollPrice(const LootboxDefinition& chestToOpen, bool includePremium) const;
@@ -39,16 +39,16 @@ public:
     LootDropTable earlyDropTable;
     LootDropTable defaultDropTable;
     // The shop sells the first of each kind.
-    std::vector<Box> generic;
+    std::vector<Lootbox> generic;
     // Granted by name.
-    std::vector<Box> premium;
-    Box firstCommonBox;
-    Box levelUpDefault;
-    Box stageGoalComplete;
-    Box giftBox;
-    Box bossDefeatedBox;
-    Box bossGems50;
-    Box bossGems100;
+    std::vector<Lootbox> premium;
+    Lootbox firstCommonBox;
+    Lootbox levelUpDefault;
+    Lootbox stageGoalComplete;
+    Lootbox giftBox;
+    Lootbox bossDefeatedBox;
+    Lootbox bossGems50;
+    Lootbox bossGems100;
     // Equal drops are revealed once, with their count.
     bool groupDuplicates = false;
     // The reveal goes from common to legendary instead of at random.
@@ -61,9 +61,9 @@ public:
         {ItemCard(ItemType::Gems, CardRarity::Epic), ItemCard(ItemType::MediumCurrency, CardRarity::Epic), 300}};
 
 private:
-    void Index(const Box& box, std::string_view source);
+    void Index(const Lootbox& lootbox, std::string_view source);
 
-    OrderedMap<std::string, Box> lootboxes;
+    OrderedMap<std::string, Lootbox> lootboxes;
 };
 
 }  // namespace game

@@ -109,7 +109,7 @@ DrawFallbacks LootboxDefinition::Fallbacks(const LootBoxData& catalogue) {
 }
 
 LootBoxResult LootboxDefinition::OpenUsing(const CardDraw& draw, const LootDropTable& defaultTable,
-                                           const ChestCohort& cohort) const {
+                                           const LootboxCohort& cohort) const {
     const LootDropTable& table = useDefaultDropTable ? defaultTable : dropTable;
     LootBoxResult result;
     result.resultRegular = DropCards(draw, addCards, true);

@@ -41,7 +41,7 @@ public:
     int PremiumCount() const;
     int RVCount() const;
     int Count() const { return BaseCount() + PremiumCount(); }
-    ChestDropCounts DropCounts() const { return {BaseCount(), PremiumCount(), RVCount()}; }
+    LootboxDropCounts DropCounts() const { return {BaseCount(), PremiumCount(), RVCount()}; }
     // The amount of the first entry of `addRarities` with this rarity, or 0.
     int GetCardsNeededForRarity(CardRarity rarity) const;
     BigValue CalculateRerollPrice(const GameSettings& settings, bool includePremium) const;
@@ -52,7 +52,7 @@ public:
     // and they stay set.
     static DrawFallbacks Fallbacks(const LootBoxData& catalogue);
     // Rolls the chest. `defaultTable` serves unless the chest has a table of its own. The collection does not change.
-    LootBoxResult OpenUsing(const CardDraw& draw, const LootDropTable& defaultTable, const ChestCohort& cohort) const;
+    LootBoxResult OpenUsing(const CardDraw& draw, const LootDropTable& defaultTable, const LootboxCohort& cohort) const;
 
     void Check() const;
     static void Describe(auto& d) {

@@ -7,6 +7,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardEffectsController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/currency/AddCardCurrencyResult.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
@@ -24,6 +25,18 @@
 namespace game {
 
 REGISTER(LootboxOpeningScript);
+
+bool LootboxOpeningScript::OpenWhenDue() {
+    return controllers->playerController->HasLootboxToOpen() && !controllers->economy->AreLootboxesHeldBack() && Push();
+}
+
+bool LootboxOpeningScript::Push() {
+    if (IsRequestedOrVisible()) return false;
+    if (ResourcedUI().IsLoaded(LazyScreens::RequestPermission) || ResourcedUI().IsLoaded(LazyScreens::GDPR))
+        return false;
+    ShowModal();
+    return std::exchange(rollToKeep, false);
+}
 
 void LootboxOpeningScript::OpenPage() {
     phase = Phase::Closed;
@@ -51,10 +64,10 @@ void LootboxOpeningScript::EnableClick() {
 }
 
 LootBoxResult LootboxOpeningScript::Roll(CardController& cards, const LootBoxData& catalogue, CohortType cohort,
-                                         const LootboxDefinition& chest, const LootDropTable& defaultTable) {
+                                         const LootboxDefinition& lootbox, const LootDropTable& defaultTable) {
     const DrawFallbacks fallbacks = LootboxDefinition::Fallbacks(catalogue);
     cards.SetFallbackCards(fallbacks.fallbackCardRandom, fallbacks.fallbackCardNew, fallbacks.fallbackCardDuplicate);
-    return chest.OpenUsing(cards.Draw(), defaultTable, {cohort, catalogue.replacerNoGemsCohort});
+    return lootbox.OpenUsing(cards.Draw(), defaultTable, {cohort, catalogue.replacerNoGemsCohort});
 }
 
 void LootboxOpeningScript::RollLootbox() {
@@ -66,8 +79,11 @@ void LootboxOpeningScript::RollLootbox() {
     }
     player.SetOpeningResult(Roll(*controllers->cardController, catalogue, controllers->run.Cohort(), *chestToOpen,
                                  catalogue.GetDefaultDroptable(player, chestToOpen->boxType)));
-    // Saved before the first card is seen, or killing the app would be a free reroll.
-    controllers->run.Save();
+    rollToKeep = true;
+}
+
+void LootboxOpeningScript::KeepRoll() {
+    if (std::exchange(rollToKeep, false)) controllers->run.Save();
 }
 
 bool LootboxOpeningScript::PrepReveal() {
@@ -77,6 +93,7 @@ bool LootboxOpeningScript::PrepReveal() {
         DevLog::LogError(this, "Broken lootbox could not be fixed: {0}", chestToOpen->name);
         player.MarkCorruptedBox(*chestToOpen);
         player.SetOpeningResult(std::nullopt);
+        rollToKeep = false;
         controllers->run.Save();
         Abandon();
         return false;
@@ -232,14 +249,14 @@ std::string_view LootboxOpeningScript::LookName(LootBoxType type) {
 }
 
 const LootboxOpeningScript::ChestRaritySetting* LootboxOpeningScript::FindLook(LootBoxType type) const {
-    const ChestRaritySetting* own = chestLooks.Find(LookName(type));
-    return own ? own : chestLooks.Find(LookName(defaultFallback));
+    const ChestRaritySetting* own = lootboxLooks.Find(LookName(type));
+    return own ? own : lootboxLooks.Find(LookName(defaultFallback));
 }
 
 void LootboxOpeningScript::Check() const {
-    Require(chestLooks.Contains(LookName(defaultFallback)),
-            fmt::format("chestLooks has no look for {}, the defaultFallback", EnumText(defaultFallback)));
-    for (const auto& look : chestLooks) {
+    Require(lootboxLooks.Contains(LookName(defaultFallback)),
+            fmt::format("lootboxLooks has no look for {}, the defaultFallback", EnumText(defaultFallback)));
+    for (const auto& look : lootboxLooks) {
         const std::string& name = look.first;
         const auto worn = [&](LootBoxType type) { return LookName(type) == name; };
         Require(algo::AnyOf(EnumValues<LootBoxType>(), worn), fmt::format("no kind of chest wears the look {}", name));
@@ -255,8 +272,8 @@ void LootboxOpeningScript::SetRarity(LootBoxType type) {
     setCoinBasic->sprite = look.coinBasic;
     setCoinFlat->sprite = look.coinFlat;
     setCoinTransform->SetAnchoredPosition(look.coinPos);
-    chestTitle->SetTerm(look.title.key);
-    onChestGlow.Invoke(look.glow);
+    lootboxTitle->SetTerm(look.title.key);
+    onLootboxGlow.Invoke(look.glow);
 }
 
 void LootboxOpeningScript::StartScreenShake(CardRarity rarity) {

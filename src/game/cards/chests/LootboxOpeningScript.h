@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/CohortType.h"
 #include "game/base/ui/CameraShakeArray.h"
 #include "game/base/ui/InfoPopup.h"
 #include "game/cards/chests/CardLootboxScript.h"
@@ -33,6 +34,13 @@ public:
         Color glow;
     };
 
+    // The hub asks every frame: shows the screen for the first queued lootbox, unless a bought one still waits for its
+    // gems to fly. True as Push says.
+    bool OpenWhenDue();
+    // Shows the screen unless it is up already or the consent or notification question is loaded. True when it rolled
+    // the lootbox anew: the caller saves then, before any of its cards can be seen, or leaving would be a free reroll.
+    bool Push();
+
     void OpenPage() override;
     void Close() override;
     void SetClosed() override;
@@ -60,9 +68,9 @@ public:
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, setChestTop, setChestTopOpen, setChestBottom, setCoinBasic, setCoinFlat, setCoinTransform,
-                        chestTitle, lootCard);
-        REQUIRED_FIELDS(d, chestLooks);
-        FIELDS(d, defaultFallback, onChestGlow, clickEnableAfter, particleScale, claimDelay, showLootboxCounter,
+                        lootboxTitle, lootCard);
+        REQUIRED_FIELDS(d, lootboxLooks);
+        FIELDS(d, defaultFallback, onLootboxGlow, clickEnableAfter, particleScale, claimDelay, showLootboxCounter,
                setLootboxCounter, screenshakes, TestBoxNamed);
         REQUIRED_FIELDS(d, claimButton, overviewTile, overviewContent, overviewGrid, setGemsAmount);
         FIELDS(d, claimButtonRVDelay, overviewMax, overviewCardScale, cardOverviewScale3x4, cardOverviewScale2x3,
@@ -75,11 +83,11 @@ public:
                    ShowExtraCardRV, TestTheBox);
     }
 
-    // Rolls for the hub's collection, and leaves the chest's fallback cards set on it.
+    // Rolls for the collection as it stands, and leaves the chest's fallback cards set on it.
     static LootBoxResult Roll(CardController& cards, const LootBoxData& catalogue, CohortType cohort,
-                              const LootboxDefinition& chest, const LootDropTable& defaultTable);
+                              const LootboxDefinition& lootbox, const LootDropTable& defaultTable);
 
-    // The name of the look that a kind of chest wears in chestLooks; empty for a kind that has none.
+    // The name of the look that a kind of chest wears in lootboxLooks; empty for a kind that has none.
     static std::string_view LookName(LootBoxType type);
     // The look of its own, or the fallback's; null when neither has one.
     const ChestRaritySetting* FindLook(LootBoxType type) const;
@@ -99,6 +107,8 @@ private:
     static constexpr std::string_view kExtraCardTrigger = "ThirdCard";
 
     void RollLootbox();
+    // Saves a roll that the screen made itself, as a reroll, so that leaving does not undo it.
+    void KeepRoll();
     // False when the chest cannot be rolled; it is then given up and the screen closes.
     bool PrepReveal();
     // False for a stored roll that the definitions have outgrown.
@@ -135,12 +145,12 @@ private:
     Ref<Image> setCoinBasic;
     Ref<Image> setCoinFlat;
     Ref<Object> setCoinTransform;
-    Ref<Text> chestTitle;
-    Event<Color> onChestGlow;
+    Ref<Text> lootboxTitle;
+    Event<Color> onLootboxGlow;
     LootBoxType defaultFallback = LootBoxType::Beginner;
     // The looks by name (chestBeginner, chestIntermidiate, ...); LookName says which one a kind of chest wears. A kind
     // of chest with no look of its own looks like `defaultFallback`.
-    OrderedMap<std::string, ChestRaritySetting> chestLooks;
+    OrderedMap<std::string, ChestRaritySetting> lootboxLooks;
 
     Ref<CardLootboxScript> lootCard;
     Vec2 particleScale{1};
@@ -192,6 +202,8 @@ private:
     // The overview has shown this roll once, so its bars do not fill again.
     bool skipFillbar = false;
     bool extraCardRVAwarded = false;
+    // A roll that nothing has saved yet.
+    bool rollToKeep = false;
 };
 
 }  // namespace game

@@ -156,7 +156,9 @@ void LootboxOpeningScript::RerollLootbox() {
     phase = Phase::Revealing;
     UpdateGemCounter();
     RollLootbox();
+    KeepRoll();
     if (!PrepReveal()) return;
+    KeepRoll();
     audioController()->PlayLootboxOpenSound();
     animator->SetTrigger(kRerollTrigger);
 }

@@ -30,10 +30,10 @@ std::string Title(LootBoxType type) {
 
 }  // namespace
 
-void UI_LootboxInfo::Initialize(GameBehaviour& parent, std::shared_ptr<LootboxDefinition> chest) {
-    if (!chest) throw std::invalid_argument("Lootbox definition must not be null");
+void UI_LootboxInfo::Initialize(GameBehaviour& parent, std::shared_ptr<LootboxDefinition> lootbox) {
+    if (!lootbox) throw std::invalid_argument("Lootbox definition must not be null");
     Initialize(parent);
-    definition = std::move(chest);
+    definition = std::move(lootbox);
     ShowContents();
     UpdateButtonsUI();
 }

@@ -12,7 +12,7 @@ namespace game {
 class UI_LootboxInfo : public InfoPopup {
 public:
     using InfoPopup::Initialize;
-    void Initialize(GameBehaviour& parent, std::shared_ptr<LootboxDefinition> chest);
+    void Initialize(GameBehaviour& parent, std::shared_ptr<LootboxDefinition> lootbox);
     void HandleUpdate() override { UpdateButtonsUI(); }
 
     void BuyLootbox();

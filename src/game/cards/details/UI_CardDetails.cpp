@@ -76,9 +76,9 @@ Color UI_CardDetails::PriceColor(bool met) const {
 }
 
 void UI_CardDetails::UpdateUpgradeButtons() {
-    const bool inChest = cardsAddedByLootbox > 0;
-    upgradeMaxed->SetActive(!inChest && cardState->IsMaxLevel());
-    upgradeButton->SetActive(!inChest && !cardState->IsMaxLevel());
+    const bool inLootbox = cardsAddedByLootbox > 0;
+    upgradeMaxed->SetActive(!inLootbox && cardState->IsMaxLevel());
+    upgradeButton->SetActive(!inLootbox && !cardState->IsMaxLevel());
     if (!upgradeButton->IsActiveSelf()) return;
     const CardLevelUpRequirement* price = cardState->GetLevelUpRequirement();
     upgradeCostText->SetText(price ? price->mediumCurrencyNeeded : BigValue(kNoPrice));

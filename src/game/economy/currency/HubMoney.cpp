@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 // The chest follows the shop's gem effect by this many seconds.
-constexpr float kChestDelay = 1;
+constexpr float kLootboxDelay = 1;
 
 }  // namespace
 
@@ -89,21 +89,21 @@ void Economy::GrantAfter(float seconds, Action<> grant) {
 
 void Economy::OnIapLootboxPurchase(LootBoxType type) {
     hub.playerController->AddLootbox(type);
-    HoldChestsBack();
+    HoldLootboxesBack();
 }
 
 void Economy::OnIapLootboxPurchase(std::string_view name) {
     hub.playerController->AddLootboxName(name);
-    HoldChestsBack();
+    HoldLootboxesBack();
 }
 
 // A bought chest is queued at once, so that it is saved with the purchase, but opens only after the gems have flown.
-void Economy::HoldChestsBack() {
-    chestsHeldUntil = Time::Now() + hub.infoBox->shopUI()->delayPremiumCurrencyGain + kChestDelay;
+void Economy::HoldLootboxesBack() {
+    lootboxesHeldUntil = Time::Now() + hub.infoBox->shopUI()->delayPremiumCurrencyGain + kLootboxDelay;
 }
 
-bool Economy::AreChestsHeldBack() const {
-    return Time::Now() < chestsHeldUntil;
+bool Economy::AreLootboxesHeldBack() const {
+    return Time::Now() < lootboxesHeldUntil;
 }
 
 void Economy::HandleActiveIapOffers() {

@@ -12,21 +12,21 @@ REGISTER(IAPOfferPack);
 
 namespace {
 
-struct ChestCards {
+struct LootboxCards {
     int regular = 0;
     // Of a guaranteed rarity.
     int special = 0;
 };
 
-ChestCards CalculateLootboxValue(const LootBoxData& chests, IAPOfferPackData::PackType type, const std::string& name,
-                                 int count) {
-    const auto chest = type == IAPOfferPackData::PackType::Lootbox && count > 0 ? chests.FindBox(name) : nullptr;
-    if (!chest) return {};
+LootboxCards CalculateLootboxValue(const LootBoxData& catalogue, IAPOfferPackData::PackType type,
+                                   const std::string& name, int count) {
+    const auto lootbox = type == IAPOfferPackData::PackType::Lootbox && count > 0 ? catalogue.FindBox(name) : nullptr;
+    if (!lootbox) return {};
     int special = 0;
-    for (const auto& entry : chest->addRarities)
+    for (const auto& entry : lootbox->addRarities)
         if (entry.rarity != CardRarity::DropTable && entry.rarity != CardRarity::DropTable_Tower_Duplicate)
             special += entry.amount;
-    return {chest->BaseCount() * count, std::max(special, 0) * count};
+    return {lootbox->BaseCount() * count, std::max(special, 0) * count};
 }
 
 }  // namespace
@@ -55,9 +55,11 @@ void IAPOfferPack::Setup() {
     const IAPOfferPackData* data = Data();
     if (!data) return;
 
-    const LootBoxData& chests = *gameSettings().lootboxes;
-    const ChestCards partA = CalculateLootboxValue(chests, data->valueTypeA, data->lootboxA.lootbox, data->amountA);
-    const ChestCards partB = CalculateLootboxValue(chests, data->valueTypeB, data->lootboxB.lootbox, data->amountB);
+    const LootBoxData& catalogue = *gameSettings().lootboxes;
+    const LootboxCards partA =
+        CalculateLootboxValue(catalogue, data->valueTypeA, data->lootboxA.lootbox, data->amountA);
+    const LootboxCards partB =
+        CalculateLootboxValue(catalogue, data->valueTypeB, data->lootboxB.lootbox, data->amountB);
     specialCardAmount = partA.special;
     specialCardAmountB = partB.special;
 

@@ -24,9 +24,9 @@ void UI_OfferPart::SetupPart(int specialCards, const OfferPartSettings& part, IA
     ShowAmount(*setGemAmount, type == PackType::Gems && amount > 0, formatGems, amount);
     ShowAmount(*setMediumAmount, type == PackType::MediumCurrency && amount > 0, formatMedium, amount);
 
-    const bool hasSeveralChests = type == PackType::Lootbox && amount > 1;
-    setSticker->GetObject().Parent()->SetActive(hasSeveralChests);
-    if (hasSeveralChests) setSticker->SetText(amount);
+    const bool hasSeveralLootboxes = type == PackType::Lootbox && amount > 1;
+    setSticker->GetObject().Parent()->SetActive(hasSeveralLootboxes);
+    if (hasSeveralLootboxes) setSticker->SetText(amount);
 }
 
 void UI_OfferPart::SetupTheme(const OfferPartSettings& part) {

@@ -6,12 +6,9 @@
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/balance/WaveReward.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
-#include "game/cards/chests/LootBoxData.h"
 #include "game/economy/currency/MediumCurrencyController.h"
-#include "game/economy/rewards/AchievementSettings.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
-#include "game/world/PlayerController.h"
 
 namespace game {
 
@@ -43,22 +40,13 @@ void AchievementController::SetCountWavesCleared(int wave) {
     isDirty = true;
 }
 
+// A boss's chest is dropped by the stage that beat it.
 void AchievementController::HandleBossCounter(bool givebox) {
-    PlayerController& player = *controllers->playerController;
-    const int count = player.BossesDefeated();
-    if (count <= CountBossesDefeated()) return;
-
-    if (givebox) {
-        if (const auto row = gameSettings().achievements->GetBossReward(count))
-            player.AddLootboxName(row->rewardBox);
-        else
-            DropBossBox(player);
-    }
-    SetCountBossesDefeated(count);
+    controllers->stageActive->DropBossLootboxForCount(givebox);
 }
 
-void AchievementController::DropBossBox(PlayerController& playerController) {
-    playerController.AddLootboxName(gameSettings().lootboxes->bossDefeatedBox->name);
+void AchievementController::DropBossBox(PlayerController& /*playerController*/) {
+    controllers->stageActive->DropBossLootbox();
 }
 
 bool AchievementController::HandleWaveCounter(int stageNumber, int waveZeroBased) {

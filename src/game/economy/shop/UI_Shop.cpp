@@ -41,7 +41,7 @@ bool UI_Shop::BlockForTutorial() const {
     return !Tutorial().IsInTutorial({BUYLOOTBOX1, BUYLOOTBOX2}) && InfoPopup::BlockForTutorial();
 }
 
-bool UI_Shop::IsTeachingChests() const {
+bool UI_Shop::IsTeachingLootboxes() const {
     return Tutorial().CurrentTutorial() == BUYLOOTBOX2;
 }
 
@@ -59,7 +59,7 @@ void UI_Shop::OpenPage() {
 
 void UI_Shop::HandleUpdate() {
     if (IsNotRunning()) return;
-    if (IsTeachingChests()) contentFocus = FocusOn::Lootboxes;
+    if (IsTeachingLootboxes()) contentFocus = FocusOn::Lootboxes;
     ScrollTo(contentFocus);
     shopSectionDailyDeal->HandleUpdate();
     shopSectionLootbox->HandleUpdate();
@@ -68,7 +68,7 @@ void UI_Shop::HandleUpdate() {
 }
 
 void UI_Shop::Close() {
-    if (IsTeachingChests()) return;
+    if (IsTeachingLootboxes()) return;
     ParticlesHardCurrency()->FreezeTarget();
     ParticlesMediumCurrency()->FreezeTarget();
     InfoPopup::Close();
@@ -107,7 +107,7 @@ void UI_Shop::UpdatePremiumSpace() {
 }
 
 void UI_Shop::OnScroll() {
-    if (!IsTeachingChests()) contentFocus = FocusOn::Free;
+    if (!IsTeachingLootboxes()) contentFocus = FocusOn::Free;
 }
 
 void UI_Shop::ScrollTo(FocusOn focus) {

@@ -61,7 +61,7 @@ public:
     FocusOn contentFocus = FocusOn::Free;
 
 private:
-    bool IsTeachingChests() const;
+    bool IsTeachingLootboxes() const;
     void OnScroll();
     void ScrollTo(FocusOn focus);
     void UpdateOfferPackSection();

@@ -281,9 +281,7 @@ void InfoScript::PushLootboxInfo(std::shared_ptr<LootboxDefinition> definition) 
 }
 
 void InfoScript::PushLootboxOpen() {
-    if (lootboxOpen()->IsRequestedOrVisible()) return;
-    if (ResourcedUI().IsLoaded(LazyScreens::RequestPermission) || ResourcedUI().IsLoaded(LazyScreens::GDPR)) return;
-    lootboxOpen()->ShowModal();
+    if (lootboxOpen()->Push()) controllers->Save();
 }
 
 void InfoScript::CloseCardInspection() {

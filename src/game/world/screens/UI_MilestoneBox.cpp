@@ -52,8 +52,8 @@ void UI_MilestoneBox::UpdateRewardTypeVisuals() {
         onSetGems->SetText(reward.amount);
     } else if (reward.type == Chest) {
         const LootBoxVisuals& art = *artSettings().lootboxes;
-        const Sprite chest = art.Get(reward.lootbox).icon;
-        icon->sprite = chest ? chest : art.Get(LootBoxType::Gift).icon;
+        const Sprite lootboxIcon = art.Get(reward.lootbox).icon;
+        icon->sprite = lootboxIcon ? lootboxIcon : art.Get(LootBoxType::Gift).icon;
     }
 }
 

@@ -100,8 +100,8 @@ protected:
     void Await(const std::function<bool()>& condition, double seconds = 60) {
         const auto poll = [&] {
             if (condition()) return true;
-            while (const auto chest = Hub().playerController->GrabLootbox())
-                Hub().playerController->ConsumeLootbox(*chest);
+            while (const auto lootbox = Hub().playerController->GrabLootbox())
+                Hub().playerController->ConsumeLootbox(*lootbox);
             if (InfoPopup* screen = Hub().infoBox->infoStack; screen && !screen->IsClosing()) screen->ForceClose();
             return false;
         };

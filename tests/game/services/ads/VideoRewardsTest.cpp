@@ -98,7 +98,7 @@ TEST_F(Videos, EveryPlacementPaysOnceForAFinishedVideoAndNothingOtherwise) {
          [] { return Hub().ads->boosts.countExtensionBonusMoney; }},
         {"TowerSpeedExtend", [] { Hub().ads->boosts.AcceptTowerSpeedBonus(); },
          [] { return Hub().ads->boosts.countExtensionBonusTowerSpeed; }},
-        {"FreeLootbox", [] { Hub().ads->AcceptLootboxRV(); }, [] { return Chests(); }},
+        {"FreeLootbox", [] { Hub().ads->AcceptLootboxRV(); }, [] { return QueuedLootboxes(); }},
         {"Moneybag", [] { Hub().ads->AcceptMoneyBag(); }, [] { return Money(); }},
         {"MediumCurrencyBag", [] { Hub().ads->AcceptMediumCurrencyBag(); }, [] { return Crystals(); }},
         {"RouletteBag", [] { Hub().ads->AcceptRouletteBag(); }, [&] { return tower->Level(); }},
@@ -257,7 +257,7 @@ TEST_F(Videos, ABoostIsPaidThoughThePlayerLeftDuringItsVideo) {
                 5);
 }
 
-TEST_F(Videos, AChestVideoSparesOneInterstitial) {
+TEST_F(Videos, ALootboxVideoSparesOneInterstitial) {
     Allow("Skip Interstitial for Video Before");
     int cards = 0;
     Hub().ads->ReceiveExtraLootboxCard(Action<>::Unowned([&] { ++cards; }));
@@ -267,7 +267,7 @@ TEST_F(Videos, AChestVideoSparesOneInterstitial) {
     EXPECT_TRUE(Hub().ads->ShowInterstitial(AdPlacement::FreeLootbox));
 }
 
-TEST_F(Videos, ALevelUpChestAsksForOneInterstitialAMomentLater) {
+TEST_F(Videos, ALevelUpLootboxAsksForOneInterstitialAMomentLater) {
     int interstitials = 0;
     Hub().adController().onInterstitialShown.AddListener(Action<>::Unowned([&] { ++interstitials; }));
     Hub().adController().DelayedInterstitial();

@@ -10,7 +10,7 @@ REGISTER(GoalCompletedPage);
 namespace {
 
 // Lets the screen get out of the chest's way.
-constexpr float kChestDelay = 0.5f;
+constexpr float kLootboxDelay = 0.5f;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void GoalCompletedPage::OpenPage() {
 
 void GoalCompletedPage::ReceiveGoalReward() {
     StageScript* stage = controllers->stageActive;
-    stage->CallAfter(kChestDelay, [stage] { stage->ReceiveGoalReward(true); });
+    stage->CallAfter(kLootboxDelay, [stage] { stage->ReceiveGoalReward(true); });
     Close();
 }
 
