@@ -62,7 +62,7 @@ public:
     void TestTheBox();
 
     void Check() const;
-    HUB_PARTS(ads, cardController, hapticController, infoBox, mediumCurrency, playerController, premium, run,
+    HUB_PARTS(ads, cardController, economy, hapticController, infoBox, mediumCurrency, playerController, premium, run,
               tutorialController);
 
     static void Describe(auto& d) {

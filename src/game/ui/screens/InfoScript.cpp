@@ -281,7 +281,7 @@ void InfoScript::PushLootboxInfo(std::shared_ptr<LootboxDefinition> definition) 
 }
 
 void InfoScript::PushLootboxOpen() {
-    if (lootboxOpen()->Push()) controllers->Save();
+    if (lootboxOpen()->Push()) controllers->run.Save();
 }
 
 void InfoScript::CloseCardInspection() {
