@@ -12,6 +12,7 @@ struct WaveReward;
 // tower spots. It remembers how far it has paid, which is also the record of the highest wave reached.
 class AchievementController : public GameBehaviour {
 public:
+    static constexpr std::string_view SAVE_AchievedStats = "AchievedStats";
     struct AchieveState {
         static void Describe(auto& d) { FIELDS(d, rewardedUpToLevel, rewardedUpToBoss, rewardedUpToWave); }
 

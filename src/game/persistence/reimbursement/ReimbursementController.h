@@ -16,12 +16,14 @@ struct ReimbursmentState {
 // Pays back, in money, a tower layout that an update once lost.
 class ReimbursementController : public PersistedGameBehaviour<ReimbursmentState> {
 public:
+    static constexpr std::string_view SAVE_Reimbursement = "Reimbursement";
+
     BigValue TowerLossReimbursement() const { return towerLossReimbursement; }
     void SetReimburseTowerLoss(bool value);
     void RewardReimbursement();
 
 private:
-    std::string_view PersistedFieldName() const override { return "Reimbursement"; }
+    std::string_view PersistedFieldName() const override { return SAVE_Reimbursement; }
     void OnInitialize() override;
 
     BigValue towerLossReimbursement;

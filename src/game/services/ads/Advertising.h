@@ -15,6 +15,13 @@ class TowerBonusOverview;
 // chest extras. The boost timers count down here. The hub owns it.
 class Advertising : public Tracked, public IAdTracker {
 public:
+    // The boost timers' keys in the preferences.
+    static constexpr std::string_view SAVE_MoneyBoostTime = "MoneyBoostTime";
+    static constexpr std::string_view SAVE_TowerSpeedBoostTime = "TowerSpeedBoostTime";
+    static constexpr std::string_view SAVE_EnemyBoostTime = "EnemyBoostTime";
+    static constexpr std::string_view SAVE_MoneyBoostCounter = "MoneyBoostCounter";
+    static constexpr std::string_view SAVE_TowerSpeedBoostCounter = "TowerSpeedBoostCounter";
+
     Advertising(BaseGameController& hub, IAdvertisingHost& host) : hub(hub), host(host) {}
 
     // Asks for a video. A second request within a second is dropped.
