@@ -42,11 +42,13 @@ public:
         return stored.has_value();
     }
 
-    virtual void SaveData() {
+    // Writes the record into the save store when it changed since it was last written.
+    virtual void Save() {
         if (!stateDirty) return;
         saveGame().SetObject(PersistedFieldName(), state);
         stateDirty = false;
     }
+    void SaveData() { Save(); }
 
 protected:
     virtual void InitializeData() { SetState({}); }

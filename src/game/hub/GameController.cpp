@@ -283,7 +283,7 @@ void GameController::LoadStage() {
 
 void GameController::Load() {
     // The restart may have paid a wave's reward, which reading the record again would drop.
-    mediumCurrency->SaveData();
+    mediumCurrency->Save();
     mediumCurrency->LoadData();
     premium->Load();
     if (premium->ShouldReimburse()) infoBox->PushReimbursement();

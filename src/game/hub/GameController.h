@@ -180,6 +180,9 @@ private:
     Task PeriodicalSaveGame();
     Task SaveBoostsSoon();
     void SaveWithTimers();
+    // Puts the boost timers and the time last seen in the stores, unless they must not change now; false then.
+    // The save that follows flushes them.
+    bool WriteTimers();
     Task Resume();
     // Everything that has to be on the disk if the game never runs another frame.
     void SaveBeforeLeaving();

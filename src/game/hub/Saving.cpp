@@ -53,7 +53,7 @@ void GameController::SaveWithTimers() {
     // One failed save must not end the saving. The timers go too, so that a crash neither takes back a boost
     // nor pays for the time spent playing as time away.
     Log::Guarded([this] {
-        SaveTimers();
+        WriteTimers();
         Save();
     });
 }
@@ -64,47 +64,67 @@ void GameController::SaveBoosts() {
     StartTask(SaveBoostsSoon());
 }
 
+namespace {
+
+// Every saver has the one verb, Save: a part of the hub by its field, or one that the hub reaches through a
+// static, by the function that gives it or that saves it.
+template <auto part>
+void SavePart(GameController& hub) {
+    if constexpr (std::is_member_object_pointer_v<decltype(part)>)
+        (hub.*part)->Save();
+    else if constexpr (std::is_void_v<decltype(part())>)
+        part();
+    else
+        part()->Save();
+}
+
+}  // namespace
+
 std::span<const HubSaver> HubSavers() {
     using Hub = GameController;
     static constexpr HubSaver kSavers[] = {
-        {TournamentState::kSaveKey, &TypeOf<TournamentState>, [](Hub& hub) { hub.tournament->SaveData(); }},
-        {TutorialState::kSaveKey, &TypeOf<TutorialState>, [](Hub& hub) { hub.tutorialController->Save(); }},
-        {"the island's own", &TypeOf<StageState>, [](Hub& hub) { hub.stageActive->Save(true); }},
-        {PlayerController::SAVE_PlayerID, &TypeOf<PlayerController::PlayerState>,
-         [](Hub& hub) { hub.playerController->Save(); }},
-        {"MediumCurrency", &TypeOf<MediumCurrencyState>, [](Hub& hub) { hub.mediumCurrency->SaveData(); }},
-        {PremiumCurrencyController::kSaveKey, &TypeOf<PremiumCurrencyState>, [](Hub& hub) { hub.premium->Save(); }},
-        {"CardCollection", &TypeOf<OrderedMap<CardID, std::shared_ptr<CardData>>>,
-         [](Hub& hub) { hub.cardController->Save(); }},
-        {"AchievedStats", &TypeOf<AchievementController::AchieveState>, [](Hub& hub) { hub.achievements->Save(); }},
-        {OfferState::kSaveKey, &TypeOf<OfferState>, [](Hub& hub) { hub.offerController->Save(); }},
-        {"Reimbursement", &TypeOf<ReimbursmentState>, [](Hub& hub) { hub.reimbursement->SaveData(); }},
-        {"IAP_EventStats", &TypeOf<Purchaser::IAPEventStats>,
-         [](Hub&) { GameController::purchaserIAP()->SaveEventStats(); }},
-        {"the boost tracks' own", &TypeOf<BoosterRewardState>, [](Hub& hub) { hub.adRewards->Save(); }},
-        {Analytics::SAVE_Analytics, &TypeOf<AnalyticsData>, [](Hub&) { Analytics::Save(); }},
-        {"LatestAppVersion", nullptr, [](Hub&) { GameController::SaveLatestVersion(); }},
+        {TournamentState::SAVE_Tournaments, &TypeOf<TournamentState>, &SavePart<&Hub::tournament>},
+        {TutorialState::SAVE_TutorialState, &TypeOf<TutorialState>, &SavePart<&Hub::tutorialController>},
+        {"the island's own", &TypeOf<StageState>, &SavePart<&Hub::stageActive>},
+        {PlayerController::SAVE_PlayerID, &TypeOf<PlayerController::PlayerState>, &SavePart<&Hub::playerController>},
+        {MediumCurrencyController::SAVE_MediumCurrency, &TypeOf<MediumCurrencyState>, &SavePart<&Hub::mediumCurrency>},
+        {PremiumCurrencyController::SAVE_PremiumCurrency, &TypeOf<PremiumCurrencyState>, &SavePart<&Hub::premium>},
+        {CardController::SAVE_CardCollection, &TypeOf<OrderedMap<CardID, std::shared_ptr<CardData>>>,
+         &SavePart<&Hub::cardController>},
+        {AchievementController::SAVE_AchievedStats, &TypeOf<AchievementController::AchieveState>,
+         &SavePart<&Hub::achievements>},
+        {OfferState::SAVE_OfferState, &TypeOf<OfferState>, &SavePart<&Hub::offerController>},
+        {ReimbursementController::SAVE_Reimbursement, &TypeOf<ReimbursmentState>, &SavePart<&Hub::reimbursement>},
+        {Purchaser::SAVE_IAPEventStats, &TypeOf<Purchaser::IAPEventStats>, &SavePart<&Hub::purchaserIAP>},
+        {"the boost tracks' own", &TypeOf<BoosterRewardState>, &SavePart<&Hub::adRewards>},
+        {Analytics::SAVE_Analytics, &TypeOf<AnalyticsData>, &SavePart<&Analytics::Save>},
+        {"LatestAppVersion", nullptr, &SavePart<&Hub::SaveLatestVersion>},
     };
     return kSavers;
 }
 
 void GameController::Save() {
     if (!initialized || blockSavegame) return;
+    // Each part writes its record into the stores, and then the stores are flushed, once for the whole save.
     for (const HubSaver& saver : HubSavers()) saver.save(*this);
     AppController()->Save();
 }
 
 void GameController::SaveTimers() {
+    if (WriteTimers()) preferences().Save();
+}
+
+bool GameController::WriteTimers() {
     // In the background the timers were saved on the way there, and saving again would erase the absence.
-    if (!initialized || blockSavegame || isInBackground) return;
+    if (!initialized || blockSavegame || isInBackground) return false;
     Analytics::LogLastSeen(CurrentTime());
-    preferences().SetFloat("MoneyBoostTime", ads->boosts.timerBonusMoney);
-    preferences().SetFloat("TowerSpeedBoostTime", ads->boosts.timerBonusTowerSpeed);
-    preferences().SetInt("MoneyBoostCounter", ads->boosts.countExtensionBonusMoney);
-    preferences().SetInt("TowerSpeedBoostCounter", ads->boosts.countExtensionBonusTowerSpeed);
-    preferences().SetFloat("EnemyBoostTime", ads->boosts.timerBonusEnemyHealth);
+    preferences().SetFloat(Boosts::SAVE_MoneyBoostTime, ads->boosts.timerBonusMoney);
+    preferences().SetFloat(Boosts::SAVE_TowerSpeedBoostTime, ads->boosts.timerBonusTowerSpeed);
+    preferences().SetInt(Boosts::SAVE_MoneyBoostCounter, ads->boosts.countExtensionBonusMoney);
+    preferences().SetInt(Boosts::SAVE_TowerSpeedBoostCounter, ads->boosts.countExtensionBonusTowerSpeed);
+    preferences().SetFloat(Boosts::SAVE_EnemyBoostTime, ads->boosts.timerBonusEnemyHealth);
     WriteTimeLastSeen();
-    preferences().Save();
+    return true;
 }
 
 void GameController::WriteTimeLastSeen() {
@@ -121,7 +141,7 @@ DateTime GameController::ReadTimeLastSeen() {
 
 void GameController::SaveBeforeLeaving() {
     economy->DeliverWaitingGrants();
-    SaveTimers();
+    WriteTimers();
     Save();
 }
 

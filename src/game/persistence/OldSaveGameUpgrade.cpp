@@ -27,7 +27,7 @@ void UpgradeStages(const std::vector<Ref<StageScript>>& stages, ISaveController&
 
 // The minimum date when the offer never started.
 DateTime LoadOfferTime(const ISaveController& saveGame) {
-    const std::string text = saveGame.GetString(PremiumCurrencyController::kSaveKey);
+    const std::string text = saveGame.GetString(PremiumCurrencyController::SAVE_PremiumCurrency);
     if (text.empty() || !Base64::Decode(text)) {
         DevLog::LogError(nullptr, "[Save Upgrade] issue with loading StarterPack\n{0}",
                          "the gems have no readable record");
@@ -38,12 +38,12 @@ DateTime LoadOfferTime(const ISaveController& saveGame) {
 }
 
 void SaveOfferTime(ISaveController& saveGame, DateTime started) {
-    OfferState state = saveGame.GetObject<OfferState>(OfferState::kSaveKey).value_or(OfferState{});
+    OfferState state = saveGame.GetObject<OfferState>(OfferState::SAVE_OfferState).value_or(OfferState{});
     if (state.currentOffer != IAP_OfferID::None) return;
     state.eventOffer = IAP_OfferID::StarterPack;
     state.offerStarted = started;
     state.startedOffer = true;
-    saveGame.SetObject(OfferState::kSaveKey, state);
+    saveGame.SetObject(OfferState::SAVE_OfferState, state);
 }
 
 }  // namespace

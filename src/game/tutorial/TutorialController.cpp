@@ -25,8 +25,8 @@ REGISTER(TutorialController);
 
 bool TutorialController::LoadTutorialState(ISaveController& saveGame, ISaveController& secureSave,
                                            TutorialState& state) {
-    if (secureSave.HasKey(TutorialState::kSaveKey)) {
-        const auto saved = secureSave.GetObject<TutorialState>(TutorialState::kSaveKey);
+    if (secureSave.HasKey(TutorialState::SAVE_TutorialState)) {
+        const auto saved = secureSave.GetObject<TutorialState>(TutorialState::SAVE_TutorialState);
         state = saved.value_or(TutorialState{});
         return !saved;
     }
@@ -49,7 +49,7 @@ void TutorialController::LoadTutorialState() {
 }
 
 void TutorialController::Save() {
-    if (std::exchange(isStateDirty, false)) saveGame().SetObject(TutorialState::kSaveKey, state);
+    if (std::exchange(isStateDirty, false)) saveGame().SetObject(TutorialState::SAVE_TutorialState, state);
 }
 
 TutorialState& TutorialController::EditState() {

@@ -9,7 +9,7 @@ class ISaveController;
 
 // What is saved of the tutorial: the step, the step that an injected flow returns to, and what has been taught.
 struct TutorialState {
-    static constexpr std::string_view kSaveKey = "tutorial_state";
+    static constexpr std::string_view SAVE_TutorialState = "tutorial_state";
 
     // Fills the record from the separate keys that older versions wrote; false when there are none.
     bool ImportOldData(ISaveController& savegame);

@@ -40,7 +40,7 @@ TEST_F(Currency, SpendingIsExactAndNeverOverdraws) {
 
 TEST_F(Currency, GemsOfOlderVersionsAreImportedUnlessUnreadable) {
     for (const auto& [text, gems] : {std::pair{"1.5", 1500}, {"lots", 0}, {"inf", 0}}) {
-        Hub().saveGame().DeleteKey(PremiumCurrencyController::kSaveKey);
+        Hub().saveGame().DeleteKey(PremiumCurrencyController::SAVE_PremiumCurrency);
         Hub().preferences().SetString("PlayerPremiumCurrencyValue", text);
         Hub().preferences().SetString("PlayerPremiumCurrencyExponent", "3");
         Hub().premium->Load();
@@ -145,7 +145,7 @@ TEST_F(Currency, SettingTheDeviceClockEarnsNothing) {
 
 TEST_F(Currency, TheFirstGemsPayOnceAndLeadIntoTheLootboxLesson) {
     Hub().Save();
-    Hub().saveGame().DeleteKey(OfferState::kSaveKey);
+    Hub().saveGame().DeleteKey(OfferState::SAVE_OfferState);
     TutorialState& lessons = Hub().tutorialController->EditState();
     lessons.hasUnlockedFreeGems = false;
     lessons.currentTutorial = TutorialStage::PLAYING5;

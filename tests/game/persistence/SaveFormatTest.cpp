@@ -213,8 +213,8 @@ TEST_F(SaveFormat, ARecordsMomentMoreThanADayAheadOfTheClockIsADamagedField) {
         offer.currentOffer = IAP_OfferID::MediumA;
         offer.startedOffer = true;
         offer.offerStarted = test.when;
-        store->SetObject(OfferState::kSaveKey, offer);
-        const std::optional<OfferState> read = store->GetObject<OfferState>(OfferState::kSaveKey);
+        store->SetObject(OfferState::SAVE_OfferState, offer);
+        const std::optional<OfferState> read = store->GetObject<OfferState>(OfferState::SAVE_OfferState);
         ASSERT_TRUE(read) << test.name;
         EXPECT_EQ(read->offerStarted, test.kept ? test.when : DateTime{}) << test.name;
         EXPECT_EQ(read->currentOffer, IAP_OfferID::MediumA) << test.name;

@@ -349,7 +349,7 @@ TEST_F(TutorialFlowTest, TheFirstLootboxLessonsShopOpensBeforeTheStarterPackWhat
     Tutorial().EditState().currentTutorial = PLAYING5;
     Hub().Save();
     Hub().blockSavegame = true;
-    BaseGameController::saveGame().SetObject(OfferState::kSaveKey, OfferState{});
+    BaseGameController::saveGame().SetObject(OfferState::SAVE_OfferState, OfferState{});
     Hub().AppController()->Save();
     Frame();
     KillAndRelaunch();

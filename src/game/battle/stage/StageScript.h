@@ -58,6 +58,8 @@ public:
     StageState& State() const;
     virtual void Save(bool saveTowerSetup);
     virtual void SaveState(std::string_view id);
+    // The whole island: where its towers stand, then its record.
+    void Save() { Save(true); }
     template <class T = StageState>
     static std::shared_ptr<T> LoadStageState(ISaveController& secureSave, std::string_view stageID) {
         std::optional<T> record = secureSave.GetObject<T>(stageID);

@@ -27,8 +27,7 @@ REGISTER(CardController);
 
 namespace {
 
-constexpr std::string_view kCollectionKey = "CardCollection";
-constexpr std::string_view kActiveSlotsKey = "CardActiveSlots";
+constexpr std::string_view SAVE_CardActiveSlots = "CardActiveSlots";
 constexpr float kRecountRetryDelay = 0.1f;
 // Far beyond any play. It keeps the sums on a damaged level from overflowing.
 constexpr int kHighestSaneLevel = 10000;
@@ -72,7 +71,7 @@ void CardController::OnInitialize() {
 
 void CardController::LoadCollection() {
     collection.clear();
-    for (const auto& [id, card] : saveGame().GetObject<Collection>(kCollectionKey).value_or(Collection{})) {
+    for (const auto& [id, card] : saveGame().GetObject<Collection>(SAVE_CardCollection).value_or(Collection{})) {
         if (!card) continue;
         card->cardID = id;
         card->level = std::clamp(card->level, 0, kHighestSaneLevel);
@@ -82,7 +81,7 @@ void CardController::LoadCollection() {
 
 void CardController::LoadActiveSlots() {
     activeSlots = {};
-    const std::string saved = saveGame().GetString(kActiveSlotsKey);
+    const std::string saved = saveGame().GetString(SAVE_CardActiveSlots);
     std::string_view rest = saved;
     for (auto& slot : activeSlots) {
         const std::string_view entry = rest.substr(0, rest.find(';'));
@@ -105,7 +104,7 @@ void CardController::Save() {
 
 void CardController::SaveCollection() {
     if (!std::exchange(save_dirtyCollection, false)) return;
-    saveGame().SetObject(kCollectionKey, collection);
+    saveGame().SetObject(SAVE_CardCollection, collection);
     controllers->run.CallNextFrame("CheckForLevelUpAvailability", {this, &CardController::CheckForLevelUpAvailability});
 }
 
@@ -122,7 +121,7 @@ void CardController::SaveActiveSlots() {
         text += ';';
     }
     text.erase(text.find_last_not_of(';') + 1);
-    saveGame().SetString(kActiveSlotsKey, text);
+    saveGame().SetString(SAVE_CardActiveSlots, text);
     Analytics::LogActiveCardsChanged(ids);
 }
 

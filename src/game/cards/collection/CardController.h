@@ -22,6 +22,7 @@ struct TowerData;
 class CardController : public GameBehaviour, public ICardCollection {
 public:
     static constexpr int kSlotCount = 4;
+    static constexpr std::string_view SAVE_CardCollection = "CardCollection";
 
     // What a card's state asks when it levels up: the settings' tables, the crystals, the analytics and the save.
     const CardLevelUpRequirement* GetCardLevelUpRequirement(const CardSetup& definition, int level) const override;

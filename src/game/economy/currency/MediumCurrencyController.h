@@ -28,7 +28,8 @@ public:
 
     void OnInitialize() override;
     bool LoadData() override;
-    std::string_view PersistedFieldName() const override { return "MediumCurrency"; }
+    static constexpr std::string_view SAVE_MediumCurrency = "MediumCurrency";
+    std::string_view PersistedFieldName() const override { return SAVE_MediumCurrency; }
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -41,7 +41,7 @@ double NumberOrZero(const std::string& text) {
 
 void PremiumCurrencyController::Load() {
     levels.reset();
-    state = saveGame().GetObject<PremiumCurrencyState>(kSaveKey);
+    state = saveGame().GetObject<PremiumCurrencyState>(SAVE_PremiumCurrency);
     if (!state) {
         state.emplace(PremiumCurrencyState{});
         ConvertToSecure();
@@ -56,7 +56,7 @@ void PremiumCurrencyController::Load() {
 
 void PremiumCurrencyController::Save() {
     if (!state || !state->isDirty) return;
-    saveGame().SetObject(kSaveKey, *state);
+    saveGame().SetObject(SAVE_PremiumCurrency, *state);
     state->isDirty = false;
 }
 

@@ -14,7 +14,7 @@ namespace game {
 // deal (DailyDeal.cpp) and the free gift chest (GiftChest.cpp).
 class PremiumCurrencyController : public GameBehaviour {
 public:
-    static constexpr const char* kSaveKey = "PremiumCurrency";
+    static constexpr const char* SAVE_PremiumCurrency = "PremiumCurrency";
 
     void Load();
     void Save();

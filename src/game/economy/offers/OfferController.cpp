@@ -32,7 +32,7 @@ bool OwnsStarterPack() {
 
 void OfferController::LoadState() {
     BaseGameController::purchaserIAP()->ConnectStore(*gameSettings().iapSettings);
-    state = saveGame().GetObject<OfferState>(OfferState::kSaveKey);
+    state = saveGame().GetObject<OfferState>(OfferState::SAVE_OfferState);
     const bool isNew = !state;
     if (isNew) state.emplace().save_dirtyState = true;
     if (heldTrigger != 0 && state->nextOfferTrigger == 0) SetOfferTrigger(heldTrigger);
@@ -46,7 +46,7 @@ void OfferController::Save() {
 
 void OfferController::SaveState(bool force) {
     if (std::exchange(state.value().save_dirtyState, false) || force)
-        saveGame().SetObject(OfferState::kSaveKey, *state);
+        saveGame().SetObject(OfferState::SAVE_OfferState, *state);
 }
 
 const IAPOfferPackData* OfferController::CurrentOfferData() const {

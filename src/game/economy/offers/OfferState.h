@@ -8,7 +8,7 @@ namespace game {
 // The saved position on the offer ladder. The starter pack and the event offer stand outside the
 // ladder, and hide its current offer while they run.
 struct OfferState {
-    static constexpr const char* kSaveKey = "OfferState";
+    static constexpr const char* SAVE_OfferState = "OfferState";
 
     IAP_OfferID ActiveOffer() const { return eventOffer != IAP_OfferID::None ? eventOffer : currentOffer; }
     void SetActiveOffer(IAP_OfferID offer);

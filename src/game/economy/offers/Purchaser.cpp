@@ -19,7 +19,6 @@ REGISTER(Purchaser);
 namespace {
 
 constexpr std::string_view kStarterPackKey = "boughtStarterPack";
-constexpr std::string_view kEventStatsKey = "IAP_EventStats";
 
 }  // namespace
 
@@ -29,15 +28,15 @@ void Purchaser::SelfAssign(AppController& controller) {
 
 void Purchaser::OnInitialize() {
     boughtStarterPack = saveGame().GetInt(kStarterPackKey) > 0;
-    iapEventStats = saveGame().GetObject<IAPEventStats>(kEventStatsKey);
+    iapEventStats = saveGame().GetObject<IAPEventStats>(SAVE_IAPEventStats);
 }
 
-void Purchaser::SaveEventStats() {
+void Purchaser::Save() {
     if (!iapEventStats || iapEventStats->IsEmpty()) {
         iapEventStats.reset();
-        saveGame().DeleteKey(kEventStatsKey);
+        saveGame().DeleteKey(SAVE_IAPEventStats);
     } else if (std::exchange(iapEventStats->save_dirty, false)) {
-        saveGame().SetObject(kEventStatsKey, *iapEventStats);
+        saveGame().SetObject(SAVE_IAPEventStats, *iapEventStats);
     }
 }
 

@@ -14,6 +14,7 @@ struct IAPSettings;
 // a purchase that completes away from the battle waits here until there is one again.
 class Purchaser : public AppBehaviour {
 public:
+    static constexpr std::string_view SAVE_IAPEventStats = "IAP_EventStats";
     // Event boosts that were bought and that the event stage has not used yet.
     struct IAPEventStats {
         // Declared, so that the record counts as default-constructible while Purchaser, which holds one, is still
@@ -30,7 +31,7 @@ public:
     };
 
     void OnInitialize() override;
-    void SaveEventStats();
+    void Save();
     // Null when there are none.
     IAPEventStats* ConsumableEventStats() { return iapEventStats ? &*iapEventStats : nullptr; }
     IAPEventStats& ConsumableEventStatsHandler();

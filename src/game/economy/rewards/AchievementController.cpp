@@ -14,20 +14,16 @@ namespace game {
 
 REGISTER(AchievementController);
 
-namespace {
-constexpr std::string_view kSaveKey = "AchievedStats";
-}
-
 void AchievementController::OnInitialize() {
     // Reading over unsaved marks would pay their rewards a second time.
     if (isDirty) return;
-    const std::optional<AchieveState> stored = saveGame().GetObject<AchieveState>(kSaveKey);
+    const std::optional<AchieveState> stored = saveGame().GetObject<AchieveState>(SAVE_AchievedStats);
     state = stored.value_or(AchieveState{.rewardedUpToLevel = 0});
     isDirty = !stored;
 }
 
 void AchievementController::Save() {
-    if (std::exchange(isDirty, false)) saveGame().SetObject(kSaveKey, state);
+    if (std::exchange(isDirty, false)) saveGame().SetObject(SAVE_AchievedStats, state);
 }
 
 void AchievementController::SetCountBossesDefeated(int count) {

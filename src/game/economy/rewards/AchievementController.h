@@ -13,6 +13,8 @@ struct WaveReward;
 class AchievementController : public GameBehaviour {
 public:
     HUB_PARTS(mediumCurrency, playerController, stageActive, uiController);
+
+    static constexpr std::string_view SAVE_AchievedStats = "AchievedStats";
     struct AchieveState {
         static void Describe(auto& d) { FIELDS(d, rewardedUpToLevel, rewardedUpToBoss, rewardedUpToWave); }
 

@@ -17,12 +17,15 @@ struct ReimbursmentState {
 class ReimbursementController : public PersistedGameBehaviour<ReimbursmentState> {
 public:
     HUB_PARTS(economy, infoBox);
+
+    static constexpr std::string_view SAVE_Reimbursement = "Reimbursement";
+
     BigValue TowerLossReimbursement() const { return towerLossReimbursement; }
     void SetReimburseTowerLoss(bool value);
     void RewardReimbursement();
 
 private:
-    std::string_view PersistedFieldName() const override { return "Reimbursement"; }
+    std::string_view PersistedFieldName() const override { return SAVE_Reimbursement; }
     void OnInitialize() override;
 
     BigValue towerLossReimbursement;

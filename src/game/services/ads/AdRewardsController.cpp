@@ -15,8 +15,8 @@ void AdRewardsController::OnInitialize() {
 
 void AdRewardsController::Save() {
     onSave.Invoke();
-    towerSpeedTrack.SaveData();
-    moneyTrack.SaveData();
+    towerSpeedTrack.Save();
+    moneyTrack.Save();
 }
 
 void AdRewardsController::HandleReward(CurrencyType currencyType, int reward, ResourceItemType type,

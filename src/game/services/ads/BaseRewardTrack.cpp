@@ -19,7 +19,7 @@ void BaseRewardTrack::LoadState() {
     isSaveDirty = !stored;
 }
 
-void BaseRewardTrack::SaveData() {
+void BaseRewardTrack::Save() {
     if (std::exchange(isSaveDirty, false)) GameBehaviour::saveGame().SetObject(TrackingName(), state);
 }
 

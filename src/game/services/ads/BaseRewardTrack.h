@@ -22,7 +22,8 @@ struct BoosterRewardState : AdRewardState {
 class BaseRewardTrack : public AdRewardTracker<BoosterRewardState> {
 public:
     void Initialize(AdRewardsController& owner);
-    void SaveData();
+    void Save();
+    void SaveData() { Save(); }
 
     int RewardGoal() const override;
     virtual const AdReward& Data() const = 0;

@@ -21,9 +21,7 @@ using enum Analytics::RVLogType;
 
 namespace {
 
-constexpr std::string_view kMoneyCounterKey = "MoneyBoostCounter";
-constexpr std::string_view kTowerCounterKey = "TowerSpeedBoostCounter";
-constexpr std::string_view kOpenedTowerSpeedKey = "OpenedTowerSpeedBonus";
+constexpr std::string_view SAVE_OpenedTowerSpeedBonus = "OpenedTowerSpeedBonus";
 
 const AdSettings& Settings(const BaseGameController& hub) {
     return *hub.gameSettings->adSettings;
@@ -42,11 +40,12 @@ float LoadSeconds(std::string_view key) {
 
 void Boosts::LoadBonusTimers() {
     const int cap = Settings(hub).countMaximumExtensionBonus;
-    timerBonusMoney = LoadSeconds("MoneyBoostTime");
-    timerBonusTowerSpeed = LoadSeconds("TowerSpeedBoostTime");
-    timerBonusEnemyHealth = LoadSeconds("EnemyBoostTime");
-    countExtensionBonusMoney = std::clamp(BaseGameController::preferences().GetInt(kMoneyCounterKey), 0, cap);
-    countExtensionBonusTowerSpeed = std::clamp(BaseGameController::preferences().GetInt(kTowerCounterKey), 0, cap);
+    timerBonusMoney = LoadSeconds(SAVE_MoneyBoostTime);
+    timerBonusTowerSpeed = LoadSeconds(SAVE_TowerSpeedBoostTime);
+    timerBonusEnemyHealth = LoadSeconds(SAVE_EnemyBoostTime);
+    countExtensionBonusMoney = std::clamp(BaseGameController::preferences().GetInt(SAVE_MoneyBoostCounter), 0, cap);
+    countExtensionBonusTowerSpeed =
+        std::clamp(BaseGameController::preferences().GetInt(SAVE_TowerSpeedBoostCounter), 0, cap);
 }
 
 void Boosts::RecalculateBonusTimers() {
@@ -61,7 +60,7 @@ void Boosts::RecalculateBonusTimers() {
         timerBonusMoney = std::max(timerBonusMoney - elapsed, 0.0f);
         if (!IsBonusMoneyActive()) {
             ResetMoneyBonusButton(true);
-            BaseGameController::preferences().SetInt(kMoneyCounterKey, 0);
+            BaseGameController::preferences().SetInt(SAVE_MoneyBoostCounter, 0);
         }
         ui.RecalculateMoneyBonus(countExtensionBonusMoney);
         if (IsBonusMoneyMaxed()) shownExtendBonusMoney = false;
@@ -74,7 +73,7 @@ void Boosts::RecalculateBonusTimers() {
         timerBonusEnemyHealth -= elapsed;
         if (!IsBonusTowerSpeedActive()) {
             ResetTowerSpeedBonusButton(true);
-            BaseGameController::preferences().SetInt(kTowerCounterKey, 0);
+            BaseGameController::preferences().SetInt(SAVE_TowerSpeedBoostCounter, 0);
         }
         ui.RecalculateTowerBonus();
         ui.UpdateTowerSpeedBonusCombo(countExtensionBonusTowerSpeed);
@@ -288,7 +287,7 @@ void Boosts::RewardTowerSpeedBonus() {
     hub.tutorialController->SetTowerSpeedTutorialCompleted();
     videos.HideWaitForAdScreen(true);
     videos.FinishWatchingAd();
-    BaseGameController::preferences().SetInt(kOpenedTowerSpeedKey, 1);
+    BaseGameController::preferences().SetInt(SAVE_OpenedTowerSpeedBonus, 1);
     Analytics::LogRV(Used, AdPlacement::towerspeed, 0);
     CalculateToweSpeedBonus();
 }
@@ -308,7 +307,7 @@ void Boosts::RewardTowerSpeedBonusByUseDiamond() {
         CalculateToweSpeedBonusExtension();
         hub.adRewards->OnReward(AdPlacement::TowerSpeedExtend);
     } else {
-        BaseGameController::preferences().SetInt(kOpenedTowerSpeedKey, 1);
+        BaseGameController::preferences().SetInt(SAVE_OpenedTowerSpeedBonus, 1);
         CalculateToweSpeedBonus();
         hub.adRewards->OnReward(AdPlacement::towerspeed);
     }
@@ -318,7 +317,7 @@ void Boosts::GrantFTUETowerSpeedBonus(TowerBonusOverview& page) {
     if (hub.tutorialController->HasUsedTowerSpeedBonus()) return;
     videos.HideWaitForAdScreen(true);
     videos.FinishWatchingAd();
-    BaseGameController::preferences().SetInt(kOpenedTowerSpeedKey, 1);
+    BaseGameController::preferences().SetInt(SAVE_OpenedTowerSpeedBonus, 1);
     countExtensionBonusTowerSpeed = 1;
     timerBonusEnemyHealth = Lengths(hub).tutorialTowerSpeedTime;
     StartTowerSpeedBoost(timerBonusEnemyHealth);

@@ -14,6 +14,13 @@ class TowerBonusOverview;
 // asks for the videos.
 class Boosts : public Tracked {
 public:
+    // The timers' keys in the preferences.
+    static constexpr std::string_view SAVE_MoneyBoostTime = "MoneyBoostTime";
+    static constexpr std::string_view SAVE_TowerSpeedBoostTime = "TowerSpeedBoostTime";
+    static constexpr std::string_view SAVE_EnemyBoostTime = "EnemyBoostTime";
+    static constexpr std::string_view SAVE_MoneyBoostCounter = "MoneyBoostCounter";
+    static constexpr std::string_view SAVE_TowerSpeedBoostCounter = "TowerSpeedBoostCounter";
+
     Boosts(BaseGameController& hub, IAdvertisingHost& host, Advertising& videos)
         : hub(hub), host(host), videos(videos) {}
 

@@ -46,7 +46,7 @@ void EventIsland::LoadState() {
     }
     lockedWindow->Hide();
     ReadState();
-    tournamentState = secureSave().GetObject<TournamentState>(TournamentState::kSaveKey);
+    tournamentState = secureSave().GetObject<TournamentState>(TournamentState::SAVE_Tournaments);
     if (!tournamentState || !tournamentState->currentTournament) return Hide();
 
     GatherTournamentInfo();
@@ -128,7 +128,7 @@ void EventIsland::ForceEventTime() {
     const TimeSpan length = tournamentState->timeEnd - tournamentState->timeStart;
     tournamentState->timeStart = startTime = BaseGameController::CurrentTime();
     tournamentState->timeEnd = endTime = startTime + length;
-    secureSave().SetObject(TournamentState::kSaveKey, *tournamentState);
+    secureSave().SetObject(TournamentState::SAVE_Tournaments, *tournamentState);
 
     // The hub writes its own copy of the profile when the player leaves.
     if (auto& own = worldMapController->playerState) own->hasForcedFirstEvent = true;

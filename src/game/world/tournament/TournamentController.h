@@ -81,7 +81,7 @@ public:
     bool LoadData() override;
 
 protected:
-    std::string_view PersistedFieldName() const override { return TournamentState::kSaveKey; }
+    std::string_view PersistedFieldName() const override { return TournamentState::SAVE_Tournaments; }
     void OnInitialize() override;
 
 private:

@@ -8,7 +8,7 @@ namespace game {
 
 // The saved record of the one tournament that the player is in: its window, its contestants and its milestones.
 struct TournamentState {
-    static constexpr std::string_view kSaveKey = "tournaments";
+    static constexpr std::string_view SAVE_Tournaments = "tournaments";
 
     struct MilestoneState {
         static void Describe(auto& d) { FIELDS(d, unlocked, shownUnlockSequence, claimed); }

@@ -57,7 +57,11 @@ CardID FirstCardOf(TowerType type) {
 }  // namespace
 
 void TowerSpotController::SaveTowerSetup() {
-    auto& saved = controller->State().towers;
+    SaveTowerSetup(controller->State());
+}
+
+void TowerSpotController::SaveTowerSetup(StageState& record) const {
+    auto& saved = record.towers;
     auto& layout = saved ? *saved : saved.emplace();
     layout.clear();
     for (const Ref<TowerLocationScript>& spot : spotsTowerAll)

@@ -7,6 +7,7 @@
 namespace game {
 
 class StageScript;
+struct StageState;
 enum class CardID;
 
 // The spots of one stage: which are open, which are free and who stands on them. It writes that layout into the
@@ -48,6 +49,8 @@ public:
     bool HandleAutoMerge();
 
     void SaveTowerSetup();
+    // Writes where the towers stand into the island's record.
+    void SaveTowerSetup(StageState& record) const;
     void LoadTowerSetup(bool placeInitialTowers, bool tryToLoadOldData);
     void AddUnplaceableTower(const TowerData& record) { unplacedTowers.push_back(record); }
     bool HasUnplacedTowers() const { return !unplacedTowers.empty(); }
