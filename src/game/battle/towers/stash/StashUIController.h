@@ -44,7 +44,7 @@ public:
     Ref<Object> redflash;
 
 protected:
-    void OnInitialize() override { buttonRoulette->Initialize(*this); }
+    void OnInitialize() override;
 
 private:
     struct ComingMoney {
@@ -54,6 +54,8 @@ private:
     };
 
     void OnUpdate() override;
+    // Hears every change of the island's money.
+    void ShowMoneyChange(const BigValue& money, const BigValue& gained);
     void Announce(StringEvent& event, const BigValue& amount);
 
     Ref<Animator> animator;
