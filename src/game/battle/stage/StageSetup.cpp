@@ -166,7 +166,7 @@ void StageScript::LoadTowerSetup() {
 }
 
 void StageScript::SaveTowerSetup() {
-    if (loadedTowers) spots->SaveTowerSetup();
+    if (loadedTowers) spots->WriteTowerSetup(State().towers);
 }
 
 void StageScript::PlacePathEndParticle() {

@@ -57,7 +57,10 @@ CardID FirstCardOf(TowerType type) {
 }  // namespace
 
 void TowerSpotController::SaveTowerSetup() {
-    auto& saved = controller->State().towers;
+    WriteTowerSetup(controller->State().towers);
+}
+
+void TowerSpotController::WriteTowerSetup(std::optional<SerializableDictionary<std::string, TowerData>>& saved) const {
     auto& layout = saved ? *saved : saved.emplace();
     layout.clear();
     for (const Ref<TowerLocationScript>& spot : spotsTowerAll)

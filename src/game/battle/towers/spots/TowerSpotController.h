@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/persistence/SerializableDictionary.h"
 #include "game/battle/towers/TowerData.h"
 #include "game/battle/towers/spots/TrashScript.h"
 
@@ -47,7 +48,10 @@ public:
     // Merges the first pair of equal towers in the stash, if there is one.
     bool HandleAutoMerge();
 
+    // Into the stage's record.
     void SaveTowerSetup();
+    // What stands on the spots, and what waits for one, as a stage record's layout.
+    void WriteTowerSetup(std::optional<SerializableDictionary<std::string, TowerData>>& layout) const;
     void LoadTowerSetup(bool placeInitialTowers, bool tryToLoadOldData);
     void AddUnplaceableTower(const TowerData& record) { unplacedTowers.push_back(record); }
     bool HasUnplacedTowers() const { return !unplacedTowers.empty(); }
