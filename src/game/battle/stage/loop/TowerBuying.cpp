@@ -30,9 +30,9 @@ bool TowerBuying::CanBuy() const {
 }
 
 TowerBuying::Result TowerBuying::Buy() {
-    BaseGameController& hub = *level.controllers;
-    StageScript& stage = *hub.stageActive;
-    IslandMoney& money = hub.economy->islandMoney;
+    const auto& hub = level.controllers;
+    StageScript& stage = *hub->stageActive;
+    IslandMoney& money = hub->economy->islandMoney;
     const bool isFull = stage.spots->IsStashFull();
     const BigValue price = stage.GetRoulettePrice();
     if (!money.CanAfford(price)) return isFull ? Result::StashFull : Result::Refused;
@@ -63,16 +63,16 @@ void TowerBuying::EndBuyingLessons() {
 }
 
 std::shared_ptr<TowerCardState> TowerBuying::DrawCard() {
-    BaseGameController& hub = *level.controllers;
-    std::vector<std::shared_ptr<TowerCardState>> cards = hub.cardController->filledSlots();
+    const auto& hub = level.controllers;
+    std::vector<std::shared_ptr<TowerCardState>> cards = hub->cardController->filledSlots();
     if (cards.empty()) return nullptr;
 
     // The tutorial's merges need towers of one family.
-    if (!hub.tutorialController->CompletedFirstSteps())
+    if (!hub->tutorialController->CompletedFirstSteps())
         for (const auto& card : cards)
             if (card->towerType == TowerType::STC) return card;
 
-    if (auto promised = hub.stageActive->GetNextTower(cards)) {
+    if (auto promised = hub->stageActive->GetNextTower(cards)) {
         soldTower = TowerType::NONE;
         return promised;
     }
@@ -85,10 +85,10 @@ std::shared_ptr<TowerCardState> TowerBuying::DrawCard() {
 }
 
 void TowerBuying::Place(const std::shared_ptr<TowerCardState>& card, TowerLocationScript& spot, bool keepPromise) {
-    BaseGameController& hub = *level.controllers;
-    StageScript& stage = *hub.stageActive;
+    const auto& hub = level.controllers;
+    StageScript& stage = *hub->stageActive;
     level.towers->Spawn(spot, card, stage.LevelRoulette(), level.countTowersBought, false);
-    hub.autoMerging->OnTowerChanges();
+    hub->autoMerging->OnTowerChanges();
     BaseGameController::preferences().SetInt(kTowersBought, ++level.countTowersBought);
     stage.SaveTowerSetup();
     if (!keepPromise) stage.SetNextTower(TowerType::NONE);
