@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/base/interfaces/ICurrencyBalances.h"
 #include "game/base/values/BigValue.h"
+#include "game/economy/currency/IslandMoney.h"
 #include "game/economy/rewards/WaitingGrants.h"
 
 namespace game {
@@ -12,17 +13,16 @@ enum class CurrencyType;
 enum class LootBoxType;
 enum class ResourceItemType;
 
-// The battle's money, gems and offline earnings. Every coin of an island is earned and spent here, so that
-// the island in play and the sum over all islands stay in step. It also answers for the balances that the page
-// headers show, the crystals among them. The hub owns it.
+// The battle's money, gems and offline earnings. The island's money is `islandMoney`'s, which the first three below
+// ask. It also answers for the balances that the page headers show, the crystals among them. The hub owns it.
 class Economy : public Tracked, public ICurrencyBalances {
 public:
-    explicit Economy(BaseGameController& hub) : hub(hub) {}
+    explicit Economy(BaseGameController& hub) : islandMoney(hub), hub(hub) {}
 
-    void GainMoney(const BigValue& amount);
+    void GainMoney(const BigValue& amount) { islandMoney.Earn(amount); }
     // All or nothing, from the island in play.
-    bool SpendMoney(const BigValue& amount);
-    bool CanAfford(const BigValue& amount) const;
+    bool SpendMoney(const BigValue& amount) { return islandMoney.Spend(amount); }
+    bool CanAfford(const BigValue& amount) const { return islandMoney.CanAfford(amount); }
     // The price of the next tower.
     BigValue GetRoulettePrice() const;
     BigValue GetRoulettePrice(float multiplier) const;
@@ -58,6 +58,7 @@ public:
     // The video for the doubled claim has been watched.
     void RewardOfflineEarningsDouble();
 
+    IslandMoney islandMoney;
     Event<std::string> onPremiumCurrencyChange;
     Event<std::string> onPremiumCurrencyGained;
     // Earned while away, and not claimed yet.

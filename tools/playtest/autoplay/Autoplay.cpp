@@ -203,7 +203,7 @@ private:
         if (!Hub()->tutorialController->CompletedFirstSteps()) return false;
         if (stage.RepeatCurrentWave() && bossTry.IsDue(Now()) && finger.Press("OnFightBossButtonClick")) return true;
         if (stage.State().reachedGoal && !stage.IsLastStage() && finger.Press("GotoWorldMap")) return true;
-        return MoveTower(*stage.spots) || VisitCollection() || VisitShop() || BuyTower(stage);
+        return MoveTower(*stage.spots) || VisitCollection() || VisitShop() || BuyTower();
     }
 
     bool MoveTower(const TowerSpotController& spots) {
@@ -214,9 +214,7 @@ private:
         return lastMove.has_value();
     }
 
-    bool BuyTower(const StageScript& stage) {
-        return !stage.spots->IsStashFull() && stage.CanAfford(stage.GetRoulettePrice()) && finger.Press("BuyTower");
-    }
+    bool BuyTower() { return Hub()->levelManager->towerBuying.CanBuy() && finger.Press("BuyTower"); }
 
     bool VisitCollection() {
         if (goal.lazy || !collectionVisit.IsDue(Now())) return false;

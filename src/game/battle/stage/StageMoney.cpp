@@ -6,6 +6,7 @@
 #include "game/battle/towers/stash/StashUIController.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
+#include "game/economy/Economy.h"
 #include "game/hub/GameController.h"
 #include "game/ui/AudioController.h"
 #include "game/world/PlayerController.h"
@@ -21,20 +22,17 @@ constexpr std::string_view kPoisonTowerSpot = "Stash7";
 
 }  // namespace
 
+// The island's money is the economy's to change, which announces each change to the stash panel.
 void StageScript::GainMoney(const BigValue& amount) {
-    if (!State().EarnMoney(amount)) return;
-    stashUI->UpdateMoney(Money());
-    stashUI->ShowMoneyGained(amount);
+    controllers->economy->islandMoney.Credit(amount);
 }
 
 bool StageScript::CanAfford(const BigValue& amount) const {
-    return amount >= 0 && Money() >= amount;
+    return controllers->economy->islandMoney.CanAfford(amount);
 }
 
 bool StageScript::SpendMoney(BigValue amount, bool crowdFunding) {
-    if (!State().SpendMoney(amount, crowdFunding)) return false;
-    stashUI->UpdateMoney(Money());
-    return true;
+    return controllers->economy->islandMoney.Debit(amount, crowdFunding);
 }
 
 void StageScript::UpdateMoney() {

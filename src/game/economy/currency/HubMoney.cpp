@@ -3,13 +3,11 @@
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/economy/Economy.h"
-#include "game/economy/currency/GlobalMoneyController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameController.h"
-#include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/PlayerController.h"
 
@@ -21,29 +19,6 @@ namespace {
 constexpr float kLootboxDelay = 1;
 
 }  // namespace
-
-void Economy::GainMoney(const BigValue& amount) {
-    if (hub.stageActive->UsesMoney()) {
-        hub.stageActive->GainMoney(amount);
-    } else if (const auto home =
-                   StageScript::LoadStageState(BaseGameController::saveGame(), hub.playerController->CurrentStage())) {
-        // An event without money of its own pays into the island that the player came from.
-        home->EarnMoney(amount);
-        BaseGameController::saveGame().SetObject(hub.playerController->CurrentStage(), *home);
-    }
-    hub.globalMoneyController->AddStageMoney(amount);
-    BaseGameController::audioController().PlayMoneyEarnedSound();
-}
-
-bool Economy::SpendMoney(const BigValue& amount) {
-    if (!hub.stageActive->SpendMoney(amount, false)) return false;
-    hub.globalMoneyController->SubtractStageMoney(amount);
-    return true;
-}
-
-bool Economy::CanAfford(const BigValue& amount) const {
-    return hub.stageActive->CanAfford(amount);
-}
 
 BigValue Economy::GetRoulettePrice() const {
     return hub.stageActive->GetRoulettePrice();

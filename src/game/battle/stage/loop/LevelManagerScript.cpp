@@ -2,6 +2,7 @@
 
 #include "game/base/settings/HapticSettings.h"
 #include "game/base/ui/CameraShake.h"
+#include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/creeps/DamageController.h"
@@ -9,11 +10,15 @@
 #include "game/battle/stage/creeps/EnemySplashManager.h"
 #include "game/battle/stage/display/BossFXController.h"
 #include "game/battle/stage/display/WaveUIController.h"
+#include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/attachers/AttacherManager.h"
 #include "game/battle/towers/bullets/BulletManager.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashUIController.h"
+#include "game/battle/towers/stats/TowerCardState.h"
+#include "game/cards/collection/CardController.h"
 #include "game/economy/bags/MediumCurrencyBag.h"
 #include "game/economy/bags/MoneyBag.h"
 #include "game/economy/bags/RouletteBag.h"
@@ -49,7 +54,7 @@ constexpr int kSpareQueryRoom = 5;
 void LevelManagerScript::OnInitialize() {
     creepBuffer.assign(gameSettings().Balance().maximumWaveEnemyCount + kSpareQueryRoom, nullptr);
     colliderBuffer.reserve(creepBuffer.size());
-    countTowersBought = preferences().GetInt(kTowersBought);
+    countTowersBought = preferences().GetInt(TowerBuying::kTowersBought);
 
     for (GameBehaviour* part : std::initializer_list<GameBehaviour*>{
              moneyBag, rouletteBag, mediumCurrencyBag, towers, enemies, bullets, attachers, damageVisuals,
@@ -293,6 +298,55 @@ int LevelManagerScript::GetCreepsInCircle(Vec2 point, float radius) {
     for (const Ref<CircleCollider>& collider : colliderBuffer)
         if (const Ref<CreepScript> creep = EnemyController::FindByCollider(*collider)) creepBuffer[count++] = creep;
     return count;
+}
+
+// Saved towers back on their spots, and what the next tower may be.
+
+void LevelManagerScript::PushNextTowerType(TowerType type) {
+    if (controllers && controllers->stageActive && Stage().NextTower() == TowerType::NONE) Stage().SetNextTower(type);
+}
+
+bool LevelManagerScript::CheckForValidMoves() const {
+    if (!Stage().spots->IsStashFull()) return true;
+    const auto isStashed = [](const TowerBase& tower) { return tower.parent && tower.parent->isStash; };
+    const auto& all = towers->ActiveTowers();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (isStashed(*all[i]) && isStashed(*all[j]) && all[i]->type() == all[j]->type() &&
+                all[i]->Level() == all[j]->Level())
+                return true;
+    return false;
+}
+
+void LevelManagerScript::PlaceTower(std::string_view spotName, const TowerData& record, bool isLoaded) {
+    const auto card = controllers->cardController->GetActiveSlot(record);
+    if (!card) return;
+
+    const StageScript& stage = Stage();
+    const Ref<TowerLocationScript> spot = stage.spots->GetSpot(spotName);
+    if (spot && (spot->isPremium || spot->isUnlocked || stage.IsEventStage())) {
+        towers->Spawn(*spot, card, record.level, record.id, isLoaded);
+        return;
+    }
+    stage.spots->AddUnplaceableTower(record);
+    if (!spot && !spotName.starts_with("_lost_"))
+        Log::Error(Format("Tower location '{0}' not found in {1}!", spotName, stage.StageName()));
+}
+
+void LevelManagerScript::PlaceTower(int spotIndex, TowerType type, int level, int id, bool isLoaded) {
+    const auto card = controllers->cardController->GetActiveSlot(type);
+    if (!card) return Log::Error("Old Savegame loading error, no towers available");
+    const auto stage = controllers->stageActive.As<FirstStageScript>();
+    if (!stage) return Log::Error("Old Savegame loading error, Current Stage is not First:" + Stage().StageName());
+    if (spotIndex < 0 || spotIndex >= std::ssize(stage->towerSetup))
+        return Log::Error(Format("Old Savegame loading error, no spot {0}", spotIndex));
+    TowerLocationScript& spot = *stage->towerSetup[spotIndex];
+    // A second record for the same spot waits for a free one, like any tower that cannot be placed.
+    if (spot.CurrentTower) {
+        const int slot = controllers->cardController->GetActiveIndexFor(card->towerType);
+        return stage->spots->AddUnplaceableTower({.typeIndex = slot, .level = level, .id = id});
+    }
+    towers->Spawn(spot, card, level, id, isLoaded);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/base/values/BigValue.h"
 #include "game/battle/stage/balance/Wave.h"
 #include "game/battle/stage/creeps/EnemyType.h"
+#include "game/battle/stage/loop/TowerBuying.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ struct Percentage;
 struct TowerData;
 
 // The battle loop. It drives the active stage's waves from start to win or loss, puts their creeps on the path,
-// and owns the battle's pools. Buying towers and the bags that creeps drop go through it too. It saves nothing of
+// and owns the battle's pools, the buying of towers and the bags that creeps drop. It saves nothing of
 // its state: after a load, the stage's counters decide which wave comes next.
 class LevelManagerScript : public GameBehaviour {
 public:
@@ -75,15 +76,19 @@ public:
     // Fills `creepBuffer` and answers how many creeps it holds.
     int GetCreepsInCircle(Vec2 point, float radius);
 
-    // Towers.
-    void GetNewTower();
-    std::shared_ptr<TowerCardState> GetRandomTowerCardState();
-    void PlaceNewTower(const std::shared_ptr<TowerCardState>& card, TowerLocationScript& spot);
+    // Towers. Buying them is `towerBuying`'s.
+    void GetNewTower() { towerBuying.Buy(); }
+    std::shared_ptr<TowerCardState> GetRandomTowerCardState() { return towerBuying.DrawCard(); }
+    void PlaceNewTower(const std::shared_ptr<TowerCardState>& card, TowerLocationScript& spot) {
+        towerBuying.Place(card, spot, false);
+    }
     // The same, but a family promised for the next tower stays promised.
-    void InjectNewTower(const std::shared_ptr<TowerCardState>& card, TowerLocationScript& spot);
+    void InjectNewTower(const std::shared_ptr<TowerCardState>& card, TowerLocationScript& spot) {
+        towerBuying.Place(card, spot, true);
+    }
     void PushNextTowerType(TowerType type);
     // The next draw of this family is replaced by another.
-    void SetSoldTower(TowerType type) { soldTower = type; }
+    void SetSoldTower(TowerType type) { towerBuying.AvoidFamily(type); }
     // False when the stash is full and nothing in it can merge.
     bool CheckForValidMoves() const;
     void PlaceTower(std::string_view spotName, const TowerData& record, bool isLoaded);
@@ -130,6 +135,7 @@ public:
     Ref<StashUIController> stashUI;
     Ref<CameraShake> cameraShake;
 
+    TowerBuying towerBuying{*this};
     // Over the whole game; also the id of the next tower.
     int countTowersBought = 0;
     bool progressToNextWaveRequested = false;
@@ -141,7 +147,6 @@ protected:
 
 private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
-    static constexpr std::string_view kTowersBought = "TowersBought";
 
     StageScript& Stage() const;
     WaveUIController& WaveUI() const;
@@ -184,7 +189,6 @@ private:
     // Lets the spawner tell that the wave it is putting out has been lost.
     int lostWaves = 0;
     std::vector<Ref<CircleCollider>> colliderBuffer;
-    TowerType soldTower = TowerType::NONE;
 };
 
 }  // namespace game

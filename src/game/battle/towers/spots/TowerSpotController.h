@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/persistence/SerializableDictionary.h"
 #include "game/battle/towers/TowerData.h"
 #include "game/battle/towers/spots/TrashScript.h"
 
@@ -48,6 +49,7 @@ public:
     // Merges the first pair of equal towers in the stash, if there is one.
     bool HandleAutoMerge();
 
+    // Into the stage's record.
     void SaveTowerSetup();
     // Writes where the towers stand into the island's record.
     void SaveTowerSetup(StageState& record) const;

@@ -3,7 +3,7 @@
 #include "game/base/settings/HapticSettings.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/economy/Economy.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/HapticController.h"
@@ -29,11 +29,10 @@ void StashUIController::BuyTower() {
     if (stage.BuyTowerOverride()) return;
     if (stage.IsFirstStage() && controllers->tutorialController->CurrentTutorial() == TutorialStage::PLACEMENT3) return;
 
-    if (stage.spots->IsStashFull())
+    if (controllers->levelManager->towerBuying.Buy() == TowerBuying::Result::StashFull)
         audioController()->PlayNoStashSpotsSound();
     else
         audioController()->PlayTowerBuySound();
-    controllers->levelManager->GetNewTower();
     controllers->hapticController->Feedback(gameSettings().hapticSettings->roulettePressed);
     Analytics::LogGuide(stage.Wave() == 0 ? "guide1" : "guide6");
 }
@@ -42,6 +41,16 @@ void StashUIController::Announce(StringEvent& event, const BigValue& amount) {
     text.clear();
     amount.AppendTo(text);
     event.Invoke(text);
+}
+
+void StashUIController::OnInitialize() {
+    buttonRoulette->Initialize(*this);
+    controllers->economy->islandMoney.onChange.AddLazyListener(this, &StashUIController::ShowMoneyChange);
+}
+
+void StashUIController::ShowMoneyChange(const BigValue& money, const BigValue& gained) {
+    UpdateMoney(money);
+    ShowMoneyGained(gained);
 }
 
 void StashUIController::UpdateMoney(const BigValue& money) {

@@ -29,7 +29,7 @@ public:
     void VisualizeFailedWave(Vec2 position) { onEnemyHitEnd.Invoke(position); }
     void HandleTowerDragState(bool dragging, bool full);
 
-    HUB_PARTS(hapticController, levelManager, stageActive, tutorialController);
+    HUB_PARTS(economy, hapticController, levelManager, stageActive, tutorialController);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
@@ -46,7 +46,7 @@ public:
     Ref<Object> redflash;
 
 protected:
-    void OnInitialize() override { buttonRoulette->Initialize(*this); }
+    void OnInitialize() override;
 
 private:
     struct ComingMoney {
@@ -56,6 +56,8 @@ private:
     };
 
     void OnUpdate() override;
+    // Hears every change of the island's money.
+    void ShowMoneyChange(const BigValue& money, const BigValue& gained);
     void Announce(StringEvent& event, const BigValue& amount);
 
     Ref<Animator> animator;

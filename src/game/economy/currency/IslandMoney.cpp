@@ -1,0 +1,51 @@
+#include "game/economy/currency/IslandMoney.h"
+
+#include "game/base/BaseGameController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/economy/currency/GlobalMoneyController.h"
+#include "game/ui/AudioController.h"
+#include "game/world/PlayerController.h"
+
+namespace game {
+
+const BigValue& IslandMoney::Amount() const {
+    return hub.stageActive->State().money;
+}
+
+bool IslandMoney::CanAfford(const BigValue& amount) const {
+    return amount >= 0 && Amount() >= amount;
+}
+
+void IslandMoney::Earn(const BigValue& amount) {
+    if (hub.stageActive->UsesMoney()) {
+        Credit(amount);
+    } else if (const auto home =
+                   StageScript::LoadStageState(BaseGameController::saveGame(), hub.playerController->CurrentStage())) {
+        home->EarnMoney(amount);
+        BaseGameController::saveGame().SetObject(hub.playerController->CurrentStage(), *home);
+    }
+    hub.globalMoneyController->AddStageMoney(amount);
+    BaseGameController::audioController().PlayMoneyEarnedSound();
+}
+
+bool IslandMoney::Spend(const BigValue& amount) {
+    if (!Debit(amount, false)) return false;
+    hub.globalMoneyController->SubtractStageMoney(amount);
+    return true;
+}
+
+bool IslandMoney::Credit(const BigValue& amount) {
+    StageState& record = hub.stageActive->State();
+    if (!record.EarnMoney(amount)) return false;
+    onChange.Invoke(record.money, amount);
+    return true;
+}
+
+bool IslandMoney::Debit(BigValue amount, bool crowdFunding) {
+    StageState& record = hub.stageActive->State();
+    if (!record.SpendMoney(amount, crowdFunding)) return false;
+    onChange.Invoke(record.money, BigValue());
+    return true;
+}
+
+}  // namespace game
