@@ -108,7 +108,8 @@ public:
     void DropMediumCurrencyBag();
 
     HUB_PARTS(achievements, ads, autoMerging, cardController, economy, hapticController, infoBox, inGameMenu,
-              mediumCurrency, playerController, rateUsController, run, stageActive, tournament, uiController);
+              mediumCurrency, playerController, rateUsController, run, stageActive, tournament, tutorialController,
+              uiController);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
