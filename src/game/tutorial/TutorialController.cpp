@@ -1,21 +1,12 @@
 #include "game/tutorial/TutorialController.h"
 
-#include "game/base/cards/CardState.h"
 #include "game/base/identity/CardID.h"
 #include "game/base/persistence/ISaveController.h"
-#include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/StageScript.h"
-#include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/battle/towers/TowerBase.h"
 #include "game/cards/collection/CardController.h"
-#include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/UIController.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/overlay/FocusScript.h"
-#include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/hud/BottomGUIController.h"
-#include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/PlayerController.h"
 
@@ -84,12 +75,12 @@ void TutorialController::LoadTutorial() {
     GetPlayerBackOnTrack();
     if (CurrentTutorial() > PLAYING4 || state.completedDotTutorial || state.completedSwitchTower ||
         state.completededSTCUpgrade)
-        BottomBar().EnableCardCollection();
+        pointer.BottomBar().EnableCardCollection();
     if (IsInjected()) TutorialToPrevious();
 
     if (!state.hasUnlockedFreeGems && !IsFirstStage()) {
         SetUnlockedFreeGems();
-        BottomBar().EnableCardCollection();
+        pointer.BottomBar().EnableCardCollection();
     }
     if (!state.hasUnlockedFreeGems && controllers->playerController->WaveOneBased() >= gameSettings().waveUnlockShop) {
         controllers->infoBox->PushFirstGems();
@@ -98,7 +89,7 @@ void TutorialController::LoadTutorial() {
         Resume();
     }
     DropStaleLesson();
-    ResumeSwitchTower(leftSwitchLesson);
+    injected.ResumeSwitchTower(leftSwitchLesson);
     // The copies that made the workshop upgradable may have come just before the game was left, with the lesson
     // still waiting for a screen; no copy to come would bring it back.
     const auto workshop = controllers->cardController->GetCardState(CardID::C_TowerSTC);
@@ -118,7 +109,7 @@ void TutorialController::Resume() {
     if (IsBetweenTutorial(BUY, NEWMERGE7)) {
         // The stage puts its towers back in the next frame. Until then nothing may move or open.
         isTutorial = true;
-        return RetryNextFrame({this, &TutorialController::ResumeOpening});
+        return RetryNextFrame({this, [this] { firstSteps.ResumeOpening(); }});
     }
     if (IsBetweenTutorial(ROULETTEUPGRADE1, ROULETTEUPGRADE3)) return StartRouletteUpgrade1();
     if (IsBetweenTutorial(ARMORBREAKING_SWITCH1, ARMORBREAKING_SWITCH5)) {
@@ -130,7 +121,7 @@ void TutorialController::Resume() {
         return CheckAASwitch();
     }
     switch (CurrentTutorial()) {
-        case PLACEMENT2: return RetryNextFrame({this, &TutorialController::ResumePlacement2});
+        case PLACEMENT2: return RetryNextFrame({this, [this] { firstSteps.ResumePlacement2(); }});
         case PLACEMENT3: state.completedDotTutorial = true; return SaveStep(PLAYING4);
         case ROULETTEUPGRADE4: return OverrideTutorial(PLAYING5);
         case BUYLOOTBOX1:
@@ -138,10 +129,35 @@ void TutorialController::Resume() {
         case OPENINGLOOTBOX1:
         case BUYLOOTBOX3:
         case WORLDMAP_Deprecated: return OverrideTutorial(PLAYING6);
-        case ARMORBREAKING_SWITCH6: return CompleteSwitch(kArmorBreaking);
-        case AA_TOWER_SWITCH6: return CompleteSwitch(kAntiAir);
+        case ARMORBREAKING_SWITCH6: return cardLessons.CompleteABSwitch();
+        case AA_TOWER_SWITCH6: return cardLessons.CompleteAASwitch();
         default: return;
     }
+}
+
+bool TutorialController::TutorialInjectStep(TutorialStage step) {
+    if (IsInjected()) return false;
+    state.prevTutorial = CurrentTutorial();
+    currentInjectedTutorial = step;
+    OverrideTutorial(step);
+    return true;
+}
+
+void TutorialController::TutorialToPrevious() {
+    if (state.prevTutorial != NONE) OverrideTutorial(std::exchange(state.prevTutorial, NONE));
+}
+
+bool TutorialController::ShowInjected(TutorialStage step) {
+    if (IsInLesson() || !TutorialInjectStep(step)) return false;
+    isTutorial = true;
+    return true;
+}
+
+bool TutorialController::LeaveInjected(TutorialStage step) {
+    if (!At(step)) return false;
+    isTutorial = false;
+    TutorialToPrevious();
+    return true;
 }
 
 TutorialController::TutorialStep* TutorialController::FindStep(TutorialStage stage) const {
@@ -174,7 +190,7 @@ bool TutorialController::IsInTutorial(std::initializer_list<TutorialStage> check
 }
 
 bool TutorialController::IsInLesson() const {
-    return IsInjected() || isCollectionOpening || IsBetweenTutorial(ROULETTEUPGRADE1, ROULETTEUPGRADE4) ||
+    return IsInjected() || pointer.IsCollectionOpening() || IsBetweenTutorial(ROULETTEUPGRADE1, ROULETTEUPGRADE4) ||
            IsBetweenTutorial(BUYLOOTBOX1, BUYLOOTBOX3) ||
            IsBetweenTutorial(ARMORBREAKING_SWITCH1, ARMORBREAKING_SWITCH6) ||
            IsBetweenTutorial(AA_TOWER_SWITCH1, AA_TOWER_SWITCH6);
@@ -185,7 +201,7 @@ bool TutorialController::IsPointingToCollection() const {
 }
 
 bool TutorialController::BlockCollectionClose() const {
-    return isCollectionOpening ||
+    return pointer.IsCollectionOpening() ||
            IsInTutorial({ROULETTEUPGRADE2, STCUPGRADE3, SWITCHTOWER3, ARMORBREAKING_SWITCH3, AA_TOWER_SWITCH3});
 }
 
@@ -194,48 +210,8 @@ bool TutorialController::BlockQuitDialog() const {
            IsBetweenTutorial(STCUPGRADE1, STCUPGRADE4);
 }
 
-bool TutorialController::CanUpgradeRoulette() const {
-    const auto card = controllers->cardController->GetCardState(CardID::C_Roulette);
-    return card && card->CanLevelUp(0) && card->Level() == 0;
-}
-
-Ref<FirstStageScript> TutorialController::FirstStage() const {
-    return controllers->stageActive.As<FirstStageScript>();
-}
-
-BottomGUIController& TutorialController::BottomBar() const {
-    return *controllers->inGameMenu->bottomGUI;
-}
-
-UI_Tutorial& TutorialController::Overlay() const {
-    return *controllers->uiController->tutorial;
-}
-
-CollectionUIController& TutorialController::Collection() const {
-    return *controllers->infoBox->collectionUI();
-}
-
 bool TutorialController::IsScreenOpen() const {
     return controllers->infoBox->infoStack != nullptr;
-}
-
-void TutorialController::PointBottomBarAt(Object* button) {
-    BottomBar().SetTutorialTarget(button);
-    BottomBar().tutorialFocus->ShowFocus();
-    BottomBar().tutorialHand->Show();
-}
-
-void TutorialController::StopPointingBottomBar() {
-    BottomBar().RemoveTutorialTarget();
-    BottomBar().tutorialFocus->HideFocus();
-    BottomBar().tutorialHand->Hide();
-}
-
-bool TutorialController::PointAtShopExit() {
-    const UI_Shop& shop = *controllers->infoBox->shopUI();
-    if (!shop.IsRequestedOrVisible() || shop.IsClosing()) return false;
-    Overlay().BeginFocusCircle(shop.exitButtonTarget(), kFocusSize, true);
-    return true;
 }
 
 void TutorialController::RetryNextFrame(Action<> start) {
