@@ -1,18 +1,131 @@
 #include "game/tutorial/TutorialController.h"
 
+#include "game/base/cards/CardState.h"
 #include "game/base/identity/CardID.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/collection/CardController.h"
+#include "game/cards/details/CardComparisonUIController.h"
+#include "game/cards/details/CardOverviewUIController.h"
+#include "game/cards/screens/CollectionUIController.h"
+#include "game/cards/screens/SwitchCardUI.h"
+#include "game/economy/shop/LootboxShopSection.h"
+#include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/hud/BottomGUIController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/screens/InfoPagesScript.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/PlayerController.h"
 
 namespace game {
 
 REGISTER(TutorialController);
+
+namespace {
+
+// Towers bought by the end of the first and of the second round of buying.
+constexpr int kTowersOfFirstBuy = 4;
+constexpr int kTowersOfSecondBuy = 8;
+
+}  // namespace
+
+// Each part raises what happened in its own words; the lessons that wait for it are told here. The hub's parts
+// and the pages outlive a restart, so listening again only keeps the one listener each.
+void TutorialController::Listen() {
+    BottomGUIController& bottomBar = *controllers->inGameMenu->bottomGUI;
+    bottomBar.onShopOpening.AddLazyListener(this, &TutorialController::EndBuyLootbox1);
+    bottomBar.onCollectionOpening.AddLazyListener(this, &TutorialController::OnCollectionOpening);
+
+    // The screen hub is set up after the tutorial, so its pages are taken from where they stand.
+    const InfoPagesScript& pages = *controllers->inGameMenu->infoPages;
+    UI_Shop& shop = *pages.premiumCurrencyShopUI;
+    shop.onForcedClose.AddLazyListener(this, &TutorialController::OnShopForcedClose);
+    shop.shopSectionLootbox->onBeginnerChestBuying.AddLazyListener(this, &TutorialController::EndBuyLootbox2);
+    pages.lootboxOpen->onClaimed.AddLazyListener(this, &TutorialController::OnChestClaimed);
+    pages.collectionUI->onClosing.AddLazyListener(this, &TutorialController::OnCollectionClosing);
+    pages.cardOverview->onClosing.AddLazyListener(this, &TutorialController::OnCardOverviewClosing);
+    pages.cardComparisonUI->onCardSelected.AddLazyListener(this, &TutorialController::EndSwitchTower4);
+    SwitchCardUI& switcher = *pages.switchTowers;
+    switcher.onOpened.AddLazyListener(this, &TutorialController::OnSwitchCardUIOpen);
+    switcher.onSwapped.AddLazyListener(this, &TutorialController::OnSwitchCardUISwapped);
+
+    CardController& cards = *controllers->cardController;
+    cards.onCopyAdded.AddLazyListener(this, &TutorialController::OnCardCopyAdded);
+    cards.onTowerCardDropped.AddLazyListener(this, &TutorialController::OnCardAdded);
+
+    controllers->towers->onMerged.AddLazyListener(this, &TutorialController::OnTowerMerged);
+    LevelManagerScript& battle = *controllers->levelManager;
+    battle.onTowerBuyPressed.AddLazyListener(this, &TutorialController::OnTowerBuyPressed);
+    battle.onBossRequested.AddLazyListener(this, &TutorialController::EndBossRetry);
+    battle.onInvasionRestarted.AddLazyListener(this, &TutorialController::OnInvasionRestarted);
+
+    Advertising& ads = *controllers->ads;
+    ads.onTowerSpeedBoostPaid.AddLazyListener(this, &TutorialController::SetTowerSpeedTutorialCompleted);
+    ads.onFreeTowerSpeedBoost.AddLazyListener(this, &TutorialController::EndTowerBoost2);
+}
+
+void TutorialController::OnCollectionOpening() {
+    switch (CurrentTutorial()) {
+        case ROULETTEUPGRADE1: return EndRouletteUpgrade1();
+        case ARMORBREAKING_SWITCH2: return EndABSwitch2();
+        case AA_TOWER_SWITCH2: return EndAASwitch2();
+        case STCUPGRADE2: return EndSTCUpgrade2();
+        case SWITCHTOWER2: return EndSwitchTower2();
+        default: return;
+    }
+}
+
+void TutorialController::OnCollectionClosing() {
+    switch (CurrentTutorial()) {
+        case ARMORBREAKING_SWITCH6: return EndABSwitch6();
+        case AA_TOWER_SWITCH6: return EndAASwitch6();
+        case STCUPGRADE6: return EndSTCUpgrade6();
+        case SWITCHTOWER5: return EndSwitchTower5();
+        default: return;
+    }
+}
+
+void TutorialController::OnCardOverviewClosing() {
+    EndRouletteUpgrade4();
+    EndSTCUpgrade5();
+}
+
+// The shop may be closed under any of the lessons that begin by leaving it.
+void TutorialController::OnShopForcedClose() {
+    EndBuyLootbox3();
+    EndSwitchTower1();
+    EndABSwitch1();
+    EndAASwitch1();
+}
+
+void TutorialController::OnChestClaimed() {
+    if (At(OPENINGLOOTBOX1)) StartBuyLootbox3();
+}
+
+void TutorialController::OnCardCopyAdded(CardID card) {
+    if (card == CardID::C_TowerSTC && controllers->cardController->GetCardState(card)->CanLevelUp())
+        StartSTCUpgrade1();
+}
+
+void TutorialController::OnTowerBuyPressed() {
+    if (!IsFirstStage()) return;
+    const TutorialStage step = CurrentTutorial();
+    const int bought = controllers->levelManager->countTowersBought;
+    if (step == BUY && bought >= kTowersOfFirstBuy) EndFirstBuy();
+    if (step == BUY2 && bought >= kTowersOfSecondBuy) EndBuy2();
+}
+
+void TutorialController::OnInvasionRestarted() {
+    if (controllers->inGameMenu->IsTowerSpeedBonusShown() && !HasUsedTowerSpeedBonus() && !At(TOWERBOOST2))
+        StartTowerBoost1();
+}
+
 
 bool TutorialController::LoadTutorialState(ISaveController& saveGame, ISaveController& secureSave,
                                            TutorialState& state) {
@@ -32,6 +145,10 @@ bool TutorialController::LoadTutorialState(ISaveController& saveGame, ISaveContr
         state.currentTutorial = PLAYING3;
     }
     return true;
+}
+
+void TutorialController::OnInitialize() {
+    Listen();
 }
 
 void TutorialController::LoadTutorialState() {

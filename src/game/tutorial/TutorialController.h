@@ -180,8 +180,22 @@ public:
     // The tower that the drag hint starts from.
     Ref<TowerBase> targetTowerPlacement;
 
+protected:
+    void OnInitialize() override;
+
 private:
     friend class Lesson;
+
+    // What the tutorial hears of the game: the presses, screens and towers that move its lessons on.
+    void Listen();
+    void OnCollectionOpening();
+    void OnCollectionClosing();
+    void OnCardOverviewClosing();
+    void OnShopForcedClose();
+    void OnChestClaimed();
+    void OnCardCopyAdded(CardID card);
+    void OnTowerBuyPressed();
+    void OnInvasionRestarted();
 
     bool At(TutorialStage step) const { return state.currentTutorial == step; }
     TutorialStep* FindStep(TutorialStage stage) const;

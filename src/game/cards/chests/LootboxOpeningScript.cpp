@@ -162,8 +162,7 @@ void LootboxOpeningScript::ClaimLootbox() {
     }
     extraCardRVAwarded = false;
     Close();
-    if (controllers->tutorialController->CurrentTutorial() == TutorialStage::OPENINGLOOTBOX1)
-        Tutorial().StartBuyLootbox3();
+    onClaimed.Invoke();
 }
 
 void LootboxOpeningScript::GrantDrops() {

@@ -44,7 +44,7 @@ void CardComparisonUIController::SelectRightCard(const std::shared_ptr<CardState
     const auto tower = std::dynamic_pointer_cast<TowerCardState>(cardState);
     if (!tower) return;
     controllers->cardController->SetActiveCard(tower);
-    if (controllers->IsInTutorial({TutorialStage::SWITCHTOWER4})) Tutorial().EndSwitchTower4();
+    onCardSelected.Invoke();
     Close();
 }
 

@@ -13,6 +13,8 @@ public:
     void ShowModal(std::shared_ptr<CardState> cardActive, std::shared_ptr<CardState> cardComparison);
     void OpenPage() override;
     void Close() override;
+    // The new card chosen and slotted, before the page closes.
+    Event<> onCardSelected;
     bool AllowedToClose() const override;
     bool WaitForConditions() const override;
 

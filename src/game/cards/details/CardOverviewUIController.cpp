@@ -45,8 +45,7 @@ void CardOverviewUIController::Close() {
     if (!AllowedToClose() || IsClosing()) return;
     BlockInteractionGenericButton();
     PlayButtonSound();
-    if (controllers->IsInTutorial({ROULETTEUPGRADE4})) Tutorial().EndRouletteUpgrade4();
-    if (controllers->IsInTutorial({STCUPGRADE5})) Tutorial().EndSTCUpgrade5();
+    onClosing.Invoke();
     InfoPopup::Close();
     InfoUI()->OnCloseCardOverview();
     controllers->mediumCurrency->onCurrencyChangedSimple.RemoveListener(

@@ -13,6 +13,8 @@ public:
     void ShowModal(const CardUIScript& cardUI, UI_CardDetails::SelectCallback onSelectCallback);
     void OpenPage() override;
     void Close() override;
+    // A close that goes through, before the page closes.
+    Event<> onClosing;
     bool AllowedToClose() const override;
     void HandleUpdate() override;
 

@@ -13,6 +13,10 @@ public:
     bool AllowedToClose() const override;
     void Swapout(const CardUIScript& switchOut);
 
+    // The page opened, before it lays out its cards; a slotted card swapped for the new one.
+    Event<> onOpened;
+    Event<> onSwapped;
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, closeButton, cards);

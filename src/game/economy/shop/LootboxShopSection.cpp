@@ -60,7 +60,7 @@ Ref<Object> LootboxShopSection::TargetBeginnerBoxBuy() const {
 }
 
 void LootboxShopSection::OpenLootboxBeginner() {
-    if (Tutorial().CurrentTutorial() == BUYLOOTBOX2) Tutorial().EndBuyLootbox2();
+    onBeginnerChestBuying.Invoke();
     BuyOutsideTutorial(LootBoxType::Beginner);
 }
 

@@ -75,11 +75,7 @@ void UI_Shop::Close() {
 }
 
 void UI_Shop::ForceClose() {
-    TutorialController& tutorial = Tutorial();
-    tutorial.EndBuyLootbox3();
-    tutorial.EndSwitchTower1();
-    tutorial.EndABSwitch1();
-    tutorial.EndAASwitch1();
+    onForcedClose.Invoke();
     TutorialFocus()->EndAll();
     InfoPopup::ForceClose();
 }

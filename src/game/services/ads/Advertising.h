@@ -65,6 +65,10 @@ public:
     void RewardMoneyBonusBySpendDiamond();
     void RewardTowerSpeedBonusByUseDiamond();
     void GrantFTUETowerSpeedBonus(TowerBonusOverview& page);
+
+    // A tower-speed boost started or extended by a video or by gems; the lesson's free one, after it started.
+    Event<> onTowerSpeedBoostPaid;
+    Event<TowerBonusOverview*> onFreeTowerSpeedBoost;
     void UpdateRV();
     // The frame's step of the timers: the buttons, the wait between requests and the boosts' countdown.
     void Update(float seconds);

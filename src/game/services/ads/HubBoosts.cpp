@@ -285,7 +285,7 @@ void Advertising::CalculateToweSpeedBonusExtension() {
 }
 
 void Advertising::RewardTowerSpeedBonus() {
-    hub.tutorialController->SetTowerSpeedTutorialCompleted();
+    onTowerSpeedBoostPaid.Invoke();
     HideWaitForAdScreen(true);
     FinishWatchingAd();
     BaseGameController::preferences().SetInt(kOpenedTowerSpeedKey, 1);
@@ -294,7 +294,7 @@ void Advertising::RewardTowerSpeedBonus() {
 }
 
 void Advertising::RewardExtendTowerSpeedBonus() {
-    hub.tutorialController->SetTowerSpeedTutorialCompleted();
+    onTowerSpeedBoostPaid.Invoke();
     HideWaitForAdScreen(true);
     FinishWatchingAd();
     CalculateToweSpeedBonusExtension();
@@ -304,7 +304,7 @@ void Advertising::RewardExtendTowerSpeedBonus() {
 void Advertising::RewardTowerSpeedBonusByUseDiamond() {
     HideWaitForAdScreen(true);
     if (IsBonusTowerSpeedActive()) {
-        hub.tutorialController->SetTowerSpeedTutorialCompleted();
+        onTowerSpeedBoostPaid.Invoke();
         CalculateToweSpeedBonusExtension();
         hub.adRewards->OnReward(AdPlacement::TowerSpeedExtend);
     } else {
@@ -322,7 +322,7 @@ void Advertising::GrantFTUETowerSpeedBonus(TowerBonusOverview& page) {
     countExtensionBonusTowerSpeed = 1;
     timerBonusEnemyHealth = Lengths(hub).tutorialTowerSpeedTime;
     StartTowerSpeedBoost(timerBonusEnemyHealth);
-    hub.tutorialController->EndTowerBoost2(&page);
+    onFreeTowerSpeedBoost.Invoke(&page);
     ContinueGame();
 }
 

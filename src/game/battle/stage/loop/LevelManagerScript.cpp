@@ -149,7 +149,7 @@ void LevelManagerScript::StartNewWave() {
 void LevelManagerScript::RequestProgressToNextWave() {
     if (std::exchange(progressToNextWaveRequested, true)) return;
     controllers->inGameMenu->UpdateFightBossButtonVisibility();
-    Tutorial().EndBossRetry();
+    onBossRequested.Invoke();
     moneyBag->Close();
 }
 
@@ -206,10 +206,7 @@ void LevelManagerScript::FailWave(Vec2 position) {
     offerKickstart = IsKickstartDue();
     if (offerKickstart) return;
     RestartInvasion();
-    TutorialController& tutorial = Tutorial();
-    if (controllers->inGameMenu->IsTowerSpeedBonusShown() && !tutorial.HasUsedTowerSpeedBonus() &&
-        tutorial.CurrentTutorial() != TutorialStage::TOWERBOOST2)
-        tutorial.StartTowerBoost1();
+    onInvasionRestarted.Invoke();
 }
 
 bool LevelManagerScript::IsKickstartDue() const {

@@ -18,13 +18,6 @@ namespace game {
 
 // How LevelManagerScript buys towers, and puts saved ones back on their spots.
 
-namespace {
-
-constexpr int kTowersOfFirstBuy = 4;
-constexpr int kTowersOfSecondBuy = 8;
-
-}  // namespace
-
 void LevelManagerScript::GetNewTower() {
     if (!controllers->economy->CanAffordTower()) return;
     StageScript& stage = Stage();
@@ -38,11 +31,7 @@ void LevelManagerScript::GetNewTower() {
         if (spot && controllers->economy->SpendMoney(controllers->economy->GetRoulettePrice()))
             PlaceNewTower(card, *spot);
     }
-
-    if (!stage.IsFirstStage()) return;
-    const TutorialStage step = Tutorial().CurrentTutorial();
-    if (step == TutorialStage::BUY && countTowersBought >= kTowersOfFirstBuy) Tutorial().EndFirstBuy();
-    if (step == TutorialStage::BUY2 && countTowersBought >= kTowersOfSecondBuy) Tutorial().EndBuy2();
+    onTowerBuyPressed.Invoke();
 }
 
 std::shared_ptr<TowerCardState> LevelManagerScript::GetRandomTowerCardState() {

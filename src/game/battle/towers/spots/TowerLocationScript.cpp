@@ -123,7 +123,7 @@ void TowerLocationScript::PlaceTower(TowerBase* tower) {
         resident->Merge();
         tower->MergeInto(resident);
         controllers->stageActive->SaveTowerSetup();
-        Tutorial().OnTowerMerged();
+        controllers->towers->onMerged.Invoke();
         return;
     }
 
