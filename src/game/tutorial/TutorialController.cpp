@@ -109,8 +109,7 @@ void TutorialController::OnChestClaimed() {
 }
 
 void TutorialController::OnCardCopyAdded(CardID card) {
-    if (card == CardID::C_TowerSTC && controllers->cardController->GetCardState(card)->CanLevelUp())
-        StartSTCUpgrade1();
+    if (card == CardID::C_TowerSTC && controllers->cardController->GetCardState(card)->CanLevelUp()) StartSTCUpgrade1();
 }
 
 void TutorialController::OnTowerBuyPressed() {
@@ -125,7 +124,6 @@ void TutorialController::OnInvasionRestarted() {
     if (controllers->inGameMenu->IsTowerSpeedBonusShown() && !HasUsedTowerSpeedBonus() && !At(TOWERBOOST2))
         StartTowerBoost1();
 }
-
 
 bool TutorialController::LoadTutorialState(ISaveController& saveGame, ISaveController& secureSave,
                                            TutorialState& state) {
