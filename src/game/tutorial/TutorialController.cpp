@@ -2,16 +2,22 @@
 
 #include "game/base/cards/CardState.h"
 #include "game/base/identity/CardID.h"
+#include "game/base/identity/CardType.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/UI_UnlockPopup.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/details/CardComparisonUIController.h"
 #include "game/cards/details/CardOverviewUIController.h"
+#include "game/cards/details/UI_CardDetails.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/screens/SwitchCardUI.h"
+#include "game/economy/boosts/TowerBonusOverview.h"
+#include "game/economy/rewards/PremiumCurrencyPopUp.h"
+#include "game/economy/rewards/UI_MediumCurrency.h"
 #include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameSettings.h"
@@ -21,7 +27,10 @@
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoPagesScript.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
+#include "game/world/screens/EventAnnouncementScreen.h"
+#include "game/world/screens/EventsUnlockedScreen.h"
 
 namespace game {
 
@@ -51,6 +60,10 @@ void TutorialController::Listen() {
     pages.collectionUI->onClosing.AddLazyListener(this, &TutorialController::OnCollectionClosing);
     pages.cardOverview->onClosing.AddLazyListener(this, &TutorialController::OnCardOverviewClosing);
     pages.cardComparisonUI->onCardSelected.AddLazyListener(this, &TutorialController::EndSwitchTower4);
+    for (UI_CardDetails* details : {&pages.cardOverview->Details(), &pages.cardComparisonUI->ActiveDetails(),
+                                    &pages.cardComparisonUI->NewDetails()})
+        details->onLevelledUp.AddLazyListener(this, &TutorialController::OnCardLevelledUp);
+    pages.uIResourced->onScreenReady.AddLazyListener(this, &TutorialController::OnScreenReady);
     SwitchCardUI& switcher = *pages.switchTowers;
     switcher.onOpened.AddLazyListener(this, &TutorialController::OnSwitchCardUIOpen);
     switcher.onSwapped.AddLazyListener(this, &TutorialController::OnSwitchCardUISwapped);
@@ -68,6 +81,36 @@ void TutorialController::Listen() {
     Advertising& ads = *controllers->ads;
     ads.onTowerSpeedBoostPaid.AddLazyListener(this, &TutorialController::SetTowerSpeedTutorialCompleted);
     ads.onFreeTowerSpeedBoost.AddLazyListener(this, &TutorialController::EndTowerBoost2);
+}
+
+// The screens that come on demand are heard from as they come.
+void TutorialController::OnScreenReady(Ref<InfoPopup> screen) {
+    if (const auto gems = screen.As<PremiumCurrencyPopUp>()) {
+        gems->onFreeGemsClaimed.AddLazyListener(this, &TutorialController::OnFreeGemsClaimed);
+        gems->onClosedForLesson.AddLazyListener(this, &TutorialController::StartBuyLootbox1);
+    }
+    if (const auto crystals = screen.As<UI_MediumCurrency>())
+        crystals->onClosing.AddLazyListener(this, &TutorialController::EndSTCUpgrade1);
+    if (const auto boost = screen.As<TowerBonusOverview>()) {
+        boost->onRequested.AddLazyListener(this, &TutorialController::EndTowerBoost1);
+        boost->onClosing.AddLazyListener(this, &TutorialController::EndTowerBoost3);
+    }
+    if (const auto events = screen.As<EventsUnlockedScreen>())
+        events->onDismissed.AddLazyListener(this, &TutorialController::StartEventsUnlocked);
+    if (const auto announcement = screen.As<EventAnnouncementScreen>())
+        announcement->onDismissed.AddLazyListener(this, &TutorialController::StartEventsUnlocked);
+    if (const auto unlock = screen.As<UI_UnlockPopup>())
+        unlock->onClaimed.AddLazyListener(this, &TutorialController::HandleUnlockedTutorials);
+}
+
+void TutorialController::OnFreeGemsClaimed() {
+    SetUnlockedFreeGems();
+    ExpectBuyLootbox1();
+}
+
+void TutorialController::OnCardLevelledUp(CardType type) {
+    if (type == CardType::TOWER) EndSTCUpgrade4();
+    if (type == CardType::ROULETTE) EndRouletteUpgrade3();
 }
 
 void TutorialController::OnCollectionOpening() {

@@ -6,18 +6,21 @@
 #include "game/tutorial/FirstSteps.h"
 #include "game/tutorial/InjectedLessons.h"
 #include "game/tutorial/LessonPointer.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/tutorial/TutorialState.h"
 
 namespace game {
 
+class InfoPopup;
 class TowerBase;
 class TowerBonusOverview;
 enum class CardID;
+enum class CardType;
 
 // The tutorial, as one saved step. The game asks its gates before acting and calls its hooks when the
 // player has done something; an ending hook does nothing outside its own step. The battle holds while a
 // step is showing. The lessons themselves are its groups: the opening, the card lessons and the injected ones.
-class TutorialController : public GameBehaviour {
+class TutorialController : public GameBehaviour, public TutorialGates {
 public:
     using enum TutorialStage;
 
@@ -50,39 +53,41 @@ public:
     std::vector<std::unique_ptr<TutorialStep>> tutorialSteps;
 
     // Gates.
-    bool IsTutorial() const { return isTutorial; }
-    TutorialStage CurrentTutorial() const { return state.currentTutorial; }
+    bool IsTutorial() const override { return isTutorial; }
+    TutorialStage CurrentTutorial() const override { return state.currentTutorial; }
     bool IsFirstStage() const;
-    bool IsBetweenTutorial(TutorialStage first, TutorialStage last) const;
-    bool IsInTutorial(std::initializer_list<TutorialStage> check) const;
+    bool IsBetweenTutorial(TutorialStage first, TutorialStage last) const override;
+    bool IsInTutorial(std::initializer_list<TutorialStage> check) const override;
     bool CompletedAATowerSwitch() const { return CurrentTutorial() > AA_TOWER_SWITCH6; }
-    bool IsTowerBoostTutorial() const { return IsInTutorial({TOWERBOOST1, TOWERBOOST2}); }
+    bool IsTowerBoostTutorial() const override { return IsInTutorial({TOWERBOOST1, TOWERBOOST2}); }
     // The chest lesson's second step shows in the shop, which may still be waiting for its turn to open.
-    bool CanOfferStarterPack() const { return !isTutorial && !At(BUYLOOTBOX2) && state.hasUnlockedFreeGems; }
-    bool IsCardSwitchTutorialBlocking() const { return IsInTutorial({ARMORBREAKING_SWITCH5, AA_TOWER_SWITCH5}); }
+    bool CanOfferStarterPack() const override { return !isTutorial && !At(BUYLOOTBOX2) && state.hasUnlockedFreeGems; }
+    bool IsCardSwitchTutorialBlocking() const override {
+        return IsInTutorial({ARMORBREAKING_SWITCH5, AA_TOWER_SWITCH5});
+    }
     bool IsPointingToCollection() const;
     bool IsPointingToShop() const { return At(BUYLOOTBOX1); }
     bool IsInOverlayTutorial() const { return IsInTutorial({EVENTSUNLOCKED, BOSS_RETRY, TOWERBOOST1}); }
-    bool BlockShopOpening() const { return IsTowerBoostTutorial() || IsPointingToCollection(); }
-    bool BlockCollectionClose() const;
-    bool BlockQuitDialog() const;
+    bool BlockShopOpening() const override { return IsTowerBoostTutorial() || IsPointingToCollection(); }
+    bool BlockCollectionClose() const override;
+    bool BlockQuitDialog() const override;
     bool CanUpgradeRoulette() const { return cardLessons.CanUpgradeRoulette(); }
     // -1 while none is chosen.
-    CardID SelectedSwitchCard() const { return injected.SelectedSwitchCard(); }
+    CardID SelectedSwitchCard() const override { return injected.SelectedSwitchCard(); }
     // True refuses the choice. Choosing the card that a switch lesson points at moves the lesson on.
     bool CheckCardSwitchBlock(CardID selectedCard) { return cardLessons.CheckCardSwitchBlock(selectedCard); }
 
-    bool CompletedFirstSteps() const { return state.completedFirstSteps; }
+    bool CompletedFirstSteps() const override { return state.completedFirstSteps; }
     bool CompletedSTCUpgrade() const { return state.completededSTCUpgrade; }
-    bool CompletedSwitchTower() const { return state.completedSwitchTower; }
+    bool CompletedSwitchTower() const override { return state.completedSwitchTower; }
     bool CompletedDotTutorial() const { return state.completedDotTutorial; }
     bool CompletedArmorBreakingSwitch() const { return state.completedArmorBreakingSwitch; }
     bool CompletedAASwitch() const { return state.completedAASwitch; }
     bool HasUsedMoneyBonus() const { return state.hasUsedMoneyBonus; }
-    bool HasUsedTowerSpeedBonus() const { return state.hasUsedTowerSpeedBonus; }
-    bool HasUnlockedFreeGems() const { return state.hasUnlockedFreeGems; }
-    bool HasUnlockedEvents() const { return state.hasUnlockedEvents; }
-    bool HasCompletedMilestone() const { return state.completedMilestoneTutorial; }
+    bool HasUsedTowerSpeedBonus() const override { return state.hasUsedTowerSpeedBonus; }
+    bool HasUnlockedFreeGems() const override { return state.hasUnlockedFreeGems; }
+    bool HasUnlockedEvents() const override { return state.hasUnlockedEvents; }
+    bool HasCompletedMilestone() const override { return state.completedMilestoneTutorial; }
     // The record for changing, which marks it for saving.
     TutorialState& EditState();
     void SetUnlockedFreeGems() { EditState().hasUnlockedFreeGems = true; }
@@ -177,6 +182,7 @@ public:
         FIELDS(d, TrashInfo);
     }
 
+    const TowerBase* TowerPlacementTarget() const override { return targetTowerPlacement.Get(); }
     // The tower that the drag hint starts from.
     Ref<TowerBase> targetTowerPlacement;
 
@@ -196,6 +202,9 @@ private:
     void OnCardCopyAdded(CardID card);
     void OnTowerBuyPressed();
     void OnInvasionRestarted();
+    void OnScreenReady(Ref<InfoPopup> screen);
+    void OnFreeGemsClaimed();
+    void OnCardLevelledUp(CardType type);
 
     bool At(TutorialStage step) const { return state.currentTutorial == step; }
     TutorialStep* FindStep(TutorialStage stage) const;

@@ -34,7 +34,7 @@ void PrestigeButton::OnUpdate() {
 
 void PrestigeButton::GotoWorldMap() {
     if (!gameController) return;
-    Tutorial().EndEventsUnlocked();
+    controllers->tutorialController->EndEventsUnlocked();
     controllers->OpenWorldMap();
     LogClickEvent("Level_click");
 }

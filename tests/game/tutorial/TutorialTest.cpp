@@ -15,6 +15,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/cards/details/CardComparisonUIController.h"
 #include "game/cards/details/CardOverviewUIController.h"
+#include "game/cards/details/UI_CardDetails.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/screens/SwitchCardUI.h"
 #include "game/economy/boosts/TowerBonusOverview.h"
@@ -41,6 +42,7 @@
 #include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
+#include "game/world/screens/EventsUnlockedScreen.h"
 #include "playtest/Sight.h"
 #include "support/SkipTutorial.h"
 
@@ -189,9 +191,13 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
     const InfoPagesScript& pages = *Hub().inGameMenu->infoPages;
     BottomGUIController& bottomBar = *Hub().inGameMenu->bottomGUI;
     UI_Shop& shop = *pages.premiumCurrencyShopUI;
+    // Screens that come on demand are heard from once they have come.
+    UIResourced& onDemand = Hub().infoBox->ResourcedUI();
+    const Ref<TowerBonusOverview> boost = onDemand.GetInstance<TowerBonusOverview>(LazyScreens::TowerBoost);
+    const Ref<InfoPopup> eventsUnlocked = onDemand.GetInstance(LazyScreens::EventsUnlocked);
+    ASSERT_TRUE(boost && eventsUnlocked.As<EventsUnlockedScreen>());
     const Case cases[] = {
         {BUYLOOTBOX1, false, [&] { bottomBar.onShopOpening.Invoke(); }, BUYLOOTBOX2},
-        {STCUPGRADE2, true, [&] { bottomBar.onCollectionOpening.Invoke(); }, PLAYING7},
         {BUYLOOTBOX2, false, [&] { shop.shopSectionLootbox->onBeginnerChestBuying.Invoke(); }, OPENINGLOOTBOX1},
         {OPENINGLOOTBOX1, false, [&] { pages.lootboxOpen->onClaimed.Invoke(); }, PLAYING6},
         {BUYLOOTBOX3, false, [&] { shop.onForcedClose.Invoke(); }, PLAYING6},
@@ -204,6 +210,14 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
         {SWITCHTOWER4, true, [&] { pages.cardComparisonUI->onCardSelected.Invoke(); }, SWITCHTOWER5},
         {BOSS_RETRY, true, [&] { Hub().levelManager->onBossRequested.Invoke(); }, PLAYING7},
         {NEWMERGE7, false, [&] { Hub().towers->onMerged.Invoke(); }, PLAYING2},
+        {ROULETTEUPGRADE3, false, [&] { pages.cardOverview->Details().onLevelledUp.Invoke(CardType::ROULETTE); },
+         ROULETTEUPGRADE4},
+        {STCUPGRADE4, true, [&] { pages.cardComparisonUI->NewDetails().onLevelledUp.Invoke(CardType::TOWER); },
+         STCUPGRADE5},
+        {TOWERBOOST3, true, [&] { boost->onClosing.Invoke(); }, PLAYING7},
+        {PLAYING7, false, [&] { eventsUnlocked.As<EventsUnlockedScreen>()->onDismissed.Invoke(); }, EVENTSUNLOCKED},
+        // Last, since the lesson then waits for the collection to open.
+        {STCUPGRADE2, true, [&] { bottomBar.onCollectionOpening.Invoke(); }, PLAYING7},
         // A word that is not the current step's changes nothing.
         {AA_TOWER_SWITCH5, false, [&] { pages.switchTowers->onOpened.Invoke(); }, AA_TOWER_SWITCH5},
         {BUYLOOTBOX2, false, [&] { shop.onForcedClose.Invoke(); }, BUYLOOTBOX2},

@@ -19,6 +19,8 @@ public:
     bool WaitForConditions() const override;
 
     Ref<Object> TutorialSelectButtonTarget() const { return cardDetailsRight->TutorialSelectButtonTarget(); }
+    UI_CardDetails& ActiveDetails() const { return *cardDetailsLeft; }
+    UI_CardDetails& NewDetails() const { return *cardDetailsRight; }
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -33,7 +33,7 @@ void CardOverviewUIController::UpdateMediumCurrency(const std::string& text) {
 
 void CardOverviewUIController::HandleUpdate() {
     if (controllers->IsInTutorial({ROULETTEUPGRADE3}) && controllers->cardController->GetRouletteLevel() > 1)
-        Tutorial().EndRouletteUpgrade3();
+        controllers->tutorialController->EndRouletteUpgrade3();
 }
 
 bool CardOverviewUIController::AllowedToClose() const {

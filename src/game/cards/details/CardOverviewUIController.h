@@ -21,6 +21,7 @@ public:
     Ref<Object> TutorialUpgradeButtonTarget() const { return cardDetailsLeft->TutorialUpgradeButtonTarget(); }
     Ref<Object> TutorialSelectButtonTarget() const { return cardDetailsLeft->TutorialSelectButtonTarget(); }
     Ref<Object> TutorialExitButtonTarget() const { return tutorialExitButtonTarget; }
+    UI_CardDetails& Details() const { return *cardDetailsLeft; }
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

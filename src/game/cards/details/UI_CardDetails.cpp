@@ -131,12 +131,12 @@ void UI_CardDetails::PerformCardUpgrade() {
         controllers->infoBox->PushCardUpgrade(cardState);
         StartTask(RefreshLater());
         controllers->AddGachaUpgradedTower(cardState->CardIDeither());
-        if (controllers->IsInTutorial({STCUPGRADE4})) Tutorial().EndSTCUpgrade4();
+        onLevelledUp.Invoke(CardType::TOWER);
     } else {
         if (cardState->Type() == CardType::STASH) controllers->SetStashDirty(true);
         if (cardState->Type() == CardType::ROULETTE) {
             controllers->SetRouletteDirty(true);
-            if (controllers->IsInTutorial({ROULETTEUPGRADE3})) Tutorial().EndRouletteUpgrade3();
+            onLevelledUp.Invoke(CardType::ROULETTE);
         }
         Refresh();
         VisualizeCardUpgrade();

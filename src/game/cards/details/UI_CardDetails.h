@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/identity/CardType.h"
 #include "game/cards/tiles/CardUIScript.h"
 
 namespace game {
@@ -22,6 +23,9 @@ public:
 
     Ref<Object> TutorialUpgradeButtonTarget() const { return tutorialUpgradeButtonTarget; }
     Ref<Object> TutorialSelectButtonTarget() const { return selectButton; }
+
+    // A tower or the buy button's card levelled up here, before the page shows it.
+    Event<CardType> onLevelledUp;
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -35,8 +35,7 @@ void PremiumCurrencyPopUp::ReceivePremiumUnlock() {
 
     // Scheduled first, so that nothing below can leave the player stuck on this screen.
     CallAfter(delayClose, &PremiumCurrencyPopUp::CloseAndStartTutorial);
-    Tutorial().SetUnlockedFreeGems();
-    Tutorial().ExpectBuyLootbox1();
+    onFreeGemsClaimed.Invoke();
     controllers->inGameMenu->EnableCardCollection();
     controllers->premium->DelayGainPremiumCurrency(gameSettings().rewardUnlockShop, ResourceItemType::Loot, "Tutorial");
     onVisualizePremiumCurrency.Invoke();
@@ -58,7 +57,7 @@ void PremiumCurrencyPopUp::SetClosed() {
     InfoPopup::SetClosed();
     if (!startsTutorial) return;
     hub->infoBox->CloseInfoBox(false);
-    hub->tutorialController->StartBuyLootbox1();
+    onClosedForLesson.Invoke();
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ Task UI_MediumCurrency::PointAtContinue() {
 void UI_MediumCurrency::Close() {
     PlayButtonSound();
     if (!AllowedToClose()) return;
-    Tutorial().EndSTCUpgrade1();
+    onClosing.Invoke();
     InfoPopup::Close();
 }
 

@@ -52,7 +52,7 @@ void EventAnnouncementScreen::ClosePage() {
     if (!AllowedToClose()) return;
     ClickClose();
     InfoUI()->CloseInfoBox(false);
-    Tutorial().StartEventsUnlocked();
+    onDismissed.Invoke();
 }
 
 void EventAnnouncementScreen::OpenEventStage() {

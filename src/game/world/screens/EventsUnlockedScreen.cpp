@@ -22,7 +22,7 @@ void EventsUnlockedScreen::ClosePage() {
     if (!AllowedToClose()) return;
     ClickClose();
     InfoUI()->CloseInfoBox(false);
-    Tutorial().StartEventsUnlocked();
+    onDismissed.Invoke();
 }
 
 }  // namespace game

@@ -107,7 +107,7 @@ void LevelManagerScript::HandleUpdate() {
             break;
         case LevelState::FailedWave: HandleFailedWave(); break;
         case LevelState::SucceededWave:
-            if (!Tutorial().CheckPlacement2()) HandleSucceededWave();
+            if (!controllers->tutorialController->CheckPlacement2()) HandleSucceededWave();
             break;
         case LevelState::Kickstart:
         case LevelState::RetryBoss: break;

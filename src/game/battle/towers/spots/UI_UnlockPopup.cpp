@@ -38,7 +38,7 @@ void UI_UnlockPopup::OpenPage() {
 void UI_UnlockPopup::Close() {
     if (!AllowedToClose()) return;
     ForceClose();
-    controllers->tutorialController->HandleUnlockedTutorials();
+    onClaimed.Invoke();
     Analytics::LogGuide("guide9");
 }
 
