@@ -14,7 +14,6 @@
 #include "game/services/ads/Advertising.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/device/HapticController.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"

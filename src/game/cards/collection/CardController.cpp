@@ -19,7 +19,6 @@
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

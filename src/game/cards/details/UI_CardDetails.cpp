@@ -8,7 +8,7 @@
 #include "game/cards/tiles/CardEffectsController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 

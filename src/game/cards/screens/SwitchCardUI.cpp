@@ -3,7 +3,7 @@
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/details/CardOverviewUIController.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 
 namespace game {
 

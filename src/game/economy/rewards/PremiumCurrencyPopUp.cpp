@@ -4,7 +4,7 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"

@@ -6,7 +6,7 @@
 #include "game/economy/boosts/BonusUIController.h"
 #include "game/economy/shop/UI_ShopButton.h"
 #include "game/hub/GameController.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/tutorial/overlay/FocusScript.h"
 #include "game/ui/hud/ClickEvent.h"
 #include "game/ui/hud/PressRefusal.h"

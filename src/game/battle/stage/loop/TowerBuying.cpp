@@ -12,7 +12,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/economy/Economy.h"
 #include "game/hub/GameController.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 
 namespace game {
 

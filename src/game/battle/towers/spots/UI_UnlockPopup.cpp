@@ -5,7 +5,6 @@
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 
