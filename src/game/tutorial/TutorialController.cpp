@@ -105,7 +105,8 @@ void TutorialController::OnScreenReady(Ref<InfoPopup> screen) {
 
 void TutorialController::OnFreeGemsClaimed() {
     SetUnlockedFreeGems();
-    ExpectBuyLootbox1();
+    // Marked at once, so that the free gems never reach the disk without the lesson.
+    cardLessons.ExpectBuyLootbox1();
 }
 
 void TutorialController::OnCardLevelledUp(CardType type) {

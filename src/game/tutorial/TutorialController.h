@@ -124,8 +124,6 @@ public:
     void EndRouletteUpgrade4() { cardLessons.EndRouletteUpgrade4(); }
 
     // The first chest.
-    // Marks the lesson as next, so that the free gems never reach the disk without it.
-    void ExpectBuyLootbox1() { cardLessons.ExpectBuyLootbox1(); }
     void StartBuyLootbox1() { cardLessons.StartBuyLootbox1(); }
     void EndBuyLootbox1() { cardLessons.EndBuyLootbox1(); }
     void EndBuyLootbox2() { cardLessons.EndBuyLootbox2(); }
