@@ -17,9 +17,10 @@ class TowerBonusOverview;
 enum class CardID;
 enum class CardType;
 
-// The tutorial, as one saved step. The game asks its gates before acting and calls its hooks when the
-// player has done something; an ending hook does nothing outside its own step. The battle holds while a
-// step is showing. The lessons themselves are its groups: the opening, the card lessons and the injected ones.
+// The tutorial, as one saved step. The game asks its gates before acting; the tutorial hears what the player
+// did from the events that the parts raise, and its hooks pass that on to the lessons. An ending hook does nothing
+// outside its own step. The battle holds while a step is showing. The lessons themselves are its groups: the
+// opening, the card lessons and the injected ones.
 class TutorialController : public GameBehaviour, public TutorialGates {
 public:
     using enum TutorialStage;
