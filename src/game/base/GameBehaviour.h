@@ -12,7 +12,7 @@ class GameSettings;
 class IAdController;
 class ISaveController;
 class RemoteController;
-class TutorialController;
+class TutorialGates;
 class UIResourced;
 struct AdSettings;
 
@@ -42,7 +42,8 @@ public:
     GameSettings& gameSettings() const;
     ArtSettings& artSettings() const;
     AdSettings& adSettings() const;
-    TutorialController& Tutorial() const;
+    // What the tutorial answers before a part acts.
+    const TutorialGates& Tutorial() const;
     virtual UIResourced& ResourcedUI() const;
 
     // These need only the application controller.

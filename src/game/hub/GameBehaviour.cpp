@@ -47,7 +47,7 @@ AdSettings& GameBehaviour::adSettings() const {
     return *gameSettings().adSettings;
 }
 
-TutorialController& GameBehaviour::Tutorial() const {
+const TutorialGates& GameBehaviour::Tutorial() const {
     return *hub->tutorialController;
 }
 

@@ -1,3 +1,5 @@
+#include "game/tutorial/CardLessons.h"
+
 #include "game/base/DevLog.h"
 #include "game/base/cards/CardSetup.h"
 #include "game/base/identity/CardID.h"
@@ -8,7 +10,7 @@
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/InteractionBlocker.h"
+#include "game/tutorial/LessonPointer.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/hud/BottomGUIController.h"
@@ -16,12 +18,9 @@
 
 namespace game {
 
-// The main chain's lessons in the collection and the shop: the buy button's card, the first chest, and
-// switching in the two specialist towers.
-
 // Six steps that run on from `first`: leave the shop, open the collection, tap the card, select it, pick a
 // slot, and close the collection.
-struct TutorialController::SwitchLesson {
+struct CardLessons::SwitchLesson {
     TutorialStage Step(int number) const { return static_cast<TutorialStage>(static_cast<int>(first) + number - 1); }
 
     CardID card;
@@ -33,101 +32,81 @@ struct TutorialController::SwitchLesson {
     std::string_view skipLine;
 };
 
-const TutorialController::SwitchLesson TutorialController::kArmorBreaking{
+const CardLessons::SwitchLesson CardLessons::kArmorBreaking{
     CardID::C_TowerArmorBreaking,
     TowerType::AB,
     ARMORBREAKING_SWITCH1,
     PLAYING8,
     &TutorialState::completedArmorBreakingSwitch,
     "[Tutorial] Already have an active AB tower, skipping tutorial."};
-const TutorialController::SwitchLesson TutorialController::kAntiAir{
-    CardID::C_TowerAntiAir,
-    TowerType::AIR,
-    AA_TOWER_SWITCH1,
-    PLAYING9,
-    &TutorialState::completedAASwitch,
-    "[Tutorial] Already have an active AA tower, skipping tutorial."};
+const CardLessons::SwitchLesson CardLessons::kAntiAir{CardID::C_TowerAntiAir,
+                                                      TowerType::AIR,
+                                                      AA_TOWER_SWITCH1,
+                                                      PLAYING9,
+                                                      &TutorialState::completedAASwitch,
+                                                      "[Tutorial] Already have an active AA tower, skipping tutorial."};
 
-void TutorialController::StartRouletteUpgrade1() {
+void CardLessons::StartRouletteUpgrade1() {
     if (!IsFirstStage() || IsScreenOpen() || isTutorial || !CanUpgradeRoulette()) return;
     if (IsInLesson() && !IsBetweenTutorial(ROULETTEUPGRADE1, ROULETTEUPGRADE3)) return;
     isTutorial = true;
     SaveStep(ROULETTEUPGRADE1);
-    BottomBar().EnableCardCollection();
-    PointBottomBarAt(BottomBar().tutorialCollection);
+    Pointer().BottomBar().EnableCardCollection();
+    Pointer().PointBottomBarAt(Pointer().BottomBar().tutorialCollection);
 }
 
-void TutorialController::EndRouletteUpgrade1() {
+void CardLessons::EndRouletteUpgrade1() {
     if (!At(ROULETTEUPGRADE1)) return;
     isTutorial = false;
-    StopPointingBottomBar();
-    StartTask(AfterCollectionOpens({this, &TutorialController::StartRouletteUpgrade2}));
+    Pointer().StopPointingBottomBar();
+    StartTask(Pointer().AfterCollectionOpens({&tutorial, [this] { StartRouletteUpgrade2(); }}));
     SendGuideEvent(24);
 }
 
-void TutorialController::StartRouletteUpgrade2() {
+void CardLessons::StartRouletteUpgrade2() {
     if (!IsFirstStage() || !CanUpgradeRoulette()) return SaveStep(PLAYING5);
     SaveStep(ROULETTEUPGRADE2);
-    PointCollectionAtTarget();
+    Pointer().PointCollectionAtTarget();
 }
 
-Task TutorialController::AfterCollectionOpens(Action<> next) {
-    constexpr float kOpenSeconds = 0.5f;
-    // The next step counts on an open, uncovered collection, so a quick player must not get away meanwhile.
-    isCollectionOpening = true;
-    co_await Until{[this] { return Collection().IsVisible(); }};
-    // The block runs on the wall clock, so a stall or a minimised window would outlast a single one.
-    for (const double end = Time::Now() + kOpenSeconds; Time::Now() < end;) {
-        BlockInteractionGenericButton();
-        co_await NextFrame{};
-    }
-    controllers->interactionBlocker->Unblock();
-    isCollectionOpening = false;
-    next();
-}
-
-void TutorialController::PointCollectionAtTarget() {
-    Collection().SetTutorialHardTarget(Collection().cardTargetRoulette);
-}
-
-void TutorialController::EndRouletteUpgrade2() {
+void CardLessons::EndRouletteUpgrade2() {
     if (!At(ROULETTEUPGRADE2)) return;
     isTutorial = false;
-    Collection().ResetTutorialHandTarget(true);
+    Pointer().Collection().ResetTutorialHandTarget(true);
     if (IsFirstStage() && CanUpgradeRoulette()) {
         SaveStep(ROULETTEUPGRADE3);
-        Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialUpgradeButtonTarget());
+        Pointer().Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialUpgradeButtonTarget());
     }
     SendGuideEvent(25);
 }
 
-void TutorialController::EndRouletteUpgrade3() {
+void CardLessons::EndRouletteUpgrade3() {
     if (!At(ROULETTEUPGRADE3)) return;
-    Overlay().EndAll();
+    Pointer().Overlay().EndAll();
     isTutorial = false;
     if (IsFirstStage()) {
         SaveStep(ROULETTEUPGRADE4);
-        Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialExitButtonTarget());
+        Pointer().Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialExitButtonTarget());
     }
     Analytics::LogFtueRouletteLevel2(true);
     SendGuideEvent(26);
 }
 
-void TutorialController::EndRouletteUpgrade4() {
+void CardLessons::EndRouletteUpgrade4() {
     if (!At(ROULETTEUPGRADE4)) return;
-    Overlay().EndAll();
+    Pointer().Overlay().EndAll();
     isTutorial = false;
     SaveStep(PLAYING5);
     SendGuideEvent(27);
 }
 
-void TutorialController::ExpectBuyLootbox1() {
+void CardLessons::ExpectBuyLootbox1() {
     if (!IsFirstStage() || isTutorial || IsInLesson()) return;
     stepBeforeBuyLootbox = CurrentTutorial();
     SaveStep(BUYLOOTBOX1);
 }
 
-void TutorialController::StartBuyLootbox1() {
+void CardLessons::StartBuyLootbox1() {
     const TutorialStage before = std::exchange(stepBeforeBuyLootbox, NONE);
     if (IsScreenOpen() || !IsFirstStage()) {
         // Not begun now, it is not begun later either, and its mark would bar the shop.
@@ -141,50 +120,51 @@ void TutorialController::StartBuyLootbox1() {
     }
     SaveStep(BUYLOOTBOX1);
     isTutorial = true;
-    PointBottomBarAt(BottomBar().tutorialShop);
+    Pointer().PointBottomBarAt(Pointer().BottomBar().tutorialShop);
 }
 
-Task TutorialController::StartBuyLootbox1AfterLesson() {
+Task CardLessons::StartBuyLootbox1AfterLesson() {
     co_await Until{[this] { return !IsInLesson() && !IsScreenOpen(); }};
     StartBuyLootbox1();
 }
 
-void TutorialController::EndBuyLootbox1() {
+void CardLessons::EndBuyLootbox1() {
     if (!At(BUYLOOTBOX1)) return;
     isTutorial = false;
-    StopPointingBottomBar();
+    Pointer().StopPointingBottomBar();
     if (IsFirstStage()) {
         SaveStep(BUYLOOTBOX2);
-        Overlay().BeginFocusCircle(controllers->infoBox->shopUI()->lootboxTarget(), kFocusSize, true);
+        Pointer().Overlay().BeginFocusCircle(controllers->infoBox->shopUI()->lootboxTarget(), LessonPointer::kFocusSize,
+                                             true);
     }
     SendGuideEvent(21);
 }
 
-void TutorialController::EndBuyLootbox2() {
+void CardLessons::EndBuyLootbox2() {
     if (!At(BUYLOOTBOX2)) return;
     Analytics::LogFtueBuyLootbox(true);
-    Overlay().EndAll();
+    Pointer().Overlay().EndAll();
     OverrideTutorial(OPENINGLOOTBOX1);
     controllers->infoBox->shopUI()->Close();
     Save();
     SendGuideEvent(22);
 }
 
-void TutorialController::StartBuyLootbox3() {
+void CardLessons::StartBuyLootbox3() {
     if (!IsFirstStage()) return;
     SaveStep(BUYLOOTBOX3);
     EndBuyLootbox3();
 }
 
-void TutorialController::EndBuyLootbox3() {
+void CardLessons::EndBuyLootbox3() {
     if (!At(BUYLOOTBOX3)) return;
     isTutorial = false;
-    Overlay().EndAll();
+    Pointer().Overlay().EndAll();
     SaveStep(PLAYING6);
     SendGuideEvent(23);
 }
 
-void TutorialController::OnCardAdded(CardID cardid) {
+void CardLessons::OnCardAdded(CardID cardid) {
     if (state.completedSwitchTower) {
         CheckABSwitch();
         return CheckAASwitch();
@@ -192,107 +172,120 @@ void TutorialController::OnCardAdded(CardID cardid) {
     const CardRarity rarity = GetCardRarity(cardid);
     if (rarity != CardRarity::Rare && rarity != CardRarity::Epic) return;
     const auto slotted = controllers->cardController->GetActiveSlot(GetTowerType(cardid));
-    if (slotted && slotted->CardIDeither() != cardid) StartSwitchTowerEntry(cardid);
+    if (slotted && slotted->CardIDeither() != cardid) tutorial.StartSwitchTowerEntry(cardid);
 }
 
-void TutorialController::CheckABSwitch() {
+void CardLessons::CheckABSwitch() {
     CheckSwitch(kArmorBreaking);
 }
 
-void TutorialController::CheckAASwitch() {
+void CardLessons::CheckAASwitch() {
     CheckSwitch(kAntiAir);
 }
 
-void TutorialController::CheckSwitch(const SwitchLesson& lesson) {
+void CardLessons::CheckSwitch(const SwitchLesson& lesson) {
     const CardController& cards = *controllers->cardController;
     if (isTutorial || IsInLesson() || state.*lesson.completed || !cards.HasCard(lesson.card)) return;
     // The tile of a later island's card cannot be tapped, even if the card came early.
     if (cards.GetDefinition(lesson.card)->stageUnlock > cards.StagesVisited()) return;
     if (cards.HasActiveCard(lesson.type)) {
-        DevLog::Log(this, lesson.skipLine);
+        DevLog::Log(&tutorial, lesson.skipLine);
         return CompleteSwitch(lesson);
     }
     isTutorial = true;
     OverrideTutorial(lesson.Step(1));
-    if (!PointAtShopExit()) EndSwitch1(lesson);
+    if (!Pointer().PointAtShopExit()) EndSwitch1(lesson);
 }
 
-void TutorialController::EndABSwitch1() {
+void CardLessons::EndABSwitch1() {
     EndSwitch1(kArmorBreaking);
 }
 
-void TutorialController::EndAASwitch1() {
+void CardLessons::EndAASwitch1() {
     EndSwitch1(kAntiAir);
 }
 
-void TutorialController::EndSwitch1(const SwitchLesson& lesson) {
+void CardLessons::EndSwitch1(const SwitchLesson& lesson) {
     if (!At(lesson.Step(1))) return;
-    Overlay().EndAll();
+    Pointer().Overlay().EndAll();
     isTutorial = true;
     OverrideTutorial(lesson.Step(2));
-    PointBottomBarAt(BottomBar().tutorialCollection);
+    Pointer().PointBottomBarAt(Pointer().BottomBar().tutorialCollection);
 }
 
-void TutorialController::EndABSwitch2() {
+void CardLessons::EndABSwitch2() {
     EndSwitch2(kArmorBreaking);
 }
 
-void TutorialController::EndAASwitch2() {
+void CardLessons::EndAASwitch2() {
     EndSwitch2(kAntiAir);
 }
 
-void TutorialController::EndSwitch2(const SwitchLesson& lesson) {
+void CardLessons::EndSwitch2(const SwitchLesson& lesson) {
     if (!At(lesson.Step(2))) return;
     isTutorial = false;
-    StopPointingBottomBar();
+    Pointer().StopPointingBottomBar();
     OverrideTutorial(lesson.Step(3));
-    StartTask(AfterCollectionOpens({this, &TutorialController::PointCollectionAtTarget}));
+    StartTask(Pointer().AfterCollectionOpens({&tutorial, [this] { Pointer().PointCollectionAtTarget(); }}));
 }
 
-bool TutorialController::CheckCardSwitchBlock(CardID selectedCard) {
+bool CardLessons::CanUpgradeRoulette() const {
+    const auto card = controllers->cardController->GetCardState(CardID::C_Roulette);
+    return card && card->CanLevelUp(0) && card->Level() == 0;
+}
+
+bool CardLessons::CheckCardSwitchBlock(CardID selectedCard) {
     for (const SwitchLesson* lesson : {&kArmorBreaking, &kAntiAir}) {
         if (!At(lesson->Step(3))) continue;
         if (selectedCard != lesson->card) return true;
-        Collection().ResetTutorialHandTarget(true);
+        Pointer().Collection().ResetTutorialHandTarget(true);
         OverrideTutorial(lesson->Step(4));
-        Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialSelectButtonTarget());
+        Pointer().Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialSelectButtonTarget());
     }
     return false;
 }
 
-void TutorialController::OnSwitchCardUIOpen() {
+void CardLessons::OnSwitchCardUIOpen() {
     for (const SwitchLesson* lesson : {&kArmorBreaking, &kAntiAir}) {
         if (!At(lesson->Step(4))) continue;
-        Overlay().EndAll();
+        Pointer().Overlay().EndAll();
         OverrideTutorial(lesson->Step(5));
     }
 }
 
-void TutorialController::OnSwitchCardUISwapped() {
+void CardLessons::OnSwitchCardUISwapped() {
     for (const SwitchLesson* lesson : {&kArmorBreaking, &kAntiAir}) {
         if (!At(lesson->Step(5))) continue;
-        Overlay().EndAll();
+        Pointer().Overlay().EndAll();
         OverrideTutorial(lesson->Step(6));
-        Collection().tutorialHandExit->Show();
+        Pointer().Collection().tutorialHandExit->Show();
     }
 }
 
-void TutorialController::EndABSwitch6() {
+void CardLessons::EndABSwitch6() {
     EndSwitch6(kArmorBreaking);
 }
 
-void TutorialController::EndAASwitch6() {
+void CardLessons::EndAASwitch6() {
     EndSwitch6(kAntiAir);
 }
 
-void TutorialController::EndSwitch6(const SwitchLesson& lesson) {
+void CardLessons::EndSwitch6(const SwitchLesson& lesson) {
     if (!At(lesson.Step(6))) return;
     isTutorial = false;
-    Collection().tutorialHandExit->Hide();
+    Pointer().Collection().tutorialHandExit->Hide();
     CompleteSwitch(lesson);
 }
 
-void TutorialController::CompleteSwitch(const SwitchLesson& lesson) {
+void CardLessons::CompleteABSwitch() {
+    CompleteSwitch(kArmorBreaking);
+}
+
+void CardLessons::CompleteAASwitch() {
+    CompleteSwitch(kAntiAir);
+}
+
+void CardLessons::CompleteSwitch(const SwitchLesson& lesson) {
     state.*lesson.completed = true;
     OverrideTutorial(lesson.after);
 }

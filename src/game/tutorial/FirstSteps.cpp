@@ -1,3 +1,5 @@
+#include "game/tutorial/FirstSteps.h"
+
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -17,8 +19,6 @@
 #include "game/world/PlayerController.h"
 
 namespace game {
-
-// The tutorial's opening: buying, merging and placing towers on the first island.
 
 namespace {
 
@@ -46,7 +46,7 @@ int CountTowers(const TowerController& towers, auto test) {
 
 // The step, the count of purchases and the towers reach the disk at different moments, so after a crash they can
 // disagree. The towers decide: nothing can be thrown away yet, so they tell what has been bought and merged.
-void TutorialController::ResumeOpening() {
+void FirstSteps::ResumeOpening() {
     isTutorial = false;
     if (!IsFirstStage()) return;
     const TowerController& towers = *controllers->towers;
@@ -64,15 +64,19 @@ void TutorialController::ResumeOpening() {
     OverrideTutorial(PLAYING1);
 }
 
-void TutorialController::StartFirstBuy() {
+Ref<FirstStageScript> FirstSteps::FirstStage() const {
+    return controllers->stageActive.As<FirstStageScript>();
+}
+
+void FirstSteps::StartFirstBuy() {
     StartBuy(BUY);
 }
 
-void TutorialController::StartBuy2() {
+void FirstSteps::StartBuy2() {
     StartBuy(BUY2);
 }
 
-void TutorialController::StartBuy(TutorialStage step) {
+void FirstSteps::StartBuy(TutorialStage step) {
     if (!IsFirstStage()) return;
     isTutorial = true;
     SaveStep(step);
@@ -81,39 +85,39 @@ void TutorialController::StartBuy(TutorialStage step) {
     if (step == BUY2) controllers->inGameMenu->ShowTutorialBuyInfo(true);
 }
 
-int TutorialController::EndBuy() {
+int FirstSteps::EndBuy() {
     isTutorial = false;
     FirstStage()->HideBuyTutorial();
     controllers->inGameMenu->ShowTutorialBuyInfo(false);
     return CountTowers(*controllers->towers, [](const TowerBase* tower) { return tower->Level() == 1; });
 }
 
-void TutorialController::EndFirstBuy() {
+void FirstSteps::EndFirstBuy() {
     if (!At(BUY)) return;
     if (EndBuy() == 4)
         StartMerge1();
     else
-        StartMerge2();
+        StartMerge(NEWMERGE2);
 }
 
-void TutorialController::EndBuy2() {
+void FirstSteps::EndBuy2() {
     if (!At(BUY2)) return;
     const int fresh = EndBuy();
-    if (fresh == 4) StartMerge4();
-    if (fresh == 2) StartMerge5();
+    if (fresh == 4) StartMerge(NEWMERGE4);
+    if (fresh == 2) StartMerge(NEWMERGE5);
 }
 
-void TutorialController::StartMerge1() {
+void FirstSteps::StartMerge1() {
     if (CurrentTutorial() <= MERGE) StartMerge(NEWMERGE1);
 }
 
-void TutorialController::StartMerge(TutorialStage step) {
+void FirstSteps::StartMerge(TutorialStage step) {
     if (step == NEWMERGE2) SendGuideEvent(2);
     if (!IsFirstStage()) return;
     const TowerController& towers = *controllers->towers;
     if (towers.ActiveTowers().empty() ||
         CountTowers(towers, [](const TowerBase* each) { return !each->IsNotMerging(); }))
-        return RetryNextFrame({this, [this, step] { StartMerge(step); }});
+        return RetryNextFrame({&tutorial, [this, step] { StartMerge(step); }});
 
     const int level = LevelMergedAt(step);
     Ref<TowerBase> from = towers.FindTower(level);
@@ -133,7 +137,7 @@ void TutorialController::StartMerge(TutorialStage step) {
     controllers->inGameMenu->ShowTutorialMergeInfo(true);
 }
 
-void TutorialController::OnTowerMerged() {
+void FirstSteps::OnTowerMerged() {
     if (!IsBetweenTutorial(NEWMERGE1, NEWMERGE3) && !IsBetweenTutorial(NEWMERGE4, NEWMERGE7)) return;
     const TutorialStage step = CurrentTutorial();
     controllers->stageActive->HideTutorialHand();
@@ -145,7 +149,7 @@ void TutorialController::OnTowerMerged() {
     CallAfter(artSettings().timeMergeAnimation, [this, step] { AfterMerge(step); });
 }
 
-void TutorialController::AfterMerge(TutorialStage step) {
+void FirstSteps::AfterMerge(TutorialStage step) {
     if (step == NEWMERGE3) return StartPlacement1();
     if (step != NEWMERGE7) return StartMerge(static_cast<TutorialStage>(static_cast<int>(step) + 1));
     isTutorial = false;
@@ -155,35 +159,35 @@ void TutorialController::AfterMerge(TutorialStage step) {
     SaveStep(PLAYING2);
 }
 
-void TutorialController::ShowPlacement(TutorialStage step, TowerBase& tower, Object& spot) {
-    targetTowerPlacement = &tower;
+void FirstSteps::ShowPlacement(TutorialStage step, TowerBase& tower, Object& spot) {
+    tutorial.targetTowerPlacement = &tower;
     isTutorial = true;
     SaveStep(step);
     controllers->stageActive->ShowTutorialHand(tower.GetObject(), spot);
 }
 
-void TutorialController::FinishPlacement(TutorialStage next) {
+void FirstSteps::FinishPlacement(TutorialStage next) {
     isTutorial = false;
     controllers->stageActive->HideTutorialHand();
     SaveStep(next);
 }
 
-void TutorialController::StartPlacement1() {
+void FirstSteps::StartPlacement1() {
     if (!IsFirstStage()) return;
     const Ref<TowerBase> tower = controllers->towers->FindTower(3);
-    if (!tower) return RetryNextFrame({this, &TutorialController::StartPlacement1});
+    if (!tower) return RetryNextFrame({&tutorial, [this] { StartPlacement1(); }});
     TowerSpotController& spots = *controllers->stageActive->spots;
     if (spots.unlockedSpotsTowers.empty()) spots.UnlockNextLocation(false);
     controllers->inGameMenu->ShowTutorialMergeInfo(false);
     ShowPlacement(NEWPLACEMENT1, *tower, spots.GetSpot(kFirstSpot)->GetObject());
 }
 
-void TutorialController::EndPlacement1() {
+void FirstSteps::EndPlacement1() {
     SendGuideEvent(3);
     if (At(NEWPLACEMENT1)) FinishPlacement(PLAYING1);
 }
 
-bool TutorialController::CheckPlacement2() {
+bool FirstSteps::CheckPlacement2() {
     // On any other island the step would never end, and the announcement would repeat for ever.
     if (!At(PLAYING2) || !IsFirstStage()) return false;
     const int nextWave = controllers->playerController->WaveOneBased();
@@ -196,15 +200,15 @@ bool TutorialController::CheckPlacement2() {
     return true;
 }
 
-void TutorialController::StartPlacement2() {
+void FirstSteps::StartPlacement2() {
     if (!IsBetweenTutorial(PLAYING2, PLACEMENT2) || !IsFirstStage()) return;
     const Ref<TowerBase> tower = controllers->towers->GetHighestLevelTower();
     const Ref<TowerLocationScript> spot = controllers->stageActive->GetSpot(kSecondSpot);
-    if (!tower || !spot) return RetryNextFrame({this, &TutorialController::StartPlacement2});
+    if (!tower || !spot) return RetryNextFrame({&tutorial, [this] { StartPlacement2(); }});
     ShowPlacement(PLACEMENT2, *tower, spot->GetObject());
 }
 
-void TutorialController::ResumePlacement2() {
+void FirstSteps::ResumePlacement2() {
     // The wave that unlocks the spot may not have been saved. It is then played again, and announces the spot again.
     if (IsFirstStage() && controllers->stageActive->GetSpot(kSecondSpot)->isUnlocked)
         StartPlacement2();
@@ -212,14 +216,14 @@ void TutorialController::ResumePlacement2() {
         OverrideTutorial(PLAYING2);
 }
 
-void TutorialController::EndPlacement2() {
+void FirstSteps::EndPlacement2() {
     if (!At(PLACEMENT2)) return;
     state.completedDotTutorial = true;
     FinishPlacement(PLAYING3);
     SendGuideEvent(10);
 }
 
-void TutorialController::StartDOTPlacement() {
+void FirstSteps::StartDOTPlacement() {
     if (!IsFirstStage() || state.completedDotTutorial) return;
     const Ref<TowerBase> tower = controllers->towers->GetLatestTower();
     if (!tower) return;
@@ -227,14 +231,14 @@ void TutorialController::StartDOTPlacement() {
     FirstStage()->focusGreenTower->ShowFocus();
 }
 
-void TutorialController::EndDOTPlacement() {
+void FirstSteps::EndDOTPlacement() {
     if (!At(PLACEMENT3)) return;
     state.completedDotTutorial = true;
     FinishPlacement(PLAYING4);
-    CallAfter(1, &TutorialController::HideGreenTowerFocus);
+    CallAfter(1, [this] { HideGreenTowerFocus(); });
 }
 
-void TutorialController::HideGreenTowerFocus() {
+void FirstSteps::HideGreenTowerFocus() {
     if (IsFirstStage()) FirstStage()->focusGreenTower->HideFocus();
 }
 

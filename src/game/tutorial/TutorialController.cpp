@@ -2,26 +2,172 @@
 
 #include "game/base/cards/CardState.h"
 #include "game/base/identity/CardID.h"
+#include "game/base/identity/CardType.h"
 #include "game/base/persistence/ISaveController.h"
-#include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
-#include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/UI_UnlockPopup.h"
+#include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/collection/CardController.h"
+#include "game/cards/details/CardComparisonUIController.h"
+#include "game/cards/details/CardOverviewUIController.h"
+#include "game/cards/details/UI_CardDetails.h"
+#include "game/cards/screens/CollectionUIController.h"
+#include "game/cards/screens/SwitchCardUI.h"
+#include "game/economy/boosts/TowerBonusOverview.h"
+#include "game/economy/rewards/PremiumCurrencyPopUp.h"
+#include "game/economy/rewards/UI_MediumCurrency.h"
+#include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/UIController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/overlay/FocusScript.h"
-#include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
+#include "game/ui/screens/InfoPagesScript.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
+#include "game/world/screens/EventAnnouncementScreen.h"
+#include "game/world/screens/EventsUnlockedScreen.h"
 
 namespace game {
 
 REGISTER(TutorialController);
+
+namespace {
+
+// Towers bought by the end of the first and of the second round of buying.
+constexpr int kTowersOfFirstBuy = 4;
+constexpr int kTowersOfSecondBuy = 8;
+
+}  // namespace
+
+// Each part raises what happened in its own words; the lessons that wait for it are told here. The hub's parts
+// and the pages outlive a restart, so listening again only keeps the one listener each.
+void TutorialController::Listen() {
+    BottomGUIController& bottomBar = *controllers->inGameMenu->bottomGUI;
+    bottomBar.onShopOpening.AddLazyListener(this, &TutorialController::EndBuyLootbox1);
+    bottomBar.onCollectionOpening.AddLazyListener(this, &TutorialController::OnCollectionOpening);
+
+    // The screen hub is set up after the tutorial, so its pages are taken from where they stand.
+    const InfoPagesScript& pages = *controllers->inGameMenu->infoPages;
+    UI_Shop& shop = *pages.premiumCurrencyShopUI;
+    shop.onForcedClose.AddLazyListener(this, &TutorialController::OnShopForcedClose);
+    shop.shopSectionLootbox->onBeginnerChestBuying.AddLazyListener(this, &TutorialController::EndBuyLootbox2);
+    pages.lootboxOpen->onClaimed.AddLazyListener(this, &TutorialController::OnChestClaimed);
+    pages.collectionUI->onClosing.AddLazyListener(this, &TutorialController::OnCollectionClosing);
+    pages.cardOverview->onClosing.AddLazyListener(this, &TutorialController::OnCardOverviewClosing);
+    pages.cardComparisonUI->onCardSelected.AddLazyListener(this, &TutorialController::EndSwitchTower4);
+    for (UI_CardDetails* details : {&pages.cardOverview->Details(), &pages.cardComparisonUI->ActiveDetails(),
+                                    &pages.cardComparisonUI->NewDetails()})
+        details->onLevelledUp.AddLazyListener(this, &TutorialController::OnCardLevelledUp);
+    pages.uIResourced->onScreenReady.AddLazyListener(this, &TutorialController::OnScreenReady);
+    SwitchCardUI& switcher = *pages.switchTowers;
+    switcher.onOpened.AddLazyListener(this, &TutorialController::OnSwitchCardUIOpen);
+    switcher.onSwapped.AddLazyListener(this, &TutorialController::OnSwitchCardUISwapped);
+
+    CardController& cards = *controllers->cardController;
+    cards.onCopyAdded.AddLazyListener(this, &TutorialController::OnCardCopyAdded);
+    cards.onTowerCardDropped.AddLazyListener(this, &TutorialController::OnCardAdded);
+
+    controllers->towers->onMerged.AddLazyListener(this, &TutorialController::OnTowerMerged);
+    LevelManagerScript& battle = *controllers->levelManager;
+    battle.onTowerBuyPressed.AddLazyListener(this, &TutorialController::OnTowerBuyPressed);
+    battle.onBossRequested.AddLazyListener(this, &TutorialController::EndBossRetry);
+    battle.onInvasionRestarted.AddLazyListener(this, &TutorialController::OnInvasionRestarted);
+
+    Advertising& ads = *controllers->ads;
+    ads.boosts.onTowerSpeedBoostPaid.AddLazyListener(this, &TutorialController::SetTowerSpeedTutorialCompleted);
+    ads.boosts.onFreeTowerSpeedBoost.AddLazyListener(this, &TutorialController::EndTowerBoost2);
+}
+
+// The screens that come on demand are heard from as they come.
+void TutorialController::OnScreenReady(Ref<InfoPopup> screen) {
+    if (const auto gems = screen.As<PremiumCurrencyPopUp>()) {
+        gems->onFreeGemsClaimed.AddLazyListener(this, &TutorialController::OnFreeGemsClaimed);
+        gems->onClosedForLesson.AddLazyListener(this, &TutorialController::StartBuyLootbox1);
+    }
+    if (const auto crystals = screen.As<UI_MediumCurrency>())
+        crystals->onClosing.AddLazyListener(this, &TutorialController::EndSTCUpgrade1);
+    if (const auto boost = screen.As<TowerBonusOverview>()) {
+        boost->onRequested.AddLazyListener(this, &TutorialController::EndTowerBoost1);
+        boost->onClosing.AddLazyListener(this, &TutorialController::EndTowerBoost3);
+    }
+    if (const auto events = screen.As<EventsUnlockedScreen>())
+        events->onDismissed.AddLazyListener(this, &TutorialController::StartEventsUnlocked);
+    if (const auto announcement = screen.As<EventAnnouncementScreen>())
+        announcement->onDismissed.AddLazyListener(this, &TutorialController::StartEventsUnlocked);
+    if (const auto unlock = screen.As<UI_UnlockPopup>())
+        unlock->onClaimed.AddLazyListener(this, &TutorialController::HandleUnlockedTutorials);
+}
+
+void TutorialController::OnFreeGemsClaimed() {
+    SetUnlockedFreeGems();
+    // Marked at once, so that the free gems never reach the disk without the lesson.
+    cardLessons.ExpectBuyLootbox1();
+}
+
+void TutorialController::OnCardLevelledUp(CardType type) {
+    if (type == CardType::TOWER) EndSTCUpgrade4();
+    if (type == CardType::ROULETTE) EndRouletteUpgrade3();
+}
+
+void TutorialController::OnCollectionOpening() {
+    switch (CurrentTutorial()) {
+        case ROULETTEUPGRADE1: return EndRouletteUpgrade1();
+        case ARMORBREAKING_SWITCH2: return EndABSwitch2();
+        case AA_TOWER_SWITCH2: return EndAASwitch2();
+        case STCUPGRADE2: return EndSTCUpgrade2();
+        case SWITCHTOWER2: return EndSwitchTower2();
+        default: return;
+    }
+}
+
+void TutorialController::OnCollectionClosing() {
+    switch (CurrentTutorial()) {
+        case ARMORBREAKING_SWITCH6: return EndABSwitch6();
+        case AA_TOWER_SWITCH6: return EndAASwitch6();
+        case STCUPGRADE6: return EndSTCUpgrade6();
+        case SWITCHTOWER5: return EndSwitchTower5();
+        default: return;
+    }
+}
+
+void TutorialController::OnCardOverviewClosing() {
+    EndRouletteUpgrade4();
+    EndSTCUpgrade5();
+}
+
+// The shop may be closed under any of the lessons that begin by leaving it.
+void TutorialController::OnShopForcedClose() {
+    EndBuyLootbox3();
+    EndSwitchTower1();
+    EndABSwitch1();
+    EndAASwitch1();
+}
+
+void TutorialController::OnChestClaimed() {
+    if (At(OPENINGLOOTBOX1)) StartBuyLootbox3();
+}
+
+void TutorialController::OnCardCopyAdded(CardID card) {
+    if (card == CardID::C_TowerSTC && controllers->cardController->GetCardState(card)->CanLevelUp()) StartSTCUpgrade1();
+}
+
+void TutorialController::OnTowerBuyPressed() {
+    if (!IsFirstStage()) return;
+    const TutorialStage step = CurrentTutorial();
+    const int bought = controllers->levelManager->countTowersBought;
+    if (step == BUY && bought >= kTowersOfFirstBuy) EndFirstBuy();
+    if (step == BUY2 && bought >= kTowersOfSecondBuy) EndBuy2();
+}
+
+void TutorialController::OnInvasionRestarted() {
+    if (controllers->inGameMenu->IsTowerSpeedBonusShown() && !HasUsedTowerSpeedBonus() && !At(TOWERBOOST2))
+        StartTowerBoost1();
+}
 
 bool TutorialController::LoadTutorialState(ISaveController& saveGame, ISaveController& secureSave,
                                            TutorialState& state) {
@@ -41,6 +187,10 @@ bool TutorialController::LoadTutorialState(ISaveController& saveGame, ISaveContr
         state.currentTutorial = PLAYING3;
     }
     return true;
+}
+
+void TutorialController::OnInitialize() {
+    Listen();
 }
 
 void TutorialController::LoadTutorialState() {
@@ -84,12 +234,12 @@ void TutorialController::LoadTutorial() {
     GetPlayerBackOnTrack();
     if (CurrentTutorial() > PLAYING4 || state.completedDotTutorial || state.completedSwitchTower ||
         state.completededSTCUpgrade)
-        BottomBar().EnableCardCollection();
+        pointer.BottomBar().EnableCardCollection();
     if (IsInjected()) TutorialToPrevious();
 
     if (!state.hasUnlockedFreeGems && !IsFirstStage()) {
         SetUnlockedFreeGems();
-        BottomBar().EnableCardCollection();
+        pointer.BottomBar().EnableCardCollection();
     }
     if (!state.hasUnlockedFreeGems && controllers->playerController->WaveOneBased() >= gameSettings().waveUnlockShop) {
         controllers->infoBox->PushFirstGems();
@@ -98,7 +248,7 @@ void TutorialController::LoadTutorial() {
         Resume();
     }
     DropStaleLesson();
-    ResumeSwitchTower(leftSwitchLesson);
+    injected.ResumeSwitchTower(leftSwitchLesson);
     // The copies that made the workshop upgradable may have come just before the game was left, with the lesson
     // still waiting for a screen; no copy to come would bring it back.
     const auto workshop = controllers->cardController->GetCardState(CardID::C_TowerSTC);
@@ -118,7 +268,7 @@ void TutorialController::Resume() {
     if (IsBetweenTutorial(BUY, NEWMERGE7)) {
         // The stage puts its towers back in the next frame. Until then nothing may move or open.
         isTutorial = true;
-        return RetryNextFrame({this, &TutorialController::ResumeOpening});
+        return RetryNextFrame({this, [this] { firstSteps.ResumeOpening(); }});
     }
     if (IsBetweenTutorial(ROULETTEUPGRADE1, ROULETTEUPGRADE3)) return StartRouletteUpgrade1();
     if (IsBetweenTutorial(ARMORBREAKING_SWITCH1, ARMORBREAKING_SWITCH5)) {
@@ -130,7 +280,7 @@ void TutorialController::Resume() {
         return CheckAASwitch();
     }
     switch (CurrentTutorial()) {
-        case PLACEMENT2: return RetryNextFrame({this, &TutorialController::ResumePlacement2});
+        case PLACEMENT2: return RetryNextFrame({this, [this] { firstSteps.ResumePlacement2(); }});
         case PLACEMENT3: state.completedDotTutorial = true; return SaveStep(PLAYING4);
         case ROULETTEUPGRADE4: return OverrideTutorial(PLAYING5);
         case BUYLOOTBOX1:
@@ -138,10 +288,35 @@ void TutorialController::Resume() {
         case OPENINGLOOTBOX1:
         case BUYLOOTBOX3:
         case WORLDMAP_Deprecated: return OverrideTutorial(PLAYING6);
-        case ARMORBREAKING_SWITCH6: return CompleteSwitch(kArmorBreaking);
-        case AA_TOWER_SWITCH6: return CompleteSwitch(kAntiAir);
+        case ARMORBREAKING_SWITCH6: return cardLessons.CompleteABSwitch();
+        case AA_TOWER_SWITCH6: return cardLessons.CompleteAASwitch();
         default: return;
     }
+}
+
+bool TutorialController::TutorialInjectStep(TutorialStage step) {
+    if (IsInjected()) return false;
+    state.prevTutorial = CurrentTutorial();
+    currentInjectedTutorial = step;
+    OverrideTutorial(step);
+    return true;
+}
+
+void TutorialController::TutorialToPrevious() {
+    if (state.prevTutorial != NONE) OverrideTutorial(std::exchange(state.prevTutorial, NONE));
+}
+
+bool TutorialController::ShowInjected(TutorialStage step) {
+    if (IsInLesson() || !TutorialInjectStep(step)) return false;
+    isTutorial = true;
+    return true;
+}
+
+bool TutorialController::LeaveInjected(TutorialStage step) {
+    if (!At(step)) return false;
+    isTutorial = false;
+    TutorialToPrevious();
+    return true;
 }
 
 TutorialController::TutorialStep* TutorialController::FindStep(TutorialStage stage) const {
@@ -174,7 +349,7 @@ bool TutorialController::IsInTutorial(std::initializer_list<TutorialStage> check
 }
 
 bool TutorialController::IsInLesson() const {
-    return IsInjected() || isCollectionOpening || IsBetweenTutorial(ROULETTEUPGRADE1, ROULETTEUPGRADE4) ||
+    return IsInjected() || pointer.IsCollectionOpening() || IsBetweenTutorial(ROULETTEUPGRADE1, ROULETTEUPGRADE4) ||
            IsBetweenTutorial(BUYLOOTBOX1, BUYLOOTBOX3) ||
            IsBetweenTutorial(ARMORBREAKING_SWITCH1, ARMORBREAKING_SWITCH6) ||
            IsBetweenTutorial(AA_TOWER_SWITCH1, AA_TOWER_SWITCH6);
@@ -185,7 +360,7 @@ bool TutorialController::IsPointingToCollection() const {
 }
 
 bool TutorialController::BlockCollectionClose() const {
-    return isCollectionOpening ||
+    return pointer.IsCollectionOpening() ||
            IsInTutorial({ROULETTEUPGRADE2, STCUPGRADE3, SWITCHTOWER3, ARMORBREAKING_SWITCH3, AA_TOWER_SWITCH3});
 }
 
@@ -194,48 +369,8 @@ bool TutorialController::BlockQuitDialog() const {
            IsBetweenTutorial(STCUPGRADE1, STCUPGRADE4);
 }
 
-bool TutorialController::CanUpgradeRoulette() const {
-    const auto card = controllers->cardController->GetCardState(CardID::C_Roulette);
-    return card && card->CanLevelUp(0) && card->Level() == 0;
-}
-
-Ref<FirstStageScript> TutorialController::FirstStage() const {
-    return controllers->stageActive.As<FirstStageScript>();
-}
-
-BottomGUIController& TutorialController::BottomBar() const {
-    return *controllers->inGameMenu->bottomGUI;
-}
-
-UI_Tutorial& TutorialController::Overlay() const {
-    return *controllers->uiController->tutorial;
-}
-
-CollectionUIController& TutorialController::Collection() const {
-    return *controllers->infoBox->collectionUI();
-}
-
 bool TutorialController::IsScreenOpen() const {
     return controllers->infoBox->infoStack != nullptr;
-}
-
-void TutorialController::PointBottomBarAt(Object* button) {
-    BottomBar().SetTutorialTarget(button);
-    BottomBar().tutorialFocus->ShowFocus();
-    BottomBar().tutorialHand->Show();
-}
-
-void TutorialController::StopPointingBottomBar() {
-    BottomBar().RemoveTutorialTarget();
-    BottomBar().tutorialFocus->HideFocus();
-    BottomBar().tutorialHand->Hide();
-}
-
-bool TutorialController::PointAtShopExit() {
-    const UI_Shop& shop = *controllers->infoBox->shopUI();
-    if (!shop.IsRequestedOrVisible() || shop.IsClosing()) return false;
-    Overlay().BeginFocusCircle(shop.exitButtonTarget(), kFocusSize, true);
-    return true;
 }
 
 void TutorialController::RetryNextFrame(Action<> start) {

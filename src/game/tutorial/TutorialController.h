@@ -2,22 +2,26 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
+#include "game/tutorial/CardLessons.h"
+#include "game/tutorial/FirstSteps.h"
+#include "game/tutorial/InjectedLessons.h"
+#include "game/tutorial/LessonPointer.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/tutorial/TutorialState.h"
 
 namespace game {
 
-class BottomGUIController;
-class CollectionUIController;
-class FirstStageScript;
+class InfoPopup;
 class TowerBase;
 class TowerBonusOverview;
-class UI_Tutorial;
 enum class CardID;
+enum class CardType;
 
-// The tutorial, as one saved step. The game asks its gates before acting and calls its hooks when the
-// player has done something; an ending hook does nothing outside its own step. The battle holds while a
-// step is showing.
-class TutorialController : public GameBehaviour {
+// The tutorial, as one saved step. The game asks its gates before acting; the tutorial hears what the player
+// did from the events that the parts raise, and its hooks pass that on to the lessons. An ending hook does nothing
+// outside its own step. The battle holds while a step is showing. The lessons themselves are its groups: the
+// opening, the card lessons and the injected ones.
+class TutorialController : public GameBehaviour, public TutorialGates {
 public:
     using enum TutorialStage;
 
@@ -50,127 +54,127 @@ public:
     std::vector<std::unique_ptr<TutorialStep>> tutorialSteps;
 
     // Gates.
-    bool IsTutorial() const { return isTutorial; }
-    TutorialStage CurrentTutorial() const { return state.currentTutorial; }
+    bool IsTutorial() const override { return isTutorial; }
+    TutorialStage CurrentTutorial() const override { return state.currentTutorial; }
     bool IsFirstStage() const;
-    bool IsBetweenTutorial(TutorialStage first, TutorialStage last) const;
-    bool IsInTutorial(std::initializer_list<TutorialStage> check) const;
+    bool IsBetweenTutorial(TutorialStage first, TutorialStage last) const override;
+    bool IsInTutorial(std::initializer_list<TutorialStage> check) const override;
     bool CompletedAATowerSwitch() const { return CurrentTutorial() > AA_TOWER_SWITCH6; }
-    bool IsTowerBoostTutorial() const { return IsInTutorial({TOWERBOOST1, TOWERBOOST2}); }
+    bool IsTowerBoostTutorial() const override { return IsInTutorial({TOWERBOOST1, TOWERBOOST2}); }
     // The chest lesson's second step shows in the shop, which may still be waiting for its turn to open.
-    bool CanOfferStarterPack() const { return !isTutorial && !At(BUYLOOTBOX2) && state.hasUnlockedFreeGems; }
-    bool IsCardSwitchTutorialBlocking() const { return IsInTutorial({ARMORBREAKING_SWITCH5, AA_TOWER_SWITCH5}); }
+    bool CanOfferStarterPack() const override { return !isTutorial && !At(BUYLOOTBOX2) && state.hasUnlockedFreeGems; }
+    bool IsCardSwitchTutorialBlocking() const override {
+        return IsInTutorial({ARMORBREAKING_SWITCH5, AA_TOWER_SWITCH5});
+    }
     bool IsPointingToCollection() const;
     bool IsPointingToShop() const { return At(BUYLOOTBOX1); }
     bool IsInOverlayTutorial() const { return IsInTutorial({EVENTSUNLOCKED, BOSS_RETRY, TOWERBOOST1}); }
-    bool BlockShopOpening() const { return IsTowerBoostTutorial() || IsPointingToCollection(); }
-    bool BlockCollectionClose() const;
-    bool BlockQuitDialog() const;
-    bool CanUpgradeRoulette() const;
+    bool BlockShopOpening() const override { return IsTowerBoostTutorial() || IsPointingToCollection(); }
+    bool BlockCollectionClose() const override;
+    bool BlockQuitDialog() const override;
+    bool CanUpgradeRoulette() const { return cardLessons.CanUpgradeRoulette(); }
     // -1 while none is chosen.
-    CardID SelectedSwitchCard() const { return selectedSwitchCard; }
+    CardID SelectedSwitchCard() const override { return injected.SelectedSwitchCard(); }
     // True refuses the choice. Choosing the card that a switch lesson points at moves the lesson on.
-    bool CheckCardSwitchBlock(CardID selectedCard);
+    bool CheckCardSwitchBlock(CardID selectedCard) { return cardLessons.CheckCardSwitchBlock(selectedCard); }
 
-    bool CompletedFirstSteps() const { return state.completedFirstSteps; }
+    bool CompletedFirstSteps() const override { return state.completedFirstSteps; }
     bool CompletedSTCUpgrade() const { return state.completededSTCUpgrade; }
-    bool CompletedSwitchTower() const { return state.completedSwitchTower; }
+    bool CompletedSwitchTower() const override { return state.completedSwitchTower; }
     bool CompletedDotTutorial() const { return state.completedDotTutorial; }
     bool CompletedArmorBreakingSwitch() const { return state.completedArmorBreakingSwitch; }
     bool CompletedAASwitch() const { return state.completedAASwitch; }
     bool HasUsedMoneyBonus() const { return state.hasUsedMoneyBonus; }
-    bool HasUsedTowerSpeedBonus() const { return state.hasUsedTowerSpeedBonus; }
-    bool HasUnlockedFreeGems() const { return state.hasUnlockedFreeGems; }
-    bool HasUnlockedEvents() const { return state.hasUnlockedEvents; }
-    bool HasCompletedMilestone() const { return state.completedMilestoneTutorial; }
+    bool HasUsedTowerSpeedBonus() const override { return state.hasUsedTowerSpeedBonus; }
+    bool HasUnlockedFreeGems() const override { return state.hasUnlockedFreeGems; }
+    bool HasUnlockedEvents() const override { return state.hasUnlockedEvents; }
+    bool HasCompletedMilestone() const override { return state.completedMilestoneTutorial; }
     // The record for changing, which marks it for saving.
     TutorialState& EditState();
     void SetUnlockedFreeGems() { EditState().hasUnlockedFreeGems = true; }
     void SetTowerSpeedTutorialCompleted() { EditState().hasUsedTowerSpeedBonus = true; }
 
     // Buying, merging and placing.
-    void StartFirstBuy();
-    void EndFirstBuy();
-    void StartBuy2();
-    void EndBuy2();
-    void StartMerge1();
-    void StartMerge2() { StartMerge(NEWMERGE2); }
-    void StartMerge3() { StartMerge(NEWMERGE3); }
-    void StartMerge4() { StartMerge(NEWMERGE4); }
-    void StartMerge5() { StartMerge(NEWMERGE5); }
-    void StartMerge6() { StartMerge(NEWMERGE6); }
-    void StartMerge7() { StartMerge(NEWMERGE7); }
-    void OnTowerMerged();
-    void StartPlacement1();
-    void EndPlacement1();
+    void StartFirstBuy() { firstSteps.StartFirstBuy(); }
+    void EndFirstBuy() { firstSteps.EndFirstBuy(); }
+    void StartBuy2() { firstSteps.StartBuy2(); }
+    void EndBuy2() { firstSteps.EndBuy2(); }
+    void StartMerge1() { firstSteps.StartMerge1(); }
+    void StartMerge2() { firstSteps.StartMerge(NEWMERGE2); }
+    void StartMerge3() { firstSteps.StartMerge(NEWMERGE3); }
+    void StartMerge4() { firstSteps.StartMerge(NEWMERGE4); }
+    void StartMerge5() { firstSteps.StartMerge(NEWMERGE5); }
+    void StartMerge6() { firstSteps.StartMerge(NEWMERGE6); }
+    void StartMerge7() { firstSteps.StartMerge(NEWMERGE7); }
+    void OnTowerMerged() { firstSteps.OnTowerMerged(); }
+    void StartPlacement1() { firstSteps.StartPlacement1(); }
+    void EndPlacement1() { firstSteps.EndPlacement1(); }
     // True when it has announced a new spot, in place of the wave's usual end.
-    bool CheckPlacement2();
+    bool CheckPlacement2() { return firstSteps.CheckPlacement2(); }
     void HandleUnlockedTutorials() { StartPlacement2(); }
-    void StartPlacement2();
-    void EndPlacement2();
-    void StartDOTPlacement();
-    void EndDOTPlacement();
+    void StartPlacement2() { firstSteps.StartPlacement2(); }
+    void EndPlacement2() { firstSteps.EndPlacement2(); }
+    void StartDOTPlacement() { firstSteps.StartDOTPlacement(); }
+    void EndDOTPlacement() { firstSteps.EndDOTPlacement(); }
 
     // The buy button's card.
-    void StartRouletteUpgrade1();
-    void EndRouletteUpgrade1();
-    void EndRouletteUpgrade2();
-    void EndRouletteUpgrade3();
-    void EndRouletteUpgrade4();
+    void StartRouletteUpgrade1() { cardLessons.StartRouletteUpgrade1(); }
+    void EndRouletteUpgrade1() { cardLessons.EndRouletteUpgrade1(); }
+    void EndRouletteUpgrade2() { cardLessons.EndRouletteUpgrade2(); }
+    void EndRouletteUpgrade3() { cardLessons.EndRouletteUpgrade3(); }
+    void EndRouletteUpgrade4() { cardLessons.EndRouletteUpgrade4(); }
 
     // The first chest.
-    // Marks the lesson as next, so that the free gems never reach the disk without it.
-    void ExpectBuyLootbox1();
-    void StartBuyLootbox1();
-    void EndBuyLootbox1();
-    void EndBuyLootbox2();
-    void StartBuyLootbox3();
-    void EndBuyLootbox3();
+    void StartBuyLootbox1() { cardLessons.StartBuyLootbox1(); }
+    void EndBuyLootbox1() { cardLessons.EndBuyLootbox1(); }
+    void EndBuyLootbox2() { cardLessons.EndBuyLootbox2(); }
+    void StartBuyLootbox3() { cardLessons.StartBuyLootbox3(); }
+    void EndBuyLootbox3() { cardLessons.EndBuyLootbox3(); }
 
     // Switching in the armour-breaking and the anti-air card.
-    void OnCardAdded(CardID cardid);
-    void CheckABSwitch();
-    void CheckAASwitch();
-    void EndABSwitch1();
-    void EndAASwitch1();
-    void EndABSwitch2();
-    void EndAASwitch2();
-    void OnSwitchCardUIOpen();
+    void OnCardAdded(CardID cardid) { cardLessons.OnCardAdded(cardid); }
+    void CheckABSwitch() { cardLessons.CheckABSwitch(); }
+    void CheckAASwitch() { cardLessons.CheckAASwitch(); }
+    void EndABSwitch1() { cardLessons.EndABSwitch1(); }
+    void EndAASwitch1() { cardLessons.EndAASwitch1(); }
+    void EndABSwitch2() { cardLessons.EndABSwitch2(); }
+    void EndAASwitch2() { cardLessons.EndAASwitch2(); }
+    void OnSwitchCardUIOpen() { cardLessons.OnSwitchCardUIOpen(); }
     void StartABSwitch5() { OverrideTutorial(ARMORBREAKING_SWITCH5); }
     void StartAASwitch5() { OverrideTutorial(AA_TOWER_SWITCH5); }
-    void OnSwitchCardUISwapped();
-    void EndABSwitch6();
-    void EndAASwitch6();
+    void OnSwitchCardUISwapped() { cardLessons.OnSwitchCardUISwapped(); }
+    void EndABSwitch6() { cardLessons.EndABSwitch6(); }
+    void EndAASwitch6() { cardLessons.EndAASwitch6(); }
 
     // Injected flows. Only one runs at a time; a starter that is refused changes nothing.
     bool TutorialInjectStep(TutorialStage step);
     void TutorialToPrevious();
-    void StartTrashcanTutorial();
-    void EndTrashcanTutorial();
-    void CheckBossRetry();
-    void EndBossRetry();
-    void StartSTCUpgrade1();
-    void EndSTCUpgrade1();
-    void EndSTCUpgrade2();
-    void EndSTCUpgrade3();
-    void EndSTCUpgrade4();
-    void EndSTCUpgrade5();
-    void EndSTCUpgrade6();
-    void StartSwitchTowerEntry(CardID card);
-    void EndSwitchTower1();
-    void StartSwitchTower2();
-    void EndSwitchTower2();
-    void EndSwitchTower3();
-    void EndSwitchTower4();
-    void EndSwitchTower5();
-    void StartTowerBoost1();
-    void EndTowerBoost1(TowerBonusOverview* towerBoost);
-    void EndTowerBoost2(TowerBonusOverview* towerBonusOverview);
-    void EndTowerBoost3();
-    void StartEventsUnlocked();
-    void EndEventsUnlocked();
-    void StartMilestones(Object& milestoneBox);
-    void EndMilestones();
+    void StartTrashcanTutorial() { injected.StartTrashcanTutorial(); }
+    void EndTrashcanTutorial() { injected.EndTrashcanTutorial(); }
+    void CheckBossRetry() { injected.CheckBossRetry(); }
+    void EndBossRetry() { injected.EndBossRetry(); }
+    void StartSTCUpgrade1() { injected.StartSTCUpgrade1(); }
+    void EndSTCUpgrade1() { injected.EndSTCUpgrade1(); }
+    void EndSTCUpgrade2() { injected.EndSTCUpgrade2(); }
+    void EndSTCUpgrade3() { injected.EndSTCUpgrade3(); }
+    void EndSTCUpgrade4() { injected.EndSTCUpgrade4(); }
+    void EndSTCUpgrade5() { injected.EndSTCUpgrade5(); }
+    void EndSTCUpgrade6() { injected.EndSTCUpgrade6(); }
+    void StartSwitchTowerEntry(CardID card) { injected.StartSwitchTowerEntry(card); }
+    void EndSwitchTower1() { injected.EndSwitchTower1(); }
+    void StartSwitchTower2() { injected.StartSwitchTower2(); }
+    void EndSwitchTower2() { injected.EndSwitchTower2(); }
+    void EndSwitchTower3() { injected.EndSwitchTower3(); }
+    void EndSwitchTower4() { injected.EndSwitchTower4(); }
+    void EndSwitchTower5() { injected.EndSwitchTower5(); }
+    void StartTowerBoost1() { injected.StartTowerBoost1(); }
+    void EndTowerBoost1(TowerBonusOverview* towerBoost) { injected.EndTowerBoost1(towerBoost); }
+    void EndTowerBoost2(TowerBonusOverview* towerBonusOverview) { injected.EndTowerBoost2(towerBonusOverview); }
+    void EndTowerBoost3() { injected.EndTowerBoost3(); }
+    void StartEventsUnlocked() { injected.StartEventsUnlocked(); }
+    void EndEventsUnlocked() { injected.EndEventsUnlocked(); }
+    void StartMilestones(Object& milestoneBox) { injected.StartMilestones(milestoneBox); }
+    void EndMilestones() { injected.EndMilestones(); }
 
     HUB_PARTS(cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager, playerController, run,
               stageActive, towers, uiController);
@@ -180,15 +184,29 @@ public:
         FIELDS(d, TrashInfo);
     }
 
+    const TowerBase* TowerPlacementTarget() const override { return targetTowerPlacement.Get(); }
     // The tower that the drag hint starts from.
     Ref<TowerBase> targetTowerPlacement;
 
-private:
-    static constexpr float kFocusSize = 300;
+protected:
+    void OnInitialize() override;
 
-    struct SwitchLesson;
-    static const SwitchLesson kArmorBreaking;
-    static const SwitchLesson kAntiAir;
+private:
+    friend class Lesson;
+
+    // What the tutorial hears of the game: the presses, screens and towers that move its lessons on.
+    void Listen();
+    void OnCollectionOpening();
+    void OnCollectionClosing();
+    void OnCardOverviewClosing();
+    void OnShopForcedClose();
+    void OnChestClaimed();
+    void OnCardCopyAdded(CardID card);
+    void OnTowerBuyPressed();
+    void OnInvasionRestarted();
+    void OnScreenReady(Ref<InfoPopup> screen);
+    void OnFreeGemsClaimed();
+    void OnCardLevelledUp(CardType type);
 
     bool At(TutorialStage step) const { return state.currentTutorial == step; }
     TutorialStep* FindStep(TutorialStage stage) const;
@@ -201,62 +219,24 @@ private:
     // Ends an injected step if it is the current one.
     bool LeaveInjected(TutorialStage step);
     void Resume();
-    void ResumeOpening();
-    void ResumePlacement2();
     // Goes back to free play from a saved lesson that has not started again.
     void DropStaleLesson();
-
-    // Empty on any other stage.
-    Ref<FirstStageScript> FirstStage() const;
-    BottomGUIController& BottomBar() const;
-    UI_Tutorial& Overlay() const;
-    CollectionUIController& Collection() const;
     bool IsScreenOpen() const;
-    void PointBottomBarAt(Object* button);
-    void StopPointingBottomBar();
-    // Points at the shop's close button; false when the shop is not up.
-    bool PointAtShopExit();
-    Task AfterCollectionOpens(Action<> next);
-    void PointCollectionAtTarget();
     void RetryNextFrame(Action<> start);
     static void SendGuideEvent(int number);
-
-    void StartBuy(TutorialStage step);
-    // Answers how many towers of level 1 there are.
-    int EndBuy();
-    void StartMerge(TutorialStage step);
-    void AfterMerge(TutorialStage step);
-    void ShowPlacement(TutorialStage step, TowerBase& tower, Object& spot);
-    void FinishPlacement(TutorialStage next);
-    void HideGreenTowerFocus();
-    void StartRouletteUpgrade2();
-    Task StartBuyLootbox1AfterLesson();
-
-    void CheckSwitch(const SwitchLesson& lesson);
-    void EndSwitch1(const SwitchLesson& lesson);
-    void EndSwitch2(const SwitchLesson& lesson);
-    void EndSwitch6(const SwitchLesson& lesson);
-    void CompleteSwitch(const SwitchLesson& lesson);
-
-    Task RunSTCUpgrade1();
-    void StartSTCUpgrade3();
-    void StartSwitchTower1();
-    // Takes the rarer card's lesson up again at load, when it was left before the card was slotted.
-    void ResumeSwitchTower(bool lessonWasLeft);
-    Task RunTowerBoost1();
 
     Ref<Object> TrashInfo;
     TutorialState state;
     bool isTutorial = false;
     bool isStateDirty = false;
-    bool isCollectionOpening = false;
     // Stays set after its flow has ended.
     TutorialStage currentInjectedTutorial = NONE;
-    CardID selectedSwitchCard = static_cast<CardID>(-1);
-    // The step that the first chest's lesson was marked over, until the lesson begins.
-    TutorialStage stepBeforeBuyLootbox = NONE;
-    TaskHandle stcUpgradeStart;
     TaskHandle retry;
+
+    LessonPointer pointer{*this};
+    FirstSteps firstSteps{*this};
+    CardLessons cardLessons{*this};
+    InjectedLessons injected{*this};
 };
 
 }  // namespace game

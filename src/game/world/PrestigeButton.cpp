@@ -35,7 +35,7 @@ void PrestigeButton::OnUpdate() {
 
 void PrestigeButton::GotoWorldMap() {
     if (!controllers) return;
-    Tutorial().EndEventsUnlocked();
+    controllers->tutorialController->EndEventsUnlocked();
     controllers->run.OpenWorldMap();
     LogClickEvent("Level_click");
 }

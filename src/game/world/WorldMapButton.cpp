@@ -55,7 +55,7 @@ void WorldMapButton::OnUpdate() {
 void WorldMapButton::GotoWorldMap() {
     if (IsNotRunning()) return;
     PlayButtonSound();
-    Tutorial().EndEventsUnlocked();
+    controllers->tutorialController->EndEventsUnlocked();
     controllers->run.OpenWorldMap();
 }
 

@@ -11,25 +11,38 @@
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/stats/TowerCardState.h"
+#include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/collection/CardController.h"
+#include "game/cards/details/CardComparisonUIController.h"
+#include "game/cards/details/CardOverviewUIController.h"
+#include "game/cards/details/UI_CardDetails.h"
+#include "game/cards/screens/CollectionUIController.h"
+#include "game/cards/screens/SwitchCardUI.h"
 #include "game/economy/boosts/TowerBonusOverview.h"
 #include "game/economy/currency/AddCardCurrencyResult.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/UIController.h"
 #include "game/hub/app/AppController.h"
 #include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/tutorial/InteractionBlocker.h"
 #include "game/tutorial/overlay/DirectedPlacementScript.h"
 #include "game/tutorial/overlay/FocusScript.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
+#include "game/ui/hud/BottomGUIController.h"
+#include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
+#include "game/ui/screens/InfoPagesScript.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
+#include "game/world/screens/EventsUnlockedScreen.h"
 #include "playtest/Sight.h"
 #include "support/SkipTutorial.h"
 
@@ -160,6 +173,70 @@ TEST_F(TutorialFlowTest, SavedStepsResumeAsStepsThatCanBeFinished) {
         Relaunch();
         EXPECT_EQ(EnumText(Step()), EnumText(resumed)) << EnumText(saved);
     }
+}
+
+// The parts say what happened in their own words; each word moves on the lesson that waits for it, also after a
+// relaunch has set the tutorial up again.
+TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
+    struct Case {
+        TutorialStage step;
+        // Injected, with PLAYING7 to return to.
+        bool injected;
+        std::function<void()> raise;
+        TutorialStage expected;
+    };
+    SkipTutorialAndOffer(simulation);
+    Relaunch();
+    const TutorialState finished = Tutorial().State();
+    const InfoPagesScript& pages = *Hub().inGameMenu->infoPages;
+    BottomGUIController& bottomBar = *Hub().inGameMenu->bottomGUI;
+    UI_Shop& shop = *pages.premiumCurrencyShopUI;
+    // Screens that come on demand are heard from once they have come.
+    UIResourced& onDemand = Hub().infoBox->ResourcedUI();
+    const Ref<TowerBonusOverview> boost = onDemand.GetInstance<TowerBonusOverview>(LazyScreens::TowerBoost);
+    const Ref<InfoPopup> eventsUnlocked = onDemand.GetInstance(LazyScreens::EventsUnlocked);
+    ASSERT_TRUE(boost && eventsUnlocked.As<EventsUnlockedScreen>());
+    const Case cases[] = {
+        {BUYLOOTBOX1, false, [&] { bottomBar.onShopOpening.Invoke(); }, BUYLOOTBOX2},
+        {BUYLOOTBOX2, false, [&] { shop.shopSectionLootbox->onBeginnerChestBuying.Invoke(); }, OPENINGLOOTBOX1},
+        {OPENINGLOOTBOX1, false, [&] { pages.lootboxOpen->onClaimed.Invoke(); }, PLAYING6},
+        {BUYLOOTBOX3, false, [&] { shop.onForcedClose.Invoke(); }, PLAYING6},
+        {ARMORBREAKING_SWITCH1, false, [&] { shop.onForcedClose.Invoke(); }, ARMORBREAKING_SWITCH2},
+        {AA_TOWER_SWITCH4, false, [&] { pages.switchTowers->onOpened.Invoke(); }, AA_TOWER_SWITCH5},
+        {AA_TOWER_SWITCH5, false, [&] { pages.switchTowers->onSwapped.Invoke(); }, AA_TOWER_SWITCH6},
+        {ARMORBREAKING_SWITCH6, false, [&] { pages.collectionUI->onClosing.Invoke(); }, PLAYING8},
+        {STCUPGRADE6, true, [&] { pages.collectionUI->onClosing.Invoke(); }, PLAYING6},
+        {ROULETTEUPGRADE4, false, [&] { pages.cardOverview->onClosing.Invoke(); }, PLAYING5},
+        {SWITCHTOWER4, true, [&] { pages.cardComparisonUI->onCardSelected.Invoke(); }, SWITCHTOWER5},
+        {BOSS_RETRY, true, [&] { Hub().levelManager->onBossRequested.Invoke(); }, PLAYING7},
+        {NEWMERGE7, false, [&] { Hub().towers->onMerged.Invoke(); }, PLAYING2},
+        {ROULETTEUPGRADE3, false, [&] { pages.cardOverview->Details().onLevelledUp.Invoke(CardType::ROULETTE); },
+         ROULETTEUPGRADE4},
+        {STCUPGRADE4, true, [&] { pages.cardComparisonUI->NewDetails().onLevelledUp.Invoke(CardType::TOWER); },
+         STCUPGRADE5},
+        {TOWERBOOST3, true, [&] { boost->onClosing.Invoke(); }, PLAYING7},
+        {PLAYING7, false, [&] { eventsUnlocked.As<EventsUnlockedScreen>()->onDismissed.Invoke(); }, EVENTSUNLOCKED},
+        // Last, since the lesson then waits for the collection to open.
+        {STCUPGRADE2, true, [&] { bottomBar.onCollectionOpening.Invoke(); }, PLAYING7},
+        // A word that is not the current step's changes nothing.
+        {AA_TOWER_SWITCH5, false, [&] { pages.switchTowers->onOpened.Invoke(); }, AA_TOWER_SWITCH5},
+        {BUYLOOTBOX2, false, [&] { shop.onForcedClose.Invoke(); }, BUYLOOTBOX2},
+    };
+    for (const Case& each : cases) {
+        Tutorial().EditState() = finished;
+        Tutorial().OverrideTutorial(PLAYING7);
+        if (each.injected)
+            Tutorial().TutorialInjectStep(each.step);
+        else
+            Tutorial().OverrideTutorial(each.step);
+        each.raise();
+        EXPECT_EQ(EnumText(Step()), EnumText(each.expected)) << EnumText(each.step);
+        Hub().uiController->tutorial->EndAll();
+    }
+
+    Tutorial().EditState().hasUsedTowerSpeedBonus = false;
+    Hub().ads->boosts.onTowerSpeedBoostPaid.Invoke();
+    EXPECT_TRUE(Tutorial().HasUsedTowerSpeedBonus());
 }
 
 // Only old saves reach the green-tower placement, and no step is written as a step object yet.

@@ -231,7 +231,7 @@ void FirstStageScript::CountTowers() {
 }
 
 void FirstStageScript::UpdateTutorial() {
-    TutorialController& tutorial = Tutorial();
+    TutorialController& tutorial = *controllers->tutorialController;
     const TutorialStage step = tutorial.CurrentTutorial();
     if (step == TutorialStage::TRASHCAN && stashUI->trashcan->ThrashCounter() > 0) tutorial.EndTrashcanTutorial();
     if (step == TutorialStage::PLACEMENT2 && towerLocation1->CurrentTower) tutorial.EndPlacement2();
@@ -240,7 +240,7 @@ void FirstStageScript::UpdateTutorial() {
 
 void FirstStageScript::UpdateNotInTutorial() {
     using enum TutorialStage;
-    TutorialController& tutorial = Tutorial();
+    TutorialController& tutorial = *controllers->tutorialController;
     const TutorialStage step = tutorial.CurrentTutorial();
 
     if (!tutorial.CompletedSwitchTower() && static_cast<int>(tutorial.SelectedSwitchCard()) != -1 &&
@@ -266,7 +266,7 @@ void FirstStageScript::UpdateMergeReminder() {
 }
 
 void FirstStageScript::StartBuyOrMergeHint() {
-    TutorialController& tutorial = Tutorial();
+    TutorialController& tutorial = *controllers->tutorialController;
     const int towersToBuy = kTutorialTowerCount - controllers->levelManager->countTowersBought;
     if (towersToBuy > 0 && controllers->economy->CanAffordTowers(static_cast<float>(towersToBuy)))
         tutorial.StartBuy2();

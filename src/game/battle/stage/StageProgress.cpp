@@ -33,7 +33,7 @@ constexpr int kFirstBossWaveTotal = 3;
 }  // namespace
 
 void StageScript::ClearWave() {
-    if (RepeatCurrentWave()) return Tutorial().CheckBossRetry();
+    if (RepeatCurrentWave()) return controllers->tutorialController->CheckBossRetry();
 
     State().HandleWaveMinutes();
     Analytics::LogWaveStatus(WaveProgression::Completed, *controllers->stageActive);

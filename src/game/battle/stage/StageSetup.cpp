@@ -239,7 +239,7 @@ void StageScript::HandleTutorial() {
 }
 
 void StageScript::HandleAllStageTutorials() {
-    TutorialController& tutorial = Tutorial();
+    TutorialController& tutorial = *controllers->tutorialController;
     const LevelManagerScript& level = *controllers->levelManager;
     const bool isDue = tutorial.CurrentTutorial() >= TutorialStage::PLAYING4 && stashUI->trashcan->ThrashCounter() == 0;
 

@@ -37,6 +37,9 @@ public:
     void UpdateTowerTypes();
     void SwapActiveTypes(const TowerCardState& oldTower, const std::shared_ptr<TowerCardState>& newTower);
 
+    // A tower dropped on its twin; raised by the spot, once the merged layout is saved.
+    Event<> onMerged;
+
 protected:
     void OnInitialize() override;
 

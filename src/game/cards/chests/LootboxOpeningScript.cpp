@@ -16,7 +16,6 @@
 #include "game/services/ads/Advertising.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/device/HapticController.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
@@ -179,8 +178,7 @@ void LootboxOpeningScript::ClaimLootbox() {
     }
     extraCardRVAwarded = false;
     Close();
-    if (controllers->tutorialController->CurrentTutorial() == TutorialStage::OPENINGLOOTBOX1)
-        Tutorial().StartBuyLootbox3();
+    onClaimed.Invoke();
 }
 
 void LootboxOpeningScript::GrantDrops() {

@@ -56,6 +56,8 @@ public:
     void UpdateOverview();
 
     void ClaimLootbox();
+    // The chest's cards claimed and the screen closing.
+    Event<> onClaimed;
     void RerollLootbox();
     void OnExtraCardAwardedByUseDiamond();
     void ShowExtraCardRV();

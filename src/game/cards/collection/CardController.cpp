@@ -19,7 +19,6 @@
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace game {
 
@@ -233,7 +232,7 @@ void CardController::AddDuplicate(CardData& card) {
     const auto state = GetCardState(card.cardID);
     if (!state) return;
     if (card.available == GetCardsNeeded(*state)) ReportUpgradeAvailable(card.cardID, card.level + 2);
-    if (card.cardID == CardID::C_TowerSTC && IsRunning() && state->CanLevelUp()) Tutorial().StartSTCUpgrade1();
+    if (IsRunning()) onCopyAdded.Invoke(card.cardID);
 }
 
 void CardController::AddNewCard(CardID id) {
@@ -261,7 +260,7 @@ void CardController::AddNewCard(CardID id) {
 AddCardCurrencyResult CardController::AddCards(std::span<const DropResult> drops) {
     AddCardCurrencyResult owed;
     for (const DropResult& drop : drops) {
-        if (IsTowerCard(drop.id)) Tutorial().OnCardAdded(drop.id);
+        if (IsTowerCard(drop.id)) onTowerCardDropped.Invoke(drop.id);
         if (GetCardType(drop.id) == CardType::ITEM)
             RedeemItem(drop, owed);
         else

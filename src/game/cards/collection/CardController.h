@@ -56,6 +56,10 @@ public:
     // Grants the cards and pays money items. Gems and medium currency are left for the caller to grant.
     AddCardCurrencyResult AddCards(std::span<const DropResult> drops);
     void AddRandomCard();
+
+    // A copy added to a card while the game runs; a tower card dropped, before it is added.
+    Event<CardID> onCopyAdded;
+    Event<CardID> onTowerCardDropped;
     void AddTestCard() { AddCard(testCard); }
 
     std::vector<std::shared_ptr<TowerCardState>> filledSlots() const;

@@ -5,7 +5,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
@@ -44,7 +44,7 @@ void CardComparisonUIController::SelectRightCard(const std::shared_ptr<CardState
     const auto tower = std::dynamic_pointer_cast<TowerCardState>(cardState);
     if (!tower) return;
     controllers->cardController->SetActiveCard(tower);
-    if (controllers->run.IsInTutorial({TutorialStage::SWITCHTOWER4})) Tutorial().EndSwitchTower4();
+    onCardSelected.Invoke();
     Close();
 }
 

@@ -13,10 +13,14 @@ public:
     void ShowModal(std::shared_ptr<CardState> cardActive, std::shared_ptr<CardState> cardComparison);
     void OpenPage() override;
     void Close() override;
+    // The new card chosen and slotted, before the page closes.
+    Event<> onCardSelected;
     bool AllowedToClose() const override;
     bool WaitForConditions() const override;
 
     Ref<Object> TutorialSelectButtonTarget() const { return cardDetailsRight->TutorialSelectButtonTarget(); }
+    UI_CardDetails& ActiveDetails() const { return *cardDetailsLeft; }
+    UI_CardDetails& NewDetails() const { return *cardDetailsRight; }
 
     HUB_PARTS(cardController, mediumCurrency, run);
 

@@ -33,7 +33,7 @@ void CardOverviewUIController::UpdateMediumCurrency(const std::string& text) {
 
 void CardOverviewUIController::HandleUpdate() {
     if (controllers->run.IsInTutorial({ROULETTEUPGRADE3}) && controllers->cardController->GetRouletteLevel() > 1)
-        Tutorial().EndRouletteUpgrade3();
+        controllers->tutorialController->EndRouletteUpgrade3();
 }
 
 bool CardOverviewUIController::AllowedToClose() const {
@@ -45,8 +45,7 @@ void CardOverviewUIController::Close() {
     if (!AllowedToClose() || IsClosing()) return;
     BlockInteractionGenericButton();
     PlayButtonSound();
-    if (controllers->run.IsInTutorial({ROULETTEUPGRADE4})) Tutorial().EndRouletteUpgrade4();
-    if (controllers->run.IsInTutorial({STCUPGRADE5})) Tutorial().EndSTCUpgrade5();
+    onClosing.Invoke();
     InfoPopup::Close();
     InfoUI()->OnCloseCardOverview();
     controllers->mediumCurrency->onCurrencyChangedSimple.RemoveListener(

@@ -13,12 +13,15 @@ public:
     void ShowModal(const CardUIScript& cardUI, UI_CardDetails::SelectCallback onSelectCallback);
     void OpenPage() override;
     void Close() override;
+    // A close that goes through, before the page closes.
+    Event<> onClosing;
     bool AllowedToClose() const override;
     void HandleUpdate() override;
 
     Ref<Object> TutorialUpgradeButtonTarget() const { return cardDetailsLeft->TutorialUpgradeButtonTarget(); }
     Ref<Object> TutorialSelectButtonTarget() const { return cardDetailsLeft->TutorialSelectButtonTarget(); }
     Ref<Object> TutorialExitButtonTarget() const { return tutorialExitButtonTarget; }
+    UI_CardDetails& Details() const { return *cardDetailsLeft; }
 
     HUB_PARTS(cardController, mediumCurrency, run);
 

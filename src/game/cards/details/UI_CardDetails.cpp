@@ -8,7 +8,7 @@
 #include "game/cards/tiles/CardEffectsController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -132,12 +132,12 @@ void UI_CardDetails::PerformCardUpgrade() {
         controllers->infoBox->PushCardUpgrade(cardState);
         StartTask(RefreshLater());
         controllers->run.AddGachaUpgradedTower(cardState->CardIDeither());
-        if (controllers->run.IsInTutorial({STCUPGRADE4})) Tutorial().EndSTCUpgrade4();
+        onLevelledUp.Invoke(CardType::TOWER);
     } else {
         if (cardState->Type() == CardType::STASH) controllers->run.SetStashDirty(true);
         if (cardState->Type() == CardType::ROULETTE) {
             controllers->run.SetRouletteDirty(true);
-            if (controllers->run.IsInTutorial({ROULETTEUPGRADE3})) Tutorial().EndRouletteUpgrade3();
+            onLevelledUp.Invoke(CardType::ROULETTE);
         }
         Refresh();
         VisualizeCardUpgrade();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/identity/CardType.h"
 #include "game/cards/tiles/CardUIScript.h"
 
 namespace game {
@@ -24,6 +25,9 @@ public:
     Ref<Object> TutorialSelectButtonTarget() const { return selectButton; }
 
     HUB_PARTS(infoBox, mediumCurrency, run);
+
+    // A tower or the buy button's card levelled up here, before the page shows it.
+    Event<CardType> onLevelledUp;
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -7,7 +7,7 @@
 #include "game/economy/shop/UI_QuickShop.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameSettings.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

@@ -124,13 +124,7 @@ bool CollectionUIController::WaitForConditions() const {
 
 void CollectionUIController::Close() {
     if (!AllowedToClose() || IsClosing()) return;
-    switch (controllers->tutorialController->CurrentTutorial()) {
-        case ARMORBREAKING_SWITCH6: Tutorial().EndABSwitch6(); break;
-        case AA_TOWER_SWITCH6: Tutorial().EndAASwitch6(); break;
-        case STCUPGRADE6: Tutorial().EndSTCUpgrade6(); break;
-        case SWITCHTOWER5: Tutorial().EndSwitchTower5(); break;
-        default: break;
-    }
+    onClosing.Invoke();
     InfoPopup::Close();
     controllers->run.HandleCollectionUpdatesAfter(delayHandleUnlocks);
 }

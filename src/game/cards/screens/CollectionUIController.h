@@ -28,6 +28,8 @@ public:
 
     void OpenPage() override;
     void Close() override;
+    // A close that goes through, before the page closes.
+    Event<> onClosing;
     void SetClosed() override;
     bool AllowedToClose() const override;
     bool WaitForConditions() const override;

@@ -3,7 +3,7 @@
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/details/CardOverviewUIController.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
@@ -12,7 +12,7 @@ REGISTER(SwitchCardUI);
 
 void SwitchCardUI::OpenPage() {
     InfoPopup::OpenPage();
-    Tutorial().OnSwitchCardUIOpen();
+    onOpened.Invoke();
     closeButton->SetActive(!Tutorial().IsCardSwitchTutorialBlocking());
     hasSelectedCard = false;
     const auto& slots = controllers->cardController->activeSlots;
@@ -37,7 +37,7 @@ bool SwitchCardUI::AllowedToClose() const {
 void SwitchCardUI::Swapout(const CardUIScript& switchOut) {
     if (!isRequested || std::exchange(hasSelectedCard, true)) return;
     controllers->cardController->SwitchActiveTypes(*switchOut.GetCardState(), newCard);
-    Tutorial().OnSwitchCardUISwapped();
+    onSwapped.Invoke();
     // With no hide animation: the overview can only close once it is on top again.
     isRequested = false;
     SetClosed();

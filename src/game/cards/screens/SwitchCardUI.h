@@ -15,6 +15,10 @@ public:
 
     HUB_PARTS(cardController);
 
+    // The page opened, before it lays out its cards; a slotted card swapped for the new one.
+    Event<> onOpened;
+    Event<> onSwapped;
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, closeButton, cards);

@@ -96,7 +96,7 @@ void CardUIScript::TryOpenComparison() {
 
     if (step == STCUPGRADE3) {
         if (id != CardID::C_TowerSTC) return;
-        Tutorial().EndSTCUpgrade3();
+        controllers->tutorialController->EndSTCUpgrade3();
         return OpenOverview();
     }
     if (step == SWITCHTOWER3 && id != screens.collectionUI()->SelectedTutorialCard()) return;
@@ -109,7 +109,7 @@ void CardUIScript::TryOpenComparison() {
         if (step != SWITCHTOWER3) OpenOverview();
         return;
     }
-    if (step == SWITCHTOWER3) Tutorial().EndSwitchTower3();
+    if (step == SWITCHTOWER3) controllers->tutorialController->EndSwitchTower3();
     AcknowledgePress();
     screens.PushCardComparison(active, tower, *this);
     screens.collectionUI()->HideCardEffects();
@@ -122,7 +122,7 @@ void CardUIScript::TryOpenStashOverview() {
 
 void CardUIScript::TryOpenRouletteOverview() {
     if (controllers->run.IsInTutorial({STCUPGRADE3, STCUPGRADE6, SWITCHTOWER3, SWITCHTOWER5})) return;
-    if (controllers->run.IsInTutorial({ROULETTEUPGRADE2})) Tutorial().EndRouletteUpgrade2();
+    if (controllers->run.IsInTutorial({ROULETTEUPGRADE2})) controllers->tutorialController->EndRouletteUpgrade2();
     OpenOverview();
 }
 

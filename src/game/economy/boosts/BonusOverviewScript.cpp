@@ -6,7 +6,7 @@
 #include "game/economy/boosts/BoostComboScript.h"
 #include "game/hub/ArtSettings.h"
 #include "game/services/ads/Advertising.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/AudioController.h"
 

@@ -4,7 +4,7 @@
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ using enum TutorialStage;
 
 void TowerBonusOverview::RequestPage() {
     BonusOverviewScript::RequestPage();
-    if (Tutorial().CurrentTutorial() == TOWERBOOST1) Tutorial().EndTowerBoost1(this);
+    onRequested.Invoke(this);
 }
 
 void TowerBonusOverview::OpenPage() {
@@ -28,9 +28,10 @@ bool TowerBonusOverview::AllowedToClose() const {
 
 void TowerBonusOverview::Close() {
     if (!AllowedToClose()) return;
-    if (Tutorial().CurrentTutorial() == TOWERBOOST3) {
-        Analytics::LogFtueRVTutorialCompleted();
-        Tutorial().EndTowerBoost3();
+    const bool endsLesson = Tutorial().CurrentTutorial() == TOWERBOOST3;
+    if (endsLesson) Analytics::LogFtueRVTutorialCompleted();
+    onClosing.Invoke();
+    if (endsLesson) {
         tutorialFill->Hide();
         StopTutorialFilling();
         FTUEPointerHide();

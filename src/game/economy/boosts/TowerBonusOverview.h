@@ -18,6 +18,10 @@ public:
     void OpenPage() override;
     bool AllowedToClose() const override;
     void Close() override;
+
+    // The page asked for; a close that goes through, before the page closes.
+    Event<TowerBonusOverview*> onRequested;
+    Event<> onClosing;
     void HandleUpdate() override;
     void FTUEPointToClose() override;
 

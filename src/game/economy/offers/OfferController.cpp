@@ -10,7 +10,7 @@
 #include "game/economy/offers/IAPSettings.h"
 #include "game/economy/offers/Purchaser.h"
 #include "game/hub/GameSettings.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/WorldMapSetup.h"
 #include "game/world/tournament/TournamentController.h"

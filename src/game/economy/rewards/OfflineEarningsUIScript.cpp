@@ -3,7 +3,7 @@
 #include "game/base/BaseGameController.h"
 #include "game/economy/Economy.h"
 #include "game/services/ads/Advertising.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/AudioController.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
@@ -35,8 +35,7 @@ void PremiumCurrencyPopUp::ReceivePremiumUnlock() {
 
     // Scheduled first, so that nothing below can leave the player stuck on this screen.
     CallAfter(delayClose, &PremiumCurrencyPopUp::CloseAndStartTutorial);
-    Tutorial().SetUnlockedFreeGems();
-    Tutorial().ExpectBuyLootbox1();
+    onFreeGemsClaimed.Invoke();
     controllers->inGameMenu->EnableCardCollection();
     controllers->premium->DelayGainPremiumCurrency(gameSettings().rewardUnlockShop, ResourceItemType::Loot, "Tutorial");
     onVisualizePremiumCurrency.Invoke();
@@ -58,7 +57,7 @@ void PremiumCurrencyPopUp::SetClosed() {
     InfoPopup::SetClosed();
     if (!startsTutorial) return;
     hub->infoBox->CloseInfoBox(false);
-    hub->tutorialController->StartBuyLootbox1();
+    onClosedForLesson.Invoke();
 }
 
 }  // namespace game

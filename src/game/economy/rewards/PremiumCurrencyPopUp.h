@@ -12,6 +12,10 @@ class PremiumCurrencyPopUp : public InfoPopup {
 public:
     void ReceivePremiumUnlock();
 
+    // The free gems taken; the screen closed by itself afterwards, when the shop's lesson is due.
+    Event<> onFreeGemsClaimed;
+    Event<> onClosedForLesson;
+
     void OnInitialize() override;
     void OpenPage() override;
     void SetClosed() override;

@@ -1,6 +1,6 @@
 #include "game/economy/rewards/UI_MediumCurrency.h"
 
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
 
 namespace game {
@@ -21,7 +21,7 @@ Task UI_MediumCurrency::PointAtContinue() {
 void UI_MediumCurrency::Close() {
     PlayButtonSound();
     if (!AllowedToClose()) return;
-    Tutorial().EndSTCUpgrade1();
+    onClosing.Invoke();
     InfoPopup::Close();
 }
 

@@ -10,6 +10,8 @@ class UI_MediumCurrency : public InfoPopup {
 public:
     void OpenPage() override;
     void Close() override;
+    // A close that goes through, before the page closes.
+    Event<> onClosing;
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

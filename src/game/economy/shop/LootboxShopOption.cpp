@@ -6,7 +6,7 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/Advertising.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/world/PlayerController.h"
 
 namespace game {
@@ -60,7 +60,7 @@ Ref<Object> LootboxShopSection::TargetBeginnerBoxBuy() const {
 }
 
 void LootboxShopSection::OpenLootboxBeginner() {
-    if (Tutorial().CurrentTutorial() == BUYLOOTBOX2) Tutorial().EndBuyLootbox2();
+    onBeginnerChestBuying.Invoke();
     BuyOutsideTutorial(LootBoxType::Beginner);
 }
 

@@ -21,6 +21,8 @@ public:
 
     Ref<Object> TargetBeginnerBoxBuy() const;
     void OpenLootboxBeginner();
+    // The beginner chest's buy button pressed, before the purchase.
+    Event<> onBeginnerChestBuying;
     void OpenLootboxIntermediate();
     void OpenLootboxMaster();
     void BuyLootbox(LootBoxType type);

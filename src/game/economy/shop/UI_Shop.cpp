@@ -11,7 +11,7 @@
 #include "game/economy/shop/MediumCurrencyShopSection.h"
 #include "game/economy/shop/UI_ShopButton.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
@@ -75,11 +75,7 @@ void UI_Shop::Close() {
 }
 
 void UI_Shop::ForceClose() {
-    TutorialController& tutorial = Tutorial();
-    tutorial.EndBuyLootbox3();
-    tutorial.EndSwitchTower1();
-    tutorial.EndABSwitch1();
-    tutorial.EndAASwitch1();
+    onForcedClose.Invoke();
     TutorialFocus()->EndAll();
     InfoPopup::ForceClose();
 }

@@ -27,6 +27,8 @@ public:
     void OpenPage() override;
     void Close() override;
     void ForceClose() override;
+    // Raised first when the shop is closed with no say of its own.
+    Event<> onForcedClose;
     void UnhideFromUnder(InfoPopup& closed) override;
 
     Ref<Object> TargetMediumCurrency() const override { return topUI->TargetCurrencyMedium(); }

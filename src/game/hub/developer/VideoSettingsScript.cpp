@@ -22,7 +22,7 @@ void VideoSettingsScript::OnInitialize() {
     if (overrideStage) SetupRound();
     if (overrideCamera) SetupCamera();
     DisableObjects();
-    if (skipTutorials) Tutorial().SkipAll();
+    if (skipTutorials) controllers->tutorialController->SkipAll();
     saveGame().Save();
 }
 

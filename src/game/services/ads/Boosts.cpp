@@ -284,7 +284,7 @@ void Boosts::CalculateToweSpeedBonusExtension() {
 }
 
 void Boosts::RewardTowerSpeedBonus() {
-    hub.tutorialController->SetTowerSpeedTutorialCompleted();
+    onTowerSpeedBoostPaid.Invoke();
     videos.HideWaitForAdScreen(true);
     videos.FinishWatchingAd();
     BaseGameController::preferences().SetInt(SAVE_OpenedTowerSpeedBonus, 1);
@@ -293,7 +293,7 @@ void Boosts::RewardTowerSpeedBonus() {
 }
 
 void Boosts::RewardExtendTowerSpeedBonus() {
-    hub.tutorialController->SetTowerSpeedTutorialCompleted();
+    onTowerSpeedBoostPaid.Invoke();
     videos.HideWaitForAdScreen(true);
     videos.FinishWatchingAd();
     CalculateToweSpeedBonusExtension();
@@ -303,7 +303,7 @@ void Boosts::RewardExtendTowerSpeedBonus() {
 void Boosts::RewardTowerSpeedBonusByUseDiamond() {
     videos.HideWaitForAdScreen(true);
     if (IsBonusTowerSpeedActive()) {
-        hub.tutorialController->SetTowerSpeedTutorialCompleted();
+        onTowerSpeedBoostPaid.Invoke();
         CalculateToweSpeedBonusExtension();
         hub.adRewards->OnReward(AdPlacement::TowerSpeedExtend);
     } else {
@@ -321,7 +321,7 @@ void Boosts::GrantFTUETowerSpeedBonus(TowerBonusOverview& page) {
     countExtensionBonusTowerSpeed = 1;
     timerBonusEnemyHealth = Lengths(hub).tutorialTowerSpeedTime;
     StartTowerSpeedBoost(timerBonusEnemyHealth);
-    hub.tutorialController->EndTowerBoost2(&page);
+    onFreeTowerSpeedBoost.Invoke(&page);
     ContinueGame();
 }
 

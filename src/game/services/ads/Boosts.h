@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/Events.h"
 
 namespace game {
 
@@ -54,6 +55,10 @@ public:
     // Starts the tower-speed boost, or extends it while it runs, and resumes the battle.
     void CalculateToweSpeedBonus();
     void CalculateToweSpeedBonusExtension();
+
+    // A tower-speed boost started or extended by a video or by gems; the lesson's free one, after it started.
+    Event<> onTowerSpeedBoostPaid;
+    Event<TowerBonusOverview*> onFreeTowerSpeedBoost;
 
     // Seconds left.
     float timerBonusMoney = 0;

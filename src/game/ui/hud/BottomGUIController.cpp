@@ -6,7 +6,7 @@
 #include "game/economy/boosts/BonusUIController.h"
 #include "game/economy/shop/UI_ShopButton.h"
 #include "game/hub/GameController.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/tutorial/overlay/FocusScript.h"
 #include "game/ui/hud/ClickEvent.h"
 #include "game/ui/hud/PressRefusal.h"
@@ -69,24 +69,16 @@ void BottomGUIController::OpenPremiumCurrencyShop() {
     if (IsNotRunning()) return;
     LogClickEvent("Shop_click");
     if (Tutorial().BlockShopOpening()) return RefusePress(shopButton->GetObject(), kLessonFirst);
-    Tutorial().EndBuyLootbox1();
+    onShopOpening.Invoke();
     controllers->infoBox->PushPremiumCurrencyShop();
 }
 
 void BottomGUIController::OpenCardCollection() {
     if (IsNotRunning()) return;
     LogClickEvent("Card_click");
-    TutorialController& tutorial = Tutorial();
-    if (tutorial.IsBetweenTutorial(TutorialStage::TOWERBOOST1, TutorialStage::TOWERBOOST3))
+    if (Tutorial().IsBetweenTutorial(TutorialStage::TOWERBOOST1, TutorialStage::TOWERBOOST3))
         return RefusePress(collectionButton->GetObject(), kLessonFirst);
-    switch (tutorial.CurrentTutorial()) {
-        case TutorialStage::ROULETTEUPGRADE1: tutorial.EndRouletteUpgrade1(); break;
-        case TutorialStage::ARMORBREAKING_SWITCH2: tutorial.EndABSwitch2(); break;
-        case TutorialStage::AA_TOWER_SWITCH2: tutorial.EndAASwitch2(); break;
-        case TutorialStage::STCUPGRADE2: tutorial.EndSTCUpgrade2(); break;
-        case TutorialStage::SWITCHTOWER2: tutorial.EndSwitchTower2(); break;
-        default: break;
-    }
+    onCollectionOpening.Invoke();
     controllers->infoBox->PushCollection();
 }
 

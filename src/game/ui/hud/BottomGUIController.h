@@ -32,6 +32,10 @@ public:
 
     HUB_PARTS(infoBox, run, stageActive, tournament);
 
+    // A press on the shop or the collection button that goes through, just before its screen is asked for.
+    Event<> onShopOpening;
+    Event<> onCollectionOpening;
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, shopButton, collectionButton, bonusUI, currencyParticlesTarget, tutorialFocus, tutorialHand,

@@ -222,7 +222,7 @@ void InfoScript::PushCardOverview(CardUIScript& selectedCard) {
 }
 
 void InfoScript::PushCardSwitch(CardUIScript& selectedCard) {
-    if (!Tutorial().CheckCardSwitchBlock(selectedCard.GetCardState()->CardIDeither()))
+    if (!controllers->tutorialController->CheckCardSwitchBlock(selectedCard.GetCardState()->CardIDeither()))
         ShowCardOverview(selectedCard, {this, &InfoScript::SwitchCards});
 }
 

@@ -93,7 +93,10 @@ Ref<InfoPopup> UIResourced::FindNamed(LazyPopup* loader, const ScreenName& name,
         ReportFailure(name, failure.what());
         return nullptr;
     }
-    if (instance && initialize && (always || instance->IsNotRunning())) instance->Initialize(*this);
+    if (instance && initialize && (always || instance->IsNotRunning())) {
+        instance->Initialize(*this);
+        onScreenReady.Invoke(instance);
+    }
     return instance;
 }
 

@@ -28,6 +28,9 @@ class UIResourced : public GameBehaviour {
 public:
     using LazyScreens = game::LazyScreens;
 
+    // A screen loaded on demand, each time it has been initialised with the hub.
+    Event<Ref<InfoPopup>> onScreenReady;
+
     // With `initialize`, a screen that is not yet running is initialised.
     Ref<InfoPopup> GetInstance(LazyScreens screen, bool load = true, bool initialize = true);
     Ref<InfoPopup> GetInstance(std::string_view name, bool load = true, bool initialize = true);

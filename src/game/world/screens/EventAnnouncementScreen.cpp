@@ -2,7 +2,6 @@
 
 #include "game/base/values/TimeFormatter.h"
 #include "game/hub/GameController.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/PlayerController.h"
@@ -52,7 +51,7 @@ void EventAnnouncementScreen::ClosePage() {
     if (!AllowedToClose()) return;
     ClickClose();
     InfoUI()->CloseInfoBox(false);
-    Tutorial().StartEventsUnlocked();
+    onDismissed.Invoke();
 }
 
 void EventAnnouncementScreen::OpenEventStage() {

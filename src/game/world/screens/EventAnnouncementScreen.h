@@ -11,6 +11,8 @@ class EventAnnouncementScreen : public InfoPopup {
 public:
     void OpenPage() override;
     void ClosePage();
+    // Closed by the player, once the screens have gone.
+    Event<> onDismissed;
     void OpenEventStage();
 
     HUB_PARTS(playerController, run, tournament);

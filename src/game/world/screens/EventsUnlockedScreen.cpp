@@ -1,6 +1,6 @@
 #include "game/world/screens/EventsUnlockedScreen.h"
 
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/tournament/TournamentController.h"
@@ -22,7 +22,7 @@ void EventsUnlockedScreen::ClosePage() {
     if (!AllowedToClose()) return;
     ClickClose();
     InfoUI()->CloseInfoBox(false);
-    Tutorial().StartEventsUnlocked();
+    onDismissed.Invoke();
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@ class EventsUnlockedScreen : public InfoPopup {
 public:
     void OpenPage() override;
     void ClosePage();
+    // Closed by the player, once the screens have gone.
+    Event<> onDismissed;
 
     HUB_PARTS(tournament);
 

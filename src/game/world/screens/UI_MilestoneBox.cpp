@@ -77,14 +77,14 @@ void UI_MilestoneBox::OnShow() {
     mainAnimator->SetBool("Claimed", milestone.unlocked && milestone.claimed);
     if (!newly) return;
     Tournament().SetMilestoneUnlockShown(milestoneID);
-    if (!Tutorial().HasCompletedMilestone()) Tutorial().StartMilestones(GetObject());
+    if (!Tutorial().HasCompletedMilestone()) controllers->tutorialController->StartMilestones(GetObject());
 }
 
 void UI_MilestoneBox::Click() {
     const auto milestone = Tournament().GetMilestoneState(milestoneID);
     if (!milestone.unlocked || milestone.claimed) return;
     PlayButtonSound();
-    if (!Tutorial().HasCompletedMilestone()) Tutorial().EndMilestones();
+    if (!Tutorial().HasCompletedMilestone()) controllers->tutorialController->EndMilestones();
     // Marked first, so that no save holds the reward without the claim.
     Tournament().SetMilestoneClaimed(milestoneID);
     GrantReward();

@@ -3,7 +3,7 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/PressRefusal.h"
 #include "game/ui/screens/InfoScript.h"

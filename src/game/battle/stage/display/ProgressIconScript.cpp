@@ -1,7 +1,7 @@
 #include "game/battle/stage/display/ProgressIconScript.h"
 
 #include "game/battle/stage/StageScript.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/battle/towers/stash/StashUIController.h"
 #include "game/economy/offers/Purchaser.h"
 #include "game/hub/GameController.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

@@ -112,7 +112,7 @@ void LevelManagerScript::HandleUpdate() {
             break;
         case LevelState::FailedWave: HandleFailedWave(); break;
         case LevelState::SucceededWave:
-            if (!Tutorial().CheckPlacement2()) HandleSucceededWave();
+            if (!controllers->tutorialController->CheckPlacement2()) HandleSucceededWave();
             break;
         case LevelState::Kickstart:
         case LevelState::RetryBoss: break;
@@ -154,7 +154,7 @@ void LevelManagerScript::StartNewWave() {
 void LevelManagerScript::RequestProgressToNextWave() {
     if (std::exchange(progressToNextWaveRequested, true)) return;
     controllers->inGameMenu->UpdateFightBossButtonVisibility();
-    Tutorial().EndBossRetry();
+    onBossRequested.Invoke();
     moneyBag->Close();
 }
 
@@ -211,10 +211,7 @@ void LevelManagerScript::FailWave(Vec2 position) {
     offerKickstart = IsKickstartDue();
     if (offerKickstart) return;
     RestartInvasion();
-    TutorialController& tutorial = Tutorial();
-    if (controllers->inGameMenu->IsTowerSpeedBonusShown() && !tutorial.HasUsedTowerSpeedBonus() &&
-        tutorial.CurrentTutorial() != TutorialStage::TOWERBOOST2)
-        tutorial.StartTowerBoost1();
+    onInvasionRestarted.Invoke();
 }
 
 bool LevelManagerScript::IsKickstartDue() const {

@@ -61,6 +61,13 @@ public:
     // Ends the repeating wave and brings on the boss.
     void RequestProgressToNextWave();
 
+    // A press on the buy button, when the tower could be afforded: after the tower came or the stash said full.
+    Event<> onTowerBuyPressed;
+    // The boss asked for, once per repeating wave.
+    Event<> onBossRequested;
+    // A lost wave that starts the invasion again without a kick-start offer.
+    Event<> onInvasionRestarted;
+
     // What the waves consist of.
     Wave GetWaveResistance(const StageScript& stage) const;
     std::vector<Wave> GenerateInvasionTrack(const StageScript& stage) const;

@@ -13,16 +13,8 @@
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/economy/Economy.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace game {
-
-namespace {
-
-constexpr int kTowersOfFirstBuy = 4;
-constexpr int kTowersOfSecondBuy = 8;
-
-}  // namespace
 
 bool TowerBuying::CanBuy() const {
     const StageScript& stage = *level.controllers->stageActive;
@@ -51,15 +43,8 @@ TowerBuying::Result TowerBuying::Buy() {
             result = Result::Bought;
         }
     }
-    if (stage.IsFirstStage()) EndBuyingLessons();
+    level.onTowerBuyPressed.Invoke();
     return result;
-}
-
-void TowerBuying::EndBuyingLessons() {
-    TutorialController& tutorial = *level.controllers->tutorialController;
-    const TutorialStage step = tutorial.CurrentTutorial();
-    if (step == TutorialStage::BUY && level.countTowersBought >= kTowersOfFirstBuy) tutorial.EndFirstBuy();
-    if (step == TutorialStage::BUY2 && level.countTowersBought >= kTowersOfSecondBuy) tutorial.EndBuy2();
 }
 
 std::shared_ptr<TowerCardState> TowerBuying::DrawCard() {

@@ -40,8 +40,6 @@ public:
     void AvoidFamily(TowerType type) { soldTower = type; }
 
 private:
-    void EndBuyingLessons();
-
     LevelManagerScript& level;
     TowerType soldTower = TowerType::NONE;
 };

@@ -43,7 +43,7 @@ bool Holds(const TowerLocationScript& spot, int towerID) {
 
 }  // namespace
 
-TutorialController& TowerDragging::Tutorial() const {
+const TutorialGates& TowerDragging::Tutorial() const {
     return *controllers->tutorialController;
 }
 
@@ -116,7 +116,7 @@ void TowerDragging::HandlePressDownTower(TowerBase& tower) {
 }
 
 bool TowerDragging::MayPickUp(const TowerBase& tower) const {
-    const TowerBase* pointedAt = Tutorial().targetTowerPlacement;
+    const TowerBase* pointedAt = Tutorial().TowerPlacementTarget();
     switch (Tutorial().CurrentTutorial()) {
         case MERGE: return tower.ID() == 0;
         case MERGE2: return tower.ID() == 2;

@@ -9,7 +9,7 @@ class GameSettings;
 class StageScript;
 class TowerBase;
 class TowerLocationScript;
-class TutorialController;
+class TutorialGates;
 
 // How the player picks a tower up, carries it and drops it: one touch at a time, stepped by the hub.
 class TowerDragging : public Tracked {
@@ -37,7 +37,7 @@ private:
     void HandlePressDownTower(TowerBase& tower);
     bool MayPickUp(const TowerBase& tower) const;
     bool MayDropOn(const TowerLocationScript& spot) const;
-    TutorialController& Tutorial() const;
+    const TutorialGates& Tutorial() const;
     StageScript& Stage() const;
     const GameSettings& Settings() const;
 

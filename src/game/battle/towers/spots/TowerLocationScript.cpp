@@ -6,7 +6,6 @@
 #include "game/battle/towers/spots/TowerDragging.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/hub/ArtSettings.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/ui/Theme.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
@@ -123,7 +122,7 @@ void TowerLocationScript::PlaceTower(TowerBase* tower) {
         resident->Merge();
         tower->MergeInto(resident);
         controllers->stageActive->SaveTowerSetup();
-        Tutorial().OnTowerMerged();
+        controllers->towers->onMerged.Invoke();
         return;
     }
 

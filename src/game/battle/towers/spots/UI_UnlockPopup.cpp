@@ -5,7 +5,6 @@
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -38,7 +37,7 @@ void UI_UnlockPopup::OpenPage() {
 void UI_UnlockPopup::Close() {
     if (!AllowedToClose()) return;
     ForceClose();
-    controllers->tutorialController->HandleUnlockedTutorials();
+    onClaimed.Invoke();
     Analytics::LogGuide("guide9");
 }
 

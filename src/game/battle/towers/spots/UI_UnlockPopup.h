@@ -15,6 +15,8 @@ public:
     bool WaitForConditions() const override;
     void OpenPage() override;
     void Close() override;
+    // The unlock claimed, after the page has gone.
+    Event<> onClaimed;
 
     HUB_PARTS(stageActive, tutorialController);
 

@@ -1,3 +1,5 @@
+#include "game/tutorial/InjectedLessons.h"
+
 #include "game/base/identity/CardID.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -13,6 +15,7 @@
 #include "game/economy/boosts/TowerBonusOverview.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/tutorial/LessonPointer.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/FocusScript.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
@@ -23,52 +26,25 @@
 
 namespace game {
 
-// The short lessons that interrupt whatever step the player is at, and return to it.
-
-bool TutorialController::TutorialInjectStep(TutorialStage step) {
-    if (IsInjected()) return false;
-    state.prevTutorial = CurrentTutorial();
-    currentInjectedTutorial = step;
-    OverrideTutorial(step);
-    return true;
-}
-
-void TutorialController::TutorialToPrevious() {
-    if (state.prevTutorial != NONE) OverrideTutorial(std::exchange(state.prevTutorial, NONE));
-}
-
-bool TutorialController::ShowInjected(TutorialStage step) {
-    if (IsInLesson() || !TutorialInjectStep(step)) return false;
-    isTutorial = true;
-    return true;
-}
-
-bool TutorialController::LeaveInjected(TutorialStage step) {
-    if (!At(step)) return false;
-    isTutorial = false;
-    TutorialToPrevious();
-    return true;
-}
-
-void TutorialController::StartTrashcanTutorial() {
+void InjectedLessons::StartTrashcanTutorial() {
     if (isTutorial || !ShowInjected(TRASHCAN)) return;
     StageScript& stage = *controllers->stageActive;
     const TowerController& towers = *controllers->towers;
     const Ref<TowerBase> lowest = towers.GetLowestLevelTower(true);
-    targetTowerPlacement = towers.GetLatestTower();
-    if (lowest && lowest->Level() < targetTowerPlacement->Level()) targetTowerPlacement = lowest;
-    if (targetTowerPlacement && stage.spots->spotTrash)
-        stage.ShowTutorialHand(targetTowerPlacement->GetObject(), stage.spots->spotTrash->GetObject());
-    if (TrashInfo) TrashInfo->Show();
+    tutorial.targetTowerPlacement = towers.GetLatestTower();
+    if (lowest && lowest->Level() < tutorial.targetTowerPlacement->Level()) tutorial.targetTowerPlacement = lowest;
+    if (tutorial.targetTowerPlacement && stage.spots->spotTrash)
+        stage.ShowTutorialHand(tutorial.targetTowerPlacement->GetObject(), stage.spots->spotTrash->GetObject());
+    if (TrashInfo()) TrashInfo()->Show();
 }
 
-void TutorialController::EndTrashcanTutorial() {
+void InjectedLessons::EndTrashcanTutorial() {
     if (!LeaveInjected(TRASHCAN)) return;
     controllers->stageActive->HideTutorialHand();
-    if (TrashInfo) TrashInfo->Hide();
+    if (TrashInfo()) TrashInfo()->Hide();
 }
 
-void TutorialController::CheckBossRetry() {
+void InjectedLessons::CheckBossRetry() {
     const TutorialSettings& settings = gameSettings().tutorials;
     if (state.hasRetriedBoss >= settings.bossRetryRemindCount || !controllers->stageActive->RepeatCurrentWave()) return;
     const TopUI& topBar = *controllers->inGameMenu->topUI;
@@ -77,26 +53,26 @@ void TutorialController::CheckBossRetry() {
     EditState().retryBossWaveCounter = 0;
     // The button is gone once the player has asked for the boss, and only its press ends this step.
     if (!topBar.tutorialBossRetry->IsActiveInHierarchy() || !ShowInjected(BOSS_RETRY)) return;
-    Overlay().SetText(settings.textBossRetry);
-    Overlay().ShowText();
-    Overlay().BeginFocusCircle(topBar.tutorialBossRetry, kFocusSize, true);
+    Pointer().Overlay().SetText(settings.textBossRetry);
+    Pointer().Overlay().ShowText();
+    Pointer().Overlay().BeginFocusCircle(topBar.tutorialBossRetry, LessonPointer::kFocusSize, true);
 }
 
-void TutorialController::EndBossRetry() {
-    if (currentInjectedTutorial != BOSS_RETRY) return;
+void InjectedLessons::EndBossRetry() {
+    if (InjectedStep() != BOSS_RETRY) return;
     ++EditState().hasRetriedBoss;
     state.retryBossWaveCounter = 0;
     isTutorial = false;
     TutorialToPrevious();
-    Overlay().EndAll();
+    Pointer().Overlay().EndAll();
 }
 
-void TutorialController::StartSTCUpgrade1() {
+void InjectedLessons::StartSTCUpgrade1() {
     if (IsFirstStage() && !state.completededSTCUpgrade && !stcUpgradeStart)
         stcUpgradeStart = StartTask(RunSTCUpgrade1());
 }
 
-Task TutorialController::RunSTCUpgrade1() {
+Task InjectedLessons::RunSTCUpgrade1() {
     co_await Until{[this] { return !isTutorial && !IsInLesson(); }};
     TutorialInjectStep(STCUPGRADE1);
     co_await Until{[this] { return !IsScreenOpen(); }};
@@ -109,59 +85,59 @@ Task TutorialController::RunSTCUpgrade1() {
     controllers->infoBox->PushMediumCurrency();
 }
 
-void TutorialController::EndSTCUpgrade1() {
+void InjectedLessons::EndSTCUpgrade1() {
     if (!LeaveInjected(STCUPGRADE1)) return;
-    Overlay().EndAll();
+    Pointer().Overlay().EndAll();
     if (!ShowInjected(STCUPGRADE2)) return;
-    BottomBar().EnableCardCollection();
-    PointBottomBarAt(BottomBar().tutorialCollection);
+    Pointer().BottomBar().EnableCardCollection();
+    Pointer().PointBottomBarAt(Pointer().BottomBar().tutorialCollection);
 }
 
-void TutorialController::EndSTCUpgrade2() {
+void InjectedLessons::EndSTCUpgrade2() {
     if (!LeaveInjected(STCUPGRADE2)) return;
-    StopPointingBottomBar();
+    Pointer().StopPointingBottomBar();
     SendGuideEvent(14);
-    StartTask(AfterCollectionOpens({this, &TutorialController::StartSTCUpgrade3}));
+    StartTask(Pointer().AfterCollectionOpens({&tutorial, [this] { StartSTCUpgrade3(); }}));
 }
 
-void TutorialController::StartSTCUpgrade3() {
+void InjectedLessons::StartSTCUpgrade3() {
     // The collection or the shop may have got in ahead of the lesson's first screen.
     if (!controllers->cardController->GetCardState(CardID::C_TowerSTC)->CanLevelUp()) return;
-    if (IsFirstStage() && TutorialInjectStep(STCUPGRADE3)) PointCollectionAtTarget();
+    if (IsFirstStage() && TutorialInjectStep(STCUPGRADE3)) Pointer().PointCollectionAtTarget();
 }
 
-void TutorialController::EndSTCUpgrade3() {
+void InjectedLessons::EndSTCUpgrade3() {
     if (!LeaveInjected(STCUPGRADE3)) return;
-    Collection().ResetTutorialHandTarget(true);
+    Pointer().Collection().ResetTutorialHandTarget(true);
     SendGuideEvent(15);
     if (IsFirstStage() && TutorialInjectStep(STCUPGRADE4))
-        Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialUpgradeButtonTarget());
+        Pointer().Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialUpgradeButtonTarget());
 }
 
-void TutorialController::EndSTCUpgrade4() {
+void InjectedLessons::EndSTCUpgrade4() {
     if (!LeaveInjected(STCUPGRADE4)) return;
     Analytics::LogFtueUpgradeSTC(true);
-    Collection().ResetTutorialHandTarget(true);
+    Pointer().Collection().ResetTutorialHandTarget(true);
     SendGuideEvent(16);
     if (IsFirstStage() && ShowInjected(STCUPGRADE5))
-        Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialExitButtonTarget());
+        Pointer().Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialExitButtonTarget());
 }
 
-void TutorialController::EndSTCUpgrade5() {
+void InjectedLessons::EndSTCUpgrade5() {
     if (!LeaveInjected(STCUPGRADE5)) return;
-    Overlay().EndAll();
-    if (IsFirstStage() && TutorialInjectStep(STCUPGRADE6)) Collection().tutorialHandExit->Show();
+    Pointer().Overlay().EndAll();
+    if (IsFirstStage() && TutorialInjectStep(STCUPGRADE6)) Pointer().Collection().tutorialHandExit->Show();
     SendGuideEvent(17);
 }
 
-void TutorialController::EndSTCUpgrade6() {
+void InjectedLessons::EndSTCUpgrade6() {
     if (!LeaveInjected(STCUPGRADE6)) return;
-    Collection().tutorialHandExit->Hide();
+    Pointer().Collection().tutorialHandExit->Hide();
     SaveStep(PLAYING6);
     SendGuideEvent(18);
 }
 
-void TutorialController::StartSwitchTowerEntry(CardID card) {
+void InjectedLessons::StartSwitchTowerEntry(CardID card) {
     if (isTutorial || state.completedSwitchTower || !IsFirstStage() || selectedSwitchCard != kNoCard) return;
     for (const auto& slot : controllers->cardController->filledSlots())
         if (slot->CardIDeither() == card) return;
@@ -176,7 +152,7 @@ void TutorialController::StartSwitchTowerEntry(CardID card) {
 // The lesson's card is known only while the game runs, and its steps reach the disk only with the next save. So
 // the card is chosen again from the collection, and the first island starts the lesson at its next step of free
 // play, as it does for a card that came during the first chest.
-void TutorialController::ResumeSwitchTower(bool lessonWasLeft) {
+void InjectedLessons::ResumeSwitchTower(bool lessonWasLeft) {
     if (!IsFirstStage() || (state.completedSwitchTower && !lessonWasLeft)) return;
     const CardController& cards = *controllers->cardController;
     const auto isDue = [&cards](CardID card) {
@@ -199,20 +175,20 @@ void TutorialController::ResumeSwitchTower(bool lessonWasLeft) {
     if (state.completedSwitchTower) EditState().completedSwitchTower = false;
 }
 
-void TutorialController::StartSwitchTower1() {
+void InjectedLessons::StartSwitchTower1() {
     if (state.loadedOldTutorial || !ShowInjected(SWITCHTOWER1)) return;
     state.completedSwitchTower = true;
-    BottomBar().EnableCardCollection();
-    if (!PointAtShopExit()) EndSwitchTower1();
+    Pointer().BottomBar().EnableCardCollection();
+    if (!Pointer().PointAtShopExit()) EndSwitchTower1();
 }
 
-void TutorialController::EndSwitchTower1() {
+void InjectedLessons::EndSwitchTower1() {
     if (!LeaveInjected(SWITCHTOWER1)) return;
-    Overlay().EndAll();
+    Pointer().Overlay().EndAll();
     StartSwitchTower2();
 }
 
-void TutorialController::StartSwitchTower2() {
+void InjectedLessons::StartSwitchTower2() {
     if (!IsFirstStage()) return;
     // The player may have switched unprompted while the lesson waited for its turn.
     const auto slotted = controllers->cardController->GetActiveSlot(GetTowerType(selectedSwitchCard));
@@ -222,59 +198,59 @@ void TutorialController::StartSwitchTower2() {
     }
     if (!ShowInjected(SWITCHTOWER2)) return;
     state.completedSwitchTower = true;
-    BottomBar().EnableCardCollection();
-    PointBottomBarAt(BottomBar().tutorialCollection);
+    Pointer().BottomBar().EnableCardCollection();
+    Pointer().PointBottomBarAt(Pointer().BottomBar().tutorialCollection);
 }
 
-void TutorialController::EndSwitchTower2() {
+void InjectedLessons::EndSwitchTower2() {
     if (!LeaveInjected(SWITCHTOWER2)) return;
-    StopPointingBottomBar();
+    Pointer().StopPointingBottomBar();
     if (!IsFirstStage() || !TutorialInjectStep(SWITCHTOWER3)) return;
-    Collection().SetTutorialHandTarget(selectedSwitchCard);
-    Collection().focus->ShowFocus();
+    Pointer().Collection().SetTutorialHandTarget(selectedSwitchCard);
+    Pointer().Collection().focus->ShowFocus();
 }
 
-void TutorialController::EndSwitchTower3() {
+void InjectedLessons::EndSwitchTower3() {
     if (!LeaveInjected(SWITCHTOWER3)) return;
-    Collection().ResetTutorialHandTarget(true);
+    Pointer().Collection().ResetTutorialHandTarget(true);
     if (IsFirstStage() && TutorialInjectStep(SWITCHTOWER4))
-        Overlay().BeginPressingHand(controllers->infoBox->cardComparisonUI()->TutorialSelectButtonTarget());
+        Pointer().Overlay().BeginPressingHand(controllers->infoBox->cardComparisonUI()->TutorialSelectButtonTarget());
 }
 
-void TutorialController::EndSwitchTower4() {
+void InjectedLessons::EndSwitchTower4() {
     if (!LeaveInjected(SWITCHTOWER4)) return;
     Analytics::LogRaritySwitch(true);
-    Overlay().EndAll();
-    if (IsFirstStage() && TutorialInjectStep(SWITCHTOWER5)) Collection().tutorialHandExit->Show();
+    Pointer().Overlay().EndAll();
+    if (IsFirstStage() && TutorialInjectStep(SWITCHTOWER5)) Pointer().Collection().tutorialHandExit->Show();
 }
 
-void TutorialController::EndSwitchTower5() {
-    if (LeaveInjected(SWITCHTOWER5)) Collection().tutorialHandExit->Hide();
+void InjectedLessons::EndSwitchTower5() {
+    if (LeaveInjected(SWITCHTOWER5)) Pointer().Collection().tutorialHandExit->Hide();
 }
 
-void TutorialController::StartTowerBoost1() {
+void InjectedLessons::StartTowerBoost1() {
     if (!IsFirstStage() || !ShowInjected(TOWERBOOST1)) return;
     SendGuideEvent(13);
     StartTask(RunTowerBoost1());
 }
 
-Task TutorialController::RunTowerBoost1() {
+Task InjectedLessons::RunTowerBoost1() {
     co_await Until{[this] { return !IsScreenOpen(); }};
     if (!At(TOWERBOOST1)) co_return;
     Analytics::LogFtueRVTutorialLaunched();
-    PointBottomBarAt(BottomBar().tutorialTowerSpeed);
+    Pointer().PointBottomBarAt(Pointer().BottomBar().tutorialTowerSpeed);
 }
 
-void TutorialController::EndTowerBoost1(TowerBonusOverview* towerBoost) {
+void InjectedLessons::EndTowerBoost1(TowerBonusOverview* towerBoost) {
     if (!LeaveInjected(TOWERBOOST1)) return;
-    StopPointingBottomBar();
+    Pointer().StopPointingBottomBar();
     if (IsFirstStage() && TutorialInjectStep(TOWERBOOST2) && towerBoost) towerBoost->FTUEPointToAccept();
 }
 
-void TutorialController::EndTowerBoost2(TowerBonusOverview* towerBonusOverview) {
+void InjectedLessons::EndTowerBoost2(TowerBonusOverview* towerBonusOverview) {
     constexpr float kChargeSeconds = 0.75f;
     if (!LeaveInjected(TOWERBOOST2)) return;
-    SetTowerSpeedTutorialCompleted();
+    EditState().hasUsedTowerSpeedBonus = true;
     if (!towerBonusOverview) return;
     towerBonusOverview->FTUEPointerHide();
     CallAfter(kChargeSeconds, [this, page = Ref<TowerBonusOverview>(towerBonusOverview)] {
@@ -284,28 +260,28 @@ void TutorialController::EndTowerBoost2(TowerBonusOverview* towerBonusOverview) 
     towerBonusOverview->FTUEPointToClose(kChargeSeconds);
 }
 
-void TutorialController::EndTowerBoost3() {
+void InjectedLessons::EndTowerBoost3() {
     if (At(TOWERBOOST3)) TutorialToPrevious();
 }
 
-void TutorialController::StartEventsUnlocked() {
+void InjectedLessons::StartEventsUnlocked() {
     if (!ShowInjected(EVENTSUNLOCKED)) return;
     controllers->inGameMenu->ShowWorldMapFocus(true);
 }
 
-void TutorialController::EndEventsUnlocked() {
+void InjectedLessons::EndEventsUnlocked() {
     if (!LeaveInjected(EVENTSUNLOCKED)) return;
     controllers->inGameMenu->ShowWorldMapFocus(false);
     EditState().hasUnlockedEvents = true;
 }
 
-void TutorialController::StartMilestones(Object& milestoneBox) {
-    if (ShowInjected(MILESTONE)) Overlay().BeginFocusRounded(&milestoneBox, {250, 300}, true);
+void InjectedLessons::StartMilestones(Object& milestoneBox) {
+    if (ShowInjected(MILESTONE)) Pointer().Overlay().BeginFocusRounded(&milestoneBox, {250, 300}, true);
 }
 
-void TutorialController::EndMilestones() {
+void InjectedLessons::EndMilestones() {
     if (!LeaveInjected(MILESTONE)) return;
-    Overlay().EndAll();
+    Pointer().Overlay().EndAll();
     EditState().completedMilestoneTutorial = true;
 }
 
