@@ -5,11 +5,7 @@
 namespace game {
 
 Lesson::Lesson(TutorialController& tutorial)
-    : tutorial(tutorial),
-      controllers(tutorial.controllers),
-      gameController(tutorial.gameController),
-      state(tutorial.state),
-      isTutorial(tutorial.isTutorial) {}
+    : tutorial(tutorial), controllers(tutorial), state(tutorial.state), isTutorial(tutorial.isTutorial) {}
 
 bool Lesson::IsBetweenTutorial(TutorialStage first, TutorialStage last) const {
     return tutorial.IsBetweenTutorial(first, last);

@@ -6,11 +6,20 @@
 namespace game {
 
 class ArtSettings;
-class BaseGameController;
-class GameController;
 class GameSettings;
 class LessonPointer;
 class TutorialController;
+
+// The parts of the hub that the lessons reach: those that TutorialController declares. It is defined with
+// the controller, in TutorialController.h.
+class LessonHub {
+public:
+    explicit LessonHub(const TutorialController& tutorial) : tutorial(tutorial) {}
+    auto operator->() const;
+
+private:
+    const TutorialController& tutorial;
+};
 
 // What a group of lessons works with: the tutorial's saved record, whether a step is showing, the operations
 // that move from step to step, and the hub. The tutorial owns its groups and runs their tasks.
@@ -49,8 +58,7 @@ protected:
     static void SendGuideEvent(int number);
 
     TutorialController& tutorial;
-    const Ref<BaseGameController>& controllers;
-    const Ref<GameController>& gameController;
+    const LessonHub controllers;
     TutorialState& state;
     bool& isTutorial;
 };

@@ -176,8 +176,8 @@ public:
     void StartMilestones(Object& milestoneBox) { injected.StartMilestones(milestoneBox); }
     void EndMilestones() { injected.EndMilestones(); }
 
-    HUB_PARTS(cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager, playerController, run,
-              stageActive, towers, uiController);
+    HUB_PARTS(ads, cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager, playerController,
+              run, stageActive, towers, uiController);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
@@ -238,5 +238,9 @@ private:
     CardLessons cardLessons{*this};
     InjectedLessons injected{*this};
 };
+
+inline auto LessonHub::operator->() const {
+    return tutorial.controllers.operator->();
+}
 
 }  // namespace game

@@ -37,7 +37,8 @@ public:
 
     void Check() const;
     HUB_PARTS(achievements, ads, cardController, checkForGDPR, didShowMergeInfo, didShowTowerPickupInfo, economy,
-              infoBox, inGameMenu, levelManager, playerController, run, timeLeftBeforePushingMergeInfo, towers);
+              infoBox, inGameMenu, levelManager, playerController, run, timeLeftBeforePushingMergeInfo, towers,
+              tutorialController);
 
     static void Describe(auto& d) {
         StageScript::Describe(d);

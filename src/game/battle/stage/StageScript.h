@@ -203,7 +203,7 @@ public:
     void Check() const;
     HUB_PARTS(achievements, cardController, economy, gameCamera, infoBox, inGameMenu, interactionBlocker, levelManager,
               offerController, onGameInit, playerController, run, stageActive, stageController, towerDragging, towers,
-              worldSetup);
+              tutorialController, worldSetup);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

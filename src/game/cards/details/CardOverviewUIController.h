@@ -23,7 +23,7 @@ public:
     Ref<Object> TutorialExitButtonTarget() const { return tutorialExitButtonTarget; }
     UI_CardDetails& Details() const { return *cardDetailsLeft; }
 
-    HUB_PARTS(cardController, mediumCurrency, run);
+    HUB_PARTS(cardController, mediumCurrency, run, tutorialController);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

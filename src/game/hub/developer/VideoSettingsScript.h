@@ -10,6 +10,8 @@ namespace game {
 // camera and keep objects out of the picture. Add it to the scene for the recording only.
 class VideoSettingsScript : public GameBehaviour {
 public:
+    HUB_PARTS(tutorialController);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, camera, overrideCamera, overrideCameraPosition, cameraPosition, overrideCameraOrthographicSize,
