@@ -25,6 +25,7 @@
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/UI_Shop.h"
+#include "game/hub/ArtSettings.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/AppController.h"
@@ -34,6 +35,7 @@
 #include "game/tutorial/overlay/DirectedPlacementScript.h"
 #include "game/tutorial/overlay/FocusScript.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
+#include "game/ui/Theme.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
@@ -117,6 +119,22 @@ TEST_F(TutorialFlowTest, TheMergeAdviceLeavesThePortalTheLighthouseAndTheFirstSp
             const Vec2 at = WorldToScreen(playtest::Sight::Find(landmark)->Position());
             EXPECT_FALSE(onScreen.Contains(at)) << landmark << " at " << size.x;
         }
+    }
+}
+
+TEST_F(TutorialFlowTest, EveryFocusInTheBattleShowsInTheDarkTheme) {
+    Launch();
+    Wait(1);
+    const Color dark = Hub().artSettings->darkTheme->overlayColor;
+    const auto focuses = FindAll<FocusScript>();
+    ASSERT_FALSE(focuses.empty());
+    for (const Ref<FocusScript>& focus : focuses) {
+        focus->ShowFocus();
+        for (const Ref<Image>& border : focus->GetObject().GetComponentsInChildren<Image>()) {
+            const Color shown = border->color;
+            EXPECT_TRUE(shown.r == dark.r && shown.g == dark.g && shown.b == dark.b) << focus->GetObject().Path();
+        }
+        focus->HideFocus();
     }
 }
 
