@@ -5,8 +5,12 @@ const version = '@VERSION@';
 const files = [@FILES@];
 const cacheName = 'islekeep-' + version;
 
+// Each file is asked of the server again, which answers from the browser's own cache where that copy is still the
+// server's: a new version never takes up a previous one's file that the browser kept, and a first start's downloads
+// are not fetched twice.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+  const asked = files.map((file) => new Request(file, {cache: 'no-cache'}));
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(asked)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

@@ -228,6 +228,27 @@ async function onAPhone() {
   figures.phoneLongestPictureMs = Math.round(longestMs);
   if (failed > 0 || drawn < 20 || drawnByTheGame > 0)
     fail(`the browser drew ${drawn} of the battle's pictures, failed at ${failed}, and ${drawnByTheGame} did not fit`);
+  // A large picture drawn a band of rows at a time comes out as it does drawn whole, at a size whose rows do not
+  // divide into the bands.
+  const banding = await page.evaluate(async () => {
+    const url = URL.createObjectURL(new Blob([FS.readFile('/content/art/islands/island_1.svg')], {type: 'image/svg+xml'}));
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const draw = (bandPixels) => {
+      const step = Module.islekeepRasteriser.picture(image, 1171, 2533, bandPixels);
+      let steps = 1;
+      for (let done = step(); ; done = step(), ++steps) if (done) return {...done, steps};
+    };
+    const whole = draw(Infinity);
+    const banded = draw(20000);
+    const differing = whole.pixels.findIndex((pixel, i) => pixel !== banded.pixels[i]);
+    return {size: `${whole.width}x${whole.height}`, bandedSize: `${banded.width}x${banded.height}`,
+            steps: banded.steps, differing, length: whole.pixels.length};
+  });
+  if (banding.steps < 10 || banding.size !== banding.bandedSize || banding.differing >= 0)
+    fail(`the island drawn in ${banding.steps} bands at ${banding.bandedSize} differs from it drawn whole at ` +
+         `${banding.size}, first at pixel ${banding.differing} of ${banding.length}`);
   // The page's longest task past the first frame of play, which starts the game, as a figure: on this machine it is
   // mostly the software drawing of a canvas of 1170 x 2532, and the game's own work.
   const tasks = await page.evaluate((from) => window.longTasks.filter(([start]) => start > from), playing);

@@ -31,4 +31,5 @@ done
 CHROMIUM=${CHROMIUM:-$(command -v chromium || true)}
 [[ -n $CHROMIUM ]] || { echo "FAILED: chromium is not installed; scripts/install-packages --tests installs it"; exit 1; }
 export CHROMIUM
+export ISLEKEEP_SITE=$site
 NODE_PATH=$modules node "$(dirname "$0")/$script" "http://127.0.0.1:$port/" "$work/profile" "$shots"

@@ -1,9 +1,16 @@
 // The web build's clock and storage in headless Chromium, each case in a browser of its own: the trusted clock over
-// an open page and a hidden one, a second tab of the game, the storage's quota exceeded, and the storage cleared
-// while the game plays. Any exception or unexpected error line in the console fails the case.
-// Usage: node storage.js URL PROFILE_FOLDER [SHOTS_FOLDER], with puppeteer-core on NODE_PATH.
+// an open page and a hidden one, a second tab of the game, the storage's quota exceeded, the storage cleared while
+// the game plays, and a new version put up over one that a player keeps. Any exception or unexpected error line in
+// the console fails the case.
+// Usage: node storage.js URL PROFILE_FOLDER [SHOTS_FOLDER], with puppeteer-core on NODE_PATH, and ISLEKEEP_SITE the
+// folder that URL serves. ISLEKEEP_PREVIOUS_SITE may name an earlier build's folder for the update; without it, a
+// copy of this build under another version stands for one.
 const puppeteer = require('puppeteer-core');
-const {mkdirSync, rmSync} = require('node:fs');
+const {cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync} = require('node:fs');
+const {createHash} = require('node:crypto');
+const http = require('node:http');
+const {tmpdir} = require('node:os');
+const path = require('node:path');
 
 const [url, profileRoot, shots] = process.argv.slice(2);
 const origin = new URL(url).origin;
@@ -50,7 +57,7 @@ class Case {
     return this.browser;
   }
 
-  async open(setUp) {
+  async open(setUp, address = url) {
     const page = await this.browser.newPage();
     page.on('console', (message) => {
       const line = `${message.type()}: ${message.text()}`;
@@ -66,14 +73,14 @@ class Case {
     await page.setViewport({width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
     if (setUp) await page.evaluateOnNewDocument(setUp);
     this.page = page;
-    await page.goto(url, {waitUntil: 'load'});
+    await page.goto(address, {waitUntil: 'load'});
     return page;
   }
 
   // A page of the game from its first frame of play, the only tab of the browser.
-  async play(setUp) {
+  async play(setUp, address = url) {
     const blank = (await this.browser.pages())[0];
-    const page = await this.open(setUp);
+    const page = await this.open(setUp, address);
     if (blank && blank !== page) await blank.close();
     await firstFrameOfPlay(page);
     return page;
@@ -156,6 +163,74 @@ function movableClocks() {
   Date.now = () => date() + window.islekeepAhead.date;
   performance.now = () => sinceOpening() + window.islekeepAhead.sinceOpening;
 }
+
+// A static web server as hosts usually are: each file with its type and its date, no caching rules of its own, and
+// the folder it serves swappable, as when a new version is put up.
+function folderServer(folder) {
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
+                 '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://host').pathname).slice(1) || 'index.html';
+    const file = path.join(server.folder, name);
+    let stat = null;
+    try {
+      if (!path.relative(server.folder, file).startsWith('..')) stat = statSync(file);
+    } catch {}
+    if (!stat || !stat.isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    const modified = stat.mtime.toUTCString();
+    if (request.headers['if-modified-since'] === modified) {
+      response.writeHead(304, {'Last-Modified': modified}).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                             'Content-Length': stat.size, 'Last-Modified': modified});
+    response.end(readFileSync(file));
+  });
+  server.folder = folder;
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// The files that the service worker keeps, and its version, as a site's worker lists them.
+function workerOf(folder) {
+  const text = readFileSync(`${folder}/service-worker.js`, 'utf8');
+  const files = [.../const files = \[([^\]]*)\]/.exec(text)[1].matchAll(/'([^']*)'/g)].map((each) => each[1]);
+  return {version: /const version = '([^']*)'/.exec(text)[1], files: files.filter((file) => file !== './')};
+}
+
+// A build a day old that stands for the previous one: this build's files under another version of the worker, its
+// page marked, so that what a browser keeps of it can be told from the new one.
+function previousBuild(site) {
+  const folder = mkdtempSync(path.join(tmpdir(), 'islekeep-previous-'));
+  const {version, files} = workerOf(site);
+  for (const file of [...files, 'service-worker.js']) cpSync(`${site}/${file}`, `${folder}/${file}`);
+  const worker = readFileSync(`${folder}/service-worker.js`, 'utf8');
+  writeFileSync(`${folder}/service-worker.js`, worker.replace(`'${version}'`, `'previous-${version}'`));
+  const page = readFileSync(`${folder}/index.html`, 'utf8');
+  writeFileSync(`${folder}/index.html`, page.replace('<head>', '<head>\n  <meta name="islekeep-build" content="previous">'));
+  const dayAgo = new Date(Date.now() - 24 * 3600e3);
+  for (const file of [...files, 'service-worker.js']) utimesSync(`${folder}/${file}`, dayAgo, dayAgo);
+  return folder;
+}
+
+// What the page's service worker keeps: the names of its caches, and each kept file's SHA-256.
+const kept = (page) => page.evaluate(async () => {
+  const names = await caches.keys();
+  const files = {};
+  if (names.length === 1) {
+    const cache = await caches.open(names[0]);
+    for (const request of await cache.keys()) {
+      const bytes = await (await cache.match(request)).arrayBuffer();
+      const hash = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+      files[new URL(request.url).pathname.slice(1)] = [...hash].map((byte) => byte.toString(16).padStart(2, '0')).join('');
+    }
+  }
+  return {names, files, controlled: !!navigator.serviceWorker.controller};
+});
+
+const coins = async (page) => Number((await one(page, 'Money/Label')).text.replace(/[^0-9]/g, ''));
 
 const cases = {
   // The trusted clock stands still over an open page, and a page hidden for an hour, most of which the device
@@ -275,6 +350,68 @@ const cases = {
     await test.browser.close();
     await test.launch();
     await towersBack(await test.play(), towers, 'after the clearing');
+  },
+
+  // A player who keeps the previous version for offline play starts the game once the new one is up: the page
+  // they kept starts, its worker takes the new version whole, and the next start is the new version, with their
+  // save as they left it.
+  async update(test) {
+    const site = process.env.ISLEKEEP_SITE;
+    if (!site) fail('ISLEKEEP_SITE does not name the folder of the build');
+    const previous = process.env.ISLEKEEP_PREVIOUS_SITE || previousBuild(site);
+    const server = await folderServer(previous);
+    const address = `http://127.0.0.1:${server.address().port}/`;
+    try {
+      await test.launch();
+      const old = await test.play(null, address);
+      await buy(old);
+      const towers = await buy(old);
+      await old.evaluate(() => Module.registerWorker && Module.registerWorker());
+      const oldVersion = `islekeep-${workerOf(previous).version}`;
+      await until('the previous version kept for offline play', async () => {
+        const now = await kept(old);
+        return now.controlled && now.names.includes(oldVersion);
+      }, 60);
+      // Hidden, the game pauses and saves; what it shows then is what the player left.
+      const saves = await counters(old);
+      const other = await test.browser.newPage();
+      await other.bringToFront();
+      await until('the page hidden', () => old.evaluate(() => document.visibilityState === 'hidden'), 5);
+      const left = await coins(old);
+      await until('the save on hiding', async () => {
+        const now = await counters(old);
+        return now.kept > saves.kept + (saves.copying ? 1 : 0) && !now.copying;
+      }, 30);
+      await test.browser.close();
+
+      server.folder = site;
+      await test.launch();
+      const again = await test.open(null, address);
+      const before = await kept(again);
+      if (!before.names.includes(oldVersion)) fail(`the start after the update kept ${before.names.join(', ')}`);
+      const {version, files} = workerOf(site);
+      const expected = {};
+      for (const file of files) expected[file] = createHash('sha256').update(readFileSync(`${site}/${file}`)).digest('hex');
+      let last = before;
+      const updated = await until('the new version kept in place of the previous one', async () => {
+        last = await kept(again);
+        return last.controlled && last.names.length === 1 && last.names[0] === `islekeep-${version}` ? last : null;
+      }, 120).catch((error) => fail(`${error.message}: the page kept ${last.names.join(', ') || 'nothing'}`));
+      const stale = files.filter((file) => updated.files[file] !== expected[file]);
+      if (stale.length > 0) fail(`the new version's cache holds other bytes than the new build for ${stale.join(', ')}`);
+
+      await again.reload({waitUntil: 'load'});
+      await firstFrameOfPlay(again);
+      if (await again.evaluate(() => !!document.querySelector('meta[name="islekeep-build"]')))
+        fail('the start after the update still ran the previous page');
+      await towersBack(again, towers, 'after the update');
+      const shown = await coins(again);
+      if (shown < left) fail(`the player left ${left} coins and the new version shows ${shown}`);
+      await shot(again, 'after-update');
+    } finally {
+      server.close();
+      if (!process.env.ISLEKEEP_PREVIOUS_SITE) rmSync(previous, {recursive: true, force: true});
+    }
   },
 };
 

@@ -3,8 +3,6 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 #endif
 
@@ -13,27 +11,25 @@ namespace engine {
 #ifdef __EMSCRIPTEN__
 namespace {
 
-// The page rasterises a picture from its SVG as an image, drawn into a canvas of the size asked for, in a task of its
-// own after the image has decoded, one picture a task, so that the frames go on meanwhile. Its pixels come back
-// straight, not premultiplied, as 0xAARRGGBB, with the colour of the clear pixels beside the drawn ones taken from
-// them and the edges repeated once all round, as the game's own rasteriser gives them.
+// The page rasterises a picture from its SVG as an image drawn into a canvas of the size asked for, off the game's
+// frames: in short tasks of its own between them, so that a large picture, such as an island, is read, drawn, and
+// turned into the atlas's pixels a band of rows at a time while the frames go on. Its
+// pixels come back straight, not premultiplied, as 0xAARRGGBB, with the colour of the clear pixels beside the drawn
+// ones taken from them and the edges repeated once all round, as the game's own rasteriser gives them.
 // clang-format off
 EM_JS(int, BrowserRasteriserReady, (), {
     return typeof document != 'undefined' && typeof Image == 'function' && typeof Blob == 'function' &&
         typeof URL.createObjectURL == 'function' && typeof Image.prototype.decode == 'function' ? 1 : 0;
 });
 
-EM_JS(void, BrowserRasteriserStart, (int ticket, const char* svg, int length, int width, int height), {
-    // Counted, for the page's tests: pictures asked for, drawn and failed, and the longest drawing in milliseconds.
-    const rasteriser = Module.islekeepRasteriser || (Module.islekeepRasteriser =
-        {answers: [], drawing: [], busy: false, asked: 0, drawn: 0, failed: 0, longestMs: 0});
-    ++rasteriser.asked;
-    function answer(pixels, paddedWidth, paddedHeight, error) {
-        if (pixels) ++rasteriser.drawn;
-        else ++rasteriser.failed;
-        rasteriser.answers.push({ticket: ticket, pixels: pixels, width: paddedWidth, height: paddedHeight, error: error});
-    }
-    function draw(image) {
+// The picture drawn in one step, and then its pixels taken a band of rows of about `bandPixels` pixels a step; each
+// step gives null until the last, which gives the padded pixels and their size.
+EM_JS(void, BrowserRasteriserSetUp, (), {
+    if (Module.islekeepRasteriser) return;
+    // Counted, for the page's tests: pictures asked for, drawn and failed, and the longest task spent on them, in
+    // milliseconds.
+    Module.islekeepRasteriser = {answers: [], work: [], busy: false, asked: 0, drawn: 0, failed: 0, longestMs: 0};
+    Module.islekeepRasteriser.picture = function(image, width, height, bandPixels) {
         // The size the game's own rasteriser gives: the picture fitted inside the size asked, rounded up, in floats.
         const naturalWidth = image.naturalWidth;
         const naturalHeight = image.naturalHeight;
@@ -46,10 +42,11 @@ EM_JS(void, BrowserRasteriserStart, (int ticket, const char* svg, int length, in
         canvas.height = h;
         const context = canvas.getContext('2d', {willReadFrequently: true});
         if (!context) throw new Error('no canvas to draw in');
-        context.drawImage(image, 0, 0, naturalWidth * scale, naturalHeight * scale);
-        const rgba = new Uint32Array(context.getImageData(0, 0, w, h).data.buffer);
+        const rows = Math.max(1, Math.floor(bandPixels / w));
         const paddedWidth = w + 2;
         const out = new Uint32Array(paddedWidth * (h + 2));
+        let drawn = false;
+        let taken = 0;
         let r = 0, g = 0, b = 0, n = 0;
         function add(next) {
             if (next >>> 24 == 0) return;
@@ -58,59 +55,100 @@ EM_JS(void, BrowserRasteriserStart, (int ticket, const char* svg, int length, in
             b += (next >>> 16) & 255;
             ++n;
         }
-        for (let y = 0; y < h; ++y) {
-            const row = y * w;
-            const into = (y + 1) * paddedWidth + 1;
-            for (let x = 0; x < w; ++x) {
-                let v = rgba[row + x];
-                if (v >>> 24 == 0) {
-                    // A clear pixel takes the colour of the drawn ones beside it, so that filtering shows no dark rim.
-                    r = g = b = n = 0;
-                    if (x > 0) add(rgba[row + x - 1]);
-                    if (x + 1 < w) add(rgba[row + x + 1]);
-                    if (y > 0) add(rgba[row - w + x]);
-                    if (y + 1 < h) add(rgba[row + w + x]);
-                    v = n > 0 ? ((r / n) | 0) | (((g / n) | 0) << 8) | (((b / n) | 0) << 16) : 0;
+        // Rows `from` to `to` of the picture, from pixels that start at row `first` and hold the rows either side.
+        function take(rgba, first, from, to) {
+            for (let y = from; y < to; ++y) {
+                const row = (y - first) * w;
+                const into = (y + 1) * paddedWidth + 1;
+                for (let x = 0; x < w; ++x) {
+                    let v = rgba[row + x];
+                    if (v >>> 24 == 0) {
+                        // A clear pixel takes the colour of the drawn ones beside it, so that filtering shows no dark rim.
+                        r = g = b = n = 0;
+                        if (x > 0) add(rgba[row + x - 1]);
+                        if (x + 1 < w) add(rgba[row + x + 1]);
+                        if (y > 0) add(rgba[row - w + x]);
+                        if (y + 1 < h) add(rgba[row + w + x]);
+                        v = n > 0 ? ((r / n) | 0) | (((g / n) | 0) << 8) | (((b / n) | 0) << 16) : 0;
+                    }
+                    out[into + x] = ((v & 0xff00ff00) | ((v & 255) << 16) | ((v >>> 16) & 255)) >>> 0;
                 }
-                out[into + x] = ((v & 0xff00ff00) | ((v & 255) << 16) | ((v >>> 16) & 255)) >>> 0;
+                out[into - 1] = out[into];
+                out[into + w] = out[into + w - 1];
             }
-            out[into - 1] = out[into];
-            out[into + w] = out[into + w - 1];
         }
-        out.copyWithin(0, paddedWidth, 2 * paddedWidth);
-        out.copyWithin((h + 1) * paddedWidth, h * paddedWidth, (h + 1) * paddedWidth);
-        answer(out, paddedWidth, h + 2, "");
+        return function() {
+            // The browser draws an SVG whole whatever part of it is asked for, so it is drawn in one step.
+            if (!drawn) {
+                context.drawImage(image, 0, 0, naturalWidth * scale, naturalHeight * scale);
+                drawn = true;
+                return null;
+            }
+            const first = Math.max(0, taken - 1);
+            const ready = Math.min(h, taken + rows);
+            const last = Math.min(h, ready + 1);
+            take(new Uint32Array(context.getImageData(0, first, w, last - first).data.buffer), first, taken, ready);
+            taken = ready;
+            if (taken < h) return null;
+            out.copyWithin(0, paddedWidth, 2 * paddedWidth);
+            out.copyWithin((h + 1) * paddedWidth, h * paddedWidth, (h + 1) * paddedWidth);
+            return {pixels: out, width: paddedWidth, height: h + 2};
+        };
+    };
+});
+
+EM_JS(void, BrowserRasteriserStart, (int ticket, const char* file, int width, int height), {
+    const rasteriser = Module.islekeepRasteriser;
+    ++rasteriser.asked;
+    // Rows of about this many pixels go at a time, and a task takes more while it has been this short.
+    const bandPixels = 65536;
+    const taskMs = 8;
+    function answer(pixels, paddedWidth, paddedHeight, error) {
+        if (pixels) ++rasteriser.drawn;
+        else ++rasteriser.failed;
+        rasteriser.answers.push({ticket: ticket, pixels: pixels, width: paddedWidth, height: paddedHeight, error: error});
     }
-    // One picture a task, in the order they decoded; each queued one draws itself and answers for itself.
-    function drawNext() {
-        const next = rasteriser.drawing.shift();
-        if (!next) {
-            rasteriser.busy = false;
-            return;
-        }
-        next();
-        setTimeout(drawNext, 0);
-    }
-    const url = URL.createObjectURL(new Blob([HEAPU8.slice(svg, svg + length)], {type: 'image/svg+xml'}));
-    const image = new Image();
-    image.src = url;
-    image.decode().then(function() {
-        rasteriser.drawing.push(function() {
-            const start = performance.now();
+    // Work waits in the queue as steps, each of which says whether its picture is done.
+    function queue(step) {
+        rasteriser.work.push(function() {
             try {
-                draw(image);
+                return step();
             } catch (error) {
                 answer(null, 0, 0, String(error && error.message || error));
+                return true;
             }
-            URL.revokeObjectURL(url);
-            rasteriser.longestMs = Math.max(rasteriser.longestMs, performance.now() - start);
         });
         if (rasteriser.busy) return;
         rasteriser.busy = true;
-        setTimeout(drawNext, 0);
-    }, function(error) {
-        URL.revokeObjectURL(url);
-        answer(null, 0, 0, 'the browser cannot decode it: ' + String(error && error.message || error));
+        setTimeout(work, 0);
+    }
+    function work() {
+        const start = performance.now();
+        while (rasteriser.work.length > 0 && performance.now() - start < taskMs)
+            if (rasteriser.work[0]()) rasteriser.work.shift();
+        rasteriser.longestMs = Math.max(rasteriser.longestMs, performance.now() - start);
+        if (rasteriser.work.length > 0) setTimeout(work, 0);
+        else rasteriser.busy = false;
+    }
+    const name = UTF8ToString(file);
+    queue(function() {
+        const url = URL.createObjectURL(new Blob([FS.readFile(name)], {type: 'image/svg+xml'}));
+        const image = new Image();
+        image.src = url;
+        image.decode().then(function() {
+            URL.revokeObjectURL(url);
+            let step = null;
+            queue(function() {
+                step = step || rasteriser.picture(image, width, height, bandPixels);
+                const done = step();
+                if (done) answer(done.pixels, done.width, done.height, "");
+                return !!done;
+            });
+        }, function(error) {
+            URL.revokeObjectURL(url);
+            answer(null, 0, 0, 'the browser cannot decode it: ' + String(error && error.message || error));
+        });
+        return true;
     });
 });
 
@@ -135,14 +173,12 @@ EM_JS(void, BrowserRasteriserTake, (std::uint32_t* into, char* error, int size),
 
 class BrowserRasteriser final : public OutsideRasteriser {
 public:
+    // The page reads the file itself, later: one it cannot read comes back as failed, and the game rasterises it.
     bool Start(std::uint64_t ticket, const std::string& file, glm::ivec2 size) override {
-        std::ifstream stream(file, std::ios::binary);
-        const std::string svg{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-        if (!stream || svg.empty()) return false;
         // The page knows a picture by a number of its own, which fits its integers.
         const int id = static_cast<int>(nextId++ & 0x7fffffffu);
         tickets[id] = ticket;
-        BrowserRasteriserStart(id, svg.data(), static_cast<int>(svg.size()), size.x, size.y);
+        BrowserRasteriserStart(id, file.c_str(), size.x, size.y);
         return true;
     }
 
@@ -174,6 +210,7 @@ private:
 
 std::unique_ptr<OutsideRasteriser> MakeBrowserRasteriser() {
     if (!BrowserRasteriserReady()) return nullptr;
+    BrowserRasteriserSetUp();
     return std::make_unique<BrowserRasteriser>();
 }
 #else

@@ -1,0 +1,105 @@
+// Records where the page's time goes while bench.html measures, on a phone's screen with the processor slowed, and
+// prints the functions that took the most of it: over the whole recording, and in its longest busy stretches (between
+// the moments the page sat idle), which are the long frames and tasks. The names are there in a build configured
+// with ISLEKEEP_WEB_BENCH_NAMES=ON.
+// Usage: node profile.js URL_OF_SITE QUERY SLOWDOWN [STRETCHES] [PROFILE_FILE], with puppeteer-core on NODE_PATH and
+// CHROMIUM set; QUERY is what bench.html takes (drawn, play). PROFILE_FILE keeps the profile for DevTools.
+const puppeteer = require('puppeteer-core');
+const {mkdtempSync, rmSync, writeFileSync} = require('node:fs');
+const {tmpdir} = require('node:os');
+const path = require('node:path');
+
+const [site, query, slowdown, stretchCount = '3', keep] = process.argv.slice(2);
+
+async function record() {
+  const profileFolder = mkdtempSync(path.join(tmpdir(), 'islekeep-profile-'));
+  const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--disable-quic'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, headless: true, args,
+                                          userDataDir: profileFolder, protocolTimeout: 900000});
+  try {
+    const page = await browser.newPage();
+    await page.emulateTimezone('Asia/Shanghai');
+    await page.setViewport({width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true});
+    const session = await page.target().createCDPSession();
+    await session.send('Emulation.setCPUThrottlingRate', {rate: Number(slowdown)});
+    await session.send('Profiler.enable');
+    await session.send('Profiler.setSamplingInterval', {interval: 500});
+    await session.send('Profiler.start');
+    await page.goto(`${site}bench.html?${query}`);
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.benchResults, {timeout: 900000,
+                                                                                              polling: 1000});
+    const {profile} = await session.send('Profiler.stop');
+    console.log(JSON.stringify(await page.evaluate(() => Module.benchResults)));
+    return profile;
+  } finally {
+    await browser.close();
+    rmSync(profileFolder, {recursive: true, force: true});
+  }
+}
+
+// The samples' functions and their callers, each sample's time, and what the top of a list of totals says.
+function report(profile) {
+  const nodes = new Map(profile.nodes.map((node) => [node.id, node]));
+  const caller = new Map();
+  for (const node of profile.nodes) for (const child of node.children || []) caller.set(child, node.id);
+  const name = (node) => node.callFrame.functionName || `(${path.basename(node.callFrame.url)})`;
+  const at = [];
+  let time = profile.startTime;
+  for (const delta of profile.timeDeltas) at.push(time += delta);
+  const lasting = (i) => (i + 1 < at.length ? at[i + 1] - at[i] : 0) / 1000;
+
+  const totals = (samples) => {
+    const own = new Map();
+    const within = new Map();
+    let busy = 0;
+    for (const i of samples) {
+      const ms = lasting(i);
+      busy += ms;
+      const top = nodes.get(profile.samples[i]);
+      own.set(name(top), (own.get(name(top)) || 0) + ms);
+      const seen = new Set();
+      for (let id = top.id; id !== undefined; id = caller.get(id)) {
+        const each = name(nodes.get(id));
+        if (!seen.has(each)) within.set(each, (within.get(each) || 0) + ms);
+        seen.add(each);
+      }
+    }
+    const list = (map, count) => [...map].sort((a, b) => b[1] - a[1]).slice(0, count)
+        .map(([each, ms]) => `    ${ms.toFixed(1).padStart(8)} ms ${(100 * ms / busy).toFixed(1).padStart(5)}%  ${each.slice(0, 160)}`)
+        .join('\n');
+    return `  busy ${busy.toFixed(0)} ms\n  on their own:\n${list(own, 20)}\n  with what they call:\n${list(within, 40)}`;
+  };
+
+  const busy = [];
+  const stretches = [];
+  let stretch = null;
+  profile.samples.forEach((id, i) => {
+    if (name(nodes.get(id)) === '(idle)') {
+      if (stretch) stretches.push(stretch);
+      stretch = null;
+      return;
+    }
+    busy.push(i);
+    if (!stretch) stretch = {start: at[i], samples: []};
+    stretch.samples.push(i);
+    stretch.end = at[i] + lasting(i) * 1000;
+  });
+  if (stretch) stretches.push(stretch);
+  console.log(`The whole recording:\n${totals(busy)}`);
+  stretches.sort((a, b) => (b.end - b.start) - (a.end - a.start));
+  for (const each of stretches.slice(0, Number(stretchCount))) {
+    console.log(`\nA busy stretch ${((each.start - profile.startTime) / 1000).toFixed(0)} ms in, ` +
+                `${((each.end - each.start) / 1000).toFixed(1)} ms long:\n${totals(each.samples)}`);
+  }
+}
+
+record().then((profile) => {
+  if (keep) writeFileSync(keep, JSON.stringify(profile));
+  report(profile);
+  process.exit(0);
+}, (error) => {
+  console.error(error.message);
+  process.exit(1);
+});
