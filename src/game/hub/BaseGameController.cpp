@@ -2,14 +2,41 @@
 
 #include "game/base/DevLog.h"
 #include "game/base/persistence/ISaveController.h"
+#include "game/base/ui/InfoPopup.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/TowerStateController.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/battle/towers/stats/TowerSetup.h"
+#include "game/cards/chests/LootboxDefinition.h"
 #include "game/cards/collection/CardController.h"
 #include "game/economy/Economy.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/AppController.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/device/CheckForGDPR.h"
+#include "game/services/device/HapticController.h"
+#include "game/services/device/InternetCheckScript.h"
+#include "game/services/notifications/NotificationController.h"
+#include "game/services/notifications/NotificationData.h"
+#include "game/services/rating/RateUsController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialStage.h"
+#include "game/ui/hud/FoldOutMenuUIController.h"
+#include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/TopUI.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
+#include "game/world/WorldMapButton.h"
+#include "game/world/WorldMapSetup.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -373,6 +400,30 @@ ICurrencyBalances& HubInterfaces::Balances() const {
 
 Ref<BaseGameController> BaseGameController::Current() {
     return gameController;
+}
+
+Ref<RemoteController> BaseGameController::RemoteSettings() {
+    return AppController()->remoteSettings;
+}
+
+AudioController& BaseGameController::audioController() {
+    return *AppController()->audioController;
+}
+
+IAdController& BaseGameController::adController() {
+    return *AppController()->adController;
+}
+
+Ref<Purchaser> BaseGameController::purchaserIAP() {
+    return AppController()->purchaser;
+}
+
+bool BaseGameController::HasInternet() {
+    return !BaseAppController::HasInstance() || AppController()->internetCheck->HasInternet();
+}
+
+DateTime BaseGameController::NotificationTimeNow() {
+    return platform::Get().device.LocalNow();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/base/developer/BuildInfo.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/settings/BoosterSettings.h"
+#include "game/base/ui/InfoPopup.h"
 #include "game/base/utility/AppVersion.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
@@ -12,11 +13,17 @@
 #include "game/battle/stage/creeps/EffectsController.h"
 #include "game/battle/stage/display/StageCamera.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/TowerStateController.h"
 #include "game/battle/towers/spots/AutoMerging.h"
 #include "game/battle/towers/spots/TowerDragging.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashUIController.h"
+#include "game/battle/towers/stats/TowerSetup.h"
 #include "game/cards/allies/BoonController.h"
+#include "game/cards/chests/LootboxDefinition.h"
+#include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/collection/CardController.h"
 #include "game/economy/Economy.h"
 #include "game/economy/boosts/BonusButtonScript.h"
@@ -25,7 +32,9 @@
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/economy/offers/StarterPackButton.h"
 #include "game/economy/rewards/AchievementController.h"
+#include "game/economy/shop/UI_Shop.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
@@ -42,13 +51,17 @@
 #include "game/services/analytics/AnalyticsSettings.h"
 #include "game/services/device/CheckForGDPR.h"
 #include "game/services/device/HapticController.h"
+#include "game/services/device/InternetCheckScript.h"
 #include "game/services/notifications/NotificationController.h"
+#include "game/services/notifications/NotificationData.h"
 #include "game/services/rating/RateUsController.h"
 #include "game/services/remote/ABTestController.h"
 #include "game/tutorial/InteractionBlocker.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialStage.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/BackKey.h"
+#include "game/ui/hud/FoldOutMenuUIController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/input/QuorbleModule.h"
@@ -58,6 +71,7 @@
 #include "game/world/WorldMapButton.h"
 #include "game/world/WorldMapSetup.h"
 #include "game/world/tournament/TournamentController.h"
+#include "game/world/tournament/TournamentSettings.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -85,6 +99,13 @@ void AdoptSceneParts(GameController& hub) {
     });
 }
 
+void ShowFollowUsPageOnce(ISaveController& preferences) {
+    constexpr std::string_view kShown = "Vaskel_Follow_Showed";
+    if (preferences.GetInt(kShown) != 0) return;
+    platform::Get().pages.OpenFollowUsPage();
+    preferences.SetInt(kShown, 1);
+    preferences.Save();
+}
 }  // namespace
 
 GameController::GameController()
@@ -341,6 +362,281 @@ void GameController::ReimburseIsland2() {
 void GameController::UpdateContestantsOffline() {
     if (tournament->CurrentTournamentState() != TournamentController::ActivityState::NotStarted)
         tournament->UpdateContestants();
+}
+
+// The frame's step.
+
+void GameController::OnUpdate() {
+    HandleDelayedCalls();
+    interactionBlocker->HandleUpdate();
+    if (BaseAppController::HasInstance()) ads->UpdateWaitForAd();
+    if (IsNotRunning()) return;
+
+    UpdateWhileRunning();
+    if (!isInfoView) UpdateBattle();
+}
+
+void GameController::UpdateWhileRunning() {
+    const float seconds = Time::Delta();
+    lastTimeOnlineTimestamp = CurrentTime();
+    tournament->HandleUpdate();
+    stageActive->HandleTutorial();
+    premium->HandleUpdate();
+    UpdateLootUnboxing();
+
+    stageActive->spots->RecalcUnlocked(false);
+    for (const Ref<TowerLocationScript>& spot : stageActive->spots->spotsTowerPremium) spot->Hide();
+
+    ads->Update(seconds);
+
+    UpdateInput();
+    adController().HandleGameTime(seconds);
+    Analytics::LogGameTime(seconds);
+    offerController->HandleUpdate();
+}
+
+void GameController::UpdateLootUnboxing() {
+    // A lootbox rolled now is saved before any of its cards can be seen, or leaving would be a free reroll.
+    if (infoBox->lootboxOpen()->OpenWhenDue()) Save();
+}
+
+void GameController::UpdateInput() {
+    backKey->HandleBackButton();
+    towerDragging->HandlePress();
+}
+
+void GameController::UpdateBattle() {
+    StarterPackButton& offerButton = *inGameMenu->starterPackButton;
+    if (!offerButton.IsVisible() && offerController->IsOfferActive()) offerButton.ShowButton();
+
+    if (!tutorialController->IsTutorial()) {
+        gameState->gameTime += Time::Delta();
+        onGameTime.Invoke(GameTime());
+    }
+    levelManager->HandleUpdate();
+    if (stageActive) stageActive->HandleUpdate();
+}
+
+// Leaving for another scene.
+
+void GameController::OpenWorldMap() {
+    if (IsNotRunning() || !BaseAppController::HasInstance() || ads->IsWaitingForAd() || goToScene->IsLoading()) return;
+    SaveBeforeLeaving();
+    Analytics::LogOpenWorldmap();
+    LeaveFor("WorldMap");
+}
+
+void GameController::MoveToEventStage() {
+    const DateTime now = CurrentTime();
+    if (Cohort() != CohortType::StageTournament || now < tournament->TimeStart() || now > tournament->TimeEnd() ||
+        goToScene->IsLoading())
+        return;
+    const auto& running = tournament->CurrentTournament();
+    const std::string* stage = running ? gameSettings->tournaments->GetEventStageName(running->StageType()) : nullptr;
+    if (!stage) return;
+    playerController->SetEventStage(*stage);
+    SaveBeforeLeaving();
+    initialized = false;
+    LeaveFor("MainGame");
+}
+
+void GameController::LeaveFor(std::string scene) {
+    if (gameSettings->useLoadingScreen) AppController()->ShowLoadingScreen();
+    goToScene->GotoAsync(std::move(scene));
+}
+
+// The hub's own answers and the operations it keeps for content and the stage.
+
+void GameController::UpdateStageID() {
+    WorldMapButton& button = *inGameMenu->topUI->worldMapButton;
+    if (stageActive->IsEventStage())
+        button.SetEventLevel(static_cast<int>(playerController->TournamentsPlayed() + 1));
+    else
+        button.SetLevel(worldSetup->GetOrderIDByStage(stageActive->StageName()) + 1);
+}
+
+void GameController::UpdateRouletteLevel() {
+    stageActive->UpdateUI_RouletteLevel();
+}
+
+int GameController::LevelRoulette() const {
+    return stageActive->LevelRoulette();
+}
+
+int GameController::invasionCurrent() const {
+    return stageActive->Invasion();
+}
+
+int GameController::CurrentNormalStageNumber() const {
+    return StageScript::GetStageNumber(playerController->CurrentStage());
+}
+
+void GameController::RestartInvasion() {
+    stageActive->RestartInvasion();
+    inGameMenu->topUI->UpdateWaveGroupsActiveness();
+}
+
+void GameController::ForceWave() {
+    constexpr int kFollowUsWave = 15;
+    const bool wasBossWave = stageActive->IsBossWave();
+    stageActive->ClearWave();
+    rateUsController->HandleRateUs();
+    if (!stageActive->IsEventStage() && stageActive->StageNumber() == 1 && stageActive->Wave() == kFollowUsWave)
+        ShowFollowUsPageOnce(preferences());
+    if (!wasBossWave) inGameMenu->topUI->UpdateWaveGroupsActiveness();
+    levelManager->PrepareNewWave();
+}
+
+void GameController::UnlockFirstTower() {
+    if (towerStateController->towerStates.empty()) return Log::Info("ISSUE");
+    towerStateController->SetFirstUnlocked(true);
+}
+
+bool GameController::DidUnlockFirstTower() const {
+    return !towerStateController->towerStates.empty() && towerStateController->towerStates.front().isUnlocked;
+}
+
+std::vector<std::shared_ptr<TowerSetup>> GameController::GetUnlockedTowers() const {
+    std::vector<std::shared_ptr<TowerSetup>> unlocked;
+    for (const auto& state : towerStateController->towerStates)
+        for (const std::shared_ptr<TowerSetup>& card : cardController->availableTowerCards)
+            if (state.isUnlocked && card->type == state.type) unlocked.push_back(card);
+    return unlocked;
+}
+
+const std::vector<Ref<TowerLocationScript>>& GameController::GetUnlockedTowerSpots() const {
+    return stageActive->spots->unlockedSpotsAll;
+}
+
+std::vector<Ref<TowerLocationScript>> GameController::GetPremiumSpots() const {
+    std::vector<Ref<TowerLocationScript>> spots = stageActive->spots->spotsTowerAll;
+    std::erase_if(spots, [](const Ref<TowerLocationScript>& spot) { return !spot->isPremium; });
+    return spots;
+}
+
+std::vector<Ref<TowerLocationScript>> GameController::GetAvailableStashSpots() const {
+    return stageActive->spots->GetAvailableStashSpots();
+}
+
+void GameController::SaveTowerSetup() {
+    stageActive->SaveTowerSetup();
+}
+
+void GameController::ResetMergeInfoTimer() {
+    timeLeftBeforePushingMergeInfo = gameSettings->timerMergeInfo;
+}
+
+void GameController::ShownMergeInfo() {
+    didShowMergeInfo = true;
+    preferences().SetBool(kShownMergeInfo, true);
+}
+
+void GameController::HandleCollectionUpdates() {
+    GameState& state = gameState.value();
+    if (std::exchange(state.isStashDirty, false)) stageActive->HandleStashLevelUnlocks(false);
+    if (std::exchange(state.isRouletteDirty, false)) stageActive->HandleRouletteLevel(RouletteUpgradeSource::Normal);
+    cardController->Save();
+    towers->UpdateTowerTypes();
+    if (!state.gachaUpgradedTowers.empty())
+        stageActive->HandleGachaUpgrading(std::exchange(state.gachaUpgradedTowers, {}));
+}
+
+void GameController::ClaimUnlockedResults() {
+    tutorialController->HandleUnlockedTutorials();
+}
+
+bool GameController::HasLootboxToOpen() const {
+    return playerController->HasLootboxToOpen();
+}
+
+// Every tower, bullet and attacher asks this each frame, and the answer can change between two of them, so it is
+// worked out each time: from flags read in place, without a call on the way.
+inline bool GameController::IsHeld() const {
+    return isInfoView || IsPaused() || ads->IsWaitingForRequestedAd() ||
+           BaseAppController::Instance()->adController->IsWaitingForAd() ||
+           (inGameMenu && inGameMenu->foldOutMenu->IsVisible()) || (stageActive && stageActive->IsCompletingRound());
+}
+
+bool GameController::GameOnHold() const {
+    return IsHeld();
+}
+
+bool GameController::GameOnHoldOrTutorial() const {
+    return IsHeld() || tutorialController->IsTutorial();
+}
+
+bool GameController::IsCoveredByOverlay(const Object& object) const {
+    if (IsFoldOutOpened() || (checkForGDPR && checkForGDPR->IsAsking())) return true;
+    const Ref<InfoPopup> top = infoBox ? infoBox->infoStack : nullptr;
+    return top && object.GetComponentInParent<InfoPopup>() != top;
+}
+
+bool GameController::IsFoldOutOpened() const {
+    return inGameMenu && inGameMenu->foldOutMenu->IsVisible();
+}
+
+bool GameController::CanPushInfo() const {
+    return stageActive && stageActive->delayInfo <= 0;
+}
+
+TutorialStage GameController::CurrentTutorial() const {
+    return tutorialController->CurrentTutorial();
+}
+
+bool GameController::HasHapticFeedback() const {
+    return hapticController && hapticController->IsSupported();
+}
+
+void GameController::HapticFeedback(game::HapticFeedback setting) {
+    hapticController->Feedback(setting);
+}
+
+void GameController::HapticToggled(bool state) {
+    hapticController->SetHapticEnabled(state);
+}
+
+// The hub's part in notifications: which reminders are due and when, and when to ask for permission.
+
+void GameController::RescheduleNotifications() {
+    if (IsNotRunning() || !notifications->IsInitializedAndEnabled()) return;
+    using enum CustomNotificationID;
+    const NotificationData& settings = *gameSettings->notifications;
+
+    // A reminder that is not due is given no time to wait, which only cancels it.
+    const auto remind = [this, now = NotificationTimeNow()](CustomNotificationID kind, TimeSpan wait) {
+        notifications->ClearNotifications(kind);
+        if (wait <= TimeSpan::Zero()) return;
+        NotificationCustomData data;
+        data.SetTypeAndID(kind, 0);
+        notifications->ScheduleNotification(now + wait, *gameSettings->notifications->Find(kind), data);
+    };
+
+    remind(InactivityReminder, settings.comeBackDays);
+    if (premium->IsRunning()) {
+        const bool isNewPlayer = CurrentTutorial() <= TutorialStage::OPENINGLOOTBOX1;
+        remind(FreeLootbox, isNewPlayer ? premium->GetDailyDealEndTime() - CurrentTime() : TimeSpan());
+    }
+    const bool hasStarterPack =
+        offerController->IsOfferActive() && offerController->CurrentOffer() == IAP_OfferID::StarterPack;
+    const TimeSpan offerLeft = hasStarterPack ? offerController->offerEnd - CurrentTime() : TimeSpan();
+    remind(StagePacks, offerLeft - settings.stagePacksLastTime);
+    remind(MoneyBooster, TimeSpan::FromSeconds(ads->boosts.timerBonusMoney));
+    remind(OfflineEarningCap, settings.offlineEarningsCapTime);
+}
+
+void GameController::OnFreeLootbox(const LootboxDefinition& chest) {
+    if (chest.isTimed && notifications->ShouldAskForPermission()) {
+        IsCanShowTuto = false;
+        infoBox->RequestPermission({this, [this] { OnPermissionAnswered(true); }},
+                                   {this, [this] { OnPermissionAnswered(false); }});
+    }
+    premium->CalculateNextGiftTime();
+}
+
+void GameController::OnPermissionAnswered(bool agreed) {
+    agreed ? notifications->RequestPermission() : notifications->SetRequestTimestamps(false);
+    IsCanShowTuto = true;
+    platform::Get().publisherAnalytics.LogEvent(Analytics::kProgressDestination, "push", agreed ? "yes" : "no");
 }
 
 }  // namespace game
