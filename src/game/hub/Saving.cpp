@@ -53,7 +53,7 @@ void GameController::SaveWithTimers() {
     // One failed save must not end the saving. The timers go too, so that a crash neither takes back a boost
     // nor pays for the time spent playing as time away.
     Log::Guarded([this] {
-        WriteTimers();
+        SaveTimers();
         Save();
     });
 }
@@ -66,7 +66,7 @@ void GameController::SaveBoosts() {
 
 namespace {
 
-// Every saver has the one verb, Save: a part of the hub by its field, or one that the hub reaches through a
+// Each saver is asked with the one verb, Save: a part of the hub by its field, or one that the hub reaches through a
 // static, by the function that gives it or that saves it.
 template <auto part>
 void SavePart(GameController& hub) {
@@ -141,7 +141,7 @@ DateTime GameController::ReadTimeLastSeen() {
 
 void GameController::SaveBeforeLeaving() {
     economy->DeliverWaitingGrants();
-    WriteTimers();
+    SaveTimers();
     Save();
 }
 

@@ -34,8 +34,8 @@ public:
         Color glow;
     };
 
-    // The hub asks every frame: shows the screen for the first queued lootbox, unless a bought one still waits for its
-    // gems to fly. True as Push says.
+    // The hub asks every frame while the battle runs: shows the screen for the first queued lootbox, unless a bought
+    // one still waits for its gems to fly. True as Push says.
     bool OpenWhenDue();
     // Shows the screen unless it is up already or the consent or notification question is loaded. True when it rolled
     // the lootbox anew: the caller saves then, before any of its cards can be seen, or leaving would be a free reroll.
@@ -64,8 +64,7 @@ public:
     void TestTheBox();
 
     void Check() const;
-    HUB_PARTS(ads, cardController, economy, hapticController, infoBox, mediumCurrency, playerController, premium, run,
-              tutorialController);
+    HUB_PARTS(ads, cardController, economy, hapticController, infoBox, mediumCurrency, playerController, premium, run);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -12,7 +12,7 @@ struct WaveReward;
 // tower spots. It remembers how far it has paid, which is also the record of the highest wave reached.
 class AchievementController : public GameBehaviour {
 public:
-    HUB_PARTS(mediumCurrency, playerController, stageActive, uiController);
+    HUB_PARTS(mediumCurrency, stageActive, uiController);
 
     static constexpr std::string_view SAVE_AchievedStats = "AchievedStats";
     struct AchieveState {

@@ -21,7 +21,7 @@ public:
     void SetClosed() override;
     void HandleBackButton() override { ReceivePremiumUnlock(); }
 
-    HUB_PARTS(infoBox, inGameMenu, premium, tutorialController);
+    HUB_PARTS(infoBox, inGameMenu, premium);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

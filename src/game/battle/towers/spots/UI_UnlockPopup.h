@@ -18,7 +18,7 @@ public:
     // The unlock claimed, after the page has gone.
     Event<> onClaimed;
 
-    HUB_PARTS(stageActive, tutorialController);
+    HUB_PARTS(stageActive);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
