@@ -103,7 +103,7 @@ void PageFrame() {
     engine::Window& window = *running->window;
     window.PumpEvents();
     if (!running->drawing) {
-        SDL_RenderClear(window.GetRenderer().Target());
+        window.GetRenderer().Clear({0, 0, 0, 255});
         window.Present();
         running->drawing = running->bare.Count();
         return;

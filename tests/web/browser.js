@@ -31,7 +31,8 @@ async function open(browser, viewport) {
   page.on('console', (message) => {
     const line = `${message.type()}: ${message.text()}`;
     if (process.env.ISLEKEEP_WEB_VERBOSE) console.log(line);
-    if (message.type() !== 'error') return;
+    // A WebGL call that the browser refuses is told only as a warning.
+    if (message.type() !== 'error' && !message.text().startsWith('WebGL:')) return;
     if (expected.some((piece) => line.includes(piece))) seen.push(line);
     else problems.push(line);
   });
@@ -142,6 +143,17 @@ async function place(page, spot, level) {
   if (waiting.length !== 1) fail(`not one tower waits to be placed: ${JSON.stringify(waiting)}`);
   await drag(page, waiting[0], await one(page, spot));
   await until(`a tower of level ${level} on ${spot}`, async () => (await towerOn(page, spot) || {}).level === level, 5);
+}
+
+// The frame as it stands, drawn by SDL's renderer and then straight through WebGL, as the game draws: the two must be
+// alike, pixel for pixel.
+async function drawnAlikeBothWays(page, where) {
+  const drawn = await page.evaluate(() => JSON.parse(UTF8ToString(Module._islekeep_compare_drawing())));
+  figures[`drawnBothWays ${where}`] = drawn;
+  if (!drawn.direct) fail(`${where}: the game does not draw straight through WebGL`);
+  if (drawn.pixels === 0 || drawn.pixels !== drawn.libraryPixels || drawn.differing > 0)
+    fail(`${where}: the frame drawn straight through WebGL differs from SDL's renderer's in ${drawn.differing} of ` +
+         `${drawn.pixels} pixels (${drawn.libraryPixels} read from SDL's), by up to ${drawn.largest}`);
 }
 
 async function shot(page, name) {
@@ -409,6 +421,7 @@ async function main() {
   await buy(page);
   await place(page, 'TowerLocation1', 2);
   await shot(page, 'battle-768x1024-turned');
+  await drawnAlikeBothWays(page, 'the battle between bars at 1024x768');
 
   await page.setViewport(portrait(768, 1024));
   await pause(1);

@@ -110,6 +110,14 @@ EMSCRIPTEN_KEEPALIVE void islekeep_saved_to_browser(int outcome, const char* tro
     if (running) running->page.SavedToBrowser(static_cast<app::WebPage::BrowserCopy>(outcome), trouble);
 }
 
+// For the browser test: the frame drawn both ways (see WebPage::CompareDrawingWays). The text lives until the next
+// call.
+EMSCRIPTEN_KEEPALIVE const char* islekeep_compare_drawing() {
+    static std::string found;
+    found = running ? running->page.CompareDrawingWays() : "{}";
+    return found.c_str();
+}
+
 // For the browser test. The text lives until the next call.
 EMSCRIPTEN_KEEPALIVE const char* islekeep_locate(const char* pathEnd) {
     static std::string found;

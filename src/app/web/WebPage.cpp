@@ -307,4 +307,10 @@ std::string WebPage::Tappables() const {
     return "[" + found + "]";
 }
 
+std::string WebPage::CompareDrawingWays() {
+    const engine::Window::DrawingComparison drawn = window.CompareDrawingWays();
+    return fmt::format(R"({{"direct":{},"pixels":{},"libraryPixels":{},"differing":{},"largest":{},"batches":{}}})",
+                       drawn.direct, drawn.pixels, drawn.libraryPixels, drawn.differing, drawn.largest, drawn.batches);
+}
+
 }  // namespace app

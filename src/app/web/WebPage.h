@@ -49,6 +49,9 @@ public:
     std::string Locate(std::string_view pathEnd) const;
     // The same for every object that a tap would press now.
     std::string Tappables() const;
+    // For the browser test: the frame as it stands drawn by SDL's renderer and then straight through WebGL, as JSON
+    // with the count of pixels, of those that differ and the largest difference of a channel. Once a page.
+    std::string CompareDrawingWays();
 
 private:
     void CopySaveToBrowser(bool written);

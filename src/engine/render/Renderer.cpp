@@ -52,7 +52,10 @@ float Longer(Vec2 size) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target)
-    : target(target), isSoftware(IsSoftware(target)), atlas(target, Workers(), Outside()) {}
+    : target(target),
+      isSoftware(IsSoftware(target)),
+      sender(MakeWebGlSender(target)),
+      atlas(target, Workers(), Outside()) {}
 
 void Renderer::Draw(Vec2 origin, SDL_Color bars) {
     const Vec2 screen = Screen::Size();
@@ -75,19 +78,31 @@ void Renderer::Draw(Vec2 origin, SDL_Color bars) {
         Log::Guarded([&] { DrawItems(items, next, view, steady, shaken); });
 
     // A clear costs less than a fill, so the background is one unless there are bars to keep.
-    const SDL_Color background = ToBytes(camera ? camera->background : Color::Black());
+    SDL_Color background = ToBytes(camera ? camera->background : Color::Black());
+    background.a = 255;
     glm::ivec2 targetSize;
     SDL_GetRendererOutputSize(target, &targetSize.x, &targetSize.y);
     const bool hasBars = origin != Vec2(0) || screen != Vec2(targetSize);
-    SDL_SetRenderDrawColor(target, hasBars ? bars.r : background.r, hasBars ? bars.g : background.g,
-                           hasBars ? bars.b : background.b, 255);
-    SDL_RenderClear(target);
-    if (hasBars) {
-        const SDL_FRect area{origin.x, origin.y, screen.x, screen.y};
-        SDL_SetRenderDrawColor(target, background.r, background.g, background.b, 255);
-        SDL_RenderFillRectF(target, &area);
+    const SDL_Color around = hasBars ? SDL_Color{bars.r, bars.g, bars.b, 255} : background;
+    if (DrawsDirectly()) {
+        const SDL_Rect area{static_cast<int>(origin.x), static_cast<int>(origin.y), static_cast<int>(screen.x),
+                            static_cast<int>(screen.y)};
+        sender->Clear(around, hasBars ? &area : nullptr, background);
+    } else {
+        Clear(around);
+        if (hasBars) {
+            const SDL_FRect area{origin.x, origin.y, screen.x, screen.y};
+            SDL_SetRenderDrawColor(target, background.r, background.g, background.b, 255);
+            SDL_RenderFillRectF(target, &area);
+        }
     }
     Submit();
+}
+
+void Renderer::Clear(SDL_Color color) const {
+    if (DrawsDirectly()) return sender->Clear(color, nullptr, color);
+    SDL_SetRenderDrawColor(target, color.r, color.g, color.b, 255);
+    SDL_RenderClear(target);
 }
 
 // Out of line, so that nothing in it lies inside the guard's own try.
@@ -106,6 +121,7 @@ void Renderer::Draw(Vec2 origin, SDL_Color bars) {
 }
 
 void Renderer::Submit() const {
+    if (DrawsDirectly()) return sender->Send(vertices, indices, batches);
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const Batch& batch = batches[i];
         const int end = i + 1 < batches.size() ? batches[i + 1].firstIndex : static_cast<int>(indices.size());
@@ -175,6 +191,17 @@ void Renderer::AddPolygon(const Atlas::Region& region, std::span<const Corner> c
 }
 
 void Renderer::AddPart(const Atlas::Region& region, std::span<const Corner> corners, const Rect& within) {
+    // Most polygons are quads wholly inside, which go to the vertices as they are; the rest are cut first.
+    constexpr std::size_t kMostCornersAsTheyAre = 4;
+    if (corners.size() <= kMostCornersAsTheyAre) {
+        std::array<Vec2, kMostCornersAsTheyAre> at;
+        bool inside = true;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            at[i] = toPixels.Point(corners[i].position);
+            inside &= within.Contains(at[i]);
+        }
+        if (inside) return AddVertices(region, corners, [&](std::size_t i) { return at[i]; });
+    }
     polygon.clear();
     bool inside = true;
     for (const Corner& corner : corners) {
@@ -182,18 +209,34 @@ void Renderer::AddPart(const Atlas::Region& region, std::span<const Corner> corn
         inside &= within.Contains(polygon.back().position);
     }
     if (!inside) Clip(within);
-    if (polygon.size() < 3) return;
+    AddVertices(region, polygon, [&](std::size_t i) { return polygon[i].position; });
+}
 
+// `at(i)` gives the place of corner `i` in pixels.
+void Renderer::AddVertices(const Atlas::Region& region, std::span<const Corner> corners, const auto& at) {
+    if (corners.size() < 3) return;
     if (batches.empty() || batches.back().texture != region.texture)
         batches.push_back({region.texture, static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
     const int first = static_cast<int>(vertices.size()) - batches.back().firstVertex;
-    for (const Corner& corner : polygon) {
+    SDL_Color bytes{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Corner& corner = corners[i];
+        // The corners of a quad mostly share one colour.
+        if (i == 0 || corner.color != corners[i - 1].color)
+            bytes = ToBytes(corner.color.WithAlpha(corner.color.a * alpha));
         const Vec2 uv = glm::mix(region.from, region.to, corner.uv);
-        vertices.push_back({{corner.position.x, corner.position.y},
-                            ToBytes(corner.color.WithAlpha(corner.color.a * alpha)),
-                            {uv.x, uv.y}});
+        const Vec2 position = at(i);
+        vertices.push_back({{position.x, position.y}, bytes, {uv.x, uv.y}});
     }
-    for (int i = 2; i < std::ssize(polygon); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+    const auto fan = static_cast<int>(corners.size());
+    const std::size_t start = indices.size();
+    indices.resize(start + 3 * static_cast<std::size_t>(fan - 2));
+    int* index = indices.data() + start;
+    for (int i = 2; i < fan; ++i) {
+        *index++ = first;
+        *index++ = first + i - 1;
+        *index++ = first + i;
+    }
 }
 
 // Cuts the polygon by each side of the rectangle in turn.

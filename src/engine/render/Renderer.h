@@ -5,6 +5,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
+#include "engine/render/TriangleSender.h"
 
 namespace engine {
 
@@ -12,11 +13,7 @@ namespace engine {
 // an atlas page. Masks clip the triangles themselves, so they never break a batch.
 class Renderer final : private Painter {
 public:
-    struct Batch {
-        SDL_Texture* texture;
-        int firstVertex;
-        int firstIndex;
-    };
+    using Batch = TriangleSender::Batch;
 
     explicit Renderer(SDL_Renderer* target);
 
@@ -30,7 +27,15 @@ public:
     const Atlas& GetAtlas() const { return atlas; }
     // Sends the last frame's triangles again.
     void Submit() const;
+    // Clears the whole target to one colour.
+    void Clear(SDL_Color color) const;
     int DrawCalls() const { return static_cast<int>(batches.size()); }
+    // Whether the frames go to the target's context directly, where they can (in a web page); else, and while this
+    // is off, SDL's renderer draws them. Both give the same pixels. Once SDL's renderer has drawn, the direct way
+    // leaves its note of the context's state behind, so it is for one comparison of the two, not for going back and
+    // forth.
+    bool DrawsDirectly() const { return sender && direct; }
+    void SetDrawsDirectly(bool value) { direct = value; }
     SDL_Renderer* Target() const { return target; }
 
 private:
@@ -43,6 +48,7 @@ private:
     void AddQuad(const Atlas::Region& region, const Rect& rect, const Rect& part, Color color);
     void AddPolygon(const Atlas::Region& region, std::span<const Corner> corners);
     void AddPart(const Atlas::Region& region, std::span<const Corner> corners, const Rect& within);
+    void AddVertices(const Atlas::Region& region, std::span<const Corner> corners, const auto& at);
     void Clip(const Rect& within);
     // Draws the items from `next` on, and leaves `next` past the one that failed, if one does.
     void DrawItems(std::span<const DrawOrder::Item> items, std::size_t& next, const Rect& view, const Affine& steady,
@@ -50,6 +56,9 @@ private:
 
     SDL_Renderer* target;
     bool isSoftware;
+    // Where the renderer's context can be drawn on directly, as in a web page; else SDL's renderer draws.
+    std::unique_ptr<TriangleSender> sender;
+    bool direct = true;
     Atlas atlas;
     DrawOrder order;
 

@@ -247,6 +247,40 @@ void Window::SaveScreenshot(const std::string& file) {
         throw DisplayError(fmt::format("{} cannot be written: {}", file, SDL_GetError()));
 }
 
+std::vector<std::uint8_t> Window::ReadPixels() const {
+    glm::ivec2 size;
+    SDL_GetRendererOutputSize(handles->target.get(), &size.x, &size.y);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 3);
+    if (SDL_RenderReadPixels(handles->target.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), size.x * 3) != 0)
+        pixels.clear();
+    return pixels;
+}
+
+Window::DrawingComparison Window::CompareDrawingWays() {
+    Renderer& renderer = *handles->renderer;
+    DrawingComparison drawn;
+    drawn.direct = renderer.DrawsDirectly();
+    if (!drawn.direct) return drawn;
+    // SDL's renderer first, while its note of the context's state is still true.
+    renderer.SetDrawsDirectly(false);
+    DrawWhole();
+    const std::vector<std::uint8_t> library = ReadPixels();
+    renderer.SetDrawsDirectly(true);
+    Draw();
+    const std::vector<std::uint8_t> direct = ReadPixels();
+    drawn.pixels = direct.size() / 3;
+    drawn.libraryPixels = library.size() / 3;
+    drawn.batches = renderer.DrawCalls();
+    for (std::size_t i = 0; i + 2 < std::min(library.size(), direct.size()); i += 3) {
+        int difference = 0;
+        for (std::size_t channel = i; channel < i + 3; ++channel)
+            difference = std::max(difference, std::abs(library[channel] - direct[channel]));
+        drawn.differing += difference > 0 ? 1 : 0;
+        drawn.largest = std::max(drawn.largest, difference);
+    }
+    return drawn;
+}
+
 bool ShowProblemWindow(const std::string& title, const std::string& text) {
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 
@@ -45,6 +46,19 @@ public:
     void Present();
     // Draws the frame into a PNG file; throws DisplayError when that cannot be written.
     void SaveScreenshot(const std::string& file);
+    // The frame as it stands, drawn by SDL's renderer and then as the window draws it, directly to the context
+    // where it can (in a web page), and how the two pictures differ. Once a window, since SDL's renderer draws
+    // only that once.
+    struct DrawingComparison {
+        bool direct = false;
+        std::size_t pixels = 0;
+        std::size_t libraryPixels = 0;
+        std::size_t differing = 0;
+        // Of a channel.
+        int largest = 0;
+        int batches = 0;
+    };
+    DrawingComparison CompareDrawingWays();
     Renderer& GetRenderer() const;
     // Where a point of the screen lies in the window, as a share of its width and height from the top left.
     Vec2 ShareOfWindow(Vec2 screenPoint) const;
@@ -59,6 +73,8 @@ private:
     void HandlePointer(const SDL_Event& event);
     void FitScreen();
     Vec2 ToScreen(Vec2 shareOfWindow) const;
+    // The pixels of the frame drawn last, as RGB rows from the top; empty when they cannot be read.
+    std::vector<std::uint8_t> ReadPixels() const;
 
     std::unique_ptr<Handles> handles;
     bool inPage = false;
