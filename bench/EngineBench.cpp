@@ -1,5 +1,6 @@
 #include "Measures.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/ReadAhead.h"
 #include "game/Prelude.h"
 
 namespace {
@@ -35,3 +36,28 @@ void MovingSpritesAndChangingTexts(benchmark::State& state) {
 BENCHMARK(MovingSpritesAndChangingTexts)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The battle's scene as its first frame of play builds it: every content file already parsed, as the launch logo
+// leaves them, but no template built yet.
+void BuildBattleScene(benchmark::State& state) {
+    for ([[maybe_unused]] const auto build : state) {
+        playtest::Simulation simulation;
+        simulation.Open();
+        ReadAhead().Work(60);
+        ContentLibrary& content = Engine::Current().GetContent();
+        state.SetIterationTime(bench::SecondsOf([&] { content.Build("scenes/MainGame").Destroy(); }));
+    }
+}
+BENCHMARK(BuildBattleScene)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same scene built again, with its templates already there: what the scene's own file costs.
+void RebuildBattleScene(benchmark::State& state) {
+    playtest::Simulation simulation;
+    simulation.Open();
+    ReadAhead().Work(60);
+    ContentLibrary& content = Engine::Current().GetContent();
+    content.Build("scenes/MainGame").Destroy();
+    for ([[maybe_unused]] const auto build : state)
+        state.SetIterationTime(bench::SecondsOf([&] { content.Build("scenes/MainGame").Destroy(); }));
+}
+BENCHMARK(RebuildBattleScene)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -51,7 +51,8 @@ const ContentNode& ContentLibrary::File(std::string_view path) {
 }
 
 const ContentNode& ContentLibrary::FileNamedBy(const ContentNode& path) {
-    if (!Exists(path.Scalar())) path.Fail(fmt::format("there is no file \"{}\"", path.text));
+    if (const auto found = files.find(path.Scalar()); found != files.end()) return *found->second;
+    if (!Exists(path.text)) path.Fail(fmt::format("there is no file \"{}\"", path.text));
     return File(path.text);
 }
 

@@ -3,6 +3,7 @@
 #include <list>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
@@ -72,8 +73,14 @@ private:
     Object& Build(std::string name, const ContentNode& node, Ref<Object>& root);
     void CollectBases(const ContentNode& node, std::set<std::string>& bases) const;
 
+    // Asked for every `extends` and `!include`, so looked up by hash, without a copy of the path.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+    };
+
     std::string folder;
-    std::map<std::string, const ContentNode*, std::less<>> files;
+    std::unordered_map<std::string, const ContentNode*, PathHash, std::equal_to<>> files;
     std::list<ContentNode> texts;
     std::map<std::string, LoadedTemplate, std::less<>> templates;
     std::map<std::string, Asset, std::less<>> assets;

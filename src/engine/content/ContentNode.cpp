@@ -26,6 +26,7 @@ const std::vector<ContentNode>& ContentNode::Map() const {
 }
 
 void ContentNode::Read(Value value) const {
+    if (ValueReader::ReadAlone(*this, value)) return;
     ValueReader reader;
     reader.Read(*this, value);
     reader.Finish(value, *this);

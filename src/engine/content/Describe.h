@@ -222,7 +222,9 @@ void Fill(Type& type, Ref<Target>*) {
     type.target = [](const void* reference) { return static_cast<const T*>(reference)->GetLife().Get(); };
     // An "incomplete type" error here means that the registering source file must include the target's header.
     type.point = [](void* reference, Tracked* target) {
-        Target* typed = dynamic_cast<Target*>(target);
+        const auto isTarget = [](const Tracked& object) { return dynamic_cast<const Target*>(&object) != nullptr; };
+        Target* typed =
+            target && IsOfClass(*target, typeid(Target), isTarget) ? dynamic_cast<Target*>(target) : nullptr;
         *static_cast<T*>(reference) = typed;
         return typed || !target;
     };
@@ -241,12 +243,16 @@ void FillRecord(Type& type) {
     Describer<T> describer(type);
     describer.template Declares<T>();
     T::Describe(describer);
+    type.IndexFields();
     if constexpr (requires(const T& record) { record.Check(); })
         type.check = [](const void* record) { static_cast<const T*>(record)->Check(); };
     if constexpr (requires(T & record) { record.OnLoaded(); })
         type.loaded = [](void* record) { static_cast<T*>(record)->OnLoaded(); };
     if constexpr (std::is_base_of_v<Component, T>) {
-        type.includes = [](const Tracked* object) { return dynamic_cast<const T*>(object) != nullptr; };
+        type.includes = [](const Tracked* object) {
+            const auto isT = [](const Tracked& each) { return dynamic_cast<const T*>(&each) != nullptr; };
+            return object && IsOfClass(*object, typeid(T), isT);
+        };
         if constexpr (!std::is_abstract_v<T>) type.makeComponent = []() -> Component* { return new T; };
     }
 }

@@ -106,6 +106,8 @@ void SceneBuilder::Apply(const ContentNode& node, Object& object) {
 
 bool SceneBuilder::ApplyProperty(const ContentNode& member, Object& object) {
     const std::string& key = member.key;
+    // Components are named by their classes, which begin with a capital; properties never do.
+    if (key.empty() || key[0] < 'a' || key[0] > 'z') return false;
     if (key == "active") {
         object.active = member.As<bool>();
     } else if (key == "layer") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -100,6 +101,9 @@ struct Type {
     void (*loaded)(void* record) = nullptr;
     // Itself, and the classes that declare its fields and operations.
     std::vector<BaseClass> bases;
+    // The fields' places in `fields`, sorted by the length of the name and then by the name (the first declared
+    // first among equals), for FindField.
+    std::vector<std::pair<std::string_view, std::uint32_t>> fieldsByName;
 
     // List, Map, Optional and Shared. `visit` gives a null key except for a map, and gives a Shared's
     // target under its run-time type when that is registered.
@@ -125,11 +129,18 @@ struct Type {
     bool (*includes)(const Tracked* object) = nullptr;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
+    // Sorts the fields by name for FindField, once they are all described.
+    void IndexFields();
     // An object of this type taken as the class `base`, or null when that is not known to be one of its classes.
     void* As(void* object, std::type_index base) const;
     // Adds a class to `bases` unless it is there.
     void AddBase(std::type_index base, void* (*cast)(void* record));
 };
+
+// Whether `object` is of the class `wanted`, as `test` tells, which is asked once for each class of object: the
+// answer depends on the object's own class alone, and content resolves a reference by trying it on one object and
+// component after another, most of which it does not fit.
+bool IsOfClass(const Tracked& object, const std::type_info& wanted, bool (*test)(const Tracked& object));
 
 // The classes that REGISTER has made known; null for any other.
 const Type* FindType(std::string_view name);

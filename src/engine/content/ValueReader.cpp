@@ -85,7 +85,84 @@ bool IsEmptyLink(Value value) {
     return empty;
 }
 
+bool IsPlain(Kind kind) {
+    return kind <= Kind::Enum;
+}
+
 }  // namespace
+
+std::size_t ValueReader::Places::Home(const void* address, const Type* type) const {
+    auto key = reinterpret_cast<std::uintptr_t>(address) ^ (reinterpret_cast<std::uintptr_t>(type) >> 4);
+    key *= 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(key >> 20) & (slots.size() - 1);
+}
+
+void ValueReader::Places::Grow() {
+    std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(slots.empty() ? 16 : 2 * slots.size()));
+    used = 0;
+    for (const Slot& slot : old)
+        if (slot.address) Set(slot.address, slot.type, slot.node);
+}
+
+void ValueReader::Places::Set(const void* address, const Type* type, const ContentNode* node) {
+    // At most half full, so that a probe ends soon.
+    if (2 * (used + 1) > slots.size()) Grow();
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = Home(address, type);; i = (i + 1) & mask) {
+        Slot& slot = slots[i];
+        if (!slot.address) {
+            slot = {address, type, node};
+            ++used;
+            return;
+        }
+        if (slot.address == address && slot.type == type) {
+            slot.node = node;
+            return;
+        }
+    }
+}
+
+const ContentNode* ValueReader::Places::Find(const void* address, const Type* type) const {
+    if (slots.empty()) return nullptr;
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = Home(address, type);; i = (i + 1) & mask) {
+        const Slot& slot = slots[i];
+        if (!slot.address) return nullptr;
+        if (slot.address == address && slot.type == type) return slot.node;
+    }
+}
+
+void ValueReader::Places::Erase(const void* address, const Type* type) {
+    if (slots.empty()) return;
+    const std::size_t mask = slots.size() - 1;
+    std::size_t hole = Home(address, type);
+    while (slots[hole].address != address || slots[hole].type != type) {
+        if (!slots[hole].address) return;
+        hole = (hole + 1) & mask;
+    }
+    // Moves back every later entry of the run that may sit past its home, so that no probe stops short.
+    for (std::size_t next = (hole + 1) & mask; slots[next].address; next = (next + 1) & mask) {
+        const std::size_t home = Home(slots[next].address, slots[next].type);
+        const bool homeAfterHole = ((next - home) & mask) < ((next - hole) & mask);
+        if (homeAfterHole) continue;
+        slots[hole] = slots[next];
+        hole = next;
+    }
+    slots[hole] = {};
+    --used;
+}
+
+bool ValueReader::ReadAlone(const ContentNode& node, Value value) {
+    const Type& type = *value.type;
+    if (node.isInclude) return false;
+    if (type.read && type.kind == Kind::Custom) {
+        type.read(node, value.address);
+        return true;
+    }
+    if (!IsPlain(type.kind) || type.read) return false;
+    ReadPlain(node, value);
+    return true;
+}
 
 const Type& SharedTypeFor(const ContentNode& node, const Type& pointer) {
     const ContentNode* named = node.Find("class");
@@ -103,7 +180,7 @@ void ValueReader::Read(const ContentNode& node, Value value, Object* holder) {
         return Read(Library().FileNamedBy(node), value, holder);
     }
     const Type& type = *value.type;
-    places[{value.address, &type}] = &node;
+    places.Set(value.address, &type, &node);
     if (type.read && (type.kind == Kind::Custom || !node.IsMap())) return type.read(node, value.address);
 
     switch (type.kind) {
@@ -157,8 +234,7 @@ void ValueReader::ReadContainer(const ContentNode& node, Value value, Object* ho
 void ValueReader::Forget(Value value) {
     value.type->visit(value.address, [this](const void*, Value element) {
         if (element.type->kind == Kind::Record)
-            for (const FieldInfo& field : element.type->fields)
-                places.erase({field.In(element.address), &field.type()});
+            for (const FieldInfo& field : element.type->fields) places.Erase(field.In(element.address), &field.type());
     });
 }
 
@@ -178,8 +254,7 @@ void ValueReader::ReadShared(const ContentNode& node, Value value, Object* holde
 }
 
 const ContentNode* ValueReader::PlaceOf(Value value) const {
-    const auto found = places.find({value.address, value.type});
-    return found == places.end() ? nullptr : found->second;
+    return places.Find(value.address, value.type);
 }
 
 void ValueReader::Finish(Value value, const ContentNode& outerPlace, const ContentNode* givenAt) {

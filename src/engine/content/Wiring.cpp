@@ -6,21 +6,44 @@
 namespace engine {
 namespace {
 
-// Answers whether an object is the one wanted, and if so takes it.
-using Taker = std::function<bool(Object&)>;
+// Answers whether an object is the one wanted, and if so takes it. It refers to the caller's callable, which
+// outlives it: a reference is resolved for nearly every field that names an object, so this must not allocate.
+class Taker {
+public:
+    template <class Callable>
+    Taker(Callable&& callable)  // NOLINT(google-explicit-constructor, bugprone-forwarding-reference-overload)
+        : callable(&callable), call([](const void* taken, Object& object) {
+              return (*static_cast<const std::remove_reference_t<Callable>*>(taken))(object);
+          }) {}
+
+    bool operator()(Object& object) const { return call(callable, object); }
+
+private:
+    const void* callable;
+    bool (*call)(const void* callable, Object& object);
+};
+
+// The matches on the first level of a tree that holds any, counted, and the first two of them.
+struct Nearest {
+    int count = 0;
+    std::array<Object*, 2> first{};
+};
 
 // The first level of `root`'s tree, leaving out `searched`, that holds a match.
-std::vector<Object*> NearestIn(Object& root, const Object* searched, const Taker& matches) {
-    std::vector<Object*> level{&root};
-    std::vector<Object*> next;
-    std::vector<Object*> found;
-    while (!level.empty() && found.empty()) {
+Nearest NearestIn(Object& root, const Object* searched, const Taker& matches) {
+    // Kept from call to call; nothing called from here resolves another reference.
+    static std::vector<Object*> level;
+    static std::vector<Object*> next;
+    level.assign(1, &root);
+    Nearest found;
+    while (!level.empty() && found.count == 0) {
+        next.clear();
         for (Object* object : level) {
-            if (matches(*object)) found.push_back(object);
+            if (matches(*object) && found.count++ < 2) found.first[found.count - 1] = object;
             for (Object* child : object->Children())
                 if (child != searched) next.push_back(child);
         }
-        level = std::exchange(next, {});
+        std::swap(level, next);
     }
     return found;
 }
@@ -34,7 +57,7 @@ void Locate(const ContentNode& node, std::string_view name, Object& holder, std:
         return;
     }
     const Type* const named = FindType(name);
-    const Taker matches = [&](Object& object) {
+    const auto matches = [&](Object& object) {
         const auto isNamedClass = [&](const auto& component) { return named->includes(component.get()); };
         const bool called = name == "auto" || object.PathEndsWith(name) ||
                             (named && named->includes && algo::AnyOf(object.Components(), isNamedClass));
@@ -42,10 +65,10 @@ void Locate(const ContentNode& node, std::string_view name, Object& holder, std:
     };
     const Object* searched = nullptr;
     for (Object* scope = &holder; scope; searched = scope, scope = scope->Parent()) {
-        const std::vector<Object*> found = NearestIn(*scope, searched, matches);
-        if (found.size() == 1) return;
-        if (found.size() > 1)
-            node.Fail(fmt::format("\"{}\" could be {} or {}", name, found[0]->Path(), found[1]->Path()));
+        const Nearest found = NearestIn(*scope, searched, matches);
+        if (found.count == 1) return;
+        if (found.count > 1)
+            node.Fail(fmt::format("\"{}\" could be {} or {}", name, found.first[0]->Path(), found.first[1]->Path()));
     }
     node.Fail(fmt::format("found no \"{}\" with {} (looking from {})", name, wanted, holder.Path()));
 }

@@ -7,8 +7,10 @@
 namespace engine::Scenes {
 namespace {
 
-// Building a scene takes one frame. These come first, so that a loading screen gets to be seen.
+// So that a loading screen gets to be seen, a scene loaded in the background opens after this many frames, or
+// after this long where frames are slow, and is built in the first of them.
 constexpr int kAsyncFrames = 12;
+constexpr double kAsyncSeconds = 0.25;
 
 World& TheWorld() {
     return Engine::Current().GetWorld();
@@ -20,7 +22,7 @@ void Load(std::string_view name) {
     TheWorld().RequestScene(name, false, 0);
 }
 std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name) {
-    return TheWorld().RequestScene(name, false, kAsyncFrames);
+    return TheWorld().RequestScene(name, false, kAsyncFrames, kAsyncSeconds);
 }
 void LoadAdditive(std::string_view name) {
     TheWorld().RequestScene(name, true, 0);

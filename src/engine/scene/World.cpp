@@ -190,23 +190,37 @@ void World::DestroyChildren(Object& root) {
 void World::DestroyScenes() {
     DestroyChildren(*sceneRoot);
     DestroyChildren(*keptRoot);
+    for (const SceneRequest& request : requests)
+        if (request.built) Destroy(*request.built);
     requests.clear();
     FinishFrame();
 }
 
-std::shared_ptr<const SceneLoad> World::RequestScene(std::string_view name, bool additive, int framesToWait) {
+std::shared_ptr<const SceneLoad> World::RequestScene(std::string_view name, bool additive, int framesToWait,
+                                                     double longestWait) {
     const auto& scenes = Engine::Current().Settings().scenes;
     if (algo::Find(scenes, name) == scenes.end())
         throw std::invalid_argument(fmt::format("there is no scene \"{}\"", name));
-    requests.push_back({std::string(name), additive, framesToWait, std::make_shared<SceneLoad>()});
+    const double dueAt = longestWait > 0 ? Engine::Current().clock.unscaledNow + longestWait : 0;
+    requests.push_back({std::string(name), additive, framesToWait, dueAt, std::make_shared<SceneLoad>()});
     return requests.back().status;
 }
 
 void World::AdvanceSceneLoads() {
     if (requests.empty()) return;
     SceneRequest& next = requests.front();
-    if (next.framesToWait > 0) {
+    const bool due = next.dueAt > 0 && Engine::Current().clock.unscaledNow >= next.dueAt;
+    if (next.framesToWait > 0 && !due) {
         next.status->progress += (1 - next.status->progress) / static_cast<float>(1 + next.framesToWait--);
+        // The long frame of building falls among those that the scene waits, and the frame that opens it only
+        // starts what is built. A build that fails is left to the opening, which reports it as it always has.
+        if (!next.built && !next.buildFailed) {
+            try {
+                next.built = &Engine::Current().GetContent().Build("scenes/" + next.name);
+            } catch (const std::exception&) {
+                next.buildFailed = true;
+            }
+        }
         return;
     }
     const SceneRequest request = std::move(next);
@@ -224,7 +238,7 @@ void World::OpenScene(const SceneRequest& request) {
     }
     loadedScenes.push_back(request.name);
 
-    Object& built = Engine::Current().GetContent().Build("scenes/" + request.name);
+    Object& built = request.built ? *request.built : Engine::Current().GetContent().Build("scenes/" + request.name);
     for (Object* child : std::exchange(built.children, {})) {
         child->parent = sceneRoot.get();
         sceneRoot->children.push_back(child);

@@ -35,7 +35,10 @@ public:
     void FinishFrame();
     void DestroyScenes();
 
-    std::shared_ptr<const SceneLoad> RequestScene(std::string_view name, bool additive, int framesToWait);
+    // The scene opens after `framesToWait` frames, or once `longestWait` seconds of frames have passed if that
+    // comes first, and is built in the first of the frames that it waits.
+    std::shared_ptr<const SceneLoad> RequestScene(std::string_view name, bool additive, int framesToWait,
+                                                  double longestWait = 0);
     void AdvanceSceneLoads();
     bool IsLoaded(std::string_view name) const;
     const std::string& ActiveScene() const { return activeScene; }
@@ -63,7 +66,11 @@ private:
         std::string name;
         bool additive;
         int framesToWait;
+        double dueAt;
         std::shared_ptr<SceneLoad> status;
+        // Built ahead, hidden among the templates, while the scene before it still shows.
+        Ref<Object> built;
+        bool buildFailed = false;
     };
 
     void Enlist(Component& component);

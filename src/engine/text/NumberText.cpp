@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -56,9 +57,71 @@ std::string_view Scientific(std::span<char> buffer, double value, int decimals) 
     return {buffer.data(), static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(buffer.size()) - 1))};
 }
 
+// Most numbers that content and saves hold have few digits, such as "0.25" or "-12.5e3": their digits as a whole
+// number and their power of ten are then both exact in T, and one multiplication or division, which rounds once,
+// gives the nearest value, as the C library's conversion would. None for any other text.
+template <std::floating_point T>
+std::optional<T> ParseShortDecimal(std::string_view text) {
+    // Up to 2^24 and 10^10 for a float, 2^53 and 10^22 for a double.
+    constexpr std::uint64_t kLargestDigits = std::uint64_t{1} << std::numeric_limits<T>::digits;
+    constexpr int kLargestPower = std::same_as<T, float> ? 10 : 22;
+    static constexpr auto kPowers = [] {
+        std::array<T, kLargestPower + 1> powers{};
+        T power = 1;
+        for (T& each : powers) {
+            each = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+
+    std::size_t at = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) ++at;
+    std::uint64_t digits = 0;
+    int wholeDigits = 0;
+    int decimals = 0;
+    int significant = 0;
+    const auto takeDigits = [&](int* counted) {
+        for (; at < text.size() && IsDigit(text[at]); ++at) {
+            ++*counted;
+            if (digits == 0 && text[at] == '0') continue;
+            // More digits than the whole number can hold take the long way.
+            if (++significant > 19) return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(text[at] - '0');
+        }
+        return true;
+    };
+    if (!takeDigits(&wholeDigits)) return std::nullopt;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        if (!takeDigits(&decimals)) return std::nullopt;
+    }
+    if (wholeDigits + decimals == 0) return std::nullopt;
+    int exponent = 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        const bool below = at < text.size() && text[at] == '-';
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+        const std::size_t first = at;
+        for (; at < text.size() && IsDigit(text[at]) && exponent < 1000; ++at)
+            exponent = exponent * 10 + (text[at] - '0');
+        if (at == first) return std::nullopt;
+        if (below) exponent = -exponent;
+    }
+    if (at != text.size() || digits > kLargestDigits) return std::nullopt;
+    const int power = exponent - decimals;
+    if (power < -kLargestPower || power > kLargestPower) return std::nullopt;
+    T value = static_cast<T>(digits);
+    value = power < 0 ? value / kPowers[static_cast<std::size_t>(-power)]
+                      : value * kPowers[static_cast<std::size_t>(power)];
+    return negative ? -value : value;
+}
+
 // Reads a decimal number such as "-12.5e3" whole, to the nearest value; none when it would not fit.
 template <std::floating_point T>
 std::optional<T> ParseDecimal(std::string_view text) {
+    if (const std::optional<T> quick = ParseShortDecimal<T>(text)) return quick;
     const bool plainDecimal = std::all_of(text.begin(), text.end(), [](char character) {
         return IsDigit(character) || character == '.' || character == 'e' || character == 'E' || character == '-' ||
                character == '+';

@@ -366,4 +366,34 @@ TEST_F(SceneTest, AnErrorCostsOnlyTheTaskThatMadeIt) {
     EXPECT_THAT(Taken(), ElementsAre("A fine"));
 }
 
+// A scene loaded in the background waits twelve frames for its loading screen to be seen, or a quarter second where
+// frames are slow, and is built in the first of them, so that the frame that opens it has only to start it.
+TEST_F(SceneTest, ABackgroundLoadIsBuiltInItsFirstFrameAndWaitsAtMostAQuarterSecond) {
+    World& world = Engine::Current().GetWorld();
+    const auto built = [&] { return world.TemplateRoot().Find("Launch") != nullptr; };
+    for (const auto& [seconds, framesToOpen] : {std::pair{1.0f / 60, 13}, {0.1f, 3}, {0.05f, 5}}) {
+        // The launch scene asks for the next one as it starts.
+        world.DestroyScenes();
+        const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync("Launch");
+        int frames = 0;
+        while (!load->isDone && frames < 20) {
+            Engine::Current().Step(seconds);
+            ++frames;
+            if (!load->isDone) {
+                EXPECT_TRUE(built()) << "waiting with frames of " << seconds << " s";
+            }
+        }
+        EXPECT_EQ(frames, framesToOpen) << "with frames of " << seconds << " s";
+        EXPECT_FALSE(built());
+        EXPECT_TRUE(Scenes::IsLoaded("Launch"));
+    }
+
+    world.DestroyScenes();
+    Scenes::LoadAsync("Launch");
+    Engine::Current().Step(1.0f / 60);
+    ASSERT_TRUE(built());
+    world.DestroyScenes();
+    EXPECT_FALSE(built()) << "a scene built for a load that never came is left behind";
+}
+
 }  // namespace

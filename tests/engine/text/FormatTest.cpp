@@ -167,6 +167,35 @@ TEST(NumberText, ParsingTakesAllOrNothing) {
     EXPECT_FALSE(ParseFloat("1e-46"));
 }
 
+// Short decimals take a quicker road than the C library's; it must land on the same value, at the edges of what it
+// takes (2^24 and 10^10 for a float, 2^53 and 10^22 for a double) and past them.
+TEST(NumberText, ShortDecimalsParseAsTheCLibraryDoes) {
+    std::mt19937 random(7);
+    const auto decimal = [&](int mostDigits) {
+        std::string text = random() % 2 ? "-" : "";
+        const int digits = 1 + static_cast<int>(random() % static_cast<unsigned>(mostDigits));
+        const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+        for (int i = 0; i < digits; ++i) {
+            if (i == point) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (random() % 3 == 0) text += "e" + std::to_string(static_cast<int>(random() % 51) - 25);
+        return text;
+    };
+    for (int i = 0; i < 200'000; ++i) {
+        const std::string narrow = decimal(10);
+        ASSERT_EQ(ParseFloat(narrow), std::strtof(narrow.c_str(), nullptr)) << narrow;
+        const std::string wide = decimal(18);
+        ASSERT_EQ(ParseDouble(wide), std::strtod(wide.c_str(), nullptr)) << wide;
+    }
+    for (const char* text : {"16777216", "16777217", "16777219", "0.16777217", "1677721.7e-10", "9007199254740993",
+                             "9007199254740992e-22", "1e22", "1e23", "0.3", "2.5e-10", "7e10", "-0", "-0.0e5"}) {
+        EXPECT_EQ(ParseFloat(text), std::strtof(text, nullptr)) << text;
+        EXPECT_EQ(ParseDouble(text), std::strtod(text, nullptr)) << text;
+    }
+    EXPECT_TRUE(std::signbit(*ParseFloat("-0")));
+}
+
 TEST(Utf8, StepsByCodePointsAndSurvivesMalformedBytes) {
     std::string text;
     for (const char32_t codePoint : std::u32string_view(U"aé€😀")) utf8::Append(text, codePoint);
