@@ -86,6 +86,7 @@ public:
     void PauseGame();
     void UnpauseGame();
     void GameOver();
+    // A save during play: only the controllers whose record changed write it.
     void Save();
     void RescheduleNotifications();
     void AddRestartListener(GameBehaviour& listener);
@@ -209,6 +210,8 @@ public:
     void DelayedReset();
     // Has every controller write its record into the save.
     virtual void Save() = 0;
+    // Writes the same, in less time: only the controllers whose record changed since they last wrote it are asked.
+    virtual void SaveChanges() = 0;
     // Sets the device's reminders afresh from the state of play.
     virtual void RescheduleNotifications() = 0;
 

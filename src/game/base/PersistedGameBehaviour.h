@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
 #include "game/base/persistence/ISaveController.h"
+#include "game/base/persistence/SaveMarks.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ public:
 
     virtual void SetDirty() { stateDirty = true; }
     bool IsDirty() const { return stateDirty; }
+    void AddSaveMarks(SaveMarks& into) const { into.push_back(&stateDirty); }
 
     // True when a stored state was found.
     virtual bool LoadData() {

@@ -251,7 +251,7 @@ void HubRun::GameOver() {
 }
 
 void HubRun::Save() {
-    hub->Save();
+    hub->SaveChanges();
 }
 
 void HubRun::RescheduleNotifications() {

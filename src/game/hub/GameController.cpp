@@ -265,6 +265,7 @@ void GameController::Restart(bool resetState) {
         [](Hub& hub) { hub.cardController->Save(); },
     };
     for (const auto step : kRestartOrder) step(*this);
+    LookUpSaveMarks();
 
     gameState->isGameOver = false;
     if (!audioController().MusicPlaying()) audioController().StartMusic();
@@ -397,7 +398,7 @@ void GameController::UpdateWhileRunning() {
 
 void GameController::UpdateLootUnboxing() {
     // A lootbox rolled now is saved before any of its cards can be seen, or leaving would be a free reroll.
-    if (infoBox->lootboxOpen()->OpenWhenDue()) Save();
+    if (infoBox->lootboxOpen()->OpenWhenDue()) SaveChanges();
 }
 
 void GameController::UpdateInput() {

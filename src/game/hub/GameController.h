@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/BaseGameController.h"
+#include "game/base/persistence/SaveMarks.h"
 #include "game/services/ads/IAdvertisingHost.h"
 
 namespace game {
@@ -60,6 +61,10 @@ public:
     // Start and saving.
     void Restart(bool resetState);
     void Save() override;
+    void SaveChanges() override;
+    // Asks every part to write its record, or only the parts whose record changed since they last wrote it: the
+    // store then holds what a save of every part would have written.
+    void SaveParts(bool onlyChanged);
     // The boost timers and the time last seen online.
     void SaveTimers();
     // Asks for a save of everything, the timers with it, once no reward is on its way.
@@ -108,6 +113,8 @@ public:
     void HapticToggled(bool state);
 
     DateTime LastSeenOnline() const override { return lastTimeOnlineTimestamp; }
+    // Until this run's version is in the preferences.
+    bool versionUnwritten = true;
     bool HasLootboxToOpen() const;
 
     static void Describe(auto& d) {
@@ -179,7 +186,9 @@ private:
 
     Task PeriodicalSaveGame();
     Task SaveBoostsSoon();
-    void SaveWithTimers();
+    void SaveWithTimers(bool onlyChanged);
+    // Finds where each saver's part marks a change, once the restart has set the parts up.
+    void LookUpSaveMarks();
     // Puts the boost timers and the time last seen in the stores, unless they must not change now; false then.
     // The save that follows flushes them.
     bool WriteTimers();
@@ -199,6 +208,8 @@ private:
 
     // Between a pause of the app and its resume.
     bool isInBackground = false;
+    // By saver, the flags that its part sets when its record changes; none for a part that every save asks.
+    std::vector<SaveMarks> saveMarks;
 };
 
 }  // namespace game

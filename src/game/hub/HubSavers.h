@@ -3,6 +3,7 @@
 #include <span>
 
 #include "game/Prelude.h"
+#include "game/base/persistence/SaveMarks.h"
 
 namespace game {
 
@@ -15,6 +16,9 @@ struct HubSaver {
     // The kind of record that it writes, if any.
     TypeGetter kind;
     void (*save)(GameController& hub);
+    // Adds the flags that the part sets when its record changes. A part without them, or that gives none, changes
+    // all through play, and every save asks it.
+    void (*marks)(GameController& hub, SaveMarks& into);
 };
 
 // The savers in the order that every save runs them, before the stores are flushed. A controller whose state the

@@ -40,22 +40,25 @@ Task GameController::PeriodicalSaveGame() {
         co_await Seconds{gameSettings->saveInterval};
         // Saved now, a reward on its way would count as taken, and a kill would lose it.
         while (economy->HasWaitingGrants()) co_await NextFrame{};
-        SaveWithTimers();
+        // Only the parts that changed since they last wrote: the others would write what the store already holds.
+        SaveWithTimers(true);
     }
 }
 
 Task GameController::SaveBoostsSoon() {
     while (economy->HasWaitingGrants()) co_await NextFrame{};
-    SaveWithTimers();
+    SaveWithTimers(false);
 }
 
-void GameController::SaveWithTimers() {
+void GameController::SaveWithTimers(bool onlyChanged) {
     // One failed save must not end the saving. The timers go too, so that a crash neither takes back a boost
     // nor pays for the time spent playing as time away.
-    Log::Guarded([this] {
+    try {
         SaveTimers();
-        Save();
-    });
+        SaveParts(onlyChanged);
+    } catch (const std::exception& error) {
+        Log::Unhandled(error);
+    }
 }
 
 void GameController::SaveBoosts() {
@@ -78,36 +81,90 @@ void SavePart(GameController& hub) {
         part()->Save();
 }
 
+template <auto part>
+void MarksOf(GameController& hub, SaveMarks& into) {
+    if constexpr (std::is_member_object_pointer_v<decltype(part)>)
+        (hub.*part)->AddSaveMarks(into);
+    else
+        part()->AddSaveMarks(into);
+}
+
+// The whole island: where its towers stand, then its record.
+void SaveStage(GameController& hub) {
+    hub.stageActive->Save(true);
+}
+
+// The running version goes into the preferences once a run; the saves after that would write it again unchanged.
+void SaveVersion(GameController& hub) {
+    BaseGameController::SaveLatestVersion();
+    hub.versionUnwritten = false;
+}
+
+void VersionMarks(GameController& hub, SaveMarks& into) {
+    into.push_back(&hub.versionUnwritten);
+}
+
 }  // namespace
 
 std::span<const HubSaver> HubSavers() {
     using Hub = GameController;
     static constexpr HubSaver kSavers[] = {
-        {TournamentState::SAVE_Tournaments, &TypeOf<TournamentState>, &SavePart<&Hub::tournament>},
-        {TutorialState::SAVE_TutorialState, &TypeOf<TutorialState>, &SavePart<&Hub::tutorialController>},
-        {"the island's own", &TypeOf<StageState>, &SavePart<&Hub::stageActive>},
-        {PlayerController::SAVE_PlayerID, &TypeOf<PlayerController::PlayerState>, &SavePart<&Hub::playerController>},
-        {MediumCurrencyController::SAVE_MediumCurrency, &TypeOf<MediumCurrencyState>, &SavePart<&Hub::mediumCurrency>},
-        {PremiumCurrencyController::SAVE_PremiumCurrency, &TypeOf<PremiumCurrencyState>, &SavePart<&Hub::premium>},
+        {TournamentState::SAVE_Tournaments, &TypeOf<TournamentState>, &SavePart<&Hub::tournament>,
+         &MarksOf<&Hub::tournament>},
+        {TutorialState::SAVE_TutorialState, &TypeOf<TutorialState>, &SavePart<&Hub::tutorialController>,
+         &MarksOf<&Hub::tutorialController>},
+        {"the island's own", &TypeOf<StageState>, &SaveStage, nullptr},
+        {PlayerController::SAVE_PlayerID, &TypeOf<PlayerController::PlayerState>, &SavePart<&Hub::playerController>,
+         &MarksOf<&Hub::playerController>},
+        {MediumCurrencyController::SAVE_MediumCurrency, &TypeOf<MediumCurrencyState>, &SavePart<&Hub::mediumCurrency>,
+         &MarksOf<&Hub::mediumCurrency>},
+        {PremiumCurrencyController::SAVE_PremiumCurrency, &TypeOf<PremiumCurrencyState>, &SavePart<&Hub::premium>,
+         &MarksOf<&Hub::premium>},
         {CardController::SAVE_CardCollection, &TypeOf<OrderedMap<CardID, std::shared_ptr<CardData>>>,
-         &SavePart<&Hub::cardController>},
+         &SavePart<&Hub::cardController>, &MarksOf<&Hub::cardController>},
         {AchievementController::SAVE_AchievedStats, &TypeOf<AchievementController::AchieveState>,
-         &SavePart<&Hub::achievements>},
-        {OfferState::SAVE_OfferState, &TypeOf<OfferState>, &SavePart<&Hub::offerController>},
-        {ReimbursementController::SAVE_Reimbursement, &TypeOf<ReimbursmentState>, &SavePart<&Hub::reimbursement>},
-        {Purchaser::SAVE_IAPEventStats, &TypeOf<Purchaser::IAPEventStats>, &SavePart<&Hub::purchaserIAP>},
-        {"the boost tracks' own", &TypeOf<BoosterRewardState>, &SavePart<&Hub::adRewards>},
-        {Analytics::SAVE_Analytics, &TypeOf<AnalyticsData>, &SavePart<&Analytics::Save>},
-        {"LatestAppVersion", nullptr, &SavePart<&Hub::SaveLatestVersion>},
+         &SavePart<&Hub::achievements>, &MarksOf<&Hub::achievements>},
+        {OfferState::SAVE_OfferState, &TypeOf<OfferState>, &SavePart<&Hub::offerController>,
+         &MarksOf<&Hub::offerController>},
+        {ReimbursementController::SAVE_Reimbursement, &TypeOf<ReimbursmentState>, &SavePart<&Hub::reimbursement>,
+         &MarksOf<&Hub::reimbursement>},
+        {Purchaser::SAVE_IAPEventStats, &TypeOf<Purchaser::IAPEventStats>, &SavePart<&Hub::purchaserIAP>,
+         &MarksOf<&Hub::purchaserIAP>},
+        {"the boost tracks' own", &TypeOf<BoosterRewardState>, &SavePart<&Hub::adRewards>, &MarksOf<&Hub::adRewards>},
+        // The game time goes up every frame of play.
+        {Analytics::SAVE_Analytics, &TypeOf<AnalyticsData>, &SavePart<&Analytics::Save>, nullptr},
+        {"LatestAppVersion", nullptr, &SaveVersion, &VersionMarks},
     };
     return kSavers;
 }
 
 void GameController::Save() {
+    SaveParts(false);
+}
+
+void GameController::SaveChanges() {
+    SaveParts(true);
+}
+
+void GameController::SaveParts(bool onlyChanged) {
     if (!initialized || blockSavegame) return;
     // Each part writes its record into the stores, and then the stores are flushed, once for the whole save.
-    for (const HubSaver& saver : HubSavers()) saver.save(*this);
+    const std::span<const HubSaver> savers = HubSavers();
+    const bool marksKnown = saveMarks.size() == savers.size();
+    for (std::size_t i = 0; i < savers.size(); ++i) {
+        bool changed = !onlyChanged || !marksKnown || saveMarks[i].empty();
+        for (std::size_t mark = 0; !changed && mark < saveMarks[i].size(); ++mark) changed = *saveMarks[i][mark];
+        if (changed) savers[i].save(*this);
+    }
     AppController()->Save();
+}
+
+void GameController::LookUpSaveMarks() {
+    saveMarks.clear();
+    for (const HubSaver& saver : HubSavers()) {
+        SaveMarks& marks = saveMarks.emplace_back();
+        if (saver.marks) saver.marks(*this, marks);
+    }
 }
 
 void GameController::SaveTimers() {

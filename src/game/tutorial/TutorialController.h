@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
+#include "game/base/persistence/SaveMarks.h"
 #include "game/tutorial/CardLessons.h"
 #include "game/tutorial/FirstSteps.h"
 #include "game/tutorial/InjectedLessons.h"
@@ -33,6 +34,7 @@ public:
     void GetPlayerBackOnTrack();
     void Save();
     void SaveTutorialStage() { Save(); }
+    void AddSaveMarks(SaveMarks& into) const { into.push_back(&isStateDirty); }
     void SetDirty() { isStateDirty = true; }
     void OverrideTutorial(TutorialStage stage);
     void SkipAll() {}

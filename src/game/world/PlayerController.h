@@ -6,6 +6,7 @@
 #include "game/base/identity/CardIDFwd.h"
 #include "game/base/identity/LootBoxType.h"
 #include "game/base/interfaces/ITournamentPlayer.h"
+#include "game/base/persistence/SaveMarks.h"
 #include "game/base/persistence/SerializableDictionary.h"
 
 namespace game {
@@ -58,6 +59,7 @@ public:
     void LoadState();
     void Save() { SaveState(false); }
     void SaveState(bool force);
+    void AddSaveMarks(SaveMarks& into) const { into.push_back(&dirty); }
 
     std::string Username() const override { return state.username.value_or(""); }
     void SetName(std::string userName);

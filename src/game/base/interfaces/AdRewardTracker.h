@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/identity/AdPlacement.h"
+#include "game/base/persistence/SaveMarks.h"
 
 namespace game {
 
@@ -34,6 +35,8 @@ public:
 
     // Raised before a payment takes the goal off the count.
     Event<int> onCountIncreased;
+
+    void AddSaveMarks(SaveMarks& into) const { into.push_back(&isSaveDirty); }
 
 protected:
     virtual bool ShouldRewardFor(AdPlacement placement) const = 0;

@@ -8,6 +8,13 @@
 
 namespace game {
 
+namespace {
+
+// A record's text in the store is plain: the store packs its whole dictionary in the layers of its own.
+const SerializationExtensions::Layers kPlainRecord{};
+
+}  // namespace
+
 bool ISaveController::GetBool(std::string_view key, bool defaultValue) const {
     const int stored = GetInt(key, -1);
     return stored == 0 || stored == 1 ? stored == 1 : defaultValue;
@@ -56,7 +63,7 @@ bool ISaveController::ReadRecord(std::string_view key, engine::Value record) con
 }
 
 void ISaveController::WriteRecord(std::string_view key, engine::Value record) {
-    const std::string text = SerializationExtensions::SerializeToBase64(record);
+    const std::string text = SerializationExtensions::SerializeToBase64(record, kPlainRecord);
     if (!text.empty()) SetString(key, text);
 }
 

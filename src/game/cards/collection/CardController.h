@@ -8,6 +8,7 @@
 #include "game/base/cards/DropResult.h"
 #include "game/base/cards/LootDropTable.h"
 #include "game/base/interfaces/ICardCollection.h"
+#include "game/base/persistence/SaveMarks.h"
 #include "game/cards/allies/AllySetup.h"
 #include "game/cards/collection/TowerMaxStats.h"
 
@@ -33,6 +34,10 @@ public:
 
     // Writes whichever of the collection and the slots has changed.
     void Save();
+    void AddSaveMarks(SaveMarks& into) const {
+        into.push_back(&save_dirtyCollection);
+        into.push_back(&save_dirtyActive);
+    }
     void SetCollectionDirty() { save_dirtyCollection = true; }
 
     bool HasCard(CardID id) const { return GetCard(id) != nullptr; }

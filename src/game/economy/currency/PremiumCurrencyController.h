@@ -4,6 +4,7 @@
 #include "game/base/GameBehaviour.h"
 #include "game/base/identity/CardRarity.h"
 #include "game/base/identity/ResourceItemType.h"
+#include "game/base/persistence/SaveMarks.h"
 #include "game/base/settings/PremiumShopData.h"
 #include "game/economy/currency/GiftLootboxState.h"
 #include "game/economy/currency/PremiumCurrencyState.h"
@@ -18,6 +19,10 @@ public:
 
     void Load();
     void Save();
+    // The record, once loaded, is never emptied, so its flag stays where it is.
+    void AddSaveMarks(SaveMarks& into) const {
+        if (state) into.push_back(&state->isDirty);
+    }
     void SetDirty();
     void HandleUpdate() override;
 

@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
 #include "game/base/identity/PackOfferAvailability.h"
+#include "game/base/persistence/SaveMarks.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/economy/offers/OfferState.h"
 
@@ -19,6 +20,10 @@ public:
     void HandleUpdate() override;
     void Save();
     void SaveState(bool force);
+    // The record, once loaded, is only ever replaced in place, so its flag stays where it is.
+    void AddSaveMarks(SaveMarks& into) const {
+        if (state) into.push_back(&state->save_dirtyState);
+    }
 
     // This visit's offer check has run.
     bool IsInitialized() const { return state && checkedOfferState; }

@@ -29,9 +29,12 @@ void Purchaser::SelfAssign(AppController& controller) {
 void Purchaser::OnInitialize() {
     boughtStarterPack = saveGame().GetInt(kStarterPackKey) > 0;
     iapEventStats = saveGame().GetObject<IAPEventStats>(SAVE_IAPEventStats);
+    // A stored record that holds nothing goes at the next save.
+    statsHandedOut = iapEventStats && iapEventStats->IsEmpty();
 }
 
 void Purchaser::Save() {
+    statsHandedOut = false;
     if (!iapEventStats || iapEventStats->IsEmpty()) {
         iapEventStats.reset();
         saveGame().DeleteKey(SAVE_IAPEventStats);
@@ -40,7 +43,14 @@ void Purchaser::Save() {
     }
 }
 
+Purchaser::IAPEventStats* Purchaser::ConsumableEventStats() {
+    if (!iapEventStats) return nullptr;
+    statsHandedOut = true;
+    return &*iapEventStats;
+}
+
 Purchaser::IAPEventStats& Purchaser::ConsumableEventStatsHandler() {
+    statsHandedOut = true;
     if (!iapEventStats) iapEventStats = IAPEventStats{};
     iapEventStats->save_dirty = true;
     return *iapEventStats;

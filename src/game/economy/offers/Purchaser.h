@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/AppBehaviour.h"
+#include "game/base/persistence/SaveMarks.h"
 #include "game/economy/offers/IAPOfferPackData.h"
 
 namespace game {
@@ -32,8 +33,11 @@ public:
 
     void OnInitialize() override;
     void Save();
+    // The record comes and goes, so the mark is one of the purchaser's own, set whenever the record is handed out
+    // to be changed.
+    void AddSaveMarks(SaveMarks& into) const { into.push_back(&statsHandedOut); }
     // Null when there are none.
-    IAPEventStats* ConsumableEventStats() { return iapEventStats ? &*iapEventStats : nullptr; }
+    IAPEventStats* ConsumableEventStats();
     IAPEventStats& ConsumableEventStatsHandler();
 
     void ConnectStore(const IAPSettings& settings);
@@ -61,6 +65,7 @@ private:
     void InformIAP_PackTracking();
 
     std::optional<IAPEventStats> iapEventStats;
+    bool statsHandedOut = false;
     Ref<IAP_Pack> packTrack;
     TaskHandle granting;
 };

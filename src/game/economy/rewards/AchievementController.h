@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
+#include "game/base/persistence/SaveMarks.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ public:
 
     void OnInitialize() override;
     void Save();
+    void AddSaveMarks(SaveMarks& into) const { into.push_back(&isDirty); }
 
     int CountBossesDefeated() const { return state.rewardedUpToBoss; }
     void SetCountBossesDefeated(int count);

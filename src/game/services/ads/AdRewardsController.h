@@ -14,6 +14,10 @@ class AdRewardsController : public GameBehaviour {
 public:
     void OnInitialize() override;
     void Save();
+    void AddSaveMarks(SaveMarks& into) const {
+        towerSpeedTrack.AddSaveMarks(into);
+        moneyTrack.AddSaveMarks(into);
+    }
 
     void OnReward(AdPlacement placement) { onReward.Invoke(placement); }
     void HandleReward(CurrencyType currencyType, int reward, ResourceItemType type, std::string_view trackingName);

@@ -58,7 +58,7 @@ void Analytics::Initialize() {
 }
 
 void Analytics::Save() {
-    BaseGameController::saveGame().SetObject(SAVE_Analytics, State());
+    BaseGameController::saveGame().SetObject(SAVE_Analytics, AppLocal<AnalyticsData>());
 }
 
 void Analytics::LogGameTime(float deltaTime) {

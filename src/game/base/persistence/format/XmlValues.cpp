@@ -87,13 +87,24 @@ std::string ElementName(const Type& type) {
 std::string ToText(Value value) {
     const Type& type = *value.type;
     std::string text;
-    if (WithInteger(value, [&](auto number) { text = std::to_string(number); })) return text;
-    if (IsDateTime(type)) return As<DateTime>(value).ToXml();
+    // Every field of every saved record comes through here, so the value is read in place, by its kind.
+    const void* at = value.address;
     switch (type.kind) {
-        case Kind::Bool: return As<bool>(value) ? "true" : "false";
-        case Kind::Float: return RoundTripText(As<float>(value));
-        case Kind::Double: return RoundTripText(As<double>(value));
-        case Kind::String: return As<std::string>(value);
+        case Kind::Int16: return std::to_string(*static_cast<const std::int16_t*>(at));
+        case Kind::Int32: return std::to_string(*static_cast<const std::int32_t*>(at));
+        case Kind::Int64: return std::to_string(*static_cast<const std::int64_t*>(at));
+        case Kind::UInt8: return std::to_string(*static_cast<const std::uint8_t*>(at));
+        case Kind::UInt16: return std::to_string(*static_cast<const std::uint16_t*>(at));
+        case Kind::UInt32: return std::to_string(*static_cast<const std::uint32_t*>(at));
+        case Kind::UInt64: return std::to_string(*static_cast<const std::uint64_t*>(at));
+        default: break;
+    }
+    if (IsDateTime(type)) return static_cast<const DateTime*>(at)->ToXml();
+    switch (type.kind) {
+        case Kind::Bool: return *static_cast<const bool*>(at) ? "true" : "false";
+        case Kind::Float: return RoundTripText(*static_cast<const float*>(at));
+        case Kind::Double: return RoundTripText(*static_cast<const double*>(at));
+        case Kind::String: return *static_cast<const std::string*>(at);
         case Kind::Enum: {
             int number = 0;
             std::memcpy(&number, value.address, sizeof number);
