@@ -148,7 +148,7 @@ void LevelManagerScript::StartNewWave() {
         WaveUI().StartWave(stage.WaveAllOneBased());
     }
     farmWaveStartShown = stage.RepeatCurrentWave();
-    Analytics::LogWaveStatus(WaveProgression::Started, *controllers->stageActive);
+    Analytics::LogWaveStatus(WaveProgression::Started, stage.StageName(), stage.IsLastRound());
 }
 
 void LevelManagerScript::RequestProgressToNextWave() {
