@@ -46,7 +46,11 @@ void StageScript::ClearWave() {
     ++State().waveTotal;
 
     HandleWaveRewards();
-    UpdateRewardWaves();
+    UpdateRewardWaves(true);
+    controllers->run.CallNextFrame("ShowWaveCleared", {this, &StageScript::ShowWaveCleared});
+}
+
+void StageScript::ShowWaveCleared() {
     controllers->inGameMenu->UpdateBoostIndicators();
 }
 
@@ -192,7 +196,7 @@ void StageScript::HandleWaveRewards() {
 }
 
 StageRewards StageScript::Rewards() const {
-    return gameSettings().Balance().waves.Of(*this);
+    return IsEventStage() ? StageRewards{} : gameSettings().Balance().waves.OnStage(IsFirstStage(), StageStartWave());
 }
 
 void StageScript::HandleStashLevelUnlocks(bool noAnimation) {
@@ -202,7 +206,7 @@ void StageScript::HandleStashLevelUnlocks(bool noAnimation) {
         if (TowerLocationScript* spot = spots->stashUnlock[i]; spot && !spot->isUnlocked) spot->Unlock(noAnimation);
 }
 
-void StageScript::UpdateRewardWaves() {
+void StageScript::UpdateRewardWaves(bool shownNextFrame) {
     const AchievementController& achievements = *controllers->achievements;
     const int wave = WaveAllZeroBased();
     const StageRewards rewards = Rewards();
@@ -212,6 +216,13 @@ void StageScript::UpdateRewardWaves() {
     nextBossWave = GetNextBossWave(wave);
     previousBossWave = GetPreviousBossWave();
 
+    if (shownNextFrame)
+        controllers->run.CallNextFrame("ShowStageGoal", {this, &StageScript::ShowStageGoal});
+    else
+        ShowStageGoal();
+}
+
+void StageScript::ShowStageGoal() {
     onStageGoalTypeChanged.Invoke(GetStageGoalType());
     onStageGoalWaveChanged.Invoke(GetStageGoalWave());
     onStageProgressChanged.Invoke(GetStageProgress());

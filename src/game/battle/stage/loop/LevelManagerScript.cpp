@@ -175,8 +175,7 @@ void LevelManagerScript::HandleSucceededWave() {
     const bool wasBoss = stage.IsBossWave();
 
     if (wasBoss) {
-        WaveUI().SucceededBossWave();
-        bossFX->OnBossDefeated();
+        controllers->run.CallNextFrame("ShowBossDefeated", {this, &LevelManagerScript::ShowBossDefeated});
         stage.CompleteRound();
         topUI.AnimateBarAndUpdateWaveGroups();
         if (stage.IsEventStage() && controllers->run.IsCohort({CohortType::StageTournament}))
@@ -189,6 +188,11 @@ void LevelManagerScript::HandleSucceededWave() {
     stage.ClearWave();
     controllers->rateUsController->HandleRateUs();
     if (!wasBoss) topUI.UpdateWaveGroupsActiveness();
+}
+
+void LevelManagerScript::ShowBossDefeated() {
+    WaveUI().SucceededBossWave();
+    bossFX->OnBossDefeated();
 }
 
 void LevelManagerScript::EndLostWave(Vec2 position) {
