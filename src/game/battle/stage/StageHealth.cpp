@@ -126,7 +126,7 @@ float StageScript::HealthGrowth(float invasionProgress) const {
 
 BigValue StageScript::GetEnemyHealth() const {
     if (IsBossWave()) return GetBossHealth();
-    return GetEnemyHealth(controllers->levelManager->GetWaveResistance(*this).resistance, false);
+    return GetEnemyHealth(CurrentWaveKind().resistance, false);
 }
 
 BigValue StageScript::GetEnemyHealth(TowerType resistance, bool isBoss) const {

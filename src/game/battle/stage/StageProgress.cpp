@@ -1,4 +1,5 @@
 #include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
@@ -36,7 +37,7 @@ void StageScript::ClearWave() {
     if (RepeatCurrentWave()) return controllers->tutorialController->CheckBossRetry();
 
     State().HandleWaveMinutes();
-    Analytics::LogWaveStatus(WaveProgression::Completed, *controllers->stageActive);
+    Analytics::LogWaveStatus(WaveProgression::Completed, StageName(), IsLastRound());
     if (IsBossWave())
         ClearBossWave();
     else
@@ -45,7 +46,11 @@ void StageScript::ClearWave() {
     ++State().waveTotal;
 
     HandleWaveRewards();
-    UpdateRewardWaves();
+    UpdateRewardWaves(true);
+    controllers->run.CallNextFrame("ShowWaveCleared", {this, &StageScript::ShowWaveCleared});
+}
+
+void StageScript::ShowWaveCleared() {
     controllers->inGameMenu->UpdateBoostIndicators();
 }
 
@@ -75,7 +80,7 @@ void StageScript::MoveGlobalWave(int by) {
 }
 
 void StageScript::RestartInvasion() {
-    Analytics::LogWaveStatus(WaveProgression::Lost, *controllers->stageActive);
+    Analytics::LogWaveStatus(WaveProgression::Lost, StageName(), IsLastRound());
     if (RepeatCurrentWave() || Wave() <= 0) return;
 
     if (IsBossWave()) {
@@ -187,7 +192,11 @@ void StageScript::HandleAchievementUnlocks() {
 }
 
 void StageScript::HandleWaveRewards() {
-    controllers->achievements->HandleWaveCounter(StageNumber(), WaveAllZeroBased());
+    controllers->achievements->HandleWaveCounter(StageNumber(), WaveAllZeroBased(), Rewards());
+}
+
+StageRewards StageScript::Rewards() const {
+    return IsEventStage() ? StageRewards{} : gameSettings().Balance().waves.OnStage(IsFirstStage(), StageStartWave());
 }
 
 void StageScript::HandleStashLevelUnlocks(bool noAnimation) {
@@ -197,15 +206,23 @@ void StageScript::HandleStashLevelUnlocks(bool noAnimation) {
         if (TowerLocationScript* spot = spots->stashUnlock[i]; spot && !spot->isUnlocked) spot->Unlock(noAnimation);
 }
 
-void StageScript::UpdateRewardWaves() {
+void StageScript::UpdateRewardWaves(bool shownNextFrame) {
     const AchievementController& achievements = *controllers->achievements;
     const int wave = WaveAllZeroBased();
-    nextRewardWave = achievements.GetNextRewardWave(wave);
-    nextReward = achievements.GetNextReward(nextRewardWave);
-    previousRewardWave = achievements.GetPreviousRewardWave(nextRewardWave);
+    const StageRewards rewards = Rewards();
+    nextRewardWave = achievements.GetNextRewardWave(wave, rewards);
+    nextReward = achievements.GetNextReward(nextRewardWave, rewards);
+    previousRewardWave = achievements.GetPreviousRewardWave(nextRewardWave, rewards);
     nextBossWave = GetNextBossWave(wave);
     previousBossWave = GetPreviousBossWave();
 
+    if (shownNextFrame)
+        controllers->run.CallNextFrame("ShowStageGoal", {this, &StageScript::ShowStageGoal});
+    else
+        ShowStageGoal();
+}
+
+void StageScript::ShowStageGoal() {
     onStageGoalTypeChanged.Invoke(GetStageGoalType());
     onStageGoalWaveChanged.Invoke(GetStageGoalWave());
     onStageProgressChanged.Invoke(GetStageProgress());

@@ -111,6 +111,23 @@ std::optional<Wave> StageScript::GetFixedSpawnFor(int wave, int /*invasion*/) co
     return WaveComposition::GetFixedSpawnFor(wave, EnemyTypes());
 }
 
+Wave StageScript::WaveKind(int invasion, int wave) const {
+    const int waveTotal = 1 + invasion * InvasionWaveCount() + wave;
+    if (const auto fixed = GetFixedSpawnFor(waveTotal, invasion)) return *fixed;
+    return WaveComposition::GetWaveType(*currentBalance, EnemyTypes(), invasion, waveTotal);
+}
+
+Wave StageScript::CurrentWaveKind() const {
+    return WaveKind(Invasion(), std::clamp(Wave(), 0, InvasionWaveCount() - 1));
+}
+
+std::vector<Wave> StageScript::InvasionKinds(int invasions) const {
+    std::vector<game::Wave> track;
+    for (int invasion = Invasion(); invasion < Invasion() + invasions; ++invasion)
+        for (int wave = 0; wave < InvasionWaveCount(); ++wave) track.push_back(WaveKind(invasion, wave));
+    return track;
+}
+
 Ref<TowerLocationScript> StageScript::GetSpot(std::string_view name) const {
     return spots->GetSpot(name);
 }

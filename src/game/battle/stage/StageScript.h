@@ -22,6 +22,7 @@ class TowerLocationScript;
 class TowerSpotController;
 enum class CardID;
 struct IslandSetup;
+struct StageRewards;
 
 enum class RouletteUpgradeSource { Normal, Event };
 
@@ -105,6 +106,12 @@ public:
     Ref<PathListScript> CurrentPath() const;
     virtual std::vector<game::Wave> EnemyTypes() const;
     virtual std::optional<game::Wave> GetFixedSpawnFor(int wave, int invasion) const;
+    // The kind of a wave of an invasion: the fixed spawn of its global wave, or one composed from the enemy types.
+    game::Wave WaveKind(int invasion, int wave) const;
+    // The kind of the wave being played.
+    game::Wave CurrentWaveKind() const;
+    // The kinds of every wave of this invasion and the ones after it, `invasions` in all.
+    std::vector<game::Wave> InvasionKinds(int invasions) const;
 
     // Money and the buy button.
     const BigValue& Money() const { return State().money; }
@@ -142,6 +149,8 @@ public:
     bool IsCompletingRound() const { return isCompletingRound; }
     virtual void HandleAchievementUnlocks();
     virtual void HandleWaveRewards();
+    // This stage's reward waves, which it hands to the achievements with each question about them.
+    StageRewards Rewards() const;
     void HandleStashLevelUnlocks(bool noAnimation);
     virtual bool CanGetBossLootbox() const;
     // The chest for the boss count the player has reached, from the boss table, unless that count was paid; the count
@@ -284,7 +293,12 @@ private:
     bool IsGoalDue() const;
     // No goal lies past the last wave, until the invasions become endless.
     int WithinStage(int wave) const;
-    void UpdateRewardWaves();
+    // Works out the next goal; the goal display hears of it at once, or with `shownNextFrame` at the start of the next
+    // frame, after the won wave's own work.
+    void UpdateRewardWaves(bool shownNextFrame = false);
+    void ShowStageGoal();
+    // The panels that read what a won wave changed, at the start of the next frame.
+    void ShowWaveCleared();
     void HandleBossRewards(bool dropEndlessBoxes);
     void DelayProgress();
     const IslandSetup& Island() const;

@@ -97,7 +97,7 @@ int TowerBase::Bounce() const {
     return HasCard() ? boundCard->Bounce() : 0;
 }
 
-void TowerBase::OnInitialize() {
+void TowerBase::Prepare() {
     const std::size_t largestWave = gameSettings().Balance().maximumWaveEnemyCount + 5;
     listTarget.reserve(largestWave);
     targetBuffer.reserve(largestWave);

@@ -46,14 +46,17 @@ void AchievementController::DropBossBox(PlayerController& /*playerController*/) 
 }
 
 bool AchievementController::HandleWaveCounter(int stageNumber, int waveZeroBased) {
+    return HandleWaveCounter(stageNumber, waveZeroBased, controllers->stageActive->Rewards());
+}
+
+bool AchievementController::HandleWaveCounter(int stageNumber, int waveZeroBased, const StageRewards& rewards) {
     if (waveZeroBased <= CountWavesCleared()) return false;
 
-    const WaveRewards& waves = gameSettings().Balance().waves;
-    StageScript& stage = *controllers->stageActive;
-    const bool unlocksSpot = waves.GetUnlock(stageNumber, waveZeroBased) == UnlockType::LOCATION;
-    if (unlocksSpot) stage.spots->UnlockNextLocation(false);
+    const bool unlocksSpot =
+        gameSettings().Balance().waves.GetUnlock(stageNumber, waveZeroBased) == UnlockType::LOCATION;
+    if (unlocksSpot) controllers->stageActive->spots->UnlockNextLocation(false);
 
-    const WaveReward* reward = waves.GetWaveReward(stage, waveZeroBased - 1);
+    const WaveReward* reward = rewards.RewardOn(waveZeroBased - 1);
     if (reward) RewardMediumCurrency(*reward);
 
     SetCountWavesCleared(waveZeroBased);
@@ -66,18 +69,27 @@ void AchievementController::RewardMediumCurrency(const WaveReward& reward) {
 }
 
 int AchievementController::GetNextRewardWave(int waveZeroBased) const {
-    return gameSettings().Balance().waves.GetRewardWave(*controllers->stageActive,
-                                                        std::max(waveZeroBased, CountWavesCleared()));
+    return GetNextRewardWave(waveZeroBased, controllers->stageActive->Rewards());
+}
+
+int AchievementController::GetNextRewardWave(int waveZeroBased, const StageRewards& rewards) const {
+    return rewards.NextWave(std::max(waveZeroBased, CountWavesCleared()));
 }
 
 int AchievementController::GetPreviousRewardWave(int waveZeroBased) const {
-    return gameSettings().Balance().waves.GetPreviousRewardWave(*controllers->stageActive,
-                                                                GetNextRewardWave(waveZeroBased));
+    return GetPreviousRewardWave(waveZeroBased, controllers->stageActive->Rewards());
+}
+
+int AchievementController::GetPreviousRewardWave(int waveZeroBased, const StageRewards& rewards) const {
+    return rewards.PreviousWave(GetNextRewardWave(waveZeroBased, rewards));
 }
 
 std::optional<WaveReward> AchievementController::GetNextReward(int waveZeroBased) const {
-    const WaveReward* reward =
-        gameSettings().Balance().waves.GetWaveReward(*controllers->stageActive, GetNextRewardWave(waveZeroBased));
+    return GetNextReward(waveZeroBased, controllers->stageActive->Rewards());
+}
+
+std::optional<WaveReward> AchievementController::GetNextReward(int waveZeroBased, const StageRewards& rewards) const {
+    const WaveReward* reward = rewards.RewardOn(GetNextRewardWave(waveZeroBased, rewards));
     return reward ? std::optional(*reward) : std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 namespace game {
 
 class PlayerController;
+struct StageRewards;
 struct WaveReward;
 
 // Pays the rewards of progress: chests for bosses, crystals for goal waves and the first stage's new
@@ -36,13 +37,18 @@ public:
 
     void HandleBossCounter(bool givebox);
     void DropBossBox(PlayerController& playerController);
-    // True when something was paid.
+    // True when something was paid. The forms without the rewards ask the active stage for its reward waves; the
+    // stage itself hands them over.
     bool HandleWaveCounter(int stageNumber, int waveZeroBased);
+    bool HandleWaveCounter(int stageNumber, int waveZeroBased, const StageRewards& rewards);
     void RewardMediumCurrency(const WaveReward& reward);
 
     int GetNextRewardWave(int waveZeroBased) const;
+    int GetNextRewardWave(int waveZeroBased, const StageRewards& rewards) const;
     int GetPreviousRewardWave(int waveZeroBased) const;
+    int GetPreviousRewardWave(int waveZeroBased, const StageRewards& rewards) const;
     std::optional<WaveReward> GetNextReward(int waveZeroBased) const;
+    std::optional<WaveReward> GetNextReward(int waveZeroBased, const StageRewards& rewards) const;
 
 private:
     AchieveState state;

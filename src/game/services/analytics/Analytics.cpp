@@ -5,7 +5,6 @@
 #include "game/base/identity/KickstartType.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/values/BigValue.h"
-#include "game/battle/stage/StageScript.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -82,17 +81,17 @@ void Analytics::LogFS(AdPlacement placement) {
     BaseGameController::preferences().IncrementCounter(BaseGameController::kCountFS);
 }
 
-void Analytics::LogWaveStatus(WaveProgression status, const StageScript& stage) {
+void Analytics::LogWaveStatus(WaveProgression status, std::string_view stageName, bool isLastRound) {
     if (WaveSuffix(status).empty()) return;
     platform::VaskelAnalyticsManager& publisher = platform::Get().publisherAnalytics;
     const bool isNewPlayer = BaseGameController::preferences().GetInt(publisher.kLaunchCountKey) == 1;
     const char* const player = isNewPlayer ? "_new" : "_regular";
 
-    const std::string event = Format("{0}_round_Wave{1}", stage.StageName(), WaveSuffix(status));
+    const std::string event = Format("{0}_round_Wave{1}", stageName, WaveSuffix(status));
     publisher.LogEvent(kProgressDestination, event);
     publisher.LogEvent(kProgressDestination, event + player);
-    if (status == WaveProgression::Completed && stage.IsLastRound())
-        publisher.LogFirstEvent(kProgressDestination, stage.StageName() + "_end" + player);
+    if (status == WaveProgression::Completed && isLastRound)
+        publisher.LogFirstEvent(kProgressDestination, std::string(stageName) + "_end" + player);
 }
 
 bool Analytics::LogWaveHealth(int waveOneBased, const BigValue& currentHealth) {

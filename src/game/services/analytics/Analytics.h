@@ -46,7 +46,8 @@ public:
     static void LogRV(RVLogType log, AdPlacement placement, int boostState = -1);
     static void LogKickstartRV(RVLogType log, KickstartType reward);
     static void LogFS(AdPlacement placement);
-    static void LogWaveStatus(WaveProgression status, const StageScript& stage);
+    // The stage's name and whether its wave is its island's last, which a completed wave reports once more.
+    static void LogWaveStatus(WaveProgression status, std::string_view stageName, bool isLastRound);
     // False for the later waves, which are not reported.
     static bool LogWaveHealth(int waveOneBased, const BigValue& currentHealth);
     // A step of the new player's funnel, such as "guide4". Each is sent once per installation.

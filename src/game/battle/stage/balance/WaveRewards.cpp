@@ -41,20 +41,36 @@ UnlockType WaveRewards::GetUnlock(int stageNumber, int wave) const {
     return UnlockType::NONE;
 }
 
-int WaveRewards::FirstRewardWave(const StageScript& stage) const {
-    return stage.IsFirstStage() ? rewardPatternNormal.startOffset - 1 : stage.StageStartWave() + 1;
+StageRewards WaveRewards::OnStage(bool isFirstStage, int stageStartWave) const {
+    return {&rewardPatternNormal, isFirstStage ? rewardPatternNormal.startOffset - 1 : stageStartWave + 1};
+}
+
+StageRewards WaveRewards::Of(const StageScript& stage) const {
+    return stage.IsEventStage() ? StageRewards{} : OnStage(stage.IsFirstStage(), stage.StageStartWave());
 }
 
 const WaveReward* WaveRewards::GetWaveReward(const StageScript& stage, int wave) const {
-    return stage.IsEventStage() ? nullptr : GetWaveReward(rewardPatternNormal, FirstRewardWave(stage), wave);
+    return Of(stage).RewardOn(wave);
 }
 
 int WaveRewards::GetRewardWave(const StageScript& stage, int wave) const {
-    return stage.IsEventStage() ? kNoWave : GetRewardWave(rewardPatternNormal, FirstRewardWave(stage), wave);
+    return Of(stage).NextWave(wave);
 }
 
 int WaveRewards::GetPreviousRewardWave(const StageScript& stage, int wave) const {
-    return stage.IsEventStage() ? 0 : GetPreviousRewardWave(rewardPatternNormal, FirstRewardWave(stage), wave);
+    return Of(stage).PreviousWave(wave);
+}
+
+const WaveReward* StageRewards::RewardOn(int wave) const {
+    return pattern ? WaveRewards::GetWaveReward(*pattern, startWave, wave) : nullptr;
+}
+
+int StageRewards::NextWave(int wave) const {
+    return pattern ? WaveRewards::GetRewardWave(*pattern, startWave, wave) : WaveRewards::kNoWave;
+}
+
+int StageRewards::PreviousWave(int wave) const {
+    return pattern ? WaveRewards::GetPreviousRewardWave(*pattern, startWave, wave) : 0;
 }
 
 const WaveReward* WaveRewards::GetWaveReward(const WaveRewardPattern& pattern, int startWave, int wave) {

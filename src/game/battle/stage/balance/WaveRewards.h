@@ -8,6 +8,20 @@ namespace game {
 
 class StageScript;
 
+// The reward waves of one stage, as the stage hands them on: its pattern, walked from its first reward wave. An event
+// stage has no pattern and so no reward waves.
+struct StageRewards {
+    const WaveRewardPattern* pattern = nullptr;
+    int startWave = 0;
+
+    // Null unless this very wave has a reward.
+    const WaveReward* RewardOn(int wave) const;
+    // The first reward wave at or after the wave; WaveRewards::kNoWave when there is none.
+    int NextWave(int wave) const;
+    // The last reward wave before the wave; 0 when there is none.
+    int PreviousWave(int wave) const;
+};
+
 // Which waves unlock a tower spot and which pay a reward. All waves here are global and zero-based.
 struct WaveRewards {
     static constexpr int kNoWave = std::numeric_limits<int>::max();
@@ -24,6 +38,11 @@ struct WaveRewards {
 
     UnlockType GetUnlock(int stageNumber, int wave) const;
 
+    // The reward waves of a stage that is no event stage.
+    StageRewards OnStage(bool isFirstStage, int stageStartWave) const;
+    // What a stage hands on: the stage asks itself, and nothing that it hands them to needs to ask it again.
+    StageRewards Of(const StageScript& stage) const;
+
     // Null unless this very wave has a reward.
     const WaveReward* GetWaveReward(const StageScript& stage, int wave) const;
     // The first reward wave at or after the wave; kNoWave when there is none.
@@ -36,9 +55,6 @@ struct WaveRewards {
     static int GetPreviousRewardWave(const WaveRewardPattern& pattern, int startWave, int wave);
 
     static void Describe(auto& d) { FIELDS(d, stage1WaveUnlocks, rewardPatternNormal); }
-
-private:
-    int FirstRewardWave(const StageScript& stage) const;
 };
 
 }  // namespace game

@@ -148,7 +148,7 @@ void LevelManagerScript::StartNewWave() {
         WaveUI().StartWave(stage.WaveAllOneBased());
     }
     farmWaveStartShown = stage.RepeatCurrentWave();
-    Analytics::LogWaveStatus(WaveProgression::Started, *controllers->stageActive);
+    Analytics::LogWaveStatus(WaveProgression::Started, stage.StageName(), stage.IsLastRound());
 }
 
 void LevelManagerScript::RequestProgressToNextWave() {
@@ -175,8 +175,7 @@ void LevelManagerScript::HandleSucceededWave() {
     const bool wasBoss = stage.IsBossWave();
 
     if (wasBoss) {
-        WaveUI().SucceededBossWave();
-        bossFX->OnBossDefeated();
+        controllers->run.CallNextFrame("ShowBossDefeated", {this, &LevelManagerScript::ShowBossDefeated});
         stage.CompleteRound();
         topUI.AnimateBarAndUpdateWaveGroups();
         if (stage.IsEventStage() && controllers->run.IsCohort({CohortType::StageTournament}))
@@ -187,8 +186,14 @@ void LevelManagerScript::HandleSucceededWave() {
     skippedCurrentWave = false;
 
     stage.ClearWave();
-    controllers->rateUsController->HandleRateUs();
+    // The question may open a screen of its own, which waits for the won wave's work to be done.
+    controllers->run.CallNextFrame("HandleRateUs", {this, [this] { controllers->rateUsController->HandleRateUs(); }});
     if (!wasBoss) topUI.UpdateWaveGroupsActiveness();
+}
+
+void LevelManagerScript::ShowBossDefeated() {
+    WaveUI().SucceededBossWave();
+    bossFX->OnBossDefeated();
 }
 
 void LevelManagerScript::EndLostWave(Vec2 position) {

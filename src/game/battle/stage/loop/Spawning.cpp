@@ -1,5 +1,4 @@
 #include "game/battle/stage/StageScript.h"
-#include "game/battle/stage/balance/WaveComposition.h"
 #include "game/battle/stage/balance/WaveInfo.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -19,20 +18,6 @@ constexpr float kHoldInterval = 0.5f;
 // How many entries of the settings' list of introductions count as seen.
 constexpr std::string_view kEnemyInfoShown = "EnemyInfoShown";
 
-Wave GetWaveType(const StageScript& stage, int invasion, int wave) {
-    const int waveTotal = 1 + invasion * stage.InvasionWaveCount() + wave;
-    if (const auto fixed = stage.GetFixedSpawnFor(waveTotal, invasion)) return *fixed;
-    return WaveComposition::GetWaveType(*stage.currentBalance, stage.EnemyTypes(), invasion, waveTotal);
-}
-
-std::vector<Wave> GetInvasions(const StageScript& stage, int count) {
-    std::vector<Wave> track;
-    for (int invasion = stage.Invasion(); invasion < stage.Invasion() + count; ++invasion)
-        for (int wave = 0; wave < stage.InvasionWaveCount(); ++wave)
-            track.push_back(GetWaveType(stage, invasion, wave));
-    return track;
-}
-
 CreepScript::State NewCreep(const StageScript& stage, const BigValue& startLife, const BigValue& maxLife) {
     CreepScript::State state;
     state.ID = EnemyController::IDCount();
@@ -44,16 +29,17 @@ CreepScript::State NewCreep(const StageScript& stage, const BigValue& startLife,
 
 }  // namespace
 
+// The stage knows its waves; these ask it.
 Wave LevelManagerScript::GetWaveResistance(const StageScript& stage) const {
-    return GetWaveType(stage, stage.Invasion(), std::clamp(stage.Wave(), 0, stage.InvasionWaveCount() - 1));
+    return stage.CurrentWaveKind();
 }
 
 std::vector<Wave> LevelManagerScript::GenerateInvasionTrack(const StageScript& stage) const {
-    return GetInvasions(stage, 1);
+    return stage.InvasionKinds(1);
 }
 
 std::vector<Wave> LevelManagerScript::GenerateWavesForTopUI(const StageScript& stage) const {
-    return GetInvasions(stage, 2);
+    return stage.InvasionKinds(2);
 }
 
 bool LevelManagerScript::IsReadyToSpawn() const {
@@ -74,7 +60,7 @@ Task LevelManagerScript::EnemySpawner() {
 
 Task LevelManagerScript::SpawnWave() {
     const StageScript& stage = Stage();
-    const Wave kind = GetWaveResistance(stage);
+    const Wave kind = stage.CurrentWaveKind();
     PushEnemyInfo(kind, stage.IsBossWave());
     if (abortSpawning) co_return;
 
