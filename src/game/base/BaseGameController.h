@@ -191,7 +191,8 @@ public:
     static bool IsFirstRun() { return LaunchCount() < 2; }
     // The version first seen on this device; the first call records it.
     static std::string FirstVersion();
-    static void SaveLatestVersion();
+    static void SaveLatestVersion(ISaveController& preferences);
+    static void SaveLatestVersion() { SaveLatestVersion(preferences()); }
     static bool HasLatestSaveGame();
 
     bool IsNotRunning() const { return !gameState || gameState->isGameOver || gameState->isPaused; }

@@ -44,12 +44,13 @@ public:
         return stored.has_value();
     }
 
-    // Writes the record into the save store when it changed since it was last written.
-    virtual void Save() {
+    // Writes the record into the store when it changed since it was last written.
+    virtual void Save(ISaveController& store) {
         if (!stateDirty) return;
-        saveGame().SetObject(PersistedFieldName(), state);
+        store.SetObject(PersistedFieldName(), state);
         stateDirty = false;
     }
+    void Save() { Save(saveGame()); }
     void SaveData() { Save(); }
 
 protected:

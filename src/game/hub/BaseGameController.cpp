@@ -100,8 +100,8 @@ std::string BaseGameController::FirstVersion() {
     return preferences().GetString(kFirstTimeAppVersion);
 }
 
-void BaseGameController::SaveLatestVersion() {
-    preferences().SetString(kLatestAppVersion, RunningVersion());
+void BaseGameController::SaveLatestVersion(ISaveController& preferences) {
+    preferences.SetString(kLatestAppVersion, RunningVersion());
 }
 
 bool BaseGameController::HasLatestSaveGame() {

@@ -265,7 +265,7 @@ void GameController::Restart(bool resetState) {
         [](Hub& hub) { hub.cardController->Save(); },
     };
     for (const auto step : kRestartOrder) step(*this);
-    LookUpSaveMarks();
+    PrepareSaving();
 
     gameState->isGameOver = false;
     if (!audioController().MusicPlaying()) audioController().StartMusic();

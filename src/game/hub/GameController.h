@@ -115,6 +115,9 @@ public:
     DateTime LastSeenOnline() const override { return lastTimeOnlineTimestamp; }
     // Until this run's version is in the preferences.
     bool versionUnwritten = true;
+    // The application's stores, which outlive the hub: what the savers write into, and the plain preferences.
+    ISaveController* saveStore = nullptr;
+    ISaveController* preferenceStore = nullptr;
     bool HasLootboxToOpen() const;
 
     static void Describe(auto& d) {
@@ -132,7 +135,8 @@ public:
     static constexpr std::string_view kLatestTimeSeen = "latestTimeSeen";
 
     // Stores the present as the time last online, and as the latest seen when it is.
-    static void WriteTimeLastSeen();
+    static void WriteTimeLastSeen(ISaveController& store);
+    static void WriteTimeLastSeen() { WriteTimeLastSeen(saveGame()); }
     // Where time away starts: the time last online, or the latest time seen when that is later.
     static DateTime ReadTimeLastSeen();
     static constexpr std::string_view kShownMergeInfo = "ShownMergeInfo";
@@ -187,8 +191,8 @@ private:
     Task PeriodicalSaveGame();
     Task SaveBoostsSoon();
     void SaveWithTimers(bool onlyChanged);
-    // Finds where each saver's part marks a change, once the restart has set the parts up.
-    void LookUpSaveMarks();
+    // Finds the stores, and where each saver's part marks a change, once the restart has set the parts up.
+    void PrepareSaving();
     // Puts the boost timers and the time last seen in the stores, unless they must not change now; false then.
     // The save that follows flushes them.
     bool WriteTimers();

@@ -8,6 +8,7 @@
 namespace game {
 
 class GameController;
+class ISaveController;
 
 // One part of what the hub writes on every save.
 struct HubSaver {
@@ -15,7 +16,8 @@ struct HubSaver {
     std::string_view key;
     // The kind of record that it writes, if any.
     TypeGetter kind;
-    void (*save)(GameController& hub);
+    // Writes the part's record into the save store that it is handed.
+    void (*save)(GameController& hub, ISaveController& store);
     // Adds the flags that the part sets when its record changes. A part without them, or that gives none, changes
     // all through play, and every save asks it.
     void (*marks)(GameController& hub, SaveMarks& into);

@@ -69,16 +69,14 @@ void GameController::SaveBoosts() {
 
 namespace {
 
-// Each saver is asked with the one verb, Save: a part of the hub by its field, or one that the hub reaches through a
-// static, by the function that gives it or that saves it.
+// Each saver is asked with the one verb, Save, and handed the store to write into: a part of the hub by its field, or
+// one that the hub reaches through a static by the function that gives it.
 template <auto part>
-void SavePart(GameController& hub) {
+void SavePart(GameController& hub, ISaveController& store) {
     if constexpr (std::is_member_object_pointer_v<decltype(part)>)
-        (hub.*part)->Save();
-    else if constexpr (std::is_void_v<decltype(part())>)
-        part();
+        (hub.*part)->Save(store);
     else
-        part()->Save();
+        part()->Save(store);
 }
 
 template <auto part>
@@ -90,13 +88,17 @@ void MarksOf(GameController& hub, SaveMarks& into) {
 }
 
 // The whole island: where its towers stand, then its record.
-void SaveStage(GameController& hub) {
-    hub.stageActive->Save(true);
+void SaveStage(GameController& hub, ISaveController& store) {
+    hub.stageActive->Save(store, true);
+}
+
+void SaveAnalytics(GameController&, ISaveController& store) {
+    Analytics::Save(store);
 }
 
 // The running version goes into the preferences once a run; the saves after that would write it again unchanged.
-void SaveVersion(GameController& hub) {
-    BaseGameController::SaveLatestVersion();
+void SaveVersion(GameController& hub, ISaveController&) {
+    BaseGameController::SaveLatestVersion(*hub.preferenceStore);
     hub.versionUnwritten = false;
 }
 
@@ -132,7 +134,7 @@ std::span<const HubSaver> HubSavers() {
          &MarksOf<&Hub::purchaserIAP>},
         {"the boost tracks' own", &TypeOf<BoosterRewardState>, &SavePart<&Hub::adRewards>, &MarksOf<&Hub::adRewards>},
         // The game time goes up every frame of play.
-        {Analytics::SAVE_Analytics, &TypeOf<AnalyticsData>, &SavePart<&Analytics::Save>, nullptr},
+        {Analytics::SAVE_Analytics, &TypeOf<AnalyticsData>, &SaveAnalytics, nullptr},
         {"LatestAppVersion", nullptr, &SaveVersion, &VersionMarks},
     };
     return kSavers;
@@ -148,18 +150,24 @@ void GameController::SaveChanges() {
 
 void GameController::SaveParts(bool onlyChanged) {
     if (!initialized || blockSavegame) return;
+    if (!saveStore) PrepareSaving();
     // Each part writes its record into the stores, and then the stores are flushed, once for the whole save.
     const std::span<const HubSaver> savers = HubSavers();
     const bool marksKnown = saveMarks.size() == savers.size();
     for (std::size_t i = 0; i < savers.size(); ++i) {
         bool changed = !onlyChanged || !marksKnown || saveMarks[i].empty();
         for (std::size_t mark = 0; !changed && mark < saveMarks[i].size(); ++mark) changed = *saveMarks[i][mark];
-        if (changed) savers[i].save(*this);
+        if (changed) savers[i].save(*this, *saveStore);
     }
-    AppController()->Save();
+    // As the application controller's Save: the preferences' flush waits for the end of the frame, so it carries
+    // the text that the save store sets after it.
+    if (saveStore != preferenceStore) preferenceStore->Save();
+    saveStore->Save();
 }
 
-void GameController::LookUpSaveMarks() {
+void GameController::PrepareSaving() {
+    saveStore = &saveGame();
+    preferenceStore = &preferences();
     saveMarks.clear();
     for (const HubSaver& saver : HubSavers()) {
         SaveMarks& marks = saveMarks.emplace_back();
@@ -168,27 +176,28 @@ void GameController::LookUpSaveMarks() {
 }
 
 void GameController::SaveTimers() {
-    if (WriteTimers()) preferences().Save();
+    if (WriteTimers()) preferenceStore->Save();
 }
 
 bool GameController::WriteTimers() {
     // In the background the timers were saved on the way there, and saving again would erase the absence.
     if (!initialized || blockSavegame || isInBackground) return false;
+    if (!saveStore) PrepareSaving();
     Analytics::LogLastSeen(CurrentTime());
-    preferences().SetFloat(Boosts::SAVE_MoneyBoostTime, ads->boosts.timerBonusMoney);
-    preferences().SetFloat(Boosts::SAVE_TowerSpeedBoostTime, ads->boosts.timerBonusTowerSpeed);
-    preferences().SetInt(Boosts::SAVE_MoneyBoostCounter, ads->boosts.countExtensionBonusMoney);
-    preferences().SetInt(Boosts::SAVE_TowerSpeedBoostCounter, ads->boosts.countExtensionBonusTowerSpeed);
-    preferences().SetFloat(Boosts::SAVE_EnemyBoostTime, ads->boosts.timerBonusEnemyHealth);
-    WriteTimeLastSeen();
+    ISaveController& stored = *preferenceStore;
+    stored.SetFloat(Boosts::SAVE_MoneyBoostTime, ads->boosts.timerBonusMoney);
+    stored.SetFloat(Boosts::SAVE_TowerSpeedBoostTime, ads->boosts.timerBonusTowerSpeed);
+    stored.SetInt(Boosts::SAVE_MoneyBoostCounter, ads->boosts.countExtensionBonusMoney);
+    stored.SetInt(Boosts::SAVE_TowerSpeedBoostCounter, ads->boosts.countExtensionBonusTowerSpeed);
+    stored.SetFloat(Boosts::SAVE_EnemyBoostTime, ads->boosts.timerBonusEnemyHealth);
+    WriteTimeLastSeen(*saveStore);
     return true;
 }
 
-void GameController::WriteTimeLastSeen() {
+void GameController::WriteTimeLastSeen(ISaveController& store) {
     const DateTime now = CurrentTime();
-    saveGame().WriteTimestamp(kLastTimeOnline, now);
-    if (now > saveGame().ReadTimestamp(kLatestTimeSeen, DateTime::Min()))
-        saveGame().WriteTimestamp(kLatestTimeSeen, now);
+    store.WriteTimestamp(kLastTimeOnline, now);
+    if (now > store.ReadTimestamp(kLatestTimeSeen, DateTime::Min())) store.WriteTimestamp(kLatestTimeSeen, now);
 }
 
 DateTime GameController::ReadTimeLastSeen() {

@@ -198,8 +198,8 @@ void TutorialController::LoadTutorialState() {
     Save();
 }
 
-void TutorialController::Save() {
-    if (std::exchange(isStateDirty, false)) saveGame().SetObject(TutorialState::SAVE_TutorialState, state);
+void TutorialController::Save(ISaveController& store) {
+    if (std::exchange(isStateDirty, false)) store.SetObject(TutorialState::SAVE_TutorialState, state);
 }
 
 TutorialState& TutorialController::EditState() {

@@ -32,7 +32,8 @@ public:
     // Resumes the saved step.
     void LoadTutorial();
     void GetPlayerBackOnTrack();
-    void Save();
+    void Save(ISaveController& store);
+    void Save() { Save(saveGame()); }
     void SaveTutorialStage() { Save(); }
     void AddSaveMarks(SaveMarks& into) const { into.push_back(&isStateDirty); }
     void SetDirty() { isStateDirty = true; }

@@ -47,10 +47,14 @@ void PlayerController::LoadState() {
         Change().username = NameGenerator::GetRandomPlayerName(NameGenerator::NameType::DefaultPlayer, true);
 }
 
+void PlayerController::Save(ISaveController& store) {
+    if (!loaded || !std::exchange(dirty, false)) return;
+    store.SetObject(SAVE_PlayerID, state);
+}
+
 void PlayerController::SaveState(bool force) {
-    if (!loaded || !(dirty || force)) return;
-    dirty = false;
-    saveGame().SetObject(SAVE_PlayerID, state);
+    if (force && loaded) dirty = true;
+    Save();
 }
 
 void PlayerController::SetName(std::string userName) {

@@ -57,7 +57,8 @@ public:
     bool IsRunning() const override { return GameBehaviour::IsRunning() && ValidState(); }
     bool ValidState() const { return loaded; }
     void LoadState();
-    void Save() { SaveState(false); }
+    void Save(ISaveController& store);
+    void Save() { Save(saveGame()); }
     void SaveState(bool force);
     void AddSaveMarks(SaveMarks& into) const { into.push_back(&dirty); }
 

@@ -57,13 +57,13 @@ Task StageScript::CheckForOffer() {
     if (controllers->offerController->IsOfferActive()) controllers->infoBox->PushPackOffer();
 }
 
-void StageScript::Save(bool saveTowerSetup) {
+void StageScript::Save(ISaveController& store, bool saveTowerSetup) {
     if (saveTowerSetup) SaveTowerSetup();
-    SaveState(StageName());
+    SaveState(store, StageName());
 }
 
-void StageScript::SaveState(std::string_view id) {
-    if (state) saveGame().SetObject(id, *state);
+void StageScript::SaveState(ISaveController& store, std::string_view id) {
+    if (state) store.SetObject(id, *state);
 }
 
 int StageScript::GlobalWave() const {

@@ -57,8 +57,10 @@ public:
 
     // The saved record.
     StageState& State() const;
-    virtual void Save(bool saveTowerSetup);
-    virtual void SaveState(std::string_view id);
+    virtual void Save(ISaveController& store, bool saveTowerSetup);
+    void Save(bool saveTowerSetup) { Save(saveGame(), saveTowerSetup); }
+    void SaveState(ISaveController& store, std::string_view id);
+    void SaveState(std::string_view id) { SaveState(saveGame(), id); }
     // The whole island: where its towers stand, then its record.
     void Save() { Save(true); }
     template <class T = StageState>

@@ -96,18 +96,18 @@ void CardController::LoadActiveSlots() {
     }
 }
 
-void CardController::Save() {
-    SaveCollection();
-    SaveActiveSlots();
+void CardController::Save(ISaveController& store) {
+    SaveCollection(store);
+    SaveActiveSlots(store);
 }
 
-void CardController::SaveCollection() {
+void CardController::SaveCollection(ISaveController& store) {
     if (!std::exchange(save_dirtyCollection, false)) return;
-    saveGame().SetObject(SAVE_CardCollection, collection);
+    store.SetObject(SAVE_CardCollection, collection);
     controllers->run.CallNextFrame("CheckForLevelUpAvailability", {this, &CardController::CheckForLevelUpAvailability});
 }
 
-void CardController::SaveActiveSlots() {
+void CardController::SaveActiveSlots(ISaveController& store) {
     if (!std::exchange(save_dirtyActive, false)) return;
     std::vector<CardID> ids;
     std::string text;
@@ -120,7 +120,7 @@ void CardController::SaveActiveSlots() {
         text += ';';
     }
     text.erase(text.find_last_not_of(';') + 1);
-    saveGame().SetString(SAVE_CardActiveSlots, text);
+    store.SetString(SAVE_CardActiveSlots, text);
     Analytics::LogActiveCardsChanged(ids);
 }
 

@@ -33,7 +33,8 @@ public:
     CohortType Cohort() const override;
 
     // Writes whichever of the collection and the slots has changed.
-    void Save();
+    void Save(ISaveController& store);
+    void Save() { Save(saveGame()); }
     void AddSaveMarks(SaveMarks& into) const {
         into.push_back(&save_dirtyCollection);
         into.push_back(&save_dirtyActive);
@@ -138,8 +139,8 @@ private:
 
     void LoadCollection();
     void LoadActiveSlots();
-    void SaveCollection();
-    void SaveActiveSlots();
+    void SaveCollection(ISaveController& store);
+    void SaveActiveSlots(ISaveController& store);
 
     void AddDuplicate(CardData& card);
     void AddNewCard(CardID id);

@@ -54,9 +54,9 @@ void PremiumCurrencyController::Load() {
     CalculateNextGiftTime();
 }
 
-void PremiumCurrencyController::Save() {
+void PremiumCurrencyController::Save(ISaveController& store) {
     if (!state || !state->isDirty) return;
-    saveGame().SetObject(SAVE_PremiumCurrency, *state);
+    store.SetObject(SAVE_PremiumCurrency, *state);
     state->isDirty = false;
 }
 

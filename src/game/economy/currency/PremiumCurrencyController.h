@@ -18,7 +18,8 @@ public:
     static constexpr const char* SAVE_PremiumCurrency = "PremiumCurrency";
 
     void Load();
-    void Save();
+    void Save(ISaveController& store);
+    void Save() { Save(saveGame()); }
     // The record, once loaded, is never emptied, so its flag stays where it is.
     void AddSaveMarks(SaveMarks& into) const {
         if (state) into.push_back(&state->isDirty);

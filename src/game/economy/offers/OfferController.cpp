@@ -40,13 +40,13 @@ void OfferController::LoadState() {
     StartTask(UpdateStartingOffer());
 }
 
-void OfferController::Save() {
-    if (state) SaveState(false);
+void OfferController::Save(ISaveController& store) {
+    if (state && std::exchange(state->save_dirtyState, false)) store.SetObject(OfferState::SAVE_OfferState, *state);
 }
 
 void OfferController::SaveState(bool force) {
-    if (std::exchange(state.value().save_dirtyState, false) || force)
-        saveGame().SetObject(OfferState::SAVE_OfferState, *state);
+    if (force) state.value().save_dirtyState = true;
+    Save();
 }
 
 const IAPOfferPackData* OfferController::CurrentOfferData() const {

@@ -18,7 +18,8 @@ public:
     HUB_PARTS(stageActive, stageController, tournament, worldSetup);
     void OnInitialize() override { LoadState(); }
     void HandleUpdate() override;
-    void Save();
+    void Save(ISaveController& store);
+    void Save() { Save(saveGame()); }
     void SaveState(bool force);
     // The record, once loaded, is only ever replaced in place, so its flag stays where it is.
     void AddSaveMarks(SaveMarks& into) const {

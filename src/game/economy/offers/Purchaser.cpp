@@ -33,13 +33,13 @@ void Purchaser::OnInitialize() {
     statsHandedOut = iapEventStats && iapEventStats->IsEmpty();
 }
 
-void Purchaser::Save() {
+void Purchaser::Save(ISaveController& store) {
     statsHandedOut = false;
     if (!iapEventStats || iapEventStats->IsEmpty()) {
         iapEventStats.reset();
-        saveGame().DeleteKey(SAVE_IAPEventStats);
+        store.DeleteKey(SAVE_IAPEventStats);
     } else if (std::exchange(iapEventStats->save_dirty, false)) {
-        saveGame().SetObject(SAVE_IAPEventStats, *iapEventStats);
+        store.SetObject(SAVE_IAPEventStats, *iapEventStats);
     }
 }
 

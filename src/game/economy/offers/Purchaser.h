@@ -32,7 +32,8 @@ public:
     };
 
     void OnInitialize() override;
-    void Save();
+    void Save(ISaveController& store);
+    void Save() { Save(saveGame()); }
     // The record comes and goes, so the mark is one of the purchaser's own, set whenever the record is handed out
     // to be changed.
     void AddSaveMarks(SaveMarks& into) const { into.push_back(&statsHandedOut); }

@@ -22,8 +22,8 @@ void AchievementController::OnInitialize() {
     isDirty = !stored;
 }
 
-void AchievementController::Save() {
-    if (std::exchange(isDirty, false)) saveGame().SetObject(SAVE_AchievedStats, state);
+void AchievementController::Save(ISaveController& store) {
+    if (std::exchange(isDirty, false)) store.SetObject(SAVE_AchievedStats, state);
 }
 
 void AchievementController::SetCountBossesDefeated(int count) {

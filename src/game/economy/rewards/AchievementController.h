@@ -26,7 +26,8 @@ public:
     };
 
     void OnInitialize() override;
-    void Save();
+    void Save(ISaveController& store);
+    void Save() { Save(saveGame()); }
     void AddSaveMarks(SaveMarks& into) const { into.push_back(&isDirty); }
 
     int CountBossesDefeated() const { return state.rewardedUpToBoss; }

@@ -13,10 +13,10 @@ void AdRewardsController::OnInitialize() {
     moneyTrack.Initialize(*this);
 }
 
-void AdRewardsController::Save() {
+void AdRewardsController::Save(ISaveController& store) {
     onSave.Invoke();
-    towerSpeedTrack.Save();
-    moneyTrack.Save();
+    towerSpeedTrack.Save(store);
+    moneyTrack.Save(store);
 }
 
 void AdRewardsController::HandleReward(CurrencyType currencyType, int reward, ResourceItemType type,

@@ -13,7 +13,8 @@ namespace game {
 class AdRewardsController : public GameBehaviour {
 public:
     void OnInitialize() override;
-    void Save();
+    void Save(ISaveController& store);
+    void Save() { Save(saveGame()); }
     void AddSaveMarks(SaveMarks& into) const {
         towerSpeedTrack.AddSaveMarks(into);
         moneyTrack.AddSaveMarks(into);

@@ -19,8 +19,12 @@ void BaseRewardTrack::LoadState() {
     isSaveDirty = !stored;
 }
 
+void BaseRewardTrack::Save(ISaveController& store) {
+    if (std::exchange(isSaveDirty, false)) store.SetObject(TrackingName(), state);
+}
+
 void BaseRewardTrack::Save() {
-    if (std::exchange(isSaveDirty, false)) GameBehaviour::saveGame().SetObject(TrackingName(), state);
+    Save(GameBehaviour::saveGame());
 }
 
 int BaseRewardTrack::RewardGoal() const {

@@ -22,6 +22,7 @@ struct BoosterRewardState : AdRewardState {
 class BaseRewardTrack : public AdRewardTracker<BoosterRewardState> {
 public:
     void Initialize(AdRewardsController& owner);
+    void Save(ISaveController& store);
     void Save();
     void SaveData() { Save(); }
 

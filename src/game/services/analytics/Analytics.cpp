@@ -56,8 +56,12 @@ void Analytics::Initialize() {
         BaseGameController::saveGame().GetObject<AnalyticsData>(SAVE_Analytics).value_or(AnalyticsData{});
 }
 
+void Analytics::Save(ISaveController& store) {
+    store.SetObject(SAVE_Analytics, AppLocal<AnalyticsData>());
+}
+
 void Analytics::Save() {
-    BaseGameController::saveGame().SetObject(SAVE_Analytics, AppLocal<AnalyticsData>());
+    Save(BaseGameController::saveGame());
 }
 
 void Analytics::LogGameTime(float deltaTime) {

@@ -5,6 +5,7 @@
 namespace game {
 
 class BigValue;
+class ISaveController;
 class StageScript;
 enum class AdPlacement;
 enum class CardID;
@@ -38,6 +39,7 @@ public:
     static constexpr int kProgressDestination = 16;
 
     static void Initialize();
+    static void Save(ISaveController& store);
     static void Save();
     static void LogGameTime(float deltaTime);
     static const AnalyticsData& State();

@@ -47,8 +47,8 @@ void EventStageCore::LoadTowerSetup() {
     HandleOfflineActions();
 }
 
-void EventStageCore::Save(bool saveTowerSetup) {
-    if (!blockStageSave) StageScript::Save(saveTowerSetup);
+void EventStageCore::Save(ISaveController& store, bool saveTowerSetup) {
+    if (!blockStageSave) StageScript::Save(store, saveTowerSetup);
 }
 
 std::vector<Wave> EventStageCore::EnemyTypes() const {

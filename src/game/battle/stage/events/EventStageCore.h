@@ -39,7 +39,8 @@ public:
     std::optional<game::Wave> GetFixedSpawnFor(int wave, int invasion) const override;
 
     void HandleUpdate() override;
-    void Save(bool saveTowerSetup) override;
+    using StageScript::Save;
+    void Save(ISaveController& store, bool saveTowerSetup) override;
     void ClearWave() override;
     void FailWave() override;
     void HandleWaveRewards() override;
