@@ -107,7 +107,9 @@ bool StageScript::CanGetBossLootbox() const {
 
 Task StageScript::GiveBossLootbox() {
     co_await Seconds{artSettings().delayBossChestWarmup};
-    if (CanGetBossLootbox()) controllers->inGameMenu->TriggerBossChestAppear();
+    if (CanGetBossLootbox())
+        controllers->run.CallNextFrame("TriggerBossChestAppear",
+                                       {controllers->inGameMenu, &InGameMenu::TriggerBossChestAppear});
     co_await Seconds{artSettings().delayChestOnRoundChange};
     HandleBossRewards(true);
     co_await Seconds{artSettings().delayRoundOnRoundChange};
@@ -152,7 +154,7 @@ void StageScript::DropBossLootbox() {
 }
 
 void StageScript::ProgressToNextInvasion(bool shouldWait) {
-    PlacePathEndParticle();
+    controllers->run.CallNextFrame("PlacePathEndParticle", {this, &StageScript::PlacePathEndParticle});
     delayInfo = artSettings().delayWaveOnRoundChange;
     if (!clearedInvasion) return;
     StartTask(ShowNextInvasion(shouldWait));

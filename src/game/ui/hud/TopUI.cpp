@@ -105,12 +105,16 @@ void TopUI::UpdateWaveGroupsActiveness() {
 }
 
 void TopUI::AnimateBarAndUpdateWaveGroups() {
+    AnimateBarAndUpdateWaveGroups(controllers->playerController->WaveOneBased());
+}
+
+void TopUI::AnimateBarAndUpdateWaveGroups(int waveOneBased) {
     groupBar->AnimateWaveChange();
     if (!groups.empty()) {
         groups.front()->SetActiveness(Activeness::Active);
         groups.back()->SetActiveness(Activeness::Faded);
     }
-    UpdateProgression();
+    UpdateProgression(waveOneBased);
 }
 
 void TopUI::UpdateFightBossButtonVisibility() {
@@ -159,8 +163,11 @@ void TopUI::InitializeStageProgressionBar() {
 }
 
 void TopUI::UpdateProgression() {
-    if (stageProgression->IsActiveSelf())
-        stageProgression->SetFill(static_cast<float>(controllers->playerController->WaveOneBased()));
+    UpdateProgression(controllers->playerController->WaveOneBased());
+}
+
+void TopUI::UpdateProgression(int waveOneBased) {
+    if (stageProgression->IsActiveSelf()) stageProgression->SetFill(static_cast<float>(waveOneBased));
 }
 
 void TopUI::TriggerBossChestAppear() {

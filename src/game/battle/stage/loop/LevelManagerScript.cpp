@@ -175,9 +175,9 @@ void LevelManagerScript::HandleSucceededWave() {
     const bool wasBoss = stage.IsBossWave();
 
     if (wasBoss) {
-        controllers->run.CallNextFrame("ShowBossDefeated", {this, &LevelManagerScript::ShowBossDefeated});
         stage.CompleteRound();
-        topUI.AnimateBarAndUpdateWaveGroups();
+        const int wonWave = controllers->playerController->WaveOneBased();
+        controllers->run.CallNextFrame("ShowBossDefeated", {this, [this, wonWave] { ShowBossDefeated(wonWave); }});
         if (stage.IsEventStage() && controllers->run.IsCohort({CohortType::StageTournament}))
             controllers->tournament->AddPlayerScore(1, 0);
     } else if (!skippedCurrentWave && !stage.RepeatCurrentWave()) {
@@ -191,9 +191,10 @@ void LevelManagerScript::HandleSucceededWave() {
     if (!wasBoss) topUI.UpdateWaveGroupsActiveness();
 }
 
-void LevelManagerScript::ShowBossDefeated() {
+void LevelManagerScript::ShowBossDefeated(int waveOneBased) {
     WaveUI().SucceededBossWave();
     bossFX->OnBossDefeated();
+    controllers->inGameMenu->topUI->AnimateBarAndUpdateWaveGroups(waveOneBased);
 }
 
 void LevelManagerScript::EndLostWave(Vec2 position) {
