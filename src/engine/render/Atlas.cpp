@@ -128,9 +128,15 @@ Atlas::Region Atlas::For(Sprite sprite, float pixels) {
 }
 
 Atlas::Region Atlas::ForGlyph(char32_t codePoint, float pixelSize, float outlineShare) {
-    const float step = std::ceil(std::log2(std::clamp(pixelSize, 10.0f, kLargestGlyph)) * kGlyphSizesPerOctave);
-    const int size = GlyphSize(step);
-    const int outline = GlyphOutline(size, outlineShare);
+    // The glyphs of a text come one after another at one size.
+    if (pixelSize != glyphSizing.pixelSize || outlineShare != glyphSizing.outlineShare) {
+        const float step = std::ceil(std::log2(std::clamp(pixelSize, 10.0f, kLargestGlyph)) * kGlyphSizesPerOctave);
+        const int size = GlyphSize(step);
+        glyphSizing = {pixelSize, outlineShare, step, size, GlyphOutline(size, outlineShare)};
+    }
+    const float step = glyphSizing.step;
+    const int size = glyphSizing.size;
+    const int outline = glyphSizing.outline;
     const std::uint64_t key = GlyphKey(codePoint, size, outline);
 
     const auto found = glyphs.find(key);

@@ -106,6 +106,14 @@ private:
     std::size_t pixelsHeld = 0;
     std::unordered_map<const SpriteInfo*, std::vector<Raster>> sprites;
     std::unordered_map<std::uint64_t, Raster> glyphs;
+    // The sizes worked out for the last glyph asked for.
+    struct GlyphSizing {
+        float pixelSize = -1;
+        float outlineShare = -1;
+        float step = 0;
+        int size = 0;
+        int outline = 0;
+    } glyphSizing;
     std::unordered_map<std::uint64_t, Request> requests;
     std::uint64_t nextTicket = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #endif
@@ -18,6 +19,8 @@ namespace {
 constexpr GLuint kPosition = 0;
 constexpr GLuint kColor = 1;
 constexpr GLuint kTexCoord = 2;
+// The most vertices a batch may have for its indices to go up in 16 bits.
+constexpr int kShortIndices = 65536;
 
 // The same arithmetic as the renderer's own textured drawing of an ARGB texture, so that the pixels come out alike:
 // the texture holds the bytes as they lie in memory, which makes red and blue trade places.
@@ -175,7 +178,21 @@ public:
             projected = size;
         }
         vertexBuffer.Fill(vertices.data(), vertices.size_bytes());
-        indexBuffer.Fill(indices.data(), indices.size_bytes());
+        // Each batch's indices count from its own first vertex, so they mostly fit in half the bytes.
+        bool shortIndices = true;
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            const int end = i + 1 < batches.size() ? batches[i + 1].firstVertex : static_cast<int>(vertices.size());
+            shortIndices &= end - batches[i].firstVertex <= kShortIndices;
+        }
+        if (shortIndices) {
+            narrowed.resize(indices.size());
+            std::copy(indices.begin(), indices.end(), narrowed.begin());
+            indexBuffer.Fill(narrowed.data(), narrowed.size() * sizeof(GLushort));
+        } else {
+            indexBuffer.Fill(indices.data(), indices.size_bytes());
+        }
+        const GLenum indexType = shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+        const std::size_t indexBytes = shortIndices ? sizeof(GLushort) : sizeof(GLuint);
         glEnableVertexAttribArray(kPosition);
         glEnableVertexAttribArray(kColor);
         glEnableVertexAttribArray(kTexCoord);
@@ -196,8 +213,8 @@ public:
             glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(SDL_Vertex, position)));
             glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, at(offsetof(SDL_Vertex, color)));
             glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(SDL_Vertex, tex_coord)));
-            glDrawElements(GL_TRIANGLES, end - batch.firstIndex, GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstIndex) * sizeof(int)));
+            glDrawElements(GL_TRIANGLES, end - batch.firstIndex, indexType,
+                           reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstIndex) * indexBytes));
         }
     }
 
@@ -221,6 +238,7 @@ private:
     GLint projection;
     Stream vertexBuffer;
     Stream indexBuffer;
+    std::vector<GLushort> narrowed;
     glm::ivec2 size{0};
     glm::ivec2 projected{0};
 };
