@@ -1,16 +1,16 @@
-# The sounds as the web build ships them: cmake -DFROM=... -DTO=... -DLATER=... -DOGGENC=... -P
-# Every sound becomes Ogg Vorbis, a tenth of the size or less. The effects go to TO, which the first download holds;
-# the music tracks, long and not needed for the first frame of play, go to LATER, which the page fetches after it.
-file(REMOVE_RECURSE ${TO} ${LATER})
-file(MAKE_DIRECTORY ${TO} ${LATER})
+# The sounds as the web build ships them: cmake -DFROM=... -DEFFECTS=... -DMUSIC=... -DOGGENC=... -P
+# Every sound becomes Ogg Vorbis, a tenth of the size or less. Neither is needed for the first frame of play, so
+# both are packed apart from it, for the page to fetch after it: the effects first, then the long music tracks.
+file(REMOVE_RECURSE ${EFFECTS} ${MUSIC})
+file(MAKE_DIRECTORY ${EFFECTS} ${MUSIC})
 file(GLOB sounds ${FROM}/*.wav)
 foreach(sound IN LISTS sounds)
     get_filename_component(name ${sound} NAME_WE)
     if(name MATCHES "^music_")
-        set(output ${LATER}/${name}.ogg)
+        set(output ${MUSIC}/${name}.ogg)
         set(quality 4)
     else()
-        set(output ${TO}/${name}.ogg)
+        set(output ${EFFECTS}/${name}.ogg)
         set(quality 3)
     endif()
     execute_process(COMMAND ${OGGENC} --quiet --quality ${quality} --output ${output} ${sound} RESULT_VARIABLE failed)

@@ -1,6 +1,7 @@
-// The game's files come in two packages, each a file of the files' bytes one after another and a list of where each
-// one lies. islekeep.data holds what the first frame of play needs, and the game starts once it is unpacked;
-// islekeep-music.data is fetched after that, while the game plays, and the game takes its tracks up as they come.
+// The game's files come in three packages, each a file of the files' bytes one after another and a list of where
+// each one lies. islekeep.data holds what the first frame of play needs, and the game starts once it is unpacked;
+// islekeep-effects.data and then islekeep-music.data are fetched after that, one after the other, while the game
+// plays, and the game takes its effects and tracks up as they come.
 // The page starts the first download itself (Module.firstPackage), with its bar; a download that fails is tried
 // again, later and later, for as long as the page is open, and the game plays on without what has not come.
 var Module = typeof Module !== 'undefined' ? Module : {};
@@ -52,7 +53,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   });
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {
-    fetchPackage('islekeep-music.data').then(function (parts) {
+    fetchPackage('islekeep-effects.data').then(function (parts) {
+      unpack(parts[0], parts[1]);
+      return fetchPackage('islekeep-music.data');
+    }).then(function (parts) {
       unpack(parts[0], parts[1]);
       if (Module.registerWorker) Module.registerWorker();
     });

@@ -6,7 +6,7 @@ const {mkdtempSync, rmSync} = require('node:fs');
 const {tmpdir} = require('node:os');
 const path = require('node:path');
 
-const site = process.argv[2];
+let site = process.argv[2];
 
 async function withPage(body) {
   const profile = mkdtempSync(path.join(tmpdir(), 'islekeep-bench-'));
@@ -46,8 +46,8 @@ async function firstFrameOfPlay(page) {
 
 // A phone's screen, 412x915 at a pixel ratio of 2.6, with the processor `slowdown` times slower: the busiest battle
 // drawn, and a new player's game drawn from its first frame to its first chest (bench.html?play).
-async function onAPhone(slowdown) {
-  const measure = (query) => withPage(async (page) => {
+function onAPhoneMeasure(slowdown, query) {
+  return withPage(async (page) => {
     await page.setViewport({width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true});
     const session = await page.target().createCDPSession();
     await session.send('Emulation.setCPUThrottlingRate', {rate: slowdown});
@@ -74,6 +74,10 @@ async function onAPhone(slowdown) {
     }
     return results;
   });
+}
+
+async function onAPhone(slowdown) {
+  const measure = (query) => onAPhoneMeasure(slowdown, query);
   const battle = await measure('drawn');
   return {drawnFrameP50Ms: battle.drawnFrameP50Ms, drawnFrameP95Ms: battle.drawnFrameP95Ms,
           drawnFrameLongestMs: battle.drawnFrameLongestMs, ...await measure('play')};
@@ -105,7 +109,15 @@ async function phoneStart(page) {
         const top = stackSave();
         const found = UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy')));
         stackRestore(top);
-        if (found !== '[]') return resolve({started, play: performance.now() / 1000});
+        if (found !== '[]') {
+          // When each file began and ended coming, in seconds from navigation, for where the time went.
+          const files = {};
+          for (const entry of performance.getEntriesByType('resource')) {
+            const name = entry.name.replace(/^.*\//, '');
+            if (/^islekeep/.test(name)) files[name] = [entry.startTime / 1000, entry.responseEnd / 1000];
+          }
+          return resolve({started, play: performance.now() / 1000, files});
+        }
       }
       requestAnimationFrame(look);
     };
@@ -146,7 +158,38 @@ async function phoneFigures(figures) {
   figures.phoneWarmProgramStartSeconds = warm.started;
 }
 
+// The starts and the busiest battle on a slow phone alone, of two sites in turns, so that both meet the same load
+// on the machine: node run.js --starts URL_BEFORE URL_AFTER.
+async function compareStarts(before, after) {
+  const figures = {before: {cold: [], battle: []}, after: {cold: [], battle: []}};
+  for (let run = 0; run < 3; ++run) {
+    for (const [name, url] of [['before', before], ['after', after]]) {
+      site = url;
+      figures[name].cold.push(await withPage(phoneColdStart));
+    }
+  }
+  for (let run = 0; run < 2; ++run) {
+    for (const [name, url] of [['before', before], ['after', after]]) {
+      site = url;
+      const battle = await onAPhoneMeasure(4, 'drawn');
+      figures[name].battle.push([battle.drawnFrameP50Ms, battle.drawnFrameP95Ms]);
+    }
+  }
+  for (const [name, url] of [['before', before], ['after', after]]) {
+    site = url;
+    const cold = figures[name].cold;
+    figures[name].phoneColdStartSeconds = cold.map((each) => each.play);
+    figures[name].phoneColdStartMedianSeconds = median(figures[name].phoneColdStartSeconds);
+    figures[name].phoneColdProgramStartSeconds = cold.map((each) => each.started);
+    const warm = await withPage(phoneWarmStart);
+    figures[name].phoneWarmStartSeconds = warm.play;
+    figures[name].phoneWarmProgramStartSeconds = warm.started;
+  }
+  console.log(JSON.stringify(figures));
+}
+
 async function main() {
+  if (process.argv[2] === '--starts') return compareStarts(process.argv[3], process.argv[4]);
   const figures = {};
   figures.firstFrameOfPlaySeconds = [];
   for (let run = 0; run < 3; ++run) figures.firstFrameOfPlaySeconds.push(await withPage(firstFrameOfPlay));

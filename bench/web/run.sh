@@ -3,13 +3,14 @@
 # and as a slow phone gets it, first and second start), and the busiest battle undrawn (as a ratio to the desktop
 # build) and drawn at 540x960 in headless Chromium.
 # Usage: bench/web/run.sh DESKTOP_BUILD WEB_BUILD
+#        bench/web/run.sh --starts WEB_BUILD_BEFORE WEB_BUILD_AFTER
+# The second form measures two builds' downloads and slow phone's starts in one run, taking turns, and gives the
+# ratios of after to before.
 set -euo pipefail
-desktop=$1
-site=$2
 here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
-server=
-trap '[[ -n $server ]] && kill $server 2>/dev/null; rm -rf "$work"' EXIT
+servers=()
+trap 'for each in "${servers[@]}"; do kill "$each" 2>/dev/null; done; rm -rf "$work"' EXIT
 
 # The game thread's time a frame on a phone's screen (412x915, pixel ratio 2.6), at full speed and 4x slower.
 phone_figures() {
@@ -30,11 +31,12 @@ for slowdown, f in web['phone'].items():
 
 # Each file as it lies and as the build compressed it, and what the first frame of play waits for.
 download_figures() {
-    local file bytes gzipped brotli first=" islekeep.js islekeep.wasm islekeep.data islekeep.data.json "
+    local site=$1 file bytes gzipped brotli first=" islekeep.js islekeep.wasm islekeep.data islekeep.data.json "
     local total=0 packed=0 squeezed=0 first_total=0 first_packed=0 first_squeezed=0
     echo "The download (gzip and Brotli as the build writes them beside each file):"
-    for file in index.html islekeep.js islekeep.wasm islekeep.data islekeep.data.json islekeep-music.data \
-        islekeep-music.data.json manifest.webmanifest service-worker.js icon.svg logo.svg icon-192.png icon-512.png; do
+    for file in index.html islekeep.js islekeep.wasm islekeep.data islekeep.data.json islekeep-effects.data \
+        islekeep-effects.data.json islekeep-music.data islekeep-music.data.json manifest.webmanifest service-worker.js icon.svg logo.svg icon-192.png icon-512.png; do
+        [[ -f $site/$file ]] || continue
         bytes=$(stat -c %s "$site/$file")
         gzipped=$bytes brotli=$bytes
         [[ -f $site/$file.gz ]] && gzipped=$(stat -c %s "$site/$file.gz")
@@ -50,18 +52,63 @@ download_figures() {
     printf '  %-26s %10d bytes, %10d gzipped, %10d Brotli\n' "before the first frame" "$first_total" \
         "$first_packed" "$first_squeezed"
 }
-download_figures
 
-# A server that compresses with gzip only, as the phone figures assume.
-"$here/../../scripts/web-serve" "$site" --port 0 --encodings gzip >"$work/server" 2>&1 &
-server=$!
-port=
-for _ in $(seq 100); do
-    port=$(grep -o 'port [0-9]*' "$work/server" | grep -o '[0-9]*$' || true)
-    [[ -n $port ]] && break
-    sleep 0.1
-done
-[[ -n $port ]] || { echo "the local web server did not start" >&2; exit 1; }
+# A server that compresses with gzip only, as the phone figures assume; sets port.
+serve() {
+    local log=$work/server-${#servers[@]}
+    "$here/../../scripts/web-serve" "$1" --port 0 --encodings gzip >"$log" 2>&1 &
+    servers+=($!)
+    port=
+    for _ in $(seq 100); do
+        port=$(grep -o 'port [0-9]*' "$log" | grep -o '[0-9]*$' || true)
+        [[ -n $port ]] && return
+        sleep 0.1
+    done
+    echo "the local web server did not start" >&2
+    exit 1
+}
+
+if [[ ${1-} == --starts ]]; then
+    before=$2 after=$3
+    echo "Before ($before):"
+    download_figures "$before" | tee "$work/before"
+    echo "After ($after):"
+    download_figures "$after" | tee "$work/after"
+    serve "$before"
+    before_url=http://127.0.0.1:$port/
+    serve "$after"
+    after_url=http://127.0.0.1:$port/
+    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
+        node "$here/run.js" --starts "$before_url" "$after_url" | tee "$work/starts.json"
+    python3 -c "
+import json, sys
+starts = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
+first = lambda path: [int(word) for word in open(path).read().splitlines()[-1].split()[4:10:2]]
+before, after = first(sys.argv[2]), first(sys.argv[3])
+print('Before the first frame, after to before: %.3f raw, %.3f gzipped, %.3f Brotli' %
+      tuple(a / b for a, b in zip(after, before)))
+for name in ('before', 'after'):
+    each = starts[name]
+    print('  %s: first start %.1f s (median of %s; the program started at %s s), second start %.1f s' % (name,
+          each['phoneColdStartMedianSeconds'], ', '.join('%.1f' % s for s in each['phoneColdStartSeconds']),
+          ', '.join('%.1f' % s for s in each['phoneColdProgramStartSeconds']), each['phoneWarmStartSeconds']))
+    for file, (start, end) in sorted(each['cold'][1]['files'].items(), key=lambda item: item[1][1]):
+        print('      %-28s %5.1f to %5.1f s' % (file, start, end))
+    print('    the busiest battle at 4x, game thread per drawn frame p50 / p95: %s ms' %
+          ', '.join('%.1f / %.1f' % tuple(pair) for pair in each['battle']))
+ratio = lambda key: sum(pair[key] for pair in starts['after']['battle']) / sum(
+    pair[key] for pair in starts['before']['battle'])
+print('On the slow phone, after to before: first start %.3f, second start %.3f; the battle p50 %.3f, p95 %.3f' % (
+      starts['after']['phoneColdStartMedianSeconds'] / starts['before']['phoneColdStartMedianSeconds'],
+      starts['after']['phoneWarmStartSeconds'] / starts['before']['phoneWarmStartSeconds'], ratio(0), ratio(1)))" \
+        "$work/starts.json" "$work/before" "$work/after"
+    exit
+fi
+
+desktop=$1
+site=$2
+download_figures "$site"
+serve "$site"
 
 echo "The desktop's busiest battle, undrawn:"
 "$desktop/benchmarks" --benchmark_filter='^BusiestBattle/' --benchmark_format=json >"$work/desktop.json"

@@ -22,6 +22,10 @@ engine::EngineSetup SetupFor(const AppOptions& options, const App::Surroundings&
     setup.contentFolder =
         options.contentFolder.empty() ? Shipped("content", ISLEKEEP_SOURCE_CONTENT).string() : options.contentFolder;
     if (!surroundings.simulated) setup.soundFolder = Shipped("sounds", "sounds");
+#ifdef __EMSCRIPTEN__
+    // The page fetches the effects once the game has started, to keep the first download small.
+    setup.effectsComeLater = true;
+#endif
     setup.fontFile = ISLEKEEP_FONT;
     // Names typed in other scripts, and emoji. Debian's fonts-dejavu-core and fonts-symbola install these.
     setup.fallbackFontFiles = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",

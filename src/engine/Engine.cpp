@@ -46,8 +46,9 @@ Engine::Engine(EngineSetup given)
       localization(std::make_unique<Localization>()) {
     *settings = Content::Read<EngineSettings>("settings/engine");
     localization->Load();
-    audio = std::make_unique<Audio>(Content::Read<SoundBank>("sounds/bank"),
-                                    setup.soundFolder.empty() ? nullptr : OpenAudioDevice(setup.soundFolder));
+    audio = std::make_unique<Audio>(
+        Content::Read<SoundBank>("sounds/bank"),
+        setup.soundFolder.empty() ? nullptr : OpenAudioDevice(setup.soundFolder, setup.effectsComeLater));
 }
 
 Engine::~Engine() {

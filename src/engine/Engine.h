@@ -26,6 +26,8 @@ struct EngineSetup {
     std::string contentFolder;
     // Without one the engine is silent.
     std::string soundFolder;
+    // The effects' files arrive while the game plays, as a web page fetches them.
+    bool effectsComeLater = false;
     std::string fontFile;
     // Tried in order for a character that the font lacks, such as an emoji or another script in a typed name.
     // Files that are missing are passed over.

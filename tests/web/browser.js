@@ -335,6 +335,44 @@ async function onAPhone() {
 
 let page = null;
 
+// The effects and the music come after the first frame of play. While the server refuses them, the game plays on
+// regardless; the page asks again, and each package is unpacked once it has come.
+async function laterPackagesRefused() {
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  const refusals = {'islekeep-effects.data': 3, 'islekeep-music.data': 1};
+  const asked = {};
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    const name = new URL(request.url()).pathname.replace(/^.*\//, '');
+    asked[name] = (asked[name] || 0) + 1;
+    if (asked[name] <= (refusals[name] || 0)) request.respond({status: 503, body: 'busy'});
+    else request.continue();
+  });
+  expected = ['status of 503'];
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await buy(page);
+  const sounds = () => page.evaluate(() => {
+    const names = FS.analyzePath('/sounds').exists ? FS.readdir('/sounds') : [];
+    return {effects: names.filter((name) => /\.ogg$/.test(name) && !name.startsWith('music_')).length,
+            tracks: names.filter((name) => name.startsWith('music_')).length};
+  });
+  const early = await sounds();
+  if (early.effects + early.tracks > 0) fail(`${JSON.stringify(early)} sounds were there before their packages came`);
+  const arrived = await until('the effects and the music after the server refused them', async () => {
+    const now = await sounds();
+    return now.effects > 10 && now.tracks > 0 && now;
+  }, 60);
+  for (const [name, times] of Object.entries(refusals))
+    if (asked[name] !== times + 1) fail(`${name} was asked for ${asked[name]} times, not ${times + 1}`);
+  figures.laterSounds = arrived;
+  await buy(page);
+  expected = [];
+  await browser.close();
+}
+
 async function main() {
   let browser = await launch();
   page = await open(browser, portrait(540, 960));
@@ -442,6 +480,7 @@ async function main() {
   await browser.close();
 
   await onAPhone();
+  await laterPackagesRefused();
 }
 
 main().catch(async (error) => {

@@ -15,7 +15,8 @@ public:
     virtual ~AudioDevice() = default;
 
     // Answers the number to play an effect by; it may be read only when first played. One that is missing or cannot
-    // be read is reported and plays as silence.
+    // be read is reported and plays as silence; where the effects come after the game has started, one that is
+    // missing is silent only until its file is there.
     virtual int LoadEffect(std::string_view name) = 0;
     // Replaces whatever the voice was playing. Volumes run from 0 to 1; `startTime` is seconds into the effect.
     virtual void PlayEffect(int voice, int effect, float volume, float startTime) = 0;
@@ -28,7 +29,8 @@ public:
     virtual void SetMusicPaused(bool paused) = 0;
 };
 
-// The machine's default output, playing NAME.wav from `soundFolder`; null when there is no sound device.
-std::unique_ptr<AudioDevice> OpenAudioDevice(const std::filesystem::path& soundFolder);
+// The machine's default output, playing NAME.wav from `soundFolder`; null when there is no sound device. With
+// `effectsComeLater`, the effects' files are still being put in the folder while the game plays.
+std::unique_ptr<AudioDevice> OpenAudioDevice(const std::filesystem::path& soundFolder, bool effectsComeLater = false);
 
 }  // namespace engine

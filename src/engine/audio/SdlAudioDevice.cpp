@@ -29,7 +29,8 @@ int MixerVolume(float volume) {
 class SdlAudioDevice final : public AudioDevice {
 public:
     // Takes over a mixer that is already open.
-    explicit SdlAudioDevice(std::filesystem::path soundFolder) : folder(std::move(soundFolder)) {
+    SdlAudioDevice(std::filesystem::path soundFolder, bool effectsComeLater)
+        : folder(std::move(soundFolder)), effectsComeLater(effectsComeLater) {
         Mix_AllocateChannels(voiceCount);
         Mix_VolumeMusic(0);
     }
@@ -42,9 +43,11 @@ public:
     }
 
     // The samples are read when the effect is first played, and kept: most effects are never heard in a session.
+    // The web page fetches the effects after the game has started, so there one may not be there yet: it is silent
+    // until it has come.
     int LoadEffect(std::string_view name) override {
         effects.push_back({std::string(name)});
-        if (!Exists(EffectPathOf(name))) {
+        if (!Exists(EffectPathOf(name)) && !effectsComeLater) {
             Log::Error(fmt::format("Cannot play {}: there is no such file", PathOf(name).string()));
             effects.back().read = true;
         }
@@ -55,7 +58,10 @@ public:
         // The mixer's thread reads the voice's excerpt for as long as the voice plays.
         Mix_HaltChannel(voice);
         Effect& whole = effects.at(effect);
-        if (!whole.read) Read(whole);
+        if (!whole.read) {
+            if (!Exists(EffectPathOf(whole.name))) return;
+            Read(whole);
+        }
         const std::size_t skipped = static_cast<std::size_t>(startTime * sampleRate) * bytesPerFrame;
         if (skipped >= whole.samples.size()) return;
         Mix_Chunk& excerpt = excerpts.at(voice);
@@ -153,6 +159,7 @@ private:
     }
 
     std::filesystem::path folder;
+    bool effectsComeLater;
     std::vector<Effect> effects;
     // The files that the track asked for last may come as, while it is not there yet.
     std::vector<std::filesystem::path> awaited;
@@ -173,8 +180,8 @@ bool OpenMixer() {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> OpenAudioDevice(const std::filesystem::path& soundFolder) {
-    return OpenMixer() ? std::make_unique<SdlAudioDevice>(soundFolder) : nullptr;
+std::unique_ptr<AudioDevice> OpenAudioDevice(const std::filesystem::path& soundFolder, bool effectsComeLater) {
+    return OpenMixer() ? std::make_unique<SdlAudioDevice>(soundFolder, effectsComeLater) : nullptr;
 }
 
 }  // namespace engine

@@ -73,6 +73,30 @@ TEST(SdlAudioDevice, PlaysATrackThatComesLater) {
     EXPECT_EQ(errors, 0);
 }
 
+// So are the effects: one that is not there yet is silent, without a word of error, and plays once its file has
+// come, as Ogg Vorbis or WAV.
+TEST(SdlAudioDevice, PlaysAnEffectThatComesLater) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const TemporaryFolder folder;
+    int errors = 0;
+    const Log::Capture capture([&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
+    const std::unique_ptr<AudioDevice> device = OpenAudioDevice(folder.Path(), true);
+    ASSERT_NE(device, nullptr);
+
+    const int ogg = device->LoadEffect("sfx_later");
+    const int wav = device->LoadEffect("sfx_later_plain");
+    device->PlayEffect(0, ogg, 1, 0);
+    device->PlayEffect(1, wav, 1, 0);
+    EXPECT_EQ(Mix_Playing(0) + Mix_Playing(1), 0);
+    fs::copy_file(fs::path(ISLEKEEP_TESTS_FOLDER) / "engine/audio/music_tone.ogg", folder.Path() / "sfx_later.ogg");
+    WriteFileAtomically(folder.Path() / "sfx_later_plain.wav", SilentWav(), Durability::Unsynced);
+    device->PlayEffect(0, ogg, 1, 0);
+    device->PlayEffect(1, wav, 1, 0);
+    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_EQ(Mix_Playing(1), 1);
+    EXPECT_EQ(errors, 0);
+}
+
 }  // namespace
 }  // namespace engine
 
