@@ -107,9 +107,7 @@ bool StageScript::CanGetBossLootbox() const {
 
 Task StageScript::GiveBossLootbox() {
     co_await Seconds{artSettings().delayBossChestWarmup};
-    if (CanGetBossLootbox())
-        controllers->run.CallNextFrame("TriggerBossChestAppear",
-                                       {controllers->inGameMenu, &InGameMenu::TriggerBossChestAppear});
+    if (CanGetBossLootbox()) controllers->inGameMenu->TriggerBossChestAppear();
     co_await Seconds{artSettings().delayChestOnRoundChange};
     HandleBossRewards(true);
     co_await Seconds{artSettings().delayRoundOnRoundChange};
@@ -154,7 +152,7 @@ void StageScript::DropBossLootbox() {
 }
 
 void StageScript::ProgressToNextInvasion(bool shouldWait) {
-    controllers->run.CallNextFrame("PlacePathEndParticle", {this, &StageScript::PlacePathEndParticle});
+    PlacePathEndParticle();
     delayInfo = artSettings().delayWaveOnRoundChange;
     if (!clearedInvasion) return;
     StartTask(ShowNextInvasion(shouldWait));

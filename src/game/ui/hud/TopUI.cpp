@@ -105,16 +105,12 @@ void TopUI::UpdateWaveGroupsActiveness() {
 }
 
 void TopUI::AnimateBarAndUpdateWaveGroups() {
-    AnimateBarAndUpdateWaveGroups(controllers->playerController->WaveOneBased());
-}
-
-void TopUI::AnimateBarAndUpdateWaveGroups(int waveOneBased) {
     groupBar->AnimateWaveChange();
     if (!groups.empty()) {
         groups.front()->SetActiveness(Activeness::Active);
         groups.back()->SetActiveness(Activeness::Faded);
     }
-    UpdateProgression(waveOneBased);
+    UpdateProgression();
 }
 
 void TopUI::UpdateFightBossButtonVisibility() {
@@ -163,11 +159,8 @@ void TopUI::InitializeStageProgressionBar() {
 }
 
 void TopUI::UpdateProgression() {
-    UpdateProgression(controllers->playerController->WaveOneBased());
-}
-
-void TopUI::UpdateProgression(int waveOneBased) {
-    if (stageProgression->IsActiveSelf()) stageProgression->SetFill(static_cast<float>(waveOneBased));
+    if (stageProgression->IsActiveSelf())
+        stageProgression->SetFill(static_cast<float>(controllers->playerController->WaveOneBased()));
 }
 
 void TopUI::TriggerBossChestAppear() {

@@ -20,8 +20,6 @@ public:
     void UpdateWaveGroupsActiveness();
     // Slides the next row in. The bar's animation refills the rows when it has.
     void AnimateBarAndUpdateWaveGroups();
-    // The bar filled to a wave that the caller read, as it stood when the wave was won.
-    void AnimateBarAndUpdateWaveGroups(int waveOneBased);
 
     void UpdateFightBossButtonVisibility();
     void UpdateFightBossDifficultyBadge();
@@ -31,7 +29,6 @@ public:
 
     void InitializeStageProgressionBar();
     void UpdateProgression();
-    void UpdateProgression(int waveOneBased);
     void TriggerBossChestAppear();
 
     HUB_PARTS(levelManager, localizationChange, playerController, stageActive, towers);

@@ -2,7 +2,6 @@
 #include "engine/text/Text.h"
 #include "game/base/identity/CardID.h"
 #include "game/base/ui/InfoPopup.h"
-#include "game/base/ui/UIFillbar.h"
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/balance/GameBalance.h"
@@ -31,7 +30,6 @@
 #include "game/ui/widgets/color/AnimatedFillScript.h"
 #include "game/world/IslandState.h"
 #include "game/world/PlayerController.h"
-#include "playtest/Sight.h"
 #include "support/SkipTutorial.h"
 
 namespace game {
@@ -153,21 +151,6 @@ TEST_F(Battle, OnlyAFinishedVideoRetriesTheBossHoweverLateItStarts) {
     Play("tap Accept\nwait 3\nexpect-no Accept");
     EXPECT_TRUE(Stage().IsBossWave());
     EXPECT_EQ(Level().CurrentState(), LevelState::Fighting);
-}
-
-// The boss's defeat is shown at the start of the frame after the won wave: the top bar then fills to the wave that
-// was won, as it stood before the stage counted it.
-TEST_F(Battle, AWonBossFillsTheTopBarToTheWaveWonTheFrameAfter) {
-    WinWave();
-    WinWave();
-    ASSERT_TRUE(AwaitCreep().IsBoss());
-    const int wonWave = Hub().playerController->WaveOneBased();
-    UIFillbar& bar = *playtest::Sight::Find("Progress")->GetComponent<UIFillbar>();
-    WinWave();
-    ASSERT_EQ(Hub().playerController->WaveOneBased(), wonWave + 1);
-    bar.fillGoal = -1;
-    Frame();
-    EXPECT_EQ(bar.fillGoal, static_cast<float>(wonWave));
 }
 
 TEST_F(Battle, WonWavesMoveOnAndARelaunchResumes) {

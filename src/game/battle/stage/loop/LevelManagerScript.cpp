@@ -175,9 +175,9 @@ void LevelManagerScript::HandleSucceededWave() {
     const bool wasBoss = stage.IsBossWave();
 
     if (wasBoss) {
+        controllers->run.CallNextFrame("ShowBossDefeated", {this, &LevelManagerScript::ShowBossDefeated});
         stage.CompleteRound();
-        const int wonWave = controllers->playerController->WaveOneBased();
-        controllers->run.CallNextFrame("ShowBossDefeated", {this, [this, wonWave] { ShowBossDefeated(wonWave); }});
+        topUI.AnimateBarAndUpdateWaveGroups();
         if (stage.IsEventStage() && controllers->run.IsCohort({CohortType::StageTournament}))
             controllers->tournament->AddPlayerScore(1, 0);
     } else if (!skippedCurrentWave && !stage.RepeatCurrentWave()) {
@@ -191,10 +191,9 @@ void LevelManagerScript::HandleSucceededWave() {
     if (!wasBoss) topUI.UpdateWaveGroupsActiveness();
 }
 
-void LevelManagerScript::ShowBossDefeated(int waveOneBased) {
+void LevelManagerScript::ShowBossDefeated() {
     WaveUI().SucceededBossWave();
     bossFX->OnBossDefeated();
-    controllers->inGameMenu->topUI->AnimateBarAndUpdateWaveGroups(waveOneBased);
 }
 
 void LevelManagerScript::EndLostWave(Vec2 position) {

@@ -163,9 +163,8 @@ private:
     void StartNewWave();
     void HandleSkipRequest();
     void HandleSucceededWave();
-    // The boss's defeat as the player sees and hears it, at the start of the frame after the won wave: the banner,
-    // the boss's effects, and the top bar filled to the wave that was won.
-    void ShowBossDefeated(int waveOneBased);
+    // The boss's defeat as the player sees and hears it, at the start of the frame after the won wave.
+    void ShowBossDefeated();
     void HandleFailedWave();
     void EndLostWave(Vec2 position);
     bool IsKickstartDue() const;
