@@ -57,9 +57,6 @@ TEST_P(TowerBuyingTest, APressIsDecidedByTheRoomAndTheMoney) {
     const BigValue followed = global.GetGlobalMoney();
     EXPECT_EQ(followed, bought ? globalBefore - price : globalBefore);
     EXPECT_EQ(followed, global.GetGlobalMoney(true));
-    // The press is answered at the start of the next frame, after the purchase's own work.
-    EXPECT_FALSE(simulation.LogHolds(press.sound));
-    Frame();
     EXPECT_TRUE(simulation.LogHolds(press.sound));
 }
 

@@ -186,8 +186,7 @@ void LevelManagerScript::HandleSucceededWave() {
     skippedCurrentWave = false;
 
     stage.ClearWave();
-    // The question may open a screen of its own, which waits for the won wave's work to be done.
-    controllers->run.CallNextFrame("HandleRateUs", {this, [this] { controllers->rateUsController->HandleRateUs(); }});
+    controllers->rateUsController->HandleRateUs();
     if (!wasBoss) topUI.UpdateWaveGroupsActiveness();
 }
 

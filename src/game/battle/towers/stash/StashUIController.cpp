@@ -29,20 +29,12 @@ void StashUIController::BuyTower() {
     if (stage.BuyTowerOverride()) return;
     if (stage.IsFirstStage() && controllers->tutorialController->CurrentTutorial() == TutorialStage::PLACEMENT3) return;
 
-    const bool stashFull = controllers->levelManager->towerBuying.Buy() == TowerBuying::Result::StashFull;
-    const bool firstWave = stage.Wave() == 0;
-    controllers->run.CallNextFrame("AnswerPress",
-                                   {this, [this, stashFull, firstWave] { AnswerPress(stashFull, firstWave); }});
-}
-
-void StashUIController::AnswerPress(bool stashFull, bool firstWave) {
-    if (!audioController()) return;
-    if (stashFull)
+    if (controllers->levelManager->towerBuying.Buy() == TowerBuying::Result::StashFull)
         audioController()->PlayNoStashSpotsSound();
     else
         audioController()->PlayTowerBuySound();
     controllers->hapticController->Feedback(gameSettings().hapticSettings->roulettePressed);
-    Analytics::LogGuide(firstWave ? "guide1" : "guide6");
+    Analytics::LogGuide(stage.Wave() == 0 ? "guide1" : "guide6");
 }
 
 void StashUIController::Announce(StringEvent& event, const BigValue& amount) {

@@ -29,7 +29,7 @@ public:
     void VisualizeFailedWave(Vec2 position) { onEnemyHitEnd.Invoke(position); }
     void HandleTowerDragState(bool dragging, bool full);
 
-    HUB_PARTS(economy, hapticController, levelManager, run, stageActive, tutorialController);
+    HUB_PARTS(economy, hapticController, levelManager, stageActive, tutorialController);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
@@ -58,8 +58,6 @@ private:
     void OnUpdate() override;
     // Hears every change of the island's money.
     void ShowMoneyChange(const BigValue& money, const BigValue& gained);
-    // The press's sound, buzz and funnel step, at the start of the frame after the purchase.
-    void AnswerPress(bool stashFull, bool firstWave);
     void Announce(StringEvent& event, const BigValue& amount);
 
     Ref<Animator> animator;
