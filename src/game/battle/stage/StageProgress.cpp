@@ -46,11 +46,7 @@ void StageScript::ClearWave() {
     ++State().waveTotal;
 
     HandleWaveRewards();
-    UpdateRewardWaves(true);
-    controllers->run.CallNextFrame("ShowWaveCleared", {this, &StageScript::ShowWaveCleared});
-}
-
-void StageScript::ShowWaveCleared() {
+    UpdateRewardWaves();
     controllers->inGameMenu->UpdateBoostIndicators();
 }
 
@@ -206,7 +202,7 @@ void StageScript::HandleStashLevelUnlocks(bool noAnimation) {
         if (TowerLocationScript* spot = spots->stashUnlock[i]; spot && !spot->isUnlocked) spot->Unlock(noAnimation);
 }
 
-void StageScript::UpdateRewardWaves(bool shownNextFrame) {
+void StageScript::UpdateRewardWaves() {
     const AchievementController& achievements = *controllers->achievements;
     const int wave = WaveAllZeroBased();
     const StageRewards rewards = Rewards();
@@ -216,13 +212,6 @@ void StageScript::UpdateRewardWaves(bool shownNextFrame) {
     nextBossWave = GetNextBossWave(wave);
     previousBossWave = GetPreviousBossWave();
 
-    if (shownNextFrame)
-        controllers->run.CallNextFrame("ShowStageGoal", {this, &StageScript::ShowStageGoal});
-    else
-        ShowStageGoal();
-}
-
-void StageScript::ShowStageGoal() {
     onStageGoalTypeChanged.Invoke(GetStageGoalType());
     onStageGoalWaveChanged.Invoke(GetStageGoalWave());
     onStageProgressChanged.Invoke(GetStageProgress());

@@ -295,12 +295,7 @@ private:
     bool IsGoalDue() const;
     // No goal lies past the last wave, until the invasions become endless.
     int WithinStage(int wave) const;
-    // Works out the next goal; the goal display hears of it at once, or with `shownNextFrame` at the start of the next
-    // frame, after the won wave's own work.
-    void UpdateRewardWaves(bool shownNextFrame = false);
-    void ShowStageGoal();
-    // The panels that read what a won wave changed, at the start of the next frame.
-    void ShowWaveCleared();
+    void UpdateRewardWaves();
     void HandleBossRewards(bool dropEndlessBoxes);
     void DelayProgress();
     const IslandSetup& Island() const;

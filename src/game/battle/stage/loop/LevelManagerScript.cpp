@@ -175,7 +175,8 @@ void LevelManagerScript::HandleSucceededWave() {
     const bool wasBoss = stage.IsBossWave();
 
     if (wasBoss) {
-        controllers->run.CallNextFrame("ShowBossDefeated", {this, &LevelManagerScript::ShowBossDefeated});
+        WaveUI().SucceededBossWave();
+        bossFX->OnBossDefeated();
         stage.CompleteRound();
         topUI.AnimateBarAndUpdateWaveGroups();
         if (stage.IsEventStage() && controllers->run.IsCohort({CohortType::StageTournament}))
@@ -188,11 +189,6 @@ void LevelManagerScript::HandleSucceededWave() {
     stage.ClearWave();
     controllers->rateUsController->HandleRateUs();
     if (!wasBoss) topUI.UpdateWaveGroupsActiveness();
-}
-
-void LevelManagerScript::ShowBossDefeated() {
-    WaveUI().SucceededBossWave();
-    bossFX->OnBossDefeated();
 }
 
 void LevelManagerScript::EndLostWave(Vec2 position) {

@@ -163,8 +163,6 @@ private:
     void StartNewWave();
     void HandleSkipRequest();
     void HandleSucceededWave();
-    // The boss's defeat as the player sees and hears it, at the start of the frame after the won wave.
-    void ShowBossDefeated();
     void HandleFailedWave();
     void EndLostWave(Vec2 position);
     bool IsKickstartDue() const;
