@@ -51,13 +51,27 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       removeRunDependency('islekeep.data');
     });
   });
+  // A later package that came but cannot be unpacked (a network's sign-in page in place of its list, a file cut
+  // short) is fetched again, as one that did not come.
+  function laterPackage(name) {
+    var attempt = 0;
+    var once = function () {
+      return fetchPackage(name).then(function (parts) {
+        unpack(parts[0], parts[1]);
+      }).catch(function (error) {
+        attempt += 1;
+        console.warn('Unpacking ' + name + ' again (' + (error && error.message || error) + ')');
+        return wait(Math.min(30, Math.pow(2, attempt))).then(once);
+      });
+    };
+    return once();
+  }
+
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {
-    fetchPackage('islekeep-effects.data').then(function (parts) {
-      unpack(parts[0], parts[1]);
-      return fetchPackage('islekeep-music.data');
-    }).then(function (parts) {
-      unpack(parts[0], parts[1]);
+    laterPackage('islekeep-effects.data').then(function () {
+      return laterPackage('islekeep-music.data');
+    }).then(function () {
       if (Module.registerWorker) Module.registerWorker();
     });
   });

@@ -336,18 +336,24 @@ async function onAPhone() {
 let page = null;
 
 // The effects and the music come after the first frame of play. While the server refuses them, the game plays on
-// regardless; the page asks again, and each package is unpacked once it has come.
+// regardless; the page asks again, and each package is unpacked once it has come. A list that comes as some other
+// page (a network's sign-in page, answered with 200) counts as not come: the package is fetched again, list and all.
 async function laterPackagesRefused() {
   rmSync(profile, {recursive: true, force: true});
   const browser = await launch();
   page = await open(browser, portrait(540, 960));
   const refusals = {'islekeep-effects.data': 3, 'islekeep-music.data': 1};
+  const signIns = {'islekeep-effects.data.json': 1};
+  // Each refusal is one more ask; a list taken for a sign-in page asks for its package's list and data once more.
+  const asks = {'islekeep-effects.data': 5, 'islekeep-effects.data.json': 2, 'islekeep-music.data': 2};
   const asked = {};
   await page.setRequestInterception(true);
   page.on('request', (request) => {
     const name = new URL(request.url()).pathname.replace(/^.*\//, '');
     asked[name] = (asked[name] || 0) + 1;
-    if (asked[name] <= (refusals[name] || 0)) request.respond({status: 503, body: 'busy'});
+    if (asked[name] <= (signIns[name] || 0))
+      request.respond({status: 200, contentType: 'text/html', body: '<html><body>Sign in to go on</body></html>'});
+    else if (asked[name] <= (refusals[name] || 0)) request.respond({status: 503, body: 'busy'});
     else request.continue();
   });
   expected = ['status of 503'];
@@ -365,8 +371,8 @@ async function laterPackagesRefused() {
     const now = await sounds();
     return now.effects > 10 && now.tracks > 0 && now;
   }, 60);
-  for (const [name, times] of Object.entries(refusals))
-    if (asked[name] !== times + 1) fail(`${name} was asked for ${asked[name]} times, not ${times + 1}`);
+  for (const [name, times] of Object.entries(asks))
+    if (asked[name] !== times) fail(`${name} was asked for ${asked[name]} times, not ${times}`);
   figures.laterSounds = arrived;
   await buy(page);
   expected = [];
