@@ -92,9 +92,12 @@ bool IsPlain(Kind kind) {
 }  // namespace
 
 std::size_t ValueReader::Places::Home(const void* address, const Type* type) const {
-    auto key = reinterpret_cast<std::uintptr_t>(address) ^ (reinterpret_cast<std::uintptr_t>(type) >> 4);
+    // In 64 bits whatever a pointer's width, and the top half taken, so that a table of any size that a build
+    // reaches spreads its keys over all its slots, in a page as on the desktop.
+    std::uint64_t key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(address)) ^
+                        (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type)) >> 4);
     key *= 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(key >> 20) & (slots.size() - 1);
+    return static_cast<std::size_t>(key >> 32) & (slots.size() - 1);
 }
 
 void ValueReader::Places::Grow() {
