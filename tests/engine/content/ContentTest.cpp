@@ -92,10 +92,12 @@ Larder:
     EXPECT_EQ(house->fruit, "fig");
     EXPECT_EQ(house->label, "label");
     ASSERT_EQ(larder->jams.size(), 2u);
-    EXPECT_EQ(typeid(*larder->jams[0]), typeid(Jam));
-    EXPECT_EQ(larder->jams[0]->fruit, "plum");
-    EXPECT_EQ(typeid(*larder->jams[1]), typeid(HouseJam));
-    EXPECT_EQ(larder->jams[1]->grams, 2);
+    const Jam& plain = *larder->jams[0];
+    const Jam& bought = *larder->jams[1];
+    EXPECT_EQ(typeid(plain), typeid(Jam));
+    EXPECT_EQ(plain.fruit, "plum");
+    EXPECT_EQ(typeid(bought), typeid(HouseJam));
+    EXPECT_EQ(bought.grams, 2);
 }
 
 TEST_F(ContentTest, ExtendingOverridesAddsAndRemoves) {
