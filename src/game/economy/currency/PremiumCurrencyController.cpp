@@ -2,14 +2,27 @@
 
 #include <charconv>
 #include "game/base/BaseGameController.h"
+#include "game/base/identity/CardID.h"
+#include "game/base/identity/LootBoxType.h"
 #include "game/base/persistence/ISaveController.h"
+#include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/cards/collection/CardController.h"
 #include "game/economy/Economy.h"
 #include "game/economy/PublisherEvent.h"
+#include "game/economy/currency/AddCardCurrencyResult.h"
+#include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/WholeAmount.h"
+#include "game/economy/offers/IAPSettings.h"
+#include "game/economy/shop/DailyDealShopSection.h"
+#include "game/economy/shop/UI_Shop.h"
+#include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/services/ads/IAdController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialGates.h"
+#include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 
@@ -159,6 +172,148 @@ bool PremiumCurrencyController::SpendPremiumCurrency(const BigValue& amount, Res
     if (!TrySpend(amount)) return false;
     report("success");
     return true;
+}
+
+// The daily deal.
+
+void PremiumCurrencyController::UpdateDailyDeal() {
+    const DateTime now = BaseGameController::CurrentTime();
+    // A deal that starts in the future was drawn under a clock that has since gone back.
+    if (state->dailyDealStartTimestamp > now) state->dailyDealStartTimestamp = now;
+    if (now >= GetDailyDealEndTime()) GenerateNewDailyDeal();
+}
+
+void PremiumCurrencyController::GenerateNewDailyDeal() {
+    const DailyDealSettings& settings = gameSettings().iapSettings->dailyDealSettings;
+    if (settings.offers.empty()) return;
+
+    // The deal's draws fall back to money, and the collection keeps that fallback.
+    controllers->cardController->SetFallbackCards(CardID::C_Money, CardID::C_Money, CardID::C_Money);
+    std::vector<DailyDealInfo> deal = DrawDailyDeal(settings, controllers->cardController->Draw());
+
+    state.value().dailyDealInfo = std::move(deal);
+    state->seenNewDailyDeal = false;
+    state->dailyDealStartTimestamp = BaseGameController::CurrentTime();
+    ++state->dailyDealRefreshCounter;
+    SetDirty();
+    UpdateDailyDealUI(true);
+}
+
+int PremiumCurrencyController::GetDailyDealPrice(CardRarity rarity) const {
+    return gameSettings().iapSettings->dailyDealSettings.prices.PriceOf(rarity);
+}
+
+TimeSpan PremiumCurrencyController::GetDailyDealDuration() const {
+    return TimeSpan::FromHours(gameSettings().iapSettings->dailyDealSettings.refreshTime);
+}
+
+DateTime PremiumCurrencyController::GetDailyDealEndTime() const {
+    return state.value().dailyDealStartTimestamp + GetDailyDealDuration();
+}
+
+std::string PremiumCurrencyController::GetDailyDealCountdownTime() const {
+    const TimeSpan left = GetDailyDealEndTime() - BaseGameController::CurrentTime();
+    return TimeFormatter::FloatToCountdown(static_cast<float>(left.TotalSeconds()));
+}
+
+std::string PremiumCurrencyController::GetDailyDealCountdownTimeCompact() const {
+    return TimeFormatter::Format(GetDailyDealEndTime() - BaseGameController::CurrentTime());
+}
+
+const DailyDealInfo& PremiumCurrencyController::GetDailyDeal(int index) const {
+    return state.value().dailyDealInfo.value().at(index);
+}
+
+DailyDealPurchaseResult PremiumCurrencyController::TryPurchaseDailyDeal(int index) {
+    auto& deal = state.value().dailyDealInfo;
+    if (!deal || index < 0 || index >= std::ssize(*deal)) return DailyDealPurchaseResult::Unavailable;
+    DailyDealInfo& entry = (*deal)[index];
+    if (entry.purchased || !entry.card) return DailyDealPurchaseResult::Unavailable;
+
+    const std::string key = fmt::format("Daily_Deal_{}", EnumName(GetCardRarity(entry.card->dropResult.id)));
+    // Counts attempts, not sales.
+    saveGame().IncrementCounter(key);
+    if (!controllers->mediumCurrency->SpendCurrency(entry.price, MediumCurrencySink::DailyDeal, key))
+        return DailyDealPurchaseResult::CantAfford;
+
+    entry.purchased = true;
+    SetDirty();
+    // The amount comes from the save.
+    constexpr int kMostCopies = 10000;
+    const int copies = std::clamp(entry.card->amount, 0, kMostCopies);
+    controllers->cardController->AddCards(std::vector(copies, entry.card->dropResult));
+    UpdateDailyDealUI(false);
+    return DailyDealPurchaseResult::Success;
+}
+
+void PremiumCurrencyController::UpdateDailyDealUI(bool newDailyDeal) {
+    const Ref<UI_Shop> shop = controllers->infoBox->shopUI();
+    if (!state || !state->dailyDealInfo || !shop || !shop->IsVisible()) return;
+
+    if (state->dailyDealRefreshCounter == 1 &&
+        StageScript::GetStageNumber(controllers->playerController->CurrentStage()) > 1) {
+        state->dailyDealRefreshCounter = 2;
+        SetDirty();
+    }
+    const bool isUnseen = !std::exchange(state->seenNewDailyDeal, true);
+    if (isUnseen) SetDirty();
+    shop->shopSectionDailyDeal->UpdateDailyDeals(*state->dailyDealInfo, isUnseen, newDailyDeal,
+                                                 state->dailyDealRefreshCounter);
+}
+
+// The gift chest's timer.
+
+// The wait grows in equal steps with every gift chest opened, from the shortest interval to the longest.
+void PremiumCurrencyController::CalculateNextGiftTime() {
+    // A chest taken in the future was taken under a clock that has since gone back; the wait starts now instead,
+    // so that it is never longer than its length.
+    if (const DateTime now = BaseGameController::CurrentTime(); state.value().lastGiftLootboxReceived > now) {
+        state->lastGiftLootboxReceived = now;
+        SetDirty();
+    }
+    const MinMaxInt& minutes = gameSettings().intervalTimerGift;
+    float share = 1;
+    if (minutes.min > 0 && minutes.max > 0) {
+        const float steps = static_cast<float>(minutes.max) / static_cast<float>(minutes.min);
+        share = std::min(static_cast<float>(controllers->playerController->GiftBoxedOpened()), steps) / steps;
+    }
+    nextGiftLootbox = state.value().lastGiftLootboxReceived.AddMinutes(minutes.Lerp(share));
+}
+
+bool PremiumCurrencyController::CanReceiveGiftLootbox() const {
+    return state && BaseGameController::CurrentTime() > nextGiftLootbox;
+}
+
+bool PremiumCurrencyController::CanRVforGiftLootbox() const {
+    return state && state->canRVGift && !adController().IsWaitingForAd();
+}
+
+GiftLootboxState PremiumCurrencyController::GetGiftLootboxState() const {
+    if (CanReceiveGiftLootbox()) return GiftLootboxState::Free;
+    return CanRVforGiftLootbox() ? GiftLootboxState::RV : GiftLootboxState::Unavailable;
+}
+
+std::string PremiumCurrencyController::GetGiftCountdownTime() const {
+    return TimeFormatter::FloatToCountdown(
+        static_cast<float>((nextGiftLootbox - BaseGameController::CurrentTime()).TotalSeconds()));
+}
+
+bool PremiumCurrencyController::ReceiveGiftLootbox() {
+    if (!CanReceiveGiftLootbox()) return false;
+    controllers->playerController->AddLootboxTimed(LootBoxType::Gift);
+    state->lastGiftLootboxReceived = BaseGameController::CurrentTime();
+    state->canRVGift = true;
+    SetDirty();
+    CalculateNextGiftTime();
+    Analytics::LogLootbox(LootBoxType::Gift, true);
+    return true;
+}
+
+void PremiumCurrencyController::ReceiveRVLootbox() {
+    if (!state.value().canRVGift) return;
+    controllers->playerController->AddLootbox(LootBoxType::Gift);
+    state->canRVGift = false;
+    SetDirty();
 }
 
 }  // namespace game
