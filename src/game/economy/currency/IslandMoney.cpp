@@ -29,7 +29,8 @@ void IslandMoney::Earn(const BigValue& amount) {
 }
 
 bool IslandMoney::Spend(const BigValue& amount) {
-    if (!Debit(amount, false)) return false;
+    BigValue price = amount;
+    if (!hub.stageActive->State().SpendMoney(price, false)) return false;
     hub.globalMoneyController->SubtractStageMoney(amount);
     return true;
 }

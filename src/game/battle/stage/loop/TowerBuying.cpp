@@ -76,7 +76,7 @@ void TowerBuying::Place(const std::shared_ptr<TowerCardState>& card, TowerLocati
     const auto& hub = level.controllers;
     StageScript& stage = *hub->stageActive;
     level.towers->Spawn(spot, card, stage.LevelRoulette(), level.countTowersBought, false);
-    hub->autoMerging->OnTowerChanges();
+    hub->autoMerging->StartAutoMerging();
     BaseGameController::preferences().SetInt(kTowersBought, ++level.countTowersBought);
     stage.SaveTowerSetup();
     if (!keepPromise) stage.SetNextTower(TowerType::NONE);

@@ -78,7 +78,7 @@ void TowerSpotController::LoadTowerSetup(bool placeInitialTowers, bool tryToLoad
     } else {
         HandleLoadingOldData(tryToLoadOldData, placeInitialTowers);
     }
-    controllers->autoMerging->OnTowerChanges();
+    controllers->autoMerging->StartAutoMerging();
 }
 
 void TowerSpotController::HandleLoadingOldData(bool tryToLoadOldData, bool placeInitialTowers) {
