@@ -74,6 +74,7 @@ void StashUIController::ShowMoneyGained(const BigValue& amount) {
 }
 
 void StashUIController::OnUpdate() {
+    ShowChangedMoney();
     std::size_t arrived = 0;
     for (; arrived < coming.size() && coming[arrived].at <= Time::Now(); ++arrived) {
         Announce(onMoneyChange, coming[arrived].money);
@@ -82,8 +83,9 @@ void StashUIController::OnUpdate() {
     coming.erase(coming.begin(), coming.begin() + static_cast<std::ptrdiff_t>(arrived));
 }
 
-// After every update of the frame, so that a spend anywhere in it shows in the frame that is drawn.
-void StashUIController::OnLateUpdate() {
+// Before the coins due this frame land, so that a spend made earlier in the frame takes their place as it did when
+// it was made, and after every update, so that a spend anywhere in the frame shows in the frame that is drawn.
+void StashUIController::ShowChangedMoney() {
     if (!heardMoney || !controllers->stageActive) return;
     const BigValue& money = controllers->economy->islandMoney.Amount();
     if (!(money == *heardMoney)) UpdateMoney(money);

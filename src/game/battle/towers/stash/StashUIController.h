@@ -12,7 +12,7 @@ class StashUIController : public GameBehaviour {
 public:
     void BuyTower();
 
-    // The panel also reads the island's money once a frame, before it is drawn, and shows it when it has changed.
+    // The panel also reads the island's money in every frame before it is drawn, and shows it when it has changed.
     void UpdateMoney(const BigValue& money);
     void ShowMoneyGained(const BigValue& amount);
     // Gains announced meanwhile reach the counter this many seconds later, with the coins that fly to it. Any other
@@ -57,7 +57,9 @@ private:
     };
 
     void OnUpdate() override;
-    void OnLateUpdate() override;
+    void OnLateUpdate() override { ShowChangedMoney(); }
+    // The island's money, when it is not what the counter was last given.
+    void ShowChangedMoney();
     // Hears every gain of the island's money.
     void ShowMoneyGain(const BigValue& money, const BigValue& gained);
     void Announce(StringEvent& event, const BigValue& amount);
