@@ -166,7 +166,7 @@ void TowerBase::Despawn() {
     if (parent && parent->CurrentTower == this) parent->CurrentTower = nullptr;
     controllers->towers->Despawn(*this);
     controllers->stageActive->SaveTowerSetup();
-    if (merged) controllers->autoMerging->OnTowerChanges();
+    if (merged) controllers->autoMerging->StartAutoMerging();
     SetCard(nullptr);
 }
 

@@ -24,8 +24,8 @@ public:
     bool SpendGlobalMoney(const BigValue& amount);
     std::vector<IslandSetup> CreatePriorityList() const;
 
-    void AddStageMoney(const BigValue& amount) { globalMoneyCache = globalMoneyCache + amount; }
-    void SubtractStageMoney(const BigValue& amount) { globalMoneyCache = globalMoneyCache - amount; }
+    void AddStageMoney(const BigValue& amount) { globalMoneyCache += amount; }
+    void SubtractStageMoney(const BigValue& amount) { globalMoneyCache -= amount; }
     void SetDirty() { needsRecalculation = true; }
 
 private:

@@ -29,7 +29,8 @@ void IslandMoney::Earn(const BigValue& amount) {
 }
 
 bool IslandMoney::Spend(const BigValue& amount) {
-    if (!Debit(amount, false)) return false;
+    BigValue price = amount;
+    if (!hub.stageActive->State().SpendMoney(price, false)) return false;
     hub.globalMoneyController->SubtractStageMoney(amount);
     return true;
 }
@@ -37,15 +38,12 @@ bool IslandMoney::Spend(const BigValue& amount) {
 bool IslandMoney::Credit(const BigValue& amount) {
     StageState& record = hub.stageActive->State();
     if (!record.EarnMoney(amount)) return false;
-    onChange.Invoke(record.money, amount);
+    onGain.Invoke(record.money, amount);
     return true;
 }
 
 bool IslandMoney::Debit(BigValue amount, bool crowdFunding) {
-    StageState& record = hub.stageActive->State();
-    if (!record.SpendMoney(amount, crowdFunding)) return false;
-    onChange.Invoke(record.money, BigValue());
-    return true;
+    return hub.stageActive->State().SpendMoney(amount, crowdFunding);
 }
 
 }  // namespace game

@@ -18,14 +18,17 @@ namespace game {
 
 bool TowerBuying::CanBuy() const {
     const StageScript& stage = *level.controllers->stageActive;
-    return !stage.spots->IsStashFull() && level.controllers->economy->islandMoney.CanAfford(stage.GetRoulettePrice());
+    return !stage.spots->GetAvailableStashSpots().empty() &&
+           level.controllers->economy->islandMoney.CanAfford(stage.GetRoulettePrice());
 }
 
 TowerBuying::Result TowerBuying::Buy() {
     const auto& hub = level.controllers;
     StageScript& stage = *hub->stageActive;
     IslandMoney& money = hub->economy->islandMoney;
-    const bool isFull = stage.spots->IsStashFull();
+    // The free spots are looked up once: they tell whether the stash is full and where the tower may land.
+    const StageScript::Spots free = stage.spots->GetAvailableStashSpots();
+    const bool isFull = free.empty();
     const BigValue price = stage.GetRoulettePrice();
     if (!money.CanAfford(price)) return isFull ? Result::StashFull : Result::Refused;
 
@@ -37,7 +40,7 @@ TowerBuying::Result TowerBuying::Buy() {
         stage.stashBorder->VisualizeStashFull();
         result = Result::StashFull;
     } else if (card) {
-        const Ref<TowerLocationScript> spot = stage.GetRandomSpawnLocation();
+        const Ref<TowerLocationScript> spot = stage.GetRandomSpawnLocation(free);
         if (spot && money.Spend(price)) {
             Place(card, *spot, false);
             result = Result::Bought;
@@ -73,7 +76,7 @@ void TowerBuying::Place(const std::shared_ptr<TowerCardState>& card, TowerLocati
     const auto& hub = level.controllers;
     StageScript& stage = *hub->stageActive;
     level.towers->Spawn(spot, card, stage.LevelRoulette(), level.countTowersBought, false);
-    hub->autoMerging->OnTowerChanges();
+    hub->autoMerging->StartAutoMerging();
     BaseGameController::preferences().SetInt(kTowersBought, ++level.countTowersBought);
     stage.SaveTowerSetup();
     if (!keepPromise) stage.SetNextTower(TowerType::NONE);

@@ -18,7 +18,7 @@ public:
     bool NeverAutoMerged() const;
     std::string GetAutoMergeTimeString() const;
     void AddAutoMergeTime(TimeSpan add, bool fromRV);
-    // Runs on the hub, so that it stops with the scene.
+    // Runs on the hub, so that it stops with the scene; a change of the towers starts it as well.
     void StartAutoMerging();
     void OnTowerChanges() { StartAutoMerging(); }
 
