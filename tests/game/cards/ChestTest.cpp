@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/cards/CardsTest.h"
@@ -156,8 +157,10 @@ TEST_F(Lootbox, AnExtraCardWithTooFewGemsSaysSoAndGrantsNothing) {
     Queue("Intermediate_Box");
     TapThroughReveal();
     const LootBoxResult roll = *Player().OpeningResult();
-    // Grey, and still saying why when pressed.
+    // Grey, and still saying why when pressed; the reroll's price is in the colour of one out of reach.
     EXPECT_FALSE(playtest::Sight::Find("ExtraBeside")->GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(Find<LootboxOpeningScript>()->GetObject().Find("Reroll")->Find("Label")->GetComponent<Text>()->color,
+              engine::ParseColor("#ff9a9e"));
     Play("tap ExtraBeside\nexpect \"Not enough gems.\"\nwait 0.5");
     EXPECT_TRUE(simulation.LogHolds("sfx_no_stash_spots"));
     EXPECT_EQ(Gems(), 3);

@@ -9,9 +9,11 @@ namespace game {
 // statistics, ally boons or an item's payout. Definitions are shared and never change in play.
 class CardSetup {
 public:
+    CardSetup() = default;
     virtual ~CardSetup() = default;
 
-    virtual CardType GetCardType() const { return CardType::NONE; }
+    // Fixed by the kind of definition: a tower's, an ally's or an item's.
+    CardType GetCardType() const { return cardType; }
     virtual ItemType GetItemType() const { return ItemType::None; }
     CardID ID() const { return cardID; }
     CardRarity Rarity() const;
@@ -38,6 +40,12 @@ public:
     Sprite cardVisual;
     // Borrows the name and description of another card.
     CardID overrideNameWith = kNoCard;
+
+protected:
+    explicit CardSetup(CardType type) : cardType(type) {}
+
+private:
+    CardType cardType = CardType::NONE;
 };
 
 }  // namespace game

@@ -11,7 +11,8 @@ struct CardDraw;
 // A card that pays a currency instead of joining the collection. Each subclass has its own way to the amount.
 class ItemCardSetup : public CardSetup {
 public:
-    CardType GetCardType() const override { return CardType::ITEM; }
+    ItemCardSetup() : CardSetup(CardType::ITEM) {}
+
     ItemType GetItemType() const override { return itemType; }
     virtual ItemAction action() const { return ItemAction::None; }
     virtual BigValue GetCardValue(const CardDraw&) const { return {}; }

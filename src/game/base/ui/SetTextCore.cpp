@@ -60,8 +60,9 @@ void SetTextCore::SetTextFormat(const FormatArgument& value) {
         DevLog::LogError(this, "[UI] {0} has the faulty format \"{1}\"", GetObject().Path(), stringFormat);
 }
 
-void SetTextCore::SetTextNoFormat(const std::string&) {
+void SetTextCore::SetTextNoFormat(const std::string& text) {
     if (showOnSet && !IsActiveSelf()) Show();
+    Present(text);
 }
 
 void SetTextCore::ValidateStringFormat() {
@@ -77,13 +78,11 @@ Text& SetTextStyled::Target() {
     return NearestText(*this, textMesh);
 }
 
-void SetTextStyled::SetTextNoFormat(const std::string& text) {
-    SetTextCore::SetTextNoFormat(text);
+void SetTextStyled::Present(const std::string& text) {
     Target().SetText(text);
 }
 
-void SetTextEvent::SetTextNoFormat(const std::string& text) {
-    SetTextCore::SetTextNoFormat(text);
+void SetTextEvent::Present(const std::string& text) {
     onTextChange.Invoke(text);
 }
 
@@ -91,8 +90,7 @@ Text& SetTextLocalized::Target() {
     return NearestText(*this, localize);
 }
 
-void SetTextLocalized::SetTextNoFormat(const std::string& text) {
-    SetTextCore::SetTextNoFormat(text);
+void SetTextLocalized::Present(const std::string& text) {
     parameter1 = text;
     Target().SetParameter(kParameterName, parameter1);
 }

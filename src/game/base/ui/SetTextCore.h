@@ -26,7 +26,8 @@ public:
         Write(number);
     }
     virtual void SetTextFormat(const FormatArgument& value);
-    virtual void SetTextNoFormat(const std::string& text);
+    // The text as it stands, without the format; it shows the setter when `showOnSet` says so.
+    void SetTextNoFormat(const std::string& text);
     // Turns "[value]" into "{0}".
     virtual void ValidateStringFormat();
     virtual void SetColor(Color color) = 0;
@@ -47,6 +48,8 @@ public:
     Event<> onUpdateLocalization;
 
 protected:
+    // Puts the text where this kind of setter shows it.
+    virtual void Present(const std::string& text) = 0;
     // Appends to `out`; false when the format is faulty.
     virtual bool FormatValue(std::string& out, const FormatArgument& value) const;
 

@@ -8,7 +8,6 @@ namespace game {
 // A text setter that passes the text and the colour on as events, so that one value can feed several labels.
 class SetTextEvent : public SetTextCore {
 public:
-    void SetTextNoFormat(const std::string& text) override;
     void SetColor(Color color) override { onColorChange.Invoke(color); }
 
     static void Describe(auto& d) {
@@ -18,6 +17,9 @@ public:
 
     Event<std::string> onTextChange;
     Event<Color> onColorChange;
+
+protected:
+    void Present(const std::string& text) override;
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@ namespace game {
 // language changes. It drives the nearest Text at or below its object, unless content names another.
 class SetTextLocalized : public SetTextCore {
 public:
-    void SetTextNoFormat(const std::string& text) override;
     void ValidateStringFormat() override {}
     void SetColor(Color color) override { onColor.Invoke(color); }
     // A term without a translation changes nothing.
@@ -27,6 +26,7 @@ public:
     Event<Color> onColor;
 
 protected:
+    void Present(const std::string& text) override;
     bool FormatValue(std::string& out, const FormatArgument& value) const override { return value.AppendTo(out); }
 
 private:

@@ -9,7 +9,6 @@ namespace game {
 // content names another.
 class SetTextStyled : public SetTextCore {
 public:
-    void SetTextNoFormat(const std::string& text) override;
     void SetColor(Color color) override { Target().color = color; }
     Text& Target();
 
@@ -19,6 +18,9 @@ public:
     }
 
     Ref<Text> textMesh;
+
+protected:
+    void Present(const std::string& text) override;
 };
 
 }  // namespace game

@@ -19,7 +19,8 @@ public:
         Color typeText;
     };
 
-    CardType GetCardType() const override { return CardType::ALLY; }
+    AllySetup() : CardSetup(CardType::ALLY) {}
+
     // The translated name of the ally's tower family.
     std::string Type() const { return Translate(EnumName(type)); }
 

@@ -49,8 +49,8 @@ void LootboxOpeningScript::OpenPage() {
     if (!PrepReveal()) return;
 
     SetRarity(chestToOpen->boxType);
-    UpdateGemCounter();
-    UpdateRerollAffordability();
+    // What the gems afford is the overview's to work out, when it shows.
+    ShowGems();
     InfoPopup::OpenPage();
     // The tap that bought the chest must not also open it.
     isVisible = false;

@@ -49,7 +49,6 @@ void LootboxOpeningScript::ShowOverview() {
         CallAfter(claimButtonRVDelay, &LootboxOpeningScript::EnableClaimButton);
     }
     animator->SetTrigger(kOverviewTrigger);
-    UpdateGemCounter();
 }
 
 Vec2 LootboxOpeningScript::CrowdedScale() const {
@@ -130,8 +129,12 @@ void LootboxOpeningScript::UpdateButtonStates() {
         unused->Invoke(false);
 }
 
-void LootboxOpeningScript::UpdateGemCounter() {
+void LootboxOpeningScript::ShowGems() {
     setGemsAmount->SetText(controllers->premium->PremiumValueString());
+}
+
+void LootboxOpeningScript::UpdateGemCounter() {
+    ShowGems();
     onExtraDropsAffordable.Invoke(controllers->premium->CanAffordPremium(kExtraDropsPrice));
 }
 

@@ -134,7 +134,7 @@ void CardController::RetryAnalyticsRecount() {
 }
 
 const CardLevelUpRequirement* CardController::GetCardLevelUpRequirement(const CardSetup& definition, int level) const {
-    return controllers->gameSettings->GetCardLevelUpRequirement(definition, level);
+    return controllers->gameSettings->CardLevels().GetRequirement(definition, level);
 }
 
 bool CardController::CanAffordLevelUp(const BigValue& price) const {

@@ -25,7 +25,8 @@ struct Attacher {
 // The definition of a tower card: how its towers look, what they aim at, what they fire and how hard.
 class TowerSetup : public CardSetup {
 public:
-    CardType GetCardType() const override { return CardType::TOWER; }
+    TowerSetup() : CardSetup(CardType::TOWER) {}
+
     const TowerStatistics& GetStats() const { return stats; }
 
     bool AllowedToTarget(TowerType creepResistance) const;

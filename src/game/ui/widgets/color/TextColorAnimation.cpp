@@ -23,8 +23,8 @@ void TextColorAnimation::Restart() {
     Show();
 }
 
-void TextColorAnimation::SetTextNoFormat(const std::string& text) {
-    SetTextEvent::SetTextNoFormat(text);
+void TextColorAnimation::Present(const std::string& text) {
+    SetTextEvent::Present(text);
     animation.Stop();
     animation = StartTask(Fade());
 }

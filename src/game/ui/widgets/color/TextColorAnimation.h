@@ -8,7 +8,6 @@ namespace game {
 // A text setter whose every new text runs through a gradient of colours, usually to fade away.
 class TextColorAnimation : public SetTextEvent {
 public:
-    void SetTextNoFormat(const std::string& text) override;
     // Makes the text transparent.
     void HideNow();
     void Restart();
@@ -22,6 +21,7 @@ public:
     Event<> whenDone;
 
 protected:
+    void Present(const std::string& text) override;
     void OnCreate() override;
     void OnDisable() override;
 
