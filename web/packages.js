@@ -1,7 +1,8 @@
-// The game's files come in three packages, each a file of the files' bytes one after another and a list of where
+// The game's files come in four packages, each a file of the files' bytes one after another and a list of where
 // each one lies. islekeep.data holds what the first frame of play needs, and the game starts once it is unpacked;
-// islekeep-effects.data and then islekeep-music.data are fetched after that, one after the other, while the game
-// plays, and the game takes its effects and tracks up as they come.
+// islekeep-art.data (the other pictures, whose sizes the first package lists), islekeep-effects.data and then
+// islekeep-music.data are fetched after that, one after the other, while the game plays, and the game takes its
+// pictures, effects and tracks up as they come.
 // The page starts the first download itself (Module.firstPackage), with its bar; a download that fails is tried
 // again, later and later, for as long as the page is open, and the game plays on without what has not come.
 var Module = typeof Module !== 'undefined' ? Module : {};
@@ -29,16 +30,43 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     return Promise.all([persistently(name + '.json'), persistently(name)]);
   }
 
-  // Writes each file of a package where the game looks for it.
-  function unpack(listing, bytes) {
+  // Writes each file of a package where the game looks for it. The first package is written at once, before the game
+  // starts. A later one is written while the game plays, a few milliseconds at a time between its frames (a package
+  // of pictures is hundreds of files, a third of a second's work on a slow phone), and each file beside its place and
+  // then renamed, so that the game never reads half a file. Gives a promise of the files' being written.
+  var sliceMs = 4;
+  function unpack(listing, bytes, whilePlaying) {
     var files = JSON.parse(new TextDecoder().decode(listing)).files;
     var data = new Uint8Array(bytes);
-    files.forEach(function (file) {
+    var folders = {};
+    var next = 0;
+    var write = function (file) {
       var name = file.filename;
-      FS.mkdirTree(name.slice(0, name.lastIndexOf('/')) || '/');
-      // Written beside and then renamed, so that the game never reads half a file.
+      var folder = name.slice(0, name.lastIndexOf('/')) || '/';
+      if (!folders[folder]) {
+        FS.mkdirTree(folder);
+        folders[folder] = true;
+      }
+      if (!whilePlaying) return FS.writeFile(name, data.subarray(file.start, file.end));
       FS.writeFile(name + '.part', data.subarray(file.start, file.end));
       FS.rename(name + '.part', name);
+    };
+    if (!whilePlaying) {
+      files.forEach(write);
+      return Promise.resolve();
+    }
+    return new Promise(function (resolve, reject) {
+      var some = function () {
+        try {
+          var start = performance.now();
+          while (next < files.length && performance.now() - start < sliceMs) write(files[next++]);
+        } catch (error) {
+          return reject(error);
+        }
+        if (next < files.length) setTimeout(some, 0);
+        else resolve();
+      };
+      some();
     });
   }
 
@@ -57,7 +85,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     var attempt = 0;
     var once = function () {
       return fetchPackage(name).then(function (parts) {
-        unpack(parts[0], parts[1]);
+        return unpack(parts[0], parts[1], true);
       }).catch(function (error) {
         attempt += 1;
         console.warn('Unpacking ' + name + ' again (' + (error && error.message || error) + ')');
@@ -69,7 +97,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {
-    laterPackage('islekeep-effects.data').then(function () {
+    laterPackage('islekeep-art.data').then(function () {
+      return laterPackage('islekeep-effects.data');
+    }).then(function () {
       return laterPackage('islekeep-music.data');
     }).then(function () {
       if (Module.registerWorker) Module.registerWorker();

@@ -335,9 +335,10 @@ async function onAPhone() {
 
 let page = null;
 
-// The effects and the music come after the first frame of play. While the server refuses them, the game plays on
-// regardless; the page asks again, and each package is unpacked once it has come. A list that comes as some other
-// page (a network's sign-in page, answered with 200) counts as not come: the package is fetched again, list and all.
+// The later pictures, the effects and the music come after the first frame of play. While the server refuses them,
+// the game plays on regardless, a picture not yet here drawn as nothing and then as itself; the page asks again, and
+// each package is unpacked once it has come. A list that comes as some other page (a network's sign-in page,
+// answered with 200) counts as not come: the package is fetched again, list and all.
 async function laterPackagesRefused() {
   rmSync(profile, {recursive: true, force: true});
   const browser = await launch();
@@ -345,21 +346,55 @@ async function laterPackagesRefused() {
   const refusals = {'islekeep-effects.data': 3, 'islekeep-music.data': 1};
   const signIns = {'islekeep-effects.data.json': 1};
   // Each refusal is one more ask; a list taken for a sign-in page asks for its package's list and data once more.
-  const asks = {'islekeep-effects.data': 5, 'islekeep-effects.data.json': 2, 'islekeep-music.data': 2};
+  const asks = {'islekeep-art.data.json': 1, 'islekeep-effects.data': 5, 'islekeep-effects.data.json': 2,
+                'islekeep-music.data': 2};
+  // The later pictures are refused at least twice, and until a tower has been bought.
+  let bought = false;
+  let artRefused = 0;
+  let beforeArt = null;
+  const turrets = '/content/art/towers/turrets';
+  const pictures = () => page.evaluate((turrets) => ({
+    here: FS.analyzePath(turrets).exists ? FS.readdir(turrets).length - 2 : 0,
+    turretsRead: (Module.picturesRead || []).filter((name) => name.startsWith(turrets + '/')).length,
+    failed: (Module.islekeepRasteriser || {}).failed || 0}), turrets);
   const asked = {};
   await page.setRequestInterception(true);
-  page.on('request', (request) => {
+  page.on('request', async (request) => {
     const name = new URL(request.url()).pathname.replace(/^.*\//, '');
     asked[name] = (asked[name] || 0) + 1;
-    if (asked[name] <= (signIns[name] || 0))
+    if (name === 'islekeep-art.data' && (artRefused < 2 || !bought)) {
+      ++artRefused;
+      request.respond({status: 503, body: 'busy'});
+    } else if (name === 'islekeep-art.data') {
+      beforeArt = beforeArt || await pictures();
+      request.continue();
+    } else if (name === 'service-worker.js') {
+      // The worker would answer the later asks from what it keeps, unseen here.
+      request.respond({status: 404, body: 'not here'});
+    } else if (asked[name] <= (signIns[name] || 0)) {
       request.respond({status: 200, contentType: 'text/html', body: '<html><body>Sign in to go on</body></html>'});
-    else if (asked[name] <= (refusals[name] || 0)) request.respond({status: 503, body: 'busy'});
-    else request.continue();
+    } else if (asked[name] <= (refusals[name] || 0)) {
+      request.respond({status: 503, body: 'busy'});
+    } else {
+      request.continue();
+    }
   });
-  expected = ['status of 503'];
+  expected = ['status of 503', 'status of 404'];
   await page.goto(url, {waitUntil: 'load'});
   await firstFrameOfPlay(page);
+  // The pictures that the page rasterises from now on.
+  await page.evaluate(() => {
+    Module.picturesRead = [];
+    const read = FS.readFile;
+    FS.readFile = function (name) {
+      if (/^\/content\/art\//.test(name)) Module.picturesRead.push(name);
+      return read.apply(this, arguments);
+    };
+  });
+  // A bought tower's turret is among the later pictures, and shows as nothing while they are refused.
   await buy(page);
+  await pause(0.5);
+  bought = true;
   const sounds = () => page.evaluate(() => {
     const names = FS.analyzePath('/sounds').exists ? FS.readdir('/sounds') : [];
     return {effects: names.filter((name) => /\.ogg$/.test(name) && !name.startsWith('music_')).length,
@@ -370,9 +405,19 @@ async function laterPackagesRefused() {
   const arrived = await until('the effects and the music after the server refused them', async () => {
     const now = await sounds();
     return now.effects > 10 && now.tracks > 0 && now;
-  }, 60);
+  }, 90);
+  if (!beforeArt || beforeArt.here > 0 || beforeArt.turretsRead > 0 || beforeArt.failed > 0)
+    fail(`${JSON.stringify(beforeArt)}: later pictures were there, or asked for, before their package came`);
+  // The tower's turret, drawn as nothing while its picture was on its way, is drawn once it has come.
+  figures.laterPictures = await until('the bought tower\'s turret once the later pictures came', async () => {
+    const now = await pictures();
+    return now.here > 10 && now.turretsRead > 0 && now;
+  }, 10);
+  if (figures.laterPictures.failed > 0) fail(`${figures.laterPictures.failed} pictures could not be drawn`);
+  asks['islekeep-art.data'] = artRefused + 1;
   for (const [name, times] of Object.entries(asks))
     if (asked[name] !== times) fail(`${name} was asked for ${asked[name]} times, not ${times}`);
+  figures.laterArtRefusals = artRefused;
   figures.laterSounds = arrived;
   await buy(page);
   expected = [];

@@ -1,6 +1,7 @@
 #include "engine/content/ContentLibrary.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/Engine.h"
 #include "engine/EngineSettings.h"
@@ -130,9 +131,27 @@ const SpriteInfo* ContentLibrary::FindSprite(std::string_view name) {
     auto found = sprites.find(name);
     if (found == sprites.end()) {
         const std::string file = fmt::format("{}/art/{}.svg", folder, name);
-        found = sprites.emplace(name, StaysInside(name) ? ReadSpriteInfo(name, file) : std::nullopt).first;
+        std::optional<SpriteInfo> info;
+        if (StaysInside(name)) info = ReadSpriteInfo(name, file);
+        if (!info && StaysInside(name)) info = LaterSprite(name, file);
+        found = sprites.emplace(name, std::move(info)).first;
     }
     return found->second ? &*found->second : nullptr;
+}
+
+std::optional<SpriteInfo> ContentLibrary::LaterSprite(std::string_view name, const std::string& file) {
+    if (!laterPictures) {
+        laterPictures.emplace();
+        std::ifstream list(fmt::format("{}/art/later.txt", folder));
+        for (std::string line; std::getline(list, line);)
+            if (const auto tab = line.find('\t'); tab != std::string::npos)
+                laterPictures->emplace(line.substr(0, tab), line.substr(tab + 1));
+    }
+    const auto found = laterPictures->find(name);
+    if (found == laterPictures->end()) return std::nullopt;
+    SpriteInfo info = SpriteInfoOf(name, file, found->second);
+    info.comesLater = true;
+    return info;
 }
 
 void ContentLibrary::CollectBases(const ContentNode& node, std::set<std::string>& bases) const {

@@ -71,6 +71,8 @@ private:
     };
 
     Object& Build(std::string name, const ContentNode& node, Ref<Object>& root);
+    // A picture whose file is not there yet, as the list of those that come later gives it.
+    std::optional<SpriteInfo> LaterSprite(std::string_view name, const std::string& file);
     void CollectBases(const ContentNode& node, std::set<std::string>& bases) const;
 
     // Asked for every `extends` and `!include`, so looked up by hash, without a copy of the path.
@@ -85,6 +87,9 @@ private:
     std::map<std::string, LoadedTemplate, std::less<>> templates;
     std::map<std::string, Asset, std::less<>> assets;
     std::map<std::string, std::optional<SpriteInfo>, std::less<>> sprites;
+    // The pictures whose files come later, with their svg elements, read from art/later.txt at the first that is
+    // not there.
+    std::optional<std::unordered_map<std::string, std::string, PathHash, std::equal_to<>>> laterPictures;
     std::set<std::string> named;
     int nesting = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
+
 #include "engine/text/Font.h"
 
 namespace engine {
@@ -103,6 +105,10 @@ Atlas::Region Atlas::For(Sprite sprite, float pixels) {
         if (rasters.empty()) rasters.push_back(Add(Bitmap{1, 1, {0xffffffff}}.Padded()));
         return Use(rasters.front());
     }
+    if (sprite.Info()->comesLater && !HasCome(*sprite.Info())) {
+        complete = false;
+        return {};
+    }
 
     const float side = std::max(sprite.Size().x, sprite.Size().y);
     int level = kSmallestLevel;
@@ -152,6 +158,17 @@ Atlas::Region Atlas::ForGlyph(char32_t codePoint, float pixelSize, float outline
     complete = false;
     standIn = NearestGlyph(codePoint, step, outlineShare);
     return standIn ? Use(*standIn) : Region{};
+}
+
+bool Atlas::HasCome(const SpriteInfo& sprite) {
+    // Looked for once a frame, until it is there.
+    constexpr std::int64_t kCame = -1;
+    auto& lookedAt = awaited.try_emplace(&sprite, frame - 1).first->second;
+    if (lookedAt == kCame) return true;
+    if (lookedAt == frame) return false;
+    std::error_code ignored;
+    lookedAt = std::filesystem::is_regular_file(sprite.file, ignored) ? kCame : frame;
+    return lookedAt == kCame;
 }
 
 const Atlas::Raster* Atlas::Nearest(const std::vector<Raster>& rasters, glm::ivec2 size) {

@@ -78,6 +78,8 @@ private:
         float glyphSize = 0;
     };
 
+    // Whether the file of a picture that comes later is there yet.
+    bool HasCome(const SpriteInfo& sprite);
     static const Raster* Nearest(const std::vector<Raster>& rasters, glm::ivec2 size);
     const Raster* NearestGlyph(char32_t codePoint, float step, float outlineShare) const;
     void Ask(const Request& request, Rasteriser::Job job);
@@ -106,6 +108,8 @@ private:
     std::size_t pixelsHeld = 0;
     std::unordered_map<const SpriteInfo*, std::vector<Raster>> sprites;
     std::unordered_map<std::uint64_t, Raster> glyphs;
+    // The pictures that come later, with the frame their file was last looked for, or -1 once it is there.
+    std::unordered_map<const SpriteInfo*, std::int64_t> awaited;
     // The sizes worked out for the last glyph asked for.
     struct GlyphSizing {
         float pixelSize = -1;

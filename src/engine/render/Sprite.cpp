@@ -35,7 +35,10 @@ std::optional<SpriteInfo> ReadSpriteInfo(std::string_view name, const std::strin
     if (!stream) return std::nullopt;
     std::string root;
     while (std::getline(stream, root, '>') && root.find("<svg") == std::string::npos) continue;
+    return SpriteInfoOf(name, file, root);
+}
 
+SpriteInfo SpriteInfoOf(std::string_view name, const std::string& file, std::string_view root) {
     const auto width = Numbers(root, "width");
     const auto height = Numbers(root, "height");
     if (width.size() != 1 || height.size() != 1 || width[0] < 1 || height[0] < 1)

@@ -16,12 +16,16 @@ struct SpriteInfo {
     // The nine-slice border: left and bottom, right and top.
     Vec2 borderMin{0};
     Vec2 borderMax{0};
+    // The file is still on its way, as a web page's later pictures are: nothing is drawn of it until it is there.
+    bool comesLater = false;
 
     bool HasBorder() const { return borderMin + borderMax != Vec2(0); }
 };
 
 // Empty when there is no such file.
 std::optional<SpriteInfo> ReadSpriteInfo(std::string_view name, const std::string& file);
+// From the text of the file's svg element, from "<svg" up to its ">".
+SpriteInfo SpriteInfoOf(std::string_view name, const std::string& file, std::string_view root);
 
 // A handle to a picture, or to none. Content names it by its path under art/: "icons/coin".
 class Sprite {

@@ -1,0 +1,128 @@
+#include <SDL_render.h>
+
+#include <filesystem>
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/render/Atlas.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+// The content split as the web build splits it: the first package's content, with the list of the pictures that
+// come later, and those pictures apart.
+class LaterPicturesTest : public testing_support::SimulatedTest {
+protected:
+    LaterPicturesTest()
+        : content(fs::path(ISLEKEEP_TESTS_FOLDER) / "../content"),
+          first(split.Path() / "first/content"),
+          later(split.Path() / "later/content") {
+        const std::string command = fmt::format(
+            "'{}' -DCONTENT='{}' -DFIRST='{}/../web/first-art.txt' -DTO='{}' -P "
+            "'{}/../cmake/WebArt.cmake'",
+            ISLEKEEP_CMAKE, content.string(), ISLEKEEP_TESTS_FOLDER, split.Path().string(), ISLEKEEP_TESTS_FOLDER);
+        splitFailed = std::system(command.c_str()) != 0;
+    }
+
+    // The pictures of the later package, by name.
+    std::vector<std::string> LaterNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(later / "art"))
+            if (entry.path().extension() == ".svg")
+                names.push_back(entry.path().lexically_relative(later / "art").replace_extension().string());
+        algo::Sort(names);
+        return names;
+    }
+
+    TemporaryFolder split;
+    fs::path content;
+    fs::path first;
+    fs::path later;
+    bool splitFailed = false;
+};
+
+// The first package holds no file of a later picture, only its line in the list, and the game reads the same size,
+// pivot and border from that line as from the file itself.
+TEST_F(LaterPicturesTest, ALaterPictureReadsFromTheListAsFromItsFile) {
+    ASSERT_FALSE(splitFailed);
+    const std::vector<std::string> names = LaterNames();
+    // The other islands and the map, at least.
+    ASSERT_GT(names.size(), 100u);
+    EXPECT_TRUE(algo::BinarySearch(names, std::string("islands/island_2")));
+    EXPECT_TRUE(algo::BinarySearch(names, std::string("map/island_1")));
+    EXPECT_FALSE(algo::BinarySearch(names, std::string("islands/island_1")));
+
+    ContentLibrary whole(content.string());
+    ContentLibrary firstPackage(first.string());
+    int bordered = 0;
+    int pivoted = 0;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(fs::exists(first / "art" / (name + ".svg")));
+        const SpriteInfo* fromFile = whole.FindSprite(name);
+        const SpriteInfo* fromList = firstPackage.FindSprite(name);
+        ASSERT_NE(fromFile, nullptr);
+        ASSERT_NE(fromList, nullptr);
+        EXPECT_FALSE(fromFile->comesLater);
+        EXPECT_TRUE(fromList->comesLater);
+        EXPECT_EQ(fromList->size, fromFile->size);
+        EXPECT_EQ(fromList->pivot, fromFile->pivot);
+        EXPECT_EQ(fromList->borderMin, fromFile->borderMin);
+        EXPECT_EQ(fromList->borderMax, fromFile->borderMax);
+        EXPECT_EQ(fromList->file, (first / "art" / (name + ".svg")).string());
+        bordered += fromFile->HasBorder();
+        pivoted += fromFile->pivot != Vec2(0.5f);
+    }
+    // Both kinds of attribute are among them, so both are shown to come through.
+    EXPECT_GT(bordered, 0);
+    EXPECT_GT(pivoted, 0);
+    // A picture that is neither here nor listed is still no picture.
+    EXPECT_EQ(firstPackage.FindSprite("islands/no_such_island"), nullptr);
+    EXPECT_NE(firstPackage.FindSprite("islands/island_1"), nullptr);
+    EXPECT_FALSE(firstPackage.FindSprite("islands/island_1")->comesLater);
+}
+
+// Until its file is there a later picture draws nothing, and nothing is logged (any error line fails the test);
+// once the file has come, the next frames rasterise it and it draws.
+TEST_F(LaterPicturesTest, ALaterPictureDrawsOnceItsFileHasCome) {
+    ASSERT_FALSE(splitFailed);
+    simulation.Options().app.contentFolder = first.string();
+    simulation.Open();
+    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* const target = SDL_CreateSoftwareRenderer(surface);
+    {
+        const Sprite island = Sprite::Find("islands/island_2");
+        ASSERT_TRUE(island);
+        ASSERT_TRUE(island.Info()->comesLater);
+        for (const int workers : {0, 2}) {
+            SCOPED_TRACE(fmt::format("{} workers", workers));
+            fs::remove(island.Info()->file);
+            Atlas atlas(target, workers);
+            for (int frame = 0; frame < 30; ++frame) {
+                atlas.BeginFrame(0.25f);
+                EXPECT_EQ(atlas.For(island, 200).texture, nullptr);
+                EXPECT_FALSE(atlas.IsComplete());
+            }
+            atlas.Complete();
+            atlas.BeginFrame(0.25f);
+            EXPECT_EQ(atlas.For(island, 200).texture, nullptr);
+
+            fs::copy_file(later / "art/islands/island_2.svg", island.Info()->file);
+            Atlas::Region region;
+            for (int frame = 0; frame < 300 && !region.texture; ++frame) {
+                atlas.BeginFrame(0.25f);
+                region = atlas.For(island, 200);
+                if (frame == 100) atlas.Complete();
+            }
+            EXPECT_NE(region.texture, nullptr);
+            EXPECT_NE(region.from, region.to);
+        }
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
