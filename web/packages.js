@@ -42,6 +42,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     var next = 0;
     var write = function (file) {
       var name = file.filename;
+      if (file.end > data.length) throw new Error('the package ends before ' + name);
       var folder = name.slice(0, name.lastIndexOf('/')) || '/';
       if (!folders[folder]) {
         FS.mkdirTree(folder);
@@ -70,17 +71,27 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     });
   }
 
+  // A package that came but cannot be unpacked (a network's sign-in page in place of its list, a file cut short) is
+  // fetched again, as one that did not come: the first one before the game starts, a later one while it plays.
   var first = Module.firstPackage || fetchPackage('islekeep.data');
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     addRunDependency('islekeep.data');
-    first.then(function (parts) {
-      unpack(parts[0], parts[1]);
+    var attempt = 0;
+    var take = function (parts) {
+      try {
+        unpack(parts[0], parts[1]);
+      } catch (error) {
+        attempt += 1;
+        console.warn('Unpacking islekeep.data again (' + (error && error.message || error) + ')');
+        return wait(Math.min(30, Math.pow(2, attempt))).then(function () {
+          return fetchPackage('islekeep.data');
+        }).then(take);
+      }
       removeRunDependency('islekeep.data');
-    });
+    };
+    first.then(take);
   });
-  // A later package that came but cannot be unpacked (a network's sign-in page in place of its list, a file cut
-  // short) is fetched again, as one that did not come.
   function laterPackage(name) {
     var attempt = 0;
     var once = function () {

@@ -335,6 +335,7 @@ async function onAPhone() {
 
 let page = null;
 
+// The first package's list, answered once by a sign-in page, is fetched again, and the game starts all the same.
 // The later pictures, the effects and the music come after the first frame of play. While the server refuses them,
 // the game plays on regardless, a picture not yet here drawn as nothing and then as itself; the page asks again, and
 // each package is unpacked once it has come. A list that comes as some other page (a network's sign-in page,
@@ -344,10 +345,10 @@ async function laterPackagesRefused() {
   const browser = await launch();
   page = await open(browser, portrait(540, 960));
   const refusals = {'islekeep-effects.data': 3, 'islekeep-music.data': 1};
-  const signIns = {'islekeep-effects.data.json': 1};
+  const signIns = {'islekeep.data.json': 1, 'islekeep-effects.data.json': 1};
   // Each refusal is one more ask; a list taken for a sign-in page asks for its package's list and data once more.
-  const asks = {'islekeep-art.data.json': 1, 'islekeep-effects.data': 5, 'islekeep-effects.data.json': 2,
-                'islekeep-music.data': 2};
+  const asks = {'islekeep.data.json': 2, 'islekeep.data': 2, 'islekeep-art.data.json': 1, 'islekeep-effects.data': 5,
+                'islekeep-effects.data.json': 2, 'islekeep-music.data': 2};
   // The later pictures are refused at least twice, and until a tower has been bought.
   let bought = false;
   let artRefused = 0;
