@@ -1,6 +1,7 @@
 #include "Measures.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ReadAhead.h"
+#include "engine/text/Font.h"
 #include "game/Prelude.h"
 
 namespace {
@@ -36,6 +37,25 @@ void MovingSpritesAndChangingTexts(benchmark::State& state) {
 BENCHMARK(MovingSpritesAndChangingTexts)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// What a screen's first text costs the font: opening the typeface, measuring a line and rasterising its glyphs with
+// their outlines, as the first frame of play does.
+void OpenFontAndDrawALine(benchmark::State& state) {
+    playtest::Simulation simulation;
+    simulation.Open();
+    const std::string file = Engine::Current().Setup().fontFile;
+    const std::u32string line = U"Island progress 1234567890 Wave Buy";
+    for ([[maybe_unused]] const auto each : state) {
+        state.SetIterationTime(bench::SecondsOf([&] {
+            Font font(file, {});
+            for (std::size_t i = 0; i < line.size(); ++i) font.Advance(line[i], i + 1 < line.size() ? line[i + 1] : 0);
+            // A text is drawn outline first, then fill.
+            for (const int outline : {3, 0})
+                for (const char32_t c : line) benchmark::DoNotOptimize(font.Render(c, 32, outline));
+        }));
+    }
+}
+BENCHMARK(OpenFontAndDrawALine)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The battle's scene as its first frame of play builds it: every content file already parsed, as the launch logo
 // leaves them, but no template built yet.

@@ -237,38 +237,76 @@ void Atlas::TakeOutsideAnswers(bool withinBudget) {
 bool Atlas::UploadFinished(bool withinBudget) {
     std::size_t uploaded = 0;
     const std::size_t pagesBefore = pages.size();
-    while (!withinBudget || (uploaded < kUploadBudget && pages.size() == pagesBefore)) {
+    if (banded) uploaded += UploadBand(withinBudget ? kUploadBudget : std::numeric_limits<std::size_t>::max());
+    while (!banded && (!withinBudget || (uploaded < kUploadBudget && pages.size() == pagesBefore))) {
         std::optional<Rasteriser::Result> result = rasteriser.TakeFinished();
         if (!result) break;
-        uploaded += std::max<std::size_t>(result->picture.bitmap.pixels.size(), 1);
-        Upload(std::move(*result));
+        const std::size_t pixels = std::max<std::size_t>(result->picture.bitmap.pixels.size(), 1);
+        if (withinBudget && pixels > kUploadBudget) {
+            Upload(std::move(*result), true);
+            if (banded) uploaded += UploadBand(kUploadBudget);
+            continue;
+        }
+        uploaded += pixels;
+        Upload(std::move(*result), false);
     }
     return uploaded > 0;
 }
 
-void Atlas::Upload(Rasteriser::Result result) {
+Atlas::Raster* Atlas::RasterOf(const Request& asked) {
+    if (asked.sprite) {
+        const auto rasters = sprites.find(asked.sprite);
+        if (rasters == sprites.end()) return nullptr;
+        const auto found = algo::Find(rasters->second, asked.size, &Raster::size);
+        return found != rasters->second.end() ? &*found : nullptr;
+    }
+    const auto found = glyphs.find(asked.glyph);
+    return found != glyphs.end() ? &found->second : nullptr;
+}
+
+void Atlas::Upload(Rasteriser::Result result, bool inBands) {
     const auto request = requests.extract(result.ticket);
     if (request.empty()) return;
     const Request& asked = request.mapped();
-    Raster* raster = nullptr;
-    if (asked.sprite) {
-        auto& rasters = sprites[asked.sprite];
-        const auto found = algo::Find(rasters, asked.size, &Raster::size);
-        if (found != rasters.end()) raster = &*found;
-        if (!result.error.empty())
-            Log::Error(fmt::format("The sprite {} cannot be drawn: {}", asked.sprite->name, result.error));
-    } else if (const auto found = glyphs.find(asked.glyph); found != glyphs.end()) {
-        raster = &found->second;
-    }
-    if (!raster) return;
-
-    const glm::ivec2 size = raster->size;
-    *raster = Add(result.picture.bitmap);
-    raster->size = size;
+    if (asked.sprite && !result.error.empty())
+        Log::Error(fmt::format("The sprite {} cannot be drawn: {}", asked.sprite->name, result.error));
+    if (!RasterOf(asked)) return;
     const Bitmap& bitmap = result.picture.bitmap;
+    if (inBands && bitmap.pixels.size() > kUploadBudget) {
+        const auto [page, corner] = Place({bitmap.width, bitmap.height});
+        banded = Banded{asked, std::move(result.picture), page, corner};
+        return;
+    }
+    Placed(asked, Add(bitmap), result.picture);
+}
+
+std::size_t Atlas::UploadBand(std::size_t pixels) {
+    Banded& band = *banded;
+    const Bitmap& bitmap = band.picture.bitmap;
+    const int left = bitmap.height - band.rowsDone;
+    const int rows = std::clamp(static_cast<int>(std::min<std::size_t>(pixels / bitmap.width, left)), 1, left);
+    const SDL_Rect area{band.corner.x, band.corner.y + band.rowsDone, bitmap.width, rows};
+    SDL_UpdateTexture(band.page->texture.get(), &area,
+                      bitmap.pixels.data() + static_cast<std::size_t>(band.rowsDone) * bitmap.width, bitmap.width * 4);
+    band.rowsDone += rows;
+    if (band.rowsDone == bitmap.height) {
+        const SDL_Rect whole{band.corner.x, band.corner.y, bitmap.width, bitmap.height};
+        Placed(band.asked, {{bitmap.width, bitmap.height}, RegionOf(*band.page, whole), band.page, true}, band.picture);
+        banded.reset();
+    }
+    return static_cast<std::size_t>(rows) * bitmap.width;
+}
+
+void Atlas::Placed(const Request& asked, const Raster& added, const Rasteriser::Picture& picture) {
+    Raster* raster = RasterOf(asked);
+    if (!raster) return;
+    const glm::ivec2 size = raster->size;
+    *raster = added;
+    raster->size = size;
+    const Bitmap& bitmap = picture.bitmap;
     if (!asked.sprite && !bitmap.pixels.empty()) {
         // The padding lies outside the glyph's box.
-        const Vec2 offset = result.picture.offset;
+        const Vec2 offset = picture.offset;
         raster->region.box = {offset / asked.glyphSize, (offset + bitmap.Size() - 2.0f) / asked.glyphSize};
     }
 }
@@ -277,7 +315,9 @@ void Atlas::LetGoOfUnusedPages() {
     const bool overBudget = static_cast<float>(pixelsHeld) > kBudget * std::max(1.0f, windowScale * windowScale);
     std::vector<const Page*> unused;
     for (const auto& page : pages)
-        if (page->filled > 0 && frame - page->lastUsed > (overBudget ? 1 : kUnusedFrames)) unused.push_back(page.get());
+        if (page->filled > 0 && frame - page->lastUsed > (overBudget ? 1 : kUnusedFrames) &&
+            !(banded && banded->page == page.get()))
+            unused.push_back(page.get());
     if (unused.empty()) return;
 
     const auto isUnusedPage = [&](const Page* page) { return algo::Find(unused, page) != unused.end(); };
@@ -302,7 +342,13 @@ Atlas::Region Atlas::Use(const Raster& raster) {
 Atlas::Raster Atlas::Add(const Bitmap& padded) {
     if (padded.pixels.empty()) return {.ready = true};
     const glm::ivec2 size{padded.width, padded.height};
+    const auto [page, corner] = Place(size);
+    const SDL_Rect area{corner.x, corner.y, size.x, size.y};
+    SDL_UpdateTexture(page->texture.get(), &area, padded.pixels.data(), padded.width * 4);
+    return {size, RegionOf(*page, area), page, true};
+}
 
+std::pair<Atlas::Page*, glm::ivec2> Atlas::Place(glm::ivec2 size) {
     Page* page = nullptr;
     std::optional<glm::ivec2> corner;
     for (std::size_t i = 0; i < pages.size() && !corner; ++i) corner = (page = pages[i].get())->space.Reserve(size);
@@ -313,12 +359,14 @@ Atlas::Raster Atlas::Add(const Bitmap& padded) {
         corner = page->space.Reserve(size);
     }
     page->filled += static_cast<std::size_t>(size.x) * size.y;
-    const SDL_Rect area{corner->x, corner->y, size.x, size.y};
-    SDL_UpdateTexture(page->texture.get(), &area, padded.pixels.data(), padded.width * 4);
-    const Vec2 pageSize = page->size;
-    const Region region{page->texture.get(), Vec2(area.x + 1, area.y + area.h - 1) / pageSize,
-                        Vec2(area.x + area.w - 1, area.y + 1) / pageSize};
-    return {size, region, page, true};
+    return {page, *corner};
+}
+
+// Inside the padding.
+Atlas::Region Atlas::RegionOf(const Page& page, const SDL_Rect& area) {
+    const Vec2 pageSize = page.size;
+    return {page.texture.get(), Vec2(area.x + 1, area.y + area.h - 1) / pageSize,
+            Vec2(area.x + area.w - 1, area.y + 1) / pageSize};
 }
 
 Atlas::Page& Atlas::AddPage(glm::ivec2 size) {

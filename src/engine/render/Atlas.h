@@ -10,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -80,17 +81,37 @@ private:
 
     // Whether the file of a picture that comes later is there yet.
     bool HasCome(const SpriteInfo& sprite);
+
+    // A picture with more pixels than a frame uploads, going into its page a band of rows a frame: its raster is
+    // ready once the last band is in.
+    struct Banded {
+        Request asked;
+        Rasteriser::Picture picture;
+        Page* page;
+        glm::ivec2 corner;
+        int rowsDone = 0;
+    };
+
     static const Raster* Nearest(const std::vector<Raster>& rasters, glm::ivec2 size);
     const Raster* NearestGlyph(char32_t codePoint, float step, float outlineShare) const;
     void Ask(const Request& request, Rasteriser::Job job);
     // Hands what the outside rasteriser has finished to the uploads, and what it failed to the rasteriser.
     void TakeOutsideAnswers(bool withinBudget);
-    void Upload(Rasteriser::Result result);
+    // With `inBands`, a picture larger than a frame's uploads goes in over the frames that follow.
+    void Upload(Rasteriser::Result result, bool inBands);
+    // The next band of the banded picture, of about `pixels` pixels; gives how many went.
+    std::size_t UploadBand(std::size_t pixels);
+    // The raster a request is for, if it is still wanted.
+    Raster* RasterOf(const Request& asked);
+    void Placed(const Request& asked, const Raster& added, const Rasteriser::Picture& picture);
     // Whether anything was uploaded.
     bool UploadFinished(bool withinBudget);
     void MakeSpareIfNeeded();
     void LetGoOfUnusedPages();
     Raster Add(const Bitmap& padded);
+    // Room for a picture of this size, on a page that has it or a new one.
+    std::pair<Page*, glm::ivec2> Place(glm::ivec2 size);
+    static Region RegionOf(const Page& page, const SDL_Rect& area);
     Page& AddPage(glm::ivec2 size);
     Region Use(const Raster& raster);
 
@@ -119,6 +140,7 @@ private:
         int outline = 0;
     } glyphSizing;
     std::unordered_map<std::uint64_t, Request> requests;
+    std::optional<Banded> banded;
     std::uint64_t nextTicket = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineSettings.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Font.h"
 
 namespace engine {
 namespace {
@@ -55,7 +56,15 @@ Renderer::Renderer(SDL_Renderer* target)
     : target(target),
       isSoftware(IsSoftware(target)),
       sender(MakeWebGlSender(target)),
-      atlas(target, Workers(), Outside()) {}
+      atlas(target, Workers(), Outside()) {
+    // The typeface is opened with the window, before the first frame, rather than in the frame of the first screen
+    // with text, where it would cost that frame as much as the rest of it. One that cannot be read is reported by the
+    // first text, as it would be without this.
+    try {
+        Font::Get();
+    } catch (const std::exception&) {
+    }
+}
 
 void Renderer::Draw(Vec2 origin, SDL_Color bars) {
     const Vec2 screen = Screen::Size();

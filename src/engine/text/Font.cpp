@@ -34,6 +34,9 @@ struct Font::Faces {
         Face measuring;
         Face drawing;
         Face placing;
+        // What the drawing face is set to.
+        int drawingSize = kMeasuringSize;
+        int drawingOutline = 0;
     };
 
     static Face Open(const std::string& file) {
@@ -122,8 +125,9 @@ Font::Glyph Font::Render(char32_t codePoint, int pixelSize, int outline) {
     const std::scoped_lock held(drawingLock);
     Faces::Typeface& typeface = faces->For(codePoint, &Faces::Typeface::placing);
     TTF_Font* const face = typeface.drawing.get();
-    TTF_SetFontSize(face, pixelSize);
-    TTF_SetFontOutline(face, outline);
+    // Either setting empties the face's glyph cache, so it is made only when it changes.
+    if (std::exchange(typeface.drawingSize, pixelSize) != pixelSize) TTF_SetFontSize(face, pixelSize);
+    if (std::exchange(typeface.drawingOutline, outline) != outline) TTF_SetFontOutline(face, outline);
     const Bitmap drawn = Bitmap::Adopt(TTF_RenderGlyph32_Blended(face, codePoint, {255, 255, 255, 255})).Trimmed();
     if (drawn.pixels.empty()) return {};
 

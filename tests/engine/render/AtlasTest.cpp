@@ -308,4 +308,49 @@ TEST_F(AtlasTest, WhatTheOutsideRasteriserCannotDoOrHasNotDoneYetTheGameRasteris
     }
 }
 
+// A picture with more pixels than a frame uploads goes into its page a band of rows a frame, and is drawn only once
+// it is whole, the same as one uploaded at once.
+TEST_F(AtlasTest, ALargePictureGoesInOverSeveralFramesAndIsDrawnOnlyWhole) {
+    // Rows of different colours, so that a band left out or put in the wrong place shows.
+    const auto striped = [](const FakeOutside::Asked& asked) {
+        OutsideRasteriser::Answer answer = Painted(asked);
+        for (int y = 0; y < answer.bitmap.height; ++y)
+            for (int x = 0; x < answer.bitmap.width; ++x)
+                answer.bitmap.pixels[static_cast<std::size_t>(y) * answer.bitmap.width + x] =
+                    0xff000000u | static_cast<std::uint32_t>(y * 40503 + x * 7) % 0xffffffu;
+        return answer;
+    };
+    const auto islandAsked = [&](Atlas& atlas) { return atlas.For(island, 4000); };
+
+    auto shared = std::make_shared<FakeOutside::Shared>();
+    Atlas atlas(target, 0, std::make_unique<FakeOutside>(shared));
+    atlas.BeginFrame(1);
+    islandAsked(atlas);
+    ASSERT_EQ(shared->asked.size(), 1u);
+    const OutsideRasteriser::Answer answer = striped(shared->asked[0]);
+    ASSERT_GT(answer.bitmap.pixels.size(), 2 * 512u * 1024u);
+    shared->answers.push_back(answer);
+    int frames = 0;
+    Atlas::Region region;
+    for (; frames < 20 && !region.texture; ++frames) {
+        atlas.BeginFrame(1);
+        region = islandAsked(atlas);
+        EXPECT_EQ(atlas.IsComplete(), region.texture != nullptr) << frames;
+    }
+    EXPECT_GE(frames, 3);
+    ASSERT_NE(region.texture, nullptr);
+
+    auto sharedAtOnce = std::make_shared<FakeOutside::Shared>();
+    Atlas atOnce(target, 0, std::make_unique<FakeOutside>(sharedAtOnce));
+    atOnce.BeginFrame(1);
+    islandAsked(atOnce);
+    sharedAtOnce->answers.push_back(answer);
+    atOnce.Complete();
+    atOnce.BeginFrame(1);
+    const Atlas::Region whole = islandAsked(atOnce);
+    ASSERT_TRUE(atOnce.IsComplete());
+    EXPECT_EQ(Shown(region), Shown(whole));
+    EXPECT_NE(Shown(whole), std::vector<std::uint32_t>(16 * 16, Shown(whole)[0]));
+}
+
 }  // namespace

@@ -33,5 +33,27 @@ TEST_F(FontTest, CharactersTheTypefaceLacksComeFromAFallback) {
     EXPECT_FALSE(withFallbacks.Provides(U'\U0010FFFD'));
 }
 
+// A face keeps its size and outline between glyphs, and what it kept from one setting must never show in another:
+// glyphs asked for in any order of sizes and outlines are those a fresh font gives.
+TEST_F(FontTest, AGlyphIsTheSameWhateverWasRenderedBeforeIt) {
+    const std::string& file = Engine::Current().Setup().fontFile;
+    struct Ask {
+        char32_t character;
+        int size;
+        int outline;
+    };
+    const std::vector<Ask> asks{{U'A', 32, 3}, {U'B', 32, 3}, {U'A', 32, 0}, {U'A', 20, 0}, {U'A', 20, 2},
+                                {U'B', 32, 0}, {U'A', 32, 3}, {U'g', 64, 7}, {U'A', 20, 0}, {U'B', 32, 3}};
+    Font reused(file, {});
+    for (const Ask& ask : asks) {
+        Font fresh(file, {});
+        const Font::Glyph expected = fresh.Render(ask.character, ask.size, ask.outline);
+        const Font::Glyph glyph = reused.Render(ask.character, ask.size, ask.outline);
+        EXPECT_EQ(glyph.bitmap.width, expected.bitmap.width) << ask.size << " " << ask.outline;
+        EXPECT_EQ(glyph.bitmap.pixels, expected.bitmap.pixels) << ask.size << " " << ask.outline;
+        EXPECT_EQ(glyph.offset, expected.offset) << ask.size << " " << ask.outline;
+    }
+}
+
 }  // namespace
 }  // namespace engine
