@@ -47,6 +47,7 @@ public:
 
     // Loads every scene, and every file that none of them reads as a template of its own.
     void LoadEverything();
+    bool ChecksEverything() const { return checkingEverything; }
 
     // Runs one small piece of a load. With `onProblem` set, its error goes there and the load goes on.
     void Attempt(auto&& piece) {
@@ -87,6 +88,7 @@ private:
     std::map<std::string, std::optional<SpriteInfo>, std::less<>> sprites;
     std::set<std::string> named;
     int nesting = 0;
+    bool checkingEverything = false;
 };
 
 }  // namespace engine
