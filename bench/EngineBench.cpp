@@ -57,15 +57,18 @@ void OpenFontAndDrawALine(benchmark::State& state) {
 }
 BENCHMARK(OpenFontAndDrawALine)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The battle's scene as its first frame of play builds it: every content file already parsed, as the launch logo
-// leaves them, but no template built yet.
+// The battle's scene as a start builds it, with the first island's stage, which its hub builds: every content file
+// already parsed, but no template built yet.
 void BuildBattleScene(benchmark::State& state) {
     for ([[maybe_unused]] const auto build : state) {
         playtest::Simulation simulation;
         simulation.Open();
         ReadAhead().Work(60);
         ContentLibrary& content = Engine::Current().GetContent();
-        state.SetIterationTime(bench::SecondsOf([&] { content.Build("scenes/MainGame").Destroy(); }));
+        state.SetIterationTime(bench::SecondsOf([&] {
+            content.Build("scenes/MainGame").Destroy();
+            content.Template("stages/Stage_1", false);
+        }));
     }
 }
 BENCHMARK(BuildBattleScene)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);

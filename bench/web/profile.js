@@ -3,7 +3,10 @@
 // the moments the page sat idle), which are the long frames and tasks. The names are there in a build configured
 // with ISLEKEEP_WEB_BENCH_NAMES=ON.
 // Usage: node profile.js URL_OF_SITE QUERY SLOWDOWN [STRETCHES] [PROFILE_FILE], with puppeteer-core on NODE_PATH and
-// CHROMIUM set; QUERY is what bench.html takes (drawn, play). PROFILE_FILE keeps the profile for DevTools.
+// CHROMIUM set; QUERY is what bench.html takes (drawn, play), or `warm` for the game's own page started a second time,
+// from the service worker, on a slow phone's network, recorded from the navigation to three seconds after its first
+// frame of play (for the names, link the game with --profiling-funcs, as ISLEKEEP_WEB_BENCH_NAMES does the
+// benchmark). PROFILE_FILE keeps the profile for DevTools.
 const puppeteer = require('puppeteer-core');
 const {mkdtempSync, rmSync, writeFileSync} = require('node:fs');
 const {tmpdir} = require('node:os');
@@ -21,6 +24,7 @@ async function record() {
   try {
     const page = await browser.newPage();
     await page.emulateTimezone('Asia/Shanghai');
+    if (query === 'warm') return await recordWarmStart(page);
     await page.setViewport({width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true});
     const session = await page.target().createCDPSession();
     await session.send('Emulation.setCPUThrottlingRate', {rate: Number(slowdown)});
@@ -37,6 +41,63 @@ async function record() {
     await browser.close();
     rmSync(profileFolder, {recursive: true, force: true});
   }
+}
+
+// Seconds from navigation to the program's start and to the first drawn frame that shows the buy button, with the
+// page's long tasks until `after` seconds past that frame.
+function startFigures(after) {
+  return new Promise((resolve) => {
+    let started = 0;
+    const look = () => {
+      if (typeof Module !== 'undefined' && Module.calledRun && Module._islekeep_locate) {
+        started = started || performance.now() / 1000;
+        const top = stackSave();
+        const found = UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy')));
+        stackRestore(top);
+        if (found !== '[]') {
+          const play = performance.now() / 1000;
+          return setTimeout(() => resolve({started, play, longTasks: window.profileLongTasks}), after * 1000);
+        }
+      }
+      requestAnimationFrame(look);
+    };
+    look();
+  });
+}
+
+// The game's page started once at full speed until the service worker keeps it, then again as a slow phone gets it.
+async function recordWarmStart(page) {
+  await page.goto(`${site}index.html`);
+  await page.evaluate(startFigures, 0);
+  await page.evaluate(() => new Promise((resolve) => {
+    const look = () => (navigator.serviceWorker.controller ? resolve() : setTimeout(look, 100));
+    Module.registerWorker && Module.registerWorker();
+    navigator.serviceWorker.ready.then(look);
+  }));
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  const session = await page.target().createCDPSession();
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions',
+                     {offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 93750});
+  await session.send('Emulation.setCPUThrottlingRate', {rate: Number(slowdown)});
+  await page.evaluateOnNewDocument(() => {
+    window.profileLongTasks = [];
+    new PerformanceObserver((list) => {
+      for (const task of list.getEntries()) window.profileLongTasks.push([task.startTime, task.duration]);
+    }).observe({type: 'longtask', buffered: true});
+  });
+  await session.send('Profiler.enable');
+  await session.send('Profiler.setSamplingInterval', {interval: 500});
+  await session.send('Profiler.start');
+  await page.goto(`${site}index.html`);
+  const figures = await page.evaluate(startFigures, 3);
+  const {profile} = await session.send('Profiler.stop');
+  const afterPlay = figures.longTasks.filter(([start, length]) => start + length > figures.play * 1000);
+  console.log(JSON.stringify({programStartedSeconds: figures.started, firstFrameOfPlaySeconds: figures.play,
+                              longTasks: figures.longTasks.map(([start, length]) => [Math.round(start),
+                                                                                     Math.round(length)]),
+                              longestTaskFromPlayMs: Math.max(0, ...afterPlay.map(([, length]) => length))}));
+  return profile;
 }
 
 // The samples' functions and their callers, each sample's time, and what the top of a list of totals says.
@@ -88,10 +149,24 @@ function report(profile) {
   });
   if (stretch) stretches.push(stretch);
   console.log(`The whole recording:\n${totals(busy)}`);
-  stretches.sort((a, b) => (b.end - b.start) - (a.end - a.start));
-  for (const each of stretches.slice(0, Number(stretchCount))) {
-    console.log(`\nA busy stretch ${((each.start - profile.startTime) / 1000).toFixed(0)} ms in, ` +
-                `${((each.end - each.start) / 1000).toFixed(1)} ms long:\n${totals(each.samples)}`);
+  // In the order they came, each busy stretch of 20 ms or more, with the heaviest path down its calls as far as a
+  // call holds a third of it: where the time to the first frame of play goes.
+  console.log('\nThe busy stretches of 20 ms or more, in order (ms from the start of the recording):');
+  for (const each of stretches.filter((one) => one.end - one.start >= 20000)) {
+    const within = new Map();
+    for (const i of each.samples)
+      for (let id = profile.samples[i]; id !== undefined; id = caller.get(id))
+        within.set(id, (within.get(id) || 0) + lasting(i));
+    const length = (each.end - each.start) / 1000;
+    const heaviest = [];
+    for (let node = profile.nodes[0]; node;) {
+      const next = (node.children || []).filter((id) => within.has(id)).sort((a, b) => within.get(b) - within.get(a))[0];
+      if (next === undefined || within.get(next) < length / 3) break;
+      node = nodes.get(next);
+      heaviest.push(`${name(node).slice(0, 50)} ${within.get(next).toFixed(0)}`);
+    }
+    console.log(`  ${((each.start - profile.startTime) / 1000).toFixed(0).padStart(6)} ${length.toFixed(1).padStart(7)}  ` +
+                heaviest.slice(-6).join(' > '));
   }
 }
 

@@ -60,6 +60,7 @@ void Engine::Step(float seconds) {
     clock.unscaledDelta = std::clamp(seconds, 0.0f, kLongestFrame);
     clock.delta = clock.unscaledDelta * clock.scale;
     clock.unscaledNow += clock.unscaledDelta;
+    clock.wallNow += std::max(seconds, 0.0f);
     clock.now += clock.delta;
     ++clock.frame;
 

@@ -102,6 +102,8 @@ public:
         float scale = 1;
         double now = 0;
         double unscaledNow = 0;
+        // As the frames took it, a long frame in full where unscaledNow counts it at most kLongestFrame.
+        double wallNow = 0;
         double sceneLoadedAt = 0;
         double fixedNow = 0;
         std::int64_t frame = 0;

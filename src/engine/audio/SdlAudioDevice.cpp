@@ -47,7 +47,8 @@ public:
     // until it has come.
     int LoadEffect(std::string_view name) override {
         effects.push_back({std::string(name)});
-        if (!Exists(EffectPathOf(name)) && !effectsComeLater) {
+        // Where the effects come later, their files are not looked for now: the start would pay for nothing.
+        if (!effectsComeLater && !Exists(EffectPathOf(name))) {
             Log::Error(fmt::format("Cannot play {}: there is no such file", PathOf(name).string()));
             effects.back().read = true;
         }

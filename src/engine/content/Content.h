@@ -19,6 +19,10 @@ namespace Content {
 
 bool Exists(std::string_view path);
 
+// True while the whole content is checked (ContentLibrary::LoadEverything). Content that is built only when first
+// asked for, which a check of its holder would not see, is built and checked then.
+bool ChecksEverything();
+
 // The template's hidden, inert tree, to be given to Instantiate. Empty when there is no such file.
 Ref<Object> LoadTemplate(std::string_view path);
 

@@ -163,6 +163,11 @@ void ContentLibrary::CollectBases(const ContentNode& node, std::set<std::string>
 }
 
 void ContentLibrary::LoadEverything() {
+    checkingEverything = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{checkingEverything};
     Attempt([] { Localization::Get().CheckComplete(); });
     for (const std::string& scene : Engine::Current().Settings().scenes)
         Attempt([&] { Build("scenes/" + scene).Destroy(); });
@@ -191,6 +196,10 @@ void ContentLibrary::LoadEverything() {
 
 bool Content::Exists(std::string_view path) {
     return Library().Exists(path);
+}
+
+bool Content::ChecksEverything() {
+    return Library().ChecksEverything();
 }
 
 Ref<Object> Content::LoadTemplate(std::string_view path) {

@@ -47,6 +47,7 @@ public:
 
     // Loads every scene, and every file that none of them reads as a template of its own.
     void LoadEverything();
+    bool ChecksEverything() const { return checkingEverything; }
 
     // Runs one small piece of a load. With `onProblem` set, its error goes there and the load goes on.
     void Attempt(auto&& piece) {
@@ -92,6 +93,7 @@ private:
     std::optional<std::unordered_map<std::string, std::string, PathHash, std::equal_to<>>> laterPictures;
     std::set<std::string> named;
     int nesting = 0;
+    bool checkingEverything = false;
 };
 
 }  // namespace engine

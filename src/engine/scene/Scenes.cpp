@@ -8,7 +8,7 @@ namespace engine::Scenes {
 namespace {
 
 // So that a loading screen gets to be seen, a scene loaded in the background opens after this many frames, or
-// after this long where frames are slow, and is built in the first of them.
+// after this long where frames are slow, and is built in the first of them unless it was prepared.
 constexpr int kAsyncFrames = 12;
 constexpr double kAsyncSeconds = 0.25;
 
@@ -26,6 +26,9 @@ std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name) {
 }
 void LoadAdditive(std::string_view name) {
     TheWorld().RequestScene(name, true, 0);
+}
+void Prepare(std::string_view name) {
+    TheWorld().PrepareScene(name);
 }
 bool IsLoaded(std::string_view name) {
     return TheWorld().IsLoaded(name);

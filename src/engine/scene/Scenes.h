@@ -21,6 +21,9 @@ namespace Scenes {
 void Load(std::string_view name);
 std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name);
 void LoadAdditive(std::string_view name);
+// Builds the scene in a coming frame, hidden, so that a load of it later only opens it; for a scene that is sure to
+// follow, built while the one before it is still shown. Let go if another scene replaces the loaded ones first.
+void Prepare(std::string_view name);
 
 // Also true while an additive load of it is pending.
 bool IsLoaded(std::string_view name);

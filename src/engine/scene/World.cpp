@@ -193,7 +193,36 @@ void World::DestroyScenes() {
     for (const SceneRequest& request : requests)
         if (request.built) Destroy(*request.built);
     requests.clear();
+    DropPrepared();
     FinishFrame();
+}
+
+void World::PrepareScene(std::string_view name) {
+    const auto& scenes = Engine::Current().Settings().scenes;
+    if (algo::Find(scenes, name) == scenes.end())
+        throw std::invalid_argument(fmt::format("there is no scene \"{}\"", name));
+    const auto asked = [&](const auto& each) { return each.name == name; };
+    if (algo::AnyOf(prepared, asked) || algo::AnyOf(requests, asked)) return;
+    prepared.push_back({std::string(name)});
+}
+
+void World::BuildPrepared() {
+    for (Prepared& each : prepared) {
+        if (each.built || each.buildFailed) continue;
+        // As with a request's own build, a failure is left to the opening, which reports it.
+        try {
+            each.built = &Engine::Current().GetContent().Build("scenes/" + each.name);
+        } catch (const std::exception&) {
+            each.buildFailed = true;
+        }
+        return;
+    }
+}
+
+void World::DropPrepared() {
+    for (const Prepared& each : prepared)
+        if (each.built) Destroy(*each.built);
+    prepared.clear();
 }
 
 std::shared_ptr<const SceneLoad> World::RequestScene(std::string_view name, bool additive, int framesToWait,
@@ -201,15 +230,23 @@ std::shared_ptr<const SceneLoad> World::RequestScene(std::string_view name, bool
     const auto& scenes = Engine::Current().Settings().scenes;
     if (algo::Find(scenes, name) == scenes.end())
         throw std::invalid_argument(fmt::format("there is no scene \"{}\"", name));
-    const double dueAt = longestWait > 0 ? Engine::Current().clock.unscaledNow + longestWait : 0;
+    const double dueAt = longestWait > 0 ? Engine::Current().clock.wallNow + longestWait : 0;
     requests.push_back({std::string(name), additive, framesToWait, dueAt, std::make_shared<SceneLoad>()});
-    return requests.back().status;
+    SceneRequest& request = requests.back();
+    const auto ahead = algo::FindIf(prepared, [&](const Prepared& each) { return each.name == name; });
+    if (ahead != prepared.end()) {
+        request.built = ahead->built;
+        request.buildFailed = ahead->buildFailed;
+        prepared.erase(ahead);
+    }
+    return request.status;
 }
 
 void World::AdvanceSceneLoads() {
-    if (requests.empty()) return;
+    if (requests.empty()) return BuildPrepared();
     SceneRequest& next = requests.front();
-    const bool due = next.dueAt > 0 && Engine::Current().clock.unscaledNow >= next.dueAt;
+    // Slow frames count in full, so that a slow device is not kept waiting longer than a quick one.
+    const bool due = next.dueAt > 0 && Engine::Current().clock.wallNow >= next.dueAt;
     if (next.framesToWait > 0 && !due) {
         next.status->progress += (1 - next.status->progress) / static_cast<float>(1 + next.framesToWait--);
         // The long frame of building falls among those that the scene waits, and the frame that opens it only
@@ -231,6 +268,7 @@ void World::AdvanceSceneLoads() {
 void World::OpenScene(const SceneRequest& request) {
     if (!request.additive) {
         DestroyChildren(*sceneRoot);
+        DropPrepared();
         FinishFrame();
         loadedScenes.clear();
         activeScene = request.name;

@@ -39,6 +39,9 @@ public:
     // comes first, and is built in the first of the frames that it waits.
     std::shared_ptr<const SceneLoad> RequestScene(std::string_view name, bool additive, int framesToWait,
                                                   double longestWait = 0);
+    // Builds the scene, hidden, in a coming frame in which no other scene opens, so that a later request for it only
+    // has to open it. What is still unused when another scene opens in place of the others is let go.
+    void PrepareScene(std::string_view name);
     void AdvanceSceneLoads();
     bool IsLoaded(std::string_view name) const;
     const std::string& ActiveScene() const { return activeScene; }
@@ -90,6 +93,8 @@ private:
     static void EndLives(Object& object);
     void DestroyChildren(Object& root);
     void OpenScene(const SceneRequest& request);
+    void BuildPrepared();
+    void DropPrepared();
 
     std::unique_ptr<Object> sceneRoot;
     std::unique_ptr<Object> keptRoot;
@@ -102,6 +107,12 @@ private:
     std::vector<Ref<Component>> activating;
 
     std::deque<SceneRequest> requests;
+    struct Prepared {
+        std::string name;
+        Ref<Object> built;
+        bool buildFailed = false;
+    };
+    std::vector<Prepared> prepared;
     std::vector<std::string> loadedScenes;
     std::string activeScene;
 };

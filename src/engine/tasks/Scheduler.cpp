@@ -9,6 +9,13 @@ namespace {
 // Sums of frame times fall a hair short of round numbers; without this a wait would take a frame too long.
 constexpr double kTolerance = 1e-5;
 
+// The clock that a wait of this kind counts on.
+double ClockOf(Wait::Kind kind) {
+    if (kind == Wait::Kind::RealSeconds) return Time::UnscaledNow();
+    if (kind == Wait::Kind::WallSeconds) return Time::WallNow();
+    return Time::Now();
+}
+
 }  // namespace
 
 TaskHandle Scheduler::Start(const Component& host, Task task) {
@@ -83,7 +90,7 @@ void Scheduler::Run(TaskHandle handle) {
     if (done || slot.stopped) return Free(handle.slot);
 
     slot.sinceFrame = Time::FrameCount();
-    slot.due = slot.wait.seconds + (slot.wait.kind == Wait::Kind::RealSeconds ? Time::UnscaledNow() : Time::Now());
+    slot.due = slot.wait.seconds + ClockOf(slot.wait.kind);
     waiting.push_back(handle);
 }
 
@@ -94,7 +101,8 @@ bool Scheduler::IsDue(const TaskSlot& slot, Moment moment) {
     if (moment != Moment::AfterUpdate || slot.sinceFrame == Time::FrameCount()) return false;
     switch (wait.kind) {
         case Wait::Kind::Seconds: return Time::Now() + kTolerance >= slot.due;
-        case Wait::Kind::RealSeconds: return Time::UnscaledNow() + kTolerance >= slot.due;
+        case Wait::Kind::RealSeconds:
+        case Wait::Kind::WallSeconds: return ClockOf(wait.kind) + kTolerance >= slot.due;
         case Wait::Kind::Condition: return wait.isMet(wait.context);
         default: return true;
     }

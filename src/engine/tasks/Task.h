@@ -13,7 +13,7 @@ struct TaskSlot;
 
 // What a suspended task is waiting for.
 struct Wait {
-    enum class Kind { Frame, Seconds, RealSeconds, PhysicsStep, EndOfFrame, Condition };
+    enum class Kind { Frame, Seconds, RealSeconds, WallSeconds, PhysicsStep, EndOfFrame, Condition };
 
     Kind kind = Kind::Frame;
     double seconds = 0;
@@ -108,6 +108,11 @@ struct Seconds : Awaiter {
 // Seconds that the time scale does not touch.
 struct RealSeconds : Awaiter {
     explicit RealSeconds(double seconds) : Awaiter({Wait::Kind::RealSeconds, seconds}) {}
+};
+
+// Seconds as the frames took them, a long frame in full (Time::WallNow), so that a slow device waits no longer.
+struct WallSeconds : Awaiter {
+    explicit WallSeconds(double seconds) : Awaiter({Wait::Kind::WallSeconds, seconds}) {}
 };
 
 // Resumes after the next physics step has delivered its trigger events.

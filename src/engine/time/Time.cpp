@@ -17,6 +17,9 @@ double Now() {
 double UnscaledNow() {
     return Engine::Current().clock.unscaledNow;
 }
+double WallNow() {
+    return Engine::Current().clock.wallNow;
+}
 double SinceSceneLoad() {
     return Now() - Engine::Current().clock.sceneLoadedAt;
 }

@@ -15,6 +15,9 @@ float UnscaledDelta();
 // Seconds since the app started. Keep instants as double: a float is too coarse after some hours.
 double Now();
 double UnscaledNow();
+// The same, with a long frame counted in full: for what waits on the player, as a splash that is to be seen a while,
+// where play must not be thrown forward.
+double WallNow();
 double SinceSceneLoad();
 std::int64_t FrameCount();
 

@@ -294,7 +294,7 @@ void GameController::LoadStage() {
     const std::string choices[] = {playerController->LoadStage(), playerController->CurrentStage(),
                                    std::string(StageController::kFirstStageID)};
     const std::string* id = std::find_if(std::begin(choices), std::end(choices) - 1,
-                                         [&](const std::string& each) { return stageController->GetStage(each); });
+                                         [&](const std::string& each) { return stageController->HasStage(each); });
     if (id != choices) DevLog::LogError(this, "There is no stage '{0}'; playing '{1}' instead", choices[0], *id);
 
     stageActive = stageController->ActivateLevel(*id);

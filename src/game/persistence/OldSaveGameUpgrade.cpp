@@ -16,12 +16,12 @@ namespace game {
 namespace {
 
 template <class State>
-void UpgradeStages(const std::vector<Ref<StageScript>>& stages, ISaveController& saveGame) {
-    for (const Ref<StageScript>& stage : stages) {
-        std::optional<State> state = saveGame.GetObject<State>(stage->Name());
+void UpgradeStages(const std::vector<std::string>& stageIDs, ISaveController& saveGame) {
+    for (const std::string& id : stageIDs) {
+        std::optional<State> state = saveGame.GetObject<State>(id);
         if (!state) continue;
         state->dynamicHealth = {};
-        saveGame.SetObject(stage->Name(), *state);
+        saveGame.SetObject(id, *state);
     }
 }
 
@@ -49,8 +49,8 @@ void SaveOfferTime(ISaveController& saveGame, DateTime started) {
 }  // namespace
 
 void OldSaveGameUpgrade::Upgrade_1_12_0(const StageController& stages, ISaveController& saveGame) {
-    UpgradeStages<StageState>(stages.stages, saveGame);
-    UpgradeStages<EventStageBossAutoSpawn::BossAutoSpawnState>(stages.eventStages, saveGame);
+    UpgradeStages<StageState>(stages.StageIDs(false), saveGame);
+    UpgradeStages<EventStageBossAutoSpawn::BossAutoSpawnState>(stages.StageIDs(true), saveGame);
     if (const DateTime started = LoadOfferTime(saveGame); started > DateTime::Min()) SaveOfferTime(saveGame, started);
 }
 

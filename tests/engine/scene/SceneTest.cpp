@@ -18,6 +18,11 @@ public:
         co_await Seconds{seconds};
         Note(what);
     }
+    template <class Awaited>
+    Task NoteWhen(Awaited awaited, std::string what) {
+        co_await awaited;
+        Note(what);
+    }
     Task Nest() {
         Note("began");
         co_await NoteAfter(0.1f, "inner");
@@ -367,11 +372,12 @@ TEST_F(SceneTest, AnErrorCostsOnlyTheTaskThatMadeIt) {
 }
 
 // A scene loaded in the background waits twelve frames for its loading screen to be seen, or a quarter second where
-// frames are slow, and is built in the first of them, so that the frame that opens it has only to start it.
+// frames are slow, and is built in the first of them, so that the frame that opens it has only to start it. A frame
+// longer than the game lets a step be counts in full.
 TEST_F(SceneTest, ABackgroundLoadIsBuiltInItsFirstFrameAndWaitsAtMostAQuarterSecond) {
     World& world = Engine::Current().GetWorld();
     const auto built = [&] { return world.TemplateRoot().Find("Launch") != nullptr; };
-    for (const auto& [seconds, framesToOpen] : {std::pair{1.0f / 60, 13}, {0.1f, 3}, {0.05f, 5}}) {
+    for (const auto& [seconds, framesToOpen] : {std::pair{1.0f / 60, 13}, {0.1f, 3}, {0.05f, 5}, {0.2f, 2}}) {
         // The launch scene asks for the next one as it starts.
         world.DestroyScenes();
         const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync("Launch");
@@ -394,6 +400,73 @@ TEST_F(SceneTest, ABackgroundLoadIsBuiltInItsFirstFrameAndWaitsAtMostAQuarterSec
     ASSERT_TRUE(built());
     world.DestroyScenes();
     EXPECT_FALSE(built()) << "a scene built for a load that never came is left behind";
+}
+
+// A scene that is sure to follow is built while the one before it shows, in a frame in which no other scene opens,
+// and its load then only opens what was built, after as many frames as ever; one that another scene replaces first
+// is let go.
+TEST_F(SceneTest, APreparedSceneIsBuiltAheadAndItsLoadOpensWhatWasBuilt) {
+    World& world = Engine::Current().GetWorld();
+    const auto hidden = [&](std::string_view name) {
+        int count = 0;
+        for (const Object* root : world.TemplateRoot().Children()) count += root->Name() == name;
+        return count;
+    };
+    // The launch scene prepares the battle and loads what lasts beside it, so a few frames pass before it is done.
+    const auto framesUntilBuilt = [&](std::string_view name) {
+        int frames = 0;
+        while (hidden(name) == 0 && frames < 10) {
+            Engine::Current().Step(1.0f / 60);
+            ++frames;
+        }
+        return frames;
+    };
+    world.DestroyScenes();
+    Scenes::LoadAdditive("Launch");
+    Scenes::Prepare("WorldMap");
+    EXPECT_GT(framesUntilBuilt("WorldMap"), 1) << "built in the frame that opened another scene";
+    EXPECT_TRUE(Scenes::IsLoaded("Launch"));
+    Scenes::Prepare("WorldMap");
+    Engine::Current().Step(1.0f / 60);
+    EXPECT_EQ(hidden("WorldMap"), 1) << "prepared twice";
+    world.DestroyScenes();
+    EXPECT_EQ(hidden("WorldMap"), 0) << "a scene prepared for a load that never came is left behind";
+
+    Scenes::Prepare("Launch");
+    EXPECT_EQ(framesUntilBuilt("Launch"), 1);
+    const Object* loader = world.TemplateRoot().Find("Launch/Loader").Get();
+    ASSERT_TRUE(loader);
+    const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync("Launch");
+    int frames = 0;
+    while (!load->isDone && frames < 20) {
+        Engine::Current().Step(1.0f / 60);
+        ++frames;
+        EXPECT_LE(hidden("Launch"), 1) << "built again";
+    }
+    EXPECT_EQ(frames, 13);
+    EXPECT_EQ(world.SceneRoot().Find("Loader").Get(), loader);
+
+    Scenes::Prepare("WorldMap");
+    ASSERT_LT(framesUntilBuilt("WorldMap"), 10);
+    Scenes::Load("Launch");
+    Engine::Current().Step(1.0f / 60);
+    EXPECT_EQ(hidden("WorldMap"), 0) << "kept after another scene replaced the loaded ones";
+}
+
+// A wait on the frames' own time counts a frame longer than a step may be in full; game time does not.
+TEST_F(SceneTest, AWaitOnTheFramesOwnTimeCountsALongFrameInFull) {
+    const Ref<Diarist> diarist = Settled();
+    const auto waitFor = [&](auto awaited) {
+        diarist->StartTask(diarist->NoteWhen(awaited, "done"));
+        int frames = 0;
+        while (Taken().empty() && frames < 20) {
+            Engine::Current().Step(0.4f);
+            ++frames;
+        }
+        return frames;
+    };
+    EXPECT_EQ(waitFor(WallSeconds{0.8}), 2);
+    EXPECT_EQ(waitFor(Seconds{0.8}), 8);
 }
 
 }  // namespace

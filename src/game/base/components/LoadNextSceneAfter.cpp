@@ -9,8 +9,12 @@ void LoadNextSceneAfter::GoNow() {
 }
 
 Task LoadNextSceneAfter::LoadAfterDelay() {
-    if (delay > 0) co_await Seconds{delay};
-    const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync(useName ? sceneName : Scenes::NameAt(sceneIndex));
+    const std::string next = useName ? sceneName : Scenes::NameAt(sceneIndex);
+    // The next scene is built while this one shows, and the delay runs on the frames' own time, long ones in full,
+    // so that a slow device shows this scene no longer than a quick one.
+    Scenes::Prepare(next);
+    if (delay > 0) co_await WallSeconds{delay};
+    const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync(next);
     while (!load->isDone) co_await NextFrame{};
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// Moves on from the launch scene after a delay.
+// Moves on from the launch scene after a delay, in which it has the next scene built.
 class LoadNextSceneAfter : public Component {
 public:
     // Starts the delay, unless it is running already.

@@ -14,30 +14,65 @@ namespace game {
 
 REGISTER(StageController);
 
-void StageController::Check() const {
-    for (const Ref<StageScript>& stage : stages) {
-        const std::string& id = stage->StageName();
-        // A stage without its balance has been refused where it lacks it; there is nothing more to check.
-        if (!stage->balanceController->stageBalanceA) continue;
-        const StageBalance& balance = *stage->balanceController->stageBalanceA;
-        Require(worldSetup->GetIslandSetupByStage(id), id + " has no island on the world map");
-        Require(stage->IsFirstStage() || worldSetup->GetPreviousIslandByStage(id), id + " has no island before it");
-        Require(0 <= balance.stageStartWave && balance.stageStartWave <= balance.stageEndWave,
-                id + " needs a stageStartWave and a stageEndWave, in that order");
+namespace {
 
-        const auto hasCome = [&](const Wave& kind) { return kind.minimumStage <= StageScript::GetStageNumber(id); };
-        Require(!balance.enemyTypes.empty() ||
-                    std::any_of(settings->listWaveEnemyType.begin(), settings->listWaveEnemyType.end(), hasCome),
-                id + " has no kind of enemy");
+// A stage's id is the name of its file, as it is the name of the template's root.
+std::string_view IdOf(const TemplatePath& path) {
+    const std::string_view whole = path.path;
+    return whole.substr(whole.rfind('/') + 1);
+}
+
+}  // namespace
+
+void StageController::Check() const {
+    for (const TemplatePath& path : stages) {
+        const std::string id(IdOf(path));
+        Require(worldSetup->GetIslandSetupByStage(id), id + " has no island on the world map");
+        Require(id == kFirstStageID || worldSetup->GetPreviousIslandByStage(id), id + " has no island before it");
+        // The content check builds every island to check its balance; a start builds only the island it plays.
+        if (Content::ChecksEverything())
+            if (const Ref<StageScript> stage = GetStage(id)) CheckBalance(*stage);
     }
     for (const IslandSetup& island : worldSetup->islands)
-        Require(GetStage(island.stageID) != nullptr, island.islandID + " has no stage " + island.stageID);
+        Require(HasStage(island.stageID), island.islandID + " has no stage " + island.stageID);
+}
+
+void StageController::CheckBalance(const StageScript& stage) const {
+    const std::string& id = stage.StageName();
+    // A stage without its balance has been refused where it lacks it; there is nothing more to check.
+    if (!stage.balanceController->stageBalanceA) return;
+    const StageBalance& balance = *stage.balanceController->stageBalanceA;
+    Require(0 <= balance.stageStartWave && balance.stageStartWave <= balance.stageEndWave,
+            id + " needs a stageStartWave and a stageEndWave, in that order");
+
+    const auto hasCome = [&](const Wave& kind) { return kind.minimumStage <= StageScript::GetStageNumber(id); };
+    Require(!balance.enemyTypes.empty() ||
+                std::any_of(settings->listWaveEnemyType.begin(), settings->listWaveEnemyType.end(), hasCome),
+            id + " has no kind of enemy");
+}
+
+const TemplatePath* StageController::PathOf(std::string_view id) const {
+    for (const TemplatePath& path : IsEventStageID(id) ? eventStages : stages)
+        if (IdOf(path) == id) return &path;
+    return nullptr;
+}
+
+std::vector<std::string> StageController::StageIDs(bool events) const {
+    std::vector<std::string> ids;
+    for (const TemplatePath& path : events ? eventStages : stages) ids.emplace_back(IdOf(path));
+    return ids;
 }
 
 Ref<StageScript> StageController::GetStage(std::string_view id) const {
-    for (const Ref<StageScript>& stage : IsEventStageID(id) ? eventStages : stages)
-        if (stage->Name() == id) return stage;
-    return nullptr;
+    const TemplatePath* const path = PathOf(id);
+    if (!path) return nullptr;
+    auto found = built.find(id);
+    if (found == built.end()) found = built.emplace(id, nullptr).first;
+    if (!found->second) {
+        found->second = Content::LoadTemplate<StageScript>(path->path);
+        if (!found->second) DevLog::LogError(this, "The stage {0} is not a stage", path->path);
+    }
+    return found->second;
 }
 
 Ref<StageScript> StageController::ActivateLevel(std::string_view id) {

@@ -8,15 +8,19 @@ namespace game {
 class WorldMapSetup;
 enum class TournamentType;
 
-// Knows the template of every island and event stage by its id, and makes the active stage from one. It also
-// hands out the records of the islands that the player has reached.
+// Knows the template of every island and event stage by its id, and makes the active stage from one. A template is
+// built the first time its stage is asked for, so that a start builds only the island it plays. It also hands out
+// the records of the islands that the player has reached.
 class StageController : public GameBehaviour {
 public:
     static constexpr std::string_view kFirstStageID = "Stage_1";
 
     static bool IsEventStageID(std::string_view stageID) { return stageID.starts_with("Event"); }
-    // The template; empty for an unknown id.
+    // The template, built on first use; empty for an unknown id.
     Ref<StageScript> GetStage(std::string_view id) const;
+    bool HasStage(std::string_view id) const { return PathOf(id) != nullptr; }
+    // The ids of the islands' stages in their order, or of the event stages, without building any.
+    std::vector<std::string> StageIDs(bool events) const;
     // Replaces the stage that was made before.
     Ref<StageScript> ActivateLevel(std::string_view id);
 
@@ -39,17 +43,22 @@ public:
     }
 
     Ref<DirectedPlacementScript> directedPlacement;
-    std::vector<Ref<StageScript>> stages;
-    std::vector<Ref<StageScript>> eventStages;
+    std::vector<TemplatePath> stages;
+    std::vector<TemplatePath> eventStages;
 
 protected:
     void OnInitialize() override {}
 
 private:
+    const TemplatePath* PathOf(std::string_view id) const;
+    void CheckBalance(const StageScript& stage) const;
+
     // Named in content, so that the stages can be checked against them when they load.
     Ref<WorldMapSetup> worldSetup;
     Ref<GameSettings> settings;
     Ref<StageScript> activated;
+    // The templates built so far, by id. Held here, they stay while the battle does.
+    mutable std::map<std::string, Ref<StageScript>, std::less<>> built;
     int stagesVisited = 0;
 };
 

@@ -266,7 +266,7 @@ TEST_F(Battle, TheLastBossEndsTheIslandAndLeadsToTheMap) {
 }
 
 TEST_F(Battle, TheLastIslandGoesOnWithoutEnd) {
-    TravelTo(Hub().stageController->stages.back()->Name());
+    TravelTo(Hub().stageController->StageIDs(false).back());
     const int end = Stage().StageEndWave();
     JumpTo(end);
     WinWave();
@@ -277,6 +277,23 @@ TEST_F(Battle, TheLastIslandGoesOnWithoutEnd) {
     EXPECT_EQ(Stage().WaveAllZeroBased(), end + 2);
     EXPECT_GT(Stage().GetStageGoalWave(), end + 2);
     EXPECT_TRUE(std::isfinite(Stage().GetStageProgress()));
+}
+
+// A start builds the template of the island it plays, and another island's only once that is played.
+TEST_F(Battle, OnlyTheIslandsPlayedAreBuilt) {
+    const auto built = [] {
+        std::vector<std::string> ids;
+        for (const Object* root : Engine::Current().GetWorld().TemplateRoot().Children())
+            if (root->Name().starts_with("Stage_") || root->Name().starts_with("EventStage_"))
+                ids.push_back(root->Name());
+        algo::Sort(ids);
+        return ids;
+    };
+    EXPECT_THAT(built(), testing::ElementsAre("Stage_1"));
+    TravelTo("Stage_3");
+    EXPECT_EQ(Stage().StageName(), "Stage_3");
+    EXPECT_THAT(built(), testing::Contains("Stage_3"));
+    EXPECT_THAT(built(), testing::IsSubsetOf({"Stage_1", "Stage_3"}));
 }
 
 TEST_F(Battle, ARestartBeginsAfresh) {
