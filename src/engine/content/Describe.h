@@ -28,9 +28,8 @@
 // its name. Goes in the class's source file, inside its namespace. A shared pointer takes a subclass
 // through the classes that declare what its description lists, so the class it points to has to
 // declare a field or an operation of its own.
-#define REGISTER(...)                                                         \
-    [[maybe_unused]] static const bool ENGINE_JOIN(registered, __COUNTER__) = \
-        ::engine::RegisterType(::engine::TypeName<__VA_ARGS__>(), typeid(__VA_ARGS__), &::engine::TypeOf<__VA_ARGS__>)
+#define REGISTER(...) \
+    [[maybe_unused]] static const bool ENGINE_JOIN(registered, __COUNTER__) = ::engine::Register<__VA_ARGS__>()
 
 #define ENGINE_JOIN(a, b) ENGINE_JOIN_NOW(a, b)
 #define ENGINE_JOIN_NOW(a, b) a##b
@@ -44,6 +43,15 @@
     d.verb(#name, &std::remove_reference_t<decltype(d)>::Described::name) \
         __VA_OPT__(, ENGINE_EACH_AGAIN ENGINE_PARENS(d, verb, __VA_ARGS__))
 #define ENGINE_EACH_AGAIN() ENGINE_EACH
+
+// The describers' verbs, folded into the description that uses them even where the code is compiled for size.
+#define ENGINE_DESCRIBING [[gnu::always_inline]] inline
+// A description runs once for each type, so it is compiled as small as it goes wherever the compiler can.
+#ifdef __clang__
+#define ENGINE_DESCRIBED_ONCE [[clang::minsize]]
+#else
+#define ENGINE_DESCRIBED_ONCE
+#endif
 
 namespace engine {
 
@@ -59,7 +67,28 @@ void ReadContent(const ContentNode& node, DateTime& value);
 // "#rrggbb", "#rrggbbaa" or a name from the palette.
 std::optional<Color> ParseColor(std::string_view text);
 
-// Collects what `T::Describe` says into a Type.
+namespace describing {
+
+template <class Pointer>
+Pointer Unpack(const MemberBytes& bytes) {
+    Pointer pointer;
+    std::memcpy(&pointer, bytes.data(), sizeof pointer);
+    return pointer;
+}
+
+// Calls an operation on the class that declares it, so that the classes inheriting it share one caller.
+template <class Class, class Method, class... Params>
+void Call(Tracked* target, const MemberBytes& bytes, [[maybe_unused]] const void* const* arguments) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (static_cast<Class*>(target)->*Unpack<Method>(bytes))(*static_cast<const Params*>(arguments[I])...);
+    }
+    (std::index_sequence_for<Params...>());
+}
+
+}  // namespace describing
+
+// Collects what `T::Describe` says into a Type. Each verb is a call into Type with constants only, so that a
+// description is a short list of calls however many classes inherit it.
 template <class T>
 class Describer {
 public:
@@ -70,60 +99,62 @@ public:
     // Replaces the class name in the saved form.
     void Name(std::string_view name) { type.name = name; }
 
-    void Field(std::string_view name, auto member) { Add(name, FieldInfo::Role::Plain, member); }
-    void Attribute(std::string_view name, auto member) { Add(name, FieldInfo::Role::Attribute, member); }
-    void Required(std::string_view name, auto member) { Add(name, FieldInfo::Role::Required, member); }
+    template <std::size_t N>
+    ENGINE_DESCRIBING void Field(const char (&name)[N], auto member) {
+        Add(name, N - 1, FieldInfo::Role::Plain, member);
+    }
+    template <std::size_t N>
+    ENGINE_DESCRIBING void Attribute(const char (&name)[N], auto member) {
+        Add(name, N - 1, FieldInfo::Role::Attribute, member);
+    }
+    template <std::size_t N>
+    ENGINE_DESCRIBING void Required(const char (&name)[N], auto member) {
+        Add(name, N - 1, FieldInfo::Role::Required, member);
+    }
 
     // Several operations may share a name; a binding takes the first whose parameters fit.
-    template <class Class, class Result, class... Params>
-    void Operation(std::string_view name, Result (Class::*method)(Params...)) {
-        AddOperation<Class, std::remove_cvref_t<Params>...>(name, method);
+    template <std::size_t N, class Class, class Result, class... Params>
+    ENGINE_DESCRIBING void Operation(const char (&name)[N], Result (Class::*method)(Params...)) {
+        AddOperation<Class, std::remove_cvref_t<Params>...>(name, N - 1, method);
     }
-    template <class Class, class Result, class... Params>
-    void Operation(std::string_view name, Result (Class::*method)(Params...) const) {
-        AddOperation<Class, std::remove_cvref_t<Params>...>(name, method);
+    template <std::size_t N, class Class, class Result, class... Params>
+    ENGINE_DESCRIBING void Operation(const char (&name)[N], Result (Class::*method)(Params...) const) {
+        AddOperation<Class, std::remove_cvref_t<Params>...>(name, N - 1, method);
     }
 
     // Notes a class that T may be taken as, for a shared pointer to it.
     template <class Class>
-    void Declares() {
+    ENGINE_DESCRIBED_ONCE void Declares() {
         type.AddBase(typeid(Class), [](void* record) -> void* { return static_cast<Class*>(static_cast<T*>(record)); });
     }
 
 private:
-    template <class Pointer>
-    static MemberBytes Pack(Pointer pointer) {
-        MemberBytes bytes{};
-        std::memcpy(bytes.data(), &pointer, sizeof pointer);
-        return bytes;
-    }
-
-    template <class Pointer>
-    static Pointer Unpack(const MemberBytes& bytes) {
-        Pointer pointer;
-        std::memcpy(&pointer, bytes.data(), sizeof pointer);
-        return pointer;
-    }
-
     template <class Member, class Class>
-    void Add(std::string_view name, FieldInfo::Role role, Member Class::*member) {
-        Declares<Class>();
-        const auto access = [](void* record, const MemberBytes& bytes) -> void* {
-            return &(static_cast<T*>(record)->*Unpack<Member Class::*>(bytes));
-        };
-        type.fields.push_back({name, role, &TypeOf<Member>, access, Pack(member)});
+    ENGINE_DESCRIBING void Add(const char* name, std::size_t length, FieldInfo::Role role, Member Class::*member) {
+        if constexpr (!std::is_same_v<Class, T>) Declares<Class>();
+        type.AddField(name, length, role, &TypeOf<Member>, OffsetOf(member));
+    }
+
+    // A data member's place in T. A pointer to a member of one of T's classes points into T once converted, and
+    // such a pointer is the member's offset (a virtual base's members have no fixed one, and do not convert).
+    template <class Member, class Class>
+    ENGINE_DESCRIBING static std::ptrdiff_t OffsetOf(Member Class::*member) {
+        const Member T::*inT = member;
+        static_assert(sizeof inT == sizeof(std::ptrdiff_t));
+        std::ptrdiff_t offset;
+        std::memcpy(&offset, &inT, sizeof offset);
+        return offset;
     }
 
     template <class Class, class... Params, class Method>
-    void AddOperation(std::string_view name, Method method) {
-        Declares<Class>();
-        const auto call = [](Tracked* target, const MemberBytes& bytes, [[maybe_unused]] const void* const* arguments) {
-            [&]<std::size_t... I>(std::index_sequence<I...>) {
-                (static_cast<T*>(target)->*Unpack<Method>(bytes))(*static_cast<const Params*>(arguments[I])...);
-            }
-            (std::index_sequence_for<Params...>());
-        };
-        type.operations.push_back({name, {typeid(Params)...}, ConstantType<Params...>(), call, Pack(method)});
+    ENGINE_DESCRIBING void AddOperation(const char* name, std::size_t length, Method method) {
+        if constexpr (!std::is_same_v<Class, T>) Declares<Class>();
+        static constexpr std::array<const std::type_info*, sizeof...(Params)> parameters{&typeid(Params)...};
+        static_assert(sizeof method <= sizeof(MemberBytes));
+        std::uintptr_t words[sizeof(MemberBytes) / sizeof(std::uintptr_t)] = {};
+        std::memcpy(words, &method, sizeof method);
+        type.AddOperation(name, length, parameters.data(), parameters.size(), ConstantType<Params...>(),
+                          &describing::Call<Class, Method, Params...>, words[0], words[1]);
     }
 
     template <class... Params>
@@ -243,22 +274,37 @@ void FillRecord(Type& type) {
     Describer<T> describer(type);
     describer.template Declares<T>();
     T::Describe(describer);
-    type.IndexFields();
+    void (*check)(const void*) = nullptr;
+    void (*loaded)(void*) = nullptr;
+    bool (*includes)(const Tracked*) = nullptr;
+    Component* (*makeComponent)() = nullptr;
     if constexpr (requires(const T& record) { record.Check(); })
-        type.check = [](const void* record) { static_cast<const T*>(record)->Check(); };
+        check = [](const void* record) { static_cast<const T*>(record)->Check(); };
     if constexpr (requires(T & record) { record.OnLoaded(); })
-        type.loaded = [](void* record) { static_cast<T*>(record)->OnLoaded(); };
+        loaded = [](void* record) { static_cast<T*>(record)->OnLoaded(); };
     if constexpr (std::is_base_of_v<Component, T>) {
-        type.includes = [](const Tracked* object) {
+        includes = [](const Tracked* object) {
             const auto isT = [](const Tracked& each) { return dynamic_cast<const T*>(&each) != nullptr; };
             return object && IsOfClass(*object, typeid(T), isT);
         };
-        if constexpr (!std::is_abstract_v<T>) type.makeComponent = []() -> Component* { return new T; };
+        if constexpr (!std::is_abstract_v<T>) makeComponent = []() -> Component* { return new T; };
     }
+    type.FinishRecord(check, loaded, includes, makeComponent);
+}
+
+// An object made for content, whose holders share one kind of owner however many types there are.
+template <class T>
+void Delete(void* object) {
+    delete static_cast<T*>(object);
 }
 
 template <class T>
-Type Make() {
+std::shared_ptr<void> MakeObject() {
+    return Share(new T{}, &Delete<T>);
+}
+
+template <class T>
+ENGINE_DESCRIBED_ONCE void Make(Type& type) {
     constexpr bool isRecord = requires(Describer<T> & d) {
         T::Describe(d);
     };
@@ -272,33 +318,43 @@ Type Make() {
                       std::is_same_v<T, std::string>,
                   "a described field needs a Describe, a ReadContent or NAMED_ENUM, and a complete type");
 
-    Type type;
-    type.name = TypeName<T>();
-    type.id = typeid(T);
+    std::shared_ptr<void> (*make)() = nullptr;
+    void (*copy)(void*, const void*) = nullptr;
+    void (*read)(const ContentNode&, void*) = nullptr;
+    Type::Kind kind = Type::Kind::Custom;
     if constexpr (!std::is_base_of_v<Component, T>) {
-        if constexpr (std::is_default_constructible_v<T>) type.make = [] { return std::shared_ptr<void>(new T{}); };
+        if constexpr (std::is_default_constructible_v<T>) make = &MakeObject<T>;
         if constexpr (std::is_copy_assignable_v<T>)
-            type.copy = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
+            copy = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
     }
-    if constexpr (std::is_arithmetic_v<T>) type.kind = NumberKind<T>();
-    if constexpr (std::is_same_v<T, std::string>) type.kind = Type::Kind::String;
-    if constexpr (NamedEnum<T>) {
-        type.kind = Type::Kind::Enum;
-        type.names = &TableOf(T{});
-    }
+    if constexpr (std::is_arithmetic_v<T>) kind = NumberKind<T>();
+    if constexpr (std::is_same_v<T, std::string>) kind = Type::Kind::String;
+    if constexpr (NamedEnum<T>) kind = Type::Kind::Enum;
     if constexpr (hasOwnForm)
-        type.read = [](const ContentNode& node, void* value) { ReadContent(node, *static_cast<T*>(value)); };
+        read = [](const ContentNode& node, void* value) { ReadContent(node, *static_cast<T*>(value)); };
+    static constexpr std::string_view name = TypeName<T>();
+    type.Start(name.data(), name.size(), typeid(T), kind, make, copy, read);
+    if constexpr (NamedEnum<T>) type.names = &TableOf(T{});
     if constexpr (isContainer) Fill<T>(type, static_cast<T*>(nullptr));
     if constexpr (isRecord) FillRecord<T>(type);
-    return type;
 }
+
+// Each type's description, made the first time it is asked for.
+template <class T>
+inline constinit TypeSlot slotOf{&Make<T>};
 
 }  // namespace describing
 
 template <class T>
 const Type& TypeOf() {
-    static const Type type = describing::Make<T>();
-    return type;
+    return describing::slotOf<T>.Get();
+}
+
+// What REGISTER does: the name is a constant, so that registering a class is one call.
+template <class T>
+ENGINE_DESCRIBING bool Register() {
+    static constexpr std::string_view name = TypeName<T>();
+    return RegisterType(name.data(), name.size(), typeid(T), &TypeOf<T>);
 }
 
 // The object under its run-time type when that is registered, else under T.

@@ -1,6 +1,8 @@
 #include "engine/content/Type.h"
 
 #include <algorithm>
+#include <cstring>
+#include <mutex>
 #include <unordered_map>
 
 namespace engine {
@@ -57,6 +59,64 @@ void Type::AddBase(std::type_index base, void* (*cast)(void* record)) {
     if (algo::Find(bases, base, &BaseClass::id) == bases.end()) bases.push_back({base, cast});
 }
 
+void Type::Start(const char* typeName, std::size_t length, const std::type_info& type, Kind typeKind,
+                 std::shared_ptr<void> (*maker)(), void (*copier)(void* to, const void* from),
+                 void (*reader)(const ContentNode& node, void* value)) {
+    name = {typeName, length};
+    id = type;
+    kind = typeKind;
+    make = maker;
+    copy = copier;
+    read = reader;
+}
+
+void Type::FinishRecord(void (*checker)(const void* record), void (*whenLoaded)(void* record),
+                        bool (*isOne)(const Tracked* object), Component* (*componentMaker)()) {
+    IndexFields();
+    check = checker;
+    loaded = whenLoaded;
+    includes = isOne;
+    makeComponent = componentMaker;
+}
+
+void Type::AddField(const char* fieldName, std::size_t length, FieldInfo::Role role, TypeGetter fieldType,
+                    std::ptrdiff_t offset) {
+    fields.push_back({{fieldName, length}, role, fieldType, offset});
+}
+
+void Type::AddOperation(const char* operationName, std::size_t length, const std::type_info* const* parameters,
+                        std::size_t count, TypeGetter constantType,
+                        void (*call)(Tracked*, const MemberBytes&, const void* const*), std::uintptr_t method,
+                        std::uintptr_t methodAdjustment) {
+    OperationInfo& operation = operations.emplace_back();
+    operation.name = {operationName, length};
+    operation.parameters.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) operation.parameters.emplace_back(*parameters[i]);
+    operation.constantType = constantType;
+    operation.call = call;
+    const std::uintptr_t words[] = {method, methodAdjustment};
+    static_assert(sizeof words == sizeof operation.method);
+    std::memcpy(operation.method.data(), words, sizeof words);
+}
+
+std::shared_ptr<void> Share(void* object, void (*erase)(void* object)) {
+    return std::shared_ptr<void>(object, erase);
+}
+
+const Type& TypeSlot::Get() {
+    if (const Type* type = made.load(std::memory_order_acquire)) return *type;
+    // A description names the types of its fields without describing them, but a type's own form (an enum's
+    // table, say) may ask for another type while it is described, so the lock lets the same thread in again.
+    static std::recursive_mutex describing;
+    const std::lock_guard lock(describing);
+    if (const Type* type = made.load(std::memory_order_relaxed)) return *type;
+    // Kept to the end of the program, as the types are named by pointer everywhere.
+    auto* type = new Type;
+    fill(*type);
+    made.store(type, std::memory_order_release);
+    return *type;
+}
+
 bool IsOfClass(const Tracked& object, const std::type_info& wanted, bool (*test)(const Tracked& object)) {
     using Pair = std::pair<const std::type_info*, const std::type_info*>;
     struct PairHash {
@@ -79,9 +139,9 @@ const Type* FindType(std::type_index id) {
     return Lookup(TheRegistry().byId, id);
 }
 
-bool RegisterType(std::string_view name, std::type_index id, TypeGetter type) {
+bool RegisterType(const char* name, std::size_t length, const std::type_info& id, TypeGetter type) {
     TheRegistry().byId.emplace(id, type);
-    return TheRegistry().byName.emplace(name, type).second;
+    return TheRegistry().byName.emplace(std::string_view(name, length), type).second;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,14 +27,14 @@ using MemberBytes = std::array<unsigned char, 2 * sizeof(void*)>;
 struct FieldInfo {
     enum class Role { Plain, Attribute, Required };
 
-    void* In(void* record) const { return access(record, member); }
-    const void* In(const void* record) const { return access(const_cast<void*>(record), member); }
+    void* In(void* record) const { return static_cast<char*>(record) + offset; }
+    const void* In(const void* record) const { return static_cast<const char*>(record) + offset; }
 
     std::string_view name;
     Role role;
     TypeGetter type;
-    void* (*access)(void* record, const MemberBytes& member);
-    MemberBytes member;
+    // Where the field lies in the record, which is the same for every record of the type.
+    std::ptrdiff_t offset;
 };
 
 // An operation that content may bind to an event, a button or an animation clip.
@@ -135,7 +137,32 @@ struct Type {
     void* As(void* object, std::type_index base) const;
     // Adds a class to `bases` unless it is there.
     void AddBase(std::type_index base, void* (*cast)(void* record));
+    // What a description gives, kept out of the typed describers so that each type's description is a list of
+    // calls rather than a copy of the code that builds the tables.
+    void Start(const char* typeName, std::size_t length, const std::type_info& type, Kind typeKind,
+               std::shared_ptr<void> (*maker)(), void (*copier)(void* to, const void* from),
+               void (*reader)(const ContentNode& node, void* value));
+    void FinishRecord(void (*checker)(const void* record), void (*whenLoaded)(void* record),
+                      bool (*isOne)(const Tracked* object), Component* (*componentMaker)());
+    void AddField(const char* fieldName, std::size_t length, FieldInfo::Role role, TypeGetter fieldType,
+                  std::ptrdiff_t offset);
+    void AddOperation(const char* operationName, std::size_t length, const std::type_info* const* parameters,
+                      std::size_t count, TypeGetter constantType,
+                      void (*call)(Tracked*, const MemberBytes&, const void* const*), std::uintptr_t method,
+                      std::uintptr_t methodAdjustment);
 };
+
+// Where a type's description is kept once it is first asked for: a constant until then, so that a type costs no
+// guarded static of its own. `fill` describes the type.
+struct TypeSlot {
+    void (*fill)(Type& type);
+    std::atomic<const Type*> made = nullptr;
+
+    const Type& Get();
+};
+
+// An object for a Type's `make`, owned by a shared pointer that deletes it with `erase`.
+std::shared_ptr<void> Share(void* object, void (*erase)(void* object));
 
 // Whether `object` is of the class `wanted`, as `test` tells, which is asked once for each class of object: the
 // answer depends on the object's own class alone, and content resolves a reference by trying it on one object and
@@ -145,6 +172,6 @@ bool IsOfClass(const Tracked& object, const std::type_info& wanted, bool (*test)
 // The classes that REGISTER has made known; null for any other.
 const Type* FindType(std::string_view name);
 const Type* FindType(std::type_index id);
-bool RegisterType(std::string_view name, std::type_index id, TypeGetter type);
+bool RegisterType(const char* name, std::size_t length, const std::type_info& id, TypeGetter type);
 
 }  // namespace engine

@@ -63,6 +63,17 @@ public:
 };
 REGISTER(Larder);
 
+// A larder that does not begin with it, so that what it inherits lies away from its start.
+struct Tag {
+    virtual ~Tag() = default;
+    int tag = 0;
+};
+class Pantry : public Tag, public Larder {
+public:
+    static void Describe(auto& d) { Larder::Describe(d); }
+};
+REGISTER(Pantry);
+
 using ContentTest = EngineTest;
 
 TEST_F(ContentTest, ReadsValuesAndBindings) {
@@ -77,6 +88,22 @@ Larder:
     EXPECT_FLOAT_EQ(larder->curve.Evaluate(0.5f), 2.5f);
     larder->onCount.Invoke(3);
     EXPECT_EQ(larder->stocked, 103);
+}
+
+TEST_F(ContentTest, ASubclassFillsAndCallsWhatItInheritsWhereverItsBaseLies) {
+    const auto pantry = Build(R"(
+Pantry:
+  shelves: 4
+  portions: [{grams: 5}]
+  onCount: [Stock, Larder.Stock(10)])")
+                            ->GetComponent<Pantry>();
+    const void* const larderPart = static_cast<const Larder*>(pantry.Get());
+    ASSERT_NE(larderPart, static_cast<const void*>(pantry.Get()));
+    EXPECT_EQ(pantry->shelves, 4);
+    EXPECT_EQ(pantry->portions.at(0).grams, 5);
+    EXPECT_EQ(pantry->tag, 0);
+    pantry->onCount.Invoke(3);
+    EXPECT_EQ(pantry->stocked, 13);
 }
 
 TEST_F(ContentTest, ASharedPointerTakesItsClassOrASubclass) {
