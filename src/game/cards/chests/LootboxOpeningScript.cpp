@@ -49,8 +49,8 @@ void LootboxOpeningScript::OpenPage() {
     if (!PrepReveal()) return;
 
     SetRarity(chestToOpen->boxType);
-    // What the gems afford is the overview's to work out, when it shows.
-    ShowGems();
+    UpdateGemCounter();
+    UpdateRerollAffordability();
     InfoPopup::OpenPage();
     // The tap that bought the chest must not also open it.
     isVisible = false;

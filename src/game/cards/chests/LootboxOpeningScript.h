@@ -130,8 +130,6 @@ private:
     void FitOverview(std::size_t shownTiles);
     std::size_t FillTiles(const CardCounter& amounts, std::size_t firstTile);
     void UpdateButtonStates();
-    void ShowGems();
-    // The gems, and the extra drops that they afford.
     void UpdateGemCounter();
     void UpdateRerollAffordability();
     void EnableClaimButton() { claimButton->SetInteractable(true); }

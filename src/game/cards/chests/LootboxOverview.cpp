@@ -49,6 +49,7 @@ void LootboxOpeningScript::ShowOverview() {
         CallAfter(claimButtonRVDelay, &LootboxOpeningScript::EnableClaimButton);
     }
     animator->SetTrigger(kOverviewTrigger);
+    UpdateGemCounter();
 }
 
 Vec2 LootboxOpeningScript::CrowdedScale() const {
@@ -129,12 +130,8 @@ void LootboxOpeningScript::UpdateButtonStates() {
         unused->Invoke(false);
 }
 
-void LootboxOpeningScript::ShowGems() {
-    setGemsAmount->SetText(controllers->premium->PremiumValueString());
-}
-
 void LootboxOpeningScript::UpdateGemCounter() {
-    ShowGems();
+    setGemsAmount->SetText(controllers->premium->PremiumValueString());
     onExtraDropsAffordable.Invoke(controllers->premium->CanAffordPremium(kExtraDropsPrice));
 }
 

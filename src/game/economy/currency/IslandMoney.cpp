@@ -29,8 +29,7 @@ void IslandMoney::Earn(const BigValue& amount) {
 }
 
 bool IslandMoney::Spend(const BigValue& amount) {
-    BigValue price = amount;
-    if (!hub.stageActive->State().SpendMoney(price, false)) return false;
+    if (!Debit(amount, false)) return false;
     hub.globalMoneyController->SubtractStageMoney(amount);
     return true;
 }
@@ -38,12 +37,15 @@ bool IslandMoney::Spend(const BigValue& amount) {
 bool IslandMoney::Credit(const BigValue& amount) {
     StageState& record = hub.stageActive->State();
     if (!record.EarnMoney(amount)) return false;
-    onGain.Invoke(record.money, amount);
+    onChange.Invoke(record.money, amount);
     return true;
 }
 
 bool IslandMoney::Debit(BigValue amount, bool crowdFunding) {
-    return hub.stageActive->State().SpendMoney(amount, crowdFunding);
+    StageState& record = hub.stageActive->State();
+    if (!record.SpendMoney(amount, crowdFunding)) return false;
+    onChange.Invoke(record.money, BigValue());
+    return true;
 }
 
 }  // namespace game

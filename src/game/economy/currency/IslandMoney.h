@@ -8,8 +8,8 @@ namespace game {
 class BaseGameController;
 
 // The money of the island in play, which its stage's record holds. Every coin of an island is earned and spent
-// here, and the sum over all islands follows each change. What shows the money reads `Amount` when it draws; a gain
-// is also announced as it comes, since what it brought cannot be read afterwards.
+// here: the sum over all islands follows each change, and each change of the island's money is announced, so that
+// what shows it listens instead of being told.
 class IslandMoney {
 public:
     explicit IslandMoney(BaseGameController& hub) : hub(hub) {}
@@ -27,8 +27,8 @@ public:
     bool Credit(const BigValue& amount);
     bool Debit(BigValue amount, bool crowdFunding);
 
-    // The island's money after a gain, and what the gain brought.
-    Event<BigValue, BigValue> onGain;
+    // The island's money after a change, and what was gained by it (0 for a spend).
+    Event<BigValue, BigValue> onChange;
 
 private:
     BaseGameController& hub;

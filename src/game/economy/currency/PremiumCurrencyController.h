@@ -12,7 +12,7 @@
 namespace game {
 
 // Keeps the player's gems. It also runs the two timed features that share their saved record: the daily
-// deal (DailyDeal.cpp) and the free gift chest (GiftChest.cpp).
+// deal and the free gift chest.
 class PremiumCurrencyController : public GameBehaviour {
 public:
     static constexpr const char* SAVE_PremiumCurrency = "PremiumCurrency";

@@ -551,8 +551,7 @@ TEST_F(Battle, DamageNumbersAddUpRatherThanPileUp) {
     EXPECT_GE(label.min.x, view.min.x);
 }
 
-// A kill's coin flies to the counter, which counts it as it lands; a purchase shows the money in the frame that
-// follows, without waiting for the coin.
+// A kill's coin flies to the counter, which counts it as it lands; a purchase shows the money at once.
 TEST_F(Battle, TheCounterCountsACoinWhenItLands) {
     const auto shown = [] { return playtest::Sight::Find("StashUI/Money/Label")->GetComponent<Text>()->GetText(); };
     const auto figure = [](const BigValue& amount) {
@@ -574,7 +573,6 @@ TEST_F(Battle, TheCounterCountsACoinWhenItLands) {
 
     Spawn(TowerType::NONE).Damage(1000, TowerType::STC);
     Stage().SpendMoney(1, false);
-    Frame();
     EXPECT_EQ(shown(), figure(Stage().Money()));
     Wait(1);
     EXPECT_EQ(shown(), figure(Stage().Money()));

@@ -49,7 +49,6 @@ TEST_P(TowerBuyingTest, APressIsDecidedByTheRoomAndTheMoney) {
 
     EXPECT_EQ(Level().towerBuying.CanBuy(), press.result == Result::Bought);
     stage.stashUI->BuyTower();
-    Frame();
 
     const bool bought = press.result == Result::Bought;
     EXPECT_EQ(TowerCount(), towersBefore + (bought ? 1 : 0));
@@ -71,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class IslandMoneyTest : public TowerTest {};
 
-// Whatever changes the island's money, the panel shows it in the next frame drawn, and the sum over all islands
-// follows.
+// Whatever changes the island's money, the panel hears of it, and the sum over all islands follows.
 TEST_F(IslandMoneyTest, EveryChangeReachesThePanelAndTheSum) {
     game::StageScript& stage = *Hub().stageActive;
     game::Economy& economy = *Hub().economy;
@@ -83,11 +81,9 @@ TEST_F(IslandMoneyTest, EveryChangeReachesThePanelAndTheSum) {
     economy.GainMoney(40);
     EXPECT_EQ(shown(), stage.Money().ValueString());
     EXPECT_TRUE(economy.SpendMoney(15));
-    Frame();
     EXPECT_EQ(shown(), stage.Money().ValueString());
     const std::string afterSpend = shown();
     EXPECT_FALSE(economy.SpendMoney(stage.Money() + 1));
-    Frame();
     EXPECT_EQ(shown(), afterSpend);
     const BigValue followed = global.GetGlobalMoney();
     EXPECT_EQ(followed, start + 25);
@@ -95,7 +91,6 @@ TEST_F(IslandMoneyTest, EveryChangeReachesThePanelAndTheSum) {
 
     // The stage's own operations change the record alone, and still show it.
     EXPECT_TRUE(stage.SpendMoney(5, false));
-    Frame();
     EXPECT_EQ(shown(), stage.Money().ValueString());
     stage.GainMoney(0);
     EXPECT_EQ(shown(), stage.Money().ValueString());

@@ -45,16 +45,15 @@ void StashUIController::Announce(StringEvent& event, const BigValue& amount) {
 
 void StashUIController::OnInitialize() {
     buttonRoulette->Initialize(*this);
-    controllers->economy->islandMoney.onGain.AddLazyListener(this, &StashUIController::ShowMoneyGain);
+    controllers->economy->islandMoney.onChange.AddLazyListener(this, &StashUIController::ShowMoneyChange);
 }
 
-void StashUIController::ShowMoneyGain(const BigValue& money, const BigValue& gained) {
+void StashUIController::ShowMoneyChange(const BigValue& money, const BigValue& gained) {
     UpdateMoney(money);
     ShowMoneyGained(gained);
 }
 
 void StashUIController::UpdateMoney(const BigValue& money) {
-    heardMoney = money;
     if (money < 0) return;
     if (gainDelay > 0) {
         if (coming.capacity() == 0) coming.reserve(kComingReserve);
@@ -74,21 +73,12 @@ void StashUIController::ShowMoneyGained(const BigValue& amount) {
 }
 
 void StashUIController::OnUpdate() {
-    ShowChangedMoney();
     std::size_t arrived = 0;
     for (; arrived < coming.size() && coming[arrived].at <= Time::Now(); ++arrived) {
         Announce(onMoneyChange, coming[arrived].money);
         if (coming[arrived].gained > 0) Announce(onMoneyGained, coming[arrived].gained);
     }
     coming.erase(coming.begin(), coming.begin() + static_cast<std::ptrdiff_t>(arrived));
-}
-
-// Before the coins due this frame land, so that a spend made earlier in the frame takes their place as it did when
-// it was made, and after every update, so that a spend anywhere in the frame shows in the frame that is drawn.
-void StashUIController::ShowChangedMoney() {
-    if (!heardMoney || !controllers->stageActive) return;
-    const BigValue& money = controllers->economy->islandMoney.Amount();
-    if (!(money == *heardMoney)) UpdateMoney(money);
 }
 
 Vec2 StashUIController::CoinTarget() const {

@@ -12,7 +12,6 @@ class StashUIController : public GameBehaviour {
 public:
     void BuyTower();
 
-    // The panel also reads the island's money in every frame before it is drawn, and shows it when it has changed.
     void UpdateMoney(const BigValue& money);
     void ShowMoneyGained(const BigValue& amount);
     // Gains announced meanwhile reach the counter this many seconds later, with the coins that fly to it. Any other
@@ -57,11 +56,8 @@ private:
     };
 
     void OnUpdate() override;
-    void OnLateUpdate() override { ShowChangedMoney(); }
-    // The island's money, when it is not what the counter was last given.
-    void ShowChangedMoney();
-    // Hears every gain of the island's money.
-    void ShowMoneyGain(const BigValue& money, const BigValue& gained);
+    // Hears every change of the island's money.
+    void ShowMoneyChange(const BigValue& money, const BigValue& gained);
     void Announce(StringEvent& event, const BigValue& amount);
 
     Ref<Animator> animator;
@@ -73,8 +69,6 @@ private:
     Event<> onRewardOfflineEarnings;
     Vector3Event onEnemyHitEnd;
     std::string text;
-    // What UpdateMoney was last given; none before the battle first shows its money.
-    std::optional<BigValue> heardMoney;
     float gainDelay = 0;
     // In the order they arrive.
     std::vector<ComingMoney> coming;
