@@ -51,9 +51,6 @@ void FirstStageScript::Check() const {
 }
 
 void FirstStageScript::OnInitialize() {
-    // Read by the stage's set-up already.
-    bossesWithoutChest = gameSettings().achievements->noBoxesUntilXBosses;
-    eventsGoalWave = waveActivateWorldMap;
     StageScript::OnInitialize();
     towerLocation2 = spots->GetSpot(kFirstPlacementSpot);
     towerLocation1 = spots->GetSpot(kSecondPlacementSpot);
@@ -117,6 +114,25 @@ BigValue FirstStageScript::GetBossHealth(const BigValue& enemyHealth, int enemyC
            (IsDynamicHealthInUse() ? currentBalance->multiplierDynamicHealthBoss : currentBalance->exponentLifeBoss);
 }
 
+int FirstStageScript::BossesWithoutLootbox() const {
+    return gameSettings().achievements->noBoxesUntilXBosses;
+}
+
+bool FirstStageScript::CanGetBossLootbox() const {
+    return StageScript::CanGetBossLootbox() && controllers->playerController->BossesDefeated() > BossesWithoutLootbox();
+}
+
+// A boss that gives no chest is no goal.
+int FirstStageScript::GetNextBossWave(int waveZeroBased) const {
+    const int boss = StageScript::GetNextBossWave(waveZeroBased);
+    return boss > InvasionWaveCount() * BossesWithoutLootbox() ? boss : boss + InvasionWaveCount();
+}
+
+int FirstStageScript::GetPreviousBossWave() const {
+    const int boss = StageScript::GetPreviousBossWave();
+    return boss > InvasionWaveCount() * BossesWithoutLootbox() ? boss : 0;
+}
+
 void FirstStageScript::HandleAchievementUnlocks() {
     StageScript::HandleAchievementUnlocks();
     for (const WaveRewards::WaveUnlock& unlock : gameSettings().Balance().waves.stage1WaveUnlocks) {
@@ -136,6 +152,24 @@ void FirstStageScript::HandleWaveRewards() {
         RemoteSettings()->ForceUpdate({this, &StageScript::UpdateDynamicHealth});
     }
     StageScript::HandleWaveRewards();
+}
+
+bool FirstStageScript::AreEventsTheGoal() const {
+    return controllers->run.IsCohort({CohortType::StageTournament}) &&
+           StageScript::GetStageGoalWave() >= waveActivateWorldMap && GlobalWave() + 1 < waveActivateWorldMap;
+}
+
+int FirstStageScript::GetStageGoalWave() const {
+    return AreEventsTheGoal() ? waveActivateWorldMap : StageScript::GetStageGoalWave();
+}
+
+GoalType FirstStageScript::GetStageGoalType() const {
+    return AreEventsTheGoal() ? GoalType::Events : StageScript::GetStageGoalType();
+}
+
+float FirstStageScript::GetStageProgress() const {
+    if (!AreEventsTheGoal()) return StageScript::GetStageProgress();
+    return static_cast<float>(GlobalWave()) / static_cast<float>(waveActivateWorldMap - 1);
 }
 
 void FirstStageScript::UnlockEvents() {

@@ -16,14 +16,19 @@ public:
     using StageScript::GetBossHealth;
     using StageScript::GetEnemyHealth;
 
-    FirstStageScript() { isFirstStage = true; }
-
+    bool IsFirstStage() const override { return true; }
     bool CanAutoMerge() const override;
     void HandleTutorial() override;
+    int GetNextBossWave(int waveZeroBased) const override;
+    int GetPreviousBossWave() const override;
     BigValue GetEnemyHealth(TowerType resistance, bool isBoss) const override;
     BigValue GetBossHealth(const BigValue& enemyHealth, int enemyCount) const override;
     void HandleAchievementUnlocks() override;
     void HandleWaveRewards() override;
+    bool CanGetBossLootbox() const override;
+    int GetStageGoalWave() const override;
+    float GetStageProgress() const override;
+    GoalType GetStageGoalType() const override;
 
     void ShowBuyTutorial();
     void HideBuyTutorial();
@@ -64,6 +69,8 @@ private:
     BigValue GetMoney() const;
     void CreateDynamicHealthStateFromStartHealth();
     bool IsDynamicHealthInUse() const { return Invasion() + 1 >= dynamicHealth->roundStart; }
+    int BossesWithoutLootbox() const;
+    bool AreEventsTheGoal() const;
     Task AnnounceEvents();
     Task ShowBuyHand();
 

@@ -98,8 +98,7 @@ bool StageScript::IsGoalDue() const {
 }
 
 bool StageScript::CanGetBossLootbox() const {
-    return IsBeforeGoalOrDone() &&
-           (bossesWithoutChest <= 0 || controllers->playerController->BossesDefeated() > bossesWithoutChest);
+    return IsBeforeGoalOrDone();
 }
 
 Task StageScript::GiveBossLootbox() {
@@ -222,19 +221,11 @@ int StageScript::WithinStage(int wave) const {
     return IsInEndlessWave() ? wave : std::min(wave, StageEndWave());
 }
 
-bool StageScript::AreEventsTheGoal() const {
-    if (eventsGoalWave <= 0 || !controllers->run.IsCohort({CohortType::StageTournament})) return false;
-    const int goal = std::min(WithinStage(std::min(nextRewardWave, nextBossWave)), std::numeric_limits<int>::max() - 1);
-    return goal + 1 >= eventsGoalWave && GlobalWave() + 1 < eventsGoalWave;
-}
-
 int StageScript::GetStageGoalWave() const {
-    if (AreEventsTheGoal()) return eventsGoalWave;
     return std::min(WithinStage(std::min(nextRewardWave, nextBossWave)), std::numeric_limits<int>::max() - 1) + 1;
 }
 
 float StageScript::GetStageProgress() const {
-    if (AreEventsTheGoal()) return static_cast<float>(GlobalWave()) / static_cast<float>(eventsGoalWave - 1);
     const int from = std::max(previousRewardWave, previousBossWave);
     const int to = WithinStage(std::min(nextRewardWave, nextBossWave));
     if (to <= from) return 1;
@@ -242,7 +233,6 @@ float StageScript::GetStageProgress() const {
 }
 
 GoalType StageScript::GetStageGoalType() const {
-    if (AreEventsTheGoal()) return GoalType::Events;
     if (nextRewardWave >= WithinStage(nextBossWave)) return GoalType::Chest;
     if (!nextReward) return GoalType::None;
     return nextReward->type == WaveReward::Type::MediumCurrency ? GoalType::MediumCurrency : GoalType::Chest;

@@ -89,21 +89,10 @@ bool StageScript::IsBossWave(int waveZeroBased) const {
            waveZeroBased % InvasionWaveCount() + 1 == InvasionWaveCount();
 }
 
-// A boss that gives no chest is no goal.
 int StageScript::GetNextBossWave(int waveZeroBased) const {
-    int boss = std::numeric_limits<int>::max();
     for (int wave = waveZeroBased; wave < waveZeroBased + InvasionWaveCount(); ++wave)
-        if (IsBossWave(wave - StageStartWave())) {
-            boss = wave;
-            break;
-        }
-    if (bossesWithoutChest <= 0 || boss > InvasionWaveCount() * bossesWithoutChest) return boss;
-    return boss + InvasionWaveCount();
-}
-
-int StageScript::GetPreviousBossWave() const {
-    const int boss = nextBossWave - InvasionWaveCount();
-    return bossesWithoutChest <= 0 || boss > InvasionWaveCount() * bossesWithoutChest ? boss : 0;
+        if (IsBossWave(wave - StageStartWave())) return wave;
+    return std::numeric_limits<int>::max();
 }
 
 Ref<PathListScript> StageScript::CurrentPath() const {

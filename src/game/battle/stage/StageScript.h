@@ -40,7 +40,7 @@ public:
     virtual void SetStageNumber(int value) { stageNumber = value; }
     // The number after the last underscore; -1 without an underscore, 0 when it is no number.
     static int GetStageNumber(std::string_view stageName);
-    bool IsFirstStage() const { return isFirstStage; }
+    virtual bool IsFirstStage() const { return false; }
     virtual bool IsEventStage() const { return false; }
     virtual bool IsLastStage() const { return isLastStage; }
     virtual void SetIsLastStage(bool value) { isLastStage = value; }
@@ -99,8 +99,8 @@ public:
     bool IsBossWave() const { return IsBossWave(WaveAllZeroBased() - StageStartWave()); }
     // This wave is counted from the stage's first; the next two functions speak of global waves.
     virtual bool IsBossWave(int waveZeroBased) const;
-    int GetNextBossWave(int waveZeroBased) const;
-    int GetPreviousBossWave() const;
+    virtual int GetNextBossWave(int waveZeroBased) const;
+    virtual int GetPreviousBossWave() const { return nextBossWave - InvasionWaveCount(); }
     bool RepeatCurrentWave() const { return State().repeatCurrentWave; }
     void SetRepeatCurrentWave(bool value) { State().repeatCurrentWave = value; }
 
@@ -154,7 +154,7 @@ public:
     // This stage's reward waves, which it hands to the achievements with each question about them.
     StageRewards Rewards() const;
     void HandleStashLevelUnlocks(bool noAnimation);
-    bool CanGetBossLootbox() const;
+    virtual bool CanGetBossLootbox() const;
     // The chest for the boss count the player has reached, from the boss table, unless that count was paid; the count
     // is marked paid either way, so a count without a chest is never paid later.
     void DropBossLootboxForCount(bool givebox);
@@ -246,14 +246,6 @@ public:
     Event<GoalType> onStageGoalTypeChanged;
 
 protected:
-    // Set by the first island, where the tutorial runs.
-    bool isFirstStage = false;
-    // The bosses that the player beats before any boss gives a chest; those bosses are no goal. None when 0.
-    int bossesWithoutChest = 0;
-    // Where the events open at a global wave, one-based, before the island's own goal, in the cohort that has them.
-    // None when 0.
-    int eventsGoalWave = 0;
-
     // The set-up, and its steps in order.
     void OnInitialize() override;
     virtual void InitBalance();
@@ -300,7 +292,6 @@ private:
     void ClearBossWave();
     void MoveGlobalWave(int by);
     bool IsBeforeGoalOrDone() const;
-    bool AreEventsTheGoal() const;
     bool IsGoalDue() const;
     // No goal lies past the last wave, until the invasions become endless.
     int WithinStage(int wave) const;
