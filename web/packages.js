@@ -1,8 +1,8 @@
 // The game's files come in four packages, each a file of the files' bytes one after another and a list of where
-// each one lies. islekeep.data holds what the first frame of play needs, and the game starts once it is unpacked;
-// islekeep-art.data (the other pictures, whose sizes the first package lists), islekeep-effects.data and then
-// islekeep-music.data are fetched after that, one after the other, while the game plays, and the game takes its
-// pictures, effects and tracks up as they come.
+// each one lies. islekeep.data holds what the first island needs, and the game starts once it is unpacked;
+// islekeep-art.data (the other pictures, whose sizes the first package lists) and, beside it, islekeep-effects.data
+// and then islekeep-music.data are fetched after that while the game plays, and the game takes its pictures, effects
+// and tracks up as they come.
 // The page starts the first download itself (Module.firstPackage), with its bar; a download that fails is tried
 // again, later and later, for as long as the page is open, and the game plays on without what has not come.
 var Module = typeof Module !== 'undefined' ? Module : {};
@@ -108,11 +108,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {
-    laterPackage('islekeep-art.data').then(function () {
-      return laterPackage('islekeep-effects.data');
-    }).then(function () {
+    // The pictures and the sounds come side by side, so that the sounds never wait on the pictures.
+    Promise.all([laterPackage('islekeep-art.data'), laterPackage('islekeep-effects.data').then(function () {
       return laterPackage('islekeep-music.data');
-    }).then(function () {
+    })]).then(function () {
       if (Module.registerWorker) Module.registerWorker();
     });
   });

@@ -353,11 +353,15 @@ async function laterPackagesRefused() {
   let bought = false;
   let artRefused = 0;
   let beforeArt = null;
+  // The first island's own pictures, a bought tower's turret among them, come with the first package; the world
+  // map's come later.
   const turrets = '/content/art/towers/turrets';
-  const pictures = () => page.evaluate((turrets) => ({
-    here: FS.analyzePath(turrets).exists ? FS.readdir(turrets).length - 2 : 0,
-    turretsRead: (Module.picturesRead || []).filter((name) => name.startsWith(turrets + '/')).length,
-    failed: (Module.islekeepRasteriser || {}).failed || 0}), turrets);
+  const map = '/content/art/map';
+  const pictures = () => page.evaluate((turrets, map) => ({
+    here: FS.analyzePath(map).exists ? FS.readdir(map).length - 2 : 0,
+    turrets: FS.analyzePath(turrets).exists ? FS.readdir(turrets).length - 2 : 0,
+    mapRead: (Module.picturesRead || []).filter((name) => name.startsWith(map + '/')).length,
+    failed: (Module.islekeepRasteriser || {}).failed || 0}), turrets, map);
   const asked = {};
   await page.setRequestInterception(true);
   page.on('request', async (request) => {
@@ -392,7 +396,7 @@ async function laterPackagesRefused() {
       return read.apply(this, arguments);
     };
   });
-  // A bought tower's turret is among the later pictures, and shows as nothing while they are refused.
+  // A tower is bought while the later pictures are refused: its turret is the first island's, and there.
   await buy(page);
   await pause(0.5);
   bought = true;
@@ -407,12 +411,12 @@ async function laterPackagesRefused() {
     const now = await sounds();
     return now.effects > 10 && now.tracks > 0 && now;
   }, 90);
-  if (!beforeArt || beforeArt.here > 0 || beforeArt.turretsRead > 0 || beforeArt.failed > 0)
+  if (!beforeArt || beforeArt.here > 0 || beforeArt.mapRead > 0 || beforeArt.failed > 0)
     fail(`${JSON.stringify(beforeArt)}: later pictures were there, or asked for, before their package came`);
-  // The tower's turret, drawn as nothing while its picture was on its way, is drawn once it has come.
-  figures.laterPictures = await until('the bought tower\'s turret once the later pictures came', async () => {
+  if (beforeArt.turrets < 10) fail(`${JSON.stringify(beforeArt)}: the first island's turrets were not in the first package`);
+  figures.laterPictures = await until('the world map\'s pictures once the later pictures came', async () => {
     const now = await pictures();
-    return now.here > 10 && now.turretsRead > 0 && now;
+    return now.here > 10 && now;
   }, 10);
   if (figures.laterPictures.failed > 0) fail(`${figures.laterPictures.failed} pictures could not be drawn`);
   asks['islekeep-art.data'] = artRefused + 1;

@@ -30,9 +30,17 @@ void StageController::Check() const {
         Require(worldSetup->GetIslandSetupByStage(id), id + " has no island on the world map");
         Require(id == kFirstStageID || worldSetup->GetPreviousIslandByStage(id), id + " has no island before it");
         // The content check builds every island to check its balance; a start builds only the island it plays.
-        if (Content::ChecksEverything())
-            if (const Ref<StageScript> stage = GetStage(id)) CheckBalance(*stage);
+        if (Content::ChecksEverything()) {
+            const Ref<StageScript> stage = GetStage(id);
+            Require(static_cast<bool>(stage), id + " is no stage");
+            if (stage) CheckBalance(*stage);
+        }
     }
+    if (Content::ChecksEverything())
+        for (const TemplatePath& path : eventStages) {
+            const std::string id(IdOf(path));
+            Require(static_cast<bool>(GetStage(id)), id + " is no stage");
+        }
     for (const IslandSetup& island : worldSetup->islands)
         Require(HasStage(island.stageID), island.islandID + " has no stage " + island.stageID);
 }
