@@ -1,6 +1,7 @@
 #include <SDL_render.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/render/Atlas.h"
@@ -20,10 +21,17 @@ protected:
         : content(fs::path(ISLEKEEP_TESTS_FOLDER) / "../content"),
           first(split.Path() / "first/content"),
           later(split.Path() / "later/content") {
-        const std::string command = fmt::format(
-            "'{}' -DCONTENT='{}' -DFIRST='{}/../web/first-art.txt' -DTO='{}' -P "
-            "'{}/../cmake/WebArt.cmake'",
-            ISLEKEEP_CMAKE, content.string(), ISLEKEEP_TESTS_FOLDER, split.Path().string(), ISLEKEEP_TESTS_FOLDER);
+        // The game's own list, less the interface's pictures: those carry the borders, so that pictures with borders
+        // and pictures with pivots are both among the ones that come later.
+        const fs::path list = lists.Path() / "first-art.txt";
+        std::ifstream game(fs::path(ISLEKEEP_TESTS_FOLDER) / "../web/first-art.txt");
+        std::ofstream less(list);
+        for (std::string line; std::getline(game, line);)
+            if (line != "ui/*") less << line << '\n';
+        less.close();
+        const std::string command =
+            fmt::format("'{}' -DCONTENT='{}' -DFIRST='{}' -DTO='{}' -P '{}/../cmake/WebArt.cmake'", ISLEKEEP_CMAKE,
+                        content.string(), list.string(), split.Path().string(), ISLEKEEP_TESTS_FOLDER);
         splitFailed = std::system(command.c_str()) != 0;
     }
 
@@ -37,6 +45,7 @@ protected:
         return names;
     }
 
+    TemporaryFolder lists;
     TemporaryFolder split;
     fs::path content;
     fs::path first;
