@@ -109,7 +109,7 @@ class SceneTest : public EngineTest {
 protected:
     static Diary Taken() { return std::exchange(AppLocal<Diary>(), {}); }
     Ref<Diarist> Settled() {
-        const Ref<Diarist> diarist = Build("{name: A, Diarist: {}}")->GetComponent<Diarist>();
+        Ref<Diarist> diarist = Build("{name: A, Diarist: {}}")->GetComponent<Diarist>();
         Frame();
         Taken();
         return diarist;
