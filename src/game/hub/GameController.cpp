@@ -468,6 +468,10 @@ int GameController::invasionCurrent() const {
     return stageActive->Invasion();
 }
 
+float GameController::difficultyCurrent() const {
+    return stageActive->Difficulty();
+}
+
 int GameController::CurrentNormalStageNumber() const {
     return StageScript::GetStageNumber(playerController->CurrentStage());
 }

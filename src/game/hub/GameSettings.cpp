@@ -91,6 +91,10 @@ CardLevelRules GameSettings::CardLevels() const {
             .cardsNeededRoulette = cardsNeededRoulette};
 }
 
+int GameSettings::GetEnemyWaveCount(int invasionCurrent) const {
+    return Balance().GetEnemyWaveCount(invasionCurrent);
+}
+
 const CardLevelUpRequirement* GameSettings::GetCardLevelUpRequirement(const CardSetup& definition, int level) const {
     return CardLevels().GetRequirement(definition, level);
 }

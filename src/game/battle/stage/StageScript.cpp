@@ -1,11 +1,20 @@
 #include "game/battle/stage/StageScript.h"
 
+#include "game/base/identity/CardID.h"
+#include "game/base/utility/RandomExtensions.h"
+#include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/balance/WaveComposition.h"
+#include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashBorderScript.h"
+#include "game/battle/towers/stats/TowerCardState.h"
+#include "game/cards/collection/CardController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/remote/RemoteController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/PlayerController.h"
 #include "game/world/WorldMapSetup.h"
@@ -13,6 +22,24 @@
 namespace game {
 
 REGISTER(StageScript);
+
+namespace {
+
+constexpr std::array kGroundFamilies{TowerType::STC, TowerType::DOT, TowerType::SLOW, TowerType::SPLASH};
+
+// A legendary card would set the bar too high, so the best lesser card of its family stands in for it.
+std::shared_ptr<TowerCardState> ReferenceCard(const CardController& cards, TowerType type) {
+    auto card = cards.GetActiveSlot(type);
+    if (!card) return type == TowerType::AIR ? cards.GetPlaceholderTowerCardSetup(CardID::C_TowerAntiAir) : nullptr;
+    if (card->GetRarity() != CardRarity::Legendary) return card;
+    for (const int steps : {1, 2, 3}) {
+        const auto id = static_cast<CardID>(static_cast<int>(card->CardIDeither()) - steps * kCardRaritySpan);
+        if (auto lesser = cards.GetAvailableTowerCardSetup(id)) return lesser;
+    }
+    return cards.GetAvailableTowerCardSetup(CardID::C_TowerSTC);
+}
+
+}  // namespace
 
 void StageScript::Check() const {
     Require(!pathList.empty(), "a stage needs at least one path in pathList");
@@ -126,6 +153,106 @@ std::vector<Wave> StageScript::InvasionKinds(int invasions) const {
     for (int invasion = Invasion(); invasion < Invasion() + invasions; ++invasion)
         for (int wave = 0; wave < InvasionWaveCount(); ++wave) track.push_back(WaveKind(invasion, wave));
     return track;
+}
+
+EnemyHealth StageScript::Health() const {
+    return {State().dynamicHealth,
+            *dynamicHealth,
+            *currentBalance,
+            gameSettings().Balance(),
+            {.invasion = Invasion(), .wave = Wave(), .invasionWaveCount = InvasionWaveCount()}};
+}
+
+BigValue StageScript::EstimateHealth() const {
+    return Health().EstimateHealth();
+}
+
+void StageScript::UpdateDynamicHealth() {
+    const Ref<RemoteController> remote = RemoteSettings();
+    if (!remote) return;
+    remote->HandleDynamicHealth(*dynamicHealth);
+    Analytics::LogDHCohort(remote->DH_Cohort());
+}
+
+void StageScript::InitializeDynamicHealthSettings() {
+    dynamicHealth = gameSettings().Balance().dynamicHealth;
+}
+
+void StageScript::InitializeDynamicHealthState() {
+    if (MinimumHealth() == 0) CreateDynamicHealthState();
+}
+
+void StageScript::CreateDynamicHealthState() {
+    const auto previous = LoadPreviousStageState();
+    if (previous && previous->dynamicHealth.minimumHealth != 0)
+        CreateDynamicHealthStateFromPreviousStage(*previous);
+    else
+        CreateDynamicHealthStateFromLevelDataStep1();
+}
+
+void StageScript::CreateDynamicHealthStateFromPreviousStage(const StageState& previousStage) {
+    Health().CreateFromPreviousStage(previousStage.dynamicHealth);
+}
+
+void StageScript::CreateDynamicHealthStateFromLevelDataStep1() {
+    Health().CreateFromLevelData();
+}
+
+void StageScript::CreateDynamicHealthStateFromLevelDataStep2() {
+    EnemyHealth health = Health();
+    if (!health.WantsTowerDamage()) return;
+
+    const TowerController& towers = *controllers->towers;
+    BigValue ground = towers.GetActiveTowersDPS(TowerController::TowerDamageType::Ground);
+    BigValue air = towers.GetActiveTowersDPS(TowerController::TowerDamageType::Air);
+    for (const Ref<TowerLocationScript>& spot : spots->unlockedSpotsTowers)
+        if (!spot->CurrentTower) ground += GetReferenceTowerPower(GetRandom(kGroundFamilies));
+    if (air == 0) air = GetReferenceTowerPower(TowerType::AIR);
+    health.CreateFromTowerDamage(ground, air);
+}
+
+BigValue StageScript::GetReferenceTowerPower(TowerType type) const {
+    const auto card = ReferenceCard(*controllers->cardController, type);
+    return card ? controllers->towers->GetTowerDPS(*card, LevelRoulette()) : 0;
+}
+
+BigValue StageScript::GetEnemyHealth() const {
+    if (IsBossWave()) return GetBossHealth();
+    return GetEnemyHealth(CurrentWaveKind().resistance, false);
+}
+
+BigValue StageScript::GetEnemyHealth(TowerType resistance, bool isBoss) const {
+    return Health().GetEnemyHealth(resistance, isBoss);
+}
+
+BigValue StageScript::GetBossHealth() const {
+    return GetBossHealth(GetEnemyHealth(TowerType::NONE, true), gameSettings().GetEnemyWaveCount(Invasion()));
+}
+
+BigValue StageScript::GetBossHealth(const BigValue& enemyHealth, int enemyCount) const {
+    return Health().GetBossHealth(enemyHealth, enemyCount);
+}
+
+void StageScript::AddWaveLoss() {
+    Health().AddWaveLoss();
+    State().HandleWaveMinutes();
+}
+
+void StageScript::AdjustDynamicHealth() {
+    EnemyHealth health = Health();
+    if (!health.IsEasingDue()) return;
+
+    if (controllers->run.IsCohort({CohortType::StageTournament})) {
+        PlayerController& player = *controllers->playerController;
+        const int count = IsEventStage() ? player.LossPercentageCountEvent() : player.LossPercentageCount();
+        IsEventStage() ? player.SetLossPercentageCountEvent(count + 1) : player.SetLossPercentageCount(count + 1);
+        Analytics::LogLossPercentageAmount(count);
+    }
+    health.EaseAfterLoss();
+}
+
+void StageScript::CompleteRound() {
+    Health().CompleteRound();
 }
 
 Ref<TowerLocationScript> StageScript::GetSpot(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
 #include "game/base/persistence/ISaveController.h"
+#include "game/battle/stage/EnemyHealth.h"
 #include "game/battle/stage/GoalType.h"
 #include "game/battle/stage/StageState.h"
 #include "game/battle/stage/balance/DynamicHealth.h"
@@ -191,12 +192,14 @@ public:
 
     // Enemy health, and the share of a hit that a creep resisting the tower's family still takes.
     float ResistedDamageShare() const { return currentBalance->percentageResistance.chance; }
-    const BigValue& MinimumHealth() const { return State().dynamicHealth.minimumHealth; }
-    const BigValue& MinimumHealthAntiAir() const { return State().dynamicHealth.minimumHealthAntiAir; }
-    BigValue MinimumHealthCombined() const { return MinimumHealth() + MinimumHealthAntiAir(); }
-    float DynamicPercentage() const;
+    // The health rules of this island's creeps, over its record and balance, where the battle stands now.
+    EnemyHealth Health() const;
+    const BigValue& MinimumHealth() const { return Health().MinimumHealth(); }
+    const BigValue& MinimumHealthAntiAir() const { return Health().MinimumHealthAntiAir(); }
+    BigValue MinimumHealthCombined() const { return Health().MinimumHealthCombined(); }
+    float DynamicPercentage() const { return Health().DynamicPercentage(); }
     // Rises with the invasions, and with the waves of each.
-    float Difficulty() const;
+    float Difficulty() const { return Health().Difficulty(); }
     // Of the current wave's creeps, or of its boss.
     virtual BigValue GetEnemyHealth() const;
     virtual BigValue GetEnemyHealth(TowerType resistance, bool isBoss) const;
@@ -279,8 +282,6 @@ protected:
 private:
     BigValue GetRoulettePrice(int level) const;
     std::shared_ptr<StageState> LoadPreviousStageState() const;
-    // The factor on the minimum health, for an invasion that is 0..1 of the way to its boss.
-    float HealthGrowth(float invasionProgress) const;
     void ForEachPath(const std::function<void(PathListScript&)>& action) const;
     void InitRouletteLevel();
     void UnlockSpots();
