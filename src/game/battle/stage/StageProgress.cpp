@@ -206,36 +206,32 @@ void StageScript::UpdateRewardWaves() {
     const AchievementController& achievements = *controllers->achievements;
     const int wave = WaveAllZeroBased();
     const StageRewards rewards = Rewards();
-    nextRewardWave = achievements.GetNextRewardWave(wave, rewards);
-    nextReward = achievements.GetNextReward(nextRewardWave, rewards);
-    previousRewardWave = achievements.GetPreviousRewardWave(nextRewardWave, rewards);
-    nextBossWave = GetNextBossWave(wave);
-    previousBossWave = GetPreviousBossWave();
+    const int nextRewardWave = achievements.GetNextRewardWave(wave, rewards);
+    std::optional<WaveReward> nextReward = achievements.GetNextReward(nextRewardWave, rewards);
+    const int previousRewardWave = achievements.GetPreviousRewardWave(nextRewardWave, rewards);
+    goal.SetRewardWaves(previousRewardWave, nextRewardWave, std::move(nextReward));
+    goal.SetNextBossWave(GetNextBossWave(wave));
+    goal.SetPreviousBossWave(GetPreviousBossWave());
 
     onStageGoalTypeChanged.Invoke(GetStageGoalType());
     onStageGoalWaveChanged.Invoke(GetStageGoalWave());
     onStageProgressChanged.Invoke(GetStageProgress());
 }
 
-int StageScript::WithinStage(int wave) const {
-    return IsInEndlessWave() ? wave : std::min(wave, StageEndWave());
+StageGoal::Standing StageScript::GoalStanding() const {
+    return {.wave = WaveAllZeroBased(), .stageEndWave = StageEndWave(), .endless = IsInEndlessWave()};
 }
 
 int StageScript::GetStageGoalWave() const {
-    return std::min(WithinStage(std::min(nextRewardWave, nextBossWave)), std::numeric_limits<int>::max() - 1) + 1;
+    return goal.GoalWave(GoalStanding());
 }
 
 float StageScript::GetStageProgress() const {
-    const int from = std::max(previousRewardWave, previousBossWave);
-    const int to = WithinStage(std::min(nextRewardWave, nextBossWave));
-    if (to <= from) return 1;
-    return static_cast<float>(WaveAllZeroBased() - from) / (static_cast<float>(to) - static_cast<float>(from));
+    return goal.Progress(GoalStanding());
 }
 
 GoalType StageScript::GetStageGoalType() const {
-    if (nextRewardWave >= WithinStage(nextBossWave)) return GoalType::Chest;
-    if (!nextReward) return GoalType::None;
-    return nextReward->type == WaveReward::Type::MediumCurrency ? GoalType::MediumCurrency : GoalType::Chest;
+    return goal.Type(GoalStanding());
 }
 
 void StageScript::CheckTheStageGoalOnLoad() {

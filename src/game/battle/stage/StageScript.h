@@ -5,10 +5,10 @@
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/EnemyHealth.h"
 #include "game/battle/stage/GoalType.h"
+#include "game/battle/stage/StageGoal.h"
 #include "game/battle/stage/StageState.h"
 #include "game/battle/stage/balance/DynamicHealth.h"
 #include "game/battle/stage/balance/StageBalanceController.h"
-#include "game/battle/stage/balance/WaveReward.h"
 #include "game/battle/stage/paths/PathListScript.h"
 
 namespace game {
@@ -101,7 +101,7 @@ public:
     // This wave is counted from the stage's first; the next two functions speak of global waves.
     virtual bool IsBossWave(int waveZeroBased) const;
     virtual int GetNextBossWave(int waveZeroBased) const;
-    virtual int GetPreviousBossWave() const { return nextBossWave - InvasionWaveCount(); }
+    virtual int GetPreviousBossWave() const { return goal.NextBossWave() - InvasionWaveCount(); }
     bool RepeatCurrentWave() const { return State().repeatCurrentWave; }
     void SetRepeatCurrentWave(bool value) { State().repeatCurrentWave = value; }
 
@@ -294,8 +294,7 @@ private:
     void MoveGlobalWave(int by);
     bool IsBeforeGoalOrDone() const;
     bool IsGoalDue() const;
-    // No goal lies past the last wave, until the invasions become endless.
-    int WithinStage(int wave) const;
+    StageGoal::Standing GoalStanding() const;
     void UpdateRewardWaves();
     void HandleBossRewards(bool dropEndlessBoxes);
     void DelayProgress();
@@ -330,11 +329,7 @@ private:
     bool clearedInvasion = false;
     bool isCompletingRound = false;
 
-    int nextRewardWave = -1;
-    std::optional<WaveReward> nextReward;
-    int previousRewardWave = -1;
-    int nextBossWave = -1;
-    int previousBossWave = -1;
+    StageGoal goal;
 };
 
 }  // namespace game
