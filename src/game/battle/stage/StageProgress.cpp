@@ -1,3 +1,4 @@
+#include "game/battle/stage/IslandCompletion.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -11,12 +12,10 @@
 #include "game/economy/rewards/AchievementSettings.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/app/AppController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
-#include "game/world/IslandState.h"
 #include "game/world/PlayerController.h"
 #include "game/world/WorldMapSetup.h"
 
@@ -253,30 +252,20 @@ const IslandSetup& StageScript::Island() const {
     return *island;
 }
 
+IslandCompletion StageScript::Islands() const {
+    return {saveGame(), controllers->worldSetup->GetNextIslandByStage(StageName())};
+}
+
 bool StageScript::CompleteGoal() {
-    CompleteIsland(saveGame(), Island());
-    const auto next = controllers->worldSetup->GetNextIslandByStage(StageName());
-    const bool opensNext = next && !saveGame().GetObject<IslandState>(next->islandID);
-    if (opensNext) {
-        IslandState opened;
-        opened.isAvailable = true;
-        saveGame().SetObject(next->islandID, opened);
-    }
-    BaseGameController::AppController()->Save();
-    return opensNext;
+    return Islands().Complete(Island());
 }
 
 void StageScript::CompleteIsland(ISaveController& secureSave, const IslandSetup& currentIslandSetup) {
-    IslandState visited;
-    visited.isAvailable = visited.isUnlocked = visited.isVisited = true;
-    IslandState island = secureSave.GetObject<IslandState>(currentIslandSetup.islandID).value_or(visited);
-    island.isCompleted = true;
-    secureSave.SetObject(currentIslandSetup.islandID, island);
+    IslandCompletion::CompleteIsland(secureSave, currentIslandSetup);
 }
 
 bool StageScript::HasUnlockedNextStage() const {
-    const auto next = controllers->worldSetup->GetNextIslandByStage(StageName());
-    return next && saveGame().GetObject<IslandState>(next->islandID).value_or(IslandState{}).isAvailable;
+    return Islands().HasUnlockedNext();
 }
 
 void StageScript::ReceiveGoalReward(bool moveToWorldMap) {

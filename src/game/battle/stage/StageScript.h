@@ -14,6 +14,7 @@
 namespace game {
 
 class DirectedPlacementScript;
+class IslandCompletion;
 class RouletteButtonScript;
 class StashBorderScript;
 class StashUIController;
@@ -299,6 +300,7 @@ private:
     void HandleBossRewards(bool dropEndlessBoxes);
     void DelayProgress();
     const IslandSetup& Island() const;
+    IslandCompletion Islands() const;
     bool HasUnlockedNextStage() const;
     void GrantIslandChest();
     Task GiveBossLootbox();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+class ISaveController;
+struct IslandSetup;
+
+// The islands' saved records as far as a stage's goal touches them: reaching the goal marks the stage's island
+// completed and opens the island after it.
+class IslandCompletion {
+public:
+    // `next` is null on the last island.
+    IslandCompletion(ISaveController& secureSave, const IslandSetup* next) : secureSave(secureSave), next(next) {}
+
+    // True when this opened the next island.
+    bool Complete(const IslandSetup& island);
+    bool HasUnlockedNext() const;
+    // Marks an island completed in the given store, without flushing it.
+    static void CompleteIsland(ISaveController& secureSave, const IslandSetup& currentIslandSetup);
+
+private:
+    ISaveController& secureSave;
+    const IslandSetup* next;
+};
+
+}  // namespace game
