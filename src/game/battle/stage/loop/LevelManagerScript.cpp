@@ -19,15 +19,18 @@
 #include "game/battle/towers/stash/StashUIController.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
+#include "game/economy/Economy.h"
 #include "game/economy/bags/MediumCurrencyBag.h"
 #include "game/economy/bags/MoneyBag.h"
 #include "game/economy/bags/RouletteBag.h"
 #include "game/economy/boosts/BonusButtonScript.h"
 #include "game/economy/boosts/BonusUIController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/rewards/AchievementController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/UIController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/ads/IAdController.h"
@@ -38,6 +41,7 @@
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/world/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 
 namespace game {
@@ -46,6 +50,7 @@ REGISTER(LevelManagerScript);
 
 namespace {
 
+constexpr int kCurrencyPerParticle = 4;
 // An area query has room for the largest wave and this many more.
 constexpr int kSpareQueryRoom = 5;
 
@@ -70,7 +75,8 @@ void LevelManagerScript::ResetLoop() {
     StopAllTasks();
     currentState = LevelState::None;
     timerDelayWaveNext = kNever;
-    delayWave = moneyBagCooldownTimer = rouletteBagCooldownTimer = mediumCurrencyCooldownTimer = 0;
+    delayWave = 0;
+    bonusBags = {};
     isOnHold = offerKickstart = retryBoss = abortSpawning = false;
     progressToNextWaveRequested = skippedCurrentWave = farmWaveStartShown = false;
     moneyBag->Hide();
@@ -344,6 +350,84 @@ void LevelManagerScript::PlaceTower(int spotIndex, TowerType type, int level, in
         return stage->spots->AddUnplaceableTower({.typeIndex = slot, .level = level, .id = id});
     }
     towers->Spawn(spot, card, level, id, isLoaded);
+}
+
+// The bags that killed creeps drop, and what they award.
+
+void LevelManagerScript::OnEnemyDeath(CreepScript& creep, EnemyDeathReason reason) {
+    if (reason == EnemyDeathReason::Killed) HandleKilledEnemy(creep.Position());
+}
+
+void LevelManagerScript::HandleKilledEnemy(Vec2 position) {
+    const StageScript& stage = Stage();
+    const BonusPickupBalance& bags = gameSettings().Balance().bonusPickup;
+    const float now = controllers->run.GameTime();
+
+    const bool hasTowerBags =
+        !stage.IsFirstStage() || controllers->achievements->CountWavesCleared() >= adSettings().waveUnlockTowerBag;
+    if (hasTowerBags && bonusBags.IsReady(BonusBags::Kind::Tower, now) && stage.spots->GetRandomStashTower())
+        TrySpawnBonusPickup(*rouletteBag, position, bags.towerBagDropChance);
+
+    if (!stage.IsEventStage() && stage.RepeatCurrentWave() && bonusBags.IsReady(BonusBags::Kind::Money, now))
+        TrySpawnBonusPickup(*moneyBag, position, bags.moneyBagDropChance);
+
+    if (controllers->playerController->WaveOneBased() >= gameSettings().bonusPickup.mediumCurrencyBagUnlockWave &&
+        bonusBags.IsReady(BonusBags::Kind::MediumCurrency, now))
+        TrySpawnBonusPickup(*mediumCurrencyBag, position, bags.mediumCurrencyBagDropChance);
+}
+
+void LevelManagerScript::TrySpawnBonusPickup(BonusPickup& bag, Vec2 position, const Percentage& chance) {
+    BonusBags::TrySpawn(bag, position, chance);
+}
+
+void LevelManagerScript::DropMoneyBag() {
+    moneyBag->ShowAt(Vec2(0));
+}
+
+void LevelManagerScript::DropRouletteBag() {
+    rouletteBag->ShowAt(Vec2(0));
+}
+
+void LevelManagerScript::DropMediumCurrencyBag() {
+    mediumCurrencyBag->ShowAt(Vec2(0));
+}
+
+void LevelManagerScript::OnMoneyBagRewarded() {
+    bonusBags.Close(BonusBags::Kind::Money, *moneyBag, controllers->run.GameTime(),
+                    gameSettings().Balance().bonusPickup);
+}
+
+void LevelManagerScript::CloseRouletteBag() {
+    bonusBags.Close(BonusBags::Kind::Tower, *rouletteBag, controllers->run.GameTime(),
+                    gameSettings().Balance().bonusPickup);
+}
+
+void LevelManagerScript::CloseMediumCurrencyBag() {
+    bonusBags.Close(BonusBags::Kind::MediumCurrency, *mediumCurrencyBag, controllers->run.GameTime(),
+                    gameSettings().Balance().bonusPickup);
+}
+
+void LevelManagerScript::OnRouletteBagRewarded() {
+    CloseRouletteBag();
+    controllers->economy->GrantAfter(artSettings().delayTowerBagSpawning,
+                                     {this, &LevelManagerScript::AwardRouletteBag});
+}
+
+void LevelManagerScript::AwardRouletteBag() {
+    if (const Ref<TowerBase> tower = Stage().spots->GetRandomStashTower()) Stage().HandleRouletteBagUpgrading(*tower);
+}
+
+void LevelManagerScript::OnMediumCurrencyBagRewarded() {
+    CloseMediumCurrencyBag();
+    controllers->economy->GrantAfter(artSettings().delayTowerBagSpawning,
+                                     {this, &LevelManagerScript::AwardMediumCurrencyBag});
+}
+
+void LevelManagerScript::AwardMediumCurrencyBag() {
+    const int amount = gameSettings().Balance().bonusPickup.mediumCurrencyBagReward;
+    controllers->mediumCurrency->GainCurrency(amount, MediumCurrencySource::BagRV);
+
+    controllers->uiController->ShowMediumCurrencyGained(amount, amount / kCurrencyPerParticle);
 }
 
 }  // namespace game

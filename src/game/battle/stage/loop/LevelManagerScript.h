@@ -5,6 +5,7 @@
 #include "game/base/values/BigValue.h"
 #include "game/battle/stage/balance/Wave.h"
 #include "game/battle/stage/creeps/EnemyType.h"
+#include "game/battle/stage/loop/BonusBags.h"
 #include "game/battle/stage/loop/TowerBuying.h"
 
 namespace game {
@@ -181,9 +182,7 @@ private:
     // Instants of game time. No wave starts before either of the first two.
     double timerDelayWaveNext = kNever;
     double delayWave = 0;
-    double moneyBagCooldownTimer = 0;
-    double rouletteBagCooldownTimer = 0;
-    double mediumCurrencyCooldownTimer = 0;
+    BonusBags bonusBags;
 
     bool offerKickstart = false;
     // A retry has been granted, so the next lost boss gets no offer.
