@@ -1,5 +1,5 @@
-#include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/StageController.h"
+#include "game/battle/stage/StashLanding.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
@@ -14,13 +14,6 @@
 namespace game {
 
 // StageScript's money, the price of towers, and where new ones land.
-
-namespace {
-
-// A newly found poison card gets its first tower in a known place.
-constexpr std::string_view kPoisonTowerSpot = "Stash7";
-
-}  // namespace
 
 // The island's money is the economy's to change, which announces each change to the stash panel.
 void StageScript::GainMoney(const BigValue& amount) {
@@ -84,12 +77,13 @@ void StageScript::HandleRouletteLevel(RouletteUpgradeSource source) {
     audioController()->PlayMinimalTowerLevelUpSound();
 }
 
+StashLanding StageScript::Landing() const {
+    return {*spots, NextTower()};
+}
+
 std::shared_ptr<TowerCardState> StageScript::GetNextTower(
     std::span<const std::shared_ptr<TowerCardState>> activeTowers) {
-    if (NextTower() == TowerType::NONE) return nullptr;
-    for (const auto& card : activeTowers)
-        if (card->towerType == NextTower()) return card;
-    return GetRandom(activeTowers);
+    return Landing().PromisedCard(activeTowers);
 }
 
 Ref<TowerLocationScript> StageScript::GetRandomSpawnLocation() {
@@ -97,19 +91,7 @@ Ref<TowerLocationScript> StageScript::GetRandomSpawnLocation() {
 }
 
 Ref<TowerLocationScript> StageScript::GetRandomSpawnLocation(const Spots& stashSpots) {
-    if (stashSpots.empty()) return nullptr;
-    Ref<TowerLocationScript> spot = NextTower() == TowerType::DOT ? spots->GetSpot(kPoisonTowerSpot) : nullptr;
-    if (!spot || !spot->isUnlocked) return GetRandom(stashSpots);
-
-    const Ref<TowerBase> occupant = spot->CurrentTower;
-    Log::Info("pushing to " + (occupant ? occupant->Name() : ""));
-    if (!occupant) return spot;
-    for (const Ref<TowerLocationScript>& other : stashSpots) {
-        if (other->CurrentTower) continue;
-        other->PlaceTower(occupant);
-        return spot;
-    }
-    return nullptr;
+    return Landing().Spot(stashSpots);
 }
 
 }  // namespace game

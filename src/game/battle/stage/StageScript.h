@@ -17,6 +17,7 @@ class DirectedPlacementScript;
 class IslandCompletion;
 class RouletteButtonScript;
 class StashBorderScript;
+class StashLanding;
 class StashUIController;
 class TowerBase;
 class TowerCardState;
@@ -140,6 +141,7 @@ public:
     // A stash spot for a new tower; empty when the stash is full.
     Ref<TowerLocationScript> GetRandomSpawnLocation();
     Ref<TowerLocationScript> GetRandomSpawnLocation(const Spots& stashSpots);
+    StashLanding Landing() const;
 
     // The outcome of waves, and the stage's goal.
     virtual void ClearWave();
