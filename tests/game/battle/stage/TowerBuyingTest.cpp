@@ -1,8 +1,10 @@
 #include "engine/text/Text.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashUIController.h"
+#include "game/cards/collection/CardController.h"
 #include "game/economy/Economy.h"
 #include "game/economy/currency/GlobalMoneyController.h"
 #include "playtest/Sight.h"
@@ -94,6 +96,27 @@ TEST_F(IslandMoneyTest, EveryChangeReachesThePanelAndTheSum) {
     EXPECT_EQ(shown(), stage.Money().ValueString());
     stage.GainMoney(0);
     EXPECT_EQ(shown(), stage.Money().ValueString());
+}
+
+class StashLandingTest : public TowerTest {};
+
+// A promised family comes with the next tower, once. A poison tower has a spot of its own: whatever stands there
+// moves aside to a free spot.
+TEST_F(StashLandingTest, APromisedPoisonTowerTakesItsOwnSpot) {
+    game::StageScript& stage = *Hub().stageActive;
+    Hub().cardController->AddCard(game::TowerCard(game::TowerType::DOT));
+    const game::TowerBase& standing = Put("Stash7", 1);
+    stage.SetNextTower(game::TowerType::DOT);
+    stage.State().money = Hub().economy->GetRoulettePrice();
+
+    Level().GetNewTower();
+
+    ASSERT_TRUE(Spot("Stash7").CurrentTower);
+    EXPECT_EQ(Spot("Stash7").CurrentTower->type(), game::TowerType::DOT);
+    EXPECT_EQ(TowerCount(), 2);
+    EXPECT_TRUE(standing.IsActiveSelf());
+    EXPECT_NE(&*Spot("Stash7").CurrentTower, &standing);
+    EXPECT_EQ(stage.NextTower(), game::TowerType::NONE);
 }
 
 }  // namespace
