@@ -35,6 +35,11 @@ void EnemyHealth::CreateFromTowerDamage(const BigValue& ground, const BigValue& 
     record.calculatedFromTowerSetup = true;
 }
 
+void EnemyHealth::CreateFromStartHealth() {
+    record.minimumHealth = settings.startHealth;
+    record.percentageRef = 1;
+}
+
 float EnemyHealth::DynamicPercentage() const {
     return settings.percentage.Lerp(record.percentageRef);
 }

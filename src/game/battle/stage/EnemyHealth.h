@@ -47,6 +47,8 @@ public:
     // False when the numbers already came from the towers.
     bool WantsTowerDamage() const { return !record.calculatedFromTowerSetup; }
     void CreateFromTowerDamage(const BigValue& ground, const BigValue& air);
+    // The first island's start, from the settings' fixed health.
+    void CreateFromStartHealth();
 
     void AddWaveLoss() { ++record.waveLosses; }
     // True once enough waves have been lost since the last boss for every further loss to ease the health.

@@ -96,8 +96,7 @@ void FirstStageScript::CreateDynamicHealthState() {
 }
 
 void FirstStageScript::CreateDynamicHealthStateFromStartHealth() {
-    State().dynamicHealth.minimumHealth = dynamicHealth->startHealth;
-    State().dynamicHealth.percentageRef = 1;
+    Health().CreateFromStartHealth();
 }
 
 BigValue FirstStageScript::GetEnemyHealth(TowerType resistance, bool isBoss) const {

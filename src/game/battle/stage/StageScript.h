@@ -141,7 +141,6 @@ public:
     // A stash spot for a new tower; empty when the stash is full.
     Ref<TowerLocationScript> GetRandomSpawnLocation();
     Ref<TowerLocationScript> GetRandomSpawnLocation(const Spots& stashSpots);
-    StashLanding Landing() const;
 
     // The outcome of waves, and the stage's goal.
     virtual void ClearWave();
@@ -284,6 +283,7 @@ protected:
 
 private:
     BigValue GetRoulettePrice(int level) const;
+    StashLanding Landing() const;
     std::shared_ptr<StageState> LoadPreviousStageState() const;
     void ForEachPath(const std::function<void(PathListScript&)>& action) const;
     void InitRouletteLevel();
@@ -333,6 +333,7 @@ private:
     bool clearedInvasion = false;
     bool isCompletingRound = false;
 
+    // Marked after every won or lost wave.
     StageGoal goal;
 };
 
