@@ -2,10 +2,10 @@
 
 namespace game {
 
-void StageGoal::SetRewardWaves(int previous, int next, std::optional<WaveReward> reward) {
+void StageGoal::SetRewardWaves(int previous, int next, const std::optional<WaveReward>& reward) {
     previousRewardWave = previous;
     nextRewardWave = next;
-    nextReward = std::move(reward);
+    nextReward = reward;
 }
 
 int StageGoal::WithinStage(const Standing& now, int wave) {

@@ -19,7 +19,7 @@ public:
         bool endless = false;
     };
 
-    void SetRewardWaves(int previous, int next, std::optional<WaveReward> reward);
+    void SetRewardWaves(int previous, int next, const std::optional<WaveReward>& reward);
     // The next boss wave first: the previous one is reckoned from it.
     void SetNextBossWave(int wave) { nextBossWave = wave; }
     void SetPreviousBossWave(int wave) { previousBossWave = wave; }

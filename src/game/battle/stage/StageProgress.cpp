@@ -206,9 +206,9 @@ void StageScript::UpdateRewardWaves() {
     const int wave = WaveAllZeroBased();
     const StageRewards rewards = Rewards();
     const int nextRewardWave = achievements.GetNextRewardWave(wave, rewards);
-    std::optional<WaveReward> nextReward = achievements.GetNextReward(nextRewardWave, rewards);
+    const std::optional<WaveReward> nextReward = achievements.GetNextReward(nextRewardWave, rewards);
     const int previousRewardWave = achievements.GetPreviousRewardWave(nextRewardWave, rewards);
-    goal.SetRewardWaves(previousRewardWave, nextRewardWave, std::move(nextReward));
+    goal.SetRewardWaves(previousRewardWave, nextRewardWave, nextReward);
     goal.SetNextBossWave(GetNextBossWave(wave));
     goal.SetPreviousBossWave(GetPreviousBossWave());
 
