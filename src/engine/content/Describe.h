@@ -23,6 +23,10 @@
 // Content has to give these; a reference among them has to name something.
 #define REQUIRED_FIELDS(d, ...) ENGINE_FOR_EACH(d, Required, __VA_ARGS__)
 #define OPERATIONS(d, ...) ENGINE_FOR_EACH(d, Operation, __VA_ARGS__)
+// Fields that a part the class holds by value keeps, under the part's own names for them, as if the class held them:
+// `PART_FIELDS(d, look, spriteTop, spriteBase);`.
+#define PART_FIELDS(d, part, ...) ENGINE_FOR_EACH_PART(d, Field, part, __VA_ARGS__)
+#define PART_REQUIRED_FIELDS(d, part, ...) ENGINE_FOR_EACH_PART(d, Required, part, __VA_ARGS__)
 
 // Makes a component, or a subclass held through a shared pointer, known to content and saves by
 // its name. Goes in the class's source file, inside its namespace. A shared pointer takes a subclass
@@ -43,6 +47,12 @@
     d.verb(#name, &std::remove_reference_t<decltype(d)>::Described::name) \
         __VA_OPT__(, ENGINE_EACH_AGAIN ENGINE_PARENS(d, verb, __VA_ARGS__))
 #define ENGINE_EACH_AGAIN() ENGINE_EACH
+#define ENGINE_FOR_EACH_PART(d, verb, part, ...) ENGINE_RESCAN(ENGINE_EACH_PART(d, verb, part, __VA_ARGS__))
+#define ENGINE_EACH_PART(d, verb, part, name, ...)                                 \
+    d.verb(#name, &std::remove_reference_t<decltype(d)>::Described::part,          \
+           &decltype(std::remove_reference_t<decltype(d)>::Described::part)::name) \
+        __VA_OPT__(, ENGINE_EACH_PART_AGAIN ENGINE_PARENS(d, verb, part, __VA_ARGS__))
+#define ENGINE_EACH_PART_AGAIN() ENGINE_EACH_PART
 
 // The describers' verbs, folded into the description that uses them even where the code is compiled for size.
 #define ENGINE_DESCRIBING [[gnu::always_inline]] inline
@@ -111,6 +121,15 @@ public:
     ENGINE_DESCRIBING void Required(const char (&name)[N], auto member) {
         Add(name, N - 1, FieldInfo::Role::Required, member);
     }
+    // A field of a part that T holds by value.
+    template <std::size_t N>
+    ENGINE_DESCRIBING void Field(const char (&name)[N], auto part, auto member) {
+        AddOfPart(name, N - 1, FieldInfo::Role::Plain, part, member);
+    }
+    template <std::size_t N>
+    ENGINE_DESCRIBING void Required(const char (&name)[N], auto part, auto member) {
+        AddOfPart(name, N - 1, FieldInfo::Role::Required, part, member);
+    }
 
     // Several operations may share a name; a binding takes the first whose parameters fit.
     template <std::size_t N, class Class, class Result, class... Params>
@@ -135,6 +154,13 @@ private:
         type.AddField(name, length, role, &TypeOf<Member>, OffsetOf(member));
     }
 
+    template <class Part, class Class, class Member, class PartClass>
+    ENGINE_DESCRIBING void AddOfPart(const char* name, std::size_t length, FieldInfo::Role role, Part Class::*part,
+                                     Member PartClass::*member) {
+        if constexpr (!std::is_same_v<Class, T>) Declares<Class>();
+        type.AddField(name, length, role, &TypeOf<Member>, OffsetOf(part) + OffsetIn<Part>(member));
+    }
+
     // A data member's place in T. A pointer to a member of one of T's classes points into T once converted, and
     // such a pointer is the member's offset (a virtual base's members have no fixed one, and do not convert).
     template <class Member, class Class>
@@ -143,6 +169,13 @@ private:
         static_assert(sizeof inT == sizeof(std::ptrdiff_t));
         std::ptrdiff_t offset;
         std::memcpy(&offset, &inT, sizeof offset);
+        return offset;
+    }
+    template <class Whole, class Member, class Class>
+    ENGINE_DESCRIBING static std::ptrdiff_t OffsetIn(Member Class::*member) {
+        const Member Whole::*inWhole = member;
+        std::ptrdiff_t offset;
+        std::memcpy(&offset, &inWhole, sizeof offset);
         return offset;
     }
 

@@ -1,6 +1,7 @@
 #include "game/hub/GameController.h"
 
 #include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 #include "game/base/DevLog.h"
 #include "game/base/developer/BuildInfo.h"
 #include "game/base/persistence/ISaveController.h"
@@ -9,6 +10,7 @@
 #include "game/base/utility/AppVersion.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/balance/WaveInfo.h"
 #include "game/battle/stage/creeps/EffectsController.h"
 #include "game/battle/stage/display/StageCamera.h"
@@ -42,6 +44,7 @@
 #include "game/hub/app/GotoScene.h"
 #include "game/hub/app/SplashScreenFade.h"
 #include "game/persistence/OldSaveGameUpgrade.h"
+#include "game/persistence/SaveStatus.h"
 #include "game/persistence/reimbursement/ReimbursementController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
@@ -66,6 +69,8 @@
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/input/QuorbleModule.h"
 #include "game/ui/screens/InfoScript.h"
+#include "game/ui/screens/QuitConfirmationUI.h"
+#include "game/ui/screens/UIResourced.h"
 #include "game/ui/text/LocalizationChange.h"
 #include "game/world/PlayerController.h"
 #include "game/world/WorldMapButton.h"
@@ -642,6 +647,140 @@ void GameController::OnPermissionAnswered(bool agreed) {
     agreed ? notifications->RequestPermission() : notifications->SetRequestTimestamps(false);
     IsCanShowTuto = true;
     platform::Get().publisherAnalytics.LogEvent(Analytics::kProgressDestination, "push", agreed ? "yes" : "no");
+}
+
+// Saving: the hub decides when, and its save writer writes.
+
+Task GameController::PeriodicalSaveGame() {
+    for (;;) {
+        co_await Seconds{gameSettings->saveInterval};
+        // Saved now, a reward on its way would count as taken, and a kill would lose it.
+        while (economy->HasWaitingGrants()) co_await NextFrame{};
+        // Only the parts that changed since they last wrote: the others would write what the store already holds.
+        SaveWithTimers(true);
+    }
+}
+
+Task GameController::SaveBoostsSoon() {
+    while (economy->HasWaitingGrants()) co_await NextFrame{};
+    SaveWithTimers(false);
+}
+
+void GameController::SaveWithTimers(bool onlyChanged) {
+    // One failed save must not end the saving. The timers go too, so that a crash neither takes back a boost
+    // nor pays for the time spent playing as time away.
+    try {
+        SaveTimers();
+        SaveParts(onlyChanged);
+    } catch (const std::exception& error) {
+        Log::Unhandled(error);
+    }
+}
+
+void GameController::SaveBoosts() {
+    // A boost the player watched a video for is stored with the frame that starts it, as a kill before the next
+    // periodic save would lose it.
+    StartTask(SaveBoostsSoon());
+}
+
+void GameController::Save() {
+    SaveParts(false);
+}
+
+void GameController::SaveChanges() {
+    SaveParts(true);
+}
+
+void GameController::SaveParts(bool onlyChanged) {
+    if (!initialized || blockSavegame) return;
+    if (!saving.IsPrepared()) PrepareSaving();
+    saving.Save(*this, onlyChanged);
+}
+
+void GameController::PrepareSaving() {
+    saving.Prepare(*this, saveGame(), preferences());
+}
+
+void GameController::SaveTimers() {
+    if (WriteTimers()) saving.FlushPreferences();
+}
+
+bool GameController::WriteTimers() {
+    // In the background the timers were saved on the way there, and saving again would erase the absence.
+    if (!initialized || blockSavegame || isInBackground) return false;
+    if (!saving.IsPrepared()) PrepareSaving();
+    saving.WriteTimers(ads->boosts);
+    return true;
+}
+
+void GameController::WriteTimeLastSeen(ISaveController& store) {
+    SaveWriter::WriteTimeLastSeen(store);
+}
+
+DateTime GameController::ReadTimeLastSeen() {
+    const DateTime lastOnline = saveGame().ReadTimestamp(kLastTimeOnline, CurrentTime());
+    return std::max(lastOnline, saveGame().ReadTimestamp(kLatestTimeSeen, lastOnline));
+}
+
+void GameController::SaveBeforeLeaving() {
+    economy->DeliverWaitingGrants();
+    SaveTimers();
+    Save();
+}
+
+void GameController::OnAppPause(bool paused) {
+    if (!gameState) return;
+    if (!paused) {
+        isInBackground = false;
+        StartTask(Resume());
+        return;
+    }
+    SaveBeforeLeaving();
+    isInBackground = true;
+    notifications->HandleApplicationPause();
+    if (playerController->IsRunning()) AppController()->LogSessionAction(SessionAction::End, stageActive);
+}
+
+Task GameController::Resume() {
+    while (IsGameOver()) co_await NextFrame{};
+    if (!infoBox->ResourcedUI().IsLoaded(LazyScreens::GDPR)) checkForGDPR->Initialize(*this);
+    towerDragging->CancelDragging();
+
+    lastTimeOnlineTimestamp = ReadTimeLastSeen();
+    HandleApplaunchAnalytics(false);
+    ads->boosts.LoadBonusTimers();
+    economy->CalculateOfflineEarnings(lastTimeOnlineTimestamp);
+    ads->boosts.RecalculateBonusTimers();
+    AppController()->LogSessionAction(SessionAction::Start, stageActive);
+    notifications->HandleApplicationUnPause();
+
+    const double secondsAway = (CurrentTime() - lastTimeOnlineTimestamp).TotalSeconds();
+    if (secondsAway >= gameSettings->Balance().secondsMinimumOffline) economy->HandlePlayerEntryPopUps();
+    stageActive->HandleOfflineActions();
+    UpdateContestantsOffline();
+}
+
+void GameController::OnCloseRequested() {
+    if (!initialized) return;
+    const Ref<QuitConfirmationUI> question = infoBox->quitConfirmation();
+    // Closing it again, with the question before them, is the player's answer.
+    if (question->IsRequestedOrVisible()) return;
+    SaveBeforeLeaving();
+    Preferences& stored = Engine::Current().GetPreferences();
+    stored.WriteIfChanged();
+    stored.WaitForWrites();
+    if (!SaveStatus::FailureReason()) return;
+    // The question in its unsaved form says why, and the game goes on unless the player quits all the same.
+    Engine::Current().HoldQuit();
+    question->ShowModal();
+}
+
+void GameController::OnAppQuit() {
+    if (!initialized) return;
+    SaveBeforeLeaving();
+    RescheduleNotifications();
+    notifications->HandleApplicationQuit();
+    if (playerController->IsRunning()) AppController()->LogSessionAction(SessionAction::End, stageActive);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/base/BaseGameController.h"
 #include "game/base/persistence/SaveMarks.h"
+#include "game/hub/SaveWriter.h"
 #include "game/services/ads/IAdvertisingHost.h"
 
 namespace game {
@@ -62,9 +63,6 @@ public:
     void Restart(bool resetState);
     void Save() override;
     void SaveChanges() override;
-    // Asks every part to write its record, or only the parts whose record changed since they last wrote it: the
-    // store then holds what a save of every part would have written.
-    void SaveParts(bool onlyChanged);
     // The boost timers and the time last seen online.
     void SaveTimers();
     // Asks for a save of everything, the timers with it, once no reward is on its way.
@@ -113,11 +111,8 @@ public:
     void HapticToggled(bool state);
 
     DateTime LastSeenOnline() const override { return lastTimeOnlineTimestamp; }
-    // Until this run's version is in the preferences.
-    bool versionUnwritten = true;
-    // The application's stores, which outlive the hub: what the savers write into, and the plain preferences.
-    ISaveController* saveStore = nullptr;
-    ISaveController* preferenceStore = nullptr;
+    // Writes the save when the hub asks.
+    SaveWriter saving;
     bool HasLootboxToOpen() const;
 
     static void Describe(auto& d) {
@@ -191,6 +186,8 @@ private:
     Task PeriodicalSaveGame();
     Task SaveBoostsSoon();
     void SaveWithTimers(bool onlyChanged);
+    // Has the save writer ask every part, or only the parts whose record changed, unless saving is held back.
+    void SaveParts(bool onlyChanged);
     // Finds the stores, and where each saver's part marks a change, once the restart has set the parts up.
     void PrepareSaving();
     // Puts the boost timers and the time last seen in the stores, unless they must not change now; false then.
@@ -212,8 +209,6 @@ private:
 
     // Between a pause of the app and its resume.
     bool isInBackground = false;
-    // By saver, the flags that its part sets when its record changes; none for a part that every save asks.
-    std::vector<SaveMarks> saveMarks;
 };
 
 }  // namespace game

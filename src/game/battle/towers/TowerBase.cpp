@@ -1,6 +1,6 @@
 #include "game/battle/towers/TowerBase.h"
 
-#include "game/base/identity/CardIDFwd.h"
+#include "game/base/identity/CardID.h"
 #include "game/base/settings/HapticSettings.h"
 #include "game/base/ui/SetTextCore.h"
 #include "game/battle/stage/StageScript.h"
@@ -8,12 +8,18 @@
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/TowerFamily.h"
+#include "game/battle/towers/bullets/BulletManager.h"
+#include "game/battle/towers/look/TowerVisuals.h"
 #include "game/battle/towers/spots/AutoMerging.h"
+#include "game/battle/towers/spots/TowerDragging.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/services/ads/AdSettings.h"
+#include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/HapticController.h"
 #include "game/ui/AudioController.h"
@@ -24,11 +30,20 @@ namespace game {
 
 REGISTER(TowerBase);
 
+namespace {
+
+constexpr std::string_view kFieldLayer = "Towers";
+constexpr std::string_view kStashLayer = "Stash";
+constexpr std::string_view kGrabbedLayer = "Grabbed";
+constexpr std::string_view kUpgradeLayer = "TowerUpgrade";
+
+}  // namespace
+
 void TowerBase::SetCard(std::shared_ptr<TowerCardState> value) {
     if (value == boundCard) return;
     if (boundCard && boundCard->towerSetup) Definition().lazyPhases.ReleasePrefab(&GetObject());
     boundCard = std::move(value);
-    lazyVisuals = boundCard && boundCard->towerSetup ? Definition().lazyPhases.GetPrefab(&GetObject()) : nullptr;
+    look.SetPhases(boundCard && boundCard->towerSetup ? Definition().lazyPhases.GetPrefab(&GetObject()) : nullptr);
 }
 
 TowerSetup& TowerBase::Definition() const {
@@ -99,18 +114,16 @@ int TowerBase::Bounce() const {
 
 void TowerBase::Prepare() {
     const std::size_t largestWave = gameSettings().Balance().maximumWaveEnemyCount + 5;
-    listTarget.reserve(largestWave);
-    targetBuffer.reserve(largestWave);
+    gun.Reserve(largestWave);
     ResetData();
-    if (particlesHyperMode) particlesHyperMode->Hide();
+    look.HideHyperMode();
 }
 
 void TowerBase::ResetData() {
     ForgetActivity();
     data.level = 1;
     wasTypeSwapped = false;
-    std::fill(targetsLockedOn.begin(), targetsLockedOn.end(), nullptr);
-    listTarget.clear();
+    gun.Forget();
     UpdateSortingLayers();
     UpdateText(true);
     ResetAttackTimer();
@@ -125,11 +138,11 @@ void TowerBase::ForgetActivity() {
 
 void TowerBase::Setup(const TowerData& record, bool isLoaded) {
     data = record;
-    sortingGroup->sortingOrder = 0;
+    look.SetGroupOrder(0);
     isInStash = parent->isStash;
     updateScale = true;
     GetObject().SetLocalScale(1);
-    if (towerTurning) towerTurning->SetLocalRotation(0);
+    look.ResetTurning();
 
     OnTypeChange();
     UpdateSortingLayers();
@@ -156,8 +169,7 @@ void TowerBase::RestartFireState() {
 void TowerBase::SetFireState(TowerFireState value) {
     if (value == fireState) return;
     fireState = value;
-    if (moduleBase) moduleBase->OnTowerFireStateChange(value);
-    if (moduleTurret) moduleTurret->OnTowerFireStateChange(value);
+    look.TellModules(value);
 }
 
 void TowerBase::Despawn() {
@@ -175,7 +187,7 @@ void TowerBase::HandleUpdate() {
     UpdateDragHints();
     const bool canFire = parent && (parent->allowedToShoot || dragged);
     if (parent) {
-        animator->SetFloatAt(shownActive.In(*animator), !parent->isStash ? 1 : 0);
+        look.ShowActive(!parent->isStash);
         UpdateVisual(canFire);
         if (movingToNewPosition) return Slide();
     }
@@ -312,7 +324,164 @@ Task TowerBase::RouletteSequence() {
 void TowerBase::RouletteBagLevelUp() {
     data.level += gameSettings().Balance().bonusPickup.rouletteBagReward;
     controllers->stageActive->SaveTowerSetup();
-    animator->SetTrigger("RVupgrade");
+    look.PlayBagUpgrade();
+}
+
+// Fighting: the gun locks on and fires, the tower decides when and keeps the fire state.
+
+void TowerBase::OnTriggerEnter(CircleCollider& other) {
+    AddTarget(other.GetComponent<CreepScript>());
+}
+
+void TowerBase::OnTriggerExit(CircleCollider& other) {
+    RemoveTarget(other.GetComponent<CreepScript>());
+}
+
+void TowerBase::AddTarget(CreepScript* creep) {
+    gun.AddTarget(creep);
+}
+
+void TowerBase::RemoveTarget(CreepScript* creep) {
+    gun.RemoveTarget(creep);
+}
+
+void TowerBase::UpdateTargetingAmount() {
+    gun.SetSlots(boundCard ? boundCard->Stats().targetCount : 1);
+}
+
+void TowerBase::UpdateTargeting(bool canFire) {
+    if (!HasCard()) return;
+    trigger->radius = Range();
+    if (isInStash) return;
+    gun.UpdateTargetsLockedOn(Position(), *boundCard);
+    if (!canFire) return;
+
+    if (Object* turning = look.Turning(); turning && GetCardID() == CardID::L_TowerSTC_Multishot)
+        gun.Spin(*turning, Time::Delta());
+    else if (turning)
+        gun.LookAtTarget(*turning);
+    if (gun.Due(controllers->run.GameTime())) Attack();
+}
+
+void TowerBase::ResetAttackTimer() {
+    SetFireState(TowerFireState::Charging);
+    float interval = AttackInterval() * gameSettings().Balance().speedTowerAttack;
+    if (controllers->ads->boosts.IsBonusTowerSpeedActive()) interval /= adSettings().multiplierBonusTowerSpeed;
+    if (interval > 0) look.SetChargeSpeed(1 / interval);
+    gun.SetNextShot(controllers->run.GameTime() + interval);
+}
+
+void TowerBase::Attack() {
+    if (AttackTargets()) {
+        SetFireState(TowerFireState::Firing);
+        ResetAttackTimer();
+    } else if (fireState != TowerFireState::Ready) {
+        SetFireState(TowerFireState::Ready);
+        onReadyToFire.Invoke();
+    }
+}
+
+Ref<BulletController> TowerBase::GetBulletController() const {
+    return controllers->bullets->GetBulletController(type(), boundCard->attackType);
+}
+
+bool TowerBase::AttackTargets() {
+    if (!gun.HasTarget()) return false;
+    const Ref<BulletController> pool = GetBulletController();
+    if (!pool) return false;
+
+    const Shot shot{boundCard->towerSetup,
+                    Level(),
+                    Damage(),
+                    {DotDamage(), DotInterval(), DotSteps(), Splash(), Stun(), Slow()},
+                    Bounce()};
+    const bool isMortar = GetCardID() == CardID::L_TowerSplash_Mortar;
+    gun.Fire(*pool, shot, look.Muzzle(), dragged ? 2 : 1, isMortar ? look.TopSprite() : nullptr);
+
+    if (isMortar) look.Reload();
+    if (dragged) controllers->hapticController->Feedback(gameSettings().hapticSettings->towerDraggingShot);
+    return true;
+}
+
+// Looks: the appearance shows what the tower tells it.
+
+void TowerBase::SetVisuals() {
+    if (!look.SetVisuals(boundCard.get(), Level())) return;
+    UpdateBaseBackground();
+    SetTurretAnimation();
+}
+
+void TowerBase::ResetVisual() {
+    SetCanvasLevels(SortingPos(), SortingPos() + 2);
+    SetVisuals();
+    updateScale = true;
+}
+
+void TowerBase::UpdateText(bool shouldHide) {
+    look.ShowLevel(Level(), boundCard ? &Definition().colourBase : nullptr, shouldHide);
+}
+
+void TowerBase::UpdateVisual(bool canFire) {
+    canFire = canFire && !isInStash;
+    bool barrage = false;
+    if (canFire && look.HasBarrage()) {
+        const TowerFamily* family = gameSettings().towerFamilies->Find(type());
+        barrage = family && family->barrage;
+    }
+    look.ShowFiring(canFire, barrage);
+}
+
+void TowerBase::UpdateHyperModeVisuals(bool canFire) {
+    look.ShowHyperMode(controllers->ads->boosts.IsBonusTowerSpeedActive() && canFire && !dragged);
+}
+
+void TowerBase::UpdateDragHints() {
+    const TowerBase* held = controllers->towerDragging->objectBeingDragged;
+    const bool showRange = dragged && !isInStash && boundCard;
+    look.ShowDragHints(held && !isMergingInto && Matches(*held),
+                       showRange ? std::optional(boundCard->Range() / GetObject().LocalScale().x) : std::nullopt);
+}
+
+void TowerBase::UpdateBaseBackground() {
+    look.ShowBackground(GetCardID() == CardID::L_TowerSplash_Mortar);
+}
+
+void TowerBase::SetTurretAnimation() {
+    look.SetTurretAnimation(Definition());
+    float spin = 0;
+    if (GetCardID() == CardID::L_TowerSTC_Multishot)
+        spin = artSettings().stcLegendaryRotationSpeed * (Random::Value() >= 0.5f ? -1.0f : 1.0f);
+    gun.SetSpin(spin);
+}
+
+void TowerBase::UpdateSortingLayers() {
+    if (rouletteUpgrading) return SetLayers(kUpgradeLayer);
+    if (dragged || movingToNewPosition) return SetLayers(kGrabbedLayer);
+    SetLayers(isInStash ? kStashLayer : kFieldLayer);
+}
+
+void TowerBase::SetUpgradeLayer() {
+    rouletteUpgrading = true;
+    UpdateSortingLayers();
+    SetUpgradeLayers(kUpgradeLayer, 6);
+}
+
+void TowerBase::UnsetUpgradeLayer() {
+    rouletteUpgrading = false;
+    UpdateSortingLayers();
+    SetUpgradeLayers(kFieldLayer, 5);
+}
+
+void TowerBase::SetUpgradeLayers(std::string_view sortingLayer, int order) {
+    look.SetUpgradeLayers(sortingLayer, SortingPos() + 3, SortingPos() + order);
+}
+
+void TowerBase::UpdateTurretModules() {
+    if (HasCard()) look.SpawnModules(Definition(), *this);
+}
+
+void TowerBase::VisualizeGachaUpgrade() {
+    look.VisualizeGachaUpgrade(boundCard.get(), static_cast<int>(GetCardID()));
 }
 
 }  // namespace game

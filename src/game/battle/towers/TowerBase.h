@@ -2,25 +2,24 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
-#include "game/base/utility/KeptAngle.h"
 #include "game/base/values/BigValue.h"
 #include "game/battle/towers/TowerData.h"
 #include "game/battle/towers/TowerFireState.h"
+#include "game/battle/towers/TowerGun.h"
+#include "game/battle/towers/look/TowerAppearance.h"
 
 namespace game {
 
 class BulletController;
 class CreepScript;
-class SetTextCore;
 class TowerCardState;
 class TowerLocationScript;
-class TowerModuleCore;
 class TowerSetup;
-class TowerVisuals;
 enum class CardID;
 
-// One tower on one spot. It joins a card to a saved record, locks on creeps and fires at them, and carries the
-// states of being dragged, swapped, merged and levelled up. Towers are pooled by the TowerController.
+// One tower on one spot. It joins a card to a saved record, and carries the states of being dragged, swapped, merged
+// and levelled up and the fire state. Its gun (`TowerGun`) locks on creeps and fires at them, its appearance
+// (`TowerAppearance`) shows it; it tells both what they need to know. Towers are pooled by the TowerController.
 class TowerBase : public GameBehaviour {
 public:
     using TowerData = game::TowerData;
@@ -79,7 +78,7 @@ public:
 
     // Fighting.
     TowerFireState FireState() const { return fireState; }
-    std::span<const Ref<CreepScript>> TargetsLockedOn() const { return targetsLockedOn; }
+    std::span<const Ref<CreepScript>> TargetsLockedOn() const { return gun.TargetsLockedOn(); }
     void AddTarget(CreepScript* creep);
     // Also drops every candidate that has died.
     void RemoveTarget(CreepScript* creep);
@@ -93,29 +92,34 @@ public:
     void UnsetUpgradeLayer();
     void UpdateLevelNumber() { UpdateText(false); }
     // The level that the upgrade offer would lift the tower to.
-    void ShowUpgradeLevel(int level);
+    void ShowUpgradeLevel(int level) { look.ShowUpgradeLevel(level); }
     void VisualizeGachaUpgrade();
-    void ChangeGachaUpgradeNumber();
-    void FireSwitchActiveParticles();
+    void ChangeGachaUpgradeNumber() { look.ChangeGachaUpgradeNumber(boundCard.get()); }
+    void FireSwitchActiveParticles() { look.FireSwitchActiveParticles(); }
     void FireUpgradedByRoulette() { FireSwitchActiveParticles(); }
 
     HUB_PARTS(ads, autoMerging, bullets, hapticController, inGameMenu, run, stageActive, towerDragging, towers);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
-        REQUIRED_FIELDS(d, trigger, socketNozzle, sortingGroup, animator, turretAnimator, baseAnimator, towerTurret,
-                        towerBase);
-        FIELDS(d, towerTurning, fallbackTurretAnimatorController, fallbackBaseAnimatorController);
-        FIELDS(d, spriteTop, spriteBase, spriteBaseTopGate, spriteBaseBottomGate, spriteExtension, spriteIdle);
-        FIELDS(d, spriteBackground, spriteHead, spriteWingLeft, spriteWingRight, spriteLevelUpgrade,
-               spriteExtensionLevelUpgrade);
-        FIELDS(d, textLevel, textLevelIdle, textLevelPush, textLevelIdlePush, textLevelUpgrade, canvasLevel,
-               canvasLevelIdle, canvasLevelUpgrade);
-        FIELDS(d, particlesHyperMode, particlesSwitchActive, particlesBarage, particlesEpic, particlesLegendary);
-        FIELDS(d, gachaUpgradeParticle, gachaUpgradeNumberText, gachaUpgradeNumberAnimator, mergeHint, rangeRing,
-               familyTinted);
+        REQUIRED_FIELDS(d, trigger);
+        PART_REQUIRED_FIELDS(d, look, socketNozzle, sortingGroup, animator, turretAnimator, baseAnimator, towerTurret,
+                             towerBase);
+        PART_FIELDS(d, look, towerTurning, fallbackTurretAnimatorController, fallbackBaseAnimatorController);
+        PART_FIELDS(d, look, spriteTop, spriteBase, spriteBaseTopGate, spriteBaseBottomGate, spriteExtension,
+                    spriteIdle);
+        PART_FIELDS(d, look, spriteBackground, spriteHead, spriteWingLeft, spriteWingRight, spriteLevelUpgrade,
+                    spriteExtensionLevelUpgrade);
+        PART_FIELDS(d, look, textLevel, textLevelIdle, textLevelPush, textLevelIdlePush, textLevelUpgrade, canvasLevel,
+                    canvasLevelIdle, canvasLevelUpgrade);
+        PART_FIELDS(d, look, particlesHyperMode, particlesSwitchActive, particlesBarage, particlesEpic,
+                    particlesLegendary);
+        PART_FIELDS(d, look, gachaUpgradeParticle, gachaUpgradeNumberText, gachaUpgradeNumberAnimator, mergeHint,
+                    rangeRing, familyTinted);
         FIELDS(d, onMerge, onMergeInto, onPlaced, onLevelUp, onStartRouletteLevelUp, onEndRouletteLevelUp);
-        FIELDS(d, onChangeState, onFire, onReadyToFire);
+        FIELDS(d, onChangeState);
+        PART_FIELDS(d, gun, onFire);
+        FIELDS(d, onReadyToFire);
         OPERATIONS(d, UpdateLevelNumber, ChangeGachaUpgradeNumber, DebugLevelUp);
     }
 
@@ -151,14 +155,6 @@ private:
 
     void UpdateTargetingAmount();
     void UpdateTargeting(bool canFire);
-    void UpdateTargetsLockedOn();
-    int CleanupTargetsLockedUp();
-    void SmartTargeting(int need);
-    bool CanLock(const CreepScript& creep) const;
-    bool LacksEffect(const CreepScript& creep) const;
-    float TargetOrder(const CreepScript& creep) const;
-    void LookAtTarget();
-
     void ResetAttackTimer();
     void Attack();
     bool AttackTargets();
@@ -171,17 +167,15 @@ private:
     void UpdateDragHints();
     void UpdateBaseBackground();
     void SetTurretAnimation();
-    void UpdateHasChargingTurret();
     void UpdateSortingLayers();
-    void SetLayers(std::string_view sortingLayer);
-    void SetCanvasLevels(int orderGroup, int orderCanvas);
+    void SetLayers(std::string_view sortingLayer) { look.SetLayers(sortingLayer); }
+    void SetCanvasLevels(int orderGroup, int orderCanvas) { look.SetCanvasLevels(orderGroup, orderCanvas); }
     void SetUpgradeLayers(std::string_view sortingLayer, int order);
     void UpdateTurretModules();
-    void SpawnModule(Ref<TowerModuleCore>& slot, Object& mount, const TowerModuleCore* original);
-    void ShowMultiplier(int cardLevel);
 
     std::shared_ptr<TowerCardState> boundCard;
-    Ref<TowerVisuals> lazyVisuals;
+    TowerGun gun;
+    TowerAppearance look;
 
     TowerFireState fireState = TowerFireState::Spawning;
     bool dragged = false;
@@ -195,41 +189,10 @@ private:
     double timeStart = 0;
     Vec2 positionStart{0};
 
-    // The creeps inside the trigger, in the order they entered.
-    std::vector<Ref<CreepScript>> listTarget;
-    std::vector<Ref<CreepScript>> targetsLockedOn;
-    std::vector<CreepScript*> targetBuffer;
-    float sqrRange = 0;
-    // The game time after which it may fire again.
-    float timeAttackCurrent = 1;
-    float turretRotationSpeed = 0;
-    KeptAngle turretAim;
-    bool HasAnimatedTurretCharge = false;
-
     Ref<CircleCollider> trigger;
-    Ref<Object> towerTurning, towerTurret, towerBase, socketNozzle;
-    Ref<TowerModuleCore> moduleTurret, moduleBase;
-    Ref<SortingGroup> sortingGroup, canvasLevel, canvasLevelIdle, canvasLevelUpgrade;
-    Ref<Animator> animator, turretAnimator, baseAnimator, gachaUpgradeNumberAnimator;
-    AnimatorController fallbackTurretAnimatorController, fallbackBaseAnimatorController;
-    // Set every frame, or at every shot.
-    engine::AnimatorParameter shownActive{"IsActive"}, shownHyperMode{"HyperMode"}, chargeSpeed{"ChargeSpeed"};
-    Ref<SpriteRenderer> spriteTop, spriteBase, spriteBaseTopGate, spriteBaseBottomGate, spriteExtension, spriteIdle;
-    Ref<SpriteRenderer> spriteBackground, spriteHead, spriteWingLeft, spriteWingRight;
-    Ref<SpriteRenderer> spriteLevelUpgrade, spriteExtensionLevelUpgrade;
-    Ref<Text> textLevel, textLevelIdle, textLevelPush, textLevelIdlePush, textLevelUpgrade;
-    Ref<ParticleSystem> particlesHyperMode, particlesSwitchActive, particlesBarage, particlesEpic, particlesLegendary;
-    Ref<ParticleSystem> gachaUpgradeParticle;
-    Ref<SetTextCore> gachaUpgradeNumberText;
-    // Shown while a tower that would merge with this one is being dragged.
-    Ref<Object> mergeHint;
-    // Shown while the tower is held over the field. At scale 1 its radius is one unit.
-    Ref<Object> rangeRing;
-    // These take the card's colour.
-    std::vector<Ref<Graphic>> familyTinted;
 
     Event<> onMerge, onMergeInto, onPlaced, onLevelUp, onStartRouletteLevelUp, onEndRouletteLevelUp;
-    Event<> onChangeState, onFire, onReadyToFire;
+    Event<> onChangeState, onReadyToFire;
 };
 
 }  // namespace game

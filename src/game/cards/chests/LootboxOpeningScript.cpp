@@ -2,6 +2,7 @@
 
 #include "game/base/DevLog.h"
 #include "game/base/settings/HapticSettings.h"
+#include "game/base/ui/ScreenInfo.h"
 #include "game/base/utility/RandomExtensions.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"
@@ -11,12 +12,14 @@
 #include "game/economy/currency/AddCardCurrencyResult.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/shop/UI_QuickShop.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/device/HapticController.h"
 #include "game/ui/AudioController.h"
+#include "game/ui/hud/PressRefusal.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
@@ -24,6 +27,19 @@
 namespace game {
 
 REGISTER(LootboxOpeningScript);
+
+namespace {
+
+constexpr int kExtraDropsPrice = 4;
+
+using Aspect = ScreenInfo::AspectRatioType;
+
+}  // namespace
+
+void LootboxOpeningScript::OnCreate() {
+    InfoPopup::OnCreate();
+    overview.Create();
+}
 
 bool LootboxOpeningScript::OpenWhenDue() {
     return controllers->playerController->HasLootboxToOpen() && !controllers->economy->AreLootboxesHeldBack() && Push();
@@ -294,6 +310,134 @@ void LootboxOpeningScript::FireHapticFeedback() {
 
 void LootboxOpeningScript::TestTheBox() {
     controllers->playerController->AddLootboxName(TestBoxNamed);
+}
+
+// The overview of everything won, the reroll and the extra drops.
+
+void LootboxOpeningScript::ShowOverview() {
+    phase = Phase::Overview;
+    overview.TakeCrowdedScale(cardAmounts.size());
+    // The tiles start their bars with delayed calls, by which time the animation has shown them.
+    UpdateOverview();
+    if (IsExtraCardRVAllowed()) {
+        overview.HoldClaim();
+        CallAfter(overview.ClaimButtonRVDelay(), &LootboxOpeningScript::EnableClaimButton);
+    }
+    animator->SetTrigger(kOverviewTrigger);
+    UpdateGemCounter();
+}
+
+void LootboxOpeningScript::UpdateOverview() {
+    if (phase != Phase::Overview) return;
+    UpdateGemCounter();
+    overview.Fill(cardAmounts, cardAmountsRV, *this, *controllers->infoBox->collectionUI()->cardEffects, !skipFillbar);
+    overview.ShowRerollAllowed(IsRerollAllowed());
+    overview.ShowRerollPrice(CalculateRerollPrice().ValueString());
+    UpdateRerollAffordability();
+    UpdateButtonStates();
+    StartTask(UpdateLayout(overview.Content()));
+    UpdateLootboxCounters(1);
+    skipFillbar = true;
+}
+
+bool LootboxOpeningScript::IsRerollAllowed() const {
+    return phase == Phase::Overview && chestToOpen->rerollAllowed;
+}
+
+bool LootboxOpeningScript::IsExtraCardRVAllowed() const {
+    return phase == Phase::Overview && chestToOpen->RVAllowed && !extraCardRVAwarded;
+}
+
+bool LootboxOpeningScript::UsesWideLayout() const {
+    const Aspect aspect = ScreenInfo::AspectRatio();
+    if (!chestToOpen || aspect == Aspect::Port_3x4 || aspect == Aspect::Port_2x3) return false;
+    return chestToOpen->boxType == LootBoxType::Level_up || chestToOpen->boxType == LootBoxType::Boss_Defeated;
+}
+
+// The extra drops are sold for gems only, and only while a video could be shown.
+void LootboxOpeningScript::UpdateButtonStates() {
+    overview.ShowExtraDrops(IsExtraCardRVAllowed() && controllers->ads->CanOfferVideo(), UsesWideLayout());
+}
+
+void LootboxOpeningScript::UpdateGemCounter() {
+    overview.ShowGems(controllers->premium->PremiumValueString(),
+                      controllers->premium->CanAffordPremium(kExtraDropsPrice));
+}
+
+BigValue LootboxOpeningScript::CalculateRerollPrice() const {
+    return chestToOpen->CalculateRerollPrice(gameSettings(), false);
+}
+
+void LootboxOpeningScript::UpdateRerollAffordability() {
+    overview.ShowRerollAffordable(chestToOpen && controllers->premium->CanAffordPremium(CalculateRerollPrice()));
+}
+
+void LootboxOpeningScript::RerollLootbox() {
+    if (!IsRerollAllowed()) return;
+    BlockInteractionGenericButton();
+    PlayButtonSound();
+    const BigValue price = CalculateRerollPrice();
+    if (!controllers->premium->SpendPremiumCurrency(price, ResourceItemType::Reroll, EnumName(chestToOpen->boxType))) {
+        overview.RefuseReroll();
+        InfoUI()->getGems()->ShowModal(CurrencyType::Hard, price, nullptr, true);
+        return;
+    }
+    phase = Phase::Revealing;
+    UpdateGemCounter();
+    RollLootbox();
+    KeepRoll();
+    if (!PrepReveal()) return;
+    KeepRoll();
+    audioController()->PlayLootboxOpenSound();
+    animator->SetTrigger(kRerollTrigger);
+}
+
+void LootboxOpeningScript::OnExtraCardAwardedByUseDiamond() {
+    if (!IsExtraCardRVAllowed()) return;
+    if (!controllers->premium->SpendPremiumCurrency(kExtraDropsPrice, ResourceItemType::ExtraCard))
+        return RefusePress(overview.GemsAmount(), "refusedGems");
+    BlockInteractionGenericButton();
+    PlayButtonSound();
+    UpdateGemCounter();
+    OnExtraCardRVAwarded();
+}
+
+void LootboxOpeningScript::ShowExtraCardRV() {
+    if (!IsExtraCardRVAllowed()) return;
+    BlockInteractionGenericButton();
+    PlayButtonSound();
+    controllers->ads->ReceiveExtraLootboxCard({this, &LootboxOpeningScript::OnExtraCardRVAwarded});
+}
+
+void LootboxOpeningScript::OnExtraCardRVAwarded() {
+    if (!IsExtraCardRVAllowed()) return;
+    extraCardRVAwarded = true;
+    phase = Phase::Revealing;
+    PrepExtraCardReveal();
+    animator->SetTrigger(kExtraCardTrigger);
+}
+
+void LootboxOpeningScript::PrepExtraCardReveal() {
+    revealOrder.clear();
+    if (IsRollUsable()) revealOrder = controllers->playerController->OpeningResult()->resultRV;
+    for (const DropResult& drop : revealOrder) ++(mergeRVDropsWithNormal ? cardAmounts : cardAmountsRV)[drop];
+}
+
+void LootboxOpeningScript::TriggerHide() {
+    onModalState.Invoke(false);
+    overview.HideButtons();
+}
+
+void LootboxOpeningScript::TriggerShow() {
+    onModalState.Invoke(true);
+}
+
+void LootboxOpeningScript::UnhideFromUnder(InfoPopup& closed) {
+    InfoPopup::UnhideFromUnder(closed);
+    overview.ShowRerollAllowed(IsRerollAllowed());
+    UpdateRerollAffordability();
+    UpdateButtonStates();
+    UpdateGemCounter();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/base/ui/InfoPopup.h"
 #include "game/cards/chests/CardLootboxScript.h"
 #include "game/cards/chests/LootboxDefinition.h"
+#include "game/cards/chests/LootboxOverview.h"
 #include "game/cards/tiles/CardUIScript.h"
 
 namespace game {
@@ -73,13 +74,14 @@ public:
         REQUIRED_FIELDS(d, lootboxLooks);
         FIELDS(d, defaultFallback, onLootboxGlow, clickEnableAfter, particleScale, claimDelay, showLootboxCounter,
                setLootboxCounter, screenshakes, TestBoxNamed);
-        REQUIRED_FIELDS(d, claimButton, overviewTile, overviewContent, overviewGrid, setGemsAmount);
-        FIELDS(d, claimButtonRVDelay, overviewMax, overviewCardScale, cardOverviewScale3x4, cardOverviewScale2x3,
-               cardOverviewScale3x4_iPad, mergeRVDropsWithNormal);
-        FIELDS(d, onRerollAllowed, onRerollAffordable, onRerollPrice, onRerollCantAfford, onModalState,
-               onExtraDropsAffordable);
-        FIELDS(d, onRVTopAllowed, onRVTopAllowedNoInternet, onRVTopAllowedDiamond, onRVSideAllowed,
-               onRVSideAllowedNoInternet, onRVSideAllowedDiamond);
+        PART_REQUIRED_FIELDS(d, overview, claimButton, overviewTile, overviewContent, overviewGrid, setGemsAmount);
+        PART_FIELDS(d, overview, claimButtonRVDelay, overviewMax, overviewCardScale, cardOverviewScale3x4,
+                    cardOverviewScale2x3, cardOverviewScale3x4_iPad);
+        FIELDS(d, mergeRVDropsWithNormal);
+        PART_FIELDS(d, overview, onRerollAllowed, onRerollAffordable, onRerollPrice, onRerollCantAfford);
+        FIELDS(d, onModalState);
+        PART_FIELDS(d, overview, onExtraDropsAffordable, onRVTopAllowed, onRVTopAllowedNoInternet,
+                    onRVTopAllowedDiamond, onRVSideAllowed, onRVSideAllowedNoInternet, onRVSideAllowedDiamond);
         OPERATIONS(d, StartCardReveal, FireHapticFeedback, ClaimLootbox, RerollLootbox, OnExtraCardAwardedByUseDiamond,
                    ShowExtraCardRV, TestTheBox);
     }
@@ -97,8 +99,7 @@ protected:
     void OnCreate() override;
 
 private:
-    // How many there are of each distinct drop, in the order they were first counted.
-    using CardCounter = OrderedMap<DropResult, std::uint32_t>;
+    using CardCounter = LootboxOverview::CardCounter;
     // Waiting for the first tap; the chest or its cards are moving; the overview takes presses; claimed.
     enum class Phase { Closed, Revealing, Overview, Claimed };
 
@@ -124,15 +125,10 @@ private:
     void FireHapticFeedback();
 
     void ShowOverview();
-    // The scale for many drops, set once as the overview shows.
-    Vec2 CrowdedScale() const;
-    // A short summary is enlarged to stand in the middle of the screen, in rows of two.
-    void FitOverview(std::size_t shownTiles);
-    std::size_t FillTiles(const CardCounter& amounts, std::size_t firstTile);
     void UpdateButtonStates();
     void UpdateGemCounter();
     void UpdateRerollAffordability();
-    void EnableClaimButton() { claimButton->SetInteractable(true); }
+    void EnableClaimButton() { overview.EnableClaimButton(); }
     void OnExtraCardRVAwarded();
     void PrepExtraCardReveal();
     BigValue CalculateRerollPrice() const;
@@ -163,31 +159,8 @@ private:
     Ref<CameraShakeArray> screenshakes;
     std::string TestBoxNamed = "Beginner_Box";
 
-    Ref<Button> claimButton;
-    // Time to notice the offer of extra drops.
-    float claimButtonRVDelay = 1;
-    int overviewMax = 12;
-    Ref<CardUIScript> overviewTile;
-    Ref<Object> overviewContent;
-    Ref<GridLayout> overviewGrid;
-    float overviewCardScale = 0.8f;
-    Vec2 cardOverviewScale3x4{1};
-    Vec2 cardOverviewScale2x3{1};
-    Vec2 cardOverviewScale3x4_iPad{1};
+    LootboxOverview overview;
     bool mergeRVDropsWithNormal = true;
-    Ref<Text> setGemsAmount;
-    Event<bool> onRerollAllowed;
-    Event<bool> onRerollAffordable;
-    // The extra drops' buttons turn grey without the gems for them.
-    Event<bool> onExtraDropsAffordable;
-    Event<std::string> onRerollPrice;
-    Event<> onRerollCantAfford;
-    Event<bool> onRVTopAllowed;
-    Event<bool> onRVTopAllowedNoInternet;
-    Event<bool> onRVTopAllowedDiamond;
-    Event<bool> onRVSideAllowed;
-    Event<bool> onRVSideAllowedNoInternet;
-    Event<bool> onRVSideAllowedDiamond;
     Event<bool> onModalState;
 
     std::shared_ptr<LootboxDefinition> chestToOpen;
@@ -195,10 +168,6 @@ private:
     std::vector<DropResult> revealOrder;
     CardCounter cardAmounts;
     CardCounter cardAmountsRV;
-    std::vector<Ref<CardUIScript>> overviewCards;
-    Vec2 overviewGridSize{0};
-    int overviewColumns = 0;
-    Vec2 overviewScale{1};
     double claimTimer = 0;
     // The overview has shown this roll once, so its bars do not fill again.
     bool skipFillbar = false;

@@ -1,25 +1,15 @@
+#include "game/cards/chests/LootboxOverview.h"
+
+#include "game/base/GameBehaviour.h"
 #include "game/base/ui/ScreenInfo.h"
-#include "game/cards/chests/LootboxOpeningScript.h"
-#include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardEffectsController.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/economy/shop/UI_QuickShop.h"
-#include "game/hub/GameController.h"
-#include "game/hub/GameSettings.h"
-#include "game/services/ads/Advertising.h"
-#include "game/ui/AudioController.h"
-#include "game/ui/hud/PressRefusal.h"
-#include "game/ui/screens/InfoScript.h"
-#include "game/world/PlayerController.h"
+#include "game/cards/tiles/CardUIScript.h"
 #include "platform/Services.h"
 
 namespace game {
 
-// The end of a chest opening: the overview of everything won, the reroll and the extra drops.
-
 namespace {
 
-constexpr int kExtraDropsPrice = 4;
 // From these numbers of tiles on, squat screens shrink the overview.
 constexpr std::size_t kCrowdedOnTablet = 5;
 constexpr std::size_t kCrowded = 10;
@@ -32,64 +22,43 @@ using Aspect = ScreenInfo::AspectRatioType;
 
 }  // namespace
 
-void LootboxOpeningScript::OnCreate() {
-    InfoPopup::OnCreate();
+void LootboxOverview::Create() {
     overviewGridSize = overviewGrid->cellSize;
     overviewColumns = overviewGrid->columns;
     for (int i = 0; i < overviewMax; ++i) overviewCards.push_back(Instantiate(overviewTile, overviewContent));
 }
 
-void LootboxOpeningScript::ShowOverview() {
-    phase = Phase::Overview;
-    overviewScale = CrowdedScale();
-    // The tiles start their bars with delayed calls, by which time the animation has shown them.
-    UpdateOverview();
-    if (IsExtraCardRVAllowed()) {
-        claimButton->SetInteractable(false);
-        CallAfter(claimButtonRVDelay, &LootboxOpeningScript::EnableClaimButton);
-    }
-    animator->SetTrigger(kOverviewTrigger);
-    UpdateGemCounter();
-}
-
-Vec2 LootboxOpeningScript::CrowdedScale() const {
-    const std::size_t count = cardAmounts.size();
+void LootboxOverview::TakeCrowdedScale(std::size_t count) {
     const Aspect aspect = ScreenInfo::AspectRatio();
     Vec2 scale(1);
     if (count >= kCrowded && aspect == Aspect::Port_3x4) scale = cardOverviewScale3x4;
     if (count >= kCrowded && aspect == Aspect::Port_2x3) scale = cardOverviewScale2x3;
     if (count >= kCrowdedOnTablet && count < kCrowded && platform::Get().device.IsIPad())
         scale = cardOverviewScale3x4_iPad;
-    return scale;
+    overviewScale = scale;
 }
 
-void LootboxOpeningScript::FitOverview(std::size_t shownTiles) {
+void LootboxOverview::FitOverview(std::size_t shownTiles) {
     // A few cards in one short row would be lost in the screen.
     const bool few = shownTiles <= kFewCards;
     overviewGrid->columns = few ? kFewCardsColumns : overviewColumns;
     overviewContent->SetLocalScale(few ? Vec2(kFewCardsScale) : overviewScale);
 }
 
-void LootboxOpeningScript::UpdateOverview() {
-    if (phase != Phase::Overview) return;
-    UpdateGemCounter();
+void LootboxOverview::Fill(const CardCounter& amounts, const CardCounter& amountsRV, GameBehaviour& screen,
+                           const CardEffectsController& effects, bool animateBars) {
     overviewGrid->SetCellSize(overviewGridSize * overviewCardScale);
-    const std::size_t used = FillTiles(cardAmountsRV, FillTiles(cardAmounts, 0));
+    const std::size_t used =
+        FillTiles(amountsRV, FillTiles(amounts, 0, screen, effects, animateBars), screen, effects, animateBars);
     FitOverview(used);
     for (std::size_t i = used; i < overviewCards.size(); ++i) {
         overviewCards[i]->action = CardUIScript::ClickEventAction::None;
         overviewCards[i]->Hide();
     }
-    onRerollAllowed.Invoke(IsRerollAllowed());
-    onRerollPrice.Invoke(CalculateRerollPrice().ValueString());
-    UpdateRerollAffordability();
-    UpdateButtonStates();
-    StartTask(UpdateLayout(overviewContent));
-    UpdateLootboxCounters(1);
-    skipFillbar = true;
 }
 
-std::size_t LootboxOpeningScript::FillTiles(const CardCounter& amounts, std::size_t firstTile) {
+std::size_t LootboxOverview::FillTiles(const CardCounter& amounts, std::size_t firstTile, GameBehaviour& screen,
+                                       const CardEffectsController& effects, bool animateBars) {
     std::vector<CardCounter::Entry> order(amounts.begin(), amounts.end());
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first.id < b.first.id; });
     std::size_t next = firstTile;
@@ -97,32 +66,31 @@ std::size_t LootboxOpeningScript::FillTiles(const CardCounter& amounts, std::siz
         if (next == overviewCards.size()) break;
         CardUIScript& tile = *overviewCards[next++];
         tile.GetObject().SetLocalScale(overviewCardScale);
-        tile.SetCardParticles(controllers->infoBox->collectionUI()->cardEffects->GetParticleSet(drop.id, false));
+        tile.SetCardParticles(effects.GetParticleSet(drop.id, false));
         tile.Show();
-        tile.shouldAnimateFillbar = !skipFillbar;
-        tile.Initialize(*this, drop, amount);
+        tile.shouldAnimateFillbar = animateBars;
+        tile.Initialize(screen, drop, amount);
     }
     return next;
 }
 
-bool LootboxOpeningScript::IsRerollAllowed() const {
-    return phase == Phase::Overview && chestToOpen->rerollAllowed;
+void LootboxOverview::ShowRerollAllowed(bool allowed) {
+    onRerollAllowed.Invoke(allowed);
 }
 
-bool LootboxOpeningScript::IsExtraCardRVAllowed() const {
-    return phase == Phase::Overview && chestToOpen->RVAllowed && !extraCardRVAwarded;
+void LootboxOverview::ShowRerollPrice(const std::string& price) {
+    onRerollPrice.Invoke(price);
 }
 
-bool LootboxOpeningScript::UsesWideLayout() const {
-    const Aspect aspect = ScreenInfo::AspectRatio();
-    if (!chestToOpen || aspect == Aspect::Port_3x4 || aspect == Aspect::Port_2x3) return false;
-    return chestToOpen->boxType == LootBoxType::Level_up || chestToOpen->boxType == LootBoxType::Boss_Defeated;
+void LootboxOverview::ShowRerollAffordable(bool affordable) {
+    onRerollAffordable.Invoke(affordable);
 }
 
-// The extra drops are sold for gems only, and only while a video could be shown.
-void LootboxOpeningScript::UpdateButtonStates() {
-    const bool offered = IsExtraCardRVAllowed() && controllers->ads->CanOfferVideo();
-    const bool wide = UsesWideLayout();
+void LootboxOverview::RefuseReroll() {
+    onRerollCantAfford.Invoke();
+}
+
+void LootboxOverview::ShowExtraDrops(bool offered, bool wide) {
     onRVTopAllowedDiamond.Invoke(offered && wide);
     onRVSideAllowedDiamond.Invoke(offered && !wide);
     for (Event<bool>* unused :
@@ -130,85 +98,25 @@ void LootboxOpeningScript::UpdateButtonStates() {
         unused->Invoke(false);
 }
 
-void LootboxOpeningScript::UpdateGemCounter() {
-    setGemsAmount->SetText(controllers->premium->PremiumValueString());
-    onExtraDropsAffordable.Invoke(controllers->premium->CanAffordPremium(kExtraDropsPrice));
+void LootboxOverview::ShowGems(const std::string& balance, bool extraDropsAffordable) {
+    setGemsAmount->SetText(balance);
+    onExtraDropsAffordable.Invoke(extraDropsAffordable);
 }
 
-BigValue LootboxOpeningScript::CalculateRerollPrice() const {
-    return chestToOpen->CalculateRerollPrice(gameSettings(), false);
-}
-
-void LootboxOpeningScript::UpdateRerollAffordability() {
-    onRerollAffordable.Invoke(chestToOpen && controllers->premium->CanAffordPremium(CalculateRerollPrice()));
-}
-
-void LootboxOpeningScript::RerollLootbox() {
-    if (!IsRerollAllowed()) return;
-    BlockInteractionGenericButton();
-    PlayButtonSound();
-    const BigValue price = CalculateRerollPrice();
-    if (!controllers->premium->SpendPremiumCurrency(price, ResourceItemType::Reroll, EnumName(chestToOpen->boxType))) {
-        onRerollCantAfford.Invoke();
-        InfoUI()->getGems()->ShowModal(CurrencyType::Hard, price, nullptr, true);
-        return;
-    }
-    phase = Phase::Revealing;
-    UpdateGemCounter();
-    RollLootbox();
-    KeepRoll();
-    if (!PrepReveal()) return;
-    KeepRoll();
-    audioController()->PlayLootboxOpenSound();
-    animator->SetTrigger(kRerollTrigger);
-}
-
-void LootboxOpeningScript::OnExtraCardAwardedByUseDiamond() {
-    if (!IsExtraCardRVAllowed()) return;
-    if (!controllers->premium->SpendPremiumCurrency(kExtraDropsPrice, ResourceItemType::ExtraCard))
-        return RefusePress(setGemsAmount->GetObject(), "refusedGems");
-    BlockInteractionGenericButton();
-    PlayButtonSound();
-    UpdateGemCounter();
-    OnExtraCardRVAwarded();
-}
-
-void LootboxOpeningScript::ShowExtraCardRV() {
-    if (!IsExtraCardRVAllowed()) return;
-    BlockInteractionGenericButton();
-    PlayButtonSound();
-    controllers->ads->ReceiveExtraLootboxCard({this, &LootboxOpeningScript::OnExtraCardRVAwarded});
-}
-
-void LootboxOpeningScript::OnExtraCardRVAwarded() {
-    if (!IsExtraCardRVAllowed()) return;
-    extraCardRVAwarded = true;
-    phase = Phase::Revealing;
-    PrepExtraCardReveal();
-    animator->SetTrigger(kExtraCardTrigger);
-}
-
-void LootboxOpeningScript::PrepExtraCardReveal() {
-    revealOrder.clear();
-    if (IsRollUsable()) revealOrder = controllers->playerController->OpeningResult()->resultRV;
-    for (const DropResult& drop : revealOrder) ++(mergeRVDropsWithNormal ? cardAmounts : cardAmountsRV)[drop];
-}
-
-void LootboxOpeningScript::TriggerHide() {
-    onModalState.Invoke(false);
+void LootboxOverview::HideButtons() {
     for (Event<bool>* button : {&onRerollAllowed, &onRVSideAllowed, &onRVTopAllowed}) button->Invoke(false);
 }
 
-void LootboxOpeningScript::TriggerShow() {
-    onModalState.Invoke(true);
+Object& LootboxOverview::GemsAmount() const {
+    return setGemsAmount->GetObject();
 }
 
-void LootboxOpeningScript::UnhideFromUnder(InfoPopup& closed) {
-    InfoPopup::UnhideFromUnder(closed);
-    onRerollAllowed.Invoke(IsRerollAllowed());
-    UpdateRerollAffordability();
-    UpdateButtonStates();
-    UpdateGemCounter();
+void LootboxOverview::HoldClaim() {
+    claimButton->SetInteractable(false);
+}
+
+void LootboxOverview::EnableClaimButton() {
+    claimButton->SetInteractable(true);
 }
 
 }  // namespace game

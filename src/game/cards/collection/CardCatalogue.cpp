@@ -1,17 +1,11 @@
+#include "game/cards/collection/CardCatalogue.h"
+
 #include "game/base/cards/ItemCardSetup.h"
 #include "game/base/identity/CardID.h"
-#include "game/battle/stage/StageController.h"
-#include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/TowerFamily.h"
-#include "game/battle/towers/stats/TowerCardState.h"
-#include "game/cards/chests/LootBoxData.h"
-#include "game/cards/collection/CardController.h"
-#include "game/cards/collection/TowerMaxStats.h"
-#include "game/hub/GameSettings.h"
+#include "game/battle/towers/stats/TowerSetup.h"
 
 namespace game {
-
-// The card controller's list of definitions: checking it, sorting it into sets, and drawing from those.
 
 namespace {
 
@@ -50,94 +44,42 @@ void CheckDefinition(const CardSetup& card) {
 
 }  // namespace
 
-void CardController::Check() const {
-    for (const auto& card : availableCards) {
+void CardCatalogue::Check(Definitions definitions) {
+    for (const auto& card : definitions) {
         Require(card != nullptr, "an entry of availableCards is empty");
         CheckDefinition(*card);
-        Require(GetDefinition(card->cardID) == card, EnumText(card->cardID) + " is defined twice");
+        Require(Find(definitions, card->cardID) == card, EnumText(card->cardID) + " is defined twice");
     }
     for (CardID id : {CardID::C_TowerSTC, CardID::C_Stash, CardID::C_Roulette, CardID::C_Money, CardID::C_Gems})
-        Require(IsCardValid(id), "the game cannot do without the card " + EnumText(id));
+        Require(Find(definitions, id) != nullptr, "the game cannot do without the card " + EnumText(id));
 }
 
-void CardController::FillCardLists() {
-    availableTowerCards.clear();
-    availableAllies.clear();
-    for (const auto& card : availableCards) {
-        if (auto tower = std::dynamic_pointer_cast<TowerSetup>(card)) availableTowerCards.push_back(std::move(tower));
-        if (auto ally = std::dynamic_pointer_cast<AllySetup>(card)) availableAllies.push_back(std::move(ally));
-    }
-    pools = CardPools::Of(availableCards);
+std::shared_ptr<CardSetup> CardCatalogue::Find(Definitions definitions, CardID id) {
+    for (const auto& card : definitions)
+        if (card && card->cardID == id) return card;
+    return nullptr;
+}
+
+void CardCatalogue::Sort(Definitions definitions, Towers towers) {
+    pools = CardPools::Of(definitions);
     for (TowerType family : kFamilies)
-        familyCards[family] =
-            SetOf(availableTowerCards, [&](const CardSetup& card) { return GetTowerType(card.cardID) == family; });
+        familyCards[family] = SetOf(towers, [&](const CardSetup& card) { return GetTowerType(card.cardID) == family; });
 }
 
-void CardController::CalculateMaxStats() {
+void CardCatalogue::CalculateMaxStats(Towers towers, const TowerFamilies& families, const CardLevelRules& levels) {
     towerMaxStats = {};
-    for (const auto& tower : availableTowerCards)
-        StatsOfFamily(towerMaxStats, *gameSettings().towerFamilies, GetTowerType(tower->cardID))
-            .Include(*tower, LevelCap(tower->cardID));
+    for (const auto& tower : towers)
+        StatsOfFamily(towerMaxStats, families, GetTowerType(tower->cardID))
+            .Include(*tower, levels.LevelCap(tower->cardID));
     for (TowerType family : kFamilies) {
-        MaxStats& stats = StatsOfFamily(towerMaxStats, *gameSettings().towerFamilies, family);
+        MaxStats& stats = StatsOfFamily(towerMaxStats, families, family);
         stats.speedMinimum += kIntervalHeadroom;
         stats.dotIntervalMinimum += kIntervalHeadroom;
     }
 }
 
-const MaxStats& CardController::GetMaxStats(TowerType type) const {
-    return StatsOfFamily(towerMaxStats, *gameSettings().towerFamilies, type);
-}
-
-std::shared_ptr<CardSetup> CardController::GetDefinition(CardID id) const {
-    for (const auto& card : availableCards)
-        if (card && card->cardID == id) return card;
-    return nullptr;
-}
-
-CardSet CardController::GetCardSet(CardType type, CardRarity rarity) const {
-    if (type != CardType::ALLY && type != CardType::UNLOCKABLE) return {};
-    if (rarity > CardRarity::Legendary) throw std::invalid_argument("Not supported");
-    return SetOf(availableAllies, [&](const CardSetup& card) { return card.Rarity() == rarity; });
-}
-
-int CardController::StagesVisited() const {
-    return controllers->stageController->StagesVisited();
-}
-
-CardDraw CardController::Draw() const {
-    const auto hub = *controllers;
-    return {.definitions = availableCards,
-            .pools = pools,
-            .collection = collection,
-            .levels = gameSettings().CardLevels(),
-            .defaultTable = gameSettings().lootboxes->defaultDropTable,
-            // Only draws by rarity and of new cards count the islands; the others do without a stage controller.
-            .stagesVisited = hub.stageController ? hub.stageController->StagesVisited() : 0,
-            .fallbacks = fallbacks,
-            .towerPrice = [hub] { return hub.stageActive->GetRoulettePrice(); },
-            .random = Random::Source()};
-}
-
-BigValue CardController::GetCardValue(CardID id) const {
-    return Draw().GetCardValue(id);
-}
-
-void CardController::SetFallbackCards(CardID random, CardID newCard, CardID duplicate) {
-    fallbacks = {random, newCard, duplicate};
-}
-
-CardID CardController::GetRandomCard(CardRarity request, const LootDropTable* table,
-                                     std::span<const CardID> ignoreIDs) const {
-    return Draw().GetRandomCard(request, table, ignoreIDs);
-}
-
-CardID CardController::GetRandomAllyID() const {
-    return Draw().GetRandomAllyID();
-}
-
-CardID CardController::ReplaceIfMaxLevel(CardID id, std::span<const CardID> ignoreIDs, int recursionProtection) const {
-    return Draw().ReplaceIfMaxLevel(id, ignoreIDs, recursionProtection);
+const MaxStats& CardCatalogue::GetMaxStats(TowerType type, const TowerFamilies& families) const {
+    return StatsOfFamily(towerMaxStats, families, type);
 }
 
 }  // namespace game

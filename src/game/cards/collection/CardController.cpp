@@ -9,9 +9,11 @@
 #include "game/base/BaseGameController.h"
 #include "game/base/DevLog.h"
 #include "game/base/persistence/ISaveController.h"
+#include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/TowerFamily.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardReports.h"
 #include "game/economy/Economy.h"
@@ -146,8 +148,8 @@ void CardController::PayLevelUp(const BigValue& price, CardRarity rarity) {
 }
 
 void CardController::OnLevelGained(const CardData& card, const CardLevelUpRequirement& requirement) {
-    ReportUpgradeBought(card.cardID, card.level + 1);
-    if (card.available >= requirement.duplicatesNeeded) ReportUpgradeAvailable(card.cardID, card.level + 2);
+    CardReports::UpgradeBought(card.cardID, card.level + 1);
+    if (card.available >= requirement.duplicatesNeeded) CardReports::UpgradeAvailable(card.cardID, card.level + 2);
     SetCollectionDirty();
 }
 
@@ -231,7 +233,7 @@ void CardController::AddDuplicate(CardData& card) {
     Analytics::LogCardTotal(rarity, CalculateTotalCount(rarity));
     const auto state = GetCardState(card.cardID);
     if (!state) return;
-    if (card.available == GetCardsNeeded(*state)) ReportUpgradeAvailable(card.cardID, card.level + 2);
+    if (card.available == GetCardsNeeded(*state)) CardReports::UpgradeAvailable(card.cardID, card.level + 2);
     if (IsRunning()) onCopyAdded.Invoke(card.cardID);
 }
 
@@ -247,8 +249,8 @@ void CardController::AddNewCard(CardID id) {
     const CardRarity rarity = GetCardRarity(id);
     Analytics::LogCardCount(rarity, CalculateRarityCount(rarity));
     Analytics::LogCardTotal(rarity, CalculateTotalCount(rarity));
-    ReportUpgradeBought(id, 1);
-    ReportUpgradeAvailable(id, 1);
+    CardReports::UpgradeBought(id, 1);
+    CardReports::UpgradeAvailable(id, 1);
     if (!IsTowerCard(id)) return;
 
     const TowerType family = GetTowerType(id);
@@ -359,6 +361,82 @@ BigValue CardController::GetHighestTowerDPS() const {
     BigValue highest;
     for (const auto& slot : filledSlots()) highest = BigValue::Max(highest, slot->DPS());
     return highest;
+}
+
+// The definitions: the catalogue sorts them, and draws pick from them for the collection as it stands.
+
+void CardController::Check() const {
+    CardCatalogue::Check(availableCards);
+}
+
+void CardController::FillCardLists() {
+    availableTowerCards.clear();
+    availableAllies.clear();
+    for (const auto& card : availableCards) {
+        if (auto tower = std::dynamic_pointer_cast<TowerSetup>(card)) availableTowerCards.push_back(std::move(tower));
+        if (auto ally = std::dynamic_pointer_cast<AllySetup>(card)) availableAllies.push_back(std::move(ally));
+    }
+    catalogue.Sort(availableCards, availableTowerCards);
+}
+
+void CardController::CalculateMaxStats() {
+    catalogue.CalculateMaxStats(availableTowerCards, *gameSettings().towerFamilies, gameSettings().CardLevels());
+}
+
+const MaxStats& CardController::GetMaxStats(TowerType type) const {
+    return catalogue.GetMaxStats(type, *gameSettings().towerFamilies);
+}
+
+std::shared_ptr<CardSetup> CardController::GetDefinition(CardID id) const {
+    return CardCatalogue::Find(availableCards, id);
+}
+
+CardSet CardController::GetCardSet(CardType type, CardRarity rarity) const {
+    if (type != CardType::ALLY && type != CardType::UNLOCKABLE) return {};
+    if (rarity > CardRarity::Legendary) throw std::invalid_argument("Not supported");
+    std::vector<const CardSetup*> members;
+    for (const auto& ally : availableAllies)
+        if (ally->Rarity() == rarity) members.push_back(ally.get());
+    return CardSet(std::move(members));
+}
+
+int CardController::StagesVisited() const {
+    return controllers->stageController->StagesVisited();
+}
+
+CardDraw CardController::Draw() const {
+    const auto hub = *controllers;
+    return {.definitions = availableCards,
+            .pools = catalogue.Pools(),
+            .collection = collection,
+            .levels = gameSettings().CardLevels(),
+            .defaultTable = gameSettings().lootboxes->defaultDropTable,
+            // Only draws by rarity and of new cards count the islands; the others do without a stage controller.
+            .stagesVisited = hub.stageController ? hub.stageController->StagesVisited() : 0,
+            .fallbacks = fallbacks,
+            .towerPrice = [hub] { return hub.stageActive->GetRoulettePrice(); },
+            .random = Random::Source()};
+}
+
+BigValue CardController::GetCardValue(CardID id) const {
+    return Draw().GetCardValue(id);
+}
+
+void CardController::SetFallbackCards(CardID random, CardID newCard, CardID duplicate) {
+    fallbacks = {random, newCard, duplicate};
+}
+
+CardID CardController::GetRandomCard(CardRarity request, const LootDropTable* table,
+                                     std::span<const CardID> ignoreIDs) const {
+    return Draw().GetRandomCard(request, table, ignoreIDs);
+}
+
+CardID CardController::GetRandomAllyID() const {
+    return Draw().GetRandomAllyID();
+}
+
+CardID CardController::ReplaceIfMaxLevel(CardID id, std::span<const CardID> ignoreIDs, int recursionProtection) const {
+    return Draw().ReplaceIfMaxLevel(id, ignoreIDs, recursionProtection);
 }
 
 }  // namespace game

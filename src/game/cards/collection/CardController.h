@@ -10,7 +10,7 @@
 #include "game/base/interfaces/ICardCollection.h"
 #include "game/base/persistence/SaveMarks.h"
 #include "game/cards/allies/AllySetup.h"
-#include "game/cards/collection/TowerMaxStats.h"
+#include "game/cards/collection/CardCatalogue.h"
 
 namespace game {
 
@@ -19,7 +19,8 @@ class TowerCardState;
 struct TowerData;
 
 // Owns the player's cards: the collection, and the four active slots that decide which tower cards fight. It also
-// holds every card definition and draws random cards from them for chests, deals and rewards.
+// holds every card definition, which its catalogue (`CardCatalogue`) sorts into sets, and draws random cards from
+// them for chests, deals and rewards.
 class CardController : public GameBehaviour, public ICardCollection {
 public:
     static constexpr int kSlotCount = 4;
@@ -86,7 +87,7 @@ public:
     std::int64_t GetCardsNeeded(const CardState& card) const;
     BigValue GetHighestTowerDPS() const;
     const MaxStats& GetMaxStats(TowerType type) const;
-    float multiplierStatisticCard() const { return towerMaxStats.multiplierStatisticCard; }
+    float multiplierStatisticCard() const { return catalogue.multiplierStatisticCard(); }
 
     // What draws yield when they find nothing. They stay as last set.
     void SetFallbackCards(CardID random, CardID newCard, CardID duplicate);
@@ -97,12 +98,12 @@ public:
                          std::span<const CardID> ignoreIDs = {}) const;
     CardID GetRandomAllyID() const;
     // Every ally card of the catalogue, in its order.
-    const std::vector<CardID>& AllyCards() const { return pools.allyCards.cards; }
+    const std::vector<CardID>& AllyCards() const { return catalogue.Pools().allyCards.cards; }
     CardID ReplaceIfMaxLevel(CardID id, std::span<const CardID> ignoreIDs = {}, int recursionProtection = 3) const;
     BigValue GetCardValue(CardID id) const;
     int StagesVisited() const;
     // Null for a type that is no card family.
-    const CardSet* GetTypeSet(TowerType type) const { return familyCards.Find(type); }
+    const CardSet* GetTypeSet(TowerType type) const { return catalogue.GetTypeSet(type); }
     CardSet GetCardSet(CardType type, CardRarity rarity) const;
 
     void OnLoaded() { FillCardLists(); }
@@ -118,10 +119,9 @@ public:
     }
 
     std::vector<std::shared_ptr<CardSetup>> availableCards;
-    // These three are sorted out of `availableCards`.
+    // These two are sorted out of `availableCards`.
     std::vector<std::shared_ptr<TowerSetup>> availableTowerCards;
     std::vector<std::shared_ptr<AllySetup>> availableAllies;
-    CardPools pools;
     // At most one slot to a family. Saved towers name their card by its index here.
     std::array<std::shared_ptr<TowerCardState>, kSlotCount> activeSlots;
 
@@ -152,8 +152,7 @@ private:
     bool save_dirtyActive = false;
     bool hasLevelUpAvailable = false;
 
-    OrderedMap<TowerType, CardSet> familyCards;
-    TowerMaxStats towerMaxStats;
+    CardCatalogue catalogue;
     DrawFallbacks fallbacks;
     CardID testCard = kNoCard;
 };

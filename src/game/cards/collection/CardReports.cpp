@@ -5,14 +5,14 @@
 
 namespace game {
 
-void ReportUpgradeBought(CardID id, int level) {
+void CardReports::UpgradeBought(CardID id, int level) {
     const CardType type = GetCardType(id);
     if (type == CardType::STASH) Analytics::LogStashUpgradeBought(level);
     if (type == CardType::ROULETTE) Analytics::LogRouletteUpgradeBought(level);
     if (type == CardType::TOWER) Analytics::LogTowerUpgradeBought(EnumText(id), level);
 }
 
-void ReportUpgradeAvailable(CardID id, int level) {
+void CardReports::UpgradeAvailable(CardID id, int level) {
     const CardType type = GetCardType(id);
     if (type == CardType::STASH) Analytics::LogStashUpgradeAvailable(level);
     if (type == CardType::ROULETTE) Analytics::LogRouletteUpgradeAvailable(level);

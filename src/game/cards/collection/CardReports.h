@@ -5,9 +5,14 @@
 
 namespace game {
 
-// Tell analytics that a card has reached a one-based level, or holds the duplicates for it. Cards that are not
-// levelled with duplicates are passed over.
-void ReportUpgradeBought(CardID id, int level);
-void ReportUpgradeAvailable(CardID id, int level);
+// What the collection tells the analytics of a card's levels. Cards that are not levelled with duplicates are passed
+// over.
+class CardReports {
+public:
+    // A card has reached a one-based level.
+    static void UpgradeBought(CardID id, int level);
+    // A card holds the duplicates for a one-based level.
+    static void UpgradeAvailable(CardID id, int level);
+};
 
 }  // namespace game

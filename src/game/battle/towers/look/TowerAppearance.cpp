@@ -1,26 +1,16 @@
-#include "game/base/BaseGameController.h"
+#include "game/battle/towers/look/TowerAppearance.h"
+
 #include "game/base/DevLog.h"
-#include "game/base/identity/CardID.h"
 #include "game/base/ui/SetTextCore.h"
 #include "game/base/utility/UtilityExtensions.h"
 #include "game/battle/towers/TowerBase.h"
-#include "game/battle/towers/TowerFamily.h"
-#include "game/battle/towers/spots/TowerDragging.h"
+#include "game/battle/towers/look/TowerModuleCore.h"
+#include "game/battle/towers/look/TowerVisuals.h"
 #include "game/battle/towers/stats/TowerCardState.h"
-#include "game/hub/ArtSettings.h"
-#include "game/hub/GameSettings.h"
-#include "game/services/ads/Advertising.h"
 
 namespace game {
 
-// How a tower looks: its sprites by level, its numbers, its modules and its place in the drawing order.
-
 namespace {
-
-constexpr std::string_view kFieldLayer = "Towers";
-constexpr std::string_view kStashLayer = "Stash";
-constexpr std::string_view kGrabbedLayer = "Grabbed";
-constexpr std::string_view kUpgradeLayer = "TowerUpgrade";
 
 // Levels by which the upgrade preview looks ahead.
 constexpr int kPreviewLead = 2;
@@ -40,12 +30,17 @@ void SetLayerOf(SortingLayer layer, const auto&... parts) {
 
 }  // namespace
 
-void TowerBase::SetVisuals() {
-    if (!boundCard) return DevLog::LogError(this, "[SetVisuals] card is null.");
-    if (!boundCard->data) return DevLog::LogError(this, "[SetVisuals] card data is null.");
-    if (!lazyVisuals) return DevLog::LogError(this, "[SetVisuals] lazyVisuals is null.");
+bool TowerAppearance::SetVisuals(const TowerCardState* card, int level) {
+    const std::string_view missing = !card          ? "card is null."
+                                     : !card->data  ? "card data is null."
+                                     : !lazyVisuals ? "lazyVisuals is null."
+                                                    : "";
+    if (!missing.empty()) {
+        DevLog::LogError(this, "[SetVisuals] {0}", missing);
+        return false;
+    }
 
-    const int growth = std::max(0, Level() - boundCard->data->unlockedOnLevel);
+    const int growth = std::max(0, level - card->data->unlockedOnLevel);
     const TowerPhase& phase = lazyVisuals->PhaseAt(growth);
     Dress(spriteIdle, phase.spriteIdle);
     Dress(spriteTop, phase.spriteTopActive);
@@ -63,169 +58,173 @@ void TowerBase::SetVisuals() {
 
     socketNozzle->SetLocalPosition({0, lazyVisuals->muzzle});
     for (const Ref<Graphic>& graphic : familyTinted)
-        graphic->color = Definition().colourBase.WithAlpha(graphic->color.a);
-    ShowPart(particlesEpic, boundCard->GetRarity() == CardRarity::Epic);
-    ShowPart(particlesLegendary, boundCard->GetRarity() == CardRarity::Legendary);
-    UpdateBaseBackground();
-    SetTurretAnimation();
+        graphic->color = card->towerSetup->colourBase.WithAlpha(graphic->color.a);
+    ShowPart(particlesEpic, card->GetRarity() == CardRarity::Epic);
+    ShowPart(particlesLegendary, card->GetRarity() == CardRarity::Legendary);
+    return true;
 }
 
-void TowerBase::ResetVisual() {
-    SetCanvasLevels(SortingPos(), SortingPos() + 2);
-    SetVisuals();
-    updateScale = true;
-}
-
-void TowerBase::UpdateText(bool shouldHide) {
-    const std::string level = std::to_string(Level());
+void TowerAppearance::ShowLevel(int level, const Color* colour, bool shouldHide) {
+    const std::string shown = std::to_string(level);
     for (Text* text : {textLevel.Get(), textLevelIdle.Get()})
-        if (text) text->SetText(level);
+        if (text) text->SetText(shown);
     for (Text* styled : {textLevelPush.Get(), textLevelIdlePush.Get()}) {
         if (!styled) continue;
-        styled->SetText(level);
-        if (boundCard) styled->SetColor(Definition().colourBase);
+        styled->SetText(shown);
+        if (colour) styled->SetColor(*colour);
         if (shouldHide) styled->Hide();
     }
 }
 
-void TowerBase::ShowUpgradeLevel(int level) {
+void TowerAppearance::ShowUpgradeLevel(int level) {
     if (textLevelUpgrade) textLevelUpgrade->SetText(std::to_string(level));
 }
 
-void TowerBase::UpdateVisual(bool canFire) {
-    canFire = canFire && !isInStash;
+void TowerAppearance::ShowFiring(bool canFire, bool barrage) {
     ShowPart(spriteIdle, !canFire);
     ShowPart(spriteTop, canFire);
     ShowPart(spriteBase, canFire);
 
     if (!particlesBarage) return;
-    const TowerFamily* family = gameSettings().towerFamilies->Find(type());
-    if (!canFire || !family || !family->barrage)
+    if (!canFire || !barrage)
         particlesBarage->Stop();
     else if (!particlesBarage->IsEmitting())
         particlesBarage->Play();
 }
 
-void TowerBase::UpdateHyperModeVisuals(bool canFire) {
-    const bool hyper = controllers->ads->boosts.IsBonusTowerSpeedActive() && canFire && !dragged;
+void TowerAppearance::ShowHyperMode(bool hyper) {
     ShowPart(particlesHyperMode, hyper);
     if (turretAnimator->IsActiveInHierarchy())
         turretAnimator->SetFloatAt(shownHyperMode.In(*turretAnimator), hyper ? 1 : 0);
 }
 
-void TowerBase::UpdateDragHints() {
-    const TowerBase* held = controllers->towerDragging->objectBeingDragged;
-    ShowPart(mergeHint, held && !isMergingInto && Matches(*held));
-
-    const bool showRange = dragged && !isInStash && boundCard;
-    ShowPart(rangeRing, showRange);
-    if (rangeRing && showRange) rangeRing->SetLocalScale(boundCard->Range() / GetObject().LocalScale().x);
+void TowerAppearance::HideHyperMode() {
+    if (particlesHyperMode) particlesHyperMode->Hide();
 }
 
-void TowerBase::UpdateBaseBackground() {
-    ShowPart(spriteBackground, GetCardID() == CardID::L_TowerSplash_Mortar);
+void TowerAppearance::ShowActive(bool active) {
+    animator->SetFloatAt(shownActive.In(*animator), active ? 1 : 0);
 }
 
-void TowerBase::SetTurretAnimation() {
-    const TowerSetup& setup = Definition();
+void TowerAppearance::ShowDragHints(bool merge, std::optional<float> rangeScale) {
+    ShowPart(mergeHint, merge);
+    ShowPart(rangeRing, rangeScale.has_value());
+    if (rangeRing && rangeScale) rangeRing->SetLocalScale(*rangeScale);
+}
+
+void TowerAppearance::ShowBackground(bool shown) {
+    ShowPart(spriteBackground, shown);
+}
+
+void TowerAppearance::SetTurretAnimation(const TowerSetup& setup) {
     const bool ownTurret = setup.overrideTurretAnimation && setup.turretOverrideAnimator;
     const bool ownBase = setup.overrideBaseAnimation && setup.baseOverrideAnimator;
     turretAnimator->SetController(ownTurret ? setup.turretOverrideAnimator : fallbackTurretAnimatorController);
     baseAnimator->SetController(ownBase ? setup.baseOverrideAnimator : fallbackBaseAnimatorController);
     UpdateHasChargingTurret();
-
-    turretRotationSpeed = 0;
-    if (GetCardID() == CardID::L_TowerSTC_Multishot)
-        turretRotationSpeed = artSettings().stcLegendaryRotationSpeed * (Random::Value() >= 0.5f ? -1.0f : 1.0f);
 }
 
-void TowerBase::UpdateHasChargingTurret() {
-    HasAnimatedTurretCharge = turretAnimator->IsActiveAndEnabled() && turretAnimator->HasParameter("ChargeSpeed");
+void TowerAppearance::UpdateHasChargingTurret() {
+    animatedTurretCharge = turretAnimator->IsActiveAndEnabled() && turretAnimator->HasParameter("ChargeSpeed");
 }
 
-void TowerBase::UpdateSortingLayers() {
-    if (rouletteUpgrading) return SetLayers(kUpgradeLayer);
-    if (dragged || movingToNewPosition) return SetLayers(kGrabbedLayer);
-    SetLayers(isInStash ? kStashLayer : kFieldLayer);
+void TowerAppearance::SetChargeSpeed(float speed) {
+    if (animatedTurretCharge) turretAnimator->SetFloatAt(chargeSpeed.In(*turretAnimator), speed);
 }
 
 // The sprites are drawn with the group, whatever their own layers.
-void TowerBase::SetLayers(std::string_view sortingLayer) {
+void TowerAppearance::SetLayers(std::string_view sortingLayer) {
     const SortingLayer layer = SortingLayer::Named(sortingLayer);
     SetLayerOf(layer, sortingGroup, canvasLevel, canvasLevelIdle);
     for (TowerModuleCore* mounted : {moduleBase.Get(), moduleTurret.Get()})
         if (mounted) mounted->SetSortingLayer(layer);
 }
 
-void TowerBase::SetCanvasLevels(int orderGroup, int orderCanvas) {
+void TowerAppearance::SetCanvasLevels(int orderGroup, int orderCanvas) {
     sortingGroup->sortingOrder = orderGroup;
     for (SortingGroup* canvas : {canvasLevel.Get(), canvasLevelIdle.Get(), canvasLevelUpgrade.Get()})
         if (canvas) canvas->sortingOrder = orderCanvas;
 }
 
-void TowerBase::SetUpgradeLayer() {
-    rouletteUpgrading = true;
-    UpdateSortingLayers();
-    SetUpgradeLayers(kUpgradeLayer, 6);
+void TowerAppearance::SetGroupOrder(int order) {
+    sortingGroup->sortingOrder = order;
 }
 
-void TowerBase::UnsetUpgradeLayer() {
-    rouletteUpgrading = false;
-    UpdateSortingLayers();
-    SetUpgradeLayers(kFieldLayer, 5);
-}
-
-void TowerBase::SetUpgradeLayers(std::string_view sortingLayer, int order) {
+void TowerAppearance::SetUpgradeLayers(std::string_view sortingLayer, int orderGroup, int orderCanvas) {
     SetLayerOf(SortingLayer::Named(sortingLayer), spriteLevelUpgrade, spriteExtensionLevelUpgrade, canvasLevelUpgrade);
-    SetCanvasLevels(SortingPos() + 3, SortingPos() + order);
+    SetCanvasLevels(orderGroup, orderCanvas);
 }
 
-void TowerBase::UpdateTurretModules() {
-    if (!HasCard()) return;
-    SpawnModule(moduleTurret, *towerTurret, Definition().moduleTurret);
-    SpawnModule(moduleBase, *towerBase, Definition().moduleBase);
+void TowerAppearance::SpawnModules(const TowerSetup& setup, TowerBase& tower) {
+    SpawnModule(moduleTurret, *towerTurret, setup.moduleTurret, tower);
+    SpawnModule(moduleBase, *towerBase, setup.moduleBase, tower);
     turretAnimator->Rebind();
     baseAnimator->Rebind();
 }
 
-void TowerBase::SpawnModule(Ref<TowerModuleCore>& slot, Object& mount, const TowerModuleCore* original) {
+void TowerAppearance::SpawnModule(Ref<TowerModuleCore>& slot, Object& mount, const TowerModuleCore* original,
+                                  TowerBase& tower) {
     if (slot) slot->GetObject().DestroyImmediate();
     if (!original) return;
     slot = Instantiate(*original, &mount);
     ResetTransform(slot->GetObject());
-    slot->Initialize(*this);
+    slot->Initialize(tower);
 }
 
-void TowerBase::FireSwitchActiveParticles() {
+void TowerAppearance::TellModules(TowerFireState state) {
+    if (moduleBase) moduleBase->OnTowerFireStateChange(state);
+    if (moduleTurret) moduleTurret->OnTowerFireStateChange(state);
+}
+
+void TowerAppearance::FireSwitchActiveParticles() {
     if (particlesSwitchActive && !particlesSwitchActive->IsEmitting()) particlesSwitchActive->Play();
 }
 
-// Shows the old multiplier; the animation changes it to the new one.
-void TowerBase::VisualizeGachaUpgrade() {
-    const auto report = [this](std::string_view problem) {
-        DevLog::LogError(this, "[Card ID: {0}] {1}", static_cast<int>(GetCardID()), problem);
+void TowerAppearance::PlayBagUpgrade() {
+    animator->SetTrigger("RVupgrade");
+}
+
+void TowerAppearance::VisualizeGachaUpgrade(const TowerCardState* card, int cardID) {
+    const auto report = [this, cardID](std::string_view problem) {
+        DevLog::LogError(this, "[Card ID: {0}] {1}", cardID, problem);
     };
     if (!gachaUpgradeParticle) return report("No gacha upgrade particle system.");
     if (!gachaUpgradeNumberAnimator) return report("No gacha upgrade animator.");
-    if (!boundCard) return report("No card state.");
-    if (!boundCard->towerSetup) return report("No tower setup.");
+    if (!card) return report("No card state.");
+    if (!card->towerSetup) return report("No tower setup.");
     if (!gachaUpgradeNumberText) return report("No gacha upgrade number text");
 
-    ShowMultiplier(boundCard->Level() - 1);
+    ShowMultiplier(*card, card->Level() - 1);
     gachaUpgradeParticle->Play();
     gachaUpgradeNumberAnimator->SetTrigger("Trigger");
 }
 
-void TowerBase::ChangeGachaUpgradeNumber() {
-    if (boundCard && gachaUpgradeNumberText) ShowMultiplier(boundCard->Level());
+void TowerAppearance::ChangeGachaUpgradeNumber(const TowerCardState* card) {
+    if (card && gachaUpgradeNumberText) ShowMultiplier(*card, card->Level());
 }
 
-void TowerBase::ShowMultiplier(int cardLevel) {
-    const TowerStatistics& stats = boundCard->Stats();
-    const CohortType cohort = boundCard->Cohort();
+void TowerAppearance::ShowMultiplier(const TowerCardState& card, int cardLevel) {
+    const TowerStatistics& stats = card.Stats();
+    const CohortType cohort = card.Cohort();
     const DamageStatistic& shown =
         stats.Damage(cohort).IsMultiplierSet() ? stats.Damage(cohort) : stats.DOTDamage(cohort);
     gachaUpgradeNumberText->SetText(shown.GetMultiplier(cardLevel));
+}
+
+void TowerAppearance::ResetTurning() {
+    if (towerTurning) towerTurning->SetLocalRotation(0);
+}
+
+Vec2 TowerAppearance::Muzzle() const {
+    return (moduleTurret ? moduleTurret->Nozzle() : *socketNozzle).Position();
+}
+
+const Sprite* TowerAppearance::TopSprite() const {
+    return spriteTop ? &spriteTop->sprite : nullptr;
+}
+
+void TowerAppearance::Reload() {
+    baseAnimator->SetTrigger("Reload");
 }
 
 }  // namespace game

@@ -1,0 +1,99 @@
+#include "game/hub/HubSavers.h"
+
+#include "game/base/persistence/ISaveController.h"
+#include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/StageState.h"
+#include "game/cards/collection/CardController.h"
+#include "game/economy/currency/MediumCurrencyController.h"
+#include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/economy/currency/PremiumCurrencyState.h"
+#include "game/economy/offers/OfferController.h"
+#include "game/economy/offers/OfferState.h"
+#include "game/economy/offers/Purchaser.h"
+#include "game/economy/rewards/AchievementController.h"
+#include "game/hub/GameController.h"
+#include "game/persistence/reimbursement/ReimbursementController.h"
+#include "game/services/ads/AdRewardsController.h"
+#include "game/services/ads/BaseRewardTrack.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialState.h"
+#include "game/world/PlayerController.h"
+#include "game/world/tournament/TournamentController.h"
+
+namespace game {
+
+namespace {
+
+// Each saver is asked with the one verb, Save, and handed the store to write into: a part of the hub by its field, or
+// one that the hub reaches through a static by the function that gives it.
+template <auto part>
+void SavePart(GameController& hub, ISaveController& store) {
+    if constexpr (std::is_member_object_pointer_v<decltype(part)>)
+        (hub.*part)->Save(store);
+    else
+        part()->Save(store);
+}
+
+template <auto part>
+void MarksOf(GameController& hub, SaveMarks& into) {
+    if constexpr (std::is_member_object_pointer_v<decltype(part)>)
+        (hub.*part)->AddSaveMarks(into);
+    else
+        part()->AddSaveMarks(into);
+}
+
+// The whole island: where its towers stand, then its record.
+void SaveStage(GameController& hub, ISaveController& store) {
+    hub.stageActive->Save(store, true);
+}
+
+void SaveAnalytics(GameController&, ISaveController& store) {
+    Analytics::Save(store);
+}
+
+// The running version goes into the preferences once a run; the saves after that would write it again unchanged.
+void SaveVersion(GameController& hub, ISaveController&) {
+    BaseGameController::SaveLatestVersion(hub.saving.PreferenceStore());
+    hub.saving.versionUnwritten = false;
+}
+
+void VersionMarks(GameController& hub, SaveMarks& into) {
+    into.push_back(&hub.saving.versionUnwritten);
+}
+
+}  // namespace
+
+std::span<const HubSaver> HubSavers() {
+    using Hub = GameController;
+    static constexpr HubSaver kSavers[] = {
+        {TournamentState::SAVE_Tournaments, &TypeOf<TournamentState>, &SavePart<&Hub::tournament>,
+         &MarksOf<&Hub::tournament>},
+        {TutorialState::SAVE_TutorialState, &TypeOf<TutorialState>, &SavePart<&Hub::tutorialController>,
+         &MarksOf<&Hub::tutorialController>},
+        {"the island's own", &TypeOf<StageState>, &SaveStage, nullptr},
+        {PlayerController::SAVE_PlayerID, &TypeOf<PlayerController::PlayerState>, &SavePart<&Hub::playerController>,
+         &MarksOf<&Hub::playerController>},
+        {MediumCurrencyController::SAVE_MediumCurrency, &TypeOf<MediumCurrencyState>, &SavePart<&Hub::mediumCurrency>,
+         &MarksOf<&Hub::mediumCurrency>},
+        {PremiumCurrencyController::SAVE_PremiumCurrency, &TypeOf<PremiumCurrencyState>, &SavePart<&Hub::premium>,
+         &MarksOf<&Hub::premium>},
+        {CardController::SAVE_CardCollection, &TypeOf<OrderedMap<CardID, std::shared_ptr<CardData>>>,
+         &SavePart<&Hub::cardController>, &MarksOf<&Hub::cardController>},
+        {AchievementController::SAVE_AchievedStats, &TypeOf<AchievementController::AchieveState>,
+         &SavePart<&Hub::achievements>, &MarksOf<&Hub::achievements>},
+        {OfferState::SAVE_OfferState, &TypeOf<OfferState>, &SavePart<&Hub::offerController>,
+         &MarksOf<&Hub::offerController>},
+        {ReimbursementController::SAVE_Reimbursement, &TypeOf<ReimbursmentState>, &SavePart<&Hub::reimbursement>,
+         &MarksOf<&Hub::reimbursement>},
+        {Purchaser::SAVE_IAPEventStats, &TypeOf<Purchaser::IAPEventStats>, &SavePart<&Hub::purchaserIAP>,
+         &MarksOf<&Hub::purchaserIAP>},
+        {"the boost tracks' own", &TypeOf<BoosterRewardState>, &SavePart<&Hub::adRewards>, &MarksOf<&Hub::adRewards>},
+        // The game time goes up every frame of play.
+        {Analytics::SAVE_Analytics, &TypeOf<AnalyticsData>, &SaveAnalytics, nullptr},
+        {"LatestAppVersion", nullptr, &SaveVersion, &VersionMarks},
+    };
+    return kSavers;
+}
+
+}  // namespace game
