@@ -79,8 +79,9 @@ void DrawOrder::VisitMembers(const Object& object, const Item& inherited, int gr
         item.graphic = graphic;
         Add(object, item, group, graphic->sortingLayer, graphic->sortingOrder, false);
     }
+    // A tree with nothing drawn in it adds nothing, not even a group, which would be empty.
     for (const Object* child : object.children)
-        if (child->activeInHierarchy) Visit<kTouchable>(*child, inherited, group);
+        if (child->activeInHierarchy && child->drawnGraphics > 0) Visit<kTouchable>(*child, inherited, group);
 }
 
 // Gives the number of the group it makes, if it makes one.
