@@ -51,7 +51,8 @@ children:
   Shown: {SpriteRenderer: {}}
   Off: {SpriteRenderer: {enabled: false}}
   Holder: {children: {Empty: {}}}
-  Hidden: {active: false, children: {Inner: {SpriteRenderer: {}}}})");
+  Hidden: {active: false, children: {Inner: {SpriteRenderer: {}}}}
+  Parent: {SpriteRenderer: {enabled: false}, children: {Child: {SpriteRenderer: {}}, Last: {}}})");
     Frame();
     const auto at = [&](std::string_view path) { return root->Find(path); };
     const auto sprite = [&](std::string_view path) { return at(path)->GetComponent<SpriteRenderer>(); };
@@ -79,7 +80,7 @@ children:
         EXPECT_EQ(DrawnObjects(), ShouldBeDrawn(Engine::Current().GetWorld().SceneRoot()));
         EXPECT_EQ(WrongTallies(), 0);
     }
-    EXPECT_EQ(DrawnObjects().size(), 1u);
+    EXPECT_EQ(DrawnObjects().size(), 2u);
 }
 
 class DrawOrderPlayTest : public GameTest {};
