@@ -73,14 +73,23 @@ void DrawOrder::Visit(const Object& object, const Item& above, int group) {
 
 template <bool kTouchable>
 void DrawOrder::VisitMembers(const Object& object, const Item& inherited, int group) {
+    // What the children draw, which is what the tally of the tree leaves beside the object's own.
+    int below = object.drawnGraphics;
     for (Graphic* graphic : object.graphics) {
-        if (!graphic->IsEnabled() || (kTouchable && !graphic->catchesTouches)) continue;
+        if (!graphic->IsEnabled()) continue;
+        --below;
+        if (kTouchable && !graphic->catchesTouches) continue;
         Item item = inherited;
         item.graphic = graphic;
         Add(object, item, group, graphic->sortingLayer, graphic->sortingOrder, false);
     }
-    for (const Object* child : object.children)
-        if (child->activeInHierarchy) Visit<kTouchable>(*child, inherited, group);
+    // A tree with nothing drawn in it adds nothing, not even a group, which would be empty; nor do the children
+    // after the last that draws, which are often the unused members of a pool.
+    for (auto child = object.children.begin(); below > 0 && child != object.children.end(); ++child) {
+        if (!(*child)->activeInHierarchy || (*child)->drawnGraphics <= 0) continue;
+        below -= (*child)->drawnGraphics;
+        Visit<kTouchable>(**child, inherited, group);
+    }
 }
 
 // Gives the number of the group it makes, if it makes one.

@@ -15,6 +15,7 @@ bool Graphic::CatchesPointer(Vec2 worldPoint) const {
 
 void Graphic::OnCreate() {
     GetObject().graphics.push_back(this);
+    listedGraphic = true;
 }
 void SortingGroup::OnCreate() {
     GetObject().group = this;

@@ -83,6 +83,7 @@ void Renderer::Draw(Vec2 origin, SDL_Color bars) {
     // A graphic that fails is logged and the rest are drawn, with one guard for the whole run rather than one
     // for each graphic: in the browser each guarded call is a round trip through the page's script.
     const std::span<const DrawOrder::Item> items = order.Collect();
+    clipOf.reset();
     for (std::size_t next = 0; next < items.size();)
         Log::Guarded([&] { DrawItems(items, next, view, steady, shaken); });
 
@@ -120,9 +121,14 @@ void Renderer::Clear(SDL_Color color) const {
     while (next < items.size()) {
         const DrawOrder::Item& item = items[next++];
         alpha = item.alpha;
-        const Rect shown = item.clip.Intersection(view);
-        if (alpha * item.graphic->color.a < kInvisible || shown.Size().x <= 0 || shown.Size().y <= 0) continue;
-        clip = steady.Bounds(shown);
+        // Most items share the clip of the item before them, mostly none at all.
+        if (!clipOf || item.clip != *clipOf) {
+            clipOf = item.clip;
+            const Rect shown = item.clip.Intersection(view);
+            clipShows = shown.Size().x > 0 && shown.Size().y > 0;
+            clip = steady.Bounds(shown);
+        }
+        if (alpha * item.graphic->color.a < kInvisible || !clipShows) continue;
         worldToPixels = item.onCanvas ? steady : shaken;
         SetTransform(item.graphic->GetObject().WorldMatrix());
         item.graphic->Draw(*this);

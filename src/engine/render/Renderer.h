@@ -2,6 +2,8 @@
 
 #include <SDL_render.h>
 
+#include <optional>
+
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Painter.h"
@@ -67,6 +69,9 @@ private:
     float pixelsPerUnit = 1;
     float alpha = 1;
     Rect clip;
+    // The item's clip that `clip` was worked out from, in this frame, and whether any of it is in view.
+    std::optional<Rect> clipOf;
+    bool clipShows = false;
 
     std::vector<Corner> polygon;
     std::vector<Corner> clipped;

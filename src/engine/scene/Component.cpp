@@ -86,6 +86,7 @@ void Component::Refresh() {
     const bool shouldLive = enabled && IsActiveInHierarchy();
     if (shouldLive == live) return;
     live = shouldLive;
+    if (listedGraphic) object->CountDrawn(live ? 1 : -1);
     SettleStepping();
     if (live)
         Engine::Current().GetWorld().Enlist(*this);

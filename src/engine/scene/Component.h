@@ -94,6 +94,7 @@ protected:
 
 private:
     friend class Copier;
+    friend class Graphic;
     friend class Object;
     friend class Physics;
     friend class SceneBuilder;
@@ -133,6 +134,8 @@ private:
     bool hostsTasks = false;
     bool resting = false;
     bool idle = false;
+    // A graphic in its object's list of what is drawn, which counts in the object's tree while it is live.
+    bool listedGraphic = false;
     // Live, started and not idle: what the steps ask of each member, read in one.
     bool stepping = false;
     bool unused[kPhaseCount] = {};

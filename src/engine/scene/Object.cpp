@@ -105,6 +105,7 @@ Ref<Object> Object::Parent() const {
 
 void Object::Unlink() {
     std::erase(parent->children, this);
+    parent->CountDrawn(-drawnGraphics);
     std::exchange(parent, nullptr)->ChildrenChanged();
 }
 
@@ -117,6 +118,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPlace) {
     Unlink();
     parent = newParent;
     parent->children.push_back(this);
+    parent->CountDrawn(drawnGraphics);
     Moved();
     Resized();
     if (keepWorldPlace) {
@@ -274,6 +276,10 @@ void Object::Resized() {
     for (const auto& component : components)
         if (component->created) Log::Guarded([&] { component->OnRectChanged(); });
     if (parent) parent->ChildrenChanged();
+}
+
+void Object::CountDrawn(int change) {
+    for (Object* at = this; at; at = at->parent) at->drawnGraphics += change;
 }
 
 void Object::ChildrenChanged() {

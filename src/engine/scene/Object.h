@@ -39,6 +39,9 @@ public:
     bool IsActiveInHierarchy() const { return activeInHierarchy; }
     // Runs the creation handlers of this tree now, even where it is hidden.
     void EnsureCreated();
+    // The graphics of this tree, the object's own among them, that are drawn when it shows: enabled, on active
+    // objects. None while it is hidden.
+    int DrawnGraphics() const { return drawnGraphics; }
 
     // At the end of the frame.
     void Destroy();
@@ -152,6 +155,7 @@ public:
 
 private:
     friend class Canvas;
+    friend class Component;
     friend class CanvasGroup;
     friend class Control;
     friend class Copier;
@@ -182,6 +186,8 @@ private:
     void Moved();
     void Resized();
     void ChildrenChanged();
+    // Adds to the count of drawn graphics of this object and of all above it.
+    void CountDrawn(int change);
     void RefreshActive();
     static void RefreshActive(std::span<Object* const> trees);
     void MarkActive(std::vector<Ref<Component>>& affected);
@@ -199,6 +205,9 @@ private:
     // The first group among the components, created or not yet, which presses ask after.
     CanvasGroup* firstGroup = nullptr;
     Mask* mask = nullptr;
+    // Kept up to date as graphics come and go, are enabled or disabled, and objects are shown, hidden, moved to
+    // other parents and destroyed. Drawing passes by a tree that has none, however many objects it holds.
+    int drawnGraphics = 0;
     int layer = 0;
     bool active = true;
     bool activeInHierarchy = false;

@@ -182,7 +182,10 @@ void World::DestroyChildren(Object& root) {
         bundle.children = std::exchange(root.children, {&bundle});
         bundle.parent = &root;
         bundle.activeInHierarchy = root.activeInHierarchy;
-        for (Object* child : bundle.children) child->parent = &bundle;
+        for (Object* child : bundle.children) {
+            child->parent = &bundle;
+            bundle.drawnGraphics += child->drawnGraphics;
+        }
         Destroy(bundle);
     }
 }
@@ -277,6 +280,7 @@ void World::OpenScene(const SceneRequest& request) {
     loadedScenes.push_back(request.name);
 
     Object& built = request.built ? *request.built : Engine::Current().GetContent().Build("scenes/" + request.name);
+    // Nothing among the templates is drawn, so there is no tally of drawn graphics to move with the objects.
     for (Object* child : std::exchange(built.children, {})) {
         child->parent = sceneRoot.get();
         sceneRoot->children.push_back(child);

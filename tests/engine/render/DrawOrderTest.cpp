@@ -1,0 +1,106 @@
+#include "engine/render/DrawOrder.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace engine;
+
+// What drawing should find in a tree, counted afresh: the enabled graphics of its active objects. Also counts the
+// objects whose own tally of their tree says otherwise.
+int Recount(const Object& object, int& wrongTallies) {
+    int drawn = 0;
+    if (object.IsActiveInHierarchy())
+        for (const auto& component : object.Components())
+            if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->IsEnabled())
+                ++drawn;
+    for (const Object* child : object.Children()) drawn += Recount(*child, wrongTallies);
+    wrongTallies += drawn != object.DrawnGraphics() ? 1 : 0;
+    return drawn;
+}
+
+int WrongTallies() {
+    const World& world = Engine::Current().GetWorld();
+    int wrong = 0;
+    Recount(world.SceneRoot(), wrong);
+    Recount(world.KeptRoot(), wrong);
+    return wrong;
+}
+
+std::set<const Object*> DrawnObjects() {
+    std::set<const Object*> drawn;
+    for (const DrawOrder::Item& item : AppLocal<DrawOrder>().Collect()) drawn.insert(&item.graphic->GetObject());
+    return drawn;
+}
+
+std::set<const Object*> ShouldBeDrawn(const Object& root) {
+    std::set<const Object*> drawn;
+    for (const Ref<Graphic>& graphic : root.GetComponentsInChildren<Graphic>())
+        if (graphic->IsEnabled() && graphic->GetObject().IsActiveInHierarchy()) drawn.insert(&graphic->GetObject());
+    return drawn;
+}
+
+using DrawOrderTest = EngineTest;
+
+// Drawing passes by the trees that hold nothing drawn, by a tally kept in each object as the tree changes. After
+// each change the list holds every graphic that shows and nothing else, and every tally is right: one left too low
+// hides a graphic, one left too high only costs time, so both are looked at.
+TEST_F(DrawOrderTest, WhatIsDrawnFollowsEveryChangeToTheTree) {
+    const Ref<Object> root = Build(R"(
+children:
+  Shown: {SpriteRenderer: {}}
+  Off: {SpriteRenderer: {enabled: false}}
+  Holder: {children: {Empty: {}}}
+  Hidden: {active: false, children: {Inner: {SpriteRenderer: {}}}}
+  Parent: {SpriteRenderer: {enabled: false}, children: {Child: {SpriteRenderer: {}}, Last: {}}})");
+    Frame();
+    const auto at = [&](std::string_view path) { return root->Find(path); };
+    const auto sprite = [&](std::string_view path) { return at(path)->GetComponent<SpriteRenderer>(); };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a graphic enabled", [&] { sprite("Off")->SetEnabled(true); }},
+        {"a graphic disabled", [&] { sprite("Shown")->SetEnabled(false); }},
+        {"and enabled again", [&] { sprite("Shown")->SetEnabled(true); }},
+        {"a tree shown", [&] { at("Hidden")->Show(); }},
+        {"a tree hidden", [&] { at("Hidden")->Hide(); }},
+        {"a shown graphic moved into a tree with nothing drawn", [&] { at("Shown")->SetParent(at("Empty")); }},
+        {"a hidden graphic moved out of its hidden tree", [&] { at("Inner")->SetParent(root.Get()); }},
+        {"a shown graphic moved into a hidden tree", [&] { at("Off")->SetParent(at("Hidden")); }},
+        {"a copy made", [&] { Instantiate(*at("Shown"), root.Get()); }},
+        {"a tree destroyed at the frame's end",
+         [&] {
+             at("Holder")->Destroy();
+             Frame();
+         }},
+        {"a tree destroyed at once", [&] { at("Inner")->DestroyImmediate(); }},
+        {"a graphic added to a shown object", [&] { at("Shown")->AddComponent<SpriteRenderer>(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        EXPECT_EQ(DrawnObjects(), ShouldBeDrawn(Engine::Current().GetWorld().SceneRoot()));
+        EXPECT_EQ(WrongTallies(), 0);
+    }
+    EXPECT_EQ(DrawnObjects().size(), 2u);
+}
+
+class DrawOrderPlayTest : public GameTest {};
+
+// The same through the game's own changes: its scenes opened, built ahead and let go, objects kept across scenes,
+// pooled and copied, screens opened and closed.
+TEST_F(DrawOrderPlayTest, TheTalliesHoldThroughPlay) {
+    Launch();
+    int frames = 0;
+    int framesWrong = 0;
+    simulation.onFrame = [&] {
+        ++frames;
+        framesWrong += WrongTallies() > 0 ? 1 : 0;
+    };
+    Play("autoplay 120");
+    simulation.onFrame = nullptr;
+    EXPECT_GT(frames, 1000);
+    EXPECT_EQ(framesWrong, 0);
+    Engine::Current().GetWorld().DestroyScenes();
+    EXPECT_EQ(WrongTallies(), 0);
+}
+
+}  // namespace
