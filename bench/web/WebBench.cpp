@@ -90,11 +90,14 @@ EM_JS(void, Publish, (const char* json), { Module.benchResults = JSON.parse(UTF8
 void Finish() {
     emscripten_cancel_main_loop();
     const double undrawnFrame = running->undrawnSeconds / running->undrawnFrames;
+    // The drawn measure plays one frame undrawn, which the page's coarse clock can see take no time at all, and
+    // JSON has no infinity for its ratio.
+    const double undrawnTimesRealTime = undrawnFrame > 0 ? playtest::Simulation::kFrameSeconds / undrawnFrame : 0;
     const std::string results = fmt::format(
         R"({{"undrawnFrameMicroseconds":{:.1f},"undrawnTimesRealTime":{:.1f},"drawnFramesPerSecond":{:.1f},)"
         R"("bareFramesPerSecond":{:.1f},{}}})",
-        undrawnFrame * 1e6, playtest::Simulation::kFrameSeconds / undrawnFrame, running->drawn.PerSecond(),
-        running->bare.PerSecond(), running->drawnTimes.Json("drawnFrame"));
+        undrawnFrame * 1e6, undrawnTimesRealTime, running->drawn.PerSecond(), running->bare.PerSecond(),
+        running->drawnTimes.Json("drawnFrame"));
     engine::Log::Info(results);
     Publish(results.c_str());
 }
