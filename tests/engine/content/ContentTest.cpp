@@ -74,6 +74,29 @@ public:
 };
 REGISTER(Pantry);
 
+// A part that a cellar holds by value, past a base and a field of its own, and whose fields it describes as its own.
+struct Rack {
+    int bottles = 0;
+    Ref<Object> door;
+    Event<int> onPour;
+};
+class Cellar : public Tag, public Component {
+public:
+    void Pour(int amount) { poured += amount; }
+
+    static void Describe(auto& d) {
+        FIELDS(d, name);
+        PART_REQUIRED_FIELDS(d, rack, bottles);
+        PART_FIELDS(d, rack, door, onPour);
+        OPERATIONS(d, Pour);
+    }
+
+    std::string name;
+    Rack rack;
+    int poured = 0;
+};
+REGISTER(Cellar);
+
 using ContentTest = EngineTest;
 
 TEST_F(ContentTest, ReadsValuesAndBindings) {
@@ -104,6 +127,24 @@ Pantry:
     EXPECT_EQ(pantry->tag, 0);
     pantry->onCount.Invoke(3);
     EXPECT_EQ(pantry->stocked, 13);
+}
+
+TEST_F(ContentTest, APartsFieldsAreReadBoundAndCopiedAsTheClasssOwn) {
+    const Ref<Object> original = Build(R"(
+Cellar: {name: vaults, bottles: 6, door: Door, onPour: Pour}
+children:
+  Door: {})");
+    const Ref<Object> copy = Instantiate(*original);
+    for (const Object* cellar : {original.Get(), copy.Get()}) {
+        Cellar& own = *cellar->GetComponent<Cellar>();
+        EXPECT_EQ(own.name, "vaults");
+        EXPECT_EQ(own.rack.bottles, 6);
+        EXPECT_EQ(own.rack.door.Get(), cellar->Find("Door").Get());
+        own.rack.onPour.Invoke(2);
+        EXPECT_EQ(own.poured, 2);
+    }
+    EXPECT_THAT([] { Build("active: true\nCellar: {door: Door}\nchildren: {Door: {}}"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("needs \"bottles\"")));
 }
 
 TEST_F(ContentTest, ASharedPointerTakesItsClassOrASubclass) {
