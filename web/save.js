@@ -201,69 +201,94 @@ Module.islekeepStorage = (function () {
   };
 })();
 
-Module.preRun.push(function () {
-  var storage = Module.islekeepStorage;
-  FS.mkdir(storage.folder);
+// The lock and the database are asked for as soon as this script has run whole, while the program may still be
+// compiling. The folder is filled from the database once the program's memory is there (a file written into the folder
+// looks at that memory), before the game starts.
+(function () {
+  var settled = false;
+  var whenSettled = null;
+  var mounted = false;
+  var openError = null;
+  function settle() {
+    settled = true;
+    if (whenSettled) whenSettled();
+  }
 
-  function fill() {
-    if (typeof indexedDB === 'undefined' || !indexedDB) {
-      Module.storageTrouble = 'this browser has no storage for pages';
-      return;
-    }
-    try {
-      FS.mount(IDBFS, {}, storage.folder);
-    } catch (error) {
-      Module.storageTrouble = String(error && error.message || error);
-      return;
-    }
+  Module.preRun.push(function () {
     addRunDependency('save');
-    var filled = function (error) {
-      if (error) Module.storageTrouble = String(error && error.message || error);
-      removeRunDependency('save');
-    };
-    // IDBFS fills the folder through the connection opened here, which then serves every copy.
-    storage.open(function (error) {
-      if (error) return filled(error);
+    var fill = function () {
+      var filled = function (error) {
+        if (error) Module.storageTrouble = String(error && error.message || error);
+        removeRunDependency('save');
+      };
+      if (!mounted) return filled(null);
+      if (openError) return filled(openError);
+      // IDBFS fills the folder through the connection opened here, which then serves every copy.
       FS.syncfs(true, filled);
-    });
-    // Asked for once: the browser may then keep the save even when it runs short of space.
-    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
-  }
+    };
+    if (settled) fill();
+    else whenSettled = fill;
+  });
 
-  function refuse() {
-    console.error('Islekeep cannot run: the game is already open in another tab or window');
-    var spanish = (navigator.language || '').slice(0, 2) == 'es';
-    document.getElementById('loading').hidden = true;
-    document.getElementById('trouble-text').textContent = spanish
-        ? 'Islekeep ya está abierto en otra pestaña o ventana. Ciérralo y vuelve a cargar esta página para jugar aquí.'
-        : 'Islekeep is already open in another tab or window. Close it, then reload this page to play here.';
-    document.getElementById('trouble').hidden = false;
-  }
+  Promise.resolve().then(function () {
+    var storage = Module.islekeepStorage;
+    FS.mkdir(storage.folder);
 
-  // Without locks, as in an old browser, the page plays as it always did.
-  if (!navigator.locks || !navigator.locks.request) return fill();
-  addRunDependency('one-page');
-  // A page that reloads may ask before the browser has let the page before it go, so a lock held elsewhere is
-  // asked for again a few times over a second before this page gives way.
-  var tries = 0;
-  var ask = function () {
-    navigator.locks.request('islekeep-save', {ifAvailable: true}, function (lock) {
-      if (!lock) {
-        tries += 1;
-        // Nothing more is done after the last try, so the game never starts here.
-        if (tries < 6) setTimeout(ask, 200);
-        else refuse();
-        return;
+    var opened = false;
+    function open() {
+      if (opened) return;
+      opened = true;
+      if (typeof indexedDB === 'undefined' || !indexedDB) {
+        Module.storageTrouble = 'this browser has no storage for pages';
+        return settle();
       }
-      fill();
-      removeRunDependency('one-page');
-      // Held for as long as the page plays.
-      return new Promise(storage.holdPage);
-    }).catch(function (error) {
-      console.warn('The game cannot tell whether it is open elsewhere:', error && error.message);
-      fill();
-      removeRunDependency('one-page');
-    });
-  };
-  ask();
-});
+      try {
+        FS.mount(IDBFS, {}, storage.folder);
+      } catch (error) {
+        Module.storageTrouble = String(error && error.message || error);
+        return settle();
+      }
+      mounted = true;
+      storage.open(function (error) {
+        openError = error;
+        settle();
+      });
+      // Asked for once: the browser may then keep the save even when it runs short of space.
+      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+    }
+
+    function refuse() {
+      console.error('Islekeep cannot run: the game is already open in another tab or window');
+      var spanish = (navigator.language || '').slice(0, 2) == 'es';
+      document.getElementById('loading').hidden = true;
+      document.getElementById('trouble-text').textContent = spanish
+          ? 'Islekeep ya está abierto en otra pestaña o ventana. Ciérralo y vuelve a cargar esta página para jugar aquí.'
+          : 'Islekeep is already open in another tab or window. Close it, then reload this page to play here.';
+      document.getElementById('trouble').hidden = false;
+    }
+
+    // Without locks, as in an old browser, the page plays as it always did.
+    if (!navigator.locks || !navigator.locks.request) return open();
+    // A page that reloads may ask before the browser has let the page before it go, so a lock held elsewhere is
+    // asked for again a few times over a second before this page gives way.
+    var tries = 0;
+    var ask = function () {
+      navigator.locks.request('islekeep-save', {ifAvailable: true}, function (lock) {
+        if (!lock) {
+          tries += 1;
+          // Nothing more is done after the last try, so the game never starts here.
+          if (tries < 6) setTimeout(ask, 200);
+          else refuse();
+          return;
+        }
+        open();
+        // Held for as long as the page plays.
+        return new Promise(storage.holdPage);
+      }).catch(function (error) {
+        console.warn('The game cannot tell whether it is open elsewhere:', error && error.message);
+        open();
+      });
+    };
+    ask();
+  });
+})();
