@@ -201,14 +201,16 @@ Module.islekeepStorage = (function () {
   };
 })();
 
-// The lock and the database are asked for as soon as this script has run whole, while the program may still be
-// compiling. The folder is filled from the database once the program's memory is there (a file written into the folder
-// looks at that memory), before the game starts.
+// The lock is asked for and the database read as soon as this script has run whole, while the program may still be
+// compiling. The folder is filled with what was read once the program's memory is there (a file written into the
+// folder looks at that memory), before the game starts.
 (function () {
   var settled = false;
   var whenSettled = null;
   var mounted = false;
   var openError = null;
+  // What the database holds, each entry as IDBFS stores it, by its path.
+  var read = {};
   function settle() {
     settled = true;
     if (whenSettled) whenSettled();
@@ -223,8 +225,14 @@ Module.islekeepStorage = (function () {
       };
       if (!mounted) return filled(null);
       if (openError) return filled(openError);
-      // IDBFS fills the folder through the connection opened here, which then serves every copy.
-      FS.syncfs(true, filled);
+      // Folders before the files in them.
+      var paths = Object.keys(read).sort();
+      for (var i = 0; i < paths.length; ++i) {
+        var failure = null;
+        IDBFS.storeLocalEntry(paths[i], read[paths[i]], function (error) { failure = error; });
+        if (failure) return filled(failure);
+      }
+      filled(null);
     };
     if (settled) fill();
     else whenSettled = fill;
@@ -249,12 +257,52 @@ Module.islekeepStorage = (function () {
         return settle();
       }
       mounted = true;
+      // The connection opened here then serves every copy.
       storage.open(function (error) {
-        openError = error;
-        settle();
+        if (error) {
+          openError = error;
+          return settle();
+        }
+        readAll(function (error) {
+          openError = error;
+          settle();
+        });
       });
       // Asked for once: the browser may then keep the save even when it runs short of space.
       if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+    }
+
+    // Reads every entry of the database in one transaction.
+    function readAll(done) {
+      IDBFS.getRemoteSet({mountpoint: storage.folder}, function (error, set) {
+        if (error) return done(error);
+        var paths = Object.keys(set.entries);
+        if (!paths.length) return done(null);
+        var left = paths.length;
+        var failed = false;
+        var fail = function (error) {
+          if (failed) return;
+          failed = true;
+          done(error || new Error('the browser did not read the save'));
+        };
+        var store;
+        try {
+          var transaction = set.db.transaction([IDBFS.DB_STORE_NAME], 'readonly');
+          transaction.onabort = function () { fail(transaction.error); };
+          store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        } catch (error) {
+          return done(error);
+        }
+        paths.forEach(function (path) {
+          IDBFS.loadRemoteEntry(store, path, function (error, entry) {
+            if (failed) return;
+            // A request that fails is told without its error.
+            if (error || !entry) return fail(error);
+            read[path] = entry;
+            if (--left === 0) done(null);
+          });
+        });
+      });
     }
 
     function refuse() {
