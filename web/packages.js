@@ -30,11 +30,24 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     return Promise.all([persistently(name + '.json'), persistently(name)]);
   }
 
-  // Writes each file of a package where the game looks for it. The first package is written at once, before the game
-  // starts. A later one is written while the game plays, a few milliseconds at a time between its frames (a package
+  // Writes each file of a package where the game looks for it. The first package is written at once, as soon as it
+  // has come. A later one is written while the game plays, a few milliseconds at a time between its frames (a package
   // of pictures is hundreds of files, a third of a second's work on a slow phone), and each file beside its place and
   // then renamed, so that the game never reads half a file. Gives a promise of the files' being written.
   var sliceMs = 4;
+  // A file of the first package holds its bytes where they lie in the package, uncopied. It is made before the
+  // program's memory exists, so not through a write, which looks at that memory.
+  function place(name, bytes) {
+    var node;
+    try {
+      node = FS.create(name);
+    } catch (error) {
+      node = FS.lookupPath(name).node;
+    }
+    node.contents = bytes;
+    node.usedBytes = bytes.length;
+    node.timestamp = Date.now();
+  }
   function unpack(listing, bytes, whilePlaying) {
     var files = JSON.parse(new TextDecoder().decode(listing)).files;
     var data = new Uint8Array(bytes);
@@ -48,11 +61,15 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         FS.mkdirTree(folder);
         folders[folder] = true;
       }
-      if (!whilePlaying) return FS.writeFile(name, data.subarray(file.start, file.end));
+      if (!whilePlaying) return place(name, data.subarray(file.start, file.end));
       FS.writeFile(name + '.part', data.subarray(file.start, file.end));
       FS.rename(name + '.part', name);
     };
     if (!whilePlaying) {
+      // Nothing is written of a package that is cut short, so that one fetched again finds no file half there.
+      files.forEach(function (file) {
+        if (file.end > data.length) throw new Error('the package ends before ' + file.filename);
+      });
       files.forEach(write);
       return Promise.resolve();
     }
@@ -73,24 +90,31 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 
   // A package that came but cannot be unpacked (a network's sign-in page in place of its list, a file cut short) is
   // fetched again, as one that did not come: the first one before the game starts, a later one while it plays.
+  // The first one is written as soon as it has come, while the program may still be compiling (this script has
+  // run whole by then, so the file system is there), and the game starts once it is written.
   var first = Module.firstPackage || fetchPackage('islekeep.data');
+  var firstWritten = false;
+  var whenFirstWritten = null;
+  var attempt = 0;
+  var take = function (parts) {
+    try {
+      unpack(parts[0], parts[1]);
+    } catch (error) {
+      attempt += 1;
+      console.warn('Unpacking islekeep.data again (' + (error && error.message || error) + ')');
+      return wait(Math.min(30, Math.pow(2, attempt))).then(function () {
+        return fetchPackage('islekeep.data');
+      }).then(take);
+    }
+    firstWritten = true;
+    if (whenFirstWritten) whenFirstWritten();
+  };
+  first.then(take);
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
+    if (firstWritten) return;
     addRunDependency('islekeep.data');
-    var attempt = 0;
-    var take = function (parts) {
-      try {
-        unpack(parts[0], parts[1]);
-      } catch (error) {
-        attempt += 1;
-        console.warn('Unpacking islekeep.data again (' + (error && error.message || error) + ')');
-        return wait(Math.min(30, Math.pow(2, attempt))).then(function () {
-          return fetchPackage('islekeep.data');
-        }).then(take);
-      }
-      removeRunDependency('islekeep.data');
-    };
-    first.then(take);
+    whenFirstWritten = function () { removeRunDependency('islekeep.data'); };
   });
   function laterPackage(name) {
     var attempt = 0;

@@ -201,69 +201,142 @@ Module.islekeepStorage = (function () {
   };
 })();
 
-Module.preRun.push(function () {
-  var storage = Module.islekeepStorage;
-  FS.mkdir(storage.folder);
+// The lock is asked for and the database read as soon as this script has run whole, while the program may still be
+// compiling. The folder is filled with what was read once the program's memory is there (a file written into the
+// folder looks at that memory), before the game starts.
+(function () {
+  var settled = false;
+  var whenSettled = null;
+  var mounted = false;
+  var openError = null;
+  // What the database holds, each entry as IDBFS stores it, by its path.
+  var read = {};
+  function settle() {
+    settled = true;
+    if (whenSettled) whenSettled();
+  }
 
-  function fill() {
-    if (typeof indexedDB === 'undefined' || !indexedDB) {
-      Module.storageTrouble = 'this browser has no storage for pages';
-      return;
-    }
-    try {
-      FS.mount(IDBFS, {}, storage.folder);
-    } catch (error) {
-      Module.storageTrouble = String(error && error.message || error);
-      return;
-    }
+  Module.preRun.push(function () {
     addRunDependency('save');
-    var filled = function (error) {
-      if (error) Module.storageTrouble = String(error && error.message || error);
-      removeRunDependency('save');
-    };
-    // IDBFS fills the folder through the connection opened here, which then serves every copy.
-    storage.open(function (error) {
-      if (error) return filled(error);
-      FS.syncfs(true, filled);
-    });
-    // Asked for once: the browser may then keep the save even when it runs short of space.
-    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
-  }
-
-  function refuse() {
-    console.error('Islekeep cannot run: the game is already open in another tab or window');
-    var spanish = (navigator.language || '').slice(0, 2) == 'es';
-    document.getElementById('loading').hidden = true;
-    document.getElementById('trouble-text').textContent = spanish
-        ? 'Islekeep ya está abierto en otra pestaña o ventana. Ciérralo y vuelve a cargar esta página para jugar aquí.'
-        : 'Islekeep is already open in another tab or window. Close it, then reload this page to play here.';
-    document.getElementById('trouble').hidden = false;
-  }
-
-  // Without locks, as in an old browser, the page plays as it always did.
-  if (!navigator.locks || !navigator.locks.request) return fill();
-  addRunDependency('one-page');
-  // A page that reloads may ask before the browser has let the page before it go, so a lock held elsewhere is
-  // asked for again a few times over a second before this page gives way.
-  var tries = 0;
-  var ask = function () {
-    navigator.locks.request('islekeep-save', {ifAvailable: true}, function (lock) {
-      if (!lock) {
-        tries += 1;
-        // Nothing more is done after the last try, so the game never starts here.
-        if (tries < 6) setTimeout(ask, 200);
-        else refuse();
-        return;
+    var fill = function () {
+      var filled = function (error) {
+        if (error) Module.storageTrouble = String(error && error.message || error);
+        removeRunDependency('save');
+      };
+      if (!mounted) return filled(null);
+      if (openError) return filled(openError);
+      // Folders before the files in them.
+      var paths = Object.keys(read).sort();
+      for (var i = 0; i < paths.length; ++i) {
+        var failure = null;
+        IDBFS.storeLocalEntry(paths[i], read[paths[i]], function (error) { failure = error; });
+        if (failure) return filled(failure);
       }
-      fill();
-      removeRunDependency('one-page');
-      // Held for as long as the page plays.
-      return new Promise(storage.holdPage);
-    }).catch(function (error) {
-      console.warn('The game cannot tell whether it is open elsewhere:', error && error.message);
-      fill();
-      removeRunDependency('one-page');
-    });
-  };
-  ask();
-});
+      filled(null);
+    };
+    if (settled) fill();
+    else whenSettled = fill;
+  });
+
+  Promise.resolve().then(function () {
+    var storage = Module.islekeepStorage;
+    FS.mkdir(storage.folder);
+
+    var opened = false;
+    function open() {
+      if (opened) return;
+      opened = true;
+      if (typeof indexedDB === 'undefined' || !indexedDB) {
+        Module.storageTrouble = 'this browser has no storage for pages';
+        return settle();
+      }
+      try {
+        FS.mount(IDBFS, {}, storage.folder);
+      } catch (error) {
+        Module.storageTrouble = String(error && error.message || error);
+        return settle();
+      }
+      mounted = true;
+      // The connection opened here then serves every copy.
+      storage.open(function (error) {
+        if (error) {
+          openError = error;
+          return settle();
+        }
+        readAll(function (error) {
+          openError = error;
+          settle();
+        });
+      });
+      // Asked for once: the browser may then keep the save even when it runs short of space.
+      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+    }
+
+    // Reads every entry of the database in one transaction.
+    function readAll(done) {
+      IDBFS.getRemoteSet({mountpoint: storage.folder}, function (error, set) {
+        if (error) return done(error);
+        var paths = Object.keys(set.entries);
+        if (!paths.length) return done(null);
+        var left = paths.length;
+        var failed = false;
+        var fail = function (error) {
+          if (failed) return;
+          failed = true;
+          done(error || new Error('the browser did not read the save'));
+        };
+        var store;
+        try {
+          var transaction = set.db.transaction([IDBFS.DB_STORE_NAME], 'readonly');
+          transaction.onabort = function () { fail(transaction.error); };
+          store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        } catch (error) {
+          return done(error);
+        }
+        paths.forEach(function (path) {
+          IDBFS.loadRemoteEntry(store, path, function (error, entry) {
+            if (failed) return;
+            // A request that fails is told without its error.
+            if (error || !entry) return fail(error);
+            read[path] = entry;
+            if (--left === 0) done(null);
+          });
+        });
+      });
+    }
+
+    function refuse() {
+      console.error('Islekeep cannot run: the game is already open in another tab or window');
+      var spanish = (navigator.language || '').slice(0, 2) == 'es';
+      document.getElementById('loading').hidden = true;
+      document.getElementById('trouble-text').textContent = spanish
+          ? 'Islekeep ya está abierto en otra pestaña o ventana. Ciérralo y vuelve a cargar esta página para jugar aquí.'
+          : 'Islekeep is already open in another tab or window. Close it, then reload this page to play here.';
+      document.getElementById('trouble').hidden = false;
+    }
+
+    // Without locks, as in an old browser, the page plays as it always did.
+    if (!navigator.locks || !navigator.locks.request) return open();
+    // A page that reloads may ask before the browser has let the page before it go, so a lock held elsewhere is
+    // asked for again a few times over a second before this page gives way.
+    var tries = 0;
+    var ask = function () {
+      navigator.locks.request('islekeep-save', {ifAvailable: true}, function (lock) {
+        if (!lock) {
+          tries += 1;
+          // Nothing more is done after the last try, so the game never starts here.
+          if (tries < 6) setTimeout(ask, 200);
+          else refuse();
+          return;
+        }
+        open();
+        // Held for as long as the page plays.
+        return new Promise(storage.holdPage);
+      }).catch(function (error) {
+        console.warn('The game cannot tell whether it is open elsewhere:', error && error.message);
+        open();
+      });
+    };
+    ask();
+  });
+})();

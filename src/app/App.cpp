@@ -34,6 +34,7 @@ engine::EngineSetup SetupFor(const AppOptions& options, const App::Surroundings&
     setup.clock = &surroundings.clock;
     setup.seed = surroundings.seed;
     if (options.size != engine::Vec2(0)) setup.screenSize = options.size;
+    setup.splashSeenBefore = options.splashSeenBefore;
     return setup;
 }
 

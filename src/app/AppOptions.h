@@ -26,6 +26,8 @@ struct AppOptions {
     engine::Vec2 size{0};
     bool developer = false;
     std::string cohort;
+    // Seconds that the page had shown its own splash before the game started.
+    double splashSeenBefore = 0;
 };
 
 // An exit status when the program should end now: after a bad option, --help or --version.

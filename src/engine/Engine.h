@@ -36,6 +36,9 @@ struct EngineSetup {
     WallClock* clock = nullptr;
     std::uint32_t seed = 0;
     Vec2 screenSize{540, 960};
+    // Seconds that the player had already seen the launch splash when the engine started: a web page shows one of
+    // its own while the game comes.
+    double splashSeenBefore = 0;
 };
 
 // One running app: its scenes, tasks, clocks, content and input. Only one exists at a time, and the

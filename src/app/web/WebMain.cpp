@@ -27,6 +27,7 @@ app::AppOptions Options() {
     app::AppOptions options;
     options.dataFolder = app::WebPage::kDataFolder;
     options.contentFolder = kContentFolder;
+    options.splashSeenBefore = app::WebPage::SplashShownSeconds();
     return options;
 }
 

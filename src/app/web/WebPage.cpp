@@ -144,6 +144,10 @@ EM_JS(void, WriteLanguage, (char* buffer, int size), {
     stringToUTF8(language, buffer, size);
 });
 
+// Module.splashShownAt is the page's time at which its loading screen first showed the logo.
+EM_JS(double, SplashShownMilliseconds, (),
+      { return Module.splashShownAt ? performance.now() - Module.splashShownAt : 0; });
+
 EM_JS(int, CanVibrate, (), { return typeof navigator.vibrate == 'function' ? 1 : 0; });
 
 EM_JS(void, VibrateBriefly, (), { navigator.vibrate(40); });
@@ -257,6 +261,11 @@ std::string WebPage::PreferredLanguage() {
     std::array<char, kLanguageBytes> language{};
     WriteLanguage(language.data(), language.size());
     return language.data();
+}
+
+double WebPage::SplashShownSeconds() {
+    constexpr double kMillisecondsPerSecond = 1000;
+    return SplashShownMilliseconds() / kMillisecondsPerSecond;
 }
 
 void WebPage::ShowClosed() {

@@ -39,6 +39,8 @@ public:
 
     // The browser's first language, as "es-ES" or "en".
     static std::string PreferredLanguage();
+    // How long the loading screen has shown the logo, as the game's launch splash does.
+    static double SplashShownSeconds();
     // Tells the page that the game has ended, so that it can say so.
     static void ShowClosed();
 

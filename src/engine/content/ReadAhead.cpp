@@ -8,24 +8,26 @@
 
 namespace engine {
 
-ReadAhead::ReadAhead() {
-    // Taken from the back.
-    for (const char* folder :
-         {"screens", "stages", "templates", "animations", "cards", "chests", "kit", "settings", "scenes"}) {
-        auto listed = Engine::Current().GetContent().List(folder);
-        std::move(listed.begin(), listed.end(), std::back_inserter(waiting));
-    }
-}
+// Taken from the back, the files of each folder too.
+ReadAhead::ReadAhead()
+    : folders{"screens", "stages", "templates", "animations", "cards", "chests", "kit", "settings", "scenes"} {}
 
 void ReadAhead::Work(double seconds) {
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-    for (; !waiting.empty() && Clock::now() < end; waiting.pop_back()) {
+    while (Clock::now() < end) {
+        if (waiting.empty()) {
+            if (folders.empty()) return;
+            waiting = Engine::Current().GetContent().List(folders.back());
+            folders.pop_back();
+            continue;
+        }
         try {
             Engine::Current().GetContent().File(waiting.back());
         } catch (const ContentError&) {
             // Whoever comes to use the file reports it.
         }
+        waiting.pop_back();
     }
 }
 

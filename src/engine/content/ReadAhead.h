@@ -15,6 +15,8 @@ public:
     void Work(double seconds);
 
 private:
+    // Each folder is listed once the files before it are read, so that making the read-ahead costs the start nothing.
+    std::vector<std::string> folders;
     std::vector<std::string> waiting;
 };
 

@@ -20,6 +20,9 @@ double UnscaledNow() {
 double WallNow() {
     return Engine::Current().clock.wallNow;
 }
+double SplashSeenBefore() {
+    return Engine::Current().Setup().splashSeenBefore;
+}
 double SinceSceneLoad() {
     return Now() - Engine::Current().clock.sceneLoadedAt;
 }

@@ -18,6 +18,8 @@ double UnscaledNow();
 // The same, with a long frame counted in full: for what waits on the player, as a splash that is to be seen a while,
 // where play must not be thrown forward.
 double WallNow();
+// How long the player had seen the launch splash before the engine started, which a splash's own time takes in.
+double SplashSeenBefore();
 double SinceSceneLoad();
 std::int64_t FrameCount();
 

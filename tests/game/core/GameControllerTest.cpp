@@ -124,6 +124,23 @@ TEST_F(TheLaunch, LoadsTheBattleOnceHoweverOftenItIsAskedTo) {
     EXPECT_EQ(GameController::RunsPlayed(), 1);
 }
 
+// A web page shows a splash of its own while the game comes, which the logo's delay takes in: the battle comes that
+// much sooner, and no sooner than its load allows once the whole delay has been seen.
+TEST_F(TheLaunch, TheSplashSeenBeforeTheStartCountsTowardsTheLogosDelay) {
+    const auto framesUntilTheBattle = [&](double seenBefore) {
+        simulation.Kill();
+        simulation.Options().app.splashSeenBefore = seenBefore;
+        simulation.Launch();
+        int frames = 0;
+        for (; Scenes::ActiveName() != "MainGame" && frames < 600; ++frames) Frame();
+        return frames;
+    };
+    const int unseen = framesUntilTheBattle(0);
+    const int delayFrames = static_cast<int>(std::lround(0.8 / playtest::Simulation::kFrameSeconds));
+    EXPECT_NEAR(framesUntilTheBattle(0.5), unseen - 30, 1);
+    EXPECT_NEAR(framesUntilTheBattle(5), unseen - delayFrames, 1);
+}
+
 TEST_F(TheHub, TheOfferTriggerStartsAtTheIslandsVisitedAndIsThenLeftAlone) {
     EXPECT_EQ(Hub().offerController->NextOfferTrigger(), 1);
     Hub().offerController->SetOfferTrigger(4);
