@@ -8,12 +8,41 @@ void LoadNextSceneAfter::GoNow() {
     if (!pending) pending = StartTask(LoadAfterDelay());
 }
 
+namespace {
+
+// As the scheduler's waits have it: sums of frame times fall a hair short of round numbers.
+constexpr double kTolerance = 1e-5;
+
+void BuildAhead(const TemplatePath& each) {
+    // A template that fails to build is reported where it is used, as it always was.
+    try {
+        Content::LoadTemplate(each.path);
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
 Task LoadNextSceneAfter::LoadAfterDelay() {
     const std::string next = useName ? sceneName : Scenes::NameAt(sceneIndex);
     // The next scene is built while this one shows, and the delay runs on the frames' own time, long ones in full,
     // so that a slow device shows this scene no longer than a quick one.
     Scenes::Prepare(next);
-    if (delay > 0) co_await WallSeconds{delay};
+    if (delay > 0) {
+        const double due = Time::WallNow() + delay;
+        const auto isDue = [due] { return Time::WallNow() + kTolerance >= due; };
+        // The next scene is built in the coming frame; each template after it gets a frame of its own, and only
+        // while the delay lasts, so that none keeps this scene longer. The scene moves on in the same frame as it
+        // would without them.
+        co_await NextFrame{};
+        for (const TemplatePath& each : buildAhead) {
+            if (isDue()) break;
+            co_await NextFrame{};
+            if (isDue()) break;
+            BuildAhead(each);
+        }
+        if (!isDue()) co_await WallSeconds{due - Time::WallNow()};
+    }
     const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync(next);
     while (!load->isDone) co_await NextFrame{};
 }
