@@ -28,6 +28,7 @@ Task LoadNextSceneAfter::LoadAfterDelay() {
     // The next scene is built while this one shows, and the delay runs on the frames' own time, long ones in full,
     // so that a slow device shows this scene no longer than a quick one.
     Scenes::Prepare(next);
+    auto ahead = buildAhead.begin();
     if (delay > 0) {
         const double due = Time::WallNow() + delay;
         const auto isDue = [due] { return Time::WallNow() + kTolerance >= due; };
@@ -35,16 +36,20 @@ Task LoadNextSceneAfter::LoadAfterDelay() {
         // while the delay lasts, so that none keeps this scene longer. The scene moves on in the same frame as it
         // would without them.
         co_await NextFrame{};
-        for (const TemplatePath& each : buildAhead) {
-            if (isDue()) break;
+        while (ahead != buildAhead.end() && !isDue()) {
             co_await NextFrame{};
             if (isDue()) break;
-            BuildAhead(each);
+            BuildAhead(*ahead++);
         }
         if (!isDue()) co_await WallSeconds{due - Time::WallNow()};
     }
+    // The load waits a few frames, a quarter of a second at most, before it opens the scene: a slow device whose
+    // delay the scene's own build used up builds the templates left in those.
     const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync(next);
-    while (!load->isDone) co_await NextFrame{};
+    while (!load->isDone) {
+        co_await NextFrame{};
+        if (!load->isDone && ahead != buildAhead.end()) BuildAhead(*ahead++);
+    }
 }
 
 }  // namespace game
