@@ -356,7 +356,12 @@ void GameController::CheckForReimbursement() {
     if (!isFirstTimePlaying && !saveGame().HasKey(kChecked) && stageController->StagesVisited() > kUnaffectedIslands)
         ReimburseIsland2();
     saveGame().SetInt(kChecked, 1);
-    // The chests that this start has queued must be stored together with the marks that they were given.
+    // The chests that this start has queued must be stored together with the marks that they were given. Both are
+    // written at the start of the next frame, which keeps encoding the whole save out of the start's long frame.
+    CallNextFrame("SaveQueuedChests", {this, &GameController::SaveQueuedChests});
+}
+
+void GameController::SaveQueuedChests() {
     playerController->Save();
     saveGame().Save();
 }

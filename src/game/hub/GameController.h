@@ -171,6 +171,7 @@ private:
     void ShowUnlockedBoostButtons();
     void HandleApplaunchAnalytics(bool forceNewSession);
     void HandleOldSaveGameConversions(std::string_view lastVersion);
+    void SaveQueuedChests();
     void DetermineFirstTimePlaying();
     void LoadStage();
     void Load();

@@ -113,6 +113,23 @@ TEST_F(TheLaunch, AQuitBeforeTheStartKeepsTheBoostTimers) {
     EXPECT_EQ(Engine::Current().GetPreferences().GetFloat("MoneyBoostTime"), 500);
 }
 
+TEST_F(TheLaunch, TheFirstIslandIsBuiltWhileTheLogoShowsSoTheHubsStartOnlyHandsItOver) {
+    const auto builtIslands = [] {
+        std::vector<std::string> ids;
+        for (const Object* root : Engine::Current().GetWorld().TemplateRoot().Children())
+            if (root->Name().starts_with("Stage_")) ids.push_back(root->Name());
+        return ids;
+    };
+    simulation.Launch();
+    ASSERT_TRUE(WaitUntil([] { return Find<LoadNextSceneAfter>() != nullptr; }, 1));
+    ASSERT_TRUE(WaitUntil([&] { return !builtIslands().empty(); }, 0.7));
+    EXPECT_EQ(GameController::gameController, nullptr) << "built only once the battle had opened";
+    EXPECT_THAT(builtIslands(), ElementsAre("Stage_1"));
+    ASSERT_TRUE(
+        WaitUntil([] { return GameController::gameController && GameController::gameController->initialized; }, 5));
+    EXPECT_THAT(builtIslands(), ElementsAre("Stage_1"));
+}
+
 TEST_F(TheLaunch, LoadsTheBattleOnceHoweverOftenItIsAskedTo) {
     simulation.Launch();
     ASSERT_TRUE(WaitUntil([] { return Find<LoadNextSceneAfter>() != nullptr; }, 1));

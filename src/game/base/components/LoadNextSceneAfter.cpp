@@ -8,15 +8,49 @@ void LoadNextSceneAfter::GoNow() {
     if (!pending) pending = StartTask(LoadAfterDelay());
 }
 
+namespace {
+
+// As the scheduler's waits have it: sums of frame times fall a hair short of round numbers.
+constexpr double kTolerance = 1e-5;
+
+void BuildAhead(const TemplatePath& each) {
+    // A template that fails to build is reported where it is used, as it always was.
+    try {
+        Content::LoadTemplate(each.path);
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
 Task LoadNextSceneAfter::LoadAfterDelay() {
     const std::string next = useName ? sceneName : Scenes::NameAt(sceneIndex);
     // The next scene is built while this one shows, and the delay runs on the frames' own time, long ones in full,
     // so that a slow device shows this scene no longer than a quick one. The splash that the player saw before the
     // game started (a web page's, which looks as this one does) counts towards it.
     Scenes::Prepare(next);
-    if (const double left = delay - Time::SplashSeenBefore(); left > 0) co_await WallSeconds{left};
+    auto ahead = buildAhead.begin();
+    if (const double left = delay - Time::SplashSeenBefore(); left > 0) {
+        const double due = Time::WallNow() + left;
+        const auto isDue = [due] { return Time::WallNow() + kTolerance >= due; };
+        // The next scene is built in the coming frame; each template after it gets a frame of its own, and only
+        // while the delay lasts, so that none keeps this scene longer. The scene moves on in the same frame as it
+        // would without them.
+        co_await NextFrame{};
+        while (ahead != buildAhead.end() && !isDue()) {
+            co_await NextFrame{};
+            if (isDue()) break;
+            BuildAhead(*ahead++);
+        }
+        if (!isDue()) co_await WallSeconds{due - Time::WallNow()};
+    }
+    // The load waits a few frames, a quarter of a second at most, before it opens the scene: a slow device whose
+    // delay the scene's own build used up builds the templates left in those.
     const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync(next);
-    while (!load->isDone) co_await NextFrame{};
+    while (!load->isDone) {
+        co_await NextFrame{};
+        if (!load->isDone && ahead != buildAhead.end()) BuildAhead(*ahead++);
+    }
 }
 
 }  // namespace game
