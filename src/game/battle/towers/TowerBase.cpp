@@ -443,7 +443,7 @@ void TowerBase::UpdateDragHints() {
 }
 
 void TowerBase::UpdateBaseBackground() {
-    look.ShowBackground(GetCardID() == CardID::L_TowerSplash_Mortar);
+    look.ShowBaseBackground(GetCardID() == CardID::L_TowerSplash_Mortar);
 }
 
 void TowerBase::SetTurretAnimation() {

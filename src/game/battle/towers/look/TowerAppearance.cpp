@@ -112,7 +112,7 @@ void TowerAppearance::ShowDragHints(bool merge, std::optional<float> rangeScale)
     if (rangeRing && rangeScale) rangeRing->SetLocalScale(*rangeScale);
 }
 
-void TowerAppearance::ShowBackground(bool shown) {
+void TowerAppearance::ShowBaseBackground(bool shown) {
     ShowPart(spriteBackground, shown);
 }
 

@@ -37,7 +37,7 @@ public:
     void ShowActive(bool active);
     // The merge hint, and the range ring at that scale or none.
     void ShowDragHints(bool mergeHint, std::optional<float> rangeScale);
-    void ShowBackground(bool shown);
+    void ShowBaseBackground(bool shown);
 
     void SetLayers(std::string_view sortingLayer);
     void SetCanvasLevels(int orderGroup, int orderCanvas);
