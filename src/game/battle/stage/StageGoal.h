@@ -7,7 +7,8 @@
 namespace game {
 
 // The goal that the top bar shows: the next wave that brings a reward or a boss, and how far the player has come
-// on the way there from the last one. The stage marks the waves after each won or lost wave; the goal is not saved.
+// on the way there from the last one. The stage marks the waves at its set-up and whenever a won or lost wave moves
+// its counters; the goal is not saved.
 class StageGoal {
 public:
     // Where the battle stands when the goal is asked about.

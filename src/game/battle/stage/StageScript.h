@@ -196,9 +196,10 @@ public:
     float ResistedDamageShare() const { return currentBalance->percentageResistance.chance; }
     // The health rules of this island's creeps, over its record and balance, where the battle stands now.
     EnemyHealth Health() const;
-    const BigValue& MinimumHealth() const { return Health().MinimumHealth(); }
-    const BigValue& MinimumHealthAntiAir() const { return Health().MinimumHealthAntiAir(); }
-    BigValue MinimumHealthCombined() const { return Health().MinimumHealthCombined(); }
+    // The record's own numbers, which need no balance.
+    const BigValue& MinimumHealth() const { return State().dynamicHealth.minimumHealth; }
+    const BigValue& MinimumHealthAntiAir() const { return State().dynamicHealth.minimumHealthAntiAir; }
+    BigValue MinimumHealthCombined() const { return MinimumHealth() + MinimumHealthAntiAir(); }
     float DynamicPercentage() const { return Health().DynamicPercentage(); }
     // Rises with the invasions, and with the waves of each.
     float Difficulty() const { return Health().Difficulty(); }
@@ -333,7 +334,7 @@ private:
     bool clearedInvasion = false;
     bool isCompletingRound = false;
 
-    // Marked after every won or lost wave.
+    // Marked at the set-up and whenever a won or lost wave moves the counters.
     StageGoal goal;
 };
 

@@ -116,6 +116,10 @@ TEST_F(StashLandingTest, APromisedPoisonTowerTakesItsOwnSpot) {
     EXPECT_EQ(TowerCount(), 2);
     EXPECT_TRUE(standing.IsActiveSelf());
     EXPECT_NE(&*Spot("Stash7").CurrentTower, &standing);
+    // The tower that stood there moved to a spot of its own, which holds it.
+    ASSERT_TRUE(standing.parent);
+    EXPECT_NE(standing.parent->Name(), "Stash7");
+    EXPECT_EQ(&*standing.parent->CurrentTower, &standing);
     EXPECT_EQ(stage.NextTower(), game::TowerType::NONE);
 }
 
