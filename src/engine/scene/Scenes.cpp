@@ -30,6 +30,9 @@ void LoadAdditive(std::string_view name) {
 void Prepare(std::string_view name) {
     TheWorld().PrepareScene(name);
 }
+bool IsBuiltAhead(std::string_view name) {
+    return TheWorld().IsBuiltAhead(name);
+}
 bool IsLoaded(std::string_view name) {
     return TheWorld().IsLoaded(name);
 }

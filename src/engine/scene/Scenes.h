@@ -25,6 +25,8 @@ void LoadAdditive(std::string_view name);
 // follow, built while the one before it is still shown. Let go if another scene replaces the loaded ones first.
 void Prepare(std::string_view name);
 
+// The prepared or requested scene has been built, hidden, and waits to be opened.
+bool IsBuiltAhead(std::string_view name);
 // Also true while an additive load of it is pending.
 bool IsLoaded(std::string_view name);
 const std::string& ActiveName();

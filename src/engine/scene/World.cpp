@@ -292,6 +292,11 @@ void World::OpenScene(const SceneRequest& request) {
     onSceneLoaded.Invoke(request.name);
 }
 
+bool World::IsBuiltAhead(std::string_view name) const {
+    const auto done = [&](const auto& each) { return each.name == name && (each.built || each.buildFailed); };
+    return algo::AnyOf(prepared, done) || algo::AnyOf(requests, done);
+}
+
 bool World::IsLoaded(std::string_view name) const {
     return algo::Find(loadedScenes, name) != loadedScenes.end() ||
            algo::AnyOf(requests, [&](const SceneRequest& each) { return each.additive && each.name == name; });

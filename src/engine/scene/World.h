@@ -44,6 +44,8 @@ public:
     void PrepareScene(std::string_view name);
     void AdvanceSceneLoads();
     bool IsLoaded(std::string_view name) const;
+    // The scene is built, hidden, ahead of its opening (or its build failed, which the opening reports).
+    bool IsBuiltAhead(std::string_view name) const;
     const std::string& ActiveScene() const { return activeScene; }
 
     Event<std::string> onSceneLoaded;

@@ -130,6 +130,24 @@ TEST_F(TheLaunch, TheFirstIslandIsBuiltWhileTheLogoShowsSoTheHubsStartOnlyHandsI
     EXPECT_THAT(builtIslands(), ElementsAre("Stage_1"));
 }
 
+// The battle scene's build and each template's are long frames on a slow device: never two in one.
+TEST_F(TheLaunch, TheTemplatesBuiltAheadEachTakeAFrameAfterTheBattleScenesBuild) {
+    const auto islandBuilt = [] {
+        return algo::AnyOf(Engine::Current().GetWorld().TemplateRoot().Children(),
+                           [](const Object* root) { return root->Name() == "Stage_1"; });
+    };
+    simulation.Launch();
+    int frame = 0, sceneBuiltAt = -1, islandBuiltAt = -1;
+    for (; frame < 120 && islandBuiltAt < 0; ++frame) {
+        Frame();
+        if (sceneBuiltAt < 0 && Scenes::IsBuiltAhead("MainGame")) sceneBuiltAt = frame;
+        if (islandBuiltAt < 0 && islandBuilt()) islandBuiltAt = frame;
+    }
+    ASSERT_GE(sceneBuiltAt, 0);
+    ASSERT_GE(islandBuiltAt, 0);
+    EXPECT_GT(islandBuiltAt, sceneBuiltAt);
+}
+
 TEST_F(TheLaunch, LoadsTheBattleOnceHoweverOftenItIsAskedTo) {
     simulation.Launch();
     ASSERT_TRUE(WaitUntil([] { return Find<LoadNextSceneAfter>() != nullptr; }, 1));

@@ -30,17 +30,27 @@ Task LoadNextSceneAfter::LoadAfterDelay() {
     // game started (a web page's, which looks as this one does) counts towards it.
     Scenes::Prepare(next);
     auto ahead = buildAhead.begin();
+    // Each template gets a frame of its own, after the frame in which the scene itself was built, so that no frame
+    // holds two builds.
+    bool sceneBuiltBefore = false;
+    const auto buildOneAhead = [&] {
+        if (ahead == buildAhead.end()) return;
+        if (!sceneBuiltBefore) {
+            sceneBuiltBefore = Scenes::IsBuiltAhead(next);
+            return;
+        }
+        BuildAhead(*ahead++);
+    };
     if (const double left = delay - Time::SplashSeenBefore(); left > 0) {
         const double due = Time::WallNow() + left;
         const auto isDue = [due] { return Time::WallNow() + kTolerance >= due; };
-        // The next scene is built in the coming frame; each template after it gets a frame of its own, and only
-        // while the delay lasts, so that none keeps this scene longer. The scene moves on in the same frame as it
-        // would without them.
+        // Only while the delay lasts, so that none keeps this scene longer. The scene moves on in the same frame as
+        // it would without them.
         co_await NextFrame{};
         while (ahead != buildAhead.end() && !isDue()) {
             co_await NextFrame{};
             if (isDue()) break;
-            BuildAhead(*ahead++);
+            buildOneAhead();
         }
         if (!isDue()) co_await WallSeconds{due - Time::WallNow()};
     }
@@ -49,7 +59,7 @@ Task LoadNextSceneAfter::LoadAfterDelay() {
     const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync(next);
     while (!load->isDone) {
         co_await NextFrame{};
-        if (!load->isDone && ahead != buildAhead.end()) BuildAhead(*ahead++);
+        if (!load->isDone) buildOneAhead();
     }
 }
 
