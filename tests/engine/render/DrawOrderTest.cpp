@@ -1,3 +1,4 @@
+#include "engine/EngineSettings.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/GameTest.h"
@@ -81,6 +82,30 @@ children:
         EXPECT_EQ(WrongTallies(), 0);
     }
     EXPECT_EQ(DrawnObjects().size(), 2u);
+}
+
+// Moves its child out of its tree as the tree is destroyed.
+class Rescuer : public Component {
+protected:
+    void OnDestroy() override { GetObject().Find("Rescued")->SetParent(nullptr); }
+};
+REGISTER(Rescuer);
+
+// The rescued child was marked destroyed with the rest of its tree, and is created again where it lands: its
+// graphic is listed once, and what it holds is drawn.
+TEST_F(DrawOrderTest, AChildMovedOutOfADyingTreeIsDrawnOnceWithWhatItHolds) {
+    const Ref<Object> parent = Build(
+        "{name: P, Rescuer: {}, children: {Rescued: {SpriteRenderer: {}, children: {Kid: {SpriteRenderer: {}}}}}}");
+    Frame();
+    const Ref<Object> rescued = parent->Find("Rescued");
+    parent->DestroyImmediate();
+    Frame();
+    rescued->Hide();
+    rescued->Show();
+    std::multiset<std::string> drawn;
+    for (const DrawOrder::Item& item : AppLocal<DrawOrder>().Collect()) drawn.insert(item.graphic->GetObject().Name());
+    EXPECT_EQ(drawn, (std::multiset<std::string>{"Rescued", "Kid"}));
+    EXPECT_EQ(WrongTallies(), 0);
 }
 
 class DrawOrderPlayTest : public GameTest {};
