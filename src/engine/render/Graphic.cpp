@@ -1,5 +1,7 @@
 #include "engine/render/Graphic.h"
 
+#include <utility>
+
 namespace engine {
 
 REGISTER(Graphic);
@@ -13,9 +15,10 @@ bool Graphic::CatchesPointer(Vec2 worldPoint) const {
            owner.LocalRect().Contains(owner.ToLocal(worldPoint));
 }
 
+// A destroy handler can move a child out of a dying tree, which is then created again where it lands: it is
+// listed once all the same.
 void Graphic::OnCreate() {
-    GetObject().graphics.push_back(this);
-    listedGraphic = true;
+    if (!std::exchange(listedGraphic, true)) GetObject().graphics.push_back(this);
 }
 void SortingGroup::OnCreate() {
     GetObject().group = this;

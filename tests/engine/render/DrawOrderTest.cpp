@@ -1,3 +1,4 @@
+#include "engine/EngineSettings.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/GameTest.h"
@@ -81,6 +82,86 @@ children:
         EXPECT_EQ(WrongTallies(), 0);
     }
     EXPECT_EQ(DrawnObjects().size(), 2u);
+}
+
+// Graphics are drawn by layer, then by order, then, on layers that sort by height, the higher first, and in the
+// tree's order among those that tie. The lists come nearly sorted from the walk, or far from it, and change
+// from one frame to the next; a tie broken the other way swaps two of them.
+TEST_F(DrawOrderTest, GraphicsAreDrawnByLayerOrderAndHeightAndInTreeOrderOnTies) {
+    std::string tree = "children:\n";
+    constexpr int kCount = 40;
+    for (int i = 0; i < kCount; ++i)
+        tree += fmt::format("  S{}: {{position: [0, 0], SpriteRenderer: {{sortingLayer: Units}}}}\n", i);
+    const Ref<Object> root = Build(tree);
+    std::vector<Ref<Object>> objects;
+    objects.reserve(kCount + 1);
+    for (int i = 0; i < kCount; ++i) objects.push_back(root->Find(fmt::format("S{}", i)));
+    const auto sprite = [&](int i) { return objects[i]->GetComponent<SpriteRenderer>(); };
+    // The same for each two in a row.
+    const auto pairs = [](int i) { return std::floor(static_cast<float>(i) / 2); };
+    const std::vector<std::pair<std::string, std::function<void()>>> arrangements{
+        {"all tied", [] {}},
+        {"a few moved up past ties",
+         [&] {
+             objects[7]->SetPosition({0, 1});
+             objects[30]->SetPosition({0, 1});
+             objects[31]->SetPosition({0, 2});
+         }},
+        {"a later order and an earlier layer",
+         [&] {
+             sprite(2)->sortingOrder = 1;
+             sprite(35)->sortingLayer = SortingLayer::Named("Towers");
+         }},
+        {"each pair higher than the one before",
+         [&] {
+             for (int i = 0; i < kCount; ++i) objects[i]->SetPosition({0, pairs(i)});
+         }},
+        {"one more, at the end of the tree", [&] { objects.push_back(Instantiate(*objects[5], root.Get())); }},
+        {"and lower again, in pairs",
+         [&] {
+             for (int i = 0; i < kCount; ++i) objects[i]->SetPosition({0, -pairs(i)});
+         }},
+    };
+    for (const auto& [what, arrange] : arrangements) {
+        SCOPED_TRACE(what);
+        arrange();
+        std::vector<const Object*> expected;
+        expected.reserve(objects.size());
+        for (const Ref<Object>& each : objects) expected.push_back(each.Get());
+        const auto key = [](const Object* object) {
+            const Ref<SpriteRenderer> graphic = object->GetComponent<SpriteRenderer>();
+            const bool byHeight = Engine::Current().Settings().sortingLayers[graphic->sortingLayer.index].sortByHeight;
+            return std::tuple(graphic->sortingLayer.index, graphic->sortingOrder, byHeight ? -object->Position().y : 0);
+        };
+        std::ranges::stable_sort(expected, {}, key);
+        std::vector<const Object*> drawn;
+        for (const DrawOrder::Item& item : AppLocal<DrawOrder>().Collect()) drawn.push_back(&item.graphic->GetObject());
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
+// Moves its child out of its tree as the tree is destroyed.
+class Rescuer : public Component {
+protected:
+    void OnDestroy() override { GetObject().Find("Rescued")->SetParent(nullptr); }
+};
+REGISTER(Rescuer);
+
+// The rescued child was marked destroyed with the rest of its tree, and is created again where it lands: its
+// graphic is listed once, and what it holds is drawn.
+TEST_F(DrawOrderTest, AChildMovedOutOfADyingTreeIsDrawnOnceWithWhatItHolds) {
+    const Ref<Object> parent = Build(
+        "{name: P, Rescuer: {}, children: {Rescued: {SpriteRenderer: {}, children: {Kid: {SpriteRenderer: {}}}}}}");
+    Frame();
+    const Ref<Object> rescued = parent->Find("Rescued");
+    parent->DestroyImmediate();
+    Frame();
+    rescued->Hide();
+    rescued->Show();
+    std::multiset<std::string> drawn;
+    for (const DrawOrder::Item& item : AppLocal<DrawOrder>().Collect()) drawn.insert(item.graphic->GetObject().Name());
+    EXPECT_EQ(drawn, (std::multiset<std::string>{"Rescued", "Kid"}));
+    EXPECT_EQ(WrongTallies(), 0);
 }
 
 class DrawOrderPlayTest : public GameTest {};
