@@ -111,8 +111,6 @@ public:
     void HapticToggled(bool state);
 
     DateTime LastSeenOnline() const override { return lastTimeOnlineTimestamp; }
-    // Writes the save when the hub asks.
-    SaveWriter saving;
     bool HasLootboxToOpen() const;
 
     static void Describe(auto& d) {
@@ -151,6 +149,9 @@ public:
     void OnFreeLootbox(const LootboxDefinition& chest);
 
 private:
+    // Writes the save when the hub asks.
+    SaveWriter saving;
+
     void OnPermissionAnswered(bool agreed);
     // GameOnHold's working-out, which both questions take in place.
     bool IsHeld() const;

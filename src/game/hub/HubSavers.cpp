@@ -52,16 +52,6 @@ void SaveAnalytics(GameController&, ISaveController& store) {
     Analytics::Save(store);
 }
 
-// The running version goes into the preferences once a run; the saves after that would write it again unchanged.
-void SaveVersion(GameController& hub, ISaveController&) {
-    BaseGameController::SaveLatestVersion(hub.saving.PreferenceStore());
-    hub.saving.versionUnwritten = false;
-}
-
-void VersionMarks(GameController& hub, SaveMarks& into) {
-    into.push_back(&hub.saving.versionUnwritten);
-}
-
 }  // namespace
 
 std::span<const HubSaver> HubSavers() {
@@ -91,7 +81,6 @@ std::span<const HubSaver> HubSavers() {
         {"the boost tracks' own", &TypeOf<BoosterRewardState>, &SavePart<&Hub::adRewards>, &MarksOf<&Hub::adRewards>},
         // The game time goes up every frame of play.
         {Analytics::SAVE_Analytics, &TypeOf<AnalyticsData>, &SaveAnalytics, nullptr},
-        {"LatestAppVersion", nullptr, &SaveVersion, &VersionMarks},
     };
     return kSavers;
 }

@@ -1,6 +1,7 @@
 #include "game/hub/SaveWriter.h"
 
 #include "game/base/BaseGameController.h"
+#include "game/base/DevLog.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/hub/GameController.h"
 #include "game/hub/HubSavers.h"
@@ -20,6 +21,10 @@ void SaveWriter::Prepare(GameController& hub, ISaveController& saves, ISaveContr
 }
 
 void SaveWriter::Save(GameController& hub, bool onlyChanged) {
+    if (!IsPrepared()) {
+        DevLog::LogError(this, "[SaveWriter] asked to save before it was prepared.");
+        return;
+    }
     // Each part writes its record into the stores, and then the stores are flushed, once for the whole save.
     const std::span<const HubSaver> savers = HubSavers();
     const bool marksKnown = saveMarks.size() == savers.size();
@@ -28,13 +33,20 @@ void SaveWriter::Save(GameController& hub, bool onlyChanged) {
         for (std::size_t mark = 0; !changed && mark < saveMarks[i].size(); ++mark) changed = *saveMarks[i][mark];
         if (changed) savers[i].save(hub, *saveStore);
     }
+    if (!onlyChanged || versionUnwritten) WriteVersion();
     // As the application controller's Save: the preferences' flush waits for the end of the frame, so it carries
     // the text that the save store sets after it.
     if (saveStore != preferenceStore) preferenceStore->Save();
     saveStore->Save();
 }
 
+void SaveWriter::WriteVersion() {
+    BaseGameController::SaveLatestVersion(*preferenceStore);
+    versionUnwritten = false;
+}
+
 void SaveWriter::WriteTimers(const Boosts& boosts) {
+    if (!IsPrepared()) return;
     Analytics::LogLastSeen(BaseGameController::CurrentTime());
     ISaveController& stored = *preferenceStore;
     stored.SetFloat(Boosts::SAVE_MoneyBoostTime, boosts.timerBonusMoney);
@@ -46,6 +58,7 @@ void SaveWriter::WriteTimers(const Boosts& boosts) {
 }
 
 void SaveWriter::FlushPreferences() {
+    if (!IsPrepared()) return;
     preferenceStore->Save();
 }
 

@@ -15,9 +15,12 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/HubSavers.h"
+#include "game/hub/SaveWriter.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/GotoScene.h"
 #include "game/persistence/SavedRecords.h"
+#include "game/services/ads/Advertising.h"
+#include "game/services/ads/Boosts.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/notifications/NotificationController.h"
 #include "game/services/remote/RemotelySet.h"
@@ -81,6 +84,17 @@ TEST_F(TheHub, SavesEveryTenSeconds) {
     Wait(5);
     KillAndRelaunch();
     EXPECT_EQ(Player().Username(), "Early");
+}
+
+TEST_F(TheHub, AWriterThatWasNeverPreparedWritesNothing) {
+    Player().SetName("Unsaved");
+    SaveWriter unprepared;
+    unprepared.Save(WholeHub(), false);
+    unprepared.WriteTimers(Hub().ads->boosts);
+    unprepared.FlushPreferences();
+    EXPECT_THAT(simulation.TakeErrors(), ElementsAre(HasSubstr("before it was prepared")));
+    KillAndRelaunch();
+    EXPECT_NE(Player().Username(), "Unsaved");
 }
 
 TEST_F(TheHub, AKillRightAfterAPauseLosesNothing) {

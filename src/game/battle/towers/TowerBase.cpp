@@ -418,7 +418,7 @@ void TowerBase::ResetVisual() {
 }
 
 void TowerBase::UpdateText(bool shouldHide) {
-    look.ShowLevel(Level(), boundCard ? &Definition().colourBase : nullptr, shouldHide);
+    look.ShowLevel(Level(), boundCard && boundCard->towerSetup ? &Definition().colourBase : nullptr, shouldHide);
 }
 
 void TowerBase::UpdateVisual(bool canFire) {

@@ -14,6 +14,7 @@ class BulletController;
 class CreepScript;
 class TowerCardState;
 class TowerLocationScript;
+class TowerModuleCore;
 class TowerSetup;
 enum class CardID;
 
@@ -152,6 +153,23 @@ private:
     void LevelUp();
     Task RouletteSequence();
     void Slide();
+
+    // The gun's and the look's steps, for the tower where it stands and with its card. The tower's own code asks
+    // its gun and its look directly.
+    void UpdateTargetsLockedOn() {
+        if (HasCard()) gun.UpdateTargetsLockedOn(Position(), *boundCard);
+    }
+    int CleanupTargetsLockedUp() { return gun.CleanupTargetsLockedUp(Position()); }
+    void SmartTargeting(int need, const TowerGun::TargetKey& order, const TowerGun::TargetTest& include = {}) {
+        gun.SmartTargeting(need, Position(), order, include);
+    }
+    void LookAtTarget() {
+        if (Object* turning = look.Turning()) gun.LookAtTarget(*turning);
+    }
+    void UpdateHasChargingTurret() { look.UpdateHasChargingTurret(); }
+    void SpawnModule(Ref<TowerModuleCore>& slot, Object& mount, const TowerModuleCore* original) {
+        look.SpawnModule(slot, mount, original, *this);
+    }
 
     void UpdateTargetingAmount();
     void UpdateTargeting(bool canFire);

@@ -62,6 +62,23 @@ void TowerGun::SmartTargeting(int need, Vec2 from, const TowerCardState& card) {
     std::copy_n(targetBuffer.begin(), std::min<std::size_t>(need, targetBuffer.size()), targetsLockedOn.end() - need);
 }
 
+void TowerGun::SmartTargeting(int need, Vec2 from, const TargetKey& order, const TargetTest& include) {
+    if (need <= 0) return;
+    targetBuffer.clear();
+    for (CreepScript* creep : listTarget) {
+        if (!creep || creep->IsDead() || creep->IsProtected()) continue;
+        if (!Distance::IsInSqrRange(from, creep->Position(), sqrRange)) continue;
+        if (std::find(targetsLockedOn.begin(), targetsLockedOn.end(), creep) != targetsLockedOn.end()) continue;
+        if (!include || include(*creep)) targetBuffer.push_back(creep);
+    }
+    SortCW(targetBuffer, [&order](const CreepScript* a, const CreepScript* b) { return order(*a) < order(*b); });
+    const auto locked = static_cast<std::size_t>(FrontSort(targetsLockedOn));
+    const std::size_t placed =
+        std::min({static_cast<std::size_t>(need), targetBuffer.size(), targetsLockedOn.size() - locked});
+    std::copy_n(targetBuffer.begin(), placed, targetsLockedOn.begin() + locked);
+    std::fill(targetsLockedOn.begin() + locked + placed, targetsLockedOn.end(), nullptr);
+}
+
 bool TowerGun::CanLock(const CreepScript& creep, Vec2 from, const TowerCardState& card) const {
     const TowerSetup& setup = *card.towerSetup;
     if (creep.IsDead() || creep.IsProtected() || !setup.AllowedToTarget(creep.Resistance())) return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/Prelude.h"
 #include "game/base/utility/KeptAngle.h"
 
@@ -28,6 +30,13 @@ public:
 
     // Keeps what it locked on while it stays in range and fills the free slots by the card's targeting.
     void UpdateTargetsLockedOn(Vec2 from, const TowerCardState& card);
+    // A creep's place in a refill: lower is locked first.
+    using TargetKey = std::function<float(const CreepScript&)>;
+    // Whether a refill may lock a creep; an empty test takes every creep in range.
+    using TargetTest = std::function<bool(const CreepScript&)>;
+    // Locks up to `need` more of the living creeps in range that it has not locked yet, in that order, and frees
+    // the slots behind them.
+    void SmartTargeting(int need, Vec2 from, const TargetKey& order, const TargetTest& include);
     // Degrees a second for a turret that spins rather than aims.
     void SetSpin(float speed) { turretRotationSpeed = speed; }
     void Spin(Object& turning, float delta) const;

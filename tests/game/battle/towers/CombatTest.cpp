@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
 #include "game/base/identity/CardID.h"
+#include "game/battle/towers/TowerGun.h"
 #include "game/battle/towers/attachers/AttacherManager.h"
 #include "game/battle/towers/bullets/BulletManager.h"
 #include "game/battle/towers/stats/TowerCardState.h"
@@ -81,6 +82,31 @@ TEST_F(Combat, EachTargetingOrderPicksItsCreep) {
         EXPECT_EQ(tower.TargetsLockedOn().front().Get(), expected) << EnumName(order);
         tower.Despawn();
     }
+}
+
+// A refill by an order and a test of the caller's: the creeps in range that pass, lowest first, as many as asked, and
+// the slots behind them empty.
+TEST_F(Combat, ARefillLocksWhatPassesItsTestInItsOrderAndNoMore) {
+    const auto card = CopyOf(C_TowerSTC);
+    card->towerSetup->targetingBehaviour = TargetingType::None;
+    card->towerSetup->stats.range = {50, 50};
+    CreepScript *near = &Creep(4), *middle = &Creep(5), *far = &Creep(6), *dead = &Creep(7);
+    dead->Damage(2 * kLife, TowerType::STC);
+    TowerGun gun;
+    gun.SetSlots(3);
+    for (CreepScript* creep : {near, middle, far, dead}) gun.AddTarget(creep);
+    const Vec2 from = Spot("TowerLocation2").Position();
+    // Without a targeting of its own the card only sets the range.
+    gun.UpdateTargetsLockedOn(from, *card);
+    ASSERT_FALSE(gun.HasTarget());
+
+    const auto farthestFirst = [](const CreepScript& creep) { return -creep.state.totalDistanceTraveled(); };
+    gun.SmartTargeting(2, from, farthestFirst, [far](const CreepScript& creep) { return &creep != far; });
+    EXPECT_THAT(gun.TargetsLockedOn(), testing::ElementsAre(middle, near, nullptr));
+    // A slot already held stays first; a refill of none changes nothing.
+    gun.SmartTargeting(0, from, farthestFirst, {});
+    gun.SmartTargeting(1, from, farthestFirst, {});
+    EXPECT_THAT(gun.TargetsLockedOn(), testing::ElementsAre(middle, near, far));
 }
 
 TEST_F(Combat, ADeadTargetsSlotIsRefilled) {

@@ -213,6 +213,16 @@ TEST_F(TowerLayout, AnAbsurdSavedLevelNeitherHangsNorOverflows) {
     EXPECT_GT(Spot("Stash2").CurrentTower->Damage(), BigValue(1e300));
 }
 
+// The collection can hand out a card state for an id that has no definition; its tower still shows its level.
+TEST_F(TowerLayout, ATowerWhoseCardLacksADefinitionStillShowsItsLevel) {
+    TowerBase& tower = Put("Stash2", 3);
+    const std::shared_ptr<TowerCardState> kept = tower.card();
+    tower.SetCard(std::make_shared<TowerCardState>(kept->towerType, std::make_shared<CardData>(), nullptr, 10));
+    tower.UpdateLevelNumber();
+    tower.SetCard(kept);
+    EXPECT_EQ(tower.Level(), 3);
+}
+
 TEST_F(TowerLayout, TheEarliestLayoutIsReadOnceAndItsBadRecordsSkipped) {
     Allow("no spot 999");
     GameController::preferences().SetString("TowerSetup",

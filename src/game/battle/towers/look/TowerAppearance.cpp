@@ -125,11 +125,11 @@ void TowerAppearance::SetTurretAnimation(const TowerSetup& setup) {
 }
 
 void TowerAppearance::UpdateHasChargingTurret() {
-    animatedTurretCharge = turretAnimator->IsActiveAndEnabled() && turretAnimator->HasParameter("ChargeSpeed");
+    HasAnimatedTurretCharge = turretAnimator->IsActiveAndEnabled() && turretAnimator->HasParameter("ChargeSpeed");
 }
 
 void TowerAppearance::SetChargeSpeed(float speed) {
-    if (animatedTurretCharge) turretAnimator->SetFloatAt(chargeSpeed.In(*turretAnimator), speed);
+    if (HasAnimatedTurretCharge) turretAnimator->SetFloatAt(chargeSpeed.In(*turretAnimator), speed);
 }
 
 // The sprites are drawn with the group, whatever their own layers.

@@ -13,7 +13,8 @@ class TowerSetup;
 class TowerVisuals;
 
 // How a tower looks: its sprites by level, its numbers, its modules, its particles and its place in the drawing order.
-// The tower owns it and tells it what to show; it knows nothing of the tower's state but what it is handed.
+// The tower owns it and tells it what to show; it knows nothing of the tower's state but what it is handed. The
+// modules it mounts are handed the tower itself, which they serve.
 class TowerAppearance {
 public:
     // The phases of the card the tower carries; empty without one.
@@ -23,7 +24,6 @@ public:
     bool SetVisuals(const TowerCardState* card, int level);
     void SetTurretAnimation(const TowerSetup& setup);
     void UpdateHasChargingTurret();
-    bool HasAnimatedTurretCharge() const { return animatedTurretCharge; }
     // The turret's charge runs at this many rounds a second.
     void SetChargeSpeed(float speed);
 
@@ -68,7 +68,8 @@ private:
     void ShowMultiplier(const TowerCardState& card, int cardLevel);
 
     Ref<TowerVisuals> lazyVisuals;
-    bool animatedTurretCharge = false;
+    // The turret's animator has a charge speed to set.
+    bool HasAnimatedTurretCharge = false;
 
     Ref<Object> towerTurning, towerTurret, towerBase, socketNozzle;
     Ref<TowerModuleCore> moduleTurret, moduleBase;
