@@ -1,3 +1,4 @@
+#include "game/battle/stage/BossChests.h"
 #include "game/battle/stage/IslandCompletion.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
@@ -128,22 +129,16 @@ void StageScript::HandleBossRewards(bool dropEndlessBoxes) {
         DropBossLootbox();
 }
 
-void StageScript::DropBossLootboxForCount(bool givebox) {
-    AchievementController& paid = *controllers->achievements;
-    const int count = controllers->playerController->BossesDefeated();
-    if (count <= paid.CountBossesDefeated()) return;
+BossChests StageScript::Chests() const {
+    return {*controllers->playerController, *controllers->achievements, gameSettings()};
+}
 
-    if (givebox) {
-        if (const auto row = gameSettings().achievements->GetBossReward(count))
-            controllers->playerController->AddLootboxName(row->rewardBox);
-        else
-            DropBossLootbox();
-    }
-    paid.SetCountBossesDefeated(count);
+void StageScript::DropBossLootboxForCount(bool givebox) {
+    Chests().DropForCount(givebox);
 }
 
 void StageScript::DropBossLootbox() {
-    controllers->playerController->AddLootboxName(gameSettings().lootboxes->bossDefeatedBox->name);
+    Chests().Drop();
 }
 
 void StageScript::ProgressToNextInvasion(bool shouldWait) {

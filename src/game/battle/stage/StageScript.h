@@ -13,6 +13,7 @@
 
 namespace game {
 
+class BossChests;
 class DirectedPlacementScript;
 class IslandCompletion;
 class RouletteButtonScript;
@@ -285,6 +286,7 @@ protected:
 private:
     BigValue GetRoulettePrice(int level) const;
     StashLanding Landing() const;
+    BossChests Chests() const;
     std::shared_ptr<StageState> LoadPreviousStageState() const;
     void ForEachPath(const std::function<void(PathListScript&)>& action) const;
     void InitRouletteLevel();

@@ -1,0 +1,28 @@
+#include "game/battle/stage/BossChests.h"
+
+#include "game/cards/chests/LootBoxData.h"
+#include "game/economy/rewards/AchievementController.h"
+#include "game/economy/rewards/AchievementSettings.h"
+#include "game/hub/GameSettings.h"
+#include "game/world/PlayerController.h"
+
+namespace game {
+
+void BossChests::DropForCount(bool givebox) {
+    const int count = player.BossesDefeated();
+    if (count <= paid.CountBossesDefeated()) return;
+
+    if (givebox) {
+        if (const auto row = settings.achievements->GetBossReward(count))
+            player.AddLootboxName(row->rewardBox);
+        else
+            Drop();
+    }
+    paid.SetCountBossesDefeated(count);
+}
+
+void BossChests::Drop() {
+    player.AddLootboxName(settings.lootboxes->bossDefeatedBox->name);
+}
+
+}  // namespace game
