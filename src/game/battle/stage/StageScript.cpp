@@ -162,7 +162,7 @@ std::vector<Wave> StageScript::InvasionKinds(int invasions) const {
     return track;
 }
 
-EnemyHealth StageScript::Health() const {
+CreepHealth StageScript::Health() const {
     return {State().dynamicHealth,
             *dynamicHealth,
             *currentBalance,
@@ -206,7 +206,7 @@ void StageScript::CreateDynamicHealthStateFromLevelDataStep1() {
 }
 
 void StageScript::CreateDynamicHealthStateFromLevelDataStep2() {
-    EnemyHealth health = Health();
+    CreepHealth health = Health();
     if (!health.WantsTowerDamage()) return;
 
     const TowerController& towers = *controllers->towers;
@@ -246,7 +246,7 @@ void StageScript::AddWaveLoss() {
 }
 
 void StageScript::AdjustDynamicHealth() {
-    EnemyHealth health = Health();
+    CreepHealth health = Health();
     if (!health.IsEasingDue()) return;
 
     if (controllers->run.IsCohort({CohortType::StageTournament})) {

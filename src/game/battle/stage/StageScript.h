@@ -3,7 +3,7 @@
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
 #include "game/base/persistence/ISaveController.h"
-#include "game/battle/stage/EnemyHealth.h"
+#include "game/battle/stage/CreepHealth.h"
 #include "game/battle/stage/GoalType.h"
 #include "game/battle/stage/StageGoal.h"
 #include "game/battle/stage/StageState.h"
@@ -196,7 +196,7 @@ public:
     // Enemy health, and the share of a hit that a creep resisting the tower's family still takes.
     float ResistedDamageShare() const { return currentBalance->percentageResistance.chance; }
     // The health rules of this island's creeps, over its record and balance, where the battle stands now.
-    EnemyHealth Health() const;
+    CreepHealth Health() const;
     // The record's own numbers, which need no balance.
     const BigValue& MinimumHealth() const { return State().dynamicHealth.minimumHealth; }
     const BigValue& MinimumHealthAntiAir() const { return State().dynamicHealth.minimumHealthAntiAir; }

@@ -1,4 +1,4 @@
-#include "game/battle/stage/EnemyHealth.h"
+#include "game/battle/stage/CreepHealth.h"
 
 #include "game/battle/stage/balance/DynamicHealth.h"
 #include "game/battle/stage/balance/GameBalance.h"
@@ -6,50 +6,50 @@
 
 namespace game {
 
-float EnemyHealth::Difficulty() const {
+float CreepHealth::Difficulty() const {
     const float invasion = static_cast<float>(progress.invasion);
     const float waves = 1 / static_cast<float>(progress.invasionWaveCount - 1) * static_cast<float>(progress.wave);
     return gameBalance.curveDifficultySteepness * invasion + waves * balance.curveDifficultySteepness +
            balance.curveDifficultyInvasion.Evaluate(waves);
 }
 
-BigValue EnemyHealth::EstimateHealth() const {
+BigValue CreepHealth::EstimateHealth() const {
     const BigValue base = balance.GetInvasionMinimumHealth(progress.invasion);
     return base + base * (balance.curveDifficultySteepness * static_cast<float>(progress.invasion)) * Difficulty();
 }
 
-void EnemyHealth::CreateFromPreviousStage(const DynamicHealthState& previous) {
+void CreepHealth::CreateFromPreviousStage(const DynamicHealthState& previous) {
     const float kept = 1 - settings.adjustment.Lerp(1 - previous.winRatio());
     record.minimumHealth = previous.minimumHealth * kept;
 }
 
-void EnemyHealth::CreateFromLevelData() {
+void CreepHealth::CreateFromLevelData() {
     record.minimumHealth = EstimateHealth();
     record.percentageRef = 1;
     record.calculatedFromTowerSetup = false;
 }
 
-void EnemyHealth::CreateFromTowerDamage(const BigValue& ground, const BigValue& air) {
+void CreepHealth::CreateFromTowerDamage(const BigValue& ground, const BigValue& air) {
     record.minimumHealth = ground * settings.hitsRequired;
     record.minimumHealthAntiAir = air * settings.hitsRequired;
     record.calculatedFromTowerSetup = true;
 }
 
-void EnemyHealth::CreateFromStartHealth() {
+void CreepHealth::CreateFromStartHealth() {
     record.minimumHealth = settings.startHealth;
     record.percentageRef = 1;
 }
 
-float EnemyHealth::DynamicPercentage() const {
+float CreepHealth::DynamicPercentage() const {
     return settings.percentage.Lerp(record.percentageRef);
 }
 
-float EnemyHealth::HealthGrowth(float invasionProgress) const {
+float CreepHealth::HealthGrowth(float invasionProgress) const {
     const Curve& curve = gameBalance.curveDifficultyInvasion;
     return 1 + DynamicPercentage() * (settings.useInvasionCurve ? curve.Evaluate(invasionProgress) : invasionProgress);
 }
 
-BigValue EnemyHealth::GetEnemyHealth(TowerType resistance, bool isBoss) const {
+BigValue CreepHealth::GetEnemyHealth(TowerType resistance, bool isBoss) const {
     // Only a stage whose health was taken from the towers has a figure of its own for flyers.
     const bool hasOwnFigure = resistance == TowerType::AIR && !isBoss && MinimumHealthAntiAir() != 0;
     const float wave =
@@ -57,21 +57,21 @@ BigValue EnemyHealth::GetEnemyHealth(TowerType resistance, bool isBoss) const {
     return (hasOwnFigure ? MinimumHealthAntiAir() : MinimumHealthCombined()) * HealthGrowth(wave);
 }
 
-BigValue EnemyHealth::GetBossHealth(const BigValue& enemyHealth, int enemyCount) const {
+BigValue CreepHealth::GetBossHealth(const BigValue& enemyHealth, int enemyCount) const {
     if (gameBalance.useNewBossHealth)
         return BigValue::Pow(balance.exponentHealthBoss, progress.invasion) * balance.healthBossBase;
     return enemyHealth * (balance.multiplierDynamicHealthBoss * static_cast<float>(enemyCount));
 }
 
-bool EnemyHealth::IsEasingDue() const {
+bool CreepHealth::IsEasingDue() const {
     return record.waveLosses >= settings.lossAdjustment;
 }
 
-void EnemyHealth::EaseAfterLoss() {
+void CreepHealth::EaseAfterLoss() {
     record.minimumHealth *= 1 - settings.lossAdjustmentPercentage.chance;
 }
 
-void EnemyHealth::CompleteRound() {
+void CreepHealth::CompleteRound() {
     const float growth = HealthGrowth(1);
     record.minimumHealth *= growth;
     record.minimumHealthAntiAir *= growth;

@@ -14,7 +14,7 @@ struct StageBalance;
 // The health of an island's creeps, and how it follows the player's strength: the numbers saved in the island's
 // record, grown after every boss and eased after repeated losses, under the rules of the balance in use. It reads
 // and writes only what it is given, so the stage hands it its record, its balances and where the battle stands.
-class EnemyHealth {
+class CreepHealth {
 public:
     // Where the battle stands, which the health grows with.
     struct Progress {
@@ -24,7 +24,7 @@ public:
         int invasionWaveCount = 0;
     };
 
-    EnemyHealth(DynamicHealthState& record, const DynamicHealth& settings, const StageBalance& balance,
+    CreepHealth(DynamicHealthState& record, const DynamicHealth& settings, const StageBalance& balance,
                 const GameBalance& gameBalance, Progress progress)
         : record(record), settings(settings), balance(balance), gameBalance(gameBalance), progress(progress) {}
 
