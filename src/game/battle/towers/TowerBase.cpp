@@ -149,7 +149,7 @@ void TowerBase::Setup(const TowerData& record, bool isLoaded) {
     UpdateText(false);
     if (isLoaded) return;
     onPlaced.Invoke();
-    SetCanvasLevels(SortingPos() + 3, SortingPos() + 5);
+    look.SetCanvasLevels(SortingPos() + 3, SortingPos() + 5);
 }
 
 void TowerBase::OnTypeChange() {
@@ -261,7 +261,7 @@ void TowerBase::Merge() {
     controllers->run.ResetMergeInfoTimer();
     GetObject().SetLocalScale(1);
     SetState(parent->isStash);
-    SetCanvasLevels(SortingPos() + 3, SortingPos() + 5);
+    look.SetCanvasLevels(SortingPos() + 3, SortingPos() + 5);
     onMerge.Invoke();
     isMerging = true;
     audioController()->PlayTowerMergeSound();
@@ -277,7 +277,7 @@ void TowerBase::Merge() {
 void TowerBase::MergeInto(TowerBase* other) {
     if (!other || !IsNotMerging()) return;
     UpdateBaseBackground();
-    SetCanvasLevels(other->SortingPos() + 1, other->SortingPos() + 2);
+    look.SetCanvasLevels(other->SortingPos() + 1, other->SortingPos() + 2);
     GetObject().SetLocalScale(1);
     SetPosition(other->Position());
     isMergingInto = true;
@@ -412,7 +412,7 @@ void TowerBase::SetVisuals() {
 }
 
 void TowerBase::ResetVisual() {
-    SetCanvasLevels(SortingPos(), SortingPos() + 2);
+    look.SetCanvasLevels(SortingPos(), SortingPos() + 2);
     SetVisuals();
     updateScale = true;
 }
@@ -455,9 +455,9 @@ void TowerBase::SetTurretAnimation() {
 }
 
 void TowerBase::UpdateSortingLayers() {
-    if (rouletteUpgrading) return SetLayers(kUpgradeLayer);
-    if (dragged || movingToNewPosition) return SetLayers(kGrabbedLayer);
-    SetLayers(isInStash ? kStashLayer : kFieldLayer);
+    if (rouletteUpgrading) return look.SetLayers(kUpgradeLayer);
+    if (dragged || movingToNewPosition) return look.SetLayers(kGrabbedLayer);
+    look.SetLayers(isInStash ? kStashLayer : kFieldLayer);
 }
 
 void TowerBase::SetUpgradeLayer() {

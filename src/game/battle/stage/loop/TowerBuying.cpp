@@ -4,6 +4,7 @@
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/StashLanding.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/AutoMerging.h"
@@ -40,7 +41,7 @@ TowerBuying::Result TowerBuying::Buy() {
         stage.stashBorder->VisualizeStashFull();
         result = Result::StashFull;
     } else if (card) {
-        const Ref<TowerLocationScript> spot = stage.GetRandomSpawnLocation(free);
+        const Ref<TowerLocationScript> spot = StashLanding(*stage.spots, stage.NextTower()).Spot(free);
         if (spot && money.Spend(price)) {
             Place(card, *spot, false);
             result = Result::Bought;
