@@ -131,9 +131,12 @@ bool LootboxOpeningScript::PrepReveal() {
 bool LootboxOpeningScript::IsRollUsable() const {
     const auto& roll = controllers->playerController->OpeningResult();
     if (!roll || !roll->CheckSizes(chestToOpen->DropCounts())) return false;
-    const std::vector<DropResult> drops = roll->AllResults();
-    return std::all_of(drops.begin(), drops.end(),
-                       [&](const DropResult& drop) { return controllers->cardController->IsCardValid(drop.id); });
+    const CardController& cards = *controllers->cardController;
+    const auto valid = [&](const DropResult& drop) { return cards.IsCardValid(drop.id); };
+    // Each list is read where it lies: the roll is not copied for a look at its cards.
+    return std::all_of(roll->resultRegular.begin(), roll->resultRegular.end(), valid) &&
+           std::all_of(roll->resultPremium.begin(), roll->resultPremium.end(), valid) &&
+           std::all_of(roll->resultRV.begin(), roll->resultRV.end(), valid);
 }
 
 void LootboxOpeningScript::Abandon() {
