@@ -124,9 +124,9 @@ Task StageScript::GiveStageCompleteLootbox() {
 
 void StageScript::HandleBossRewards(bool dropEndlessBoxes) {
     if (EndlessInvasions() == 0)
-        DropBossLootboxForCount(CanGetBossLootbox());
+        Chests().DropForCount(CanGetBossLootbox());
     else if (dropEndlessBoxes)
-        DropBossLootbox();
+        Chests().Drop();
 }
 
 BossChests StageScript::Chests() const {
