@@ -52,24 +52,16 @@ int TowerGun::CleanupTargetsLockedUp(Vec2 from) {
     return static_cast<int>(targetsLockedOn.size()) - FrontSort(targetsLockedOn);
 }
 
-void TowerGun::SmartTargeting(int need, Vec2 from, const TowerCardState& card) {
-    targetBuffer.clear();
-    for (CreepScript* creep : listTarget)
-        if (creep && CanLock(*creep, from, card)) targetBuffer.push_back(creep);
-    SortCW(targetBuffer, [&card](const CreepScript* a, const CreepScript* b) {
-        return TargetOrder(*a, card) < TargetOrder(*b, card);
-    });
-    std::copy_n(targetBuffer.begin(), std::min<std::size_t>(need, targetBuffer.size()), targetsLockedOn.end() - need);
-}
-
-void TowerGun::SmartTargeting(int need, Vec2 from, const TargetKey& order, const TargetTest& include) {
+// The one refill: the living creeps in range that are not locked yet and pass `include`, in `order`, fill up to
+// `need` of the slots behind those still locked, and the slots after them are freed.
+void TowerGun::Refill(int need, Vec2 from, const auto& order, const auto& include) {
     if (need <= 0) return;
     targetBuffer.clear();
     for (CreepScript* creep : listTarget) {
         if (!creep || creep->IsDead() || creep->IsProtected()) continue;
         if (!Distance::IsInSqrRange(from, creep->Position(), sqrRange)) continue;
         if (std::find(targetsLockedOn.begin(), targetsLockedOn.end(), creep) != targetsLockedOn.end()) continue;
-        if (!include || include(*creep)) targetBuffer.push_back(creep);
+        if (include(*creep)) targetBuffer.push_back(creep);
     }
     SortCW(targetBuffer, [&order](const CreepScript* a, const CreepScript* b) { return order(*a) < order(*b); });
     const auto locked = static_cast<std::size_t>(FrontSort(targetsLockedOn));
@@ -79,12 +71,18 @@ void TowerGun::SmartTargeting(int need, Vec2 from, const TargetKey& order, const
     std::fill(targetsLockedOn.begin() + locked + placed, targetsLockedOn.end(), nullptr);
 }
 
-bool TowerGun::CanLock(const CreepScript& creep, Vec2 from, const TowerCardState& card) const {
+void TowerGun::SmartTargeting(int need, Vec2 from, const TowerCardState& card) {
     const TowerSetup& setup = *card.towerSetup;
-    if (creep.IsDead() || creep.IsProtected() || !setup.AllowedToTarget(creep.Resistance())) return false;
-    if (!Distance::IsInSqrRange(from, creep.Position(), sqrRange)) return false;
-    if (std::find(targetsLockedOn.begin(), targetsLockedOn.end(), &creep) != targetsLockedOn.end()) return false;
-    return setup.targetingBehaviour != TargetingType::AttackNotAffected || LacksEffect(creep, card);
+    const bool needsLackingEffect = setup.targetingBehaviour == TargetingType::AttackNotAffected;
+    Refill(
+        need, from, [&card](const CreepScript& creep) { return TargetOrder(creep, card); },
+        [&](const CreepScript& creep) {
+            return setup.AllowedToTarget(creep.Resistance()) && (!needsLackingEffect || LacksEffect(creep, card));
+        });
+}
+
+void TowerGun::SmartTargeting(int need, Vec2 from, const TargetKey& order, const TargetTest& include) {
+    Refill(need, from, order, [&include](const CreepScript& creep) { return !include || include(creep); });
 }
 
 bool TowerGun::LacksEffect(const CreepScript& creep, const TowerCardState& card) {

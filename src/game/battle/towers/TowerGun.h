@@ -52,8 +52,9 @@ private:
 
     // Answers the number of free slots, which it leaves at the back.
     int CleanupTargetsLockedUp(Vec2 from);
+    // By the card's targeting: the creeps its setup allows, in its order.
     void SmartTargeting(int need, Vec2 from, const TowerCardState& card);
-    bool CanLock(const CreepScript& creep, Vec2 from, const TowerCardState& card) const;
+    void Refill(int need, Vec2 from, const auto& order, const auto& include);
     static bool LacksEffect(const CreepScript& creep, const TowerCardState& card);
     // Lower is locked first.
     static float TargetOrder(const CreepScript& creep, const TowerCardState& card);
