@@ -1,10 +1,13 @@
+#include "engine/content/Type.h"
 #include "engine/input/InputState.h"
+#include "engine/text/Text.h"
 #include "game/base/identity/CardID.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/values/BigValue.h"
 #include "game/battle/stage/StageState.h"
 #include "game/battle/towers/spots/TowerDragging.h"
 #include "game/battle/towers/stats/TowerCardState.h"
+#include "game/battle/towers/stats/TowerSetup.h"
 #include "game/economy/Economy.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
@@ -213,12 +216,29 @@ TEST_F(TowerLayout, AnAbsurdSavedLevelNeitherHangsNorOverflows) {
     EXPECT_GT(Spot("Stash2").CurrentTower->Damage(), BigValue(1e300));
 }
 
-// The collection can hand out a card state for an id that has no definition; its tower still shows its level.
+// The collection can hand out a card state for an id that has no definition; its tower still shows its level, in
+// the colour it had, since there is no family colour to take.
 TEST_F(TowerLayout, ATowerWhoseCardLacksADefinitionStillShowsItsLevel) {
     TowerBase& tower = Put("Stash2", 3);
+    // The pushed level text is the one that takes the family's colour; the content's towers have none, so this one
+    // is given one.
+    const Ref<Text> pushed = tower.GetObject().AddComponent<Text>();
+    const engine::Type* towerType = engine::FindType("TowerBase");
+    ASSERT_TRUE(towerType);
+    const engine::FieldInfo* field = towerType->FindField("textLevelPush");
+    ASSERT_TRUE(field);
+    *static_cast<Ref<Text>*>(field->In(static_cast<void*>(&tower))) = pushed;
+    tower.UpdateLevelNumber();
+    EXPECT_EQ(pushed->color, tower.card()->towerSetup->colourBase);
+
+    const Color before = Color::Hex(0x123456);
+    pushed->SetColor(before);
     const std::shared_ptr<TowerCardState> kept = tower.card();
     tower.SetCard(std::make_shared<TowerCardState>(kept->towerType, std::make_shared<CardData>(), nullptr, 10));
     tower.UpdateLevelNumber();
+    EXPECT_EQ(pushed->GetText(), "3");
+    EXPECT_EQ(pushed->color, before);
+
     tower.SetCard(kept);
     EXPECT_EQ(tower.Level(), 3);
 }
