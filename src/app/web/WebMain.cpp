@@ -22,6 +22,8 @@ using Clock = std::chrono::steady_clock;
 // The packaged files lie where the page puts them: content at the top, and the font where the build found it.
 constexpr const char* kContentFolder = "/content";
 constexpr double kReadAheadSeconds = 0.008;
+// A frame whose own work took this long already gives the read-ahead nothing: it would only make a long frame longer.
+constexpr std::chrono::milliseconds kLongFrame{30};
 
 app::AppOptions Options() {
     app::AppOptions options;
@@ -74,7 +76,7 @@ void Frame() {
     running->game.Frame(seconds);
     running->window.Draw();
     running->window.Present();
-    running->readAhead.Work(kReadAheadSeconds);
+    if (Clock::now() - now < kLongFrame) running->readAhead.Work(kReadAheadSeconds);
 }
 
 }  // namespace

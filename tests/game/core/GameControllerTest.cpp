@@ -162,6 +162,34 @@ TEST_F(TheLaunch, TheTemplatesBuiltAheadEachTakeAFrameAfterTheBattleScenesBuild)
     EXPECT_GT(islandBuiltAt, sceneBuiltAt);
 }
 
+// A slow device that saw the whole delay before the start, and whose frames use up the load's wait at once, leaves
+// the launch no frame for the templates: the hub builds them before its start, each in a frame of its own, and its
+// start finds them built.
+TEST_F(TheLaunch, TemplatesTheLaunchHadNoFrameForAreBuiltBeforeTheHubsStartEachInAFrame) {
+    const auto builtAt = [](std::string_view name) {
+        return algo::AnyOf(Engine::Current().GetWorld().TemplateRoot().Children(),
+                           [&](const Object* root) { return root->Name() == name; });
+    };
+    const auto started = [] { return GameController::gameController && GameController::gameController->initialized; };
+    simulation.Options().app.splashSeenBefore = 5;
+    simulation.Launch();
+    int islandAt = -1, screenAt = -1, startAt = -1;
+    for (int frame = 0; frame < 40 && startAt < 0; ++frame) {
+        constexpr float kSlowFrame = 0.3f;
+        simulation.GetApp().Frame(kSlowFrame);
+        if (islandAt < 0 && builtAt("Stage_1")) islandAt = frame;
+        if (screenAt < 0 && builtAt("OfflineEarnings")) screenAt = frame;
+        if (started()) startAt = frame;
+    }
+    ASSERT_GE(startAt, 0);
+    ASSERT_GE(islandAt, 0);
+    ASSERT_GE(screenAt, 0);
+    EXPECT_LT(islandAt, startAt);
+    EXPECT_LT(screenAt, startAt);
+    EXPECT_NE(islandAt, screenAt);
+    EXPECT_TRUE(GameController::gameController->stageActive);
+}
+
 TEST_F(TheLaunch, LoadsTheBattleOnceHoweverOftenItIsAskedTo) {
     simulation.Launch();
     ASSERT_TRUE(WaitUntil([] { return Find<LoadNextSceneAfter>() != nullptr; }, 1));
