@@ -45,6 +45,13 @@ extern "C" FT_Error FT_Init_FreeType(FT_Library* library) {
     return FT_Err_Ok;
 }
 
+// Drawn unhinted, the font never has its hinting programs run, so the link hands the library this in place of its
+// interpreter of them, which leaves the interpreter's code out of the program. Were it asked, the glyph would come
+// unhinted, which is how the font is drawn anyway.
+extern "C" FT_Error __wrap_TT_RunIns(void*) {  // NOLINT(bugprone-reserved-identifier)
+    return FT_Err_Ok;
+}
+
 extern "C" FT_Error FT_Done_FreeType(FT_Library library) {
     if (!library) return FT_Err_Invalid_Library_Handle;
     FT_Done_Library(library);
