@@ -23,6 +23,9 @@ Module.islekeepStorage = (function () {
   var again = false;
   var ended = false;
   var releasePage = null;
+  // Whether the game runs, and so can be told how a copy went; what it is to be told once it does.
+  var running = false;
+  var untold = null;
 
   function forget(db) {
     if (database !== db) return;
@@ -167,10 +170,28 @@ Module.islekeepStorage = (function () {
       Module.savesKept = (Module.savesKept || 0) + 1;
     }
     if (ended) return;
+    // The browser may clear the storage before the game runs, while the program still compiles: the game is told
+    // once it runs, of the last of what happened meanwhile.
+    if (!running) {
+      untold = {kind: kind, trouble: trouble};
+      return;
+    }
+    tell(kind, trouble);
+  }
+
+  function tell(kind, trouble) {
     var top = stackSave();
     Module._islekeep_saved_to_browser(kind, allocateUTF8OnStack(trouble));
     stackRestore(top);
   }
+
+  Module.postRun = Module.postRun || [];
+  Module.postRun.push(function () {
+    running = true;
+    var waiting = untold;
+    untold = null;
+    if (waiting && !ended) tell(waiting.kind, waiting.trouble);
+  });
 
   return {
     folder: folder,
@@ -213,6 +234,7 @@ Module.islekeepStorage = (function () {
   var read = {};
   function settle() {
     settled = true;
+    Module.saveRead = true;
     if (whenSettled) whenSettled();
   }
 

@@ -161,7 +161,7 @@ async function phoneFigures(figures) {
 // The starts and the busiest battle on a slow phone alone, of two sites in turns, so that both meet the same load
 // on the machine: node run.js --starts URL_BEFORE URL_AFTER.
 async function compareStarts(before, after) {
-  const figures = {before: {cold: [], battle: []}, after: {cold: [], battle: []}};
+  const figures = {before: {cold: [], warm: [], battle: []}, after: {cold: [], warm: [], battle: []}};
   for (let run = 0; run < 3; ++run) {
     for (const [name, url] of [['before', before], ['after', after]]) {
       site = url;
@@ -175,15 +175,21 @@ async function compareStarts(before, after) {
       figures[name].battle.push([battle.drawnFrameP50Ms, battle.drawnFrameP95Ms]);
     }
   }
-  for (const [name, url] of [['before', before], ['after', after]]) {
-    site = url;
-    const cold = figures[name].cold;
+  // The second starts in turns too, three of each, as they are short enough for the load to sway one.
+  for (let run = 0; run < 3; ++run) {
+    for (const [name, url] of [['before', before], ['after', after]]) {
+      site = url;
+      figures[name].warm.push(await withPage(phoneWarmStart));
+    }
+  }
+  for (const name of ['before', 'after']) {
+    const {cold, warm} = figures[name];
     figures[name].phoneColdStartSeconds = cold.map((each) => each.play);
     figures[name].phoneColdStartMedianSeconds = median(figures[name].phoneColdStartSeconds);
     figures[name].phoneColdProgramStartSeconds = cold.map((each) => each.started);
-    const warm = await withPage(phoneWarmStart);
-    figures[name].phoneWarmStartSeconds = warm.play;
-    figures[name].phoneWarmProgramStartSeconds = warm.started;
+    figures[name].phoneWarmStartsSeconds = warm.map((each) => each.play);
+    figures[name].phoneWarmStartSeconds = median(figures[name].phoneWarmStartsSeconds);
+    figures[name].phoneWarmProgramStartSeconds = median(warm.map((each) => each.started));
   }
   console.log(JSON.stringify(figures));
 }

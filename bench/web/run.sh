@@ -89,9 +89,10 @@ print('Before the first frame, after to before: %.3f raw, %.3f gzipped, %.3f Bro
       tuple(a / b for a, b in zip(after, before)))
 for name in ('before', 'after'):
     each = starts[name]
-    print('  %s: first start %.1f s (median of %s; the program started at %s s), second start %.1f s' % (name,
-          each['phoneColdStartMedianSeconds'], ', '.join('%.1f' % s for s in each['phoneColdStartSeconds']),
-          ', '.join('%.1f' % s for s in each['phoneColdProgramStartSeconds']), each['phoneWarmStartSeconds']))
+    print('  %s: first start %.1f s (median of %s; the program started at %s s), second start %.2f s (median of %s)'
+          % (name, each['phoneColdStartMedianSeconds'], ', '.join('%.1f' % s for s in each['phoneColdStartSeconds']),
+             ', '.join('%.1f' % s for s in each['phoneColdProgramStartSeconds']), each['phoneWarmStartSeconds'],
+             ', '.join('%.2f' % s for s in each['phoneWarmStartsSeconds'])))
     for file, (start, end) in sorted(each['cold'][1]['files'].items(), key=lambda item: item[1][1]):
         print('      %-28s %5.1f to %5.1f s' % (file, start, end))
     print('    the busiest battle at 4x, game thread per drawn frame p50 / p95: %s ms' %

@@ -1,6 +1,6 @@
 // The web build's clock and storage in headless Chromium, each case in a browser of its own: the trusted clock over
 // an open page and a hidden one, a second tab of the game, the storage's quota exceeded, the storage cleared while
-// the game plays, and a new version put up over one that a player keeps. Any exception or unexpected error line in
+// the game plays and while it starts, and a new version put up over one that a player keeps. Any exception or unexpected error line in
 // the console fails the case.
 // Usage: node storage.js URL PROFILE_FOLDER [SHOTS_FOLDER], with puppeteer-core on NODE_PATH, and ISLEKEEP_SITE the
 // folder that URL serves. ISLEKEEP_PREVIOUS_SITE may name an earlier build's folder for the update; without it, a
@@ -230,6 +230,16 @@ const kept = (page) => page.evaluate(async () => {
   return {names, files, controlled: !!navigator.serviceWorker.controller};
 });
 
+// The program's download held until the test lets it through, so that the page waits as on a slow network.
+function holdProgram() {
+  const fetched = window.fetch.bind(window);
+  let through;
+  const held = new Promise((resolve) => { through = resolve; });
+  window.letProgramThrough = through;
+  window.fetch = (what, ...rest) => (String(what && what.url || what).endsWith('islekeep.wasm')
+                                         ? held.then(() => fetched(what, ...rest)) : fetched(what, ...rest));
+}
+
 const coins = async (page) => Number((await one(page, 'Money/Label')).text.replace(/[^0-9]/g, ''));
 
 const cases = {
@@ -350,6 +360,35 @@ const cases = {
     await test.browser.close();
     await test.launch();
     await towersBack(await test.play(), towers, 'after the clearing');
+  },
+
+  // Cleared while the program is still on its way, after the page read the save: the game, once it runs, is told,
+  // and writes the save again.
+  async clearedAtStart(test) {
+    await test.launch();
+    const first = await test.play();
+    await buy(first);
+    const towers = await buy(first);
+    await savedToBrowser(first, 'a save before the restart');
+    await test.browser.close();
+
+    await test.launch();
+    const page = await test.open(holdProgram);
+    await until('the save read', () => page.evaluate(() => typeof Module !== 'undefined' && !!Module.saveRead), 30);
+    if (await page.evaluate(() => !!Module.calledRun)) fail('the game ran before the program was let through');
+    test.expected = ['Preferences were not saved'];
+    const devtools = await page.createCDPSession();
+    await devtools.send('Storage.clearDataForOrigin', {origin, storageTypes: 'indexeddb'});
+    await until('the page seeing the storage cleared', () => page.evaluate(() => Module.saveTroubles > 0), 10);
+    await page.evaluate(() => window.letProgramThrough());
+    await firstFrameOfPlay(page);
+    // The notice may come and go before the first frame of play: the log tells both.
+    await until('word that the game saved again', () => test.linesSince(0, 'saved again').length > 0, 15);
+    if (!test.linesSince(0, 'cleared the storage').length) fail('the game was not told that the storage was cleared');
+    await savedToBrowser(page, 'a save after the clearing');
+    await test.browser.close();
+    await test.launch();
+    await towersBack(await test.play(), towers, 'after the clearing at the start');
   },
 
   // A player who keeps the previous version for offline play starts the game once the new one is up: the page

@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/EngineSettings.h"
 #include "engine/scene/World.h"
@@ -21,8 +23,10 @@ World& TheWorld() {
 void Load(std::string_view name) {
     TheWorld().RequestScene(name, false, 0);
 }
-std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name) {
-    return TheWorld().RequestScene(name, false, kAsyncFrames, kAsyncSeconds);
+std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name, double seenBefore) {
+    // A loading screen that was seen for the whole wait before is not held longer: the scene opens in the next frame.
+    if (seenBefore >= kAsyncSeconds) return TheWorld().RequestScene(name, false, 0);
+    return TheWorld().RequestScene(name, false, kAsyncFrames, kAsyncSeconds - std::max(0.0, seenBefore));
 }
 void LoadAdditive(std::string_view name) {
     TheWorld().RequestScene(name, true, 0);

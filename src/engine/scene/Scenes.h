@@ -19,7 +19,8 @@ namespace Scenes {
 
 // Replaces every loaded scene. Objects kept across scenes survive.
 void Load(std::string_view name);
-std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name);
+// Opens the scene a few frames later, so that the loading screen is seen, less the time that it was seen before.
+std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name, double seenBefore = 0);
 void LoadAdditive(std::string_view name);
 // Builds the scene in a coming frame, hidden, so that a load of it later only opens it; for a scene that is sure to
 // follow, built while the one before it is still shown. Let go if another scene replaces the loaded ones first.

@@ -201,9 +201,9 @@ TEST_F(TheLaunch, LoadsTheBattleOnceHoweverOftenItIsAskedTo) {
     EXPECT_EQ(GameController::RunsPlayed(), 1);
 }
 
-// A web page shows a splash of its own while the game comes, which the logo's delay takes in: the battle comes that
-// much sooner, and no sooner than its load allows once the whole delay has been seen.
-TEST_F(TheLaunch, TheSplashSeenBeforeTheStartCountsTowardsTheLogosDelay) {
+// A web page shows a splash of its own while the game comes, which the logo's delay takes in, and then the load's
+// short wait after it (12 frames, a quarter of a second at most): the battle comes that much sooner.
+TEST_F(TheLaunch, TheSplashSeenBeforeTheStartCountsTowardsTheLogosDelayAndTheLoadsWait) {
     const auto framesUntilTheBattle = [&](double seenBefore) {
         simulation.Kill();
         simulation.Options().app.splashSeenBefore = seenBefore;
@@ -213,9 +213,17 @@ TEST_F(TheLaunch, TheSplashSeenBeforeTheStartCountsTowardsTheLogosDelay) {
         return frames;
     };
     const int unseen = framesUntilTheBattle(0);
-    const int delayFrames = static_cast<int>(std::lround(0.8 / playtest::Simulation::kFrameSeconds));
-    EXPECT_NEAR(framesUntilTheBattle(0.5), unseen - 30, 1);
-    EXPECT_NEAR(framesUntilTheBattle(5), unseen - delayFrames, 1);
+    struct Case {
+        double seenBefore;
+        int framesSooner;
+    };
+    // At 60 frames a second the delay is 48 frames.
+    for (const Case& each : {
+             Case{0.1, 6 + 3},    // the delay less 6 frames, and the load's wait 0.15 s: 9 frames in place of 12
+             Case{0.5, 30 + 12},  // the load's wait seen whole
+             Case{5, 48 + 12},    // the delay too
+         })
+        EXPECT_NEAR(framesUntilTheBattle(each.seenBefore), unseen - each.framesSooner, 1) << each.seenBefore;
 }
 
 TEST_F(TheHub, TheOfferTriggerStartsAtTheIslandsVisitedAndIsThenLeftAlone) {
