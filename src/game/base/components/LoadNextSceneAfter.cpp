@@ -68,7 +68,7 @@ Task LoadNextSceneAfter::LoadAfterDelay() {
     // The load waits a few frames, a quarter of a second at most, before it opens the scene: a slow device whose
     // delay the scene's own build used up builds the templates left in those. The splash seen before the start
     // counts towards that wait too, so a web page that showed it long enough opens the scene at once, and what was
-    // not built ahead is built where it is first used.
+    // not built ahead the next scene builds before its start.
     const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync(next, Time::SplashSeenBefore());
     while (!load->isDone) {
         co_await NextFrame{};
