@@ -148,7 +148,7 @@ void FirstStageScript::HandleWaveRewards() {
         UnlockEvents();
     if (controllers->achievements->CountWavesCleared() < wave) {
         Analytics::LogWaveHealth(wave + 1, GetEnemyHealth());
-        RemoteSettings()->ForceUpdate({this, &StageScript::UpdateDynamicHealth});
+        controllers->remote->ForceUpdate({this, &StageScript::UpdateDynamicHealth});
     }
     StageScript::HandleWaveRewards();
 }

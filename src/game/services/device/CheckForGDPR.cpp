@@ -32,13 +32,13 @@ void CheckForGDPR::OnInitialize() {
     if (IsAsking())
         controllers->infoBox->PushGDPR();
     else
-        adController().SetGDPRStatus(true);
+        controllers->adService->SetGDPRStatus(true);
 }
 
 void CheckForGDPR::ConsentToGDPR() {
     preferences().SetInt(SAVE_Gdpr, 1);
     preferences().Save();
-    adController().SetGDPRStatus(true);
+    controllers->adService->SetGDPRStatus(true);
     Analytics::LogGDPRAccepted();
 }
 

@@ -83,7 +83,7 @@ CohortType ABTestController::ChooseDebugCohort() {
 CohortType ABTestController::DrawCohort() {
     Log::Info("[AB] First launch for this user, initializing AB ...");
     ABTestSettings& tests = *gameSettings().ABTestData;
-    if (RemoteSettings()->HasData()) tests.percentageToTest.SetPercent(RemoteSettings()->CohortSplit());
+    if (controllers->remote->HasData()) tests.percentageToTest.SetPercent(controllers->remote->CohortSplit());
     return tests.GetCohort();
 }
 

@@ -261,7 +261,7 @@ void LevelManagerScript::FailBossWave(Vec2 position, float percentageLeft, const
 
 bool LevelManagerScript::IsBossRetryPossible() const {
     return (!Stage().IsFirstStage() || Stage().Invasion() + 1 >= adSettings().invasionActivateRetryBoss) &&
-           adController().IsIncentivizedAvailable() && adSettings().percentageBossRetryTrigger.Test();
+           controllers->adService->IsIncentivizedAvailable() && adSettings().percentageBossRetryTrigger.Test();
 }
 
 void LevelManagerScript::HandleFailedWave() {
