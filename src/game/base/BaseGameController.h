@@ -357,7 +357,7 @@ public:
     AppService app{ServiceKey{}};
 
 protected:
-    // The same services for the hub's own code and the app's, which need them before any part is handed out.
+    // The same services for the hub's own code, which needs them before any part is handed out.
     static const Ref<game::AppController>& AppController();
     static ISaveController& preferences();
     static ISaveController& saveGame();
@@ -383,7 +383,7 @@ protected:
     float haxTime = 1;
 
 private:
-    // The hub's own classes that reach the services before a hub exists or from outside one.
+    // The parts that stand for the services, and the hub's own classes that reach them outside a component.
     friend class GameBehaviour;
     friend class SaveWriter;
     friend class GameClock;
