@@ -46,7 +46,6 @@ public:
 
     // These need only the application controller.
     static ISaveController& saveGame();
-    static ISaveController& preferences();
     // Empty before Initialize.
     Ref<AudioController> audioController() const;
 

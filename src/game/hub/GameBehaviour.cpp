@@ -59,10 +59,6 @@ ISaveController& GameBehaviour::saveGame() {
     return GameController::saveGame();
 }
 
-ISaveController& GameBehaviour::preferences() {
-    return GameController::preferences();
-}
-
 Ref<AudioController> GameBehaviour::audioController() const {
     if (!hub || !AppController::HasInstance()) return nullptr;
     return AppController::Instance()->audioController;

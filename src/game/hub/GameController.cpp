@@ -96,6 +96,7 @@ void AdoptSceneParts(GameController& hub) {
             hub.AddRestartListener(*rateUs);
         } else if (auto* haptics = dynamic_cast<HapticController*>(&component)) {
             hub.hapticController = haptics;
+            haptics->preferences = hub.prefs;
             hub.AddRestartListener(*haptics);
         } else if (auto* rewards = dynamic_cast<AdRewardsController*>(&component)) {
             hub.AddRestartListener(*rewards);

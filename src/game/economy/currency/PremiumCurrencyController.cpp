@@ -83,7 +83,7 @@ void PremiumCurrencyController::HandleUpdate() {
 
 // Older versions kept these in the preferences. For a new player this starts the gift chest's timer.
 void PremiumCurrencyController::ConvertToSecure() {
-    const ISaveController& old = preferences();
+    const ISaveController& old = *controllers->prefs;
     const DateTime now = controllers->clock.Now();
     state->SetBalance(
         BigValue::FromRaw(NumberOrZero(old.GetString(kOldValueKey)), WholeOrZero(old.GetString(kOldExponentKey))));
@@ -93,7 +93,7 @@ void PremiumCurrencyController::ConvertToSecure() {
 
 void PremiumCurrencyController::LoadLevelsData() {
     levels = saveGame().GetObject<PremiumShopLevels>(kOldLevelsKey);
-    if (!levels) levels = preferences().GetObject<PremiumShopLevels>(kOldLevelsKey);
+    if (!levels) levels = controllers->prefs->GetObject<PremiumShopLevels>(kOldLevelsKey);
     if (!ShouldReimburse()) levels.reset();
 }
 

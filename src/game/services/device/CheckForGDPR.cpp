@@ -25,7 +25,7 @@ bool CheckForGDPR::IsCountryWithinGdprTimezone() {
 }
 
 bool CheckForGDPR::Consent() const {
-    return preferences().HasKey(SAVE_Gdpr);
+    return controllers->prefs->HasKey(SAVE_Gdpr);
 }
 
 void CheckForGDPR::OnInitialize() {
@@ -36,8 +36,8 @@ void CheckForGDPR::OnInitialize() {
 }
 
 void CheckForGDPR::ConsentToGDPR() {
-    preferences().SetInt(SAVE_Gdpr, 1);
-    preferences().Save();
+    controllers->prefs->SetInt(SAVE_Gdpr, 1);
+    controllers->prefs->Save();
     controllers->adService->SetGDPRStatus(true);
     Analytics::LogGDPRAccepted();
 }

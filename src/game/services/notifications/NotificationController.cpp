@@ -32,12 +32,12 @@ void NotificationController::OnInitialize() {
 }
 
 bool NotificationController::NotificationsEnabled() const {
-    return preferences().GetInt(kNotificationsEnabledKey, 1) != 0;
+    return controllers->prefs->GetInt(kNotificationsEnabledKey, 1) != 0;
 }
 
 void NotificationController::SetNotificationsEnabled(bool value) {
     if (value == NotificationsEnabled()) return;
-    preferences().SetBool(kNotificationsEnabledKey, value);
+    controllers->prefs->SetBool(kNotificationsEnabledKey, value);
     onNotificationsEnabledChanged.Invoke(value);
     if (!value && platform) platform->CancelAllLocal();
 }

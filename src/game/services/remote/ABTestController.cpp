@@ -23,10 +23,10 @@ std::optional<CohortType> ABTestController::OverriddenCohort() {
 std::string ABTestController::GetCohortString() {
     std::string cohort = saveGame().GetString(SAVE_Cohort);
     if (!cohort.empty()) return cohort;
-    cohort = preferences().GetString(SAVE_Cohort);
+    cohort = controllers->prefs->GetString(SAVE_Cohort);
     if (cohort.empty()) return cohort;
     saveGame().SetString(SAVE_Cohort, cohort);
-    preferences().DeleteKey(SAVE_Cohort);
+    controllers->prefs->DeleteKey(SAVE_Cohort);
     return cohort;
 }
 

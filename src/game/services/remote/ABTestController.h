@@ -26,7 +26,7 @@ public:
 
     CohortType chosenCohort = CohortType::None;
 
-    HUB_PARTS(remote);
+    HUB_PARTS(remote, prefs);
 
 protected:
     void OnInitialize() override;
