@@ -10,6 +10,7 @@
 #include "game/battle/towers/TowerStateController.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/cards/collection/CardController.h"
+#include "game/hub/app/AppController.h"
 #include "game/tutorial/TutorialController.h"
 #include "playtest/Rush.h"
 
@@ -33,7 +34,7 @@ void StartBusiestBattle(playtest::Simulation& simulation, int creepCount) {
     lessons.completedFirstSteps = lessons.completedDotTutorial = lessons.completededSTCUpgrade = true;
     lessons.completedSwitchTower = lessons.hasUsedTowerSpeedBonus = true;
     for (const char* hint : {"ShownMergeInfo", "ShownTowerPickupInfo"})
-        BaseGameController::preferences().SetInt(hint, 1);
+        AppController::Instance()->preferences->SetInt(hint, 1);
     simulation.Quit();
     simulation.Kill();
     LaunchBattle(simulation);

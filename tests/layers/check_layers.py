@@ -9,7 +9,8 @@ widgets) includes nothing but the base, in headers and sources alike. A source t
 only the hub's own implementations of the base's hub-facing classes are exempt. A feature folder's headers
 include the base and their own folder only; its sources may use any feature and the hub. The hub sits on top
 and may include anything. Outside the hub nothing asks for the hub itself (`GameController::Current()`, the
-static `gameController`): a component reaches the parts that it declares, and other code is handed what it needs.
+static `gameController`) or calls its static services (`BaseGameController::CurrentTime()` and its kin): a component
+reaches the parts that it declares, and other code is handed what it needs.
 Each fault is printed as file:line, and the exit status is 1 if there is one.
 """
 import os
@@ -20,6 +21,12 @@ BASE = 'base'
 HUB = 'hub'
 INCLUDE = re.compile(r'^\s*#\s*include\s+"game/([^"]+)"')
 HUB_ITSELF = re.compile(r'\b(?:Base)?GameController::(?:Current\s*\(|gameController\b)')
+# The app's services that the hub keeps for itself; outside it they are parts that a class declares or is handed.
+HUB_SERVICE = re.compile(r'\b(?:Base)?GameController::(CurrentTime|NotificationTimeNow|preferences|saveGame|'
+                         r'adController|audioController|purchaserIAP|HasInternet|AppController|RemoteSettings)\s*\(')
+SERVICE_PART = {'CurrentTime': 'clock', 'NotificationTimeNow': 'clock', 'preferences': 'prefs', 'saveGame': 'save',
+                'adController': 'adService', 'audioController': 'audio', 'purchaserIAP': 'purchases',
+                'HasInternet': 'network', 'AppController': 'app', 'RemoteSettings': 'remote'}
 
 # The hub's definitions of what the base declares for it: the classes that a component is given of the hub.
 HUB_IMPLEMENTS_BASE = {
@@ -83,10 +90,14 @@ def check(root):
                         for number, match in ((n, INCLUDE.match(line)) for n, line in lines) if match]
             if layer_of(source) != HUB:
                 for number, line in lines:
-                    match = HUB_ITSELF.search(line.split('//', 1)[0])
+                    code = line.split('//', 1)[0]
+                    match = HUB_ITSELF.search(code)
                     if match:
                         faults.append(f'{path}:{number}: asks for the hub itself ({match.group(0).strip("(")}); '
                                       'declare the part that it uses, or have its owner hand it over')
+                    for match in HUB_SERVICE.finditer(code):
+                        faults.append(f'{path}:{number}: calls the hub\'s static {match.group(1)}; declare the part '
+                                      f'`{SERVICE_PART[match.group(1)]}`, or have its owner hand it over')
             base_source = defines_base_header(source, [target for _, target in includes])
             for number, target in includes:
                 why = wrong_way(source, target, base_source)

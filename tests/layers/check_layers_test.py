@@ -91,6 +91,30 @@ class LayerCheck(unittest.TestCase):
                 if wrong:
                     self.assertIn(f'{os.path.join(root, path)}:4: asks for the hub itself', out)
 
+    def test_only_the_hub_calls_its_static_services(self):
+        cases = [  # the file, the line planted in it, the part that the fault names, if it is one
+            ('battle/A.cpp', 'const DateTime now = BaseGameController::CurrentTime();', 'clock'),
+            ('base/ui/A.h', 'inline void Tick() { GameController::preferences().SetInt("k", 1); }', 'prefs'),
+            ('world/A.cpp', 'auto& ads = BaseGameController::adController ();', 'adService'),
+            ('economy/A.cpp', 'if (GameController::purchaserIAP()) return;', 'purchases'),
+            ('services/A.cpp', 'BaseGameController::AppController()->Save();', 'app'),
+            ('hub/A.cpp', 'const DateTime now = BaseGameController::CurrentTime();', None),
+            ('hub/app/A.cpp', 'GameController::saveGame().Save();', None),
+            ('battle/A.cpp', '// Not BaseGameController::CurrentTime(): the clock part.', None),
+            ('battle/A.cpp', 'const DateTime now = controllers->clock.Now();', None),
+            ('battle/A.cpp', 'constexpr auto key = BaseGameController::kCountRV;', None),
+        ]
+        for path, line, part in cases:
+            with self.subTest(path=path, line=line), tempfile.TemporaryDirectory() as root:
+                plant(root, path)
+                with open(os.path.join(root, path), 'a') as f:
+                    f.write(line + '\n')
+                status, out = run_check(root)
+                self.assertEqual(status, 1 if part else 0, out)
+                if part:
+                    self.assertIn(f'{os.path.join(root, path)}:4: calls the hub\'s static', out)
+                    self.assertIn(f'declare the part `{part}`', out)
+
     def test_a_planted_include_in_the_game(self):
         for planted in ('base/identity/CardID.h', 'base/ui/InfoPopup.cpp', 'base/cards/CardState.cpp'):
             with self.subTest(planted=planted), tempfile.TemporaryDirectory() as root:

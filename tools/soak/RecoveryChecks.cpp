@@ -8,6 +8,7 @@
 #include "game/economy/Economy.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/app/AppController.h"
 #include "game/world/PlayerController.h"
 #include "playtest/Monkey.h"
 #include "playtest/Rush.h"
@@ -124,7 +125,7 @@ void ExpectOnlyFieldLost(const std::string& key, const pugi::xml_document& sound
 
 void SaveSerial(Simulation& simulation, int serial) {
     BaseGameController::Current()->playerController->SetName(std::to_string(serial));
-    BaseGameController::preferences().SetInt(kSerialKey, serial);
+    AppController::Instance()->preferences->SetInt(kSerialKey, serial);
     BaseGameController::Current()->Save();
     simulation.Frame();
 }
@@ -326,7 +327,7 @@ void CheckSecrets(int number) {
     simulation.Wait(1);
     const std::vector<std::string> errors = simulation.TakeErrors();
     playtest::AwaitBattle(simulation);
-    const int serial = BaseGameController::preferences().GetInt(kSerialKey);
+    const int serial = AppController::Instance()->preferences->GetInt(kSerialKey);
     const std::string name = BaseGameController::Current()->playerController->Username();
     // Before the first serial the name is the player's own.
     const bool named = *expected > 0 ? name == std::to_string(*expected) : !ParseLong(name).has_value();
@@ -369,7 +370,7 @@ void ExpectGiftLootboxWithinItsWait(Simulation& simulation, int daysAhead) {
     simulation.Wait(1);
     const PremiumCurrencyController& premium = *BaseGameController::Current()->premium;
     const double longest = premium.gameSettings().intervalTimerGift.max * 60.0;
-    const double wait = (premium.nextGiftLootbox - BaseGameController::CurrentTime()).TotalSeconds();
+    const double wait = (premium.nextGiftLootbox - BaseGameController::Current()->clock.Now()).TotalSeconds();
     Expect(wait <= longest,
            fmt::format("the gift chest waits {:.0f} hours, longer than its {:.0f}", wait / kHour, longest / kHour));
     simulation.Quit();

@@ -22,6 +22,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/economy/Economy.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/app/AppController.h"
 #include "game/services/ads/Advertising.h"
 #include "game/world/PlayerController.h"
 #include "playtest/Monkey.h"
@@ -89,13 +90,13 @@ void Launch(Simulation& simulation) {
 // Writes the number into a record and into a plain preference, so that a mix of two saves would show.
 void SaveSerial(Simulation& simulation, int serial) {
     BaseGameController::Current()->playerController->SetName(std::to_string(serial));
-    BaseGameController::preferences().SetInt(kSerialKey, serial);
+    AppController::Instance()->preferences->SetInt(kSerialKey, serial);
     BaseGameController::Current()->Save();
     simulation.Frame();
 }
 
 int LoadedSerial() {
-    const int serial = BaseGameController::preferences().GetInt(kSerialKey);
+    const int serial = AppController::Instance()->preferences->GetInt(kSerialKey);
     const std::string name = BaseGameController::Current()->playerController->Username();
     Expect(serial == 0 || name == std::to_string(serial), fmt::format("save {} is mixed with save {}", serial, name));
     return serial;
@@ -342,7 +343,7 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
         if (!IsInPlay(hub)) return;
         log.moneyBoost = hub->ads->boosts.timerBonusMoney;
         log.speedBoost = hub->ads->boosts.timerBonusTowerSpeed;
-        log.now = BaseGameController::CurrentTime().Ticks();
+        log.now = BaseGameController::Current()->clock.Now().Ticks();
         log.ran = engine::Time::UnscaledNow();
         log.played = simulation.PlayedSeconds() - playedBefore;
         if (!boost || renewing || hub->ads->boosts.IsBonusMoneyActive() || hub->ads->boosts.IsBonusTowerSpeedActive()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/AppServices.h"
 #include "game/base/CohortType.h"
 #include "game/base/Events.h"
 
@@ -166,21 +167,6 @@ public:
         double gameTime = 0;
         CohortType cohort = CohortType::Control;
     };
-
-    // These need no hub, so the world map uses them too.
-    static const Ref<game::AppController>& AppController();
-    static ISaveController& preferences();
-    static ISaveController& saveGame();
-    // UTC, from the clock that the player cannot set.
-    static DateTime CurrentTime();
-    // The application's services.
-    static Ref<RemoteController> RemoteSettings();
-    static AudioController& audioController();
-    static IAdController& adController();
-    static Ref<Purchaser> purchaserIAP();
-    static bool HasInternet();
-    // Notifications go by the device's own clock, as the device is what shows them.
-    static DateTime NotificationTimeNow();
 
     static int RunsPlayed();
     static void SetRunsPlayed(int runs);
@@ -359,7 +345,32 @@ public:
     FloatEvent onGameTime;
     FloatEvent onGameOver;
 
+    // The application's services, each a part that a component declares like the others (AppServices.h).
+    GameClock clock{ServiceKey{}};
+    GameStore prefs{ServiceKey{}, GameStore::Kind::Preferences};
+    GameStore save{ServiceKey{}, GameStore::Kind::SaveGame};
+    SoundService audio{ServiceKey{}};
+    AdService adService{ServiceKey{}};
+    PurchaseService purchases{ServiceKey{}};
+    NetworkService network{ServiceKey{}};
+    RemoteService remote{ServiceKey{}};
+    AppService app{ServiceKey{}};
+
 protected:
+    // The same services for the hub's own code, which needs them before any part is handed out.
+    static const Ref<game::AppController>& AppController();
+    static ISaveController& preferences();
+    static ISaveController& saveGame();
+    // UTC, from the clock that the player cannot set.
+    static DateTime CurrentTime();
+    static Ref<RemoteController> RemoteSettings();
+    static AudioController& audioController();
+    static IAdController& adController();
+    static Ref<Purchaser> purchaserIAP();
+    static bool HasInternet();
+    // Notifications go by the device's own clock, as the device is what shows them.
+    static DateTime NotificationTimeNow();
+
     static constexpr std::string_view kLaunchCount = "LaunchCount";
     static constexpr std::string_view kLatestAppVersion = "LatestAppVersion";
 
@@ -372,6 +383,18 @@ protected:
     float haxTime = 1;
 
 private:
+    // The parts that stand for the services, and the hub's own classes that reach them outside a component.
+    friend class GameBehaviour;
+    friend class SaveWriter;
+    friend class GameClock;
+    friend class GameStore;
+    friend class SoundService;
+    friend class AdService;
+    friend class PurchaseService;
+    friend class NetworkService;
+    friend class RemoteService;
+    friend class AppService;
+
     std::vector<Ref<GameBehaviour>> additionalInitializers;
     std::vector<std::pair<const char*, Action<>>> onNextFrame;
 };

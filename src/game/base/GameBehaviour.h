@@ -9,9 +9,7 @@ class ArtSettings;
 class AudioController;
 class GameController;
 class GameSettings;
-class IAdController;
 class ISaveController;
-class RemoteController;
 class TutorialGates;
 class UIResourced;
 struct AdSettings;
@@ -48,9 +46,6 @@ public:
 
     // These need only the application controller.
     static ISaveController& saveGame();
-    static ISaveController& preferences();
-    static IAdController& adController();
-    static Ref<RemoteController> RemoteSettings();
     // Empty before Initialize.
     Ref<AudioController> audioController() const;
 

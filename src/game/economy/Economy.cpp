@@ -128,7 +128,7 @@ void Economy::CalculateOfflineEarnings(DateTime lastTimeOnline) {
     const std::optional<BigValue> waiting = OfflineEarningsOnReturn({
         .income = {GetTotalCurrencyPerMinute(), balance.percentageOfflineEarnings.chance,
                    balance.secondsMaximumOffline},
-        .secondsAway = static_cast<float>((BaseGameController::CurrentTime() - lastTimeOnline).TotalSeconds()),
+        .secondsAway = static_cast<float>((hub.clock.Now() - lastTimeOnline).TotalSeconds()),
         .secondsMinimum = balance.secondsMinimumOffline,
         .moneyBoostLeft = hub.ads->boosts.timerBonusMoney,
         .pending = wasPending ? std::optional(offlineEarnings) : std::nullopt,
@@ -146,7 +146,7 @@ void Economy::CalculateOfflineEarnings(DateTime lastTimeOnline) {
 }
 
 bool Economy::LoadOfflineEarnings() {
-    const std::optional<BigValue> stored = BaseGameController::saveGame().GetObject<BigValue>(kOfflineEarningsKey);
+    const std::optional<BigValue> stored = hub.save->GetObject<BigValue>(kOfflineEarningsKey);
     if (!stored) return false;
     offlineEarnings = *stored;
     offlineEarnings.MakeSafe();
@@ -155,9 +155,9 @@ bool Economy::LoadOfflineEarnings() {
 
 void Economy::SaveOfflineEarnings() {
     if (offlineEarnings > 0)
-        BaseGameController::saveGame().SetObject(kOfflineEarningsKey, offlineEarnings);
+        hub.save->SetObject(kOfflineEarningsKey, offlineEarnings);
     else
-        BaseGameController::saveGame().DeleteKey(kOfflineEarningsKey);
+        hub.save->DeleteKey(kOfflineEarningsKey);
 }
 
 void Economy::ReceiveOfflineEarnings() {

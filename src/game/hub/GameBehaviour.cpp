@@ -59,18 +59,6 @@ ISaveController& GameBehaviour::saveGame() {
     return GameController::saveGame();
 }
 
-ISaveController& GameBehaviour::preferences() {
-    return GameController::preferences();
-}
-
-IAdController& GameBehaviour::adController() {
-    return GameController::adController();
-}
-
-Ref<RemoteController> GameBehaviour::RemoteSettings() {
-    return GameController::RemoteSettings();
-}
-
 Ref<AudioController> GameBehaviour::audioController() const {
     if (!hub || !AppController::HasInstance()) return nullptr;
     return AppController::Instance()->audioController;

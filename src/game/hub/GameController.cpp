@@ -97,6 +97,7 @@ void AdoptSceneParts(GameController& hub) {
             hub.AddRestartListener(*rateUs);
         } else if (auto* haptics = dynamic_cast<HapticController*>(&component)) {
             hub.hapticController = haptics;
+            haptics->preferences = hub.prefs;
             hub.AddRestartListener(*haptics);
         } else if (auto* rewards = dynamic_cast<AdRewardsController*>(&component)) {
             hub.AddRestartListener(*rewards);
@@ -115,7 +116,7 @@ void ShowFollowUsPageOnce(ISaveController& preferences) {
 }  // namespace
 
 GameController::GameController()
-    : ownedBlocker(std::make_unique<InteractionBlocker>()),
+    : ownedBlocker(std::make_unique<InteractionBlocker>(clock)),
       ownedDragging(std::make_unique<TowerDragging>(*this)),
       ownedAutoMerging(std::make_unique<AutoMerging>(*this)),
       ownedBackKey(std::make_unique<BackKey>(*this, [this] { return ads->IsWaitingForAd(); })),
@@ -183,7 +184,7 @@ void GameController::ManualStart() {
     gameState = GameState{};
     gameState->isGameOver = true;
     gameState->cohort = abTestController->chosenCohort;
-    Analytics::Initialize();
+    Analytics::Initialize(save, prefs);
     AppController()->AttachGameController(*this);
     adController().Initialize(*this);
     infoBox->Show();
@@ -204,7 +205,7 @@ void GameController::ManualStart() {
     ads->HideWaitForAdScreen(true);
     didShowTowerPickupInfo = preferences().GetBool("ShownTowerPickupInfo");
     Analytics::LogGemCount();
-    if (worldSetup->HasNewlyUnlockedStage()) inGameMenu->topUI->worldMapButton->ShowNewlyUnlocked();
+    if (worldSetup->HasNewlyUnlockedStage(saveGame())) inGameMenu->topUI->worldMapButton->ShowNewlyUnlocked();
     StartTask(PeriodicalSaveGame());
     gameCamera->Initialize(*this);
     initialized = true;

@@ -25,22 +25,15 @@ namespace game {
 
 namespace {
 
-// Each saver is asked with the one verb, Save, and handed the store to write into: a part of the hub by its field, or
-// one that the hub reaches through a static by the function that gives it.
+// Each saver is asked with the one verb, Save, and handed the store to write into: a part of the hub by its field.
 template <auto part>
 void SavePart(GameController& hub, ISaveController& store) {
-    if constexpr (std::is_member_object_pointer_v<decltype(part)>)
-        (hub.*part)->Save(store);
-    else
-        part()->Save(store);
+    (hub.*part)->Save(store);
 }
 
 template <auto part>
 void MarksOf(GameController& hub, SaveMarks& into) {
-    if constexpr (std::is_member_object_pointer_v<decltype(part)>)
-        (hub.*part)->AddSaveMarks(into);
-    else
-        part()->AddSaveMarks(into);
+    (hub.*part)->AddSaveMarks(into);
 }
 
 // The whole island: where its towers stand, then its record.
@@ -76,8 +69,8 @@ std::span<const HubSaver> HubSavers() {
          &MarksOf<&Hub::offerController>},
         {ReimbursementController::SAVE_Reimbursement, &TypeOf<ReimbursmentState>, &SavePart<&Hub::reimbursement>,
          &MarksOf<&Hub::reimbursement>},
-        {Purchaser::SAVE_IAPEventStats, &TypeOf<Purchaser::IAPEventStats>, &SavePart<&Hub::purchaserIAP>,
-         &MarksOf<&Hub::purchaserIAP>},
+        {Purchaser::SAVE_IAPEventStats, &TypeOf<Purchaser::IAPEventStats>, &SavePart<&Hub::purchases>,
+         &MarksOf<&Hub::purchases>},
         {"the boost tracks' own", &TypeOf<BoosterRewardState>, &SavePart<&Hub::adRewards>, &MarksOf<&Hub::adRewards>},
         // The game time goes up every frame of play.
         {Analytics::SAVE_Analytics, &TypeOf<AnalyticsData>, &SaveAnalytics, nullptr},

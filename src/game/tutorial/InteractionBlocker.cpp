@@ -10,7 +10,7 @@ void InteractionBlocker::Initialize(BaseGameController& controller) {
 }
 
 bool InteractionBlocker::Blocked() const {
-    return gameController && blockTimeOut > BaseGameController::CurrentTime();
+    return gameController && blockTimeOut > clock.Now();
 }
 
 void InteractionBlocker::Block(InteractionBlockReason reason, float duration) {
@@ -19,7 +19,7 @@ void InteractionBlocker::Block(InteractionBlockReason reason, float duration) {
                                 "[Interaction] InteractionBlocker.Block should not be called with reason "
                                 "InteractionBlockReason.NotBlocked, use InteractionBlocker.Unblock instead.");
     blockReason = reason;
-    blockTimeOut = BaseGameController::CurrentTime().AddSeconds(duration);
+    blockTimeOut = clock.Now().AddSeconds(duration);
     onBlock.Invoke(reason);
 }
 

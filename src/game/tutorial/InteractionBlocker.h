@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/AppServices.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ using InteractionBlockEvent = Event<InteractionBlockReason>;
 // button, so that one tap cannot do two things. It goes by the trusted clock, not by game time.
 class InteractionBlocker : public Tracked {
 public:
+    explicit InteractionBlocker(GameClock clock) : clock(clock) {}
     void Initialize(BaseGameController& controller);
     bool Blocked() const;
     InteractionBlockReason BlockReason() const { return blockReason; }
@@ -28,6 +30,7 @@ public:
     InteractionBlockEvent onTimeOut;
 
 private:
+    GameClock clock;
     Ref<BaseGameController> gameController;
     InteractionBlockReason blockReason = InteractionBlockReason::NotBlocked;
     DateTime blockTimeOut;

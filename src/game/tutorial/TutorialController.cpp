@@ -194,7 +194,7 @@ void TutorialController::OnInitialize() {
 }
 
 void TutorialController::LoadTutorialState() {
-    if (LoadTutorialState(preferences(), saveGame(), state)) SetDirty();
+    if (LoadTutorialState(*controllers->prefs, saveGame(), state)) SetDirty();
     Save();
 }
 

@@ -180,7 +180,7 @@ public:
     void EndMilestones() { injected.EndMilestones(); }
 
     HUB_PARTS(ads, cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager, playerController,
-              run, stageActive, towers, uiController);
+              run, stageActive, towers, uiController, prefs);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

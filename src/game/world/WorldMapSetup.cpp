@@ -1,6 +1,5 @@
 #include "game/world/WorldMapSetup.h"
 
-#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/world/IslandState.h"
 
@@ -17,9 +16,9 @@ const IslandSetup* WorldMapSetup::At(int index) const {
     return index >= 0 && index < std::ssize(islands) ? &islands[index] : nullptr;
 }
 
-bool WorldMapSetup::HasNewlyUnlockedStage() const {
-    return algo::AnyOf(islands, [](const IslandSetup& island) {
-        const auto state = BaseGameController::saveGame().GetObject<IslandState>(island.islandID);
+bool WorldMapSetup::HasNewlyUnlockedStage(const ISaveController& secureSave) const {
+    return algo::AnyOf(islands, [&secureSave](const IslandSetup& island) {
+        const auto state = secureSave.GetObject<IslandState>(island.islandID);
         return state && state->isAvailable && !state->isUnlocked && !state->isVisited;
     });
 }

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class ISaveController;
+
 struct IslandSetup {
     static void Describe(auto& d) { REQUIRED_FIELDS(d, islandID, stageID); }
 
@@ -27,7 +29,7 @@ public:
     const IslandSetup* GetNextIslandByIsland(std::string_view id) const { return At(GetOrderIDByIsland(id) + 1); }
 
     // An island has been earned that the player has not yet seen unlock.
-    bool HasNewlyUnlockedStage() const;
+    bool HasNewlyUnlockedStage(const ISaveController& secureSave) const;
 
     void Check() const { Require(!islands.empty(), "there must be at least one island"); }
     static void Describe(auto& d) {

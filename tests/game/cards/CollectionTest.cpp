@@ -15,13 +15,13 @@ using enum CardID;
 
 class Collection : public CardsTest {
 protected:
-    static std::string SavedCollection() { return *Base64::Decode(Hub().saveGame().GetString("CardCollection")); }
+    static std::string SavedCollection() { return *Base64::Decode(Hub().save->GetString("CardCollection")); }
 };
 
 TEST_F(Collection, NewFamiliesTakeFreeSlotsAndAreSaved) {
     for (CardID id : {C_TowerSplash, R_TowerSplash, C_TowerFreeze, C_TowerPoison, C_TowerAntiAir}) Give(id);
     Relaunch();
-    EXPECT_EQ(Hub().saveGame().GetString("CardActiveSlots"), "111000;113000;110000;112000");
+    EXPECT_EQ(Hub().save->GetString("CardActiveSlots"), "111000;113000;110000;112000");
     EXPECT_THAT(SavedCollection(), testing::HasSubstr("cardID=\"R_TowerSplash\""));
     for (CardID id : {C_TowerSTC, C_Stash, C_Roulette, C_TowerAntiAir}) EXPECT_EQ(Copies(id), 1) << EnumText(id);
 }
@@ -40,7 +40,7 @@ TEST_F(Collection, DamagedSlotsKeepWhatIsSoundInItsPlace) {
         {"99999999999999", {C_TowerSTC, INVALID, INVALID, INVALID}},
     };
     for (const auto& [text, expected] : cases) {
-        Hub().saveGame().SetString("CardActiveSlots", text);
+        Hub().save->SetString("CardActiveSlots", text);
         Cards().Initialize(WholeHub());
         for (int slot = 0; slot < CardController::kSlotCount; ++slot)
             EXPECT_EQ(Cards().activeSlots[slot] ? Cards().activeSlots[slot]->CardIDdata() : INVALID, expected[slot])
@@ -57,7 +57,7 @@ TEST_F(Collection, ADamagedCollectionKeepsWhatWasReadAndStaysPlayable) {
     Cards().Save();
     std::string saved = SavedCollection();
     saved.replace(saved.find("C_Stash"), 7, "C_Trash");
-    Hub().saveGame().SetString("CardCollection", Base64::Encode(saved));
+    Hub().save->SetString("CardCollection", Base64::Encode(saved));
     Allow("[Save] CardCollection: '[1]' could not be read");
     Cards().Initialize(WholeHub());
     EXPECT_EQ(Copies(C_TowerSTC), 5);

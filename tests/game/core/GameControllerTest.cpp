@@ -17,6 +17,7 @@
 #include "game/hub/HubSavers.h"
 #include "game/hub/SaveWriter.h"
 #include "game/hub/UIController.h"
+#include "game/hub/app/AppController.h"
 #include "game/hub/app/GotoScene.h"
 #include "game/persistence/SavedRecords.h"
 #include "game/services/ads/Advertising.h"
@@ -318,8 +319,8 @@ TEST_F(TheHub, EachReasonHoldsTheBattleUntilItEnds) {
         {"info box", {[] { Hub().OpenInfoBox(); }, [] { Hub().CloseInfoBox(); }}},
         {"pause", {[] { Hub().PauseGame(); }, [] { Hub().UnpauseGame(); }}},
         {"waiting overlay",
-         {[] { BaseGameController::adController().StartWaitingForAd({}); },
-          [] { BaseGameController::adController().StopWaitingForAd(); }}},
+         {[] { AppController::Instance()->adController->StartWaitingForAd({}); },
+          [] { AppController::Instance()->adController->StopWaitingForAd(); }}},
         {"menu folded out",
          {[] { Hub().inGameMenu->foldOutMenu->Open(); }, [] { Hub().inGameMenu->foldOutMenu->Close(); }}},
     };
@@ -447,7 +448,7 @@ TEST_F(TheProfile, AnUnknownLootboxLeavesAnEmptyQueueBehind) {
 }
 
 TEST_F(TheProfile, UnusedAutoMergeTimeIsKept) {
-    const DateTime now = Hub().CurrentTime();
+    const DateTime now = Hub().clock.Now();
     Player().AddAutoMergeTime(now, TimeSpan::FromMinutes(2), false);
     Player().AddAutoMergeTime(now, TimeSpan::FromMinutes(5), true);
     EXPECT_EQ(Player().AutoMergeUntil(), now.AddMinutes(7));

@@ -19,8 +19,8 @@ protected:
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
     static GameController& WholeHub() { return *BaseGameController::gameController; }
     static PlayerController& Player() { return *Hub().playerController; }
-    static ISaveController& SaveGame() { return BaseGameController::saveGame(); }
-    static ISaveController& Prefs() { return BaseGameController::preferences(); }
+    static ISaveController& SaveGame() { return *AppController::Instance()->saveGame; }
+    static ISaveController& Prefs() { return *AppController::Instance()->preferences; }
     static std::string Saved(std::string_view key) { return DescribeSaveEntry(key).value_or("nothing"); }
 
     // Starts again from the present save as `edit` leaves it.

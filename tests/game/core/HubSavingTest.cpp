@@ -11,6 +11,7 @@
 #include "game/economy/offers/Purchaser.h"
 #include "game/economy/rewards/AchievementController.h"
 #include "game/hub/GameController.h"
+#include "game/hub/app/AppController.h"
 #include "game/persistence/CustomSaveHandler.h"
 #include "game/persistence/reimbursement/ReimbursementController.h"
 #include "game/services/ads/AdRewardsController.h"
@@ -44,7 +45,7 @@ std::vector<std::string> Differences(const CustomSaveHandler::Entries& one, cons
 }
 
 Purchaser& Purchases() {
-    return *GameController::purchaserIAP();
+    return *AppController::Instance()->purchaser;
 }
 
 BaseRewardTrack& MoneyVideos(BaseGameController& hub) {

@@ -40,9 +40,9 @@ TEST_F(Currency, SpendingIsExactAndNeverOverdraws) {
 
 TEST_F(Currency, GemsOfOlderVersionsAreImportedUnlessUnreadable) {
     for (const auto& [text, gems] : {std::pair{"1.5", 1500}, {"lots", 0}, {"inf", 0}}) {
-        Hub().saveGame().DeleteKey(PremiumCurrencyController::SAVE_PremiumCurrency);
-        Hub().preferences().SetString("PlayerPremiumCurrencyValue", text);
-        Hub().preferences().SetString("PlayerPremiumCurrencyExponent", "3");
+        Hub().save->DeleteKey(PremiumCurrencyController::SAVE_PremiumCurrency);
+        Hub().prefs->SetString("PlayerPremiumCurrencyValue", text);
+        Hub().prefs->SetString("PlayerPremiumCurrencyExponent", "3");
         Hub().premium->Load();
         EXPECT_EQ(Gems(), gems) << text;
     }
@@ -66,7 +66,7 @@ TEST_F(Currency, ThePeriodicSaveWaitsForARewardOnItsWay) {
     GiveCrystals(1);
     Hub().economy->GrantAfter(2 * interval, Action<>::Unowned([] { GiveGems(1); }));
     Wait(1.5 * interval);
-    EXPECT_EQ(Hub().saveGame().GetObject<MediumCurrencyState>("MediumCurrency")->mediumCurrency, BigValue(0));
+    EXPECT_EQ(Hub().save->GetObject<MediumCurrencyState>("MediumCurrency")->mediumCurrency, BigValue(0));
     Wait(0.5 * interval + 0.1);
     KillAndRelaunch();
     EXPECT_EQ(Gems(), 1);
@@ -125,7 +125,7 @@ TEST_F(Currency, NoWaitOutlastsItsLength) {
         simulation.Clock().Reboot();
         Launch();
         premium = Hub().premium;
-        EXPECT_LE(premium->nextGiftLootbox - BaseGameController::CurrentTime(), longest) << days;
+        EXPECT_LE(premium->nextGiftLootbox - Hub().clock.Now(), longest) << days;
         Play("away 90000");
     }
 }
@@ -145,7 +145,7 @@ TEST_F(Currency, SettingTheDeviceClockEarnsNothing) {
 
 TEST_F(Currency, TheFirstGemsPayOnceAndLeadIntoTheLootboxLesson) {
     Hub().Save();
-    Hub().saveGame().DeleteKey(OfferState::SAVE_OfferState);
+    Hub().save->DeleteKey(OfferState::SAVE_OfferState);
     TutorialState& lessons = Hub().tutorialController->EditState();
     lessons.hasUnlockedFreeGems = false;
     lessons.currentTutorial = TutorialStage::PLAYING5;
@@ -224,7 +224,7 @@ TEST_F(Currency, ATrackSavedPastItsGoalPaysOnceItsBarIsShown) {
     Hub().Save();
     BoosterRewardState overfull;
     overfull.count = 7;
-    Hub().saveGame().SetObject("MoneyTrack", overfull);
+    Hub().save->SetObject("MoneyTrack", overfull);
     Hub().Save();
     Wait(0.1);
     KillAndRelaunch();
@@ -266,7 +266,7 @@ TEST_F(OfflineEarnings, AreClaimedPlainOrDoubledAndOnlyOnce) {
         EXPECT_GT(pending, 0);
         Play(taps);
         Play("wait 4\nexpect-no Double");
-        EXPECT_FALSE(Hub().saveGame().HasKey("OfflineEarnings"));
+        EXPECT_FALSE(Hub().save->HasKey("OfflineEarnings"));
         return (Money() - before) / pending;
     };
     EXPECT_NEAR(claim("back\nback"), 1, 0.01);

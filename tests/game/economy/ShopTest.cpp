@@ -17,6 +17,7 @@
 #include "game/economy/shop/UI_QuickShop.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/ArtSettings.h"
+#include "game/hub/app/AppController.h"
 #include "support/EconomyTest.h"
 
 namespace game {
@@ -52,11 +53,10 @@ protected:
         Hub().stageActive->CompleteGoal();
         DropLootboxes();
         Hub().Save();
-        auto profile =
-            Hub().saveGame().GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID).value();
+        auto profile = Hub().save->GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID).value();
         profile.currentStage = next;
         profile.wave = wave;
-        Hub().saveGame().SetObject(PlayerController::SAVE_PlayerID, profile);
+        Hub().save->SetObject(PlayerController::SAVE_PlayerID, profile);
         Relaunch();
         ASSERT_EQ(Hub().stageActive->StageName(), next);
         ASSERT_TRUE(Hub().offerController->IsInitialized());
@@ -144,7 +144,7 @@ TEST_F(Shop, ADealThatEndsWhileShownIsReplaced) {
 }
 
 TEST_F(Shop, TheGiftLootboxIsFreeOnceAndThenCostsAVideo) {
-    Hub().premium->nextGiftLootbox = BaseGameController::CurrentTime();
+    Hub().premium->nextGiftLootbox = Hub().clock.Now();
     OpenShop();
     Play("tap TakeGift");
     EXPECT_EQ(QueuedLootboxes(), 1);
@@ -230,7 +230,7 @@ TEST_F(Shop, APurchaseThatCompletesOnTheMapIsGrantedBackInBattle) {
     {
         LooseButton button;
         button.product = *packs.FindProduct(IAP_GemPackID::Medium, None);
-        BaseGameController::purchaserIAP()->Buy(button);
+        AppController::Instance()->purchaser->Buy(button);
     }
     Play("wait 1\ntap Confirm\nwait 2\nback");
     ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && Hub().initialized; }, 5));
@@ -279,20 +279,20 @@ TEST_F(Shop, TheLadderGoesOnWithoutTheStarterPack) {
     TravelToNextIsland();
     EXPECT_EQ(RunningOffer(), SmallA);
 
-    Hub().purchaserIAP()->HandleOfferPack("offer", "Small", *Hub().offerController->CurrentOfferData());
+    Hub().purchases->HandleOfferPack("offer", "Small", *Hub().offerController->CurrentOfferData());
     TravelToNextIsland();
     EXPECT_EQ(RunningOffer(), MediumA);
 }
 
 TEST_F(Shop, EventBoostsAreKeptUntilUsed) {
-    Hub().purchaserIAP()->HandleOfferPack("event", "Event", Hub().gameSettings->iapSettings->packDataEvent_AutoSpawn);
+    Hub().purchases->HandleOfferPack("event", "Event", Hub().gameSettings->iapSettings->packDataEvent_AutoSpawn);
     Relaunch();
-    Purchaser::IAPEventStats* stats = Hub().purchaserIAP()->ConsumableEventStats();
+    Purchaser::IAPEventStats* stats = Hub().purchases->ConsumableEventStats();
     ASSERT_TRUE(stats);
     EXPECT_EQ(stats->spawnLevels, 2);
     *stats = {};
     Hub().Save();
-    EXPECT_FALSE(Hub().saveGame().HasKey("IAP_EventStats"));
+    EXPECT_FALSE(Hub().save->HasKey("IAP_EventStats"));
 }
 
 TEST_F(Shop, GlobalMoneyComesFromFinishedIslandsFirst) {

@@ -18,7 +18,7 @@ using testing::HasSubstr;
 using OldSaves = HubFixture;
 
 TEST_F(OldSaves, OnlyVersionsBeforeOneTwelveAreUpgraded) {
-    const DateTime started = Hub().CurrentTime().AddHours(-1);
+    const DateTime started = Hub().clock.Now().AddHours(-1);
     for (const auto& [version, upgraded] : {std::pair{"1.12.0", false}, {"2.0.0", false}, {"1.11.4", true}}) {
         RelaunchWith([&, version = version] {
             Prefs().SetString("LatestAppVersion", version);
@@ -37,7 +37,7 @@ TEST_F(OldSaves, OnlyVersionsBeforeOneTwelveAreUpgraded) {
 
 TEST_F(OldSaves, TheUpgradeLeavesARunningOfferAlone) {
     Edit<PremiumCurrencyState>("PremiumCurrency",
-                               [](auto& state) { state.starterPackOfferStarted = Hub().CurrentTime(); });
+                               [](auto& state) { state.starterPackOfferStarted = Hub().clock.Now(); });
     Edit<OfferState>("OfferState", [](auto& state) { state.currentOffer = IAP_OfferID::MediumA; });
     const std::string before = SaveGame().GetString("OfferState");
     OldSaveGameUpgrade::Upgrade_1_12_0(*Hub().stageController, SaveGame());

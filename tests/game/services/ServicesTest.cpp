@@ -47,7 +47,7 @@ TEST_F(Services, VideosAreNamedAndCounted) {
     for (const char* line : {"Shown:MoneyRV:MoneyStart", "Used:MoneyRV:MoneyExtend2", "Used:TowerSpeedStart",
                              "Shown:kickstart:TowerBoost"})
         EXPECT_TRUE(simulation.LogHolds(std::string("RewardedVideos:") + line)) << line;
-    EXPECT_EQ(Hub().preferences().GetInt("Count_RV"), 3);
+    EXPECT_EQ(Hub().prefs->GetInt("Count_RV"), 3);
 
     EXPECT_FALSE(Analytics::LogWaveHealth(51, 1));
     EXPECT_TRUE(Analytics::LogWaveHealth(50, 1e30));
@@ -103,24 +103,24 @@ TEST_F(Services, RemoteSettingsMayBeAbsentLateOrMalformed) {
     Launch();
     Wait(5);
     DynamicHealth health;
-    GameController::RemoteSettings()->HandleDynamicHealth(health);
-    EXPECT_EQ(GameController::RemoteSettings()->Status(), RemoteDataStatus::TimedOut_NoCache);
+    AppController::Instance()->remoteSettings->HandleDynamicHealth(health);
+    EXPECT_EQ(AppController::Instance()->remoteSettings->Status(), RemoteDataStatus::TimedOut_NoCache);
     EXPECT_EQ(health.lossMax, 5);
 
     PublishRemoteSettings("CohortSplit: 30\nDH_lossMax: 7\nDH_percentageMax: plenty\n");
     int updates = 0;
-    GameController::RemoteSettings()->ForceUpdate({&Hub(), [&] { ++updates; }});
-    GameController::RemoteSettings()->ForceUpdate({&Hub(), [&] { updates += 10; }});
+    AppController::Instance()->remoteSettings->ForceUpdate({&Hub(), [&] { ++updates; }});
+    AppController::Instance()->remoteSettings->ForceUpdate({&Hub(), [&] { updates += 10; }});
     Wait(1);
     EXPECT_EQ(updates, 1);
-    GameController::RemoteSettings()->HandleDynamicHealth(health);
+    AppController::Instance()->remoteSettings->HandleDynamicHealth(health);
     EXPECT_EQ(health.lossMax, 7);
     EXPECT_EQ(health.percentage.max, 1.4f);
 
     std::filesystem::remove(platform::Get().app.dataFolder / "remote-settings.yaml");
     Relaunch();
-    EXPECT_EQ(GameController::RemoteSettings()->Status(), RemoteDataStatus::LoadedFromCache);
-    EXPECT_EQ(GameController::RemoteSettings()->CohortSplit(), 30);
+    EXPECT_EQ(AppController::Instance()->remoteSettings->Status(), RemoteDataStatus::LoadedFromCache);
+    EXPECT_EQ(AppController::Instance()->remoteSettings->CohortSplit(), 30);
 
     // An absent key keeps a start health beyond the remote integers at the largest of them.
     health.startHealth = BigValue(1e30);
@@ -131,7 +131,7 @@ TEST_F(Services, RemoteSettingsMayBeAbsentLateOrMalformed) {
 TEST_F(Services, AFetchAfterTheBattleIsLeftHarmsNothing) {
     PublishRemoteSettings("DH_lossMax: 7\n");
     SkipTutorial(simulation);
-    GameController::RemoteSettings()->ForceUpdate({Hub().stageActive, &StageScript::UpdateDynamicHealth});
+    AppController::Instance()->remoteSettings->ForceUpdate({Hub().stageActive, &StageScript::UpdateDynamicHealth});
     Wait(1);
     EXPECT_EQ(Hub().stageActive->dynamicHealth->lossMax, 7);
     Hub().OpenWorldMap();
@@ -149,10 +149,10 @@ TEST_F(Services, CohortsAreDrawnEvenlyAndForgottenAtTheNextStart) {
     for (const CohortType cohort : {CohortType::GemsLow, CohortType::GemsHigh, CohortType::Control})
         EXPECT_NEAR(draws[cohort], 1000, 100);
 
-    Hub().preferences().SetString("AB_Cohort", "GemsLow");
+    Hub().prefs->SetString("AB_Cohort", "GemsLow");
     Hub().abTestController->InitializeCohort(false);
     EXPECT_EQ(Hub().abTestController->chosenCohort, CohortType::GemsLow);
-    EXPECT_FALSE(Hub().preferences().HasKey("AB_Cohort"));
+    EXPECT_FALSE(Hub().prefs->HasKey("AB_Cohort"));
     Relaunch();
     EXPECT_EQ(Hub().Cohort(), CohortType::None);
     EXPECT_FALSE(Hub().abTestController->PlayerIsInACohort());
@@ -181,7 +181,7 @@ TEST_F(Services, AReviewIsRequestedAtASteadyPace) {
     Relaunch();
     Hub().rateUsController->HandleRateUs();
     EXPECT_TRUE(simulation.LogHolds("review"));
-    EXPECT_EQ(Hub().preferences().GetInt("rateUsRequestCount"), pace.intervalRuns);
+    EXPECT_EQ(Hub().prefs->GetInt("rateUsRequestCount"), pace.intervalRuns);
 }
 
 TEST_F(Services, ADeviceThatCanVibrateBuzzesForFeedbackWhileThePlayerLetsIt) {
@@ -203,7 +203,7 @@ TEST_F(Services, TheRatingDialogStopsAskingAfterAnAnswer) {
     for (const auto& [taps, asksAgain] : {std::pair{"tap \"Later\"", true}, {"tap Star3\ntap \"Rate\"", false}}) {
         Hub().rateUsController->StartTask(Hub().rateUsController->RequestRatingAndroid());
         Play(Format("expect \"Having fun?\" 10\nwait 1\n{0}\nwait 1\nexpect-no \"Having fun?\"", taps));
-        EXPECT_EQ(Hub().preferences().GetBool("rateUsEnabled"), asksAgain);
+        EXPECT_EQ(Hub().prefs->GetBool("rateUsEnabled"), asksAgain);
     }
 }
 
@@ -230,7 +230,7 @@ TEST_F(Services, RemindersAreScheduledOnLeavingUnlessSwitchedOff) {
     Hub().gameSettings->notifications->comeBack.repeats = {{24, Term{"reminderGift"}}, {48, {}}};
     Hub().offerController->RestartFromStartingPack();
     Frame();
-    Hub().offerController->offerEnd = GameController::CurrentTime().AddMinutes(70);
+    Hub().offerController->offerEnd = Hub().clock.Now().AddMinutes(70);
     Hub().notifications->HandleApplicationPause();
     for (const char* line :
          {"set 3000 delayMs=86400000 title=\"Islekeep\" message=\"The creeps", "set 3001 delayMs=172800000",

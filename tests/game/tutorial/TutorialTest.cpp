@@ -148,8 +148,8 @@ TEST_F(TutorialFlowTest, OldKeysAreImported) {
     };
     Launch();
     EXPECT_EQ(Step(), BUY);
-    ISaveController& preferences = BaseGameController::preferences();
-    ISaveController& save = BaseGameController::saveGame();
+    ISaveController& preferences = *AppController::Instance()->preferences;
+    ISaveController& save = *AppController::Instance()->saveGame;
     for (const Case& each :
          {Case{false, 3, "UnlockedFreeGems", PLAYING6, true},
           Case{false, 3, "DidReceivePremiumCurrencyPopUp", PLAYING6, true},
@@ -389,7 +389,7 @@ TEST_F(TutorialFlowTest, HandStillLeadsThroughTheOpeningWhenACrashLosesAMove) {
         }
         Wait(0.6);
         if (!std::exchange(loseMove, !loseMove)) continue;
-        Hub().AppController()->Save();
+        Hub().app->Save();
         Frame();
         KillAndRelaunch();
     }
@@ -427,7 +427,7 @@ TEST_F(TutorialFlowTest, FirstLootboxLessonOutlivesACrashJustAfterTheFreeGems) {
     ASSERT_GT(Hub().premium->Balance().ToInt(), gems);
     ASSERT_FALSE(Tutorial().IsTutorial());
     Hub().Save();
-    Hub().AppController()->Save();
+    Hub().app->Save();
     Frame();
     KillAndRelaunch();
     FollowHandUntil(OPENINGLOOTBOX1);
@@ -444,8 +444,8 @@ TEST_F(TutorialFlowTest, TheFirstLootboxLessonsShopOpensBeforeTheStarterPackWhat
     Tutorial().EditState().currentTutorial = PLAYING5;
     Hub().Save();
     Hub().blockSavegame = true;
-    BaseGameController::saveGame().SetObject(OfferState::SAVE_OfferState, OfferState{});
-    Hub().AppController()->Save();
+    AppController::Instance()->saveGame->SetObject(OfferState::SAVE_OfferState, OfferState{});
+    Hub().app->Save();
     Frame();
     KillAndRelaunch();
     ASSERT_FALSE(Hub().offerController->IsStarterPackAvailable());
@@ -505,7 +505,7 @@ TEST_F(TutorialFlowTest, RarerCardLessonOutlivesAQuitOrAKillAtEachOfItsSteps) {
         const DropResult drop{kRare, {}};
         Hub().cardController->AddCards({&drop, 1});
         // As after a chest: the card is on the disk, and the lesson's step is not yet.
-        Hub().AppController()->Save();
+        Hub().app->Save();
         Frame();
         if (each.dropAt == PLAYING6) {
             ASSERT_NO_FATAL_FAILURE(FollowHandUntil(each.leaveAt)) << label;

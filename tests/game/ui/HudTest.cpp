@@ -18,6 +18,7 @@
 #include "game/economy/rewards/AchievementController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/app/AppController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/device/HapticController.h"
 #include "game/services/notifications/NotificationController.h"
@@ -175,7 +176,7 @@ TEST_F(HudTest, SwitchesAndLanguageApplyAtOnceAndPersist) {
 
     Relaunch();
     EXPECT_FALSE(Hub().hapticController->HapticEnabled());
-    EXPECT_FALSE(BaseGameController::audioController().AudioEnabled());
+    EXPECT_FALSE(AppController::Instance()->audioController->AudioEnabled());
     EXPECT_FALSE(Mixer().IsPlaylistPlaying());
     EXPECT_NE(Hub().notifications->NotificationsEnabled(), notifications);
     Play("expect \"Menú\"\ntap MenuButton\nwait 0.5\ntap Switches/Music");
@@ -483,7 +484,7 @@ children:
 TEST_F(HudTest, EverySoundPlays) {
     SkipTutorialAndOffer(simulation);
     using Sounds = AudioController;
-    Sounds& audio = BaseGameController::audioController();
+    Sounds& audio = *AppController::Instance()->audioController;
     std::set<std::string> heard;
     Mixer().onPlayed = [&](std::string_view name) { heard.emplace(name); };
     const auto play = [&](auto sound, auto... arguments) {

@@ -222,7 +222,7 @@ TEST_F(Events, TheEventOfferOutlastsARelaunchAndEndsWhenBought) {
 TEST_F(Events, BoughtBoostsAreUsedOnce) {
     EnterNamed();
     Put("Stash2", 1);
-    Purchaser::IAPEventStats& bought = GameController::purchaserIAP()->ConsumableEventStatsHandler();
+    Purchaser::IAPEventStats& bought = AppController::Instance()->purchaser->ConsumableEventStatsHandler();
     bought.spawnLevels = 2;
     bought.spawnSpeed = 1;
     Wait(3);
@@ -292,7 +292,7 @@ TEST_F(Events, AKillAroundTheClaimNeitherLosesNorRepeatsTheReward) {
     EXPECT_EQ(Player().LootboxQueueCount(), 3);
     EXPECT_EQ(Tournament().CurrentTournamentState(), NotStarted);
     EXPECT_EQ(Hub().stageActive->StageName(), "Stage_1");
-    EXPECT_FALSE(GameController::saveGame().HasKey("EventStage_1"));
+    EXPECT_FALSE(AppController::Instance()->saveGame->HasKey("EventStage_1"));
 }
 
 TEST_F(Events, TheLeaderboardReplaysAClimbOnce) {
@@ -312,7 +312,7 @@ TEST_F(Events, TheRewardIsPaidOnceAndTheFinishedStageForgotten) {
     Hub().Save();
     Player().ClearEventStage();
     Relaunch(365 * kDay);
-    ASSERT_TRUE(GameController::saveGame().HasKey("EventStage_1"));
+    ASSERT_TRUE(AppController::Instance()->saveGame->HasKey("EventStage_1"));
     while (!WaitUntil([] { return playtest::Sight::Find("\"Event over!\""); }, 1)) {
         ASSERT_LT(simulation.PlayedSeconds(), 60);
         Play("back");
@@ -320,11 +320,11 @@ TEST_F(Events, TheRewardIsPaidOnceAndTheFinishedStageForgotten) {
     Play("wait 0.5\ntap Window/Claim\nback");
     EXPECT_EQ(Player().LootboxQueueCount(), 3);
     EXPECT_EQ(Player().TournamentsPlayed(), 1u);
-    EXPECT_FALSE(GameController::saveGame().HasKey("EventStage_1"));
+    EXPECT_FALSE(AppController::Instance()->saveGame->HasKey("EventStage_1"));
     EXPECT_EQ(Tournament().CurrentTournamentState(), NotStarted);
 
     // The next one is ranked when it starts, not by the last one's scores.
-    simulation.Skip((Tournament().TimeStart() - GameController::CurrentTime()).TotalSeconds());
+    simulation.Skip((Tournament().TimeStart() - Hub().clock.Now()).TotalSeconds());
     Tournament().HandleUpdate();
     EXPECT_EQ(Tournament().CurrentTournamentState(), Active);
     EXPECT_EQ(Tournament().PlayerRank(), 25);
@@ -360,7 +360,7 @@ TEST_F(Events, RunsAfterTheEndNeverCount) {
     for (const Contestant& rival : Tournament().Contestants())
         for (const Contestant::Session& run : rival.sessions) {
             EXPECT_GT(run.EndTime(), end);
-            endedSinceTheEnd |= run.EndTime() <= GameController::CurrentTime();
+            endedSinceTheEnd |= run.EndTime() <= Hub().clock.Now();
         }
     EXPECT_TRUE(endedSinceTheEnd);
 }
@@ -382,16 +382,17 @@ TEST_F(Events, ClaimingOnTheEventStageLeavesItForGood) {
     Play("expect \"Event over!\" 3\nwait 0.5\ntap Window/Claim\nexpect EventIsland 4");
     Relaunch();
     EXPECT_EQ(Hub().stageActive->StageName(), "Stage_1");
-    EXPECT_FALSE(GameController::saveGame().HasKey("EventStage_1"));
+    EXPECT_FALSE(AppController::Instance()->saveGame->HasKey("EventStage_1"));
 }
 
 TEST_F(Events, AProfileThatNamesNoIslandStillPlaysTheEvent) {
     EnterNamed();
     Hub().Save();
     Hub().blockSavegame = true;
-    auto player = *GameController::saveGame().GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID);
+    auto player =
+        *AppController::Instance()->saveGame->GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID);
     player.currentStage = "Stage_99";
-    GameController::saveGame().SetObject(PlayerController::SAVE_PlayerID, player);
+    AppController::Instance()->saveGame->SetObject(PlayerController::SAVE_PlayerID, player);
     AppController::Instance()->Save();
     Frame();
     KillAndRelaunch();
@@ -455,7 +456,7 @@ TEST_F(EventWeek, FromTheUnlockThroughTheEventToTheRewardAndTheNextOne) {
     EXPECT_EQ(Player().Username(), name);
     EXPECT_EQ(Tournament().CurrentTournamentState(), TournamentController::ActivityState::NotStarted);
 
-    simulation.Skip((Tournament().TimeStart() - GameController::CurrentTime()).TotalSeconds() + 1);
+    simulation.Skip((Tournament().TimeStart() - Hub().clock.Now()).TotalSeconds() + 1);
     // The prize's chests are opened on the way.
     Settle();
     Play(

@@ -3,6 +3,7 @@
 #include "game/base/BaseGameController.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/hub/app/AppController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/map/WorldCamera.h"
@@ -27,8 +28,8 @@ protected:
     static Vec2 View() { return Map().worldCamera->position(); }
 
     static void FinishFirstIsland() {
-        BaseGameController::saveGame().SetObject("Island_1", IslandState{true, true, true, true});
-        BaseGameController::saveGame().SetObject("Island_2", IslandState{.isAvailable = true});
+        AppController::Instance()->saveGame->SetObject("Island_1", IslandState{true, true, true, true});
+        AppController::Instance()->saveGame->SetObject("Island_2", IslandState{.isAvailable = true});
     }
 
     void OpenMap() { Play("expect MapButton 1\ntap MapButton\nexpect Island_1 3\nwait 1"); }
@@ -93,7 +94,7 @@ TEST_F(WorldMap, TheNextIslandUnlocksOnceAndTheTowersTravel) {
 
 TEST_F(WorldMap, AnOpenIslandLoadedAfterAnUnlockingOneFreesTheInput) {
     FinishFirstIsland();
-    BaseGameController::saveGame().SetObject("Island_3", IslandState{.isAvailable = true, .isUnlocked = true});
+    AppController::Instance()->saveGame->SetObject("Island_3", IslandState{.isAvailable = true, .isUnlocked = true});
     OpenMap();
     EXPECT_TRUE(Map().IsUnlocking());
     EXPECT_FALSE(Map().IsLocked());
@@ -136,7 +137,7 @@ TEST_F(WorldMap, ABubbleLeavesTheNeighboursClearAndABattleButtonLeadsBack) {
 
 TEST_F(WorldMap, AnEventThatEndsThisVeryMomentShowsAsEnded) {
     OpenMap();
-    Map().worldUIController->islandLocked->SetEventData(BaseGameController::CurrentTime());
+    Map().worldUIController->islandLocked->SetEventData(Map().clock.Now());
     Map().worldUIController->islandLocked->Open(Map().worldController->eventIsland->GetObject());
     Play("expect \"This event has ended\" 2");
 }
@@ -156,8 +157,8 @@ TEST_F(WorldMap, TheLessonSurvivesAKillAndTheBackKey) {
 TEST_F(WorldMap, AnEventThatLiesAheadCountsDownAndThenOpens) {
     Hub().playerController->CompleteTournament();
     Hub().tournament->StartNewTournament();
-    Hub().tournament->State().timeStart = BaseGameController::CurrentTime().AddDays(3);
-    Hub().tournament->State().timeEnd = BaseGameController::CurrentTime().AddDays(4);
+    Hub().tournament->State().timeStart = Hub().clock.Now().AddDays(3);
+    Hub().tournament->State().timeEnd = Hub().clock.Now().AddDays(4);
     OpenMap();
     Play("wait 4\nexpect Countdown/Soon\nexpect-no Play");
     simulation.Skip(TimeSpan::FromHours(25).TotalSeconds());
@@ -169,7 +170,7 @@ TEST_F(WorldMap, AnEventThatLiesAheadCountsDownAndThenOpens) {
 
 TEST_F(WorldMap, AfterTheLessonANewIslandOpensItsOwnBubble) {
     FinishFirstIsland();
-    BaseGameController::saveGame().SetInt(WorldMapController::SAVE_WorldTutorial, 3);
+    AppController::Instance()->saveGame->SetInt(WorldMapController::SAVE_WorldTutorial, 3);
     OpenMap();
     Play("expect \"Island 2\" 3\nwait 0.6\nexpect-no Bubble/StageInfo/Facts/Money\ntap Play");
     AwaitBattle("Stage_2");
@@ -181,8 +182,8 @@ TEST_F(WorldMap, AFirstEventStartsWhenItIsFirstSelectedAndEndsUnderItsBubble) {
     simulation.Skip(length.TotalSeconds() / 2);
     OpenMap();
     Play("expect \"Event 1\" 4\nwait 1\nexpect Play");
-    const auto saved = BaseGameController::saveGame().GetObject<TournamentState>("tournaments");
-    EXPECT_NEAR((saved->timeEnd - BaseGameController::CurrentTime()).TotalSeconds(), length.TotalSeconds(), 3);
+    const auto saved = AppController::Instance()->saveGame->GetObject<TournamentState>("tournaments");
+    EXPECT_NEAR((saved->timeEnd - Map().clock.Now()).TotalSeconds(), length.TotalSeconds(), 3);
 
     simulation.Skip(length.TotalSeconds());
     Play("expect \"This event has ended\" 2\nwait 0.5\nexpect-no Play");

@@ -63,22 +63,23 @@ void FirstStageScript::LoadState(std::string_view stageName) {
     state = std::make_shared<StageState>();
     state->money = currentBalance->startMoneyPlayer;
     // The earliest version of the game kept its progress in plain preferences.
-    if (!preferences().HasKey("PlayerLevel")) return;
+    if (!controllers->prefs->HasKey("PlayerLevel")) return;
     state->money = GetMoney();
     state->money.MakeSafe();
-    state->invasion = preferences().GetInt("LevelInvasion");
-    state->wave = preferences().GetInt("LevelWave");
-    state->waveTotal = preferences().GetInt("LevelWaveCurrent");
+    state->invasion = controllers->prefs->GetInt("LevelInvasion");
+    state->wave = controllers->prefs->GetInt("LevelWave");
+    state->waveTotal = controllers->prefs->GetInt("LevelWaveCurrent");
     state->ClampCounters();
 }
 
 BigValue FirstStageScript::GetMoney() const {
     const BigValue start = gameSettings().Balance().startMoneyPlayer;
-    std::string mantissa = preferences().GetString("PlayerCashValue");
+    std::string mantissa = controllers->prefs->GetString("PlayerCashValue");
     // It was written in the device's number format.
     std::replace(mantissa.begin(), mantissa.end(), ',', '.');
-    return BigValue::FromRaw(ParseDouble(mantissa).value_or(start.CoreValue()),
-                             ParseLong(preferences().GetString("PlayerCashExponent")).value_or(start.CoreExponent()));
+    return BigValue::FromRaw(
+        ParseDouble(mantissa).value_or(start.CoreValue()),
+        ParseLong(controllers->prefs->GetString("PlayerCashExponent")).value_or(start.CoreExponent()));
 }
 
 void FirstStageScript::WorstFunctionNameEver() {
@@ -148,7 +149,7 @@ void FirstStageScript::HandleWaveRewards() {
         UnlockEvents();
     if (controllers->achievements->CountWavesCleared() < wave) {
         Analytics::LogWaveHealth(wave + 1, GetEnemyHealth());
-        RemoteSettings()->ForceUpdate({this, &StageScript::UpdateDynamicHealth});
+        controllers->remote->ForceUpdate({this, &StageScript::UpdateDynamicHealth});
     }
     StageScript::HandleWaveRewards();
 }

@@ -38,7 +38,7 @@ public:
     void Check() const;
     HUB_PARTS(achievements, ads, cardController, checkForGDPR, didShowMergeInfo, didShowTowerPickupInfo, economy,
               infoBox, inGameMenu, levelManager, playerController, run, timeLeftBeforePushingMergeInfo, towers,
-              tutorialController);
+              tutorialController, remote, prefs);
 
     static void Describe(auto& d) {
         StageScript::Describe(d);

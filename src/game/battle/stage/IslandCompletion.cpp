@@ -1,6 +1,5 @@
 #include "game/battle/stage/IslandCompletion.h"
 
-#include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/hub/app/AppController.h"
 #include "game/world/IslandState.h"
@@ -16,7 +15,7 @@ bool IslandCompletion::Complete(const IslandSetup& island) {
         opened.isAvailable = true;
         secureSave.SetObject(next->islandID, opened);
     }
-    BaseGameController::AppController()->Save();
+    app->Save();
     return opensNext;
 }
 

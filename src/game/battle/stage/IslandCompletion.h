@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/AppServices.h"
 
 namespace game {
 
@@ -11,8 +12,9 @@ struct IslandSetup;
 // completed and opens the island after it.
 class IslandCompletion {
 public:
-    // `next` is null on the last island.
-    IslandCompletion(ISaveController& secureSave, const IslandSetup* next) : secureSave(secureSave), next(next) {}
+    // `next` is null on the last island. The app writes the save once the islands are marked.
+    IslandCompletion(ISaveController& secureSave, const IslandSetup* next, AppService app)
+        : secureSave(secureSave), next(next), app(app) {}
 
     // True when this opened the next island.
     bool Complete(const IslandSetup& island);
@@ -23,6 +25,7 @@ public:
 private:
     ISaveController& secureSave;
     const IslandSetup* next;
+    AppService app;
 };
 
 }  // namespace game

@@ -248,7 +248,7 @@ const IslandSetup& StageScript::Island() const {
 }
 
 IslandCompletion StageScript::Islands() const {
-    return {saveGame(), controllers->worldSetup->GetNextIslandByStage(StageName())};
+    return {saveGame(), controllers->worldSetup->GetNextIslandByStage(StageName()), controllers->app};
 }
 
 bool StageScript::CompleteGoal() {

@@ -71,7 +71,7 @@ void StageScript::LoadState(std::string_view stageName) {
     if (state) return;
     CreateNewState();
     SaveState(stageName);
-    BaseGameController::AppController()->Save();
+    controllers->app->Save();
 }
 
 void StageScript::CreateNewState() {
@@ -175,7 +175,7 @@ BigValue StageScript::EstimateHealth() const {
 }
 
 void StageScript::UpdateDynamicHealth() {
-    const Ref<RemoteController> remote = RemoteSettings();
+    const RemoteService& remote = controllers->remote;
     if (!remote) return;
     remote->HandleDynamicHealth(*dynamicHealth);
     Analytics::LogDHCohort(remote->DH_Cohort());

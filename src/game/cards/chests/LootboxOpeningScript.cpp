@@ -230,7 +230,7 @@ void LootboxOpeningScript::Close() {
     if (!AllowedToClose() || IsClosing()) return;
     phase = Phase::Claimed;
     animator->ResetTrigger("Show");
-    if (chestToOpen && chestToOpen->boxType == LootBoxType::Level_up) adController().DelayedInterstitial();
+    if (chestToOpen && chestToOpen->boxType == LootBoxType::Level_up) controllers->adService->DelayedInterstitial();
     InfoPopup::Close();
     audioController()->SetMusicPaused(false);
 }

@@ -65,7 +65,8 @@ public:
     void TestTheBox();
 
     void Check() const;
-    HUB_PARTS(ads, cardController, economy, hapticController, infoBox, mediumCurrency, playerController, premium, run);
+    HUB_PARTS(ads, adService, cardController, economy, hapticController, infoBox, mediumCurrency, playerController,
+              premium, run);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -19,13 +19,12 @@ bool IslandMoney::CanAfford(const BigValue& amount) const {
 void IslandMoney::Earn(const BigValue& amount) {
     if (hub.stageActive->UsesMoney()) {
         Credit(amount);
-    } else if (const auto home =
-                   StageScript::LoadStageState(BaseGameController::saveGame(), hub.playerController->CurrentStage())) {
+    } else if (const auto home = StageScript::LoadStageState(*hub.save, hub.playerController->CurrentStage())) {
         home->EarnMoney(amount);
-        BaseGameController::saveGame().SetObject(hub.playerController->CurrentStage(), *home);
+        hub.save->SetObject(hub.playerController->CurrentStage(), *home);
     }
     hub.globalMoneyController->AddStageMoney(amount);
-    BaseGameController::audioController().PlayMoneyEarnedSound();
+    hub.audio->PlayMoneyEarnedSound();
 }
 
 bool IslandMoney::Spend(const BigValue& amount) {

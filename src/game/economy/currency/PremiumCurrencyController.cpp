@@ -83,8 +83,8 @@ void PremiumCurrencyController::HandleUpdate() {
 
 // Older versions kept these in the preferences. For a new player this starts the gift chest's timer.
 void PremiumCurrencyController::ConvertToSecure() {
-    const ISaveController& old = preferences();
-    const DateTime now = BaseGameController::CurrentTime();
+    const ISaveController& old = *controllers->prefs;
+    const DateTime now = controllers->clock.Now();
     state->SetBalance(
         BigValue::FromRaw(NumberOrZero(old.GetString(kOldValueKey)), WholeOrZero(old.GetString(kOldExponentKey))));
     if (old.HasKey(kOldDailyRewardKey)) state->lastDailyReward = old.ReadTimestamp(kOldDailyRewardKey, now);
@@ -93,7 +93,7 @@ void PremiumCurrencyController::ConvertToSecure() {
 
 void PremiumCurrencyController::LoadLevelsData() {
     levels = saveGame().GetObject<PremiumShopLevels>(kOldLevelsKey);
-    if (!levels) levels = preferences().GetObject<PremiumShopLevels>(kOldLevelsKey);
+    if (!levels) levels = controllers->prefs->GetObject<PremiumShopLevels>(kOldLevelsKey);
     if (!ShouldReimburse()) levels.reset();
 }
 
@@ -177,7 +177,7 @@ bool PremiumCurrencyController::SpendPremiumCurrency(const BigValue& amount, Res
 // The daily deal.
 
 void PremiumCurrencyController::UpdateDailyDeal() {
-    const DateTime now = BaseGameController::CurrentTime();
+    const DateTime now = controllers->clock.Now();
     // A deal that starts in the future was drawn under a clock that has since gone back.
     if (state->dailyDealStartTimestamp > now) state->dailyDealStartTimestamp = now;
     if (now >= GetDailyDealEndTime()) GenerateNewDailyDeal();
@@ -193,7 +193,7 @@ void PremiumCurrencyController::GenerateNewDailyDeal() {
 
     state.value().dailyDealInfo = std::move(deal);
     state->seenNewDailyDeal = false;
-    state->dailyDealStartTimestamp = BaseGameController::CurrentTime();
+    state->dailyDealStartTimestamp = controllers->clock.Now();
     ++state->dailyDealRefreshCounter;
     SetDirty();
     UpdateDailyDealUI(true);
@@ -212,12 +212,12 @@ DateTime PremiumCurrencyController::GetDailyDealEndTime() const {
 }
 
 std::string PremiumCurrencyController::GetDailyDealCountdownTime() const {
-    const TimeSpan left = GetDailyDealEndTime() - BaseGameController::CurrentTime();
+    const TimeSpan left = GetDailyDealEndTime() - controllers->clock.Now();
     return TimeFormatter::FloatToCountdown(static_cast<float>(left.TotalSeconds()));
 }
 
 std::string PremiumCurrencyController::GetDailyDealCountdownTimeCompact() const {
-    return TimeFormatter::Format(GetDailyDealEndTime() - BaseGameController::CurrentTime());
+    return TimeFormatter::Format(GetDailyDealEndTime() - controllers->clock.Now());
 }
 
 const DailyDealInfo& PremiumCurrencyController::GetDailyDeal(int index) const {
@@ -267,7 +267,7 @@ void PremiumCurrencyController::UpdateDailyDealUI(bool newDailyDeal) {
 void PremiumCurrencyController::CalculateNextGiftTime() {
     // A chest taken in the future was taken under a clock that has since gone back; the wait starts now instead,
     // so that it is never longer than its length.
-    if (const DateTime now = BaseGameController::CurrentTime(); state.value().lastGiftLootboxReceived > now) {
+    if (const DateTime now = controllers->clock.Now(); state.value().lastGiftLootboxReceived > now) {
         state->lastGiftLootboxReceived = now;
         SetDirty();
     }
@@ -281,11 +281,11 @@ void PremiumCurrencyController::CalculateNextGiftTime() {
 }
 
 bool PremiumCurrencyController::CanReceiveGiftLootbox() const {
-    return state && BaseGameController::CurrentTime() > nextGiftLootbox;
+    return state && controllers->clock.Now() > nextGiftLootbox;
 }
 
 bool PremiumCurrencyController::CanRVforGiftLootbox() const {
-    return state && state->canRVGift && !adController().IsWaitingForAd();
+    return state && state->canRVGift && !controllers->adService->IsWaitingForAd();
 }
 
 GiftLootboxState PremiumCurrencyController::GetGiftLootboxState() const {
@@ -295,13 +295,13 @@ GiftLootboxState PremiumCurrencyController::GetGiftLootboxState() const {
 
 std::string PremiumCurrencyController::GetGiftCountdownTime() const {
     return TimeFormatter::FloatToCountdown(
-        static_cast<float>((nextGiftLootbox - BaseGameController::CurrentTime()).TotalSeconds()));
+        static_cast<float>((nextGiftLootbox - controllers->clock.Now()).TotalSeconds()));
 }
 
 bool PremiumCurrencyController::ReceiveGiftLootbox() {
     if (!CanReceiveGiftLootbox()) return false;
     controllers->playerController->AddLootboxTimed(LootBoxType::Gift);
-    state->lastGiftLootboxReceived = BaseGameController::CurrentTime();
+    state->lastGiftLootboxReceived = controllers->clock.Now();
     state->canRVGift = true;
     SetDirty();
     CalculateNextGiftTime();

@@ -61,7 +61,7 @@ public:
     bool ReceiveGiftLootbox();
     void ReceiveRVLootbox();
 
-    HUB_PARTS(cardController, economy, infoBox, mediumCurrency, playerController, stageActive);
+    HUB_PARTS(cardController, economy, infoBox, mediumCurrency, playerController, stageActive, clock, adService, prefs);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

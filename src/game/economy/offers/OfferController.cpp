@@ -24,14 +24,14 @@ using enum PackOfferAvailability;
 
 namespace {
 
-bool OwnsStarterPack() {
-    return BaseGameController::purchaserIAP()->boughtStarterPack;
+bool OwnsStarterPack(const PurchaseService& purchases) {
+    return purchases->boughtStarterPack;
 }
 
 }  // namespace
 
 void OfferController::LoadState() {
-    BaseGameController::purchaserIAP()->ConnectStore(*gameSettings().iapSettings);
+    controllers->purchases->ConnectStore(*gameSettings().iapSettings);
     state = saveGame().GetObject<OfferState>(OfferState::SAVE_OfferState);
     const bool isNew = !state;
     if (isNew) state.emplace().save_dirtyState = true;
@@ -54,7 +54,8 @@ const IAPOfferPackData* OfferController::CurrentOfferData() const {
 }
 
 bool OfferController::IsStarterPackAvailable() const {
-    return state && CurrentOffer() == None && Tutorial().CanOfferStarterPack() && !OwnsStarterPack();
+    return state && CurrentOffer() == None && Tutorial().CanOfferStarterPack() &&
+           !OwnsStarterPack(controllers->purchases);
 }
 
 bool OfferController::ShouldEventOfferDeactivate() const {
@@ -69,7 +70,7 @@ PackOfferAvailability OfferController::GetOfferState(IAP_OfferID offer) {
     if (active != None && active == state->lastBoughtOffer) return Purchased;
 
     if (offerEnd == DateTime::Min()) CalculateOfferEnd();
-    const bool hasEnded = BaseGameController::CurrentTime() > offerEnd;
+    const bool hasEnded = controllers->clock.Now() > offerEnd;
     if (offer == Event_AutoSpawn) {
         TournamentController& tournament = *controllers->tournament;
         if (!tournament.IsTournamentActive()) return TimedOut;
@@ -81,7 +82,7 @@ PackOfferAvailability OfferController::GetOfferState(IAP_OfferID offer) {
 }
 
 std::string OfferController::GetRemainingOfferTimer() const {
-    return remainingText.Of(static_cast<float>((offerEnd - BaseGameController::CurrentTime()).TotalSeconds()));
+    return remainingText.Of(static_cast<float>((offerEnd - controllers->clock.Now()).TotalSeconds()));
 }
 
 void OfferController::HandleUpdate() {
@@ -109,12 +110,12 @@ void OfferController::HandleStarterPackStart() {
 
 // The check reads what the frame step found, so it has to wait for one.
 bool OfferController::IsShopReady() const {
-    return hasStepped && BaseGameController::purchaserIAP()->IsStoreReady();
+    return hasStepped && controllers->purchases->IsStoreReady();
 }
 
 Task OfferController::UpdateStartingOffer() {
     while (!IsShopReady()) co_await NextFrame{};
-    if (OwnsStarterPack()) BoughtOffer(true);
+    if (OwnsStarterPack(controllers->purchases)) BoughtOffer(true);
     CheckOfferState();
 }
 
@@ -125,7 +126,7 @@ void OfferController::CheckOfferState() {
 Task OfferController::CheckOfferStateWhenReady() {
     while (!IsShopReady()) co_await NextFrame{};
 
-    const bool isPastStarterPack = OwnsStarterPack() || currentAvailability == TimedOut ||
+    const bool isPastStarterPack = OwnsStarterPack(controllers->purchases) || currentAvailability == TimedOut ||
                                    state->currentOffer != None || state->eventOffer == Event_AutoSpawn;
     if (state->startedOffer) CalculateOfferEnd();
 
@@ -183,7 +184,7 @@ void OfferController::SetOfferTrigger(int stage) {
 
 void OfferController::StartOffer() {
     if (!CurrentOfferData()) return;
-    state->offerStarted = BaseGameController::CurrentTime();
+    state->offerStarted = controllers->clock.Now();
     isOfferActive = true;
     ContinueOffer();
 }
@@ -219,7 +220,7 @@ void OfferController::BoughtOffer(bool boughtStarterPack) {
 void OfferController::TimeOutNow() {
     offerEnd = state.value().offerStarted;
     if (const IAPOfferPackData* data = CurrentOfferData())
-        state->offerStarted = BaseGameController::CurrentTime().AddHours(-data->hours);
+        state->offerStarted = controllers->clock.Now().AddHours(-data->hours);
     state->save_dirtyState = true;
 }
 

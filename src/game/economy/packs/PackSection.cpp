@@ -11,7 +11,7 @@ void PackSection::Initialize(IHandleIAP_Pack& owner) {
 }
 
 void PackSection::Buy(const Ref<IAP_Pack>& pack) {
-    if (!shopController->IsClosing()) BaseGameController::purchaserIAP()->Buy(*pack);
+    if (!shopController->IsClosing()) controllers->purchases->Buy(*pack);
 }
 
 }  // namespace game

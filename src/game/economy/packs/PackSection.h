@@ -20,6 +20,8 @@ protected:
 private:
     using GameBehaviour::Initialize;
 
+    HUB_PARTS(purchases);
+
     Ref<IHandleIAP_Pack> shopController;
 };
 

@@ -34,7 +34,7 @@ void VisualizeBagReward(const InfoScript& screens, LazyScreens bagScreen) {
 }  // namespace
 
 bool Advertising::CanOfferVideo() const {
-    return BaseGameController::HasInternet() && BaseGameController::adController().IsIncentivizedAvailable();
+    return hub.network.HasInternet() && hub.adService->IsIncentivizedAvailable();
 }
 
 void Advertising::HandleAdRewardType(AdPlacement placement, Action<> reward, Action<> failed) {
@@ -50,7 +50,7 @@ bool Advertising::WatchRV(AdPlacement placement, Action<> reward, Action<> faile
         IncentivizedReward(watched, reward, failed, placement);
     };
     const auto onFailure = [this, placement](bool /*duringFetch*/) { IncentivizedFailed(placement); };
-    return BaseGameController::adController().ShowIncentivized(placement, {this, onResult}, {this, onFailure});
+    return hub.adService->ShowIncentivized(placement, {this, onResult}, {this, onFailure});
 }
 
 void Advertising::IncentivizedReward(bool success, const Action<>& reward, const Action<>& failed,
@@ -59,7 +59,7 @@ void Advertising::IncentivizedReward(bool success, const Action<>& reward, const
 
     if (placement != AdPlacement::kickstart) hub.adRewards->OnReward(placement);
     reward();
-    BaseGameController::adController().AddRVDelay();
+    hub.adService->AddRVDelay();
     HideWaitForAdScreen(false);
     succeededToGetAd = true;
 }
@@ -71,7 +71,7 @@ void Advertising::IncentivizedFailed(AdPlacement placement) {
 
 // Asks again for a video that could not be fetched, as soon as there is one.
 void Advertising::UpdateWaitForAd() {
-    const IAdController& ads = BaseGameController::adController();
+    const IAdController& ads = *hub.adService;
     if (!ads.IsWaitingForAd() || ads.FailedWaitingForAd() || succeededToGetAd || !ads.IsIncentivizedAvailable()) return;
     if (Action<> reward = RewardFor(adWaitingFor)) WatchRV(adWaitingFor, std::move(reward));
 }
@@ -97,14 +97,14 @@ void Advertising::Update(float seconds) {
 }
 
 bool Advertising::IsWaitingForAd() const {
-    return IsWaitingForRequestedAd() || BaseGameController::adController().IsWaitingForAd();
+    return IsWaitingForRequestedAd() || hub.adService->IsWaitingForAd();
 }
 
 void Advertising::HideWaitForAdScreen(bool unpause) {
     adWaitingFor = AdPlacement::INVALID;
     if (unpause) hub.UnpauseGame();
     // A failure stays up for long enough to be read, and then hides itself.
-    if (!BaseGameController::adController().FailedWaitingForAd()) BaseGameController::adController().StopWaitingForAd();
+    if (!hub.adService->FailedWaitingForAd()) hub.adService->StopWaitingForAd();
 }
 
 void Advertising::FinishWatchingAd() {
@@ -113,7 +113,7 @@ void Advertising::FinishWatchingAd() {
 
 bool Advertising::ShowInterstitial(AdPlacement placement) {
     lastFSShown = placement;
-    return BaseGameController::adController().ShowInterstitial(placement);
+    return hub.adService->ShowInterstitial(placement);
 }
 
 bool Advertising::ShouldInterstitial() {
@@ -123,13 +123,13 @@ bool Advertising::ShouldInterstitial() {
 }
 
 void Advertising::DidInterstitial() {
-    BaseGameController::adController().onInterstitialShown.Invoke();
+    hub.adService->onInterstitialShown.Invoke();
 }
 
 void Advertising::OnAdReturn() {
     HideWaitForAdScreen(true);
     Analytics::LogFS(lastFSShown);
-    BaseGameController::adController().AddFSDelay();
+    hub.adService->AddFSDelay();
     DidInterstitial();
 }
 

@@ -31,8 +31,8 @@ const BoosterSettings& Lengths(const BaseGameController& hub) {
     return *Settings(hub).boostTimersUsed;
 }
 
-float LoadSeconds(std::string_view key) {
-    const float seconds = BaseGameController::preferences().GetFloat(key);
+float LoadSeconds(const GameStore& preferences, std::string_view key) {
+    const float seconds = preferences->GetFloat(key);
     return std::isfinite(seconds) ? seconds : 0;
 }
 
@@ -40,19 +40,17 @@ float LoadSeconds(std::string_view key) {
 
 void Boosts::LoadBonusTimers() {
     const int cap = Settings(hub).countMaximumExtensionBonus;
-    timerBonusMoney = LoadSeconds(SAVE_MoneyBoostTime);
-    timerBonusTowerSpeed = LoadSeconds(SAVE_TowerSpeedBoostTime);
-    timerBonusEnemyHealth = LoadSeconds(SAVE_EnemyBoostTime);
-    countExtensionBonusMoney = std::clamp(BaseGameController::preferences().GetInt(SAVE_MoneyBoostCounter), 0, cap);
-    countExtensionBonusTowerSpeed =
-        std::clamp(BaseGameController::preferences().GetInt(SAVE_TowerSpeedBoostCounter), 0, cap);
+    timerBonusMoney = LoadSeconds(hub.prefs, SAVE_MoneyBoostTime);
+    timerBonusTowerSpeed = LoadSeconds(hub.prefs, SAVE_TowerSpeedBoostTime);
+    timerBonusEnemyHealth = LoadSeconds(hub.prefs, SAVE_EnemyBoostTime);
+    countExtensionBonusMoney = std::clamp(hub.prefs->GetInt(SAVE_MoneyBoostCounter), 0, cap);
+    countExtensionBonusTowerSpeed = std::clamp(hub.prefs->GetInt(SAVE_TowerSpeedBoostCounter), 0, cap);
 }
 
 void Boosts::RecalculateBonusTimers() {
     BonusUIController& ui = hub.uiController->bonusUI();
     // A clock that went back gives no time back.
-    const float elapsed =
-        std::max(static_cast<float>((BaseGameController::CurrentTime() - host.LastSeenOnline()).TotalSeconds()), 0.0f);
+    const float elapsed = std::max(static_cast<float>((hub.clock.Now() - host.LastSeenOnline()).TotalSeconds()), 0.0f);
 
     if (!IsBonusMoneyActive()) {
         countExtensionBonusMoney = 0;
@@ -60,7 +58,7 @@ void Boosts::RecalculateBonusTimers() {
         timerBonusMoney = std::max(timerBonusMoney - elapsed, 0.0f);
         if (!IsBonusMoneyActive()) {
             ResetMoneyBonusButton(true);
-            BaseGameController::preferences().SetInt(SAVE_MoneyBoostCounter, 0);
+            hub.prefs->SetInt(SAVE_MoneyBoostCounter, 0);
         }
         ui.RecalculateMoneyBonus(countExtensionBonusMoney);
         if (IsBonusMoneyMaxed()) shownExtendBonusMoney = false;
@@ -73,7 +71,7 @@ void Boosts::RecalculateBonusTimers() {
         timerBonusEnemyHealth -= elapsed;
         if (!IsBonusTowerSpeedActive()) {
             ResetTowerSpeedBonusButton(true);
-            BaseGameController::preferences().SetInt(SAVE_TowerSpeedBoostCounter, 0);
+            hub.prefs->SetInt(SAVE_TowerSpeedBoostCounter, 0);
         }
         ui.RecalculateTowerBonus();
         ui.UpdateTowerSpeedBonusCombo(countExtensionBonusTowerSpeed);
@@ -287,7 +285,7 @@ void Boosts::RewardTowerSpeedBonus() {
     onTowerSpeedBoostPaid.Invoke();
     videos.HideWaitForAdScreen(true);
     videos.FinishWatchingAd();
-    BaseGameController::preferences().SetInt(SAVE_OpenedTowerSpeedBonus, 1);
+    hub.prefs->SetInt(SAVE_OpenedTowerSpeedBonus, 1);
     Analytics::LogRV(Used, AdPlacement::towerspeed, 0);
     CalculateToweSpeedBonus();
 }
@@ -307,7 +305,7 @@ void Boosts::RewardTowerSpeedBonusByUseDiamond() {
         CalculateToweSpeedBonusExtension();
         hub.adRewards->OnReward(AdPlacement::TowerSpeedExtend);
     } else {
-        BaseGameController::preferences().SetInt(SAVE_OpenedTowerSpeedBonus, 1);
+        hub.prefs->SetInt(SAVE_OpenedTowerSpeedBonus, 1);
         CalculateToweSpeedBonus();
         hub.adRewards->OnReward(AdPlacement::towerspeed);
     }
@@ -317,7 +315,7 @@ void Boosts::GrantFTUETowerSpeedBonus(TowerBonusOverview& page) {
     if (hub.tutorialController->HasUsedTowerSpeedBonus()) return;
     videos.HideWaitForAdScreen(true);
     videos.FinishWatchingAd();
-    BaseGameController::preferences().SetInt(SAVE_OpenedTowerSpeedBonus, 1);
+    hub.prefs->SetInt(SAVE_OpenedTowerSpeedBonus, 1);
     countExtensionBonusTowerSpeed = 1;
     timerBonusEnemyHealth = Lengths(hub).tutorialTowerSpeedTime;
     StartTowerSpeedBoost(timerBonusEnemyHealth);

@@ -26,7 +26,7 @@ void IAdController::OnSceneExit() {
 }
 
 void IAdController::AudioFinished() {
-    BaseGameController::audioController().SetMusicPaused(false);
+    controllers->audio->SetMusicPaused(false);
 }
 
 void IAdController::DelayedInterstitial() {

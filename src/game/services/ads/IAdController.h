@@ -43,7 +43,7 @@ public:
     void AddFSDelay();
     void AddRVDelay();
 
-    HUB_PARTS(ads);
+    HUB_PARTS(ads, audio);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

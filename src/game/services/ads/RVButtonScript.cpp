@@ -1,6 +1,5 @@
 #include "game/services/ads/RVButtonScript.h"
 
-#include "game/base/BaseGameController.h"
 #include "game/hub/app/AppController.h"
 #include "game/services/ads/IAdController.h"
 
@@ -11,7 +10,7 @@ REGISTER(RVButtonScript);
 void RVButtonScript::OnUpdate() {
     // Only in a battle, whose hub has set the ad controller up.
     if (!button || !AppController::HasInstance()) return;
-    IAdController& ads = BaseGameController::adController();
+    IAdController& ads = *AppController::Instance()->adController;
     if (ads.HasHub()) button->SetInteractable(ads.IsIncentivizedAvailable());
 }
 

@@ -41,7 +41,7 @@ void TowerUpgradeUIScript::OpenPage() {
 void TowerUpgradeUIScript::HandleUpdate() {
     if (!disabledButtons) {
         towerUpgradeButton->SetActive(controllers->ads->CanOfferVideo());
-        towerUpgradeOfflineButton->SetActive(!BaseGameController::HasInternet());
+        towerUpgradeOfflineButton->SetActive(!controllers->network.HasInternet());
     }
     if (timerAutoDecline < Time::UnscaledNow() && !IsClosing()) Close();
 }

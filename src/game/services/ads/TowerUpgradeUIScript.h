@@ -20,7 +20,7 @@ public:
     void OpenPage() override;
     void HandleUpdate() override;
 
-    HUB_PARTS(ads);
+    HUB_PARTS(ads, network);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -47,13 +47,27 @@ std::string_view WaveSuffix(WaveProgression status) {
 
 }  // namespace
 
+namespace {
+
+// The stores that the hub hands over when it starts.
+struct AnalyticsStores {
+    std::optional<GameStore> save;
+    std::optional<GameStore> preferences;
+};
+
+ISaveController& Preferences() {
+    return *AppLocal<AnalyticsStores>().preferences.value();
+}
+
+}  // namespace
+
 const AnalyticsData& Analytics::State() {
     return AppLocal<AnalyticsData>();
 }
 
-void Analytics::Initialize() {
-    AppLocal<AnalyticsData>() =
-        BaseGameController::saveGame().GetObject<AnalyticsData>(SAVE_Analytics).value_or(AnalyticsData{});
+void Analytics::Initialize(const GameStore& save, const GameStore& preferences) {
+    AppLocal<AnalyticsStores>() = {save, preferences};
+    AppLocal<AnalyticsData>() = save->GetObject<AnalyticsData>(SAVE_Analytics).value_or(AnalyticsData{});
 }
 
 void Analytics::Save(ISaveController& store) {
@@ -61,7 +75,7 @@ void Analytics::Save(ISaveController& store) {
 }
 
 void Analytics::Save() {
-    Save(BaseGameController::saveGame());
+    Save(*AppLocal<AnalyticsStores>().save.value());
 }
 
 void Analytics::LogGameTime(float deltaTime) {
@@ -71,24 +85,24 @@ void Analytics::LogGameTime(float deltaTime) {
 void Analytics::LogRV(RVLogType log, AdPlacement placement, int boostState) {
     if (placement == AdPlacement::kickstart) return;
     Log::Info(Format("RewardedVideos:{0}:{1}", EnumName(log), VideoName(placement, boostState)));
-    if (log == RVLogType::Used) BaseGameController::preferences().IncrementCounter(BaseGameController::kCountRV);
+    if (log == RVLogType::Used) Preferences().IncrementCounter(BaseGameController::kCountRV);
     platform::Get().analytics.CustomEvent("RV Watched");
 }
 
 void Analytics::LogKickstartRV(RVLogType log, KickstartType reward) {
     Log::Info(Format("RewardedVideos:{0}:kickstart:{1}", EnumName(log), OfferName(reward)));
-    BaseGameController::preferences().IncrementCounter(BaseGameController::kCountRV);
+    Preferences().IncrementCounter(BaseGameController::kCountRV);
 }
 
 void Analytics::LogFS(AdPlacement placement) {
     Log::Info("Interstitial:" + EnumText(placement));
-    BaseGameController::preferences().IncrementCounter(BaseGameController::kCountFS);
+    Preferences().IncrementCounter(BaseGameController::kCountFS);
 }
 
 void Analytics::LogWaveStatus(WaveProgression status, std::string_view stageName, bool isLastRound) {
     if (WaveSuffix(status).empty()) return;
     platform::VaskelAnalyticsManager& publisher = platform::Get().publisherAnalytics;
-    const bool isNewPlayer = BaseGameController::preferences().GetInt(publisher.kLaunchCountKey) == 1;
+    const bool isNewPlayer = Preferences().GetInt(publisher.kLaunchCountKey) == 1;
     const char* const player = isNewPlayer ? "_new" : "_regular";
 
     const std::string event = Format("{0}_round_Wave{1}", stageName, WaveSuffix(status));

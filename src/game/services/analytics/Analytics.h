@@ -5,6 +5,7 @@
 namespace game {
 
 class BigValue;
+class GameStore;
 class ISaveController;
 class StageScript;
 enum class AdPlacement;
@@ -38,7 +39,8 @@ public:
     // The publisher's destination for wave and permission events.
     static constexpr int kProgressDestination = 16;
 
-    static void Initialize();
+    // Reads the record from the save; the two stores are where it and the counters go from then on.
+    static void Initialize(const GameStore& save, const GameStore& preferences);
     static void Save(ISaveController& store);
     static void Save();
     static void LogGameTime(float deltaTime);

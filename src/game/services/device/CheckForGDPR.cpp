@@ -25,20 +25,20 @@ bool CheckForGDPR::IsCountryWithinGdprTimezone() {
 }
 
 bool CheckForGDPR::Consent() const {
-    return preferences().HasKey(SAVE_Gdpr);
+    return controllers->prefs->HasKey(SAVE_Gdpr);
 }
 
 void CheckForGDPR::OnInitialize() {
     if (IsAsking())
         controllers->infoBox->PushGDPR();
     else
-        adController().SetGDPRStatus(true);
+        controllers->adService->SetGDPRStatus(true);
 }
 
 void CheckForGDPR::ConsentToGDPR() {
-    preferences().SetInt(SAVE_Gdpr, 1);
-    preferences().Save();
-    adController().SetGDPRStatus(true);
+    controllers->prefs->SetInt(SAVE_Gdpr, 1);
+    controllers->prefs->Save();
+    controllers->adService->SetGDPRStatus(true);
     Analytics::LogGDPRAccepted();
 }
 

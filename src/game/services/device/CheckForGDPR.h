@@ -9,7 +9,7 @@ namespace game {
 // the ad controller is told at once that consent may be assumed.
 class CheckForGDPR : public GameBehaviour {
 public:
-    HUB_PARTS(infoBox);
+    HUB_PARTS(infoBox, adService, prefs);
     static constexpr std::string_view SAVE_Gdpr = "GdprAccepted";
 
     static bool IsCountryWithinGdprTimezone();

@@ -13,7 +13,7 @@ void HapticController::OnInitialize() {
 }
 
 bool HapticController::HapticEnabled() const {
-    return preferences().GetInt(PreferenceHapticEnabled, 1) != 0;
+    return preferences.value()->GetInt(PreferenceHapticEnabled, 1) != 0;
 }
 
 void HapticController::Feedback(HapticFeedback) {
@@ -21,7 +21,7 @@ void HapticController::Feedback(HapticFeedback) {
 }
 
 void HapticController::SetHapticEnabled(bool value) {
-    preferences().SetBool(PreferenceHapticEnabled, value);
+    preferences.value()->SetBool(PreferenceHapticEnabled, value);
     onSettingChange.Invoke(value);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/AppServices.h"
 #include "game/base/GameBehaviour.h"
 #include "game/base/identity/HapticFeedback.h"
 
@@ -25,6 +26,9 @@ public:
     }
 
     Event<bool> onSettingChange;
+    // Where the setting is kept. The hub hands it over as it takes the controller in, since the menu reads the
+    // setting before the controller is initialised.
+    std::optional<GameStore> preferences;
 
 protected:
     void OnInitialize() override;

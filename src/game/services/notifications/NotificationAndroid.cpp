@@ -41,7 +41,7 @@ void NotificationAndroid::ScheduleNotification(DateTime date, const BaseNotifica
                                                const NotificationCustomData& data) {
     platform::NotificationRequest request;
     if (const std::string* id = data.Find(NotificationCustomData::kIdentifier)) request.id = ParseInt(*id).value_or(0);
-    request.delayMs = (date - BaseGameController::NotificationTimeNow()).Ticks() / TimeSpan::kTicksPerMillisecond;
+    request.delayMs = (date - controller->controllers->clock.DeviceNow()).Ticks() / TimeSpan::kTicksPerMillisecond;
     request.title = platform::Get().app.productName;
     request.message = request.ticker = notification.activeBody;
     request.applicationId = platform::Get().app.applicationId;

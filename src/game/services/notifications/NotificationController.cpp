@@ -32,12 +32,12 @@ void NotificationController::OnInitialize() {
 }
 
 bool NotificationController::NotificationsEnabled() const {
-    return preferences().GetInt(kNotificationsEnabledKey, 1) != 0;
+    return controllers->prefs->GetInt(kNotificationsEnabledKey, 1) != 0;
 }
 
 void NotificationController::SetNotificationsEnabled(bool value) {
     if (value == NotificationsEnabled()) return;
-    preferences().SetBool(kNotificationsEnabledKey, value);
+    controllers->prefs->SetBool(kNotificationsEnabledKey, value);
     onNotificationsEnabledChanged.Invoke(value);
     if (!value && platform) platform->CancelAllLocal();
 }
@@ -61,7 +61,7 @@ void NotificationController::HandleState() {
 void NotificationController::ScheduleNotification(DateTime date, BaseNotification& notification, CustomData data) {
     if (!IsInitializedAndEnabled()) return;
     const int stageNumber = StageScript::GetStageNumber(controllers->playerController->CurrentStage());
-    notification.Schedule(*platform, date, std::move(data), stageNumber);
+    notification.Schedule(*platform, controllers->clock.DeviceNow(), date, std::move(data), stageNumber);
 }
 
 void NotificationController::ClearNotifications(CustomNotificationID kind) {
@@ -80,12 +80,12 @@ bool NotificationController::ShouldAskForPermission() const {
     const DateTime lastAsked = std::max(state.lastUserPermissionRequest, state.lastPlatformPermissionRequest);
     if (lastAsked == DateTime::Min()) return true;
     const int days = gameSettings().requests->notification.askAgainAfterXDays;
-    return days >= 0 && BaseGameController::CurrentTime() >= lastAsked.AddDays(days);
+    return days >= 0 && controllers->clock.Now() >= lastAsked.AddDays(days);
 }
 
 void NotificationController::SetRequestTimestamps(bool setPlatformTimestamp) {
     if (!ShouldAskForPermission()) return;
-    state.lastUserPermissionRequest = BaseGameController::CurrentTime();
+    state.lastUserPermissionRequest = controllers->clock.Now();
     if (setPlatformTimestamp) state.lastPlatformPermissionRequest = state.lastUserPermissionRequest;
     saveGame().SetObject(kStateKey, state);
 }

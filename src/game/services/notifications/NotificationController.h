@@ -42,7 +42,7 @@ public:
     void SetRequestTimestamps(bool setPlatformTimestamp);
     void RequestPermission();
 
-    HUB_PARTS(playerController, run);
+    HUB_PARTS(playerController, run, clock, prefs);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -1,13 +1,11 @@
 #include "game/services/notifications/NotificationData.h"
 
-#include "game/base/BaseGameController.h"
 #include "game/services/notifications/INotificationHandler.h"
 
 namespace game {
 
-void BaseNotification::Schedule(INotificationHandler& platform, DateTime date, NotificationCustomData data,
-                                int stageNumber) {
-    const DateTime now = BaseGameController::NotificationTimeNow();
+void BaseNotification::Schedule(INotificationHandler& platform, DateTime now, DateTime date,
+                                NotificationCustomData data, int stageNumber) {
     const std::string* typeID = data.Find(NotificationCustomData::kTypeID);
     NotificationID current = typeID ? SplitIDString(*typeID) : NotificationID{};
 

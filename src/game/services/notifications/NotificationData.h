@@ -25,8 +25,9 @@ struct BaseNotification {
     int Amount() const { return static_cast<int>(repeats.size()) + 1; }
     // `stageNumber` is the island that the player is on.
     virtual void PrepareBody(int /*stageNumber*/) { activeBody = body.Text(); }
-    // Hands over the first showing and every repeat that still lies ahead.
-    virtual void Schedule(INotificationHandler& platform, DateTime date, NotificationCustomData data, int stageNumber);
+    // Hands over the first showing and every repeat that still lies ahead of `now`, by the device's clock.
+    virtual void Schedule(INotificationHandler& platform, DateTime now, DateTime date, NotificationCustomData data,
+                          int stageNumber);
 
     static void Describe(auto& d) { FIELDS(d, body, repeats); }
 

@@ -22,17 +22,17 @@ constexpr std::string_view kTriesKey = "rateUsTries";
 
 void RateUsController::OnInitialize() {
     data = *gameSettings().rateUs;
-    requestCount = preferences().GetInt(kCountKey, data.minimumRuns);
-    requestEnabled = preferences().GetBool(kEnabledKey, true);
-    tries = preferences().GetInt(kTriesKey);
+    requestCount = controllers->prefs->GetInt(kCountKey, data.minimumRuns);
+    requestEnabled = controllers->prefs->GetBool(kEnabledKey, true);
+    tries = controllers->prefs->GetInt(kTriesKey);
 }
 
 void RateUsController::SetRequestCount(int value) {
-    preferences().SetInt(kCountKey, requestCount = value);
+    controllers->prefs->SetInt(kCountKey, requestCount = value);
 }
 
 void RateUsController::SetRequestEnabled(bool value) {
-    preferences().SetBool(kEnabledKey, requestEnabled = value);
+    controllers->prefs->SetBool(kEnabledKey, requestEnabled = value);
 }
 
 void RateUsController::HandleRateUs(Action<> finish) {
@@ -57,7 +57,7 @@ void RateUsController::CountDown() {
 }
 
 Task RateUsController::RequestRatingAndroid() {
-    preferences().SetInt(kTriesKey, ++tries);
+    controllers->prefs->SetInt(kTriesKey, ++tries);
     if (data.maxTries > 0 && tries >= data.maxTries) {
         SetRequestEnabled(false);
         co_return;

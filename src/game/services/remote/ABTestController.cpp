@@ -23,10 +23,10 @@ std::optional<CohortType> ABTestController::OverriddenCohort() {
 std::string ABTestController::GetCohortString() {
     std::string cohort = saveGame().GetString(SAVE_Cohort);
     if (!cohort.empty()) return cohort;
-    cohort = preferences().GetString(SAVE_Cohort);
+    cohort = controllers->prefs->GetString(SAVE_Cohort);
     if (cohort.empty()) return cohort;
     saveGame().SetString(SAVE_Cohort, cohort);
-    preferences().DeleteKey(SAVE_Cohort);
+    controllers->prefs->DeleteKey(SAVE_Cohort);
     return cohort;
 }
 
@@ -83,7 +83,7 @@ CohortType ABTestController::ChooseDebugCohort() {
 CohortType ABTestController::DrawCohort() {
     Log::Info("[AB] First launch for this user, initializing AB ...");
     ABTestSettings& tests = *gameSettings().ABTestData;
-    if (RemoteSettings()->HasData()) tests.percentageToTest.SetPercent(RemoteSettings()->CohortSplit());
+    if (controllers->remote->HasData()) tests.percentageToTest.SetPercent(controllers->remote->CohortSplit());
     return tests.GetCohort();
 }
 

@@ -26,6 +26,8 @@ public:
 
     CohortType chosenCohort = CohortType::None;
 
+    HUB_PARTS(remote, prefs);
+
 protected:
     void OnInitialize() override;
 

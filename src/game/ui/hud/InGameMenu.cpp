@@ -50,7 +50,7 @@ void InGameMenu::ReachedGoal() {
 Task InGameMenu::AnnounceGoal() {
     co_await Seconds{artSettings().delayWaveOnRoundChange};
     info->PushGoalCompleted();
-    if (controllers->worldSetup->HasNewlyUnlockedStage()) topUI->worldMapButton->ShowNewlyUnlocked();
+    if (controllers->worldSetup->HasNewlyUnlockedStage(*controllers->save)) topUI->worldMapButton->ShowNewlyUnlocked();
 }
 
 bool InGameMenu::IsFoldOutOpened() const {

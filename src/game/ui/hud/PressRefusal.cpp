@@ -7,11 +7,22 @@
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/app/AppController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
+
+namespace {
+
+// The app's sound. A refusal is no part of any hub, so it asks the app, as it finds the battle's refusal
+// through the scene.
+void PlayDeclinedSound() {
+    AppController::Instance()->audioController->PlayDeclinedSound();
+}
+
+}  // namespace
 
 REGISTER(PressRefusal);
 REGISTER(RefusedPress);
@@ -19,7 +30,7 @@ REGISTER(RefuseWhileDisabled);
 
 void PressRefusal::Refuse(Object& pressed, std::string_view term, std::optional<float> distance,
                           std::string_view value) {
-    GameController::audioController().PlayDeclinedSound();
+    PlayDeclinedSound();
     swingDistance = distance.value_or(shakeDistance);
     if (shaken.Get() != &pressed) {
         StopShaking();
@@ -64,7 +75,7 @@ Task PressRefusal::ShowLine() {
 void RefusePress(Object& shaken, std::string_view term, std::optional<float> distance, std::string_view value) {
     const Ref<PressRefusal> refusal = Engine::Current().GetWorld().SceneRoot().GetComponentInChildren<PressRefusal>();
     if (refusal) return refusal->Refuse(shaken, term, distance, value);
-    GameController::audioController().PlayDeclinedSound();
+    PlayDeclinedSound();
 }
 
 void RefusedPress::Refuse() {

@@ -13,7 +13,7 @@ void TowerPickupUI::OpenPage() {
 }
 
 void TowerPickupUI::ClickClose() {
-    preferences().SetInt("ShownTowerPickupInfo", 1);
+    controllers->prefs->SetInt("ShownTowerPickupInfo", 1);
     InfoPopup::ClickClose();
 }
 

@@ -10,6 +10,8 @@ class TowerPickupUI : public InfoPopup {
 public:
     void OpenPage() override;
     void ClickClose() override;
+
+    HUB_PARTS(prefs);
 };
 
 }  // namespace game

@@ -97,7 +97,7 @@ void EventIsland::SelectIsland() {
 
 Task EventIsland::CountDownToStart() {
     for (;;) {
-        const TimeSpan remaining = startTime - BaseGameController::CurrentTime();
+        const TimeSpan remaining = startTime - worldMapController->clock.Now();
         lockedWindow->SetActive(remaining > TimeSpan::Zero());
         if (remaining <= TimeSpan::Zero()) co_return;
 
@@ -114,7 +114,7 @@ Task EventIsland::CountDownToStart() {
 
 void EventIsland::OnSelected(WorldController&, WorldUIController& worldUIController) {
     if (canForceEventTime && tournamentState) ForceEventTime();
-    const DateTime now = BaseGameController::CurrentTime();
+    const DateTime now = worldMapController->clock.Now();
     if (startTime > now) return;
 
     worldMapController->ClosePopups();
@@ -126,7 +126,7 @@ void EventIsland::OnSelected(WorldController&, WorldUIController& worldUIControl
 void EventIsland::ForceEventTime() {
     canForceEventTime = false;
     const TimeSpan length = tournamentState->timeEnd - tournamentState->timeStart;
-    tournamentState->timeStart = startTime = BaseGameController::CurrentTime();
+    tournamentState->timeStart = startTime = worldMapController->clock.Now();
     tournamentState->timeEnd = endTime = startTime + length;
     secureSave().SetObject(TournamentState::SAVE_Tournaments, *tournamentState);
 

@@ -67,7 +67,7 @@ Task IslandPopUp::ShowLevelData(int stage, int wave, std::optional<BigValue> mon
 Task IslandPopUp::ShowEventData(DateTime end) {
     co_await UntilHidden();
     const EventIsland& island = *worldMapController->worldController->eventIsland;
-    const bool hasEnded = BaseGameController::CurrentTime() >= end;
+    const bool hasEnded = worldMapController->clock.Now() >= end;
     stageInfo->Hide();
     eventInfo->Show();
     levelTextEvent->SetText(island.EventCount());
@@ -81,8 +81,8 @@ Task IslandPopUp::ShowEventData(DateTime end) {
 }
 
 Task IslandPopUp::CountDown(DateTime end) {
-    while (BaseGameController::CurrentTime() < end) {
-        if (timerText) timerText->SetText(TimeFormatter::Format(end - BaseGameController::CurrentTime(), true));
+    while (worldMapController->clock.Now() < end) {
+        if (timerText) timerText->SetText(TimeFormatter::Format(end - worldMapController->clock.Now(), true));
         co_await Seconds{1};
     }
     IslandPopUp& ended = *worldMapController->worldUIController->islandLocked;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/AppServices.h"
 #include "game/world/PlayerController.h"
 
 namespace game {
@@ -63,6 +64,8 @@ public:
     Ref<WorldUIController> worldUIController;
     Ref<WorldMapSetup> worldSetup;
     Ref<WorldCamera> worldCamera;
+    // The app's clock, for the map's islands and pop-ups.
+    GameClock clock{ServiceKey{}};
     // Read when the map opens and written when the player leaves it.
     std::optional<PlayerController::PlayerState> playerState;
 

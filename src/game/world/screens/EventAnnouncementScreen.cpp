@@ -12,7 +12,7 @@ namespace game {
 REGISTER(EventAnnouncementScreen);
 
 bool EventAnnouncementScreen::IsEventRunning() const {
-    const DateTime now = BaseGameController::CurrentTime();
+    const DateTime now = controllers->clock.Now();
     return controllers->tournament->TimeStart() < now && now < controllers->tournament->TimeEnd();
 }
 

@@ -45,12 +45,12 @@ const std::string* TournamentController::CurrentStageName() const {
 }
 
 TimeSpan TournamentController::TimeLeft() const {
-    return state.timeEnd - BaseGameController::CurrentTime();
+    return state.timeEnd - controllers->clock.Now();
 }
 
 TournamentController::ActivityState TournamentController::CalculateState() const {
     if (!state.currentTournament || !controllers) return ActivityState::NotStarted;
-    const DateTime now = BaseGameController::CurrentTime();
+    const DateTime now = controllers->clock.Now();
     if (now >= state.timeEnd) return state.rewarded ? ActivityState::Claimed : ActivityState::Ended;
     return now < state.timeStart ? ActivityState::NotStarted : ActivityState::Active;
 }
@@ -71,7 +71,7 @@ void TournamentController::HandleUpdate() {
 
 void TournamentController::StartNewTournament() {
     std::optional<TournamentState> next =
-        Settings().CreateNewState(player->TournamentsPlayed(), BaseGameController::CurrentTime());
+        Settings().CreateNewState(player->TournamentsPlayed(), controllers->clock.Now());
     if (!next) return;
     SetState(std::move(*next));
     activity = CalculateState();
@@ -97,7 +97,7 @@ void TournamentController::FillContestantList() {
         contestant.name = NameGenerator::GetRandomPlayerName(NameGenerator::NameType::RandomTag);
         contestant.progression = Settings().GetRandomHeadstart();
         if (const auto* behaviour = Settings().GetRandomBehaviour()) contestant.behaviour = *behaviour;
-        contestant.lastCheck = BaseGameController::CurrentTime();
+        contestant.lastCheck = controllers->clock.Now();
         contestant.GenerateFirstSession(state.timeStart);
     }
 }
@@ -115,7 +115,7 @@ void TournamentController::UpdateContestants() {
     if (!state.HasContestants())
         return DevLog::LogWarning(this, "[Tournament] UpdateContestants called without contestants?");
     const BigValue playerScore = PlayerContestant() ? PlayerContestant()->progression : BigValue();
-    const DateTime now = BaseGameController::CurrentTime();
+    const DateTime now = controllers->clock.Now();
     for (Contestant& contestant : Change().contestants)
         contestant.RecalculateScore(now, std::min(now, state.timeEnd), playerScore);
 }

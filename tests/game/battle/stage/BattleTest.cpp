@@ -72,8 +72,8 @@ protected:
     void RelaunchAfter(const std::function<void(ISaveController&)>& edit) {
         Hub().Save();
         Hub().blockSavegame = true;
-        edit(Hub().saveGame());
-        Hub().saveGame().Save();
+        edit(*Hub().save);
+        Hub().save->Save();
         Relaunch();
         Quieten();
     }
@@ -257,8 +257,8 @@ TEST_F(Battle, TheLastBossEndsTheIslandAndLeadsToTheMap) {
     WinWave();
     EXPECT_EQ(Stage().GetStageProgress(), 1);
     Play("expect \"Collect\" 20\nwait 0.5\nback\nwait 0.5\ntap \"Collect\"");
-    EXPECT_TRUE(Hub().saveGame().GetObject<IslandState>("Island_1")->isCompleted);
-    EXPECT_TRUE(Hub().saveGame().GetObject<IslandState>("Island_2")->isAvailable);
+    EXPECT_TRUE(Hub().save->GetObject<IslandState>("Island_1")->isCompleted);
+    EXPECT_TRUE(Hub().save->GetObject<IslandState>("Island_2")->isAvailable);
     Await([] { return Stage().State().receivedGoalChest; });
     EXPECT_TRUE(Hub().playerController->HasLootboxToOpen());
     Await([] { return !GameController::gameController; });
@@ -369,7 +369,7 @@ TEST_F(Battle, AForcedWaveCountsAsWonAndOpensTheFollowPageOnce) {
     Hub().ForceWave();
     EXPECT_EQ(GlobalWave(), 15);
     EXPECT_EQ(Level().CurrentState(), LevelState::Preparing);
-    EXPECT_EQ(Hub().preferences().GetInt("Vaskel_Follow_Showed"), 1);
+    EXPECT_EQ(Hub().prefs->GetInt("Vaskel_Follow_Showed"), 1);
 }
 
 TEST_F(Battle, TheFailedBannerHoldsTheNextWaveUntilItHasGone) {
@@ -387,12 +387,12 @@ TEST_F(Battle, OldTowerRecordsLearnTheSlotOfTheirFamily) {
     towers["Stash1"].typeOld = TowerType::STC;
     towers["Stash2"] = {TowerType::AIR, 2};
     towers["Stash3"].typeIndex = 3;
-    Hub().saveGame().SetObject("Stage_1", record);
+    Hub().save->SetObject("Stage_1", record);
     Allow("Could not find index for AIR");
     StageController::ConvertAllStageSpots(Hub(), Hub().cardController->filledSlots());
 
     std::vector<int> slots;
-    const auto converted = StageScript::LoadStageState(Hub().saveGame(), "Stage_1");
+    const auto converted = StageScript::LoadStageState(*Hub().save, "Stage_1");
     for (const auto& entry : *converted->towers) slots.push_back(entry.second.typeIndex);
     EXPECT_THAT(slots, testing::ElementsAre(0, -1, 3));
 }
@@ -409,7 +409,7 @@ TEST_F(Battle, ANewIslandTakesOverTowersAndAShareOfTheHealth) {
 }
 
 TEST_F(Battle, TheFirstIslandImportsTheEarliestSaves) {
-    ISaveController& preferences = Hub().preferences();
+    ISaveController& preferences = *Hub().prefs;
     preferences.SetInt("PlayerLevel", 4);
     preferences.SetString("PlayerCashValue", "5.5");
     preferences.SetString("PlayerCashExponent", "6");
@@ -669,10 +669,10 @@ TEST_F(Battle, BagsDropOnlyWhenDueAndThenCoolDown) {
 TEST_F(Battle, ANewKindIsIntroducedBeforeItsWave) {
     Hub().gameSettings->listWaveInfo.front().shownInfo = false;
     JumpTo(3);
-    Await([] { return Hub().preferences().HasKey("EnemyInfoShown"); });
+    Await([] { return Hub().prefs->HasKey("EnemyInfoShown"); });
     Play("expect \"Bouncer\" 15\nwait 3");
     EXPECT_LE(Living().size(), 1u);
-    EXPECT_EQ(Hub().preferences().GetInt("EnemyInfoShown"), 1);
+    EXPECT_EQ(Hub().prefs->GetInt("EnemyInfoShown"), 1);
     Play("tap \"Got it\"\nwait 8");
     EXPECT_EQ(Living().size(), 10u);
 }

@@ -11,6 +11,7 @@
 #include "game/economy/Economy.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/app/AppController.h"
 #include "support/TowerTest.h"
 
 namespace game {
@@ -34,8 +35,8 @@ protected:
         Hub().blockSavegame = true;
         StageState record = Hub().stageActive->State();
         change(record);
-        GameController::saveGame().SetObject("Stage_1", record);
-        GameController::saveGame().Save();
+        AppController::Instance()->saveGame->SetObject("Stage_1", record);
+        AppController::Instance()->saveGame->Save();
         Relaunch();
     }
 };
@@ -110,7 +111,7 @@ TEST_F(TowerLayout, SellingPaysHalfThePriceOnce) {
     Wait(0.5);
     EXPECT_EQ(TowerCount(), 0);
     EXPECT_EQ(Money(), before + std::nearbyint(Hub().economy->GetRoulettePrice().ToDouble() / 2));
-    EXPECT_EQ(GameController::preferences().GetInt("TrashcanCounter"), 1);
+    EXPECT_EQ(AppController::Instance()->preferences->GetInt("TrashcanCounter"), 1);
 }
 
 TEST_F(TowerLayout, TheStashMergesByItselfButNotTheFieldOrAHeldTower) {
@@ -186,7 +187,7 @@ TEST_F(TowerLayout, LevelsFromABagAreSaved) {
 
 TEST_F(TowerLayout, TowersWithoutASpotWaitForOneAndBadRecordsAreDropped) {
     // Or the full stash would start the lesson on selling.
-    GameController::preferences().SetInt("TrashcanCounter", 1);
+    AppController::Instance()->preferences->SetInt("TrashcanCounter", 1);
     Allow("Tower location 'Nowhere' not found in Stage_1!");
     RelaunchWith([](StageState& record) {
         auto& towers = record.towers.emplace();
@@ -245,8 +246,8 @@ TEST_F(TowerLayout, ATowerWhoseCardLacksADefinitionStillShowsItsLevel) {
 
 TEST_F(TowerLayout, TheEarliestLayoutIsReadOnceAndItsBadRecordsSkipped) {
     Allow("no spot 999");
-    GameController::preferences().SetString("TowerSetup",
-                                            "13,SPLASH,2;14,4,3,7;999,STC,1;1,STC;x,STC,1;17,Nonsense,1;13,STC,5;");
+    AppController::Instance()->preferences->SetString(
+        "TowerSetup", "13,SPLASH,2;14,4,3,7;999,STC,1;1,STC;x,STC,1;17,Nonsense,1;13,STC,5;");
     RelaunchWith([](StageState& record) { record.towers.reset(); });
     // Two records for one spot keep both towers.
     EXPECT_EQ(TowerCount(), 3);

@@ -185,8 +185,8 @@ TEST_F(Videos, ABoostSurvivesAKillJustAfterItsVideo) {
 }
 
 TEST_F(Videos, DamagedBoostCountersAreClamped) {
-    Hub().preferences().SetFloat("TowerSpeedBoostTime", 100);
-    Hub().preferences().SetInt("TowerSpeedBoostCounter", 77);
+    Hub().prefs->SetFloat("TowerSpeedBoostTime", 100);
+    Hub().prefs->SetInt("TowerSpeedBoostCounter", 77);
     Hub().ads->boosts.LoadBonusTimers();
     Wait(3);
     EXPECT_EQ(Hub().ads->boosts.countExtensionBonusTowerSpeed, 4);
@@ -216,7 +216,7 @@ TEST_F(Videos, EveryBagPays) {
 
 TEST_F(Videos, AGrantedKickstartCannotAlsoBeDeclined) {
     int interstitials = 0;
-    Hub().adController().onInterstitialShown.AddListener(Action<>::Unowned([&] { ++interstitials; }));
+    Hub().adService->onInterstitialShown.AddListener(Action<>::Unowned([&] { ++interstitials; }));
     OfferKickstart(MONEYBOOST);
     const double money = Money() + 2 * Hub().economy->GetRoulettePrice(3).ToDouble();
     Play("tap Watch\nwait 2.3\nback\ntap Decline\nwait 3\nexpect-no Decline");
@@ -269,8 +269,8 @@ TEST_F(Videos, ALootboxVideoSparesOneInterstitial) {
 
 TEST_F(Videos, ALevelUpLootboxAsksForOneInterstitialAMomentLater) {
     int interstitials = 0;
-    Hub().adController().onInterstitialShown.AddListener(Action<>::Unowned([&] { ++interstitials; }));
-    Hub().adController().DelayedInterstitial();
+    Hub().adService->onInterstitialShown.AddListener(Action<>::Unowned([&] { ++interstitials; }));
+    Hub().adService->DelayedInterstitial();
     Frame();
     EXPECT_EQ(interstitials, 0);
     Wait(1);
@@ -279,7 +279,7 @@ TEST_F(Videos, ALevelUpLootboxAsksForOneInterstitialAMomentLater) {
 
     // Asked for on the way out of the battle, it comes to nothing.
     Hub().gameSettings->adsController->interstitials.showDelay = 3;
-    Hub().adController().DelayedInterstitial();
+    Hub().adService->DelayedInterstitial();
     Hub().OpenWorldMap();
     ASSERT_TRUE(WaitUntil([] { return !BaseGameController::Current(); }, 10));
     Wait(4);
@@ -287,7 +287,7 @@ TEST_F(Videos, ALevelUpLootboxAsksForOneInterstitialAMomentLater) {
 }
 
 TEST_F(Videos, TheWaitingOverlayFailsAndThenFallsBack) {
-    IAdController& ads = Hub().adController();
+    IAdController& ads = *Hub().adService;
     int fallbacks = 0;
     const auto fallBack = Action<>::Unowned([&] { ++fallbacks; });
     ads.StartWaitingForAd(fallBack);

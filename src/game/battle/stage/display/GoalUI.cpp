@@ -63,7 +63,7 @@ void GoalUI::TryOpenLeaderboard() {
 
 void GoalUI::TellGoal() const {
     if (!currentActiveGoal) return;
-    GameController::audioController().PlayButtonSound();
+    controllers->audio->PlayButtonSound();
     const StageScript& stage = *controllers->stageActive;
     SayInLine(fmt::format("goalTells{}", EnumName(currentActiveGoal->type)),
               fmt::format("{}", stage.GetStageGoalWave()));

@@ -41,7 +41,7 @@ void EventStageBossAutoSpawn::HandleUpdate() {
     const float interval = EventBalance().spawnTowerInterval;
     spawnTower -= Time::Delta() * EventStageState().spawnSpeed;
     if (CanSpawnTower() && SpawnTower()) {
-        EventStageState().lastTowerSpawn = BaseGameController::CurrentTime();
+        EventStageState().lastTowerSpawn = controllers->clock.Now();
         spawnTower = interval;
     }
     stashUI->buttonRoulette->fillBarRoulette->SetFillAmount(InverseLerp(interval, 0, spawnTower));
@@ -68,7 +68,7 @@ bool EventStageBossAutoSpawn::BuyTowerOverride() {
 
 void EventStageBossAutoSpawn::HandleOfflineActions() {
     BossAutoSpawnState& record = EventStageState();
-    const DateTime now = BaseGameController::CurrentTime();
+    const DateTime now = controllers->clock.Now();
     if (!std::exchange(record.spawnOfflineTowers, true)) {
         record.lastTowerSpawn = now;
         return;
@@ -82,7 +82,7 @@ void EventStageBossAutoSpawn::HandleOfflineActions() {
 }
 
 void EventStageBossAutoSpawn::ConsumeOfferStats() {
-    const Ref<Purchaser> purchaser = GameController::purchaserIAP();
+    const PurchaseService& purchaser = controllers->purchases;
     Purchaser::IAPEventStats* bought = purchaser ? purchaser->ConsumableEventStats() : nullptr;
     if (!bought || bought->IsEmpty()) return;
     EventStageState().levelRoulette += std::exchange(bought->spawnLevels, 0);

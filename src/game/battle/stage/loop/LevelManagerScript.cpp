@@ -75,7 +75,7 @@ CreepScript::State NewCreep(const StageScript& stage, const BigValue& startLife,
 void LevelManagerScript::OnInitialize() {
     creepBuffer.assign(gameSettings().Balance().maximumWaveEnemyCount + kSpareQueryRoom, nullptr);
     colliderBuffer.reserve(creepBuffer.size());
-    countTowersBought = preferences().GetInt(TowerBuying::kTowersBought);
+    countTowersBought = controllers->prefs->GetInt(TowerBuying::kTowersBought);
 
     for (GameBehaviour* part : std::initializer_list<GameBehaviour*>{
              moneyBag, rouletteBag, mediumCurrencyBag, towers, enemies, bullets, attachers, damageVisuals,
@@ -261,7 +261,7 @@ void LevelManagerScript::FailBossWave(Vec2 position, float percentageLeft, const
 
 bool LevelManagerScript::IsBossRetryPossible() const {
     return (!Stage().IsFirstStage() || Stage().Invasion() + 1 >= adSettings().invasionActivateRetryBoss) &&
-           adController().IsIncentivizedAvailable() && adSettings().percentageBossRetryTrigger.Test();
+           controllers->adService->IsIncentivizedAvailable() && adSettings().percentageBossRetryTrigger.Test();
 }
 
 void LevelManagerScript::HandleFailedWave() {
@@ -529,7 +529,7 @@ void LevelManagerScript::PushEnemyInfo(const Wave& wave, bool isBoss) {
     for (WaveInfo& info : gameSettings().listWaveInfo) {
         ++position;
         if (info.resistance != wave.resistance || info.shownInfo) continue;
-        preferences().SetInt(kEnemyInfoShown, position);
+        controllers->prefs->SetInt(kEnemyInfoShown, position);
         info.Unlock(true);
         controllers->infoBox->PushCreepInfo(info);
         Analytics::LogGuide("guide4");

@@ -14,7 +14,7 @@ bool AutoMerging::HasAutoMergePermanent() const {
 }
 
 bool AutoMerging::HasAutoMergeTime() const {
-    return controllers->playerController->AutoMergeUntil() > BaseGameController::CurrentTime();
+    return controllers->playerController->AutoMergeUntil() > controllers->clock.Now();
 }
 
 bool AutoMerging::NeverAutoMerged() const {
@@ -22,11 +22,11 @@ bool AutoMerging::NeverAutoMerged() const {
 }
 
 std::string AutoMerging::GetAutoMergeTimeString() const {
-    return TimeFormatter::Format(controllers->playerController->AutoMergeUntil() - BaseGameController::CurrentTime());
+    return TimeFormatter::Format(controllers->playerController->AutoMergeUntil() - controllers->clock.Now());
 }
 
 void AutoMerging::AddAutoMergeTime(TimeSpan add, bool fromRV) {
-    controllers->playerController->AddAutoMergeTime(BaseGameController::CurrentTime(), add, fromRV);
+    controllers->playerController->AddAutoMergeTime(controllers->clock.Now(), add, fromRV);
 }
 
 void AutoMerging::StartAutoMerging() {

@@ -108,7 +108,7 @@ void TowerSpotController::Initialize(StageScript& stage) {
     if (spotTrash) spotTrash->Initialize(*this);
 
     RecalcUnlocked(true);
-    if (preferences().GetInt(kPremiumSpotKickstart) == 1) StartKickstartPremiumSpot();
+    if (controllers->prefs->GetInt(kPremiumSpotKickstart) == 1) StartKickstartPremiumSpot();
 }
 
 void TowerSpotController::RecalcUnlocked(bool forced) {
@@ -181,13 +181,13 @@ bool TowerSpotController::UnlockNextLocation(bool noAnimation) {
 }
 
 void TowerSpotController::StartKickstartPremiumSpot() {
-    preferences().SetInt(kPremiumSpotKickstart, 1);
+    controllers->prefs->SetInt(kPremiumSpotKickstart, 1);
     isPremiumSpotKickstarted = true;
     UnlockEach(spotsTowerPremium, false, "premium spot is null");
 }
 
 void TowerSpotController::EndKickstartPremiumSpot() {
-    preferences().SetInt(kPremiumSpotKickstart, 0);
+    controllers->prefs->SetInt(kPremiumSpotKickstart, 0);
     isPremiumSpotKickstarted = false;
 }
 
@@ -239,8 +239,8 @@ void TowerSpotController::LoadTowerSetup(bool placeInitialTowers, bool tryToLoad
 }
 
 void TowerSpotController::HandleLoadingOldData(bool tryToLoadOldData, bool placeInitialTowers) {
-    if (tryToLoadOldData && preferences().HasKey(kLegacyLayout))
-        LoadLegacyLayout(preferences().GetString(kLegacyLayout));
+    if (tryToLoadOldData && controllers->prefs->HasKey(kLegacyLayout))
+        LoadLegacyLayout(controllers->prefs->GetString(kLegacyLayout));
     else if (placeInitialTowers)
         PlaceInitialTowers();
 }

@@ -59,7 +59,7 @@ public:
     void HandleUnplacedTowers(bool isLoaded);
 
     void Check() const;
-    HUB_PARTS(autoMerging, cardController, levelManager, towers);
+    HUB_PARTS(autoMerging, cardController, levelManager, towers, prefs);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -15,7 +15,7 @@ REGISTER(TrashScript);
 
 void TrashScript::OnInitialize() {
     TowerLocationScript::OnInitialize();
-    counter = preferences().GetInt(SAVE_TrashCounterName);
+    counter = controllers->prefs->GetInt(SAVE_TrashCounterName);
     HandleTowerDragState(false, false);
 }
 
@@ -38,7 +38,7 @@ void TrashScript::PlaceTower(TowerBase* tower) {
     }
     tower->Despawn();
     audioController()->PlayTowerDeletedSound();
-    preferences().SetInt(SAVE_TrashCounterName, ++counter);
+    controllers->prefs->SetInt(SAVE_TrashCounterName, ++counter);
 }
 
 void TrashScript::HandleTowerDragState(bool isDraggingTower, bool isStashFull) {

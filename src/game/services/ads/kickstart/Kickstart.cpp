@@ -55,7 +55,7 @@ void Kickstart::StartKickstartCooldown() {
 
 void Kickstart::GrantKickstart() {
     StartKickstartCooldown();
-    BaseGameController::audioController().PlayKickstartAwardSound();
+    hub.audio->PlayKickstartAwardSound();
     if (const auto screen =
             hub.infoBox->ResourcedUI().GetInstance<KickstartUIController>(LazyScreens::Kickstart, false, false))
         screen->VisualizeKickstart();
