@@ -110,9 +110,9 @@ public:
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
 
-    // `bound` says that the buffer is still the one bound to its target.
-    void Fill(const void* bytes, std::size_t size, bool bound) {
-        if (!bound) glBindBuffer(target, name);
+    // Bound again each time: a flush of SDL's renderer binds a vertex buffer of its own even when it draws nothing.
+    void Fill(const void* bytes, std::size_t size) {
+        glBindBuffer(target, name);
         if (size > capacity) {
             // Room for the next frames too, which are mostly about as large.
             capacity = std::max(size + size / 2, capacity * 2);
@@ -130,7 +130,7 @@ private:
 
 // Each call here is a trip out to the page's script, so the context's state is set once and kept: nothing else
 // draws on the context while the sender is in use. When SDL's renderer has drawn after all, `Forget` has it set
-// again.
+// again. Only the buffers are bound every frame (see Stream).
 class WebGlSender final : public TriangleSender {
 public:
     WebGlSender(SDL_Renderer* target, GLuint program)
@@ -161,8 +161,7 @@ public:
               std::span<const Batch> batches) override {
         if (!std::exchange(begun, false)) Begin();
         if (batches.empty()) return;
-        const bool kept = std::exchange(stateSet, true);
-        if (!kept) {
+        if (!std::exchange(stateSet, true)) {
             glUseProgram(program);
             glEnableVertexAttribArray(kPosition);
             glEnableVertexAttribArray(kColor);
@@ -194,7 +193,7 @@ public:
             glUniformMatrix4fv(projection, 1, GL_FALSE, matrix);
             projected = size;
         }
-        vertexBuffer.Fill(vertices.data(), vertices.size_bytes(), kept);
+        vertexBuffer.Fill(vertices.data(), vertices.size_bytes());
         // A frame whose vertices all fit 16 bits goes up as one list counted from the first vertex, and the
         // attributes point at the start of the buffer for all its batches. Else each batch's indices count from its
         // own first vertex, and its attributes point there.
@@ -208,9 +207,9 @@ public:
                 const int first = batches[i].firstVertex;
                 for (std::size_t at = from; at < end; ++at) narrowed[at] = static_cast<GLushort>(indices[at] + first);
             }
-            indexBuffer.Fill(narrowed.data(), narrowed.size() * sizeof(GLushort), kept);
+            indexBuffer.Fill(narrowed.data(), narrowed.size() * sizeof(GLushort));
         } else {
-            indexBuffer.Fill(indices.data(), indices.size_bytes(), kept);
+            indexBuffer.Fill(indices.data(), indices.size_bytes());
         }
         const GLenum indexType = whole ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
         const std::size_t indexBytes = whole ? sizeof(GLushort) : sizeof(GLuint);
