@@ -11,9 +11,6 @@ namespace engine {
 namespace {
 
 constexpr int kNoGroup = 0;
-// An insertion sort that has moved its entries this many times each, on the whole, has met a list out of order
-// (the first frame of a scene, or many things changed at once), and hands over to a sort for any order.
-constexpr std::size_t kMostMovesEach = 4;
 
 }  // namespace
 
@@ -22,7 +19,7 @@ std::span<const DrawOrder::Item> DrawOrder::Collect() {
     const World& world = Engine::Current().GetWorld();
     Visit<false>(world.SceneRoot(), {}, kNoGroup);
     Visit<false>(world.KeptRoot(), {}, kNoGroup);
-    Emit<false>(kNoGroup);
+    Emit(kNoGroup);
     return sorted;
 }
 
@@ -35,7 +32,7 @@ std::span<const DrawOrder::Item> DrawOrder::CollectTouchable(Vec2 worldPoint) {
         Visit<true>(world.SceneRoot(), {}, kNoGroup);
         Visit<true>(world.KeptRoot(), {}, kNoGroup);
     }
-    Emit<true>(kNoGroup);
+    Emit(kNoGroup);
     return sorted;
 }
 
@@ -69,8 +66,7 @@ void DrawOrder::Visit(const Object& object, const Item& above, int group) {
     if (own) {
         // Nothing derives from a canvas, so its own type says it.
         inherited.onCanvas = inherited.onCanvas || typeid(*own) == typeid(Canvas);
-        group = Add(object, {}, own->overrideSorting ? kNoGroup : group, own->sortingLayer, own->sortingOrder,
-                    &own->drawPlace, true);
+        group = Add(object, {}, own->overrideSorting ? kNoGroup : group, own->sortingLayer, own->sortingOrder, true);
     }
     VisitMembers<kTouchable>(object, inherited, group);
 }
@@ -85,7 +81,7 @@ void DrawOrder::VisitMembers(const Object& object, const Item& inherited, int gr
         if (kTouchable && !graphic->catchesTouches) continue;
         Item item = inherited;
         item.graphic = graphic;
-        Add(object, item, group, graphic->sortingLayer, graphic->sortingOrder, &graphic->drawPlace, false);
+        Add(object, item, group, graphic->sortingLayer, graphic->sortingOrder, false);
     }
     // A tree with nothing drawn in it adds nothing, not even a group, which would be empty; nor do the children
     // after the last that draws, which are often the unused members of a pool.
@@ -97,71 +93,28 @@ void DrawOrder::VisitMembers(const Object& object, const Item& inherited, int gr
 }
 
 // Gives the number of the group it makes, if it makes one.
-int DrawOrder::Add(const Object& object, const Item& item, int group, SortingLayer layer, int order, int* place,
-                   bool isGroup) {
+int DrawOrder::Add(const Object& object, const Item& item, int group, SortingLayer layer, int order, bool isGroup) {
     const int index = static_cast<int>(unsorted.size());
     const bool alone = group == kNoGroup;
     const bool byHeight = alone && sortByHeight[layer.index];
     const int members = isGroup ? groupsUsed++ : 0;
     if (isGroup && std::ssize(groups) < groupsUsed) groups.emplace_back();
-    groups[group].push_back(
-        {alone ? layer.index : 0, order, byHeight ? -object.Position().y : 0, index, members, place});
+    groups[group].push_back({alone ? layer.index : 0, order, byHeight ? -object.Position().y : 0, index, members});
     unsorted.push_back(item);
     return members;
 }
 
-// Each entry's key ends with its place in this frame's tree, so no two tie, and the order comes out the same however
-// the list was arranged before the sort: the last frame's places only make the sort's work short.
-template <bool kTouchable>
 void DrawOrder::Emit(int group) {
     const auto key = [](const Entry& e) { return std::tie(e.layer, e.order, e.depth, e.index); };
     const auto before = [&](const Entry& a, const Entry& b) { return key(a) < key(b); };
     std::vector<Entry>& members = groups[group];
-    if (!algo::IsSorted(members, before)) {
-        if (kTouchable) {
-            algo::Sort(members, before);
-        } else {
-            ArrangeAsBefore(members);
-            std::size_t moves = 0;
-            for (std::size_t i = 1; i < members.size() && moves <= kMostMovesEach * members.size(); ++i) {
-                const Entry entry = members[i];
-                std::size_t at = i;
-                for (; at > 0 && before(entry, members[at - 1]); --at) members[at] = members[at - 1];
-                members[at] = entry;
-                moves += i - at;
-            }
-            if (moves > kMostMovesEach * members.size()) algo::Sort(members, before);
-        }
-    }
-    if (!kTouchable)
-        for (std::size_t i = 0; i < members.size(); ++i) *members[i].place = static_cast<int>(i);
+    if (!algo::IsSorted(members, before)) algo::Sort(members, before);
     for (const Entry& entry : members) {
         if (unsorted[entry.index].graphic)
             sorted.push_back(unsorted[entry.index]);
         else
-            Emit<kTouchable>(entry.members);
+            Emit(entry.members);
     }
-}
-
-// A place is only a hint: one kept from another group, or from a frame before the last, lands the entry where it
-// may be out of order, which the sort then mends.
-void DrawOrder::ArrangeAsBefore(std::vector<Entry>& members) {
-    const std::size_t count = members.size();
-    slots.assign(count, -1);
-    arranged.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        const int place = *members[i].place;
-        if (place >= 0 && static_cast<std::size_t>(place) < count && slots[place] < 0)
-            slots[place] = static_cast<int>(i);
-    }
-    for (const int slot : slots)
-        if (slot >= 0) arranged.push_back(members[slot]);
-    for (std::size_t i = 0; i < count; ++i) {
-        const int place = *members[i].place;
-        if (place < 0 || static_cast<std::size_t>(place) >= count || slots[place] != static_cast<int>(i))
-            arranged.push_back(members[i]);
-    }
-    std::copy(arranged.begin(), arranged.end(), members.begin());
 }
 
 }  // namespace engine

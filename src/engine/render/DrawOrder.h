@@ -33,8 +33,6 @@ private:
         int index;
         // For a group.
         int members;
-        // Where the graphic or group keeps its place in the last frame's order.
-        int* place;
     };
 
     void Begin();
@@ -43,13 +41,8 @@ private:
     void Visit(const Object& object, const Item& above, int group);
     template <bool kTouchable>
     void VisitMembers(const Object& object, const Item& inherited, int group);
-    int Add(const Object& object, const Item& item, int group, SortingLayer layer, int order, int* place, bool isGroup);
-    // With `kTouchable`, leaves the places kept for drawing as they are.
-    template <bool kTouchable>
+    int Add(const Object& object, const Item& item, int group, SortingLayer layer, int order, bool isGroup);
     void Emit(int group);
-    // Puts the members in the order they had in the last frame, and those that were not there after them in the
-    // tree's order: mostly only a few then stand out of order.
-    void ArrangeAsBefore(std::vector<Entry>& members);
 
     // The entries of each group in tree order; the first is for the scenes themselves. Kept between frames, so
     // that their buffers have grown already.
@@ -58,8 +51,6 @@ private:
     std::vector<bool> sortByHeight;
     std::vector<Item> unsorted;
     std::vector<Item> sorted;
-    std::vector<int> slots;
-    std::vector<Entry> arranged;
     // Of the last CollectTouchable.
     Vec2 touchPoint{0};
 };

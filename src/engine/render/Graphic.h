@@ -32,8 +32,6 @@ public:
     int sortingOrder = 0;
     // Off unless content asks for it: most pictures and texts should let presses through.
     bool catchesTouches = false;
-    // Its place in its group's order in the last frame drawn, where the next frame's sort starts it.
-    int drawPlace = -1;
 
 protected:
     void OnCreate() override;
@@ -51,8 +49,6 @@ public:
     SortingLayer sortingLayer;
     int sortingOrder = 0;
     bool overrideSorting = false;
-    // As a graphic's; drawing keeps it, through the tree's read-only walk.
-    mutable int drawPlace = -1;
 
 protected:
     void OnCreate() override;

@@ -121,18 +121,6 @@ TEST_F(DrawOrderTest, GraphicsAreDrawnByLayerOrderAndHeightAndInTreeOrderOnTies)
          [&] {
              for (int i = 0; i < kCount; ++i) objects[i]->SetPosition({0, -pairs(i)});
          }},
-        // The last frame's order puts the pair the other way round; the tree's order holds.
-        {"the second of a tied pair moved before the first in the tree",
-         [&] {
-             objects[13]->SetSiblingIndex(objects[12]->SiblingIndex());
-             std::swap(objects[12], objects[13]);
-         }},
-        {"the last moved to the front of the tree, all tied again",
-         [&] {
-             for (const Ref<Object>& each : objects) each->SetPosition({0, 0});
-             objects.back()->SetAsFirstSibling();
-             std::rotate(objects.begin(), objects.end() - 1, objects.end());
-         }},
     };
     for (const auto& [what, arrange] : arrangements) {
         SCOPED_TRACE(what);
@@ -150,33 +138,6 @@ TEST_F(DrawOrderTest, GraphicsAreDrawnByLayerOrderAndHeightAndInTreeOrderOnTies)
         for (const DrawOrder::Item& item : AppLocal<DrawOrder>().Collect()) drawn.push_back(&item.graphic->GetObject());
         EXPECT_EQ(drawn, expected);
     }
-}
-
-// Each drawn graphic and group starts the next frame's sort at its last place in its own group. Places brought from
-// another group, or shared with a copy, are only a poor start: the order comes out right all the same.
-TEST_F(DrawOrderTest, PlacesKeptFromAnotherGroupOrByACopyStillGiveTheRightOrder) {
-    const Ref<Object> root = Build(R"(
-children:
-  A:
-    SortingGroup: {sortingOrder: 1}
-    children: {A0: {SpriteRenderer: {sortingOrder: 2}}, A1: {SpriteRenderer: {}}, A2: {SpriteRenderer: {sortingOrder: 1}}}
-  B:
-    SortingGroup: {}
-    children: {B0: {SpriteRenderer: {sortingOrder: 1}}, B1: {SpriteRenderer: {sortingOrder: 2}}, B2: {SpriteRenderer: {}}})");
-    const auto drawn = [] {
-        std::vector<std::string> names;
-        for (const DrawOrder::Item& item : AppLocal<DrawOrder>().Collect())
-            names.push_back(item.graphic->GetObject().Name());
-        return names;
-    };
-    EXPECT_EQ(drawn(), (std::vector<std::string>{"B2", "B0", "B1", "A1", "A2", "A0"}));
-    // B1 comes with the place that A0 also has, and before it in the tree.
-    root->Find("B/B1")->SetParent(root->Find("A").Get());
-    root->Find("A/B1")->SetAsFirstSibling();
-    EXPECT_EQ(drawn(), (std::vector<std::string>{"B2", "B0", "A1", "A2", "B1", "A0"}));
-    Instantiate(*root->Find("A/A1"), root->Find("B").Get())->SetName("A1 copy");
-    root->Find("B")->GetComponent<SortingGroup>()->sortingOrder = 2;
-    EXPECT_EQ(drawn(), (std::vector<std::string>{"A1", "A2", "B1", "A0", "B2", "A1 copy", "B0"}));
 }
 
 // Moves its child out of its tree as the tree is destroyed.
