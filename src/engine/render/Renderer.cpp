@@ -111,6 +111,7 @@ void Renderer::Draw(Vec2 origin, SDL_Color bars) {
 
 void Renderer::Clear(SDL_Color color) const {
     if (DrawsDirectly()) return sender->Clear(color, nullptr, color);
+    if (sender) sender->Forget();
     SDL_SetRenderDrawColor(target, color.r, color.g, color.b, 255);
     SDL_RenderClear(target);
 }
@@ -137,6 +138,7 @@ void Renderer::Clear(SDL_Color color) const {
 
 void Renderer::Submit() const {
     if (DrawsDirectly()) return sender->Send(vertices, indices, batches);
+    if (sender) sender->Forget();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const Batch& batch = batches[i];
         const int end = i + 1 < batches.size() ? batches[i + 1].firstIndex : static_cast<int>(indices.size());

@@ -110,6 +110,7 @@ public:
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
 
+    // Bound again each time: a flush of SDL's renderer binds a vertex buffer of its own even when it draws nothing.
     void Fill(const void* bytes, std::size_t size) {
         glBindBuffer(target, name);
         if (size > capacity) {
@@ -127,6 +128,9 @@ private:
     std::size_t capacity = 0;
 };
 
+// Each call here is a trip out to the page's script, so the context's state is set once and kept: nothing else
+// draws on the context while the sender is in use. When SDL's renderer has drawn after all, `Forget` has it set
+// again. Only the buffers are bound every frame (see Stream).
 class WebGlSender final : public TriangleSender {
 public:
     WebGlSender(SDL_Renderer* target, GLuint program)
@@ -143,6 +147,8 @@ public:
 
     void Clear(SDL_Color around, const SDL_Rect* area, SDL_Color inside) override {
         Begin();
+        // The triangles of the frame follow at once, on the same target.
+        begun = true;
         ClearTo(around);
         if (!area) return;
         glEnable(GL_SCISSOR_TEST);
@@ -153,9 +159,19 @@ public:
 
     void Send(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
               std::span<const Batch> batches) override {
-        Begin();
+        if (!std::exchange(begun, false)) Begin();
         if (batches.empty()) return;
-        glUseProgram(program);
+        if (!std::exchange(stateSet, true)) {
+            glUseProgram(program);
+            glEnableVertexAttribArray(kPosition);
+            glEnableVertexAttribArray(kColor);
+            glEnableVertexAttribArray(kTexCoord);
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glBlendEquation(GL_FUNC_ADD);
+            projected = glm::ivec2(0);
+            pointersAt = -1;
+        }
         if (size != projected) {
             // Pixels from the top left, as SDL's renderer takes them.
             const float matrix[16] = {2.0f / static_cast<float>(size.x),
@@ -178,44 +194,40 @@ public:
             projected = size;
         }
         vertexBuffer.Fill(vertices.data(), vertices.size_bytes());
-        // Each batch's indices count from its own first vertex, so they mostly fit in half the bytes.
-        bool shortIndices = true;
-        for (std::size_t i = 0; i < batches.size(); ++i) {
-            const int end = i + 1 < batches.size() ? batches[i + 1].firstVertex : static_cast<int>(vertices.size());
-            shortIndices &= end - batches[i].firstVertex <= kShortIndices;
-        }
-        if (shortIndices) {
+        // A frame whose vertices all fit 16 bits goes up as one list counted from the first vertex, and the
+        // attributes point at the start of the buffer for all its batches. Else each batch's indices count from its
+        // own first vertex, and its attributes point there.
+        const bool whole = vertices.size() <= static_cast<std::size_t>(kShortIndices);
+        if (whole) {
             narrowed.resize(indices.size());
-            std::copy(indices.begin(), indices.end(), narrowed.begin());
+            for (std::size_t i = 0; i < batches.size(); ++i) {
+                const auto from = static_cast<std::size_t>(batches[i].firstIndex);
+                const std::size_t end =
+                    i + 1 < batches.size() ? static_cast<std::size_t>(batches[i + 1].firstIndex) : indices.size();
+                const int first = batches[i].firstVertex;
+                for (std::size_t at = from; at < end; ++at) narrowed[at] = static_cast<GLushort>(indices[at] + first);
+            }
             indexBuffer.Fill(narrowed.data(), narrowed.size() * sizeof(GLushort));
         } else {
             indexBuffer.Fill(indices.data(), indices.size_bytes());
         }
-        const GLenum indexType = shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
-        const std::size_t indexBytes = shortIndices ? sizeof(GLushort) : sizeof(GLuint);
-        glEnableVertexAttribArray(kPosition);
-        glEnableVertexAttribArray(kColor);
-        glEnableVertexAttribArray(kTexCoord);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glBlendEquation(GL_FUNC_ADD);
+        const GLenum indexType = whole ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+        const std::size_t indexBytes = whole ? sizeof(GLushort) : sizeof(GLuint);
         for (std::size_t i = 0; i < batches.size(); ++i) {
             const Batch& batch = batches[i];
             const int end = i + 1 < batches.size() ? batches[i + 1].firstIndex : static_cast<int>(indices.size());
             if (end <= batch.firstIndex) continue;
             // Binding through SDL keeps its note of the bound texture true for its own uploads.
             if (SDL_GL_BindTexture(batch.texture, nullptr, nullptr) != 0) continue;
-            const auto at = [&](std::size_t offset) {
-                return reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstVertex) * sizeof(SDL_Vertex) +
-                                                     offset);
-            };
-            constexpr auto kStride = static_cast<GLsizei>(sizeof(SDL_Vertex));
-            glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(SDL_Vertex, position)));
-            glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, at(offsetof(SDL_Vertex, color)));
-            glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(SDL_Vertex, tex_coord)));
+            PointAt(whole ? 0 : batch.firstVertex);
             glDrawElements(GL_TRIANGLES, end - batch.firstIndex, indexType,
                            reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstIndex) * indexBytes));
         }
+    }
+
+    void Forget() override {
+        stateSet = false;
+        viewport = glm::ivec2(0);
     }
 
 private:
@@ -223,7 +235,22 @@ private:
     void Begin() {
         SDL_RenderFlush(target);
         SDL_GetRendererOutputSize(target, &size.x, &size.y);
+        if (size == viewport) return;
         glViewport(0, 0, size.x, size.y);
+        viewport = size;
+    }
+
+    // The attributes of the vertices from `first` on, in the vertex buffer.
+    void PointAt(int first) {
+        if (first == pointersAt) return;
+        pointersAt = first;
+        const auto at = [&](std::size_t offset) {
+            return reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(SDL_Vertex) + offset);
+        };
+        constexpr auto kStride = static_cast<GLsizei>(sizeof(SDL_Vertex));
+        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(SDL_Vertex, position)));
+        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, at(offsetof(SDL_Vertex, color)));
+        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(SDL_Vertex, tex_coord)));
     }
 
     static void ClearTo(SDL_Color color) {
@@ -241,6 +268,11 @@ private:
     std::vector<GLushort> narrowed;
     glm::ivec2 size{0};
     glm::ivec2 projected{0};
+    glm::ivec2 viewport{0};
+    // The first vertex that the attributes point at, or -1.
+    int pointersAt = -1;
+    bool begun = false;
+    bool stateSet = false;
 };
 
 bool DrawsWithWebGl(SDL_Renderer* target) {

@@ -81,6 +81,8 @@ Window::Window(const Options& options) : handles(std::make_unique<Handles>()), i
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The events are read until none is left each frame, which needs no marker event pushed at the end of them.
+    SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
     const HushedLibraries hush;
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // Left to itself SDL falls back on a driver that shows nothing.
