@@ -25,12 +25,15 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/TopUI.h"
 #include "game/ui/screens/InfoPagesScript.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
+#include "game/world/WorldMapButton.h"
 #include "game/world/screens/EventAnnouncementScreen.h"
 #include "game/world/screens/EventsUnlockedScreen.h"
+#include "game/world/screens/UI_Leaderboard.h"
 
 namespace game {
 
@@ -50,6 +53,8 @@ void TutorialController::Listen() {
     BottomGUIController& bottomBar = *controllers->inGameMenu->bottomGUI;
     bottomBar.onShopOpening.AddLazyListener(this, &TutorialController::EndBuyLootbox1);
     bottomBar.onCollectionOpening.AddLazyListener(this, &TutorialController::OnCollectionOpening);
+    controllers->inGameMenu->topUI->worldMapButton->onMapRequested.AddLazyListener(
+        this, &TutorialController::EndEventsUnlocked);
 
     // The screen hub is set up after the tutorial, so its pages are taken from where they stand.
     const InfoPagesScript& pages = *controllers->inGameMenu->infoPages;
@@ -99,6 +104,10 @@ void TutorialController::OnScreenReady(Ref<InfoPopup> screen) {
         events->onDismissed.AddLazyListener(this, &TutorialController::StartEventsUnlocked);
     if (const auto announcement = screen.As<EventAnnouncementScreen>())
         announcement->onDismissed.AddLazyListener(this, &TutorialController::StartEventsUnlocked);
+    if (const auto board = screen.As<UI_Leaderboard>()) {
+        board->onMilestoneReachedShown.AddLazyListener(this, &TutorialController::OnMilestoneReachedShown);
+        board->onMilestoneClaiming.AddLazyListener(this, &TutorialController::OnMilestoneClaiming);
+    }
     if (const auto unlock = screen.As<UI_UnlockPopup>())
         unlock->onClaimed.AddLazyListener(this, &TutorialController::HandleUnlockedTutorials);
 }
@@ -107,6 +116,14 @@ void TutorialController::OnFreeGemsClaimed() {
     SetUnlockedFreeGems();
     // Marked at once, so that the free gems never reach the disk without the lesson.
     cardLessons.ExpectBuyLootbox1();
+}
+
+void TutorialController::OnMilestoneReachedShown(Object& milestoneBox) {
+    if (!HasCompletedMilestone()) StartMilestones(milestoneBox);
+}
+
+void TutorialController::OnMilestoneClaiming() {
+    if (!HasCompletedMilestone()) EndMilestones();
 }
 
 void TutorialController::OnCardLevelledUp(CardType type) {

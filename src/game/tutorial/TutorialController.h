@@ -210,6 +210,8 @@ private:
     void OnScreenReady(Ref<InfoPopup> screen);
     void OnFreeGemsClaimed();
     void OnCardLevelledUp(CardType type);
+    void OnMilestoneReachedShown(Object& milestoneBox);
+    void OnMilestoneClaiming();
 
     bool At(TutorialStage step) const { return state.currentTutorial == step; }
     TutorialStep* FindStep(TutorialStage stage) const;

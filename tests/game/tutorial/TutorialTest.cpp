@@ -44,7 +44,9 @@
 #include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
+#include "game/world/WorldMapButton.h"
 #include "game/world/screens/EventsUnlockedScreen.h"
+#include "game/world/screens/UI_Leaderboard.h"
 #include "playtest/Sight.h"
 #include "support/SkipTutorial.h"
 
@@ -213,7 +215,9 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
     UIResourced& onDemand = Hub().infoBox->ResourcedUI();
     const Ref<TowerBonusOverview> boost = onDemand.GetInstance<TowerBonusOverview>(LazyScreens::TowerBoost);
     const Ref<InfoPopup> eventsUnlocked = onDemand.GetInstance(LazyScreens::EventsUnlocked);
-    ASSERT_TRUE(boost && eventsUnlocked.As<EventsUnlockedScreen>());
+    const Ref<UI_Leaderboard> board = onDemand.GetInstance<UI_Leaderboard>(LazyScreens::Leaderboard);
+    ASSERT_TRUE(boost && eventsUnlocked.As<EventsUnlockedScreen>() && board);
+    WorldMapButton& mapButton = *Hub().inGameMenu->topUI->worldMapButton;
     const Case cases[] = {
         {BUYLOOTBOX1, false, [&] { bottomBar.onShopOpening.Invoke(); }, BUYLOOTBOX2},
         {BUYLOOTBOX2, false, [&] { shop.shopSectionLootbox->onBeginnerChestBuying.Invoke(); }, OPENINGLOOTBOX1},
@@ -234,6 +238,9 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
          STCUPGRADE5},
         {TOWERBOOST3, true, [&] { boost->onClosing.Invoke(); }, PLAYING7},
         {PLAYING7, false, [&] { eventsUnlocked.As<EventsUnlockedScreen>()->onDismissed.Invoke(); }, EVENTSUNLOCKED},
+        {EVENTSUNLOCKED, true, [&] { mapButton.onMapRequested.Invoke(); }, PLAYING7},
+        {PLAYING7, false, [&] { board->onMilestoneReachedShown.Invoke(board->GetObject()); }, MILESTONE},
+        {MILESTONE, true, [&] { board->onMilestoneClaiming.Invoke(); }, PLAYING7},
         // Last, since the lesson then waits for the collection to open.
         {STCUPGRADE2, true, [&] { bottomBar.onCollectionOpening.Invoke(); }, PLAYING7},
         // A word that is not the current step's changes nothing.
@@ -242,6 +249,7 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
     };
     for (const Case& each : cases) {
         Tutorial().EditState() = finished;
+        Tutorial().EditState().completedMilestoneTutorial = false;
         Tutorial().OverrideTutorial(PLAYING7);
         if (each.injected)
             Tutorial().TutorialInjectStep(each.step);
