@@ -64,6 +64,9 @@ void TutorialController::Listen() {
     pages.lootboxOpen->onClaimed.AddLazyListener(this, &TutorialController::OnChestClaimed);
     pages.collectionUI->onClosing.AddLazyListener(this, &TutorialController::OnCollectionClosing);
     pages.cardOverview->onClosing.AddLazyListener(this, &TutorialController::OnCardOverviewClosing);
+    pages.cardOverview->onShowingFrame.AddLazyListener(this, &TutorialController::OnCardOverviewShowing);
+    pages.collectionUI->onTileOverviewOpening.AddLazyListener(this, &TutorialController::OnTileOverviewOpening);
+    pages.collectionUI->onTileComparisonOpening.AddLazyListener(this, &TutorialController::EndSwitchTower3);
     pages.cardComparisonUI->onCardSelected.AddLazyListener(this, &TutorialController::EndSwitchTower4);
     for (UI_CardDetails* details : {&pages.cardOverview->Details(), &pages.cardComparisonUI->ActiveDetails(),
                                     &pages.cardComparisonUI->NewDetails()})
@@ -150,6 +153,16 @@ void TutorialController::OnCollectionClosing() {
         case SWITCHTOWER5: return EndSwitchTower5();
         default: return;
     }
+}
+
+// The roulette may have been raised past its first level without a press in the overview.
+void TutorialController::OnCardOverviewShowing() {
+    if (At(ROULETTEUPGRADE3) && controllers->cardController->GetRouletteLevel() > 1) EndRouletteUpgrade3();
+}
+
+void TutorialController::OnTileOverviewOpening(CardID card) {
+    if (card == CardID::C_TowerSTC) EndSTCUpgrade3();
+    if (card == CardID::C_Roulette) EndRouletteUpgrade2();
 }
 
 void TutorialController::OnCardOverviewClosing() {

@@ -202,6 +202,8 @@ private:
     void OnCollectionOpening();
     void OnCollectionClosing();
     void OnCardOverviewClosing();
+    void OnCardOverviewShowing();
+    void OnTileOverviewOpening(CardID card);
     void OnShopForcedClose();
     void OnChestClaimed();
     void OnCardCopyAdded(CardID card);

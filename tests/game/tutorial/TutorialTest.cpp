@@ -1,6 +1,7 @@
 #include <set>
 
 #include "game/base/BaseGameController.h"
+#include "game/base/cards/CardData.h"
 #include "game/base/cards/CardLevelUpRequirement.h"
 #include "game/base/cards/CardSetup.h"
 #include "game/base/identity/CardID.h"
@@ -218,6 +219,16 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
     const Ref<UI_Leaderboard> board = onDemand.GetInstance<UI_Leaderboard>(LazyScreens::Leaderboard);
     ASSERT_TRUE(boost && eventsUnlocked.As<EventsUnlockedScreen>() && board);
     WorldMapButton& mapButton = *Hub().inGameMenu->topUI->worldMapButton;
+    // Raises with the roulette at the given level and with the copies and crystals for the next.
+    const auto withRoulette = [&](int level, const std::function<void()>& raise) {
+        CardData& roulette = *Hub().cardController->GetCardState(CardID::C_Roulette)->data;
+        const CardData was = roulette;
+        roulette.level = level;
+        roulette.available = roulette.total = 1000;
+        Hub().mediumCurrency->GainCurrency(100000, MediumCurrencySource::BeatWave);
+        raise();
+        roulette = was;
+    };
     const Case cases[] = {
         {BUYLOOTBOX1, false, [&] { bottomBar.onShopOpening.Invoke(); }, BUYLOOTBOX2},
         {BUYLOOTBOX2, false, [&] { shop.shopSectionLootbox->onBeginnerChestBuying.Invoke(); }, OPENINGLOOTBOX1},
@@ -229,6 +240,14 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
         {ARMORBREAKING_SWITCH6, false, [&] { pages.collectionUI->onClosing.Invoke(); }, PLAYING8},
         {STCUPGRADE6, true, [&] { pages.collectionUI->onClosing.Invoke(); }, PLAYING6},
         {ROULETTEUPGRADE4, false, [&] { pages.cardOverview->onClosing.Invoke(); }, PLAYING5},
+        {ROULETTEUPGRADE2, false,
+         [&] { withRoulette(0, [&] { pages.collectionUI->onTileOverviewOpening.Invoke(CardID::C_Roulette); }); },
+         ROULETTEUPGRADE3},
+        {STCUPGRADE3, true, [&] { pages.collectionUI->onTileOverviewOpening.Invoke(CardID::C_TowerSTC); }, STCUPGRADE4},
+        {SWITCHTOWER3, true, [&] { pages.collectionUI->onTileComparisonOpening.Invoke(); }, SWITCHTOWER4},
+        // The roulette raised past its first level by other means than the overview's press.
+        {ROULETTEUPGRADE3, false, [&] { withRoulette(1, [&] { pages.cardOverview->onShowingFrame.Invoke(); }); },
+         ROULETTEUPGRADE4},
         {SWITCHTOWER4, true, [&] { pages.cardComparisonUI->onCardSelected.Invoke(); }, SWITCHTOWER5},
         {BOSS_RETRY, true, [&] { Hub().levelManager->onBossRequested.Invoke(); }, PLAYING7},
         {NEWMERGE7, false, [&] { Hub().towers->onMerged.Invoke(); }, PLAYING2},
@@ -246,6 +265,7 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
         // A word that is not the current step's changes nothing.
         {AA_TOWER_SWITCH5, false, [&] { pages.switchTowers->onOpened.Invoke(); }, AA_TOWER_SWITCH5},
         {BUYLOOTBOX2, false, [&] { shop.onForcedClose.Invoke(); }, BUYLOOTBOX2},
+        {STCUPGRADE3, true, [&] { pages.collectionUI->onTileOverviewOpening.Invoke(CardID::C_Roulette); }, STCUPGRADE3},
     };
     for (const Case& each : cases) {
         Tutorial().EditState() = finished;
