@@ -4,10 +4,13 @@
 #include "game/base/identity/CardID.h"
 #include "game/base/identity/CardType.h"
 #include "game/base/persistence/ISaveController.h"
+#include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/TrashScript.h"
 #include "game/battle/towers/spots/UI_UnlockPopup.h"
+#include "game/battle/towers/stash/StashUIController.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/details/CardComparisonUIController.h"
@@ -86,9 +89,59 @@ void TutorialController::Listen() {
     battle.onBossRequested.AddLazyListener(this, &TutorialController::EndBossRetry);
     battle.onInvasionRestarted.AddLazyListener(this, &TutorialController::OnInvasionRestarted);
 
+    // The stage to play is set up later in the restart, and anew by each.
+    controllers->onGameInit.AddLazyListener(this, &TutorialController::ListenToStage);
+
     Advertising& ads = *controllers->ads;
     ads.boosts.onTowerSpeedBoostPaid.AddLazyListener(this, &TutorialController::SetTowerSpeedTutorialCompleted);
     ads.boosts.onFreeTowerSpeedBoost.AddLazyListener(this, &TutorialController::EndTowerBoost2);
+}
+
+void TutorialController::ListenToStage() {
+    StageScript& stage = *controllers->stageActive;
+    stage.onWaveRepeated.AddLazyListener(this, &TutorialController::CheckBossRetry);
+    stage.onHintsChecked.AddLazyListener(this, &TutorialController::OnStageHintsChecked);
+    if (const auto first = controllers->stageActive.As<FirstStageScript>()) {
+        first->onLessonDue.AddLazyListener(this, &TutorialController::OnLessonDue);
+        first->onLessonStepMet.AddLazyListener(this, &TutorialController::OnLessonStepMet);
+    }
+}
+
+// The first island's rules say which lesson its towers call for.
+void TutorialController::OnLessonDue(TutorialStage lesson) {
+    switch (lesson) {
+        case BUY2: return StartBuy2();
+        case NEWMERGE4:
+        case NEWMERGE5:
+        case NEWMERGE6:
+        case NEWMERGE7: return firstSteps.StartMerge(lesson);
+        case SWITCHTOWER2: return StartSwitchTower2();
+        case ROULETTEUPGRADE1: return StartRouletteUpgrade1();
+        default: return;
+    }
+}
+
+void TutorialController::OnLessonStepMet(TutorialStage step) {
+    switch (step) {
+        case TRASHCAN: return EndTrashcanTutorial();
+        case PLACEMENT2: return EndPlacement2();
+        case NEWPLACEMENT1:
+            if (At(NEWPLACEMENT1)) EndPlacement1();
+            return;
+        default: return;
+    }
+}
+
+// The bin is taught once the stash is full with no merge left, and put away once a move is back or it has been used.
+void TutorialController::OnStageHintsChecked() {
+    const LevelManagerScript& level = *controllers->levelManager;
+    const bool isDue =
+        CurrentTutorial() >= PLAYING4 && controllers->stageActive->stashUI->trashcan->ThrashCounter() == 0;
+    if (At(TRASHCAN)) {
+        if (!isDue || (IsTutorial() && level.CheckForValidMoves())) EndTrashcanTutorial();
+    } else if (isDue && !IsTutorial() && !controllers->infoBox->IsShowingInfoPage() && !level.CheckForValidMoves()) {
+        StartTrashcanTutorial();
+    }
 }
 
 // The screens that come on demand are heard from as they come.

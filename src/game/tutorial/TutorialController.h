@@ -179,8 +179,8 @@ public:
     void StartMilestones(Object& milestoneBox) { injected.StartMilestones(milestoneBox); }
     void EndMilestones() { injected.EndMilestones(); }
 
-    HUB_PARTS(ads, cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager, playerController,
-              run, stageActive, towers, uiController);
+    HUB_PARTS(ads, cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager, onGameInit,
+              playerController, run, stageActive, towers, uiController);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
@@ -199,6 +199,10 @@ private:
 
     // What the tutorial hears of the game: the presses, screens and towers that move its lessons on.
     void Listen();
+    void ListenToStage();
+    void OnStageHintsChecked();
+    void OnLessonDue(TutorialStage lesson);
+    void OnLessonStepMet(TutorialStage step);
     void OnCollectionOpening();
     void OnCollectionClosing();
     void OnCardOverviewClosing();

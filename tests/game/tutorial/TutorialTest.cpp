@@ -219,6 +219,7 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
     const Ref<UI_Leaderboard> board = onDemand.GetInstance<UI_Leaderboard>(LazyScreens::Leaderboard);
     ASSERT_TRUE(boost && eventsUnlocked.As<EventsUnlockedScreen>() && board);
     WorldMapButton& mapButton = *Hub().inGameMenu->topUI->worldMapButton;
+    FirstStageScript& island = *Hub().stageActive.As<FirstStageScript>();
     // Raises with the roulette at the given level and with the copies and crystals for the next.
     const auto withRoulette = [&](int level, const std::function<void()>& raise) {
         CardData& roulette = *Hub().cardController->GetCardState(CardID::C_Roulette)->data;
@@ -251,6 +252,21 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
         {SWITCHTOWER4, true, [&] { pages.cardComparisonUI->onCardSelected.Invoke(); }, SWITCHTOWER5},
         {BOSS_RETRY, true, [&] { Hub().levelManager->onBossRequested.Invoke(); }, PLAYING7},
         {NEWMERGE7, false, [&] { Hub().towers->onMerged.Invoke(); }, PLAYING2},
+        {PLACEMENT2, false, [&] { island.onLessonStepMet.Invoke(PLACEMENT2); }, PLAYING3},
+        {NEWPLACEMENT1, false, [&] { island.onLessonStepMet.Invoke(NEWPLACEMENT1); }, PLAYING1},
+        {TRASHCAN, true, [&] { island.onLessonStepMet.Invoke(TRASHCAN); }, PLAYING7},
+        {PLAYING1, false, [&] { island.onLessonDue.Invoke(BUY2); }, BUY2},
+        {PLAYING7, false,
+         [&] {
+             StageScript& stage = *Hub().stageActive;
+             Tutorial().EditState().hasRetriedBoss = 0;
+             stage.SetRepeatCurrentWave(true);
+             Find<TopUI>()->UpdateFightBossButtonVisibility();
+             stage.onWaveRepeated.Invoke();
+             stage.SetRepeatCurrentWave(false);
+             Find<TopUI>()->UpdateFightBossButtonVisibility();
+         },
+         BOSS_RETRY},
         {ROULETTEUPGRADE3, false, [&] { pages.cardOverview->Details().onLevelledUp.Invoke(CardType::ROULETTE); },
          ROULETTEUPGRADE4},
         {STCUPGRADE4, true, [&] { pages.cardComparisonUI->NewDetails().onLevelledUp.Invoke(CardType::TOWER); },
