@@ -301,6 +301,16 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
     EXPECT_TRUE(Tutorial().HasUsedTowerSpeedBonus());
 }
 
+// A restart after a lost game sets the stage up anew; its rules still reach the lessons.
+TEST_F(TutorialFlowTest, TheIslandIsHeardAfterARestart) {
+    SkipTutorialAndOffer(simulation);
+    Hub().uiController->RestartGame();
+    Wait(0.5);
+    Tutorial().OverrideTutorial(PLACEMENT2);
+    Hub().stageActive.As<FirstStageScript>()->onLessonStepMet.Invoke(PLACEMENT2);
+    EXPECT_EQ(EnumText(Step()), EnumText(PLAYING3));
+}
+
 // Only old saves reach the green-tower placement, and no step is written as a step object yet.
 TEST_F(TutorialFlowTest, StepsThatNoLessonStartsStillRunTheirCourse) {
     SkipTutorialAndOffer(simulation);

@@ -122,7 +122,7 @@ void CardUIScript::TryOpenStashOverview() {
 
 void CardUIScript::TryOpenRouletteOverview() {
     if (controllers->run.IsInTutorial({STCUPGRADE3, STCUPGRADE6, SWITCHTOWER3, SWITCHTOWER5})) return;
-    controllers->infoBox->collectionUI()->onTileOverviewOpening.Invoke(card->CardIDeither());
+    controllers->infoBox->collectionUI()->onTileOverviewOpening.Invoke(CardID::C_Roulette);
     OpenOverview();
 }
 
