@@ -4,10 +4,13 @@
 #include "game/base/identity/CardID.h"
 #include "game/base/identity/CardType.h"
 #include "game/base/persistence/ISaveController.h"
+#include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/spots/TrashScript.h"
 #include "game/battle/towers/spots/UI_UnlockPopup.h"
+#include "game/battle/towers/stash/StashUIController.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/collection/CardController.h"
 #include "game/cards/details/CardComparisonUIController.h"
@@ -25,12 +28,15 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/TopUI.h"
 #include "game/ui/screens/InfoPagesScript.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
+#include "game/world/WorldMapButton.h"
 #include "game/world/screens/EventAnnouncementScreen.h"
 #include "game/world/screens/EventsUnlockedScreen.h"
+#include "game/world/screens/UI_Leaderboard.h"
 
 namespace game {
 
@@ -50,6 +56,8 @@ void TutorialController::Listen() {
     BottomGUIController& bottomBar = *controllers->inGameMenu->bottomGUI;
     bottomBar.onShopOpening.AddLazyListener(this, &TutorialController::EndBuyLootbox1);
     bottomBar.onCollectionOpening.AddLazyListener(this, &TutorialController::OnCollectionOpening);
+    controllers->inGameMenu->topUI->worldMapButton->onMapRequested.AddLazyListener(
+        this, &TutorialController::EndEventsUnlocked);
 
     // The screen hub is set up after the tutorial, so its pages are taken from where they stand.
     const InfoPagesScript& pages = *controllers->inGameMenu->infoPages;
@@ -59,6 +67,9 @@ void TutorialController::Listen() {
     pages.lootboxOpen->onClaimed.AddLazyListener(this, &TutorialController::OnChestClaimed);
     pages.collectionUI->onClosing.AddLazyListener(this, &TutorialController::OnCollectionClosing);
     pages.cardOverview->onClosing.AddLazyListener(this, &TutorialController::OnCardOverviewClosing);
+    pages.cardOverview->onShowingFrame.AddLazyListener(this, &TutorialController::OnCardOverviewShowing);
+    pages.collectionUI->onTileOverviewOpening.AddLazyListener(this, &TutorialController::OnTileOverviewOpening);
+    pages.collectionUI->onTileComparisonOpening.AddLazyListener(this, &TutorialController::EndSwitchTower3);
     pages.cardComparisonUI->onCardSelected.AddLazyListener(this, &TutorialController::EndSwitchTower4);
     for (UI_CardDetails* details : {&pages.cardOverview->Details(), &pages.cardComparisonUI->ActiveDetails(),
                                     &pages.cardComparisonUI->NewDetails()})
@@ -78,9 +89,59 @@ void TutorialController::Listen() {
     battle.onBossRequested.AddLazyListener(this, &TutorialController::EndBossRetry);
     battle.onInvasionRestarted.AddLazyListener(this, &TutorialController::OnInvasionRestarted);
 
+    // The stage to play is set up later in the restart, and anew by each.
+    controllers->onGameInit.AddLazyListener(this, &TutorialController::ListenToStage);
+
     Advertising& ads = *controllers->ads;
     ads.boosts.onTowerSpeedBoostPaid.AddLazyListener(this, &TutorialController::SetTowerSpeedTutorialCompleted);
     ads.boosts.onFreeTowerSpeedBoost.AddLazyListener(this, &TutorialController::EndTowerBoost2);
+}
+
+void TutorialController::ListenToStage() {
+    StageScript& stage = *controllers->stageActive;
+    stage.onWaveRepeated.AddLazyListener(this, &TutorialController::CheckBossRetry);
+    stage.onHintsChecked.AddLazyListener(this, &TutorialController::OnStageHintsChecked);
+    if (const auto first = controllers->stageActive.As<FirstStageScript>()) {
+        first->onLessonDue.AddLazyListener(this, &TutorialController::OnLessonDue);
+        first->onLessonStepMet.AddLazyListener(this, &TutorialController::OnLessonStepMet);
+    }
+}
+
+// The first island's rules say which lesson its towers call for.
+void TutorialController::OnLessonDue(TutorialStage lesson) {
+    switch (lesson) {
+        case BUY2: return StartBuy2();
+        case NEWMERGE4:
+        case NEWMERGE5:
+        case NEWMERGE6:
+        case NEWMERGE7: return firstSteps.StartMerge(lesson);
+        case SWITCHTOWER2: return StartSwitchTower2();
+        case ROULETTEUPGRADE1: return StartRouletteUpgrade1();
+        default: return;
+    }
+}
+
+void TutorialController::OnLessonStepMet(TutorialStage step) {
+    switch (step) {
+        case TRASHCAN: return EndTrashcanTutorial();
+        case PLACEMENT2: return EndPlacement2();
+        case NEWPLACEMENT1:
+            if (At(NEWPLACEMENT1)) EndPlacement1();
+            return;
+        default: return;
+    }
+}
+
+// The bin is taught once the stash is full with no merge left, and put away once a move is back or it has been used.
+void TutorialController::OnStageHintsChecked() {
+    const LevelManagerScript& level = *controllers->levelManager;
+    const bool isDue =
+        CurrentTutorial() >= PLAYING4 && controllers->stageActive->stashUI->trashcan->ThrashCounter() == 0;
+    if (At(TRASHCAN)) {
+        if (!isDue || (IsTutorial() && level.CheckForValidMoves())) EndTrashcanTutorial();
+    } else if (isDue && !IsTutorial() && !controllers->infoBox->IsShowingInfoPage() && !level.CheckForValidMoves()) {
+        StartTrashcanTutorial();
+    }
 }
 
 // The screens that come on demand are heard from as they come.
@@ -99,6 +160,10 @@ void TutorialController::OnScreenReady(Ref<InfoPopup> screen) {
         events->onDismissed.AddLazyListener(this, &TutorialController::StartEventsUnlocked);
     if (const auto announcement = screen.As<EventAnnouncementScreen>())
         announcement->onDismissed.AddLazyListener(this, &TutorialController::StartEventsUnlocked);
+    if (const auto board = screen.As<UI_Leaderboard>()) {
+        board->onMilestoneReachedShown.AddLazyListener(this, &TutorialController::OnMilestoneReachedShown);
+        board->onMilestoneClaiming.AddLazyListener(this, &TutorialController::OnMilestoneClaiming);
+    }
     if (const auto unlock = screen.As<UI_UnlockPopup>())
         unlock->onClaimed.AddLazyListener(this, &TutorialController::HandleUnlockedTutorials);
 }
@@ -107,6 +172,14 @@ void TutorialController::OnFreeGemsClaimed() {
     SetUnlockedFreeGems();
     // Marked at once, so that the free gems never reach the disk without the lesson.
     cardLessons.ExpectBuyLootbox1();
+}
+
+void TutorialController::OnMilestoneReachedShown(Object& milestoneBox) {
+    if (!HasCompletedMilestone()) StartMilestones(milestoneBox);
+}
+
+void TutorialController::OnMilestoneClaiming() {
+    if (!HasCompletedMilestone()) EndMilestones();
 }
 
 void TutorialController::OnCardLevelledUp(CardType type) {
@@ -133,6 +206,16 @@ void TutorialController::OnCollectionClosing() {
         case SWITCHTOWER5: return EndSwitchTower5();
         default: return;
     }
+}
+
+// The roulette may have been raised past its first level without a press in the overview.
+void TutorialController::OnCardOverviewShowing() {
+    if (At(ROULETTEUPGRADE3) && controllers->cardController->GetRouletteLevel() > 1) EndRouletteUpgrade3();
+}
+
+void TutorialController::OnTileOverviewOpening(CardID card) {
+    if (card == CardID::C_TowerSTC) EndSTCUpgrade3();
+    if (card == CardID::C_Roulette) EndRouletteUpgrade2();
 }
 
 void TutorialController::OnCardOverviewClosing() {

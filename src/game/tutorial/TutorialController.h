@@ -179,8 +179,8 @@ public:
     void StartMilestones(Object& milestoneBox) { injected.StartMilestones(milestoneBox); }
     void EndMilestones() { injected.EndMilestones(); }
 
-    HUB_PARTS(ads, cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager, playerController,
-              run, stageActive, towers, uiController, prefs);
+    HUB_PARTS(ads, cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager, onGameInit,
+              playerController, run, stageActive, towers, uiController, prefs);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
@@ -199,9 +199,15 @@ private:
 
     // What the tutorial hears of the game: the presses, screens and towers that move its lessons on.
     void Listen();
+    void ListenToStage();
+    void OnStageHintsChecked();
+    void OnLessonDue(TutorialStage lesson);
+    void OnLessonStepMet(TutorialStage step);
     void OnCollectionOpening();
     void OnCollectionClosing();
     void OnCardOverviewClosing();
+    void OnCardOverviewShowing();
+    void OnTileOverviewOpening(CardID card);
     void OnShopForcedClose();
     void OnChestClaimed();
     void OnCardCopyAdded(CardID card);
@@ -210,6 +216,8 @@ private:
     void OnScreenReady(Ref<InfoPopup> screen);
     void OnFreeGemsClaimed();
     void OnCardLevelledUp(CardType type);
+    void OnMilestoneReachedShown(Object& milestoneBox);
+    void OnMilestoneClaiming();
 
     bool At(TutorialStage step) const { return state.currentTutorial == step; }
     TutorialStep* FindStep(TutorialStage stage) const;

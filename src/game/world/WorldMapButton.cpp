@@ -2,7 +2,7 @@
 
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/hub/GameController.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialStage.h"
 #include "game/tutorial/overlay/FocusScript.h"
 #include "game/tutorial/overlay/HideWhenCovered.h"
 #include "game/world/PlayerController.h"
@@ -55,7 +55,7 @@ void WorldMapButton::OnUpdate() {
 void WorldMapButton::GotoWorldMap() {
     if (IsNotRunning()) return;
     PlayButtonSound();
-    controllers->tutorialController->EndEventsUnlocked();
+    onMapRequested.Invoke();
     controllers->run.OpenWorldMap();
 }
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "game/base/BaseGameController.h"
+#include "game/base/cards/CardData.h"
 #include "game/base/cards/CardLevelUpRequirement.h"
 #include "game/base/cards/CardSetup.h"
 #include "game/base/identity/CardID.h"
@@ -44,7 +45,9 @@
 #include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
+#include "game/world/WorldMapButton.h"
 #include "game/world/screens/EventsUnlockedScreen.h"
+#include "game/world/screens/UI_Leaderboard.h"
 #include "playtest/Sight.h"
 #include "support/SkipTutorial.h"
 
@@ -213,7 +216,20 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
     UIResourced& onDemand = Hub().infoBox->ResourcedUI();
     const Ref<TowerBonusOverview> boost = onDemand.GetInstance<TowerBonusOverview>(LazyScreens::TowerBoost);
     const Ref<InfoPopup> eventsUnlocked = onDemand.GetInstance(LazyScreens::EventsUnlocked);
-    ASSERT_TRUE(boost && eventsUnlocked.As<EventsUnlockedScreen>());
+    const Ref<UI_Leaderboard> board = onDemand.GetInstance<UI_Leaderboard>(LazyScreens::Leaderboard);
+    ASSERT_TRUE(boost && eventsUnlocked.As<EventsUnlockedScreen>() && board);
+    WorldMapButton& mapButton = *Hub().inGameMenu->topUI->worldMapButton;
+    FirstStageScript& island = *Hub().stageActive.As<FirstStageScript>();
+    // Raises with the roulette at the given level and with the copies and crystals for the next.
+    const auto withRoulette = [&](int level, const std::function<void()>& raise) {
+        CardData& roulette = *Hub().cardController->GetCardState(CardID::C_Roulette)->data;
+        const CardData was = roulette;
+        roulette.level = level;
+        roulette.available = roulette.total = 1000;
+        Hub().mediumCurrency->GainCurrency(100000, MediumCurrencySource::BeatWave);
+        raise();
+        roulette = was;
+    };
     const Case cases[] = {
         {BUYLOOTBOX1, false, [&] { bottomBar.onShopOpening.Invoke(); }, BUYLOOTBOX2},
         {BUYLOOTBOX2, false, [&] { shop.shopSectionLootbox->onBeginnerChestBuying.Invoke(); }, OPENINGLOOTBOX1},
@@ -225,23 +241,51 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
         {ARMORBREAKING_SWITCH6, false, [&] { pages.collectionUI->onClosing.Invoke(); }, PLAYING8},
         {STCUPGRADE6, true, [&] { pages.collectionUI->onClosing.Invoke(); }, PLAYING6},
         {ROULETTEUPGRADE4, false, [&] { pages.cardOverview->onClosing.Invoke(); }, PLAYING5},
+        {ROULETTEUPGRADE2, false,
+         [&] { withRoulette(0, [&] { pages.collectionUI->onTileOverviewOpening.Invoke(CardID::C_Roulette); }); },
+         ROULETTEUPGRADE3},
+        {STCUPGRADE3, true, [&] { pages.collectionUI->onTileOverviewOpening.Invoke(CardID::C_TowerSTC); }, STCUPGRADE4},
+        {SWITCHTOWER3, true, [&] { pages.collectionUI->onTileComparisonOpening.Invoke(); }, SWITCHTOWER4},
+        // The roulette raised past its first level by other means than the overview's press.
+        {ROULETTEUPGRADE3, false, [&] { withRoulette(1, [&] { pages.cardOverview->onShowingFrame.Invoke(); }); },
+         ROULETTEUPGRADE4},
         {SWITCHTOWER4, true, [&] { pages.cardComparisonUI->onCardSelected.Invoke(); }, SWITCHTOWER5},
         {BOSS_RETRY, true, [&] { Hub().levelManager->onBossRequested.Invoke(); }, PLAYING7},
         {NEWMERGE7, false, [&] { Hub().towers->onMerged.Invoke(); }, PLAYING2},
+        {PLACEMENT2, false, [&] { island.onLessonStepMet.Invoke(PLACEMENT2); }, PLAYING3},
+        {NEWPLACEMENT1, false, [&] { island.onLessonStepMet.Invoke(NEWPLACEMENT1); }, PLAYING1},
+        {TRASHCAN, true, [&] { island.onLessonStepMet.Invoke(TRASHCAN); }, PLAYING7},
+        {PLAYING1, false, [&] { island.onLessonDue.Invoke(BUY2); }, BUY2},
+        {PLAYING7, false,
+         [&] {
+             StageScript& stage = *Hub().stageActive;
+             Tutorial().EditState().hasRetriedBoss = 0;
+             stage.SetRepeatCurrentWave(true);
+             Find<TopUI>()->UpdateFightBossButtonVisibility();
+             stage.onWaveRepeated.Invoke();
+             stage.SetRepeatCurrentWave(false);
+             Find<TopUI>()->UpdateFightBossButtonVisibility();
+         },
+         BOSS_RETRY},
         {ROULETTEUPGRADE3, false, [&] { pages.cardOverview->Details().onLevelledUp.Invoke(CardType::ROULETTE); },
          ROULETTEUPGRADE4},
         {STCUPGRADE4, true, [&] { pages.cardComparisonUI->NewDetails().onLevelledUp.Invoke(CardType::TOWER); },
          STCUPGRADE5},
         {TOWERBOOST3, true, [&] { boost->onClosing.Invoke(); }, PLAYING7},
         {PLAYING7, false, [&] { eventsUnlocked.As<EventsUnlockedScreen>()->onDismissed.Invoke(); }, EVENTSUNLOCKED},
+        {EVENTSUNLOCKED, true, [&] { mapButton.onMapRequested.Invoke(); }, PLAYING7},
+        {PLAYING7, false, [&] { board->onMilestoneReachedShown.Invoke(board->GetObject()); }, MILESTONE},
+        {MILESTONE, true, [&] { board->onMilestoneClaiming.Invoke(); }, PLAYING7},
         // Last, since the lesson then waits for the collection to open.
         {STCUPGRADE2, true, [&] { bottomBar.onCollectionOpening.Invoke(); }, PLAYING7},
         // A word that is not the current step's changes nothing.
         {AA_TOWER_SWITCH5, false, [&] { pages.switchTowers->onOpened.Invoke(); }, AA_TOWER_SWITCH5},
         {BUYLOOTBOX2, false, [&] { shop.onForcedClose.Invoke(); }, BUYLOOTBOX2},
+        {STCUPGRADE3, true, [&] { pages.collectionUI->onTileOverviewOpening.Invoke(CardID::C_Roulette); }, STCUPGRADE3},
     };
     for (const Case& each : cases) {
         Tutorial().EditState() = finished;
+        Tutorial().EditState().completedMilestoneTutorial = false;
         Tutorial().OverrideTutorial(PLAYING7);
         if (each.injected)
             Tutorial().TutorialInjectStep(each.step);
@@ -255,6 +299,16 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
     Tutorial().EditState().hasUsedTowerSpeedBonus = false;
     Hub().ads->boosts.onTowerSpeedBoostPaid.Invoke();
     EXPECT_TRUE(Tutorial().HasUsedTowerSpeedBonus());
+}
+
+// A restart after a lost game sets the stage up anew; its rules still reach the lessons.
+TEST_F(TutorialFlowTest, TheIslandIsHeardAfterARestart) {
+    SkipTutorialAndOffer(simulation);
+    Hub().uiController->RestartGame();
+    Wait(0.5);
+    Tutorial().OverrideTutorial(PLACEMENT2);
+    Hub().stageActive.As<FirstStageScript>()->onLessonStepMet.Invoke(PLACEMENT2);
+    EXPECT_EQ(EnumText(Step()), EnumText(PLAYING3));
 }
 
 // Only old saves reach the green-tower placement, and no step is written as a step object yet.

@@ -23,7 +23,7 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/CheckForGDPR.h"
 #include "game/services/remote/RemoteController.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/tutorial/overlay/FocusScript.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
@@ -231,24 +231,24 @@ void FirstStageScript::CountTowers() {
 }
 
 void FirstStageScript::UpdateTutorial() {
-    TutorialController& tutorial = *controllers->tutorialController;
-    const TutorialStage step = tutorial.CurrentTutorial();
-    if (step == TutorialStage::TRASHCAN && stashUI->trashcan->ThrashCounter() > 0) tutorial.EndTrashcanTutorial();
-    if (step == TutorialStage::PLACEMENT2 && towerLocation1->CurrentTower) tutorial.EndPlacement2();
-    if (step == TutorialStage::NEWPLACEMENT1 && towerLocation2->CurrentTower) tutorial.EndPlacement1();
+    using enum TutorialStage;
+    const TutorialStage step = Tutorial().CurrentTutorial();
+    if (step == TRASHCAN && stashUI->trashcan->ThrashCounter() > 0) onLessonStepMet.Invoke(TRASHCAN);
+    if (step == PLACEMENT2 && towerLocation1->CurrentTower) onLessonStepMet.Invoke(PLACEMENT2);
+    if (step == NEWPLACEMENT1 && towerLocation2->CurrentTower) onLessonStepMet.Invoke(NEWPLACEMENT1);
 }
 
 void FirstStageScript::UpdateNotInTutorial() {
     using enum TutorialStage;
-    TutorialController& tutorial = *controllers->tutorialController;
+    const TutorialGates& tutorial = Tutorial();
     const TutorialStage step = tutorial.CurrentTutorial();
 
     if (!tutorial.CompletedSwitchTower() && static_cast<int>(tutorial.SelectedSwitchCard()) != -1 &&
         tutorial.IsInTutorial({PLAYING4, PLAYING5, PLAYING6, PLAYING7, PLAYING8}))
-        tutorial.StartSwitchTower2();
+        onLessonDue.Invoke(SWITCHTOWER2);
     UpdateMergeReminder();
     if (step == PLAYING1) StartBuyOrMergeHint();
-    if (IsRouletteUpgradeDue(step)) tutorial.StartRouletteUpgrade1();
+    if (IsRouletteUpgradeDue(step)) onLessonDue.Invoke(ROULETTEUPGRADE1);
 
     if (!controllers->didShowTowerPickupInfo && Invasion() + 1 >= gameSettings().roundCountTowerPickupInfo) {
         controllers->didShowTowerPickupInfo = true;
@@ -266,18 +266,18 @@ void FirstStageScript::UpdateMergeReminder() {
 }
 
 void FirstStageScript::StartBuyOrMergeHint() {
-    TutorialController& tutorial = *controllers->tutorialController;
+    using enum TutorialStage;
     const int towersToBuy = kTutorialTowerCount - controllers->levelManager->countTowersBought;
     if (towersToBuy > 0 && controllers->economy->CanAffordTowers(static_cast<float>(towersToBuy)))
-        tutorial.StartBuy2();
+        onLessonDue.Invoke(BUY2);
     else if (level1TowerCount == 0 && level2TowerCount == 2)
-        tutorial.StartMerge6();
+        onLessonDue.Invoke(NEWMERGE6);
     else if (level1TowerCount == 2 && level2TowerCount == 1)
-        tutorial.StartMerge5();
+        onLessonDue.Invoke(NEWMERGE5);
     else if (level1TowerCount == 4)
-        tutorial.StartMerge4();
+        onLessonDue.Invoke(NEWMERGE4);
     else if (level3TowerCount == 2)
-        tutorial.StartMerge7();
+        onLessonDue.Invoke(NEWMERGE7);
 }
 
 bool FirstStageScript::IsRouletteUpgradeDue(TutorialStage step) {

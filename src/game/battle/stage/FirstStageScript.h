@@ -30,6 +30,11 @@ public:
     float GetStageProgress() const override;
     GoalType GetStageGoalType() const override;
 
+    // What the island's rules make of its towers and spots for the lessons: a lesson that is due to start, and a
+    // step whose wait is over.
+    Event<TutorialStage> onLessonDue;
+    Event<TutorialStage> onLessonStepMet;
+
     void ShowBuyTutorial();
     void HideBuyTutorial();
     void ShowTowerPickupInfo();

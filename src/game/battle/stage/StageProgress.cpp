@@ -14,7 +14,6 @@
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/world/PlayerController.h"
@@ -34,7 +33,7 @@ constexpr int kFirstBossWaveTotal = 3;
 }  // namespace
 
 void StageScript::ClearWave() {
-    if (RepeatCurrentWave()) return controllers->tutorialController->CheckBossRetry();
+    if (RepeatCurrentWave()) return onWaveRepeated.Invoke();
 
     State().HandleWaveMinutes();
     Analytics::LogWaveStatus(WaveProgression::Completed, StageName(), IsLastRound());

@@ -251,6 +251,11 @@ public:
     Event<int> onStageGoalWaveChanged;
     Event<float> onStageProgressChanged;
     Event<GoalType> onStageGoalTypeChanged;
+    // A cleared wave that is to be fought again, before anything else moves on.
+    Event<> onWaveRepeated;
+    // Each frame of play outside the info view, where the island looks at what its hints wait for. An event stage
+    // has no such hints.
+    Event<> onHintsChecked;
 
 protected:
     // The set-up, and its steps in order.

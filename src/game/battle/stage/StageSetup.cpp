@@ -17,7 +17,7 @@
 #include "game/hub/GameController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/InteractionBlocker.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/tutorial/overlay/DirectedPlacementScript.h"
 #include "game/tutorial/overlay/HideWhenCovered.h"
 #include "game/ui/hud/InGameMenu.h"
@@ -239,16 +239,7 @@ void StageScript::HandleTutorial() {
 }
 
 void StageScript::HandleAllStageTutorials() {
-    TutorialController& tutorial = *controllers->tutorialController;
-    const LevelManagerScript& level = *controllers->levelManager;
-    const bool isDue = tutorial.CurrentTutorial() >= TutorialStage::PLAYING4 && stashUI->trashcan->ThrashCounter() == 0;
-
-    if (tutorial.CurrentTutorial() == TutorialStage::TRASHCAN) {
-        if (!isDue || (tutorial.IsTutorial() && level.CheckForValidMoves())) tutorial.EndTrashcanTutorial();
-    } else if (isDue && !tutorial.IsTutorial() && !controllers->infoBox->IsShowingInfoPage() &&
-               !level.CheckForValidMoves()) {
-        tutorial.StartTrashcanTutorial();
-    }
+    onHintsChecked.Invoke();
 }
 
 void StageScript::ShowTutorialHand(Object& from, Object& to) {

@@ -3,7 +3,7 @@
 
 #include "game/cards/collection/CardController.h"
 #include "game/economy/currency/MediumCurrencyController.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialStage.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
@@ -32,8 +32,7 @@ void CardOverviewUIController::UpdateMediumCurrency(const std::string& text) {
 }
 
 void CardOverviewUIController::HandleUpdate() {
-    if (controllers->run.IsInTutorial({ROULETTEUPGRADE3}) && controllers->cardController->GetRouletteLevel() > 1)
-        controllers->tutorialController->EndRouletteUpgrade3();
+    onShowingFrame.Invoke();
 }
 
 bool CardOverviewUIController::AllowedToClose() const {

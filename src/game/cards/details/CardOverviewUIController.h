@@ -15,6 +15,8 @@ public:
     void Close() override;
     // A close that goes through, before the page closes.
     Event<> onClosing;
+    // Each frame that the overview is up.
+    Event<> onShowingFrame;
     bool AllowedToClose() const override;
     void HandleUpdate() override;
 

@@ -30,6 +30,9 @@ public:
     void Close() override;
     // A close that goes through, before the page closes.
     Event<> onClosing;
+    // A tile pressed for its card's overview, or for the comparison with the card in play, before either opens.
+    Event<CardID> onTileOverviewOpening;
+    Event<> onTileComparisonOpening;
     void SetClosed() override;
     bool AllowedToClose() const override;
     bool WaitForConditions() const override;

@@ -6,7 +6,7 @@
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/screens/SwitchCardUI.h"
 #include "game/cards/tiles/CardInspectAnimScript.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialStage.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
@@ -88,7 +88,7 @@ void CardUIScript::OnClick() {
 }
 
 void CardUIScript::TryOpenComparison() {
-    const TutorialStage step = controllers->tutorialController->CurrentTutorial();
+    const TutorialStage step = controllers->run.CurrentTutorial();
     const auto tower = std::dynamic_pointer_cast<TowerCardState>(card);
     if (!tower || step == ROULETTEUPGRADE2 || step == STCUPGRADE6 || step == SWITCHTOWER5) return;
     InfoScript& screens = *controllers->infoBox;
@@ -96,7 +96,7 @@ void CardUIScript::TryOpenComparison() {
 
     if (step == STCUPGRADE3) {
         if (id != CardID::C_TowerSTC) return;
-        controllers->tutorialController->EndSTCUpgrade3();
+        screens.collectionUI()->onTileOverviewOpening.Invoke(id);
         return OpenOverview();
     }
     if (step == SWITCHTOWER3 && id != screens.collectionUI()->SelectedTutorialCard()) return;
@@ -109,7 +109,7 @@ void CardUIScript::TryOpenComparison() {
         if (step != SWITCHTOWER3) OpenOverview();
         return;
     }
-    if (step == SWITCHTOWER3) controllers->tutorialController->EndSwitchTower3();
+    screens.collectionUI()->onTileComparisonOpening.Invoke();
     AcknowledgePress();
     screens.PushCardComparison(active, tower, *this);
     screens.collectionUI()->HideCardEffects();
@@ -122,7 +122,7 @@ void CardUIScript::TryOpenStashOverview() {
 
 void CardUIScript::TryOpenRouletteOverview() {
     if (controllers->run.IsInTutorial({STCUPGRADE3, STCUPGRADE6, SWITCHTOWER3, SWITCHTOWER5})) return;
-    if (controllers->run.IsInTutorial({ROULETTEUPGRADE2})) controllers->tutorialController->EndRouletteUpgrade2();
+    controllers->infoBox->collectionUI()->onTileOverviewOpening.Invoke(CardID::C_Roulette);
     OpenOverview();
 }
 

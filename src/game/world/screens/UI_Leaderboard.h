@@ -23,6 +23,11 @@ public:
     Object& MediumCurrencyParticleTarget() const { return mediumCurrencyText->GetObject(); }
     void UpdatePremiumCurrency();
 
+    // A milestone on the strip showing that it has been reached, the first time it is shown so.
+    Event<Object&> onMilestoneReachedShown;
+    // A tap that claims a milestone, raised before its reward is granted.
+    Event<> onMilestoneClaiming;
+
     HUB_PARTS(economy, mediumCurrency, stageActive, tournament, tutorialController);
 
     static void Describe(auto& d) {

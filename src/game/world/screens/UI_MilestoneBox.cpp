@@ -7,7 +7,6 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameController.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/PlayerController.h"
 #include "game/world/screens/UI_Leaderboard.h"
@@ -77,14 +76,14 @@ void UI_MilestoneBox::OnShow() {
     mainAnimator->SetBool("Claimed", milestone.unlocked && milestone.claimed);
     if (!newly) return;
     Tournament().SetMilestoneUnlockShown(milestoneID);
-    if (!Tutorial().HasCompletedMilestone()) controllers->tutorialController->StartMilestones(GetObject());
+    leaderboard->onMilestoneReachedShown.Invoke(GetObject());
 }
 
 void UI_MilestoneBox::Click() {
     const auto milestone = Tournament().GetMilestoneState(milestoneID);
     if (!milestone.unlocked || milestone.claimed) return;
     PlayButtonSound();
-    if (!Tutorial().HasCompletedMilestone()) controllers->tutorialController->EndMilestones();
+    leaderboard->onMilestoneClaiming.Invoke();
     // Marked first, so that no save holds the reward without the claim.
     Tournament().SetMilestoneClaimed(milestoneID);
     GrantReward();
