@@ -24,8 +24,9 @@ void Load(std::string_view name) {
     TheWorld().RequestScene(name, false, 0);
 }
 std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name, double seenBefore) {
-    // A loading screen that was seen for the whole wait before is not held longer: the scene opens in the next frame.
-    if (seenBefore >= kAsyncSeconds) return TheWorld().RequestScene(name, false, 0);
+    // A loading screen that was seen for the whole wait before is not held longer: the scene opens in the next frame,
+    // or, when it is not built yet, in the one after, so that its build and its opening are not one long frame.
+    if (seenBefore >= kAsyncSeconds) return TheWorld().RequestScene(name, false, TheWorld().IsBuiltAhead(name) ? 0 : 1);
     return TheWorld().RequestScene(name, false, kAsyncFrames, kAsyncSeconds - std::max(0.0, seenBefore));
 }
 void LoadAdditive(std::string_view name) {

@@ -222,9 +222,27 @@ TEST_F(TheLaunch, TheSplashSeenBeforeTheStartCountsTowardsTheLogosDelayAndTheLoa
     for (const Case& each : {
              Case{0.1, 6 + 3},    // the delay less 6 frames, and the load's wait 0.15 s: 9 frames in place of 12
              Case{0.5, 30 + 12},  // the load's wait seen whole
-             Case{5, 48 + 12},    // the delay too
+             Case{5, 48 + 11},    // the delay too, less the frame that builds the scene, which it gave no time to
          })
         EXPECT_NEAR(framesUntilTheBattle(each.seenBefore), unseen - each.framesSooner, 1) << each.seenBefore;
+}
+
+// However long the splash before the start, the battle scene is built in a frame of its own before the frame that
+// opens it, so that no frame holds both.
+TEST_F(TheLaunch, TheBattleScenesBuildKeepsAFrameOfItsOwnHoweverLongTheSplashWasSeen) {
+    for (const double seenBefore : {0.0, 0.5, 5.0}) {
+        simulation.Kill();
+        simulation.Options().app.splashSeenBefore = seenBefore;
+        simulation.Launch();
+        int frame = 0, builtAt = -1;
+        for (; Scenes::ActiveName() != "MainGame" && frame < 600; ++frame) {
+            Frame();
+            if (builtAt < 0 && Scenes::IsBuiltAhead("MainGame")) builtAt = frame;
+        }
+        ASSERT_EQ(Scenes::ActiveName(), "MainGame") << seenBefore;
+        EXPECT_GE(builtAt, 0) << seenBefore;
+        EXPECT_LT(builtAt, frame - 1) << seenBefore;
+    }
 }
 
 TEST_F(TheHub, TheOfferTriggerStartsAtTheIslandsVisitedAndIsThenLeftAlone) {
