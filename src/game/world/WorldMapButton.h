@@ -27,7 +27,7 @@ public:
     // Whether the player may leave the battle for the map yet.
     static bool IsMapOpen(const StageScript* stage, const PlayerController& player, const HubRun& run);
 
-    HUB_PARTS(playerController, run, stageActive, tutorialController);
+    HUB_PARTS(playerController, run, stageActive);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -42,8 +42,8 @@ public:
 
     void Check() const;
     HUB_PARTS(achievements, ads, cardController, checkForGDPR, didShowMergeInfo, didShowTowerPickupInfo, economy,
-              infoBox, inGameMenu, levelManager, playerController, run, timeLeftBeforePushingMergeInfo, towers,
-              tutorialController, remote, prefs);
+              infoBox, inGameMenu, levelManager, playerController, run, timeLeftBeforePushingMergeInfo, towers, remote,
+              prefs);
 
     static void Describe(auto& d) {
         StageScript::Describe(d);

@@ -25,7 +25,7 @@ public:
     Ref<Object> TutorialExitButtonTarget() const { return tutorialExitButtonTarget; }
     UI_CardDetails& Details() const { return *cardDetailsLeft; }
 
-    HUB_PARTS(cardController, mediumCurrency, run, tutorialController);
+    HUB_PARTS(cardController, mediumCurrency, run);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

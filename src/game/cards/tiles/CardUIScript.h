@@ -35,7 +35,7 @@ public:
     const std::shared_ptr<CardState>& GetCardState() const override { return card; }
     void SetInvisible(bool invisible) override;
 
-    HUB_PARTS(cardController, infoBox, run, tutorialController);
+    HUB_PARTS(cardController, infoBox, run);
 
     static void Describe(auto& d) {
         BaseCardScript::Describe(d);

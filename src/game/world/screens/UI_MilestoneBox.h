@@ -18,7 +18,7 @@ public:
     void OnShow();
     void Click();
 
-    HUB_PARTS(cardController, infoBox, mediumCurrency, playerController, premium, tournament, tutorialController);
+    HUB_PARTS(cardController, infoBox, mediumCurrency, playerController, premium, tournament);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
