@@ -4,6 +4,7 @@
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
 #include "game/tutorial/InteractionBlocker.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/screens/InfoScript.h"
 

@@ -189,7 +189,7 @@ TEST_F(HudTest, APressOnWhatIsLockedShakesItAndSaysWhyInBothLanguages) {
     const auto tappable = playtest::Sight::Tappables();
     const auto found = algo::FindIf(tappable, [](const Ref<Object>& o) { return o->Name().ends_with("Socket"); });
     ASSERT_NE(found, tappable.end()) << playtest::Sight::Describe();
-    const Ref<Object> socket = *found;
+    const Ref<Object>& socket = *found;
     const Vec2 resting = socket->AnchoredPosition();
     simulation.Tap(playtest::Sight::PointOf(*socket));
     float swing = 0;
@@ -421,7 +421,7 @@ TEST_F(HudTest, TheBossButtonAndTheSideButtonsKeepClearOfTheSpotsAndThePortal) {
 TEST_F(HudTest, PressesBecomePointsOnTheColliderOrAJoystick) {
     SkipTutorialAndOffer(simulation);
     const auto build = [&](bool joystick) {
-        const Ref<Object> scene = Build(fmt::format(R"(
+        Ref<Object> scene = Build(fmt::format(R"(
 children:
   View: {{Camera: {{}}}}
   Pad: {{CircleCollider: {{radius: 5}}}}
@@ -431,7 +431,7 @@ children:
   Arrow: {{active: false}}
   Clicker: {{WorldPosFromClick: {{rayCaster: View, hitMe: Pad, mousePointDown: Down, mousePointUp: Up, isJoystick: {},
             joystickGoal: Goal, joystickRotation: Arrow, joystickDistanceMax: 1, joystickMoveSpeed: 2}}}})",
-                                                    joystick));
+                                              joystick));
         scene->Find("Clicker")->GetComponent<WorldPosFromClick>()->Initialize(WholeHub());
         return scene;
     };

@@ -3,6 +3,7 @@
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardEffectsController.h"
 #include "game/hub/GameController.h"
+#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/economy/bags/MediumCurrencyBag.h"
 
 #include "game/base/BaseGameController.h"
+#include "game/base/identity/AdPlacement.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"

@@ -1,6 +1,7 @@
 #include "game/economy/bags/MoneyBag.h"
 
 #include "game/base/BaseGameController.h"
+#include "game/base/identity/AdPlacement.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/screens/InfoScript.h"
 

@@ -1,6 +1,7 @@
 #include "game/economy/bags/RouletteBag.h"
 
 #include "game/base/BaseGameController.h"
+#include "game/base/identity/AdPlacement.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"

@@ -6,6 +6,7 @@
 namespace game {
 
 class AdRewardsController;
+class ISaveController;
 struct AdReward;
 struct AdSettings;
 

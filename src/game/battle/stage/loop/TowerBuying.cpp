@@ -14,6 +14,7 @@
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/economy/Economy.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "game/base/utility/RandomExtensions.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/TowerBase.h"
+#include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/spots/TowerDragging.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/hub/ArtSettings.h"
