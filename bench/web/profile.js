@@ -48,8 +48,8 @@ async function record() {
   }
 }
 
-// Seconds from navigation to the program's start and to the first drawn frame that shows the buy button, with the
-// page's long tasks until `after` seconds past that frame.
+// Seconds from navigation to the program's start and to the first drawn frame that shows the buy button with its
+// price, with the page's long tasks until `after` seconds past that frame.
 function startFigures(after) {
   return new Promise((resolve) => {
     let started = 0;
@@ -57,9 +57,11 @@ function startFigures(after) {
       if (typeof Module !== 'undefined' && Module.calledRun && Module._islekeep_locate) {
         started = started || performance.now() / 1000;
         const top = stackSave();
-        const found = UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy')));
+        // The stash panel has started once its buy button shows a price; until then it stands unplaced under
+        // the logo.
+        const found = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Price/Cost'))));
         stackRestore(top);
-        if (found !== '[]') {
+        if (found.some((each) => each.text)) {
           const play = performance.now() / 1000;
           return setTimeout(() => resolve({started, play, longTasks: window.profileLongTasks}), after * 1000);
         }

@@ -27,16 +27,18 @@ async function withPage(body) {
   }
 }
 
-// Seconds from the start of navigation to the first drawn frame that shows the buy button.
+// Seconds from the start of navigation to the first drawn frame that shows the buy button with its price.
 async function firstFrameOfPlay(page) {
   await page.goto(site + 'index.html');
   return page.evaluate(() => new Promise((resolve) => {
     const look = () => {
       if (typeof Module !== 'undefined' && Module.calledRun && Module._islekeep_locate) {
         const top = stackSave();
-        const found = UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy')));
+        // The stash panel has started once its buy button shows a price; until then it stands unplaced under
+        // the logo.
+        const found = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Price/Cost'))));
         stackRestore(top);
-        if (found !== '[]') return resolve(performance.now() / 1000);
+        if (found.some((each) => each.text)) return resolve(performance.now() / 1000);
       }
       requestAnimationFrame(look);
     };
@@ -107,9 +109,11 @@ async function phoneStart(page) {
       if (typeof Module !== 'undefined' && Module.calledRun && Module._islekeep_locate) {
         started = started || performance.now() / 1000;
         const top = stackSave();
-        const found = UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy')));
+        // The stash panel has started once its buy button shows a price; until then it stands unplaced under
+        // the logo.
+        const found = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Price/Cost'))));
         stackRestore(top);
-        if (found !== '[]') {
+        if (found.some((each) => each.text)) {
           // When each file began and ended coming, in seconds from navigation, for where the time went.
           const files = {};
           for (const entry of performance.getEntriesByType('resource')) {
