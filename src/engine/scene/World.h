@@ -47,9 +47,6 @@ public:
     // The scene is built, hidden, ahead of its opening (or its build failed, which the opening reports).
     bool IsBuiltAhead(std::string_view name) const;
     const std::string& ActiveScene() const { return activeScene; }
-    // Templates to be built ahead of their first use, a frame each, by whatever has a frame to spare for them: what
-    // one scene could not build before the next opened, the next builds before its start.
-    std::deque<std::string>& TemplatesToBuildAhead() { return templatesToBuildAhead; }
 
     Event<std::string> onSceneLoaded;
 
@@ -118,7 +115,6 @@ private:
         bool buildFailed = false;
     };
     std::vector<Prepared> prepared;
-    std::deque<std::string> templatesToBuildAhead;
     std::vector<std::string> loadedScenes;
     std::string activeScene;
 };

@@ -3,7 +3,6 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "game/base/DevLog.h"
-#include "game/base/components/LoadNextSceneAfter.h"
 #include "game/base/developer/BuildInfo.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/settings/BoosterSettings.h"
@@ -149,9 +148,6 @@ void GameController::OnDestroy() {
 Task GameController::WaitForAppController() {
     // Never less than a frame: other controllers register with the hub when they are created, which is after it.
     co_await Until{[] { return BaseAppController::HasInstance() && AppController()->Initialized(); }};
-    // The templates that the start builds and that the launch found no frame for (a slow device's) are built first,
-    // each in a frame of its own, rather than all inside the start's long frame.
-    while (LoadNextSceneAfter::BuildOneAhead()) co_await NextFrame{};
     TrackFirstLaunch();
     inGameMenu = uiController->inGameMenu;
     towers = levelManager->towers;

@@ -163,31 +163,23 @@ TEST_F(TheLaunch, TheTemplatesBuiltAheadEachTakeAFrameAfterTheBattleScenesBuild)
     EXPECT_GT(islandBuiltAt, sceneBuiltAt);
 }
 
-// A slow device that saw the whole delay before the start, and whose frames use up the load's wait at once, leaves
-// the launch no frame for the templates: the hub builds them before its start, each in a frame of its own, and its
-// start finds them built.
-TEST_F(TheLaunch, TemplatesTheLaunchHadNoFrameForAreBuiltBeforeTheHubsStartEachInAFrame) {
-    const auto builtAt = [](std::string_view name) {
-        return algo::AnyOf(Engine::Current().GetWorld().TemplateRoot().Children(),
-                           [&](const Object* root) { return root->Name() == name; });
-    };
+// A slow device that saw the whole delay before the start leaves the launch no frame for the templates ahead: the
+// hub then starts as soon as it can and builds what its start uses as it goes. Spreading those builds over frames
+// of their own would add a slow device's whole frames to the wait for play, all of them under the logo.
+TEST_F(TheLaunch, WithNoFrameLeftForTheTemplatesTheHubStartsInTheFrameAfterItOpens) {
     const auto started = [] { return GameController::gameController && GameController::gameController->initialized; };
     simulation.Options().app.splashSeenBefore = 5;
     simulation.Launch();
-    int islandAt = -1, screenAt = -1, startAt = -1;
-    for (int frame = 0; frame < 40 && startAt < 0; ++frame) {
+    int openedAt = -1, startedAt = -1;
+    for (int frame = 0; frame < 40 && startedAt < 0; ++frame) {
         constexpr float kSlowFrame = 0.3f;
         simulation.GetApp().Frame(kSlowFrame);
-        if (islandAt < 0 && builtAt("Stage_1")) islandAt = frame;
-        if (screenAt < 0 && builtAt("OfflineEarnings")) screenAt = frame;
-        if (started()) startAt = frame;
+        if (openedAt < 0 && GameController::gameController) openedAt = frame;
+        if (started()) startedAt = frame;
     }
-    ASSERT_GE(startAt, 0);
-    ASSERT_GE(islandAt, 0);
-    ASSERT_GE(screenAt, 0);
-    EXPECT_LT(islandAt, startAt);
-    EXPECT_LT(screenAt, startAt);
-    EXPECT_NE(islandAt, screenAt);
+    ASSERT_GE(openedAt, 0);
+    ASSERT_GE(startedAt, 0);
+    EXPECT_EQ(startedAt - openedAt, 1);
     EXPECT_TRUE(GameController::gameController->stageActive);
 }
 

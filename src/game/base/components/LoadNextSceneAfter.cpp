@@ -1,7 +1,5 @@
 #include "game/base/components/LoadNextSceneAfter.h"
 
-#include "engine/scene/World.h"
-
 namespace game {
 
 REGISTER(LoadNextSceneAfter);
@@ -15,23 +13,15 @@ namespace {
 // As the scheduler's waits have it: sums of frame times fall a hair short of round numbers.
 constexpr double kTolerance = 1e-5;
 
-std::deque<std::string>& TemplatesLeft() {
-    return Engine::Current().GetWorld().TemplatesToBuildAhead();
+void BuildAhead(const TemplatePath& each) {
+    // A template that fails to build is reported where it is used, as it always was.
+    try {
+        Content::LoadTemplate(each.path);
+    } catch (const std::exception&) {
+    }
 }
 
 }  // namespace
-
-bool LoadNextSceneAfter::BuildOneAhead() {
-    if (TemplatesLeft().empty()) return false;
-    const std::string path = std::move(TemplatesLeft().front());
-    TemplatesLeft().pop_front();
-    // A template that fails to build is reported where it is used, as it always was.
-    try {
-        Content::LoadTemplate(path);
-    } catch (const std::exception&) {
-    }
-    return true;
-}
 
 Task LoadNextSceneAfter::LoadAfterDelay() {
     const std::string next = useName ? sceneName : Scenes::NameAt(sceneIndex);
@@ -39,18 +29,17 @@ Task LoadNextSceneAfter::LoadAfterDelay() {
     // so that a slow device shows this scene no longer than a quick one. The splash that the player saw before the
     // game started (a web page's, which looks as this one does) counts towards it.
     Scenes::Prepare(next);
+    auto ahead = buildAhead.begin();
     // Each template gets a frame of its own, after the frame in which the scene itself was built, so that no frame
-    // holds two builds. Those that find no frame here are left to the next scene's start.
-    TemplatesLeft().clear();
-    for (const TemplatePath& each : buildAhead) TemplatesLeft().push_back(each.path);
+    // holds two builds.
     bool sceneBuiltBefore = false;
     const auto buildOneAhead = [&] {
-        if (TemplatesLeft().empty()) return;
+        if (ahead == buildAhead.end()) return;
         if (!sceneBuiltBefore) {
             sceneBuiltBefore = Scenes::IsBuiltAhead(next);
             return;
         }
-        BuildOneAhead();
+        BuildAhead(*ahead++);
     };
     if (const double left = delay - Time::SplashSeenBefore(); left > 0) {
         const double due = Time::WallNow() + left;
@@ -58,7 +47,7 @@ Task LoadNextSceneAfter::LoadAfterDelay() {
         // Only while the delay lasts, so that none keeps this scene longer. The scene moves on in the same frame as
         // it would without them.
         co_await NextFrame{};
-        while (!TemplatesLeft().empty() && !isDue()) {
+        while (ahead != buildAhead.end() && !isDue()) {
             co_await NextFrame{};
             if (isDue()) break;
             buildOneAhead();
@@ -68,7 +57,7 @@ Task LoadNextSceneAfter::LoadAfterDelay() {
     // The load waits a few frames, a quarter of a second at most, before it opens the scene: a slow device whose
     // delay the scene's own build used up builds the templates left in those. The splash seen before the start
     // counts towards that wait too, so a web page that showed it long enough opens the scene at once, and what was
-    // not built ahead the next scene builds before its start.
+    // not built ahead is built where it is first used.
     const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync(next, Time::SplashSeenBefore());
     while (!load->isDone) {
         co_await NextFrame{};

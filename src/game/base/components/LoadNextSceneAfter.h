@@ -6,14 +6,11 @@ namespace game {
 
 // Moves on from the launch scene after a delay, in which it has the next scene built, and then, in frames of the
 // delay that are left, the templates that the next scene's start builds (the island a new player plays first), so
-// that its first frames only hand them over. On a device so slow that the delay and the load's wait leave no frame
-// for some of them, the next scene's start builds those, a frame each, before it starts.
+// that its first frames only hand them over.
 class LoadNextSceneAfter : public Component {
 public:
     // Starts the delay, unless it is running already.
     void GoNow();
-    // Builds the next of the templates still to be built ahead; false when none is left.
-    static bool BuildOneAhead();
 
     static void Describe(auto& d) {
         Component::Describe(d);
