@@ -512,6 +512,31 @@ async function drawingContextTakenAway() {
   await buy(page);
   if ((await towers(page)).length !== after.towers + 1) fail('no tower was bought once the drawing context came back');
   await browser.close();
+
+  // Where the browser keeps no save, starting again would start afresh: the page says so, and the game stays.
+  rmSync(profile, {recursive: true, force: true});
+  const keepsNothing = await launch();
+  page = await open(keepsNothing, phone);
+  await page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', {value: undefined}));
+  expected = ['The browser keeps no save for this page', 'Preferences were not saved'];
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await buy(page);
+  const bought = (await towers(page)).length;
+  await page.evaluate(() => {
+    window.stillThisPage = true;
+    const loser = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+    loser.loseContext();
+    setTimeout(() => loser.restoreContext(), 500);
+  });
+  const notice = await until('the notice that the game cannot start again', () => page.evaluate(() =>
+      !document.getElementById('trouble').hidden && document.getElementById('trouble-text').textContent), 10);
+  await pause(1);
+  if (!notice.includes('keeps no save') || !(await page.evaluate(() => window.stillThisPage)) ||
+      (await towers(page)).length !== bought)
+    fail(`the page without a save did not keep its game: "${notice}"`);
+  expected = [];
+  await keepsNothing.close();
 }
 
 // The first package's list, answered once by a sign-in page, is fetched again, and the game starts all the same.
