@@ -3,8 +3,9 @@
 // islekeep-art.data (the other pictures, whose sizes the first package lists) and, beside it, islekeep-effects.data
 // and then islekeep-music.data are fetched after that while the game plays, and the game takes its pictures, effects
 // and tracks up as they come.
-// The page starts the first download itself (Module.firstPackage), with its bar; a download that fails is tried
-// again, later and later, for as long as the page is open, and the game plays on without what has not come.
+// The page starts the first download itself (Module.firstPackage), with its bar, and fetches it again for this script
+// (Module.fetchFirstPackage); a download that fails is tried again, later and later, for as long as the page is open,
+// and the game plays on without what has not come.
 var Module = typeof Module !== 'undefined' ? Module : {};
 (function () {
   function wait(seconds) {
@@ -103,7 +104,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       attempt += 1;
       console.warn('Unpacking islekeep.data again (' + (error && error.message || error) + ')');
       return wait(Math.min(30, Math.pow(2, attempt))).then(function () {
-        return fetchPackage('islekeep.data');
+        // Through the page where it counts the first package into its bar.
+        return Module.fetchFirstPackage ? Module.fetchFirstPackage() : fetchPackage('islekeep.data');
       }).then(take);
     }
     firstWritten = true;

@@ -169,6 +169,7 @@ Module.islekeepStorage = (function () {
       cleared = false;
       Module.savesKept = (Module.savesKept || 0) + 1;
     }
+    Module.saveKeptLast = !error;
     if (ended) return;
     // The browser may clear the storage before the game runs, while the program still compiles: the game is told
     // once it runs, of the last of what happened meanwhile.

@@ -4,7 +4,9 @@
 // line in the console fails it.
 // Usage: node browser.js URL PROFILE_FOLDER [SHOTS_FOLDER], with puppeteer-core on NODE_PATH.
 const puppeteer = require('puppeteer-core');
-const {mkdirSync, rmSync} = require('node:fs');
+const {mkdirSync, readFileSync, rmSync, statSync} = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
 
 const [url, profile, shots] = process.argv.slice(2);
 const browserPath = process.env.CHROMIUM || 'chromium';
@@ -338,6 +340,208 @@ async function onAPhone() {
 
 let page = null;
 
+// Serves the web build's folder (ISLEKEEP_SITE) as a plain host does, but hands each ask to `shape` first, with how
+// many times that file has been asked for: it may answer in its place, or cut the answer off.
+function shapingServer(shape) {
+  const folder = process.env.ISLEKEEP_SITE;
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
+                 '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
+  const asked = {};
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://host').pathname).slice(1) || 'index.html';
+    asked[name] = (asked[name] || 0) + 1;
+    const file = path.join(folder, name);
+    let bytes = null;
+    try {
+      if (!path.relative(folder, file).startsWith('..') && statSync(file).isFile()) bytes = readFileSync(file);
+    } catch {}
+    if (!bytes) return response.writeHead(404).end();
+    const type = types[path.extname(file)] || 'application/octet-stream';
+    if (shape(name, asked[name], bytes, response, type)) return;
+    response.writeHead(200, {'Content-Type': type, 'Content-Length': bytes.length}).end(bytes);
+  });
+  server.asked = asked;
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// The loading bar on a phone, through a start whose first package has its connection dropped part of the way in and
+// then comes cut short, as a flaky network or a proxy may hand it over: the bar never goes back, it stands at 100%
+// as the game's splash takes over, and the later packages, which come while the game plays, leave it be.
+async function loadingBarThroughAFlakyStart() {
+  rmSync(profile, {recursive: true, force: true});
+  const dropped = 0.4;
+  const cut = 0.7;
+  const server = await shapingServer((name, ask, bytes, response, type) => {
+    // The worker would keep the page's later asks from being seen.
+    if (name === 'service-worker.js') return response.writeHead(404).end(), true;
+    if (name !== 'islekeep.data' || ask > 2) return false;
+    if (ask === 2) {
+      const part = bytes.subarray(0, Math.floor(bytes.length * cut));
+      response.writeHead(200, {'Content-Type': type, 'Content-Length': part.length}).end(part);
+      return true;
+    }
+    // The whole length is promised, a part sent, and the connection dropped once the page has had that part.
+    response.writeHead(200, {'Content-Type': type, 'Content-Length': bytes.length});
+    response.write(bytes.subarray(0, Math.floor(bytes.length * dropped)));
+    setTimeout(() => response.socket.destroy(), 500);
+    return true;
+  });
+  const browser = await launch();
+  page = await open(browser, phone);
+  // Each value that the bar shows, and whether the loading screen had begun to fade by then.
+  await page.evaluateOnNewDocument(() => {
+    window.barShown = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const bar = document.getElementById('progress');
+      const loading = document.getElementById('loading');
+      const note = () => window.barShown.push({
+        value: Number(bar.getAttribute('aria-valuenow')), width: bar.firstElementChild.style.width,
+        text: document.getElementById('percent').textContent, gone: loading.classList.contains('gone') || loading.hidden,
+        at: Math.round(performance.now())});
+      new MutationObserver(note).observe(bar, {attributes: true, attributeFilter: ['aria-valuenow']});
+      new MutationObserver(note).observe(loading, {attributes: true, attributeFilter: ['class', 'hidden']});
+    });
+  });
+  expected = ['status of 404', 'response code (404)', 'ERR_CONTENT_LENGTH_MISMATCH'];
+  await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'domcontentloaded'});
+  // The loading screen as the phone shows it, while the package is asked for again.
+  await until('the first package asked for again', () => (server.asked['islekeep.data'] || 0) >= 2, 60);
+  await shot(page, 'phone-loading-again');
+  await until('the first package asked for a third time', () => (server.asked['islekeep.data'] || 0) >= 3, 60);
+  await shot(page, 'phone-loading-whole');
+  await firstFrameOfPlay(page);
+  await shot(page, 'phone-first-frame');
+  // The later packages come once play has begun; the effects and the music are the last of them.
+  await until('the music', () => page.evaluate(
+      () => FS.analyzePath('/sounds').exists && FS.readdir('/sounds').some((name) => name.startsWith('music_'))), 90);
+  const shown = await page.evaluate(() => window.barShown);
+  figures.loadingBar = shown.map((each) => `${each.value}${each.gone ? ' (fading)' : ''}`).join(' ');
+  const wrong = shown.filter((each) => each.text !== `${each.value}%` || each.width !== `${each.value}%`);
+  if (wrong.length > 0) fail(`the bar's width or its percentage differ from its value: ${JSON.stringify(wrong)}`);
+  const back = shown.findIndex((each, i) => i > 0 && each.value < shown[i - 1].value);
+  if (back >= 0) fail(`the bar went back from ${shown[back - 1].value}% to ${shown[back].value}%: ${figures.loadingBar}`);
+  const fading = shown.findIndex((each) => each.gone);
+  if (fading < 0) fail(`the loading screen never faded: ${figures.loadingBar}`);
+  if (shown[fading].value !== 100)
+    fail(`the bar stood at ${shown[fading].value}% as the game's splash took over: ${figures.loadingBar}`);
+  if (shown.slice(fading).some((each) => each.value !== 100))
+    fail(`the bar moved once the game played: ${figures.loadingBar}`);
+  const asks = {'islekeep.data': 3, 'islekeep.data.json': 2};
+  for (const [name, times] of Object.entries(asks))
+    if (server.asked[name] !== times) fail(`${name} was asked for ${server.asked[name]} times, not ${times}`);
+  expected = [];
+  await browser.close();
+  server.close();
+}
+
+// How many different colours a grid of points across the page shows, as a screenshot has them: a picture drawn whole
+// shows hundreds, an empty or cleared canvas a few.
+async function colours(page) {
+  const shotBytes = await page.screenshot({encoding: 'base64'});
+  return page.evaluate(async (shotBytes) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${shotBytes}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.naturalWidth;
+    canvas.height = image.naturalHeight;
+    const context = canvas.getContext('2d', {willReadFrequently: true});
+    context.drawImage(image, 0, 0);
+    const {data} = context.getImageData(0, 0, canvas.width, canvas.height);
+    const seen = new Set();
+    for (let row = 0; row < 120; ++row)
+      for (let column = 0; column < 60; ++column) {
+        const x = Math.floor((column + 0.5) * canvas.width / 60);
+        const y = Math.floor((row + 0.5) * canvas.height / 120);
+        const at = (y * canvas.width + x) * 4;
+        seen.add((data[at] >> 3) << 10 | (data[at + 1] >> 3) << 5 | data[at + 2] >> 3);
+      }
+    return seen.size;
+  }, shotBytes);
+}
+
+// Until the page has rasterised every picture that the game asked it for.
+async function picturesDrawn(page) {
+  await until('the pictures', () => page.evaluate(() => {
+    const {asked, drawn, failed} = (typeof Module !== 'undefined' && Module.islekeepRasteriser) || {asked: 0};
+    return asked > 0 && drawn + failed === asked;
+  }), 20);
+  await pause(0.5);
+}
+
+// A phone takes the canvas's drawing context away, as it may from a page in the background or short of memory, and
+// gives it back. Meanwhile the game waits under the loading screen; then it plays on from where it was, its towers and
+// money as they were, with its picture whole again.
+async function drawingContextTakenAway() {
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, phone);
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  for (let bought = 0; bought < 2; ++bought) await buy(page);
+  const before = {towers: (await towers(page)).length, money: await money(page)};
+  await picturesDrawn(page);
+  const drawn = await colours(page);
+  figures.coloursBeforeTheContextWasLost = drawn;
+  await page.evaluate(() => {
+    window.contextLoser = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+    window.contextLoser.loseContext();
+  });
+  await until('the game waiting without its drawing context', () => paused(page), 3);
+  const covered = await page.evaluate(() => {
+    const loading = document.getElementById('loading');
+    return !loading.hidden && getComputedStyle(loading).opacity === '1';
+  });
+  if (!covered) fail('the loading screen does not cover the canvas while the drawing context is gone');
+  await shot(page, 'phone-drawing-context-lost');
+  await pause(1);
+  await page.evaluate(() => window.contextLoser.restoreContext());
+  // The page may start again meanwhile, which its questions do not outlive.
+  await until('the loading screen gone', () => page.evaluate(() => document.getElementById('loading').hidden)
+      .catch(() => false), 60);
+  await firstFrameOfPlay(page);
+  const after = await until('the towers and the money of before', async () => {
+    const now = {towers: (await towers(page)).length, money: await money(page).catch(() => NaN)};
+    return now.towers === before.towers && now.money === before.money && now;
+  }, 20).catch(async (error) => fail(`${error.message}: before ${JSON.stringify(before)}, now ` +
+                                     `${(await towers(page)).length} towers and ${await money(page)} money`));
+  await picturesDrawn(page);
+  const whole = await until('the picture drawn whole again', async () => {
+    const now = await colours(page);
+    return now >= drawn * 0.8 && now;
+  }, 10).catch(async (error) => fail(`${error.message}: ${await colours(page)} colours, ${drawn} before`));
+  figures.coloursOnceTheContextCameBack = whole;
+  await shot(page, 'phone-drawing-context-back');
+  await buy(page);
+  if ((await towers(page)).length !== after.towers + 1) fail('no tower was bought once the drawing context came back');
+  await browser.close();
+
+  // Where the browser keeps no save, starting again would start afresh: the page says so, and the game stays.
+  rmSync(profile, {recursive: true, force: true});
+  const keepsNothing = await launch();
+  page = await open(keepsNothing, phone);
+  await page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', {value: undefined}));
+  expected = ['The browser keeps no save for this page', 'Preferences were not saved'];
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await buy(page);
+  const bought = (await towers(page)).length;
+  await page.evaluate(() => {
+    window.stillThisPage = true;
+    const loser = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+    loser.loseContext();
+    setTimeout(() => loser.restoreContext(), 500);
+  });
+  const notice = await until('the notice that the game cannot start again', () => page.evaluate(() =>
+      !document.getElementById('trouble').hidden && document.getElementById('trouble-text').textContent), 10);
+  await pause(1);
+  if (!notice.includes('keeps no save') || !(await page.evaluate(() => window.stillThisPage)) ||
+      (await towers(page)).length !== bought)
+    fail(`the page without a save did not keep its game: "${notice}"`);
+  expected = [];
+  await keepsNothing.close();
+}
+
 // The first package's list, answered once by a sign-in page, is fetched again, and the game starts all the same.
 // The later pictures, the effects and the music come after the first frame of play. While the server refuses them,
 // the game plays on regardless, a picture not yet here drawn as nothing and then as itself; the page asks again, and
@@ -539,6 +743,8 @@ async function main() {
   await browser.close();
 
   await onAPhone();
+  await loadingBarThroughAFlakyStart();
+  await drawingContextTakenAway();
   await laterPackagesRefused();
 }
 

@@ -105,6 +105,10 @@ EMSCRIPTEN_KEEPALIVE void islekeep_page_closed() {
     Stop();
 }
 
+EMSCRIPTEN_KEEPALIVE void islekeep_drawing_lost() {
+    if (running) running->page.LoseDrawing();
+}
+
 EMSCRIPTEN_KEEPALIVE void islekeep_back() {
     if (running) running->page.PressBack();
 }

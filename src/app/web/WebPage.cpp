@@ -228,9 +228,14 @@ void WebPage::SetTurned(bool value) {
     Pause();
 }
 
-// Hidden or held on its side, the game waits, as an app in the background does.
+void WebPage::LoseDrawing() {
+    drawingLost = true;
+    Pause();
+}
+
+// Hidden, held on its side or without a picture, the game waits, as an app in the background does.
 void WebPage::Pause() {
-    game.GetEngine().SetPaused(!shown || turned);
+    game.GetEngine().SetPaused(!shown || turned || drawingLost);
 }
 
 void WebPage::SetCovered(const engine::Insets& shares) {

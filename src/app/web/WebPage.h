@@ -31,6 +31,9 @@ public:
     // Takes the strips along the page's sides that a notch, rounded corners or a home bar cover, as shares of the
     // page's width and height.
     void SetCovered(const engine::Insets& shares);
+    // The browser took the canvas's drawing context away, and the game's pictures with it: the game waits, as it
+    // does hidden, until the page starts again from the save.
+    void LoseDrawing();
     void PressBack();
     // How the browser took a copy of the save; the numbers are save.js's.
     enum class BrowserCopy { Kept = 0, Full = 1, Cleared = 2, Other = 3 };
@@ -66,6 +69,7 @@ private:
     std::string refusal;
     bool shown = true;
     bool turned = false;
+    bool drawingLost = false;
 };
 
 }  // namespace app
