@@ -308,6 +308,8 @@ private:
     StageGoal::Standing GoalStanding() const;
     void UpdateRewardWaves();
     void HandleBossRewards(bool dropEndlessBoxes);
+    // With the answer of CanGetBossLootbox already asked for this boss.
+    void HandleBossRewards(bool dropEndlessBoxes, bool givesChest);
     void DelayProgress();
     const IslandSetup& Island() const;
     IslandCompletion Islands() const;

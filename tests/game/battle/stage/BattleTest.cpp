@@ -336,6 +336,27 @@ TEST_F(Battle, HealthFollowsBossesAndLosses) {
     EXPECT_EQ(Health().percentageRef, 0);
 }
 
+// The first island gives every kind the same health until its dynamic health takes over; the health of the wave
+// that its analytics report is still that of the wave's creeps, or of its boss.
+TEST_F(Battle, TheFirstIslandsWaveHealthIsThatOfItsCreeps) {
+    StageScript& stage = Stage();
+    ASSERT_TRUE(stage.IsFirstStage());
+    Health() = {.minimumHealth = 1000, .minimumHealthAntiAir = 200, .percentageRef = 1};
+    const auto creeps = [&] {
+        return stage.IsBossWave() ? stage.GetBossHealth()
+                                  : stage.GetEnemyHealth(stage.CurrentWaveKind().resistance, false);
+    };
+    const int first = stage.StageStartWave();
+    for (const int dynamicFrom : {1000, 1}) {
+        stage.dynamicHealth->roundStart = dynamicFrom;
+        for (int wave = first; wave < first + 3 * stage.InvasionWaveCount(); ++wave) {
+            JumpTo(wave);
+            EXPECT_EQ(stage.GetEnemyHealth().ToDouble(), creeps().ToDouble())
+                << "dynamic from invasion " << dynamicFrom << ", wave " << wave;
+        }
+    }
+}
+
 TEST_F(Battle, HealthFromTheTowersCountsEmptySpotsOnTheFieldOnly) {
     // With a card of every family, any spot taken for empty adds to the health.
     for (const CardID card : {CardID::C_TowerFreeze, CardID::C_TowerPoison, CardID::C_TowerSplash})
