@@ -178,7 +178,15 @@ GoalType FirstStageScript::GetStageGoalType() const {
 }
 
 float FirstStageScript::GetStageProgress() const {
-    if (!AreEventsTheGoal()) return StageScript::GetStageProgress();
+    return AreEventsTheGoal() ? EventsProgress() : StageScript::GetStageProgress();
+}
+
+StageGoal::Shown FirstStageScript::ShownGoal() const {
+    if (!AreEventsTheGoal()) return StageScript::ShownGoal();
+    return {GoalType::Events, waveActivateWorldMap, EventsProgress()};
+}
+
+float FirstStageScript::EventsProgress() const {
     return static_cast<float>(GlobalWave()) / static_cast<float>(waveActivateWorldMap - 1);
 }
 

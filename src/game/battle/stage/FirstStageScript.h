@@ -29,6 +29,7 @@ public:
     int GetStageGoalWave() const override;
     float GetStageProgress() const override;
     GoalType GetStageGoalType() const override;
+    StageGoal::Shown ShownGoal() const override;
 
     // What the island's rules make of its towers and spots for the lessons: a lesson that is due to start, and a
     // step whose wait is over.
@@ -78,6 +79,7 @@ private:
     BigValue EarlyEnemyHealth() const;
     int BossesWithoutLootbox() const;
     bool AreEventsTheGoal() const;
+    float EventsProgress() const;
     Task AnnounceEvents();
     Task ShowBuyHand();
 

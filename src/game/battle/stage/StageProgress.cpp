@@ -212,9 +212,10 @@ void StageScript::UpdateRewardWaves() {
     goal.SetNextBossWave(GetNextBossWave(wave));
     goal.SetPreviousBossWave(GetPreviousBossWave());
 
-    onStageGoalTypeChanged.Invoke(GetStageGoalType());
-    onStageGoalWaveChanged.Invoke(GetStageGoalWave());
-    onStageProgressChanged.Invoke(GetStageProgress());
+    const StageGoal::Shown shown = ShownGoal();
+    onStageGoalTypeChanged.Invoke(shown.type);
+    onStageGoalWaveChanged.Invoke(shown.wave);
+    onStageProgressChanged.Invoke(shown.progress);
 }
 
 StageGoal::Standing StageScript::GoalStanding() const {
@@ -231,6 +232,10 @@ float StageScript::GetStageProgress() const {
 
 GoalType StageScript::GetStageGoalType() const {
     return goal.Type(GoalStanding());
+}
+
+StageGoal::Shown StageScript::ShownGoal() const {
+    return goal.Show(GoalStanding());
 }
 
 void StageScript::CheckTheStageGoalOnLoad() {
