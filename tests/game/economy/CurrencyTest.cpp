@@ -194,7 +194,7 @@ TEST_F(Currency, TheDailyDealLastsADay) {
 TEST_F(Currency, WavesAndBossesPayOnce) {
     AchievementController& achievements = *Hub().achievements;
     const int wave = achievements.GetNextRewardWave(0);
-    const int reward = achievements.GetNextReward(0).value().mediumCurrency.ToInt();
+    const int reward = achievements.GetNextReward(wave).value().mediumCurrency.ToInt();
     EXPECT_TRUE(achievements.HandleWaveCounter(1, wave + 1));
     EXPECT_FALSE(achievements.HandleWaveCounter(1, wave + 1));
     EXPECT_EQ(Crystals(), reward);

@@ -100,8 +100,18 @@ void FirstStageScript::CreateDynamicHealthStateFromStartHealth() {
     Health().CreateFromStartHealth();
 }
 
+// Before the dynamic health a creep's kind changes nothing, so the wave's kind is not worked out for it.
+BigValue FirstStageScript::GetEnemyHealth() const {
+    if (IsBossWave() || IsDynamicHealthInUse()) return StageScript::GetEnemyHealth();
+    return EarlyEnemyHealth();
+}
+
 BigValue FirstStageScript::GetEnemyHealth(TowerType resistance, bool isBoss) const {
     if (IsDynamicHealthInUse()) return StageScript::GetEnemyHealth(resistance, isBoss);
+    return EarlyEnemyHealth();
+}
+
+BigValue FirstStageScript::EarlyEnemyHealth() const {
     const BigValue health = EstimateHealth();
     if (!controllers->ads->boosts.IsBonusEnemyHealthActive()) return health;
     return health - health * adSettings().boostTimersUsed->enemyHealthReduction.chance;
@@ -168,7 +178,15 @@ GoalType FirstStageScript::GetStageGoalType() const {
 }
 
 float FirstStageScript::GetStageProgress() const {
-    if (!AreEventsTheGoal()) return StageScript::GetStageProgress();
+    return AreEventsTheGoal() ? EventsProgress() : StageScript::GetStageProgress();
+}
+
+StageGoal::Shown FirstStageScript::ShownGoal() const {
+    if (!AreEventsTheGoal()) return StageScript::ShownGoal();
+    return {GoalType::Events, waveActivateWorldMap, EventsProgress()};
+}
+
+float FirstStageScript::EventsProgress() const {
     return static_cast<float>(GlobalWave()) / static_cast<float>(waveActivateWorldMap - 1);
 }
 

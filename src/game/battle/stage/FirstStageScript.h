@@ -14,13 +14,13 @@ enum class TutorialStage;
 class FirstStageScript : public StageScript {
 public:
     using StageScript::GetBossHealth;
-    using StageScript::GetEnemyHealth;
 
     bool IsFirstStage() const override { return true; }
     bool CanAutoMerge() const override;
     void HandleTutorial() override;
     int GetNextBossWave(int waveZeroBased) const override;
     int GetPreviousBossWave() const override;
+    BigValue GetEnemyHealth() const override;
     BigValue GetEnemyHealth(TowerType resistance, bool isBoss) const override;
     BigValue GetBossHealth(const BigValue& enemyHealth, int enemyCount) const override;
     void HandleAchievementUnlocks() override;
@@ -29,6 +29,7 @@ public:
     int GetStageGoalWave() const override;
     float GetStageProgress() const override;
     GoalType GetStageGoalType() const override;
+    StageGoal::Shown ShownGoal() const override;
 
     // What the island's rules make of its towers and spots for the lessons: a lesson that is due to start, and a
     // step whose wait is over.
@@ -74,8 +75,11 @@ private:
     BigValue GetMoney() const;
     void CreateDynamicHealthStateFromStartHealth();
     bool IsDynamicHealthInUse() const { return Invasion() + 1 >= dynamicHealth->roundStart; }
+    // The health of every creep kind before the dynamic health takes over.
+    BigValue EarlyEnemyHealth() const;
     int BossesWithoutLootbox() const;
     bool AreEventsTheGoal() const;
+    float EventsProgress() const;
     Task AnnounceEvents();
     Task ShowBuyHand();
 

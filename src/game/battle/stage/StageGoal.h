@@ -26,10 +26,19 @@ public:
     void SetPreviousBossWave(int wave) { previousBossWave = wave; }
     int NextBossWave() const { return nextBossWave; }
 
+    // What the top bar shows of the goal.
+    struct Shown {
+        GoalType type = GoalType::None;
+        // One-based.
+        int wave = 0;
+        float progress = 0;
+    };
+
     // One-based.
     int GoalWave(const Standing& now) const;
     float Progress(const Standing& now) const;
     GoalType Type(const Standing& now) const;
+    Shown Show(const Standing& now) const { return {Type(now), GoalWave(now), Progress(now)}; }
 
 private:
     static int WithinStage(const Standing& now, int wave);

@@ -102,9 +102,11 @@ bool StageScript::CanGetBossLootbox() const {
 
 Task StageScript::GiveBossLootbox() {
     co_await Seconds{artSettings().delayBossChestWarmup};
-    if (CanGetBossLootbox()) controllers->inGameMenu->TriggerBossChestAppear();
+    // The game holds until the round is complete, so nothing that decides the chest changes before it drops.
+    const bool givesChest = CanGetBossLootbox();
+    if (givesChest) controllers->inGameMenu->TriggerBossChestAppear();
     co_await Seconds{artSettings().delayChestOnRoundChange};
-    HandleBossRewards(true);
+    HandleBossRewards(true, givesChest);
     co_await Seconds{artSettings().delayRoundOnRoundChange};
     isCompletingRound = false;
     ProgressToNextInvasion(true);
@@ -122,8 +124,12 @@ Task StageScript::GiveStageCompleteLootbox() {
 }
 
 void StageScript::HandleBossRewards(bool dropEndlessBoxes) {
+    HandleBossRewards(dropEndlessBoxes, EndlessInvasions() == 0 && CanGetBossLootbox());
+}
+
+void StageScript::HandleBossRewards(bool dropEndlessBoxes, bool givesChest) {
     if (EndlessInvasions() == 0)
-        Chests().DropForCount(CanGetBossLootbox());
+        Chests().DropForCount(givesChest);
     else if (dropEndlessBoxes)
         Chests().Drop();
 }
@@ -206,9 +212,10 @@ void StageScript::UpdateRewardWaves() {
     goal.SetNextBossWave(GetNextBossWave(wave));
     goal.SetPreviousBossWave(GetPreviousBossWave());
 
-    onStageGoalTypeChanged.Invoke(GetStageGoalType());
-    onStageGoalWaveChanged.Invoke(GetStageGoalWave());
-    onStageProgressChanged.Invoke(GetStageProgress());
+    const StageGoal::Shown shown = ShownGoal();
+    onStageGoalTypeChanged.Invoke(shown.type);
+    onStageGoalWaveChanged.Invoke(shown.wave);
+    onStageProgressChanged.Invoke(shown.progress);
 }
 
 StageGoal::Standing StageScript::GoalStanding() const {
@@ -225,6 +232,10 @@ float StageScript::GetStageProgress() const {
 
 GoalType StageScript::GetStageGoalType() const {
     return goal.Type(GoalStanding());
+}
+
+StageGoal::Shown StageScript::ShownGoal() const {
+    return goal.Show(GoalStanding());
 }
 
 void StageScript::CheckTheStageGoalOnLoad() {

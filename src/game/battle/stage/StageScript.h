@@ -168,6 +168,9 @@ public:
     virtual int GetStageGoalWave() const;
     virtual float GetStageProgress() const;
     virtual GoalType GetStageGoalType() const;
+    // The three answers above at once, for a display that shows them all: the standing and an island's own rules
+    // for the goal are worked out once.
+    virtual StageGoal::Shown ShownGoal() const;
     // True when this opened the next island.
     virtual bool CompleteGoal();
     static void CompleteIsland(ISaveController& secureSave, const IslandSetup& currentIslandSetup);
@@ -308,6 +311,8 @@ private:
     StageGoal::Standing GoalStanding() const;
     void UpdateRewardWaves();
     void HandleBossRewards(bool dropEndlessBoxes);
+    // With the answer of CanGetBossLootbox already asked for this boss.
+    void HandleBossRewards(bool dropEndlessBoxes, bool givesChest);
     void DelayProgress();
     const IslandSetup& Island() const;
     IslandCompletion Islands() const;

@@ -81,7 +81,7 @@ int AchievementController::GetPreviousRewardWave(int waveZeroBased) const {
 }
 
 int AchievementController::GetPreviousRewardWave(int waveZeroBased, const StageRewards& rewards) const {
-    return rewards.PreviousWave(GetNextRewardWave(waveZeroBased, rewards));
+    return rewards.PreviousWave(waveZeroBased);
 }
 
 std::optional<WaveReward> AchievementController::GetNextReward(int waveZeroBased) const {
@@ -89,7 +89,7 @@ std::optional<WaveReward> AchievementController::GetNextReward(int waveZeroBased
 }
 
 std::optional<WaveReward> AchievementController::GetNextReward(int waveZeroBased, const StageRewards& rewards) const {
-    const WaveReward* reward = rewards.RewardOn(GetNextRewardWave(waveZeroBased, rewards));
+    const WaveReward* reward = rewards.RewardOn(waveZeroBased);
     return reward ? std::optional(*reward) : std::nullopt;
 }
 

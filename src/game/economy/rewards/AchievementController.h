@@ -44,10 +44,13 @@ public:
     bool HandleWaveCounter(int stageNumber, int waveZeroBased, const StageRewards& rewards);
     void RewardMediumCurrency(const WaveReward& reward);
 
+    // The first reward wave at or after the wave, and after the waves already rewarded.
     int GetNextRewardWave(int waveZeroBased) const;
     int GetNextRewardWave(int waveZeroBased, const StageRewards& rewards) const;
+    // The last reward wave before the wave.
     int GetPreviousRewardWave(int waveZeroBased) const;
     int GetPreviousRewardWave(int waveZeroBased, const StageRewards& rewards) const;
+    // The reward of this very wave, which the goal asks of its next reward wave.
     std::optional<WaveReward> GetNextReward(int waveZeroBased) const;
     std::optional<WaveReward> GetNextReward(int waveZeroBased, const StageRewards& rewards) const;
 

@@ -336,6 +336,60 @@ TEST_F(Battle, HealthFollowsBossesAndLosses) {
     EXPECT_EQ(Health().percentageRef, 0);
 }
 
+// The first island gives every kind the same health until its dynamic health takes over; the health of the wave
+// that its analytics report is still that of the wave's creeps, or of its boss.
+TEST_F(Battle, TheFirstIslandsWaveHealthIsThatOfItsCreeps) {
+    StageScript& stage = Stage();
+    ASSERT_TRUE(stage.IsFirstStage());
+    Health() = {.minimumHealth = 1000, .minimumHealthAntiAir = 200, .percentageRef = 1};
+    const auto creeps = [&] {
+        return stage.IsBossWave() ? stage.GetBossHealth()
+                                  : stage.GetEnemyHealth(stage.CurrentWaveKind().resistance, false);
+    };
+    const int first = stage.StageStartWave();
+    for (const int dynamicFrom : {1000, 1}) {
+        stage.dynamicHealth->roundStart = dynamicFrom;
+        for (int wave = first; wave < first + 3 * stage.InvasionWaveCount(); ++wave) {
+            JumpTo(wave);
+            EXPECT_EQ(stage.GetEnemyHealth().ToDouble(), creeps().ToDouble())
+                << "dynamic from invasion " << dynamicFrom << ", wave " << wave;
+        }
+    }
+}
+
+// The top bar takes the goal's three answers at once; they are those of the three questions, on the first island
+// also where it makes the events the goal, and on the next island.
+TEST_F(Battle, TheGoalShownIsTheGoalAsked) {
+    std::vector<GoalType> types;
+    const auto expectShownAsAsked = [&](const std::string& where) {
+        const StageScript& stage = Stage();
+        const StageGoal::Shown shown = stage.ShownGoal();
+        EXPECT_EQ(shown.type, stage.GetStageGoalType()) << where;
+        EXPECT_EQ(shown.wave, stage.GetStageGoalWave()) << where;
+        EXPECT_EQ(shown.progress, stage.GetStageProgress()) << where;
+        types.push_back(shown.type);
+    };
+    auto& first = dynamic_cast<FirstStageScript&>(Stage());
+    for (const CohortType cohort : {CohortType::Control, CohortType::StageTournament}) {
+        Hub().gameState->cohort = cohort;
+        for (const int opening : {first.waveActivateWorldMap, 2}) {
+            first.waveActivateWorldMap = opening;
+            for (int wave = 0; wave < 14; ++wave) {
+                JumpTo(wave);
+                expectShownAsAsked(fmt::format("{} cohort, events at {}, wave {}", EnumName(cohort), opening, wave));
+            }
+        }
+    }
+    EXPECT_THAT(types, testing::Contains(GoalType::Events));
+
+    Hub().gameState->cohort = CohortType::Control;
+    TravelTo("Stage_2");
+    for (int wave = Stage().StageStartWave(); wave < Stage().StageStartWave() + 14; ++wave) {
+        JumpTo(wave);
+        expectShownAsAsked(fmt::format("Stage_2, wave {}", wave));
+    }
+}
+
 TEST_F(Battle, HealthFromTheTowersCountsEmptySpotsOnTheFieldOnly) {
     // With a card of every family, any spot taken for empty adds to the health.
     for (const CardID card : {CardID::C_TowerFreeze, CardID::C_TowerPoison, CardID::C_TowerSplash})

@@ -27,9 +27,10 @@ void GoalUI::OnInitialize() {
     stage.onStageGoalTypeChanged.AddLazyListener(this, &GoalUI::SetGoal);
     stage.onStageGoalWaveChanged.AddLazyListener(this, &GoalUI::SetGoalWave);
     stage.onStageProgressChanged.AddLazyListener(this, &GoalUI::SetGoalProgress);
-    SetGoal(stage.GetStageGoalType());
-    SetGoalWave(stage.GetStageGoalWave());
-    SetGoalProgress(stage.GetStageProgress());
+    const StageGoal::Shown shown = stage.ShownGoal();
+    SetGoal(shown.type);
+    SetGoalWave(shown.wave);
+    SetGoalProgress(shown.progress);
 }
 
 void GoalUI::SetGoal(GoalType goal) {

@@ -48,6 +48,7 @@ public:
     int GetStageGoalWave() const override { return nextRewardWave2; }
     float GetStageProgress() const override;
     GoalType GetStageGoalType() const override;
+    StageGoal::Shown ShownGoal() const override { return {GetStageGoalType(), GetStageGoalWave(), GetStageProgress()}; }
 
     // True when that many cleared waves unlock a milestone.
     bool HandleEventWaveReward(int wave);
