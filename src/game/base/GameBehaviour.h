@@ -6,10 +6,8 @@
 namespace game {
 
 class ArtSettings;
-class AudioController;
 class GameController;
 class GameSettings;
-class ISaveController;
 class TutorialGates;
 class UIResourced;
 struct AdSettings;
@@ -43,11 +41,6 @@ public:
     // What the tutorial answers before a part acts.
     const TutorialGates& Tutorial() const;
     virtual UIResourced& ResourcedUI() const;
-
-    // These need only the application controller.
-    static ISaveController& saveGame();
-    // Empty before Initialize.
-    Ref<AudioController> audioController() const;
 
     // Whether a hub has initialised it.
     bool HasHub() const { return hub != nullptr; }

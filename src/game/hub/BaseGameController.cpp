@@ -442,6 +442,10 @@ AudioController& SoundService::operator*() const {
     return BaseGameController::audioController();
 }
 
+SoundService::operator bool() const {
+    return BaseAppController::HasInstance() && BaseGameController::AppController()->audioController;
+}
+
 IAdController& AdService::operator*() const {
     return BaseGameController::adController();
 }

@@ -2,7 +2,6 @@
 
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/app/AppController.h"
 #include "game/tutorial/InteractionBlocker.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
@@ -29,7 +28,7 @@ bool GameBehaviour::IsNotRunning() const {
 }
 
 void GameBehaviour::PlayButtonSound() {
-    if (const Ref<AudioController> audio = audioController()) audio->PlayButtonSound();
+    if (hub && hub->audio) hub->audio->PlayButtonSound();
 }
 
 void GameBehaviour::BlockInteractionGenericButton() {
@@ -54,15 +53,6 @@ const TutorialGates& GameBehaviour::Tutorial() const {
 
 UIResourced& GameBehaviour::ResourcedUI() const {
     return hub->infoBox->ResourcedUI();
-}
-
-ISaveController& GameBehaviour::saveGame() {
-    return GameController::saveGame();
-}
-
-Ref<AudioController> GameBehaviour::audioController() const {
-    if (!hub || !AppController::HasInstance()) return nullptr;
-    return AppController::Instance()->audioController;
 }
 
 }  // namespace game

@@ -277,7 +277,7 @@ void TutorialController::OnInitialize() {
 }
 
 void TutorialController::LoadTutorialState() {
-    if (LoadTutorialState(*controllers->prefs, saveGame(), state)) SetDirty();
+    if (LoadTutorialState(*controllers->prefs, *controllers->save, state)) SetDirty();
     Save();
 }
 

@@ -33,7 +33,7 @@ public:
     void LoadTutorial();
     void GetPlayerBackOnTrack();
     void Save(ISaveController& store);
-    void Save() { Save(saveGame()); }
+    void Save() { Save(*controllers->save); }
     void SaveTutorialStage() { Save(); }
     void AddSaveMarks(SaveMarks& into) const { into.push_back(&isStateDirty); }
     void SetDirty() { isStateDirty = true; }
@@ -180,7 +180,7 @@ public:
     void EndMilestones() { injected.EndMilestones(); }
 
     HUB_PARTS(ads, cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager, onGameInit,
-              playerController, run, stageActive, towers, uiController, prefs);
+              playerController, run, stageActive, towers, uiController, prefs, save);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -38,7 +38,7 @@ void PlayerController::OnInitialize() {
 }
 
 void PlayerController::LoadState() {
-    saveGame().GetObject(SAVE_PlayerID, state, PlayerState{});
+    controllers->save->GetObject(SAVE_PlayerID, state, PlayerState{});
     state.wave = ClampSavedCounter(state.wave);
     state.bossCounter = ClampSavedCounter(state.bossCounter);
     loaded = true;

@@ -57,7 +57,7 @@ void FirstStageScript::OnInitialize() {
 }
 
 void FirstStageScript::LoadState(std::string_view stageName) {
-    state = LoadStageState(saveGame(), stageName);
+    state = LoadStageState(*controllers->save, stageName);
     if (state) return;
 
     state = std::make_shared<StageState>();

@@ -247,7 +247,7 @@ const IslandSetup& StageScript::Island() const {
 }
 
 IslandCompletion StageScript::Islands() const {
-    return {saveGame(), controllers->worldSetup->GetNextIslandByStage(StageName()), controllers->app};
+    return {*controllers->save, controllers->worldSetup->GetNextIslandByStage(StageName()), controllers->app};
 }
 
 bool StageScript::CompleteGoal() {

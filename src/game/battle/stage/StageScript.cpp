@@ -67,7 +67,7 @@ StageState& StageScript::State() const {
 }
 
 void StageScript::LoadState(std::string_view stageName) {
-    state = LoadStageState(saveGame(), stageName);
+    state = LoadStageState(*controllers->save, stageName);
     if (state) return;
     CreateNewState();
     SaveState(stageName);
@@ -83,7 +83,7 @@ void StageScript::CreateNewState() {
 
 std::shared_ptr<StageState> StageScript::LoadPreviousStageState() const {
     const auto island = controllers->worldSetup->GetPreviousIslandByStage(StageName());
-    return island ? LoadStageState(saveGame(), island->stageID) : nullptr;
+    return island ? LoadStageState(*controllers->save, island->stageID) : nullptr;
 }
 
 Task StageScript::CheckForOffer() {
@@ -304,7 +304,7 @@ BigValue StageScript::GetRoulettePrice(int level) const {
     Ref<StageScript> home = stages.GetStage(island);
     if (!home) home = stages.GetStage(StageController::kFirstStageID);
     if (!home) return currentBalance->GetRoulettePrice(level);
-    const auto record = LoadStageState(saveGame(), island);
+    const auto record = LoadStageState(*controllers->save, island);
     const auto balance = home->balanceController->GetStageBalance(controllers->run.Cohort());
     return balance->GetRoulettePrice(record ? record->invasion + 1 : 1);
 }
@@ -335,7 +335,7 @@ void StageScript::HandleRouletteLevel(RouletteUpgradeSource source) {
         tower->LevelUpByRoulette(LevelRoulette());
     UpdateUI_RouletteLevel();
     stashUI->UpgradeRoulette();
-    audioController()->PlayMinimalTowerLevelUpSound();
+    controllers->audio->PlayMinimalTowerLevelUpSound();
 }
 
 StashLanding StageScript::Landing() const {

@@ -227,7 +227,7 @@ void TowerBase::StartDragging() {
     movingToNewPosition = false;
     updateScale = true;
     UpdateSortingLayers();
-    audioController()->PlayTowerDragStartSound();
+    controllers->audio->PlayTowerDragStartSound();
 }
 
 void TowerBase::StopDragging() {
@@ -238,7 +238,7 @@ void TowerBase::StopDragging() {
         if (isInStash) SetFireState(TowerFireState::InStash);
     }
     UpdateSortingLayers();
-    audioController()->PlayTowerDragStopSound();
+    controllers->audio->PlayTowerDragStopSound();
 }
 
 void TowerBase::SetState(bool inStash) {
@@ -264,7 +264,7 @@ void TowerBase::Merge() {
     look.SetCanvasLevels(SortingPos() + 3, SortingPos() + 5);
     onMerge.Invoke();
     isMerging = true;
-    audioController()->PlayTowerMergeSound();
+    controllers->audio->PlayTowerMergeSound();
 
     ++data.level;
     Analytics::Merge(type(), data.level);

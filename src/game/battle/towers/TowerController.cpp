@@ -121,7 +121,7 @@ void TowerController::UpdateTowerTypes() {
         tower->OnTypeChange();
     }
     controllers->attachers->CleanUp();
-    if (changed) audioController()->PlayTowerSwitchSound();
+    if (changed) controllers->audio->PlayTowerSwitchSound();
     controllers->inGameMenu->UpdateFightBossButtonVisibility();
 }
 

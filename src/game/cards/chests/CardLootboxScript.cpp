@@ -41,7 +41,7 @@ void CardLootboxScript::OnClick() {
 }
 
 void CardLootboxScript::PlayRevealSound() {
-    audioController()->PlayCardRevealSound(card->GetRarity());
+    controllers->audio->PlayCardRevealSound(card->GetRarity());
 }
 
 void CardLootboxScript::PlayRarityParticles() {
@@ -49,15 +49,15 @@ void CardLootboxScript::PlayRarityParticles() {
     switch (card->GetItemType()) {
         case ItemType::MediumCurrency:
             cardParticlesMediumCurrency.Play(rarity);
-            audioController()->PlayMediumCurrencyEarnedSound();
+            controllers->audio->PlayMediumCurrencyEarnedSound();
             break;
         case ItemType::Gems:
             cardParticlesGems.Play(rarity);
-            audioController()->PlayGemsEarnedSound();
+            controllers->audio->PlayGemsEarnedSound();
             break;
         case ItemType::Money:
             cardParticlesMoney.Play(rarity);
-            audioController()->PlayMoneyEarnedSound();
+            controllers->audio->PlayMoneyEarnedSound();
             break;
         case ItemType::None: break;
     }

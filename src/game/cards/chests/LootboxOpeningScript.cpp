@@ -71,7 +71,7 @@ void LootboxOpeningScript::OpenPage() {
     // The tap that bought the chest must not also open it.
     isVisible = false;
     CallAfter(clickEnableAfter, &LootboxOpeningScript::EnableClick);
-    audioController()->SetMusicPaused(true);
+    controllers->audio->SetMusicPaused(true);
 }
 
 void LootboxOpeningScript::EnableClick() {
@@ -143,7 +143,7 @@ void LootboxOpeningScript::Abandon() {
     phase = Phase::Claimed;
     isRequested = false;
     SetClosed();
-    audioController()->SetMusicPaused(false);
+    controllers->audio->SetMusicPaused(false);
 }
 
 void LootboxOpeningScript::HandleUpdate() {
@@ -155,7 +155,7 @@ void LootboxOpeningScript::HandleUpdate() {
 void LootboxOpeningScript::HandleTap() {
     if (phase == Phase::Closed) {
         phase = Phase::Revealing;
-        audioController()->PlayLootboxOpenSound();
+        controllers->audio->PlayLootboxOpenSound();
         animator->SetTrigger(kOpenChestTrigger);
     } else if (lootCard->IsActiveSelf()) {
         lootCard->OnClick();
@@ -232,7 +232,7 @@ void LootboxOpeningScript::Close() {
     animator->ResetTrigger("Show");
     if (chestToOpen && chestToOpen->boxType == LootBoxType::Level_up) controllers->adService->DelayedInterstitial();
     InfoPopup::Close();
-    audioController()->SetMusicPaused(false);
+    controllers->audio->SetMusicPaused(false);
 }
 
 void LootboxOpeningScript::SetClosed() {
@@ -391,7 +391,7 @@ void LootboxOpeningScript::RerollLootbox() {
     KeepRoll();
     if (!PrepReveal()) return;
     KeepRoll();
-    audioController()->PlayLootboxOpenSound();
+    controllers->audio->PlayLootboxOpenSound();
     animator->SetTrigger(kRerollTrigger);
 }
 

@@ -72,7 +72,8 @@ void CardController::OnInitialize() {
 
 void CardController::LoadCollection() {
     collection.clear();
-    for (const auto& [id, card] : saveGame().GetObject<Collection>(SAVE_CardCollection).value_or(Collection{})) {
+    for (const auto& [id, card] :
+         controllers->save->GetObject<Collection>(SAVE_CardCollection).value_or(Collection{})) {
         if (!card) continue;
         card->cardID = id;
         card->level = std::clamp(card->level, 0, kHighestSaneLevel);
@@ -82,7 +83,7 @@ void CardController::LoadCollection() {
 
 void CardController::LoadActiveSlots() {
     activeSlots = {};
-    const std::string saved = saveGame().GetString(SAVE_CardActiveSlots);
+    const std::string saved = controllers->save->GetString(SAVE_CardActiveSlots);
     std::string_view rest = saved;
     for (auto& slot : activeSlots) {
         const std::string_view entry = rest.substr(0, rest.find(';'));

@@ -143,7 +143,7 @@ void UI_CardDetails::PerformCardUpgrade() {
         VisualizeCardUpgrade();
     }
     controllers->run.SetCalculationsDirty(true);
-    audioController()->PlayCardUpgradeSound();
+    controllers->audio->PlayCardUpgradeSound();
 }
 
 void UI_CardDetails::VisualizeCardUpgrade() {

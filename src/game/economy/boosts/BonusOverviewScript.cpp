@@ -55,7 +55,7 @@ void BonusOverviewScript::Close() {
     ParticlesHardCurrency()->FreezeTarget();
     ParticlesMediumCurrency()->FreezeTarget();
     InfoPopup::Close();
-    audioController()->StopChargedBatterySound();
+    controllers->audio->StopChargedBatterySound();
     titleParticles->Hide();
 }
 
@@ -119,7 +119,7 @@ void BonusOverviewScript::StartVisualizingBoost() {
 
     const bool isRunning = type == BonusButtonType::MONEY ? controllers->ads->boosts.IsBonusMoneyActive()
                                                           : controllers->ads->boosts.IsBonusTowerSpeedActive();
-    if (IsVisible() || !isRunning) audioController()->PlayBatteryChargingSound();
+    if (IsVisible() || !isRunning) controllers->audio->PlayBatteryChargingSound();
     CallAfter(kChargeTime, &BonusOverviewScript::StopVisualizingBoost);
 }
 
@@ -135,7 +135,7 @@ void BonusOverviewScript::EnableButtons() {
 }
 
 void BonusOverviewScript::PlayChargedBatterySound() {
-    audioController()->PlayChargedBatterySound();
+    controllers->audio->PlayChargedBatterySound();
 }
 
 void BonusOverviewScript::PointAt(Button& target) {

@@ -54,7 +54,7 @@ double NumberOrZero(const std::string& text) {
 
 void PremiumCurrencyController::Load() {
     levels.reset();
-    state = saveGame().GetObject<PremiumCurrencyState>(SAVE_PremiumCurrency);
+    state = controllers->save->GetObject<PremiumCurrencyState>(SAVE_PremiumCurrency);
     if (!state) {
         state.emplace(PremiumCurrencyState{});
         ConvertToSecure();
@@ -92,7 +92,7 @@ void PremiumCurrencyController::ConvertToSecure() {
 }
 
 void PremiumCurrencyController::LoadLevelsData() {
-    levels = saveGame().GetObject<PremiumShopLevels>(kOldLevelsKey);
+    levels = controllers->save->GetObject<PremiumShopLevels>(kOldLevelsKey);
     if (!levels) levels = controllers->prefs->GetObject<PremiumShopLevels>(kOldLevelsKey);
     if (!ShouldReimburse()) levels.reset();
 }
@@ -106,7 +106,7 @@ void PremiumCurrencyController::FinalizeReimbursement(const BigValue& amount) {
     GainPremiumCurrency(amount, ResourceItemType::Loot, "Reimburse");
     levels.reset();
     Save();
-    saveGame().Save();
+    controllers->save->Save();
 }
 
 void PremiumCurrencyController::OnPremiumCurrencyAltered(const BigValue& newBalance) {
@@ -232,7 +232,7 @@ DailyDealPurchaseResult PremiumCurrencyController::TryPurchaseDailyDeal(int inde
 
     const std::string key = fmt::format("Daily_Deal_{}", EnumName(GetCardRarity(entry.card->dropResult.id)));
     // Counts attempts, not sales.
-    saveGame().IncrementCounter(key);
+    controllers->save->IncrementCounter(key);
     if (!controllers->mediumCurrency->SpendCurrency(entry.price, MediumCurrencySink::DailyDeal, key))
         return DailyDealPurchaseResult::CantAfford;
 

@@ -32,7 +32,7 @@ bool OwnsStarterPack(const PurchaseService& purchases) {
 
 void OfferController::LoadState() {
     controllers->purchases->ConnectStore(*gameSettings().iapSettings);
-    state = saveGame().GetObject<OfferState>(OfferState::SAVE_OfferState);
+    state = controllers->save->GetObject<OfferState>(OfferState::SAVE_OfferState);
     const bool isNew = !state;
     if (isNew) state.emplace().save_dirtyState = true;
     if (heldTrigger != 0 && state->nextOfferTrigger == 0) SetOfferTrigger(heldTrigger);

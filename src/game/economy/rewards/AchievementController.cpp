@@ -17,7 +17,7 @@ REGISTER(AchievementController);
 void AchievementController::OnInitialize() {
     // Reading over unsaved marks would pay their rewards a second time.
     if (isDirty) return;
-    const std::optional<AchieveState> stored = saveGame().GetObject<AchieveState>(SAVE_AchievedStats);
+    const std::optional<AchieveState> stored = controllers->save->GetObject<AchieveState>(SAVE_AchievedStats);
     state = stored.value_or(AchieveState{.rewardedUpToLevel = 0});
     isDirty = !stored;
 }

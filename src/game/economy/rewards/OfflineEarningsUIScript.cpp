@@ -26,7 +26,7 @@ Task OfflineEarningsUIScript::ShowInfoPopup() {
 
 void OfflineEarningsUIScript::OpenPage() {
     InfoPopup::OpenPage();
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::OfflineEarnings);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::OfflineEarnings);
 }
 
 void OfflineEarningsUIScript::HandleUpdate() {

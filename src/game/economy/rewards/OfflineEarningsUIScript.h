@@ -21,7 +21,7 @@ public:
     void ClickClose() override;
     void HandleBackButton() override { ClickClose(); }
 
-    HUB_PARTS(ads, economy);
+    HUB_PARTS(ads, economy, audio);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -26,7 +26,7 @@ Task PremiumCurrencyPopUp::ShowInfoPopup() {
 void PremiumCurrencyPopUp::OpenPage() {
     InfoPopup::OpenPage();
     onChangePremiumCurrency.Invoke(gameSettings().rewardUnlockShop);
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
     Analytics::LogGuide("guide19");
 }
 

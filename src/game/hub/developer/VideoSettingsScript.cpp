@@ -23,7 +23,7 @@ void VideoSettingsScript::OnInitialize() {
     if (overrideCamera) SetupCamera();
     DisableObjects();
     if (skipTutorials) controllers->tutorialController->SkipAll();
-    saveGame().Save();
+    controllers->save->Save();
 }
 
 void VideoSettingsScript::HideDebug() {
@@ -40,13 +40,13 @@ void VideoSettingsScript::SetupRound() {
     for (int invasion = 0; invasion < round - 1; ++invasion)
         earlierWaves += gameSettings().GetInvasionWaveCount(invasion, true);
 
-    const std::optional<StageState> stored = saveGame().GetObject<StageState>(StageController::kFirstStageID);
+    const std::optional<StageState> stored = controllers->save->GetObject<StageState>(StageController::kFirstStageID);
     StageState state = stored.value_or(StageState{});
     state.invasion = round - 1;
     state.wave = wave - 1;
     state.waveTotal = stored ? earlierWaves - 1 : earlierWaves;
     state.money = stored ? money - 1 : money;
-    saveGame().SetObject(StageController::kFirstStageID, state);
+    controllers->save->SetObject(StageController::kFirstStageID, state);
 }
 
 void VideoSettingsScript::SetupCamera() {

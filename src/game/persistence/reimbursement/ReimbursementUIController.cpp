@@ -21,7 +21,7 @@ void ReimbursementUIController::OpenPage() {
     InfoPopup::OpenPage();
     UpdateReimbursementValue();
     buttonAccept->SetInteractable(true);
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }
 
 void ReimbursementUIController::UpdateReimbursementValue() {

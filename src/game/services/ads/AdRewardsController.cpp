@@ -9,8 +9,8 @@ namespace game {
 REGISTER(AdRewardsController);
 
 void AdRewardsController::OnInitialize() {
-    towerSpeedTrack.Initialize(*this);
-    moneyTrack.Initialize(*this);
+    towerSpeedTrack.Initialize(*this, controllers->save);
+    moneyTrack.Initialize(*this, controllers->save);
 }
 
 void AdRewardsController::Save(ISaveController& store) {

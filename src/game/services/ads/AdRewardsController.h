@@ -14,7 +14,7 @@ class AdRewardsController : public GameBehaviour {
 public:
     void OnInitialize() override;
     void Save(ISaveController& store);
-    void Save() { Save(saveGame()); }
+    void Save() { Save(*controllers->save); }
     void AddSaveMarks(SaveMarks& into) const {
         towerSpeedTrack.AddSaveMarks(into);
         moneyTrack.AddSaveMarks(into);
@@ -25,7 +25,7 @@ public:
     // The track that a boost's screen shows; null for any other placement.
     BaseRewardTrack* GetReward(AdPlacement placement);
 
-    HUB_PARTS(economy);
+    HUB_PARTS(economy, save);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -47,7 +47,8 @@ void IAdController::StopWaitingForAd() {
 }
 
 void IAdController::HandleSmartTimerLoad() {
-    smartInterstitialTimer = saveGame().GetFloat(kSmartTimerKey, adSettings().smartInterstitials.startTime.Seconds());
+    smartInterstitialTimer =
+        controllers->save->GetFloat(kSmartTimerKey, adSettings().smartInterstitials.startTime.Seconds());
 }
 
 void IAdController::HandleGameTime(float deltaTime) {
@@ -66,7 +67,7 @@ void IAdController::AddRVDelay() {
 
 void IAdController::SetSmartTimer(float seconds) {
     smartInterstitialTimer = seconds;
-    saveGame().SetFloat(kSmartTimerKey, seconds);
+    controllers->save->SetFloat(kSmartTimerKey, seconds);
 }
 
 }  // namespace game

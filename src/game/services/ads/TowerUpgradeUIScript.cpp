@@ -31,7 +31,7 @@ void TowerUpgradeUIScript::OpenPage() {
     disabledButtons = false;
     timerAutoDecline = Time::UnscaledNow() + adSettings().lengthBonusPopUpVisible;
     InfoPopup::OpenPage();
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::TowerUpgrade);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::TowerUpgrade);
     if (!tower) return;
     const int offered = tower->Level() + 2;
     tower->ShowUpgradeLevel(offered);
@@ -47,7 +47,7 @@ void TowerUpgradeUIScript::HandleUpdate() {
 }
 
 void TowerUpgradeUIScript::OnTowerUpgradeBonusSuccess() {
-    audioController()->PlayTowerUpgradePopupSuccessSound();
+    controllers->audio->PlayTowerUpgradePopupSuccessSound();
 }
 
 void TowerUpgradeUIScript::DisableButtons() {

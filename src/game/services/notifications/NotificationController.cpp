@@ -25,7 +25,7 @@ constexpr std::string_view kStateKey = "NotificationState";
 
 void NotificationController::OnInitialize() {
     if (!platform) platform = std::make_unique<NotificationAndroid>();
-    state = saveGame().GetObject<NotificationState>(kStateKey).value_or(NotificationState{});
+    state = controllers->save->GetObject<NotificationState>(kStateKey).value_or(NotificationState{});
     platform->Initialize(*this);
     SetIsEngineRunning(true);
     HandleState();
@@ -87,7 +87,7 @@ void NotificationController::SetRequestTimestamps(bool setPlatformTimestamp) {
     if (!ShouldAskForPermission()) return;
     state.lastUserPermissionRequest = controllers->clock.Now();
     if (setPlatformTimestamp) state.lastPlatformPermissionRequest = state.lastUserPermissionRequest;
-    saveGame().SetObject(kStateKey, state);
+    controllers->save->SetObject(kStateKey, state);
 }
 
 void NotificationController::RequestPermission() {

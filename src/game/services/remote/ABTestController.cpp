@@ -12,7 +12,7 @@ REGISTER(ABTestController);
 
 void ABTestController::OnInitialize() {
     chosenCohort = CohortType::None;
-    saveGame().DeleteKey(SAVE_Cohort);
+    controllers->save->DeleteKey(SAVE_Cohort);
     if (const auto forced = OverriddenCohort()) SetForcedCohort(*forced);
 }
 
@@ -21,11 +21,11 @@ std::optional<CohortType> ABTestController::OverriddenCohort() {
 }
 
 std::string ABTestController::GetCohortString() {
-    std::string cohort = saveGame().GetString(SAVE_Cohort);
+    std::string cohort = controllers->save->GetString(SAVE_Cohort);
     if (!cohort.empty()) return cohort;
     cohort = controllers->prefs->GetString(SAVE_Cohort);
     if (cohort.empty()) return cohort;
-    saveGame().SetString(SAVE_Cohort, cohort);
+    controllers->save->SetString(SAVE_Cohort, cohort);
     controllers->prefs->DeleteKey(SAVE_Cohort);
     return cohort;
 }
@@ -35,12 +35,12 @@ CohortType ABTestController::GetPlayerCohort() {
 }
 
 bool ABTestController::PlayerIsInACohort() const {
-    return saveGame().HasKey(SAVE_Cohort);
+    return controllers->save->HasKey(SAVE_Cohort);
 }
 
 void ABTestController::PlacePlayerInCohort(CohortType cohort) {
     Log::Info("[AB] Placing user in cohort: " + EnumText(cohort));
-    saveGame().SetString(SAVE_Cohort, EnumName(cohort));
+    controllers->save->SetString(SAVE_Cohort, EnumName(cohort));
 }
 
 void ABTestController::SetForcedCohort(CohortType cohort) {

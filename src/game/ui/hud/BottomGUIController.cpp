@@ -31,7 +31,7 @@ void BottomGUIController::OnInitialize() {
     bonusUI->Initialize(*this);
     for (const Ref<RefusedPress>& socket : GetObject().GetComponentsInChildren<RefusedPress>())
         socket->Initialize(*this);
-    SetCanUseCollection(saveGame().GetInt(SAVE_CanUseCollection) == 1);
+    SetCanUseCollection(controllers->save->GetInt(SAVE_CanUseCollection) == 1);
     leaderboardButton->Initialize(*this);
     leaderboardButton->SetActive(controllers->run.IsCohort({CohortType::StageTournament}));
 }
@@ -62,7 +62,7 @@ void BottomGUIController::SetCanUseCollection(bool value) {
 void BottomGUIController::EnableCardCollection() {
     if (canUseCollection) return;
     SetCanUseCollection(true);
-    saveGame().SetInt(SAVE_CanUseCollection, 1);
+    controllers->save->SetInt(SAVE_CanUseCollection, 1);
 }
 
 void BottomGUIController::OpenPremiumCurrencyShop() {

@@ -413,7 +413,7 @@ Task InfoScript::ShowTermsAndConditions() {
     if (!termsAndConditionsAnimator) co_return;
     termsAndConditionsAnimator->ResetTrigger("Hide");
     termsAndConditionsAnimator->SetTrigger("Show");
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }
 
 void InfoScript::HideTermsAndConditions() {

@@ -144,7 +144,7 @@ public:
 
     void HandleUpdate() override;
 
-    HUB_PARTS(boonController, inGameMenu, run, tournament, tutorialController, uiController);
+    HUB_PARTS(boonController, inGameMenu, run, tournament, tutorialController, uiController, audio);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

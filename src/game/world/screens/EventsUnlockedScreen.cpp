@@ -15,7 +15,7 @@ void EventsUnlockedScreen::OpenPage() {
     // A player who quit over this screen sees it again, and keeps the tournament that it started.
     if (!controllers->tournament->CurrentTournament()) controllers->tournament->StartNewTournament();
     buttonAccept->SetInteractable(true);
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }
 
 void EventsUnlockedScreen::ClosePage() {

@@ -199,7 +199,7 @@ void UI_Leaderboard::UpdateWaveProgression() {
         total = event->WaveTotal();
     } else if (const std::string* stage = tournament.CurrentStageName()) {
         if (const auto saved =
-                StageController::LoadEventStageState(tournament.CurrentTournament()->type, *stage, saveGame()))
+                StageController::LoadEventStageState(tournament.CurrentTournament()->type, *stage, *controllers->save))
             total = saved->waveTotal;
     }
     const int next = tournament.Settings().GetNextRewardWave(tournament.FirstLockedMilestoneIndex());

@@ -54,7 +54,7 @@ void UI_TournamentRewards::Accept() {
     const std::string* finished = tournament.CurrentStageName();
     tournament.AcceptReward();
     for (const std::string* stage : {finished, tournament.CurrentStageName()})
-        if (stage) saveGame().DeleteKey(*stage);
+        if (stage) controllers->save->DeleteKey(*stage);
 }
 
 }  // namespace game

@@ -182,7 +182,7 @@ void CreepScript::ReachEnd() {
         level.FailBossWave(Position(), state.GetLifePercentage(), state.lifeCurrent);
     else
         level.FailWave(Position());
-    audioController()->PlayEnemyReachedEndSound();
+    controllers->audio->PlayEnemyReachedEndSound();
     Die(EnemyDeathReason::ReachedEnd);
 }
 
@@ -207,7 +207,7 @@ bool CreepScript::Damage(BigValue amount, TowerType type) {
     if (amount > state.lifeCurrent) {
         state.lifeCurrent = 0;
         RewardPlayer();
-        audioController()->PlayEnemyDeathSound(IsBoss());
+        controllers->audio->PlayEnemyDeathSound(IsBoss());
         Die(EnemyDeathReason::Killed);
     } else {
         state.lifeCurrent -= amount;

@@ -20,11 +20,11 @@ void EventStageBossAutoSpawn::InitBalance() {
 }
 
 void EventStageBossAutoSpawn::LoadState(std::string_view stageName) {
-    state = LoadStageState<BossAutoSpawnState>(saveGame(), stageName);
+    state = LoadStageState<BossAutoSpawnState>(*controllers->save, stageName);
     if (!state) {
         CreateNewState();
         SaveState(stageName);
-        saveGame().Save();
+        controllers->save->Save();
     }
     spawnTower = EventBalance().spawnTowerInterval;
 }

@@ -140,7 +140,7 @@ void EventStageCore::ClaimRewards() {
 }
 
 void EventStageCore::RemoveData() {
-    saveGame().DeleteKey(EventName());
+    controllers->save->DeleteKey(EventName());
     blockStageSave = true;
 }
 

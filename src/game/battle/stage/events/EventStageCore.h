@@ -13,7 +13,7 @@ class TournamentController;
 // lasts until the tournament's reward is claimed.
 class EventStageCore : public StageScript {
 public:
-    HUB_PARTS(infoBox, inGameMenu, interactionBlocker, playerController, run, tournament);
+    HUB_PARTS(infoBox, inGameMenu, interactionBlocker, playerController, run, tournament, save);
     using EventStageType = game::EventStageType;
     using StageScript::IsBossWave;
 

@@ -16,7 +16,7 @@ void NewBossUI::OpenPage() {
     }
     if (BossTitle) BossTitle->SetTerm("bossPopupTitle");
     if (BossInfo) BossInfo->SetTerm("bossPopupInfo");
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
     InfoPopup::OpenPage();
 }
 

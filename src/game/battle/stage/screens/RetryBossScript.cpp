@@ -33,7 +33,7 @@ void RetryBossScript::RequestPage(const std::string& bossHealth) {
 
 void RetryBossScript::OpenPage() {
     InfoPopup::OpenPage();
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }
 
 void RetryBossScript::HandleUpdate() {

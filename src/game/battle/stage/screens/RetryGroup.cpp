@@ -8,7 +8,7 @@ namespace game {
 REGISTER(RetryGroup);
 
 void RetryGroup::OpenPage() {
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
     timeBonusGroupRetryPopUpVisible = adSettings().lengthBonusPopUpVisible;
     InfoPopup::OpenPage();
 }

@@ -37,7 +37,7 @@ void TrashScript::PlaceTower(TowerBase* tower) {
         }
     }
     tower->Despawn();
-    audioController()->PlayTowerDeletedSound();
+    controllers->audio->PlayTowerDeletedSound();
     controllers->prefs->SetInt(SAVE_TrashCounterName, ++counter);
 }
 

@@ -31,7 +31,7 @@ bool UI_UnlockPopup::WaitForConditions() const {
 void UI_UnlockPopup::OpenPage() {
     InfoPopup::OpenPage();
     starParticles->Play();
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::LevelUp);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::LevelUp);
 }
 
 void UI_UnlockPopup::Close() {

@@ -68,7 +68,7 @@ void KickstartUIController::OpenPage() {
         boosterSectionReward->placement = AdPlacement::TowerSpeedStart;
         boosterSectionReward->Initialize(*this);
     }
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Positive);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Positive);
     ShowValues();
 }
 
