@@ -93,6 +93,8 @@ public:
     explicit AppService(ServiceKey /*unused*/) {}
     AppController& operator*() const;
     AppController* operator->() const { return &**this; }
+    // False until the app has started.
+    explicit operator bool() const;
 };
 
 }  // namespace game

@@ -474,4 +474,8 @@ AppController& AppService::operator*() const {
     return *BaseGameController::AppController();
 }
 
+AppService::operator bool() const {
+    return BaseAppController::HasInstance();
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/base/BaseGameController.h"
 #include "game/economy/Economy.h"
 #include "game/services/ads/Advertising.h"
+#include "game/services/ads/RVButtonScript.h"
 #include "game/tutorial/TutorialGates.h"
 #include "game/ui/AudioController.h"
 
@@ -13,6 +14,12 @@ REGISTER(OfflineEarningsUIScript);
 void OfflineEarningsUIScript::SetData(const BigValue& gain) {
     offlineEarningsText->SetText(gain);
     doubleEarningsText->SetText(gain * 2);
+}
+
+void OfflineEarningsUIScript::OnInitialize() {
+    InfoPopup::OnInitialize();
+    for (const Ref<RVButtonScript>& video : GetObject().GetComponentsInChildren<RVButtonScript>())
+        video->Initialize(*this);
 }
 
 bool OfflineEarningsUIScript::WaitForConditions() const {

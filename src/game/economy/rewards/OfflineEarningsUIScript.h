@@ -31,6 +31,7 @@ public:
     }
 
 private:
+    void OnInitialize() override;
     Task ShowInfoPopup() override;
 
     Ref<SetTextCore> offlineEarningsText;

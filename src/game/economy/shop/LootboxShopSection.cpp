@@ -8,6 +8,7 @@
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/Advertising.h"
+#include "game/services/ads/RVButtonScript.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialGates.h"
 #include "game/world/PlayerController.h"
@@ -36,6 +37,8 @@ void LootboxShopSection::Initialize(UI_Shop& owner) {
 
 void LootboxShopSection::OnInitialize() {
     lootboxFree->Initialize(*this);
+    for (const Ref<RVButtonScript>& video : GetObject().GetComponentsInChildren<RVButtonScript>())
+        video->Initialize(*this);
     SetUpOption(*lootboxBeginner, *costTextBeginner, LootBoxType::Beginner);
     SetUpOption(*lootboxIntermediate, *costTextIntermediate, LootBoxType::Intermediate);
     SetUpOption(*lootboxMaster, *costTextMaster, LootBoxType::Master);

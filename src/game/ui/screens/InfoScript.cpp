@@ -33,6 +33,7 @@
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/PressRefusal.h"
 #include "game/ui/screens/InfoPagesScript.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/ui/screens/UIResourced.h"
@@ -58,6 +59,8 @@ void InfoScript::OnInitialize() {
                 allyUnlock(), getGems()});
     onSetGemTarget.Invoke(controllers->inGameMenu->CurrencyParticlesTarget());
     initialize({cardInspect(), cardUpgrade(), switchTowers(), quitConfirmation()});
+    if (const Ref<PressRefusal> refusal = GetObject().GetComponentInChildren<PressRefusal>())
+        refusal->Initialize(*this);
 }
 
 void InfoScript::HandleUpdate() {

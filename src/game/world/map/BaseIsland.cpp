@@ -23,7 +23,7 @@ void BaseIsland::UnlockIsland() {
     CallAfter(worldMapController->worldArtSettings->unlockDelay, &BaseIsland::Unlock);
     state.isUnlocked = true;
     SaveState();
-    BaseAppController::Instance()->Save();
+    worldMapController->app->Save();
 }
 
 // Whichever unlock locked the input, an island that is open frees it.

@@ -38,12 +38,12 @@ constexpr std::size_t kMaxHits = 2;
 }  // namespace
 
 Task WorldMapController::WaitForApp() {
-    while (!BaseAppController::HasInstance() || !BaseAppController::Instance()->Initialized()) co_await NextFrame{};
+    while (!app || !app->Initialized()) co_await NextFrame{};
     LateStart();
 }
 
 void WorldMapController::LateStart() {
-    BaseAppController::Instance()->SetCurrentScene();
+    app->SetCurrentScene();
     gameSettings->lootboxes->UpdateList();
     // Before the islands load, which is when they save their unlock.
     unlockingIsland = FindUnlockCandidate();
@@ -128,7 +128,6 @@ void WorldMapController::GoToStage(const std::string& stageID) {
 }
 
 Task WorldMapController::ChangeScene(std::string stageID, Ref<BaseIsland> island) {
-    const Ref<AppController> app = BaseAppController::Instance();
     if (gameSettings->useLoadingScreen) app->ShowLoadingScreen();
     co_await Seconds{kLeaveDelay};
 
@@ -144,11 +143,11 @@ Task WorldMapController::ChangeScene(std::string stageID, Ref<BaseIsland> island
         island->state.isVisited = true;
         island->SaveState();
     }
-    GameController::WriteTimeLastSeen();
+    GameController::WriteTimeLastSeen(*save);
     app->Save();
 
     initialized = false;
-    goToScene->GotoAsync("MainGame", {app, &AppController::LoadingProgress});
+    goToScene->GotoAsync("MainGame", {&*app, &AppController::LoadingProgress});
 }
 
 // An interrupted tutorial starts over.

@@ -63,10 +63,12 @@ public:
     Ref<WorldUIController> worldUIController;
     Ref<WorldMapSetup> worldSetup;
     Ref<WorldCamera> worldCamera;
-    // The app's clock, save and sound, for the map and its islands and pop-ups.
+    // The app's clock, save, sound and the app itself (which writes the whole save), for the map and its islands
+    // and pop-ups.
     GameClock clock{ServiceKey{}};
     GameStore save{ServiceKey{}, GameStore::Kind::SaveGame};
     SoundService audio{ServiceKey{}};
+    AppService app{ServiceKey{}};
     // Read when the map opens and written when the player leaves it.
     std::optional<PlayerController::PlayerState> playerState;
 
