@@ -5,12 +5,9 @@
 
 namespace game {
 
-class ArtSettings;
 class GameController;
 class GameSettings;
 class TutorialGates;
-class UIResourced;
-struct AdSettings;
 
 // Base of every component of the battle scene. It is inert until the hub, or an owner that has the hub,
 // calls Initialize, which happens again on every restart and works on hidden objects too. Its operations
@@ -36,11 +33,8 @@ public:
 
     // These need the hub.
     GameSettings& gameSettings() const;
-    ArtSettings& artSettings() const;
-    AdSettings& adSettings() const;
     // What the tutorial answers before a part acts.
     const TutorialGates& Tutorial() const;
-    virtual UIResourced& ResourcedUI() const;
 
     // Whether a hub has initialised it.
     bool HasHub() const { return hub != nullptr; }

@@ -426,6 +426,10 @@ DateTime BaseGameController::NotificationTimeNow() {
     return platform::Get().device.LocalNow();
 }
 
+const TutorialGates& HubTutorial::operator*() const {
+    return *hub->tutorialController;
+}
+
 DateTime GameClock::Now() const {
     return BaseGameController::CurrentTime();
 }

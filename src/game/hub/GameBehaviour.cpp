@@ -39,20 +39,8 @@ GameSettings& GameBehaviour::gameSettings() const {
     return *hub->gameSettings;
 }
 
-ArtSettings& GameBehaviour::artSettings() const {
-    return *hub->artSettings;
-}
-
-AdSettings& GameBehaviour::adSettings() const {
-    return *gameSettings().adSettings;
-}
-
 const TutorialGates& GameBehaviour::Tutorial() const {
     return *hub->tutorialController;
-}
-
-UIResourced& GameBehaviour::ResourcedUI() const {
-    return hub->infoBox->ResourcedUI();
 }
 
 }  // namespace game

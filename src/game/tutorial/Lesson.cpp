@@ -76,7 +76,7 @@ GameSettings& Lesson::gameSettings() const {
 }
 
 ArtSettings& Lesson::artSettings() const {
-    return tutorial.artSettings();
+    return *controllers->artSettings;
 }
 
 LessonPointer& Lesson::Pointer() const {

@@ -179,8 +179,8 @@ public:
     void StartMilestones(Object& milestoneBox) { injected.StartMilestones(milestoneBox); }
     void EndMilestones() { injected.EndMilestones(); }
 
-    HUB_PARTS(ads, cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager, onGameInit,
-              playerController, run, stageActive, towers, uiController, prefs, save);
+    HUB_PARTS(ads, artSettings, cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager,
+              onGameInit, playerController, run, stageActive, towers, uiController, prefs, save);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

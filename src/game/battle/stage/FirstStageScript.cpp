@@ -104,7 +104,7 @@ BigValue FirstStageScript::GetEnemyHealth(TowerType resistance, bool isBoss) con
     if (IsDynamicHealthInUse()) return StageScript::GetEnemyHealth(resistance, isBoss);
     const BigValue health = EstimateHealth();
     if (!controllers->ads->boosts.IsBonusEnemyHealthActive()) return health;
-    return health - health * adSettings().boostTimersUsed->enemyHealthReduction.chance;
+    return health - health * controllers->gameSettings->adSettings->boostTimersUsed->enemyHealthReduction.chance;
 }
 
 BigValue FirstStageScript::GetBossHealth(const BigValue& enemyHealth, int enemyCount) const {

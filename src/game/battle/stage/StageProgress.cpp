@@ -101,21 +101,21 @@ bool StageScript::CanGetBossLootbox() const {
 }
 
 Task StageScript::GiveBossLootbox() {
-    co_await Seconds{artSettings().delayBossChestWarmup};
+    co_await Seconds{controllers->artSettings->delayBossChestWarmup};
     if (CanGetBossLootbox()) controllers->inGameMenu->TriggerBossChestAppear();
-    co_await Seconds{artSettings().delayChestOnRoundChange};
+    co_await Seconds{controllers->artSettings->delayChestOnRoundChange};
     HandleBossRewards(true);
-    co_await Seconds{artSettings().delayRoundOnRoundChange};
+    co_await Seconds{controllers->artSettings->delayRoundOnRoundChange};
     isCompletingRound = false;
     ProgressToNextInvasion(true);
 }
 
 Task StageScript::GiveStageCompleteLootbox() {
-    co_await Seconds{artSettings().delayChestOnRoundChange};
+    co_await Seconds{controllers->artSettings->delayChestOnRoundChange};
     HandleBossRewards(true);
     CompleteGoal();
     if (IsGoalDue()) controllers->inGameMenu->ReachedGoal();
-    co_await Seconds{artSettings().delayRoundOnRoundChange};
+    co_await Seconds{controllers->artSettings->delayRoundOnRoundChange};
     ProgressToNextInvasion(false);
     isCompletingRound = false;
     State().reachedGoal = true;
@@ -142,7 +142,7 @@ void StageScript::DropBossLootbox() {
 
 void StageScript::ProgressToNextInvasion(bool shouldWait) {
     PlacePathEndParticle();
-    delayInfo = artSettings().delayWaveOnRoundChange;
+    delayInfo = controllers->artSettings->delayWaveOnRoundChange;
     if (!clearedInvasion) return;
     StartTask(ShowNextInvasion(shouldWait));
     spots->UnlockNextLocation(false);
@@ -162,7 +162,7 @@ Task StageScript::ShowNextInvasion(bool shouldWait) {
 }
 
 void StageScript::DelayProgress() {
-    if (IsBeforeGoalOrDone()) delayInfo = artSettings().delayWaveOnRoundChange;
+    if (IsBeforeGoalOrDone()) delayInfo = controllers->artSettings->delayWaveOnRoundChange;
     MoveToNextWave();
 }
 
@@ -264,7 +264,7 @@ bool StageScript::HasUnlockedNextStage() const {
 
 void StageScript::ReceiveGoalReward(bool moveToWorldMap) {
     if (std::exchange(State().receivedGoalChest, true)) return;
-    delayInfo = artSettings().delayWaveOnRoundChange;
+    delayInfo = controllers->artSettings->delayWaveOnRoundChange;
     MoveToNextWave();
     controllers->playerController->AddLootboxName(gameSettings().lootboxes->stageGoalComplete->name);
     if (moveToWorldMap && !IsLastStage()) StartTask(MoveToWorldMap());

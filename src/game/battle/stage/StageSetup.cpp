@@ -260,7 +260,7 @@ void StageScript::HandleRouletteBagUpgrading(TowerBase& upgradingTower) {
 }
 
 Task StageScript::UpgradeTowers(std::vector<Ref<TowerBase>> towers, void (TowerBase::*upgrade)()) {
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     UI_Overlay& overlay = *controllers->inGameMenu->overlay;
 
     controllers->run.PauseGame();

@@ -200,7 +200,7 @@ void TowerBase::HandleUpdate() {
 
 void TowerBase::OnLateUpdate() {
     if (!std::exchange(updateScale, false)) return;
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     GetObject().SetLocalScale(!dragged ? 1 : isInStash ? art.scalePickedUpStashedTower : art.scalePickedUpActiveTower);
 }
 
@@ -213,7 +213,7 @@ void TowerBase::MoveToOtherLocation() {
 }
 
 void TowerBase::Slide() {
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     const float progress = static_cast<float>(Time::Now() - timeStart) * art.speedTowerMovement;
     const float t = art.curveTowerSwap.Evaluate(progress);
     SetPosition(Lerp(positionStart, parent->Position(), t));
@@ -268,7 +268,7 @@ void TowerBase::Merge() {
 
     ++data.level;
     Analytics::Merge(type(), data.level);
-    CallAfter(artSettings().timeMergeAnimation, &TowerBase::LevelUp);
+    CallAfter(controllers->artSettings->timeMergeAnimation, &TowerBase::LevelUp);
     UpdateBaseBackground();
     controllers->hapticController->Feedback(gameSettings().hapticSettings->towerMerge);
     controllers->inGameMenu->UpdateFightBossButtonVisibility();
@@ -284,7 +284,7 @@ void TowerBase::MergeInto(TowerBase* other) {
     dragged = movingToNewPosition = false;
     parent = other->parent;
     onMergeInto.Invoke();
-    CallAfter(artSettings().timeMergeAnimation, &TowerBase::Despawn);
+    CallAfter(controllers->artSettings->timeMergeAnimation, &TowerBase::Despawn);
 }
 
 void TowerBase::LevelUp() {
@@ -309,7 +309,7 @@ void TowerBase::LevelUpByRoulette(int rouletteLevel) {
 }
 
 Task TowerBase::RouletteSequence() {
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     co_await Seconds{art.timeTowerRouletteDelay};
     onStartRouletteLevelUp.Invoke();
     co_await Seconds{art.timeTowerRouletteScale};
@@ -366,7 +366,8 @@ void TowerBase::UpdateTargeting(bool canFire) {
 void TowerBase::ResetAttackTimer() {
     SetFireState(TowerFireState::Charging);
     float interval = AttackInterval() * gameSettings().Balance().speedTowerAttack;
-    if (controllers->ads->boosts.IsBonusTowerSpeedActive()) interval /= adSettings().multiplierBonusTowerSpeed;
+    if (controllers->ads->boosts.IsBonusTowerSpeedActive())
+        interval /= controllers->gameSettings->adSettings->multiplierBonusTowerSpeed;
     if (interval > 0) look.SetChargeSpeed(1 / interval);
     gun.SetNextShot(controllers->run.GameTime() + interval);
 }
@@ -450,7 +451,7 @@ void TowerBase::SetTurretAnimation() {
     look.SetTurretAnimation(Definition());
     float spin = 0;
     if (GetCardID() == CardID::L_TowerSTC_Multishot)
-        spin = artSettings().stcLegendaryRotationSpeed * (Random::Value() >= 0.5f ? -1.0f : 1.0f);
+        spin = controllers->artSettings->stcLegendaryRotationSpeed * (Random::Value() >= 0.5f ? -1.0f : 1.0f);
     gun.SetSpin(spin);
 }
 

@@ -47,7 +47,8 @@ bool LootboxOpeningScript::OpenWhenDue() {
 
 bool LootboxOpeningScript::Push() {
     if (IsRequestedOrVisible()) return false;
-    if (ResourcedUI().IsLoaded(LazyScreens::RequestPermission) || ResourcedUI().IsLoaded(LazyScreens::GDPR))
+    if (controllers->infoBox->ResourcedUI().IsLoaded(LazyScreens::RequestPermission) ||
+        controllers->infoBox->ResourcedUI().IsLoaded(LazyScreens::GDPR))
         return false;
     ShowModal();
     return std::exchange(rollToKeep, false);
@@ -220,7 +221,8 @@ void LootboxOpeningScript::GrantDrops() {
 
 bool LootboxOpeningScript::AllowedToClose() const {
     // Claiming the gift chest can put the notification question on top, which must not keep this screen open.
-    if (IsRequestedOrVisible() && ResourcedUI().IsLoaded(LazyScreens::RequestPermission)) return true;
+    if (IsRequestedOrVisible() && controllers->infoBox->ResourcedUI().IsLoaded(LazyScreens::RequestPermission))
+        return true;
     if (under) return false;
     const InfoPopup* top = InfoUI()->infoStack;
     return !top || top == this || !top->IsRequestedOrVisible();

@@ -35,7 +35,7 @@ void UI_InstantBuy::RefreshUI() {
     cardsRemainingText->SetText(cardsToGive);
     brushRemainingText->SetText(brushesToGive);
     gemsCostText->SetText(gemsCost);
-    const auto& colors = artSettings().cardOverview;
+    const auto& colors = controllers->artSettings->cardOverview;
     gemsCostText->SetColor(gems.CanAffordPremium(gemsCost) ? colors.colorNormal : colors.colorInsufficientCurrency);
 }
 

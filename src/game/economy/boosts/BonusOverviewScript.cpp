@@ -5,6 +5,7 @@
 #include "game/base/values/TimeFormatter.h"
 #include "game/economy/boosts/BoostComboScript.h"
 #include "game/hub/ArtSettings.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialGates.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
@@ -27,7 +28,7 @@ void BonusOverviewScript::OnInitialize() {
     sectionReward->placement = type == BonusButtonType::MONEY ? AdPlacement::MoneyStart : AdPlacement::TowerSpeedStart;
     sectionReward->Initialize(*this);
     for (const Ref<BoostComboScript>& bar : GetObject().GetComponentsInChildren<BoostComboScript>())
-        bar->SetSettings(adSettings());
+        bar->SetSettings(*controllers->gameSettings->adSettings);
 }
 
 void BonusOverviewScript::OnStart() {
@@ -77,7 +78,7 @@ void BonusOverviewScript::ShowTimerState() {
     batteryTimer->SetActive(isRunning);
     buttonRV->SetInteractable(!isFull);
 
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     if (buttonRVImage)
         buttonRVImage->overrideSprite = isFull      ? art.buttonComeBack
                                         : isRunning ? art.buttonExtendRV

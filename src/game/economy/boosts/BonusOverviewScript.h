@@ -38,7 +38,7 @@ public:
     void FTUEPointToClose(float delay);
     void FTUEPointerHide();
 
-    HUB_PARTS(ads, audio);
+    HUB_PARTS(ads, audio, gameSettings, artSettings);
 
     static void Describe(auto& d) {
         ICurrencyParticleTargets::Describe(d);

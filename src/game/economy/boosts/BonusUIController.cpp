@@ -55,7 +55,7 @@ void BonusUIController::HandleLoad() {
 
 // What the holder's GetInstance would give without loading or initialising, less the search for the loader.
 Ref<BonusOverviewScript> BonusUIController::Screen(LazyScreens screen, ScreenLoader& found) const {
-    UIResourced& holder = ResourcedUI();
+    UIResourced& holder = controllers->infoBox->ResourcedUI();
     if (found.holder.Get() != &holder || !found.loader) found = {&holder, holder.GetLoader(screen)};
     // The holder reports a screen without a loader.
     if (!found.loader) return holder.GetInstance<BonusOverviewScript>(screen, false, false);
@@ -216,13 +216,13 @@ void BonusUIController::RecalculateMoneyBonus(int extensions) {
     UpdateMoneyBonusCombo(extensions);
     UpdateMoneyBonusBattery(extensions);
     ShowMoneyBonusTimeFill(0);
-    UpdateMoneyBonusAmount(adSettings().boostTimersUsed->lengthBonusMoney.front());
+    UpdateMoneyBonusAmount(controllers->gameSettings->adSettings->boostTimersUsed->lengthBonusMoney.front());
     UpdateMoneyBonusTimerFill(0);
     UpdateMoneyBonusTimer(0);
 }
 
 void BonusUIController::RecalculateTowerBonus() {
-    const BoosterSettings& lengths = *adSettings().boostTimersUsed;
+    const BoosterSettings& lengths = *controllers->gameSettings->adSettings->boostTimersUsed;
     ShowTowerSpeedBonusTimeFill(0);
     UpdateTowerSpeedBonusTimerFill(0);
     UpdateTowerSpeedBonusAmount(Tutorial().IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime

@@ -1,6 +1,7 @@
 #include "game/economy/boosts/TowerBonusOverview.h"
 
 #include "game/base/BaseGameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
@@ -68,7 +69,7 @@ Task TowerBonusOverview::FillForTutorial() {
         tutorialFill->SetFillAmount(tutorialFillAmount * Clamp01(risen));
         co_await NextFrame{};
     }
-    const float length = adSettings().boostTimersUsed->tutorialTowerSpeedTime;
+    const float length = controllers->gameSettings->adSettings->boostTimersUsed->tutorialTowerSpeedTime;
     for (float left = length; left > 0;) {
         left -= Time::Delta();
         tutorialFill->SetFillAmount(tutorialFillAmount * Clamp01(left / length));

@@ -11,6 +11,7 @@
 #include "game/economy/offers/Purchaser.h"
 #include "game/hub/GameSettings.h"
 #include "game/tutorial/TutorialGates.h"
+#include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/WorldMapSetup.h"
 #include "game/world/tournament/TournamentController.h"
@@ -100,7 +101,7 @@ void OfferController::HandleUpdate() {
 
 void OfferController::HandleStarterPackStart() {
     if (!IsStarterPackAvailable()) return;
-    const Ref<InfoPopup> screen = ResourcedUI().GetInstance(LazyScreens::Offers);
+    const Ref<InfoPopup> screen = controllers->infoBox->ResourcedUI().GetInstance(LazyScreens::Offers);
     if (!screen || screen->IsClosing() || screen->WaitForConditions()) return;
 
     state->SetActiveOffer(StarterPack);

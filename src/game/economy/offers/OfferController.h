@@ -15,7 +15,7 @@ struct IAPOfferPackData;
 // one for each new island. Screens only read it; the Purchaser reports what was bought.
 class OfferController : public GameBehaviour {
 public:
-    HUB_PARTS(stageActive, stageController, tournament, worldSetup, clock, purchases, save);
+    HUB_PARTS(stageActive, stageController, tournament, worldSetup, clock, purchases, save, infoBox);
     void OnInitialize() override { LoadState(); }
     void HandleUpdate() override;
     void Save(ISaveController& store);

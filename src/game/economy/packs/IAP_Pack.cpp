@@ -15,7 +15,7 @@ void IAP_Pack::Initialize(GameBehaviour& parent, OnIAPPackAction onBuyClick, OnI
     onBuyClickDelegate = std::move(onBuyClick);
     onPurchaseCallback = std::move(callback);
     gemPackID = id;
-    if (graphic) graphic->overrideSprite = artSettings().iAPVisuals.GetIAPSprite(id);
+    if (graphic) graphic->overrideSprite = controllers->artSettings->iAPVisuals.GetIAPSprite(id);
     if (setPrice) setPrice->Hide();
 }
 

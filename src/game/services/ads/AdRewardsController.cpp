@@ -3,6 +3,7 @@
 
 #include "game/base/BaseGameController.h"
 #include "game/economy/Economy.h"
+#include "game/hub/GameSettings.h"
 
 namespace game {
 
@@ -11,6 +12,10 @@ REGISTER(AdRewardsController);
 void AdRewardsController::OnInitialize() {
     towerSpeedTrack.Initialize(*this, controllers->save);
     moneyTrack.Initialize(*this, controllers->save);
+}
+
+const AdSettings& AdRewardsController::Settings() const {
+    return *controllers->gameSettings->adSettings;
 }
 
 void AdRewardsController::Save(ISaveController& store) {

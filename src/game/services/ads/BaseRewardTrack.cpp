@@ -33,7 +33,7 @@ int BaseRewardTrack::RewardGoal() const {
 }
 
 const AdSettings& BaseRewardTrack::Settings() const {
-    return controller->adSettings();
+    return controller->Settings();
 }
 
 void BaseRewardTrack::AddOne() {

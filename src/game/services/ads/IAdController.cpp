@@ -47,8 +47,8 @@ void IAdController::StopWaitingForAd() {
 }
 
 void IAdController::HandleSmartTimerLoad() {
-    smartInterstitialTimer =
-        controllers->save->GetFloat(kSmartTimerKey, adSettings().smartInterstitials.startTime.Seconds());
+    smartInterstitialTimer = controllers->save->GetFloat(
+        kSmartTimerKey, controllers->gameSettings->adSettings->smartInterstitials.startTime.Seconds());
 }
 
 void IAdController::HandleGameTime(float deltaTime) {
@@ -56,12 +56,12 @@ void IAdController::HandleGameTime(float deltaTime) {
 }
 
 void IAdController::AddFSDelay() {
-    const SmartInterstitialData& data = adSettings().smartInterstitials;
+    const SmartInterstitialData& data = controllers->gameSettings->adSettings->smartInterstitials;
     SetSmartTimer(data.AddSeconds(smartInterstitialTimer, data.interval.Seconds()));
 }
 
 void IAdController::AddRVDelay() {
-    const SmartInterstitialData& data = adSettings().smartInterstitials;
+    const SmartInterstitialData& data = controllers->gameSettings->adSettings->smartInterstitials;
     SetSmartTimer(data.AddSeconds(smartInterstitialTimer, data.rvDelay.Seconds()));
 }
 

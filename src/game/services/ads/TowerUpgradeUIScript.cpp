@@ -2,6 +2,7 @@
 
 #include "game/base/BaseGameController.h"
 #include "game/battle/towers/TowerBase.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/ui/AudioController.h"
@@ -29,7 +30,7 @@ void TowerUpgradeUIScript::MarkRequested() {
 
 void TowerUpgradeUIScript::OpenPage() {
     disabledButtons = false;
-    timerAutoDecline = Time::UnscaledNow() + adSettings().lengthBonusPopUpVisible;
+    timerAutoDecline = Time::UnscaledNow() + controllers->gameSettings->adSettings->lengthBonusPopUpVisible;
     InfoPopup::OpenPage();
     controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::TowerUpgrade);
     if (!tower) return;

@@ -44,7 +44,7 @@ Task FoldOutMenuUIController::SetUpHapticButton() {
 }
 
 void FoldOutMenuUIController::ShowIcons() {
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     notificationsButtonImage->sprite =
         controllers->notifications->NotificationsEnabled() ? art.notificationsEnabled : art.notificationsDisabled;
     hapticFeedbackButtonImage->sprite =

@@ -309,9 +309,9 @@ void InfoScript::OnCloseAllyOverview() {
 void InfoScript::PushCreepInfo(const WaveInfo& wave) {
     if (wave.resistance == TowerType::AIR) return Request(LazyScreens::EnemyAA);
     if (wave.resistance == TowerType::AB) return Request(LazyScreens::EnemyAB);
-    const EnemyVisual* visual = artSettings().GetEnemyVisual(wave.resistance);
+    const EnemyVisual* visual = controllers->artSettings->GetEnemyVisual(wave.resistance);
     PushCreepInfo(visual ? visual->colourBase : Color::White(), wave.LocalizedName(), wave.LocalizedInfo(),
-                  artSettings().enemyIcon);
+                  controllers->artSettings->enemyIcon);
 }
 
 void InfoScript::PushCreepInfo(Color color, const std::string& name, const std::string& info, Sprite icon) {

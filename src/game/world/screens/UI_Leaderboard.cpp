@@ -160,7 +160,7 @@ float UI_Leaderboard::ScrollHeightOf(int rank, bool atBottom) const {
 }
 
 Task UI_Leaderboard::AnimateRankChange(int playerRank, int oldRank, Scores scores) {
-    const LeaderboardArt& art = artSettings().ui.leaderboard;
+    const LeaderboardArt& art = controllers->artSettings->ui.leaderboard;
     scrollRect->StopMovement();
     scrollRect->SetEnabled(false);
     isBusyAnimating = true;

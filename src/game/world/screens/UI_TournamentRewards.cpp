@@ -31,7 +31,8 @@ void UI_TournamentRewards::GenerateRewards() {
     txtRewardCount->SetActive(reward != nullptr);
     noRewardIcon->SetActive(reward == nullptr);
     if (!reward) return;
-    if (const Sprite icon = artSettings().lootboxes->Get(reward->lootbox.lootbox).bigIcon) lootboxIcon->sprite = icon;
+    if (const Sprite icon = controllers->artSettings->lootboxes->Get(reward->lootbox.lootbox).bigIcon)
+        lootboxIcon->sprite = icon;
     txtRewardCount->SetText(reward->lootbox.amount);
 }
 

@@ -49,7 +49,7 @@ void GoalUI::SetGoalProgress(float progressRatio) {
 
 Task GoalUI::PlayEventUnlockedParticlesSequence() {
     eventUnlockParticles->Play();
-    co_await Seconds{artSettings().goalUI.rewardParticleDuration};
+    co_await Seconds{controllers->artSettings->goalUI.rewardParticleDuration};
 }
 
 // Out of the events, a press says what the goal gives and at which wave.

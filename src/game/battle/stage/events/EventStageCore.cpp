@@ -81,7 +81,8 @@ void EventStageCore::FailWave() {
 void EventStageCore::ShowRankChange() {
     if (gameSettings().uiSettings.leaderboard.generalAnimation != LeaderboardAnimationType::OpenMenu) return;
     if (Tournament().PlayerRank() == Tournament().PreviousPosition()) return;
-    if (!ResourcedUI().GetInstance(LazyScreens::Leaderboard, false, false)) controllers->infoBox->PushLeaderboard();
+    if (!controllers->infoBox->ResourcedUI().GetInstance(LazyScreens::Leaderboard, false, false))
+        controllers->infoBox->PushLeaderboard();
 }
 
 void EventStageCore::HandleWaveRewards() {
@@ -102,7 +103,7 @@ Task EventStageCore::MilestoneUnlockSequence() {
     controllers->interactionBlocker->Block(InteractionBlockReason::MilestoneUnlockSequence, kLongestBlock);
     co_await controllers->inGameMenu->PlayEventUnlockedParticlesSequence();
     controllers->infoBox->PushLeaderboard();
-    co_await Seconds{artSettings().milestone.leaderboardOpenDuration};
+    co_await Seconds{controllers->artSettings->milestone.leaderboardOpenDuration};
     controllers->interactionBlocker->Unblock();
 }
 

@@ -13,7 +13,7 @@ class TournamentController;
 // lasts until the tournament's reward is claimed.
 class EventStageCore : public StageScript {
 public:
-    HUB_PARTS(infoBox, inGameMenu, interactionBlocker, playerController, run, tournament, save);
+    HUB_PARTS(infoBox, inGameMenu, interactionBlocker, playerController, run, tournament, save, artSettings);
     using EventStageType = game::EventStageType;
     using StageScript::IsBossWave;
 

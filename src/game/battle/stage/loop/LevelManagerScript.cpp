@@ -152,7 +152,7 @@ void LevelManagerScript::PrepareNewWave() {
 }
 
 void LevelManagerScript::DelayWave() {
-    delayWave = controllers->run.GameTime() + artSettings().delayWaveOnRoundChange;
+    delayWave = controllers->run.GameTime() + controllers->artSettings->delayWaveOnRoundChange;
 }
 
 void LevelManagerScript::HandlePreparing() {
@@ -238,9 +238,9 @@ void LevelManagerScript::FailWave(Vec2 position) {
 
 bool LevelManagerScript::IsKickstartDue() const {
     if (Stage().IsBossWave() || !controllers->ads->kickstart.CanPushKickstartRV()) return false;
-    return !Stage().IsFirstStage() ||
-           (controllers->achievements->CountWavesCleared() >= adSettings().waveUnlockKickstart &&
-            Tutorial().HasUsedTowerSpeedBonus());
+    return !Stage().IsFirstStage() || (controllers->achievements->CountWavesCleared() >=
+                                           controllers->gameSettings->adSettings->waveUnlockKickstart &&
+                                       Tutorial().HasUsedTowerSpeedBonus());
 }
 
 void LevelManagerScript::FailBossWave(Vec2 position, float percentageLeft, const BigValue& lifeLeft) {
@@ -248,7 +248,7 @@ void LevelManagerScript::FailBossWave(Vec2 position, float percentageLeft, const
     bossFX->OnPlayerLost();
     if (IsBossRetryPossible()) {
         Log::Info(Format("percentageLeft: {0}", percentageLeft));
-        if (percentageLeft <= adSettings().percentageBossRemainingLife.chance && !retryBoss) {
+        if (percentageLeft <= controllers->gameSettings->adSettings->percentageBossRemainingLife.chance && !retryBoss) {
             healthLastBoss = lifeLeft;
             EndLostWave(position);
             Stage().AddWaveLoss();
@@ -260,8 +260,10 @@ void LevelManagerScript::FailBossWave(Vec2 position, float percentageLeft, const
 }
 
 bool LevelManagerScript::IsBossRetryPossible() const {
-    return (!Stage().IsFirstStage() || Stage().Invasion() + 1 >= adSettings().invasionActivateRetryBoss) &&
-           controllers->adService->IsIncentivizedAvailable() && adSettings().percentageBossRetryTrigger.Test();
+    return (!Stage().IsFirstStage() ||
+            Stage().Invasion() + 1 >= controllers->gameSettings->adSettings->invasionActivateRetryBoss) &&
+           controllers->adService->IsIncentivizedAvailable() &&
+           controllers->gameSettings->adSettings->percentageBossRetryTrigger.Test();
 }
 
 void LevelManagerScript::HandleFailedWave() {
@@ -280,8 +282,8 @@ void LevelManagerScript::HandleFailedWave() {
 
 void LevelManagerScript::OfferBossRetry() {
     ChangeState(LevelState::RetryBoss);
-    const float life = adSettings().useSetBossRetryLifepercentage
-                           ? adSettings().percentageBossRetryLife.chance
+    const float life = controllers->gameSettings->adSettings->useSetBossRetryLifepercentage
+                           ? controllers->gameSettings->adSettings->percentageBossRetryLife.chance
                            : (healthLastBoss / Stage().GetEnemyHealth()).ToFloat();
     controllers->ads->PushRetryBossBonus(std::to_string(FloorToInt(life * 100)));
 }
@@ -291,8 +293,8 @@ void LevelManagerScript::RetryBossWave() {
     ChangeState(LevelState::Fighting);
     retryBoss = true;
     const BigValue fullLife = Stage().GetBossHealth();
-    if (adSettings().useSetBossRetryLifepercentage)
-        healthLastBoss = fullLife * adSettings().percentageBossRetryLife.chance;
+    if (controllers->gameSettings->adSettings->useSetBossRetryLifepercentage)
+        healthLastBoss = fullLife * controllers->gameSettings->adSettings->percentageBossRetryLife.chance;
     SpawnBoss(gameSettings().GetEnemyWaveCount(Stage().Invasion()), healthLastBoss, fullLife);
     bossFX->OnBossStage();
 }
@@ -379,8 +381,8 @@ void LevelManagerScript::HandleKilledEnemy(Vec2 position) {
     const BonusPickupBalance& bags = gameSettings().Balance().bonusPickup;
     const float now = controllers->run.GameTime();
 
-    const bool hasTowerBags =
-        !stage.IsFirstStage() || controllers->achievements->CountWavesCleared() >= adSettings().waveUnlockTowerBag;
+    const bool hasTowerBags = !stage.IsFirstStage() || controllers->achievements->CountWavesCleared() >=
+                                                           controllers->gameSettings->adSettings->waveUnlockTowerBag;
     if (hasTowerBags && bonusBags.IsReady(BonusBags::Kind::Tower, now) && stage.spots->GetRandomStashTower())
         TrySpawnBonusPickup(*rouletteBag, position, bags.towerBagDropChance);
 
@@ -425,7 +427,7 @@ void LevelManagerScript::CloseMediumCurrencyBag() {
 
 void LevelManagerScript::OnRouletteBagRewarded() {
     CloseRouletteBag();
-    controllers->economy->GrantAfter(artSettings().delayTowerBagSpawning,
+    controllers->economy->GrantAfter(controllers->artSettings->delayTowerBagSpawning,
                                      {this, &LevelManagerScript::AwardRouletteBag});
 }
 
@@ -435,7 +437,7 @@ void LevelManagerScript::AwardRouletteBag() {
 
 void LevelManagerScript::OnMediumCurrencyBagRewarded() {
     CloseMediumCurrencyBag();
-    controllers->economy->GrantAfter(artSettings().delayTowerBagSpawning,
+    controllers->economy->GrantAfter(controllers->artSettings->delayTowerBagSpawning,
                                      {this, &LevelManagerScript::AwardMediumCurrencyBag});
 }
 

@@ -10,7 +10,7 @@ class NewBossUI : public InfoPopup {
 public:
     void OpenPage() override;
 
-    HUB_PARTS(audio);
+    HUB_PARTS(audio, artSettings);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -1,5 +1,6 @@
 #include "game/battle/stage/screens/RetryGroup.h"
 
+#include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/ui/AudioController.h"
 
@@ -9,7 +10,7 @@ REGISTER(RetryGroup);
 
 void RetryGroup::OpenPage() {
     controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
-    timeBonusGroupRetryPopUpVisible = adSettings().lengthBonusPopUpVisible;
+    timeBonusGroupRetryPopUpVisible = controllers->gameSettings->adSettings->lengthBonusPopUpVisible;
     InfoPopup::OpenPage();
 }
 

@@ -44,7 +44,8 @@ void TrashScript::PlaceTower(TowerBase* tower) {
 void TrashScript::HandleTowerDragState(bool isDraggingTower, bool isStashFull) {
     const bool out = isDraggingTower || isStashFull;
     if (std::exchange(isOut, out) != out)
-        Tween::Restart(GetObject(), out ? artSettings().TrashDoShow : artSettings().TrashDoHide);
+        Tween::Restart(GetObject(),
+                       out ? controllers->artSettings->TrashDoShow : controllers->artSettings->TrashDoHide);
 
     if (!suctionParticles) return;
     if (isDraggingTower)

@@ -19,7 +19,8 @@ void UI_UnlockPopup::SetData(UnlockType type) {
     if (!spot) return;
 
     icon->color = Color::White();
-    icon->sprite = spot->isStash ? artSettings().levelUpStashIcon : artSettings().levelUpSpotIcon;
+    icon->sprite =
+        spot->isStash ? controllers->artSettings->levelUpStashIcon : controllers->artSettings->levelUpSpotIcon;
     titleText->SetText((spot->isStash ? gameSettings().levelUpStashTitle : locationTitleText).Text());
     infoText->SetText((spot->isStash ? gameSettings().levelUpStashInfo : locationInfoText).Text());
 }

@@ -18,7 +18,7 @@ public:
     // The unlock claimed, after the page has gone.
     Event<> onClaimed;
 
-    HUB_PARTS(stageActive, audio);
+    HUB_PARTS(stageActive, audio, artSettings);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
