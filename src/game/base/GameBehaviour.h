@@ -6,8 +6,6 @@
 namespace game {
 
 class GameController;
-class GameSettings;
-class TutorialGates;
 
 // Base of every component of the battle scene. It is inert until the hub, or an owner that has the hub,
 // calls Initialize, which happens again on every restart and works on hidden objects too. Its operations
@@ -30,11 +28,6 @@ public:
     virtual void PlayButtonSound();
     // Ignores further taps for half a second.
     void BlockInteractionGenericButton();
-
-    // These need the hub.
-    GameSettings& gameSettings() const;
-    // What the tutorial answers before a part acts.
-    const TutorialGates& Tutorial() const;
 
     // Whether a hub has initialised it.
     bool HasHub() const { return hub != nullptr; }

@@ -35,12 +35,4 @@ void GameBehaviour::BlockInteractionGenericButton() {
     if (hub) hub->interactionBlocker->Block(InteractionBlockReason::GenericButtonPress, 0.5f);
 }
 
-GameSettings& GameBehaviour::gameSettings() const {
-    return *hub->gameSettings;
-}
-
-const TutorialGates& GameBehaviour::Tutorial() const {
-    return *hub->tutorialController;
-}
-
 }  // namespace game

@@ -72,7 +72,7 @@ void Lesson::CallAfter(float seconds, std::function<void()> call) {
 }
 
 GameSettings& Lesson::gameSettings() const {
-    return tutorial.gameSettings();
+    return *controllers->gameSettings;
 }
 
 ArtSettings& Lesson::artSettings() const {

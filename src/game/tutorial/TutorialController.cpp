@@ -324,7 +324,8 @@ void TutorialController::LoadTutorial() {
         SetUnlockedFreeGems();
         pointer.BottomBar().EnableCardCollection();
     }
-    if (!state.hasUnlockedFreeGems && controllers->playerController->WaveOneBased() >= gameSettings().waveUnlockShop) {
+    if (!state.hasUnlockedFreeGems &&
+        controllers->playerController->WaveOneBased() >= controllers->gameSettings->waveUnlockShop) {
         controllers->infoBox->PushFirstGems();
         SendGuideEvent(19);
     } else {

@@ -180,7 +180,7 @@ public:
     void EndMilestones() { injected.EndMilestones(); }
 
     HUB_PARTS(ads, artSettings, cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager,
-              onGameInit, playerController, run, stageActive, towers, uiController, prefs, save);
+              onGameInit, playerController, run, stageActive, towers, uiController, prefs, save, gameSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -73,7 +73,7 @@ void FirstStageScript::LoadState(std::string_view stageName) {
 }
 
 BigValue FirstStageScript::GetMoney() const {
-    const BigValue start = gameSettings().Balance().startMoneyPlayer;
+    const BigValue start = controllers->gameSettings->Balance().startMoneyPlayer;
     std::string mantissa = controllers->prefs->GetString("PlayerCashValue");
     // It was written in the device's number format.
     std::replace(mantissa.begin(), mantissa.end(), ',', '.');
@@ -83,13 +83,13 @@ BigValue FirstStageScript::GetMoney() const {
 }
 
 void FirstStageScript::WorstFunctionNameEver() {
-    if (Tutorial().CurrentTutorial() < TutorialStage::PLACEMENT) return;
+    if (controllers->tutorial->CurrentTutorial() < TutorialStage::PLACEMENT) return;
     spots->UnlockNextLocation(true);
     spots->RecalcUnlocked(true);
 }
 
 bool FirstStageScript::CanAutoMerge() const {
-    return !Tutorial().IsTutorial() && Tutorial().CompletedFirstSteps();
+    return !controllers->tutorial->IsTutorial() && controllers->tutorial->CompletedFirstSteps();
 }
 
 void FirstStageScript::CreateDynamicHealthState() {
@@ -115,7 +115,7 @@ BigValue FirstStageScript::GetBossHealth(const BigValue& enemyHealth, int enemyC
 }
 
 int FirstStageScript::BossesWithoutLootbox() const {
-    return gameSettings().achievements->noBoxesUntilXBosses;
+    return controllers->gameSettings->achievements->noBoxesUntilXBosses;
 }
 
 bool FirstStageScript::CanGetBossLootbox() const {
@@ -135,7 +135,7 @@ int FirstStageScript::GetPreviousBossWave() const {
 
 void FirstStageScript::HandleAchievementUnlocks() {
     StageScript::HandleAchievementUnlocks();
-    for (const WaveRewards::WaveUnlock& unlock : gameSettings().Balance().waves.stage1WaveUnlocks) {
+    for (const WaveRewards::WaveUnlock& unlock : controllers->gameSettings->Balance().waves.stage1WaveUnlocks) {
         if (unlock.wave > controllers->achievements->CountWavesCleared()) break;
         if (unlock.unlocks == UnlockType::LOCATION) spots->UnlockNextLocation(true);
     }
@@ -143,9 +143,9 @@ void FirstStageScript::HandleAchievementUnlocks() {
 
 void FirstStageScript::HandleWaveRewards() {
     const int wave = GlobalWave();
-    if (wave + 1 >= gameSettings().waveUnlockShop) controllers->infoBox->PushFirstGems();
+    if (wave + 1 >= controllers->gameSettings->waveUnlockShop) controllers->infoBox->PushFirstGems();
     if (controllers->run.IsCohort({CohortType::StageTournament}) && wave >= waveActivateWorldMap &&
-        !Tutorial().HasUnlockedEvents())
+        !controllers->tutorial->HasUnlockedEvents())
         UnlockEvents();
     if (controllers->achievements->CountWavesCleared() < wave) {
         Analytics::LogWaveHealth(wave + 1, GetEnemyHealth());
@@ -198,7 +198,8 @@ Task FirstStageScript::ShowBuyHand() {
 Task FirstStageScript::AnnounceEvents() {
     co_await Seconds{1};
     while (controllers->playerController->HasLootboxToOpen()) co_await NextFrame{};
-    while (Tutorial().IsTutorial() || controllers->infoBox->collectionUI()->IsVisible()) co_await NextFrame{};
+    while (controllers->tutorial->IsTutorial() || controllers->infoBox->collectionUI()->IsVisible())
+        co_await NextFrame{};
     co_await controllers->inGameMenu->PlayEventUnlockedParticlesSequence();
     controllers->infoBox->PushEventsUnlocked();
 }
@@ -207,7 +208,7 @@ void FirstStageScript::HandleTutorial() {
     StageScript::HandleTutorial();
     KeepHintsBetweenFirstSpots();
     CountTowers();
-    Tutorial().IsTutorial() ? UpdateTutorial() : UpdateNotInTutorial();
+    controllers->tutorial->IsTutorial() ? UpdateTutorial() : UpdateNotInTutorial();
 }
 
 // Over the road between the first two spots, where the lessons' hints cover neither them nor the portal, whatever
@@ -232,7 +233,7 @@ void FirstStageScript::CountTowers() {
 
 void FirstStageScript::UpdateTutorial() {
     using enum TutorialStage;
-    const TutorialStage step = Tutorial().CurrentTutorial();
+    const TutorialStage step = controllers->tutorial->CurrentTutorial();
     if (step == TRASHCAN && stashUI->trashcan->ThrashCounter() > 0) onLessonStepMet.Invoke(TRASHCAN);
     if (step == PLACEMENT2 && towerLocation1->CurrentTower) onLessonStepMet.Invoke(PLACEMENT2);
     if (step == NEWPLACEMENT1 && towerLocation2->CurrentTower) onLessonStepMet.Invoke(NEWPLACEMENT1);
@@ -240,7 +241,7 @@ void FirstStageScript::UpdateTutorial() {
 
 void FirstStageScript::UpdateNotInTutorial() {
     using enum TutorialStage;
-    const TutorialGates& tutorial = Tutorial();
+    const TutorialGates& tutorial = *controllers->tutorial;
     const TutorialStage step = tutorial.CurrentTutorial();
 
     if (!tutorial.CompletedSwitchTower() && static_cast<int>(tutorial.SelectedSwitchCard()) != -1 &&
@@ -250,14 +251,15 @@ void FirstStageScript::UpdateNotInTutorial() {
     if (step == PLAYING1) StartBuyOrMergeHint();
     if (IsRouletteUpgradeDue(step)) onLessonDue.Invoke(ROULETTEUPGRADE1);
 
-    if (!controllers->didShowTowerPickupInfo && Invasion() + 1 >= gameSettings().roundCountTowerPickupInfo) {
+    if (!controllers->didShowTowerPickupInfo &&
+        Invasion() + 1 >= controllers->gameSettings->roundCountTowerPickupInfo) {
         controllers->didShowTowerPickupInfo = true;
         CallAfter(kPickupInfoDelay, &FirstStageScript::ShowTowerPickupInfo);
     }
 }
 
 void FirstStageScript::UpdateMergeReminder() {
-    if (controllers->didShowMergeInfo || !Tutorial().CompletedFirstSteps()) return;
+    if (controllers->didShowMergeInfo || !controllers->tutorial->CompletedFirstSteps()) return;
     controllers->timeLeftBeforePushingMergeInfo -= Time::Delta();
     if (controllers->timeLeftBeforePushingMergeInfo > 0 && !spots->IsStashFull()) return;
     controllers->run.ShownMergeInfo();

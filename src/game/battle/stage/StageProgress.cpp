@@ -129,7 +129,7 @@ void StageScript::HandleBossRewards(bool dropEndlessBoxes) {
 }
 
 BossChests StageScript::Chests() const {
-    return {*controllers->playerController, *controllers->achievements, gameSettings()};
+    return {*controllers->playerController, *controllers->achievements, *controllers->gameSettings};
 }
 
 void StageScript::DropBossLootboxForCount(bool givebox) {
@@ -185,7 +185,8 @@ void StageScript::HandleWaveRewards() {
 }
 
 StageRewards StageScript::Rewards() const {
-    return IsEventStage() ? StageRewards{} : gameSettings().Balance().waves.OnStage(IsFirstStage(), StageStartWave());
+    return IsEventStage() ? StageRewards{}
+                          : controllers->gameSettings->Balance().waves.OnStage(IsFirstStage(), StageStartWave());
 }
 
 void StageScript::HandleStashLevelUnlocks(bool noAnimation) {
@@ -266,7 +267,7 @@ void StageScript::ReceiveGoalReward(bool moveToWorldMap) {
     if (std::exchange(State().receivedGoalChest, true)) return;
     delayInfo = controllers->artSettings->delayWaveOnRoundChange;
     MoveToNextWave();
-    controllers->playerController->AddLootboxName(gameSettings().lootboxes->stageGoalComplete->name);
+    controllers->playerController->AddLootboxName(controllers->gameSettings->lootboxes->stageGoalComplete->name);
     if (moveToWorldMap && !IsLastStage()) StartTask(MoveToWorldMap());
 }
 
@@ -278,7 +279,7 @@ Task StageScript::MoveToWorldMap() {
 
 void StageScript::GrantIslandChest() {
     const std::string lootbox = Island().islandID + "_Box";
-    if (!gameSettings().lootboxes->FindBox(lootbox)) return;
+    if (!controllers->gameSettings->lootboxes->FindBox(lootbox)) return;
     controllers->playerController->AddLootboxName(lootbox);
     ++State().claimedIslandChest;
     Save(false);

@@ -136,7 +136,7 @@ Ref<PathListScript> StageScript::CurrentPath() const {
 
 std::vector<Wave> StageScript::EnemyTypes() const {
     if (!currentBalance->enemyTypes.empty()) return currentBalance->enemyTypes;
-    std::vector<game::Wave> kinds = gameSettings().listWaveEnemyType;
+    std::vector<game::Wave> kinds = controllers->gameSettings->listWaveEnemyType;
     std::erase_if(kinds, [&](const game::Wave& kind) { return kind.minimumStage > StageNumber(); });
     return kinds;
 }
@@ -166,7 +166,7 @@ CreepHealth StageScript::Health() const {
     return {State().dynamicHealth,
             *dynamicHealth,
             *currentBalance,
-            gameSettings().Balance(),
+            controllers->gameSettings->Balance(),
             {.invasion = Invasion(), .wave = Wave(), .invasionWaveCount = InvasionWaveCount()}};
 }
 
@@ -182,7 +182,7 @@ void StageScript::UpdateDynamicHealth() {
 }
 
 void StageScript::InitializeDynamicHealthSettings() {
-    dynamicHealth = gameSettings().Balance().dynamicHealth;
+    dynamicHealth = controllers->gameSettings->Balance().dynamicHealth;
 }
 
 void StageScript::InitializeDynamicHealthState() {
@@ -233,7 +233,8 @@ BigValue StageScript::GetEnemyHealth(TowerType resistance, bool isBoss) const {
 }
 
 BigValue StageScript::GetBossHealth() const {
-    return GetBossHealth(GetEnemyHealth(TowerType::NONE, true), gameSettings().GetEnemyWaveCount(Invasion()));
+    return GetBossHealth(GetEnemyHealth(TowerType::NONE, true),
+                         controllers->gameSettings->GetEnemyWaveCount(Invasion()));
 }
 
 BigValue StageScript::GetBossHealth(const BigValue& enemyHealth, int enemyCount) const {

@@ -221,7 +221,7 @@ public:
     void Check() const;
     HUB_PARTS(achievements, cardController, economy, gameCamera, infoBox, inGameMenu, interactionBlocker, levelManager,
               offerController, onGameInit, playerController, run, stageActive, stageController, towerDragging, towers,
-              worldSetup, app, remote, save, audio, artSettings);
+              worldSetup, app, remote, save, audio, artSettings, gameSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

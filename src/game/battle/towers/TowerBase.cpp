@@ -81,7 +81,7 @@ float TowerBase::AttackInterval() const {
 }
 
 float TowerBase::Range() const {
-    return HasCard() ? std::max(boundCard->Range(), gameSettings().towerMinimumRange) : 0;
+    return HasCard() ? std::max(boundCard->Range(), controllers->gameSettings->towerMinimumRange) : 0;
 }
 
 float TowerBase::Splash() const {
@@ -113,7 +113,7 @@ int TowerBase::Bounce() const {
 }
 
 void TowerBase::Prepare() {
-    const std::size_t largestWave = gameSettings().Balance().maximumWaveEnemyCount + 5;
+    const std::size_t largestWave = controllers->gameSettings->Balance().maximumWaveEnemyCount + 5;
     gun.Reserve(largestWave);
     ResetData();
     look.HideHyperMode();
@@ -270,7 +270,7 @@ void TowerBase::Merge() {
     Analytics::Merge(type(), data.level);
     CallAfter(controllers->artSettings->timeMergeAnimation, &TowerBase::LevelUp);
     UpdateBaseBackground();
-    controllers->hapticController->Feedback(gameSettings().hapticSettings->towerMerge);
+    controllers->hapticController->Feedback(controllers->gameSettings->hapticSettings->towerMerge);
     controllers->inGameMenu->UpdateFightBossButtonVisibility();
 }
 
@@ -322,7 +322,7 @@ Task TowerBase::RouletteSequence() {
 
 // The animation shows the new number when it peaks.
 void TowerBase::RouletteBagLevelUp() {
-    data.level += gameSettings().Balance().bonusPickup.rouletteBagReward;
+    data.level += controllers->gameSettings->Balance().bonusPickup.rouletteBagReward;
     controllers->stageActive->SaveTowerSetup();
     look.PlayBagUpgrade();
 }
@@ -365,7 +365,7 @@ void TowerBase::UpdateTargeting(bool canFire) {
 
 void TowerBase::ResetAttackTimer() {
     SetFireState(TowerFireState::Charging);
-    float interval = AttackInterval() * gameSettings().Balance().speedTowerAttack;
+    float interval = AttackInterval() * controllers->gameSettings->Balance().speedTowerAttack;
     if (controllers->ads->boosts.IsBonusTowerSpeedActive())
         interval /= controllers->gameSettings->adSettings->multiplierBonusTowerSpeed;
     if (interval > 0) look.SetChargeSpeed(1 / interval);
@@ -400,7 +400,7 @@ bool TowerBase::AttackTargets() {
     gun.Fire(*pool, shot, look.Muzzle(), dragged ? 2 : 1, isMortar ? look.TopSprite() : nullptr);
 
     if (isMortar) look.Reload();
-    if (dragged) controllers->hapticController->Feedback(gameSettings().hapticSettings->towerDraggingShot);
+    if (dragged) controllers->hapticController->Feedback(controllers->gameSettings->hapticSettings->towerDraggingShot);
     return true;
 }
 
@@ -426,7 +426,7 @@ void TowerBase::UpdateVisual(bool canFire) {
     canFire = canFire && !isInStash;
     bool barrage = false;
     if (canFire && look.HasBarrage()) {
-        const TowerFamily* family = gameSettings().towerFamilies->Find(type());
+        const TowerFamily* family = controllers->gameSettings->towerFamilies->Find(type());
         barrage = family && family->barrage;
     }
     look.ShowFiring(canFire, barrage);

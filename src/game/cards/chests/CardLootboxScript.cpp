@@ -69,7 +69,7 @@ void CardLootboxScript::DoShakeScreen() {
 }
 
 void CardLootboxScript::FireHapticFeedback() {
-    const HapticSettings& haptics = *gameSettings().hapticSettings;
+    const HapticSettings& haptics = *controllers->gameSettings->hapticSettings;
     const std::array byRarity{haptics.cardRevealCommon, haptics.cardRevealRare, haptics.cardRevealEpic,
                               haptics.cardRevealLegendary};
     controllers->hapticController->Feedback(byRarity[static_cast<std::size_t>(card->GetRarity()) - 1]);

@@ -88,7 +88,7 @@ LootBoxResult LootboxOpeningScript::Roll(CardController& cards, const LootBoxDat
 
 void LootboxOpeningScript::RollLootbox() {
     PlayerController& player = *controllers->playerController;
-    const LootBoxData& catalogue = *gameSettings().lootboxes;
+    const LootBoxData& catalogue = *controllers->gameSettings->lootboxes;
     if (controllers->run.IsCohort({CohortType::NoLootboxRV}) && chestToOpen == catalogue.giftBox) {
         chestToOpen->RVAllowed = true;
         chestToOpen->rerollAllowed = false;
@@ -120,7 +120,7 @@ bool LootboxOpeningScript::PrepReveal() {
     cardAmounts.clear();
     cardAmountsRV.clear();
     for (const DropResult& drop : revealOrder) ++cardAmounts[drop];
-    if (gameSettings().lootboxes->sortCards)
+    if (controllers->gameSettings->lootboxes->sortCards)
         std::stable_sort(revealOrder.begin(), revealOrder.end(), [](const DropResult& a, const DropResult& b) {
             return GetCardRarity(a.id) < GetCardRarity(b.id);
         });
@@ -168,7 +168,7 @@ void LootboxOpeningScript::StartCardReveal() {
 }
 
 Task LootboxOpeningScript::RevealCards() {
-    const bool grouped = gameSettings().lootboxes->groupDuplicates;
+    const bool grouped = controllers->gameSettings->lootboxes->groupDuplicates;
     const std::vector<DropResult> order = revealOrder;
     for (auto drop = order.begin(); drop != order.end(); ++drop) {
         if (grouped && std::find(order.begin(), drop, *drop) != drop) continue;
@@ -302,7 +302,7 @@ void LootboxOpeningScript::StartScreenShake(CardRarity rarity) {
 }
 
 void LootboxOpeningScript::FireHapticFeedback() {
-    const HapticSettings& haptics = *gameSettings().hapticSettings;
+    const HapticSettings& haptics = *controllers->gameSettings->hapticSettings;
     switch (chestToOpen->boxType) {
         case LootBoxType::Intermediate: return controllers->hapticController->Feedback(haptics.lootboxIntermediate);
         case LootBoxType::Master: return controllers->hapticController->Feedback(haptics.lootboxMaster);
@@ -370,7 +370,7 @@ void LootboxOpeningScript::UpdateGemCounter() {
 }
 
 BigValue LootboxOpeningScript::CalculateRerollPrice() const {
-    return chestToOpen->CalculateRerollPrice(gameSettings(), false);
+    return chestToOpen->CalculateRerollPrice(*controllers->gameSettings, false);
 }
 
 void LootboxOpeningScript::UpdateRerollAffordability() {

@@ -56,7 +56,7 @@ CardID ParseCardNumber(std::string_view text) {
 }  // namespace
 
 void CardController::OnInitialize() {
-    gameSettings().lootboxes->UpdateList();
+    controllers->gameSettings->lootboxes->UpdateList();
     CalculateMaxStats();
     LoadCollection();
     LoadActiveSlots();
@@ -160,7 +160,7 @@ std::shared_ptr<CardData> CardController::GetCard(CardID id) const {
 }
 
 int CardController::LevelCap(CardID id) const {
-    return gameSettings().CardLevels().LevelCap(id);
+    return controllers->gameSettings->CardLevels().LevelCap(id);
 }
 
 std::shared_ptr<CardState> CardController::GetCardState(CardID id) const {
@@ -381,11 +381,12 @@ void CardController::FillCardLists() {
 }
 
 void CardController::CalculateMaxStats() {
-    catalogue.CalculateMaxStats(availableTowerCards, *gameSettings().towerFamilies, gameSettings().CardLevels());
+    catalogue.CalculateMaxStats(availableTowerCards, *controllers->gameSettings->towerFamilies,
+                                controllers->gameSettings->CardLevels());
 }
 
 const MaxStats& CardController::GetMaxStats(TowerType type) const {
-    return catalogue.GetMaxStats(type, *gameSettings().towerFamilies);
+    return catalogue.GetMaxStats(type, *controllers->gameSettings->towerFamilies);
 }
 
 std::shared_ptr<CardSetup> CardController::GetDefinition(CardID id) const {
@@ -410,8 +411,8 @@ CardDraw CardController::Draw() const {
     return {.definitions = availableCards,
             .pools = catalogue.Pools(),
             .collection = collection,
-            .levels = gameSettings().CardLevels(),
-            .defaultTable = gameSettings().lootboxes->defaultDropTable,
+            .levels = controllers->gameSettings->CardLevels(),
+            .defaultTable = controllers->gameSettings->lootboxes->defaultDropTable,
             // Only draws by rarity and of new cards count the islands; the others do without a stage controller.
             .stagesVisited = hub.stageController ? hub.stageController->StagesVisited() : 0,
             .fallbacks = fallbacks,

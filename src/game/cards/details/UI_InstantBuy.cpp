@@ -27,7 +27,8 @@ void UI_InstantBuy::Initialize(GameBehaviour& parent, CardID cardID, int require
 void UI_InstantBuy::RefreshUI() {
     const auto card = controllers->cardController->GetCardState(cardIDToGive);
     const PremiumCurrencyController& gems = *controllers->premium;
-    gemsCost = gameSettings().ResourceConversion->GetConversionCost(cardsToGive, card->GetRarity(), brushesToGive);
+    gemsCost =
+        controllers->gameSettings->ResourceConversion->GetConversionCost(cardsToGive, card->GetRarity(), brushesToGive);
     gemsText->SetText(gems.PremiumValueString());
     towerImage->sprite = card->definition->cardVisual;
     oldLevelText->SetText(card->Level() + 1);
@@ -42,7 +43,7 @@ void UI_InstantBuy::RefreshUI() {
 void UI_InstantBuy::TryBuyWithGems() {
     if (IsClosing()) return;
     PlayButtonSound();
-    if (!Tutorial().HasUnlockedFreeGems()) return;
+    if (!controllers->tutorial->HasUnlockedFreeGems()) return;
     PremiumCurrencyController& gems = *controllers->premium;
     if (!gems.SpendPremiumCurrency(gemsCost, ResourceItemType::InstantBuy, "N/A")) {
         return InfoUI()->getGems()->ShowModal(CurrencyType::Hard, gemsCost, {this, &UI_InstantBuy::RefreshUI}, true);

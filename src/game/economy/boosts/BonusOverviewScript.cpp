@@ -63,7 +63,7 @@ void BonusOverviewScript::Close() {
 void BonusOverviewScript::HandleUpdate() {
     if (addingBoost) return;
     topUI->HandleUpdate();
-    const bool canAccept = controllers->ads->CanOfferVideo() || Tutorial().IsTowerBoostTutorial();
+    const bool canAccept = controllers->ads->CanOfferVideo() || controllers->tutorial->IsTowerBoostTutorial();
     buttonRV->SetActive(canAccept);
     buttonOffline->SetActive(!canAccept);
     if (buttonDiamond) buttonDiamond->Hide();
@@ -146,7 +146,7 @@ void BonusOverviewScript::PointAt(Button& target) {
 void BonusOverviewScript::FTUEPointToAccept() {
     CallAfter(ftuePointDelay, [this] {
         // A quick player has pressed it by now.
-        if (Tutorial().IsTowerBoostTutorial()) PointAt(*buttonRV);
+        if (controllers->tutorial->IsTowerBoostTutorial()) PointAt(*buttonRV);
     });
 }
 

@@ -39,8 +39,9 @@ void BonusUIController::OnInitialize() {
 }
 
 void BonusUIController::UpdateBoostIndicators() {
-    const bool isDue = Tutorial().CompletedFirstSteps() &&
-                       controllers->achievements->CountWavesCleared() >= gameSettings().FTUE.waveBoosterIndicatorShow;
+    const bool isDue =
+        controllers->tutorial->CompletedFirstSteps() &&
+        controllers->achievements->CountWavesCleared() >= controllers->gameSettings->FTUE.waveBoosterIndicatorShow;
     moneyBoostIndicator->SetActive(isDue && !controllers->ads->boosts.IsBonusMoneyActive() && !moneyBonusScreenOpened);
     towerBoostIndicator->SetActive(isDue && !controllers->ads->boosts.IsBonusTowerSpeedActive() &&
                                    !towerBonusScreenOpened);
@@ -86,7 +87,9 @@ void BonusUIController::ShowTimer(Event<std::string>& event, TimerText& timer, B
 }
 
 void BonusUIController::UseMoneyBonus() {
-    if (!controllers || Tutorial().IsTowerBoostTutorial() || IsTooEarlyFor(gameSettings().roundCountMoneyBonus)) return;
+    if (!controllers || controllers->tutorial->IsTowerBoostTutorial() ||
+        IsTooEarlyFor(controllers->gameSettings->roundCountMoneyBonus))
+        return;
     BlockInteractionGenericButton();
     controllers->infoBox->PushMoneyBonusOverview();
     moneyBonusScreenOpened = true;
@@ -95,8 +98,8 @@ void BonusUIController::UseMoneyBonus() {
 
 void BonusUIController::UseTowerSpeedBonus() {
     if (!controllers) return;
-    const bool isTaught = Tutorial().CurrentTutorial() == TutorialStage::TOWERBOOST1;
-    if (!isTaught && IsTooEarlyFor(gameSettings().roundCountTowerSpeedBonus)) return;
+    const bool isTaught = controllers->tutorial->CurrentTutorial() == TutorialStage::TOWERBOOST1;
+    if (!isTaught && IsTooEarlyFor(controllers->gameSettings->roundCountTowerSpeedBonus)) return;
     BlockInteractionGenericButton();
     controllers->infoBox->PushTowerSpeedBonusOverview();
     towerBonusScreenOpened = true;
@@ -225,8 +228,8 @@ void BonusUIController::RecalculateTowerBonus() {
     const BoosterSettings& lengths = *controllers->gameSettings->adSettings->boostTimersUsed;
     ShowTowerSpeedBonusTimeFill(0);
     UpdateTowerSpeedBonusTimerFill(0);
-    UpdateTowerSpeedBonusAmount(Tutorial().IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime
-                                                                  : lengths.lengthBonusTowerSpeed.front());
+    UpdateTowerSpeedBonusAmount(controllers->tutorial->IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime
+                                                                              : lengths.lengthBonusTowerSpeed.front());
     UpdateTowerSpeedBonusTimer(0);
 }
 

@@ -24,12 +24,12 @@ void TowerBonusOverview::OpenPage() {
 }
 
 bool TowerBonusOverview::AllowedToClose() const {
-    return BonusOverviewScript::AllowedToClose() && !Tutorial().IsTowerBoostTutorial();
+    return BonusOverviewScript::AllowedToClose() && !controllers->tutorial->IsTowerBoostTutorial();
 }
 
 void TowerBonusOverview::Close() {
     if (!AllowedToClose()) return;
-    const bool endsLesson = Tutorial().CurrentTutorial() == TOWERBOOST3;
+    const bool endsLesson = controllers->tutorial->CurrentTutorial() == TOWERBOOST3;
     if (endsLesson) Analytics::LogFtueRVTutorialCompleted();
     onClosing.Invoke();
     if (endsLesson) {
@@ -42,21 +42,22 @@ void TowerBonusOverview::Close() {
 
 void TowerBonusOverview::HandleUpdate() {
     BonusOverviewScript::HandleUpdate();
-    if (Tutorial().CurrentTutorial() != TOWERBOOST2) return exit->Show();
+    if (controllers->tutorial->CurrentTutorial() != TOWERBOOST2) return exit->Show();
     batteryTimer->Hide();
     timerText->Hide();
     bonusAmountText->Show();
 }
 
 void TowerBonusOverview::FTUEPointToClose() {
-    if (Tutorial().CurrentTutorial() == TOWERBOOST3) BonusOverviewScript::FTUEPointToClose();
+    if (controllers->tutorial->CurrentTutorial() == TOWERBOOST3) BonusOverviewScript::FTUEPointToClose();
 }
 
 void TowerBonusOverview::AcceptTowerSpeedBonus() {
     if (NotAllowedToAccept()) return;
     PlayButtonSound();
     StopTutorialFilling();
-    if (Tutorial().CurrentTutorial() != TOWERBOOST2) return controllers->ads->boosts.AcceptTowerSpeedBonus();
+    if (controllers->tutorial->CurrentTutorial() != TOWERBOOST2)
+        return controllers->ads->boosts.AcceptTowerSpeedBonus();
     controllers->ads->boosts.GrantFTUETowerSpeedBonus(*this);
     tutorialFilling = StartTask(FillForTutorial());
 }

@@ -126,7 +126,7 @@ void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, Reso
 }
 
 bool PremiumCurrencyController::AreGemsIntroduced() const {
-    return !controllers->stageActive->IsFirstStage() || Tutorial().HasUnlockedFreeGems();
+    return !controllers->stageActive->IsFirstStage() || controllers->tutorial->HasUnlockedFreeGems();
 }
 
 void PremiumCurrencyController::DelayGainPremiumCurrency(const BigValue& amount, ResourceItemType type,
@@ -139,7 +139,7 @@ void PremiumCurrencyController::DelayGainPremiumCurrency(const BigValue& amount,
 
 void PremiumCurrencyController::RewardBossDefeat(int bossLevel) {
     if (!AreGemsIntroduced()) return;
-    const GameSettings& settings = gameSettings();
+    const GameSettings& settings = *controllers->gameSettings;
     const int steps = FloorToInt(settings.multiplierPremiumCurrencyBoss * static_cast<float>(bossLevel) + 1);
     const BigValue amount = settings.premiumCurrencyBossBase * steps;
     controllers->economy->GrantAfter(
@@ -184,7 +184,7 @@ void PremiumCurrencyController::UpdateDailyDeal() {
 }
 
 void PremiumCurrencyController::GenerateNewDailyDeal() {
-    const DailyDealSettings& settings = gameSettings().iapSettings->dailyDealSettings;
+    const DailyDealSettings& settings = controllers->gameSettings->iapSettings->dailyDealSettings;
     if (settings.offers.empty()) return;
 
     // The deal's draws fall back to money, and the collection keeps that fallback.
@@ -200,11 +200,11 @@ void PremiumCurrencyController::GenerateNewDailyDeal() {
 }
 
 int PremiumCurrencyController::GetDailyDealPrice(CardRarity rarity) const {
-    return gameSettings().iapSettings->dailyDealSettings.prices.PriceOf(rarity);
+    return controllers->gameSettings->iapSettings->dailyDealSettings.prices.PriceOf(rarity);
 }
 
 TimeSpan PremiumCurrencyController::GetDailyDealDuration() const {
-    return TimeSpan::FromHours(gameSettings().iapSettings->dailyDealSettings.refreshTime);
+    return TimeSpan::FromHours(controllers->gameSettings->iapSettings->dailyDealSettings.refreshTime);
 }
 
 DateTime PremiumCurrencyController::GetDailyDealEndTime() const {
@@ -271,7 +271,7 @@ void PremiumCurrencyController::CalculateNextGiftTime() {
         state->lastGiftLootboxReceived = now;
         SetDirty();
     }
-    const MinMaxInt& minutes = gameSettings().intervalTimerGift;
+    const MinMaxInt& minutes = controllers->gameSettings->intervalTimerGift;
     float share = 1;
     if (minutes.min > 0 && minutes.max > 0) {
         const float steps = static_cast<float>(minutes.max) / static_cast<float>(minutes.min);

@@ -62,7 +62,7 @@ public:
     void ReceiveRVLootbox();
 
     HUB_PARTS(cardController, economy, infoBox, mediumCurrency, playerController, stageActive, clock, adService, prefs,
-              save);
+              save, gameSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

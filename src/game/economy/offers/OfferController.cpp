@@ -32,7 +32,7 @@ bool OwnsStarterPack(const PurchaseService& purchases) {
 }  // namespace
 
 void OfferController::LoadState() {
-    controllers->purchases->ConnectStore(*gameSettings().iapSettings);
+    controllers->purchases->ConnectStore(*controllers->gameSettings->iapSettings);
     state = controllers->save->GetObject<OfferState>(OfferState::SAVE_OfferState);
     const bool isNew = !state;
     if (isNew) state.emplace().save_dirtyState = true;
@@ -51,11 +51,11 @@ void OfferController::SaveState(bool force) {
 }
 
 const IAPOfferPackData* OfferController::CurrentOfferData() const {
-    return gameSettings().iapSettings->GetOfferData(CurrentOffer());
+    return controllers->gameSettings->iapSettings->GetOfferData(CurrentOffer());
 }
 
 bool OfferController::IsStarterPackAvailable() const {
-    return state && CurrentOffer() == None && Tutorial().CanOfferStarterPack() &&
+    return state && CurrentOffer() == None && controllers->tutorial->CanOfferStarterPack() &&
            !OwnsStarterPack(controllers->purchases);
 }
 

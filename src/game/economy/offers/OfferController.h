@@ -15,7 +15,8 @@ struct IAPOfferPackData;
 // one for each new island. Screens only read it; the Purchaser reports what was bought.
 class OfferController : public GameBehaviour {
 public:
-    HUB_PARTS(stageActive, stageController, tournament, worldSetup, clock, purchases, save, infoBox);
+    HUB_PARTS(stageActive, stageController, tournament, worldSetup, clock, purchases, save, infoBox, gameSettings,
+              tutorial);
     void OnInitialize() override { LoadState(); }
     void HandleUpdate() override;
     void Save(ISaveController& store);

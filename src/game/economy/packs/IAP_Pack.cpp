@@ -24,11 +24,11 @@ void IAP_Pack::OnUpdate() {
 }
 
 const IAPProduct* IAP_Pack::Product() const {
-    return gameSettings().iapSettings->FindProduct(gemPackID, IAP_OfferID::None);
+    return controllers->gameSettings->iapSettings->FindProduct(gemPackID, IAP_OfferID::None);
 }
 
 int IAP_Pack::GemValue() const {
-    return IsRunning() ? gameSettings().iapSettings->packData.GetValue(gemPackID) : 0;
+    return IsRunning() ? controllers->gameSettings->iapSettings->packData.GetValue(gemPackID) : 0;
 }
 
 void IAP_Pack::UpdateShopdata() {

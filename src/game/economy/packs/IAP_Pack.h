@@ -27,7 +27,7 @@ public:
     int Amount() const { return amount; }
     Vec2 ButtonPosition() const { return button->GetObject().Position(); }
 
-    HUB_PARTS(artSettings);
+    HUB_PARTS(artSettings, gameSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

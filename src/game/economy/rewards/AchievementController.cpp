@@ -53,7 +53,7 @@ bool AchievementController::HandleWaveCounter(int stageNumber, int waveZeroBased
     if (waveZeroBased <= CountWavesCleared()) return false;
 
     const bool unlocksSpot =
-        gameSettings().Balance().waves.GetUnlock(stageNumber, waveZeroBased) == UnlockType::LOCATION;
+        controllers->gameSettings->Balance().waves.GetUnlock(stageNumber, waveZeroBased) == UnlockType::LOCATION;
     if (unlocksSpot) controllers->stageActive->spots->UnlockNextLocation(false);
 
     const WaveReward* reward = rewards.RewardOn(waveZeroBased - 1);

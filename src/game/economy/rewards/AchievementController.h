@@ -14,7 +14,7 @@ struct WaveReward;
 // tower spots. It remembers how far it has paid, which is also the record of the highest wave reached.
 class AchievementController : public GameBehaviour {
 public:
-    HUB_PARTS(mediumCurrency, stageActive, uiController, save);
+    HUB_PARTS(mediumCurrency, stageActive, uiController, save, gameSettings);
 
     static constexpr std::string_view SAVE_AchievedStats = "AchievedStats";
     struct AchieveState {

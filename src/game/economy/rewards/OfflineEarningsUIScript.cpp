@@ -23,7 +23,7 @@ void OfflineEarningsUIScript::OnInitialize() {
 }
 
 bool OfflineEarningsUIScript::WaitForConditions() const {
-    return InfoPopup::WaitForConditions() || Tutorial().IsTutorial();
+    return InfoPopup::WaitForConditions() || controllers->tutorial->IsTutorial();
 }
 
 Task OfflineEarningsUIScript::ShowInfoPopup() {

@@ -21,7 +21,7 @@ public:
     void ClickClose() override;
     void HandleBackButton() override { ClickClose(); }
 
-    HUB_PARTS(ads, economy, audio);
+    HUB_PARTS(ads, economy, audio, tutorial);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -48,7 +48,7 @@ void LootboxShopSection::OnInitialize() {
 
 void LootboxShopSection::SetUpOption(LootboxShopOption& option, SetTextCore& costText, LootBoxType type) {
     option.Initialize(*this);
-    if (const LootboxCost* price = gameSettings().GetLootboxCost(type))
+    if (const LootboxCost* price = controllers->gameSettings->GetLootboxCost(type))
         costText.SetText(price->cost);
     else
         option.buyButton->SetInteractable(false);
@@ -76,13 +76,13 @@ void LootboxShopSection::OpenLootboxMaster() {
 }
 
 void LootboxShopSection::BuyOutsideTutorial(LootBoxType type) {
-    if (Tutorial().IsInTutorial({BUYLOOTBOX2, BUYLOOTBOX3})) return;
+    if (controllers->tutorial->IsInTutorial({BUYLOOTBOX2, BUYLOOTBOX3})) return;
     PlayButtonSound();
     BuyLootbox(type);
 }
 
 void LootboxShopSection::BuyLootbox(LootBoxType type) {
-    const LootboxCost* price = gameSettings().GetLootboxCost(type);
+    const LootboxCost* price = controllers->gameSettings->GetLootboxCost(type);
     if (!price) return;
     Report(type, "click");
     if (!controllers->premium->SpendPremiumCurrency(price->cost, ResourceItemType::Lootbox, EnumName(type)))
@@ -94,7 +94,7 @@ void LootboxShopSection::BuyLootbox(LootBoxType type) {
 }
 
 void LootboxShopSection::OpenFreeGiftLootbox() {
-    if (Tutorial().CurrentTutorial() == BUYLOOTBOX2) return;
+    if (controllers->tutorial->CurrentTutorial() == BUYLOOTBOX2) return;
     PlayButtonSound();
     controllers->premium->ReceiveGiftLootbox();
     shop->UpdateShopData();

@@ -35,10 +35,10 @@ void VideoSettingsScript::HideDebug() {
 
 void VideoSettingsScript::SetupRound() {
     round = std::max(round, 1);
-    wave = std::min(std::max(wave, 1), gameSettings().GetInvasionWaveCount(round - 1, true));
+    wave = std::min(std::max(wave, 1), controllers->gameSettings->GetInvasionWaveCount(round - 1, true));
     int earlierWaves = 0;
     for (int invasion = 0; invasion < round - 1; ++invasion)
-        earlierWaves += gameSettings().GetInvasionWaveCount(invasion, true);
+        earlierWaves += controllers->gameSettings->GetInvasionWaveCount(invasion, true);
 
     const std::optional<StageState> stored = controllers->save->GetObject<StageState>(StageController::kFirstStageID);
     StageState state = stored.value_or(StageState{});

@@ -26,7 +26,7 @@ void ReimbursementUIController::OpenPage() {
 
 void ReimbursementUIController::UpdateReimbursementValue() {
     const std::optional<PremiumShopLevels>& levels = controllers->premium->levels;
-    totalValue = levels ? gameSettings().premiumShop->ValueOf(*levels) : BigValue();
+    totalValue = levels ? controllers->gameSettings->premiumShop->ValueOf(*levels) : BigValue();
     onChangeRewardValue.Invoke(totalValue.ValueString());
 
     const BigValue money = controllers->reimbursement->TowerLossReimbursement();

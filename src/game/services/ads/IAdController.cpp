@@ -31,7 +31,8 @@ void IAdController::AudioFinished() {
 
 void IAdController::DelayedInterstitial() {
     if (IsInterstitialAvailable())
-        CallAfter(gameSettings().adsController->interstitials.showDelay, &IAdController::ShowDelayedInterstitial);
+        CallAfter(controllers->gameSettings->adsController->interstitials.showDelay,
+                  &IAdController::ShowDelayedInterstitial);
 }
 
 void IAdController::ShowDelayedInterstitial() {

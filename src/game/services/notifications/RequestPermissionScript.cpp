@@ -35,7 +35,7 @@ void RequestPermissionScript::Close() {
 }
 
 void RequestPermissionScript::TestNotification() {
-    Setup(gameSettings().requests->notification, nullptr, nullptr);
+    Setup(controllers->gameSettings->requests->notification, nullptr, nullptr);
     ShowModal();
 }
 

@@ -18,7 +18,7 @@ public:
     void Close() override;
     void TestNotification();
 
-    HUB_PARTS(audio);
+    HUB_PARTS(audio, gameSettings);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -22,7 +22,7 @@ constexpr std::string_view kTriesKey = "rateUsTries";
 }  // namespace
 
 void RateUsController::OnInitialize() {
-    data = *gameSettings().rateUs;
+    data = *controllers->gameSettings->rateUs;
     requestCount = controllers->prefs->GetInt(kCountKey, data.minimumRuns);
     requestEnabled = controllers->prefs->GetBool(kEnabledKey, true);
     tries = controllers->prefs->GetInt(kTriesKey);

@@ -51,7 +51,7 @@ void ABTestController::SetForcedCohort(CohortType cohort) {
 }
 
 void ABTestController::InitializeCohort(bool debugging) {
-    const ABTestSettings& tests = *gameSettings().ABTestData;
+    const ABTestSettings& tests = *controllers->gameSettings->ABTestData;
     if (debugging) Log::Info("[AB] This is a debug / editor build, initializing AB ...");
 
     const bool keepsCohort =
@@ -72,7 +72,7 @@ void ABTestController::InitializeCohort(bool debugging) {
 }
 
 CohortType ABTestController::ChooseDebugCohort() {
-    const ABTestSettings& tests = *gameSettings().ABTestData;
+    const ABTestSettings& tests = *controllers->gameSettings->ABTestData;
     const CohortType cohort = tests.debugCohort.GetCohort(tests);
     Log::Info(cohort == CohortType::None
                   ? "[AB] Removing user from cohort (debug forced NO cohort)"
@@ -82,7 +82,7 @@ CohortType ABTestController::ChooseDebugCohort() {
 
 CohortType ABTestController::DrawCohort() {
     Log::Info("[AB] First launch for this user, initializing AB ...");
-    ABTestSettings& tests = *gameSettings().ABTestData;
+    ABTestSettings& tests = *controllers->gameSettings->ABTestData;
     if (controllers->remote->HasData()) tests.percentageToTest.SetPercent(controllers->remote->CohortSplit());
     return tests.GetCohort();
 }

@@ -164,7 +164,7 @@ bool InfoScript::IsShowingInfoPage() const {
 }
 
 bool InfoScript::ShouldHoldLevelUp() const {
-    return IsShowingInfoPage() || Tutorial().IsTutorial();
+    return IsShowingInfoPage() || controllers->tutorial->IsTutorial();
 }
 
 bool InfoScript::AreIndicatorsVisible() const {
@@ -362,7 +362,7 @@ void InfoScript::PushMediumCurrency() {
 }
 
 void InfoScript::PushFirstGems() {
-    if (!Tutorial().HasUnlockedFreeGems()) Request(LazyScreens::PremiumInfo);
+    if (!controllers->tutorial->HasUnlockedFreeGems()) Request(LazyScreens::PremiumInfo);
 }
 
 void InfoScript::PushPackOffer() {
@@ -401,7 +401,7 @@ Task InfoScript::ShowGDPR() {
 void InfoScript::RequestPermission(Action<> accept, Action<> reject) {
     const auto screen = ResourcedUI().GetInstance<RequestPermissionScript>(LazyScreens::RequestPermission);
     if (!screen) return;
-    screen->Setup(gameSettings().requests->notification, std::move(accept), std::move(reject));
+    screen->Setup(controllers->gameSettings->requests->notification, std::move(accept), std::move(reject));
     screen->ShowModal();
     if (ui_tutorial) ui_tutorial->EndAll();
 }

@@ -144,7 +144,8 @@ public:
 
     void HandleUpdate() override;
 
-    HUB_PARTS(boonController, inGameMenu, run, tournament, tutorialController, uiController, audio, artSettings);
+    HUB_PARTS(boonController, inGameMenu, run, tournament, tutorialController, uiController, audio, artSettings,
+              gameSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -72,7 +72,7 @@ void UI_Leaderboard::GenerateLeaderboard() {
         ++rank;
         row->Initialize(*this, OrderTypeOf(rank), rank);
     }
-    const int rows = rank + gameSettings().uiSettings.leaderboard.contestantPaddingBottom;
+    const int rows = rank + controllers->gameSettings->uiSettings.leaderboard.contestantPaddingBottom;
     content.SetSize({content.Size().x, EntryHeight() * static_cast<float>(rows)});
 }
 
@@ -118,7 +118,8 @@ void UI_Leaderboard::UpdateLeaderboard() {
     const TournamentController& tournament = *controllers->tournament;
     const Scores& scores = tournament.LatestScores();
     const auto isRank = [&](int rank) { return rank >= 1 && rank <= std::ssize(scores); };
-    const bool animate = gameSettings().uiSettings.leaderboard.generalAnimation == LeaderboardAnimationType::OpenMenu;
+    const bool animate =
+        controllers->gameSettings->uiSettings.leaderboard.generalAnimation == LeaderboardAnimationType::OpenMenu;
     if (animate && !tournament.ShownRankChange() && isRank(tournament.PlayerRank()) &&
         isRank(tournament.PreviousPosition()))
         StartTask(AnimateRankChange(tournament.PlayerRank(), tournament.PreviousPosition(), scores));

@@ -195,7 +195,7 @@ bool CreepScript::Damage(BigValue amount, TowerType type) {
 
     const bool resisted = state.hasArmor || CheckForResistance(type);
     if (state.hasArmor)
-        amount *= gameSettings().Balance().enemies.armored.resistance.chance;
+        amount *= controllers->gameSettings->Balance().enemies.armored.resistance.chance;
     else if (resisted)
         amount *= controllers->stageActive->ResistedDamageShare();
 
@@ -237,14 +237,14 @@ void CreepScript::RewardPlayer() {
 // False when the creep shrugs it off. A boss that does not becomes immune for a while.
 bool CreepScript::TryHinder() {
     if (state.resistance == TowerType::SLOW || IsStunSlowCooldownActive()) return false;
-    if (IsBoss()) state.slowStunResistanceCooldown = gameSettings().Balance().BossImmuneCooldown;
+    if (IsBoss()) state.slowStunResistanceCooldown = controllers->gameSettings->Balance().BossImmuneCooldown;
     return true;
 }
 
 void CreepScript::Slow(float amount) {
     if (!TryHinder()) return;
     state.slowAmount = amount;
-    state.timeSlowCurrent = gameSettings().Balance().lengthSlowEnemy;
+    state.timeSlowCurrent = controllers->gameSettings->Balance().lengthSlowEnemy;
 }
 
 void CreepScript::Stun(float length) {

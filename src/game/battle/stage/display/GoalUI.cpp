@@ -55,7 +55,7 @@ Task GoalUI::PlayEventUnlockedParticlesSequence() {
 // Out of the events, a press says what the goal gives and at which wave.
 void GoalUI::TryOpenLeaderboard() {
     if (!controllers->stageActive->IsEventStage()) return TellGoal();
-    if (IsRunning() && controllers->stageActive->IsEventStage() && !Tutorial().IsTutorial() &&
+    if (IsRunning() && controllers->stageActive->IsEventStage() && !controllers->tutorial->IsTutorial() &&
         controllers->tournament->CurrentTournamentState() != TournamentController::ActivityState::NotStarted &&
         !controllers->infoBox->IsShowingInfoPage())
         controllers->infoBox->PushLeaderboard();

@@ -31,7 +31,7 @@ void EventStageBossAutoSpawn::LoadState(std::string_view stageName) {
 
 bool EventStageBossAutoSpawn::PauseSpawning() const {
     return controllers->run.IsPaused() || controllers->run.IsFoldOutOpened() || controllers->infoBox->infoStack ||
-           Tutorial().IsTutorial() || !controllers->run.CanPushInfo() || controllers->run.IsInfoView();
+           controllers->tutorial->IsTutorial() || !controllers->run.CanPushInfo() || controllers->run.IsInfoView();
 }
 
 void EventStageBossAutoSpawn::HandleUpdate() {

@@ -79,7 +79,8 @@ void EventStageCore::FailWave() {
 }
 
 void EventStageCore::ShowRankChange() {
-    if (gameSettings().uiSettings.leaderboard.generalAnimation != LeaderboardAnimationType::OpenMenu) return;
+    if (controllers->gameSettings->uiSettings.leaderboard.generalAnimation != LeaderboardAnimationType::OpenMenu)
+        return;
     if (Tournament().PlayerRank() == Tournament().PreviousPosition()) return;
     if (!controllers->infoBox->ResourcedUI().GetInstance(LazyScreens::Leaderboard, false, false))
         controllers->infoBox->PushLeaderboard();

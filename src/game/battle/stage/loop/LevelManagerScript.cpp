@@ -73,7 +73,7 @@ CreepScript::State NewCreep(const StageScript& stage, const BigValue& startLife,
 }  // namespace
 
 void LevelManagerScript::OnInitialize() {
-    creepBuffer.assign(gameSettings().Balance().maximumWaveEnemyCount + kSpareQueryRoom, nullptr);
+    creepBuffer.assign(controllers->gameSettings->Balance().maximumWaveEnemyCount + kSpareQueryRoom, nullptr);
     colliderBuffer.reserve(creepBuffer.size());
     countTowersBought = controllers->prefs->GetInt(TowerBuying::kTowersBought);
 
@@ -240,7 +240,7 @@ bool LevelManagerScript::IsKickstartDue() const {
     if (Stage().IsBossWave() || !controllers->ads->kickstart.CanPushKickstartRV()) return false;
     return !Stage().IsFirstStage() || (controllers->achievements->CountWavesCleared() >=
                                            controllers->gameSettings->adSettings->waveUnlockKickstart &&
-                                       Tutorial().HasUsedTowerSpeedBonus());
+                                       controllers->tutorial->HasUsedTowerSpeedBonus());
 }
 
 void LevelManagerScript::FailBossWave(Vec2 position, float percentageLeft, const BigValue& lifeLeft) {
@@ -268,7 +268,7 @@ bool LevelManagerScript::IsBossRetryPossible() const {
 
 void LevelManagerScript::HandleFailedWave() {
     if (!CanContinueWaves()) return;
-    controllers->hapticController->Feedback(gameSettings().hapticSettings->failedWave);
+    controllers->hapticController->Feedback(controllers->gameSettings->hapticSettings->failedWave);
     if (Stage().IsBossWave()) return OfferBossRetry();
 
     if (std::exchange(offerKickstart, false)) {
@@ -295,7 +295,7 @@ void LevelManagerScript::RetryBossWave() {
     const BigValue fullLife = Stage().GetBossHealth();
     if (controllers->gameSettings->adSettings->useSetBossRetryLifepercentage)
         healthLastBoss = fullLife * controllers->gameSettings->adSettings->percentageBossRetryLife.chance;
-    SpawnBoss(gameSettings().GetEnemyWaveCount(Stage().Invasion()), healthLastBoss, fullLife);
+    SpawnBoss(controllers->gameSettings->GetEnemyWaveCount(Stage().Invasion()), healthLastBoss, fullLife);
     bossFX->OnBossStage();
 }
 
@@ -378,7 +378,7 @@ void LevelManagerScript::OnEnemyDeath(CreepScript& creep, EnemyDeathReason reaso
 
 void LevelManagerScript::HandleKilledEnemy(Vec2 position) {
     const StageScript& stage = Stage();
-    const BonusPickupBalance& bags = gameSettings().Balance().bonusPickup;
+    const BonusPickupBalance& bags = controllers->gameSettings->Balance().bonusPickup;
     const float now = controllers->run.GameTime();
 
     const bool hasTowerBags = !stage.IsFirstStage() || controllers->achievements->CountWavesCleared() >=
@@ -389,7 +389,8 @@ void LevelManagerScript::HandleKilledEnemy(Vec2 position) {
     if (!stage.IsEventStage() && stage.RepeatCurrentWave() && bonusBags.IsReady(BonusBags::Kind::Money, now))
         TrySpawnBonusPickup(*moneyBag, position, bags.moneyBagDropChance);
 
-    if (controllers->playerController->WaveOneBased() >= gameSettings().bonusPickup.mediumCurrencyBagUnlockWave &&
+    if (controllers->playerController->WaveOneBased() >=
+            controllers->gameSettings->bonusPickup.mediumCurrencyBagUnlockWave &&
         bonusBags.IsReady(BonusBags::Kind::MediumCurrency, now))
         TrySpawnBonusPickup(*mediumCurrencyBag, position, bags.mediumCurrencyBagDropChance);
 }
@@ -412,17 +413,17 @@ void LevelManagerScript::DropMediumCurrencyBag() {
 
 void LevelManagerScript::OnMoneyBagRewarded() {
     bonusBags.Close(BonusBags::Kind::Money, *moneyBag, controllers->run.GameTime(),
-                    gameSettings().Balance().bonusPickup);
+                    controllers->gameSettings->Balance().bonusPickup);
 }
 
 void LevelManagerScript::CloseRouletteBag() {
     bonusBags.Close(BonusBags::Kind::Tower, *rouletteBag, controllers->run.GameTime(),
-                    gameSettings().Balance().bonusPickup);
+                    controllers->gameSettings->Balance().bonusPickup);
 }
 
 void LevelManagerScript::CloseMediumCurrencyBag() {
     bonusBags.Close(BonusBags::Kind::MediumCurrency, *mediumCurrencyBag, controllers->run.GameTime(),
-                    gameSettings().Balance().bonusPickup);
+                    controllers->gameSettings->Balance().bonusPickup);
 }
 
 void LevelManagerScript::OnRouletteBagRewarded() {
@@ -442,7 +443,7 @@ void LevelManagerScript::OnMediumCurrencyBagRewarded() {
 }
 
 void LevelManagerScript::AwardMediumCurrencyBag() {
-    const int amount = gameSettings().Balance().bonusPickup.mediumCurrencyBagReward;
+    const int amount = controllers->gameSettings->Balance().bonusPickup.mediumCurrencyBagReward;
     controllers->mediumCurrency->GainCurrency(amount, MediumCurrencySource::BagRV);
 
     controllers->uiController->ShowMediumCurrencyGained(amount, amount / kCurrencyPerParticle);
@@ -485,7 +486,7 @@ Task LevelManagerScript::SpawnWave() {
     PushEnemyInfo(kind, stage.IsBossWave());
     if (abortSpawning) co_return;
 
-    const int count = gameSettings().GetEnemyWaveCount(stage.Invasion());
+    const int count = controllers->gameSettings->GetEnemyWaveCount(stage.Invasion());
     if (stage.IsBossWave()) {
         const BigValue health = stage.GetBossHealth(stage.GetEnemyHealth(kind.resistance, true), count);
         SpawnBoss(count, health, health);
@@ -528,7 +529,7 @@ Ref<CreepScript> LevelManagerScript::SpawnBoss(int enemiesToSpawn, const BigValu
 void LevelManagerScript::PushEnemyInfo(const Wave& wave, bool isBoss) {
     if (isBoss) return;
     int position = 0;
-    for (WaveInfo& info : gameSettings().listWaveInfo) {
+    for (WaveInfo& info : controllers->gameSettings->listWaveInfo) {
         ++position;
         if (info.resistance != wave.resistance || info.shownInfo) continue;
         controllers->prefs->SetInt(kEnemyInfoShown, position);

@@ -28,8 +28,8 @@ void TrashScript::PlaceTower(TowerBase* tower) {
     if (!tower) return;
     controllers->levelManager->SetSoldTower(tower->type());
     if (controllers->stageActive->EarnMoneyFromSoldTowers()) {
-        const BigValue amount =
-            SalePrice(controllers->economy->GetRoulettePrice(), gameSettings().percentageMoneyDestroy.chance);
+        const BigValue amount = SalePrice(controllers->economy->GetRoulettePrice(),
+                                          controllers->gameSettings->percentageMoneyDestroy.chance);
         if (amount > 0) {
             controllers->economy->GainMoney(amount);
             // A stage without money refuses the gain, so there is nothing to show.

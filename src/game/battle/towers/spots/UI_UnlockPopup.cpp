@@ -21,8 +21,8 @@ void UI_UnlockPopup::SetData(UnlockType type) {
     icon->color = Color::White();
     icon->sprite =
         spot->isStash ? controllers->artSettings->levelUpStashIcon : controllers->artSettings->levelUpSpotIcon;
-    titleText->SetText((spot->isStash ? gameSettings().levelUpStashTitle : locationTitleText).Text());
-    infoText->SetText((spot->isStash ? gameSettings().levelUpStashInfo : locationInfoText).Text());
+    titleText->SetText((spot->isStash ? controllers->gameSettings->levelUpStashTitle : locationTitleText).Text());
+    infoText->SetText((spot->isStash ? controllers->gameSettings->levelUpStashInfo : locationInfoText).Text());
 }
 
 bool UI_UnlockPopup::WaitForConditions() const {

@@ -33,7 +33,7 @@ void StashUIController::BuyTower() {
         controllers->audio->PlayNoStashSpotsSound();
     else
         controllers->audio->PlayTowerBuySound();
-    controllers->hapticController->Feedback(gameSettings().hapticSettings->roulettePressed);
+    controllers->hapticController->Feedback(controllers->gameSettings->hapticSettings->roulettePressed);
     Analytics::LogGuide(stage.Wave() == 0 ? "guide1" : "guide6");
 }
 
