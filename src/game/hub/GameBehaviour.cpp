@@ -1,11 +1,8 @@
 #include "game/base/GameBehaviour.h"
 
 #include "game/hub/GameController.h"
-#include "game/hub/GameSettings.h"
 #include "game/tutorial/InteractionBlocker.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
-#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
