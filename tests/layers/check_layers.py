@@ -9,7 +9,8 @@ widgets) includes nothing but the base, in headers and sources alike. A source t
 only the hub's own implementations of the base's hub-facing classes are exempt. A feature folder's headers
 include the base and their own folder only; its sources may use any feature and the hub. The hub sits on top
 and may include anything. Outside the hub nothing asks for the hub itself (`GameController::Current()`, the
-static `gameController`) or calls its static services (`BaseGameController::CurrentTime()` and its kin): a component
+static `gameController`) or for the app (`AppController::Instance()`), or calls the hub's static services
+(`BaseGameController::CurrentTime()` and its kin) or its launch counters (`RunsPlayed()` and its kin): a component
 reaches the parts that it declares, and other code is handed what it needs.
 Each fault is printed as file:line, and the exit status is 1 if there is one.
 """
@@ -21,6 +22,11 @@ BASE = 'base'
 HUB = 'hub'
 INCLUDE = re.compile(r'^\s*#\s*include\s+"game/([^"]+)"')
 HUB_ITSELF = re.compile(r'\b(?:Base)?GameController::(?:Current\s*\(|gameController\b)')
+APP_ITSELF = re.compile(r'\b(?:Base)?AppController::(?:Instance|HasInstance)\s*\(')
+# The launch counters and the time last seen, which reach the app's stores; the forms that are handed a store do not.
+HUB_COUNTER = re.compile(r'\b(?:Base)?GameController::(RunsPlayed|SetRunsPlayed|AddOnePlay|ResetRuns|GameCount|'
+                         r'LaunchCount|IsFirstRun|FirstVersion|HasLatestSaveGame|ReadTimeLastSeen)\s*\(|'
+                         r'\b(?:Base)?GameController::(SaveLatestVersion|WriteTimeLastSeen)\s*\(\s*\)')
 # The app's services that the hub keeps for itself; outside it they are parts that a class declares or is handed.
 HUB_SERVICE = re.compile(r'\b(?:Base)?GameController::(CurrentTime|NotificationTimeNow|preferences|saveGame|'
                          r'adController|audioController|purchaserIAP|HasInternet|AppController|RemoteSettings)\s*\(')
@@ -95,6 +101,14 @@ def check(root):
                     if match:
                         faults.append(f'{path}:{number}: asks for the hub itself ({match.group(0).strip("(")}); '
                                       'declare the part that it uses, or have its owner hand it over')
+                    match = APP_ITSELF.search(code)
+                    if match:
+                        faults.append(f'{path}:{number}: asks for the app itself ({match.group(0).strip("(")}); '
+                                      'declare the part `app` or the service that it uses, or have its owner hand '
+                                      'it over')
+                    for match in HUB_COUNTER.finditer(code):
+                        faults.append(f'{path}:{number}: calls the hub\'s static {match.group(1) or match.group(2)}; '
+                                      'declare the part `prefs` or `save`, or have its owner hand it over')
                     for match in HUB_SERVICE.finditer(code):
                         faults.append(f'{path}:{number}: calls the hub\'s static {match.group(1)}; declare the part '
                                       f'`{SERVICE_PART[match.group(1)]}`, or have its owner hand it over')

@@ -91,6 +91,29 @@ class LayerCheck(unittest.TestCase):
                 if wrong:
                     self.assertIn(f'{os.path.join(root, path)}:4: asks for the hub itself', out)
 
+    def test_only_the_hub_asks_for_the_app_or_its_launch_counters(self):
+        cases = [  # the file, the line planted in it, what the fault says, if it is one
+            ('ui/hud/A.cpp', 'AppController::Instance()->audioController->PlayDeclinedSound();', 'asks for the app'),
+            ('services/ads/A.cpp', 'if (!AppController::HasInstance()) return;', 'asks for the app'),
+            ('world/map/A.cpp', 'BaseAppController::Instance()->Save();', 'asks for the app'),
+            ('cards/A.cpp', 'if (BaseGameController::RunsPlayed() > 2) return;', "calls the hub's static RunsPlayed"),
+            ('world/A.cpp', 'GameController::WriteTimeLastSeen();', "calls the hub's static WriteTimeLastSeen"),
+            ('world/A.cpp', 'GameController::WriteTimeLastSeen(*save);', None),
+            ('hub/app/A.cpp', 'const Ref<AppController> app = AppController::Instance();', None),
+            ('hub/A.cpp', 'if (GameController::IsFirstRun()) return;', None),
+            ('ui/A.cpp', '// Not AppController::Instance(): the part `app`.', None),
+            ('ui/A.cpp', 'controllers->app->Save();', None),
+        ]
+        for path, line, fault in cases:
+            with self.subTest(path=path, line=line), tempfile.TemporaryDirectory() as root:
+                plant(root, path)
+                with open(os.path.join(root, path), 'a') as f:
+                    f.write(line + '\n')
+                status, out = run_check(root)
+                self.assertEqual(status, 1 if fault else 0, out)
+                if fault:
+                    self.assertIn(f'{os.path.join(root, path)}:4: {fault}', out)
+
     def test_only_the_hub_calls_its_static_services(self):
         cases = [  # the file, the line planted in it, the part that the fault names, if it is one
             ('battle/A.cpp', 'const DateTime now = BaseGameController::CurrentTime();', 'clock'),

@@ -369,7 +369,7 @@ void ExpectGiftLootboxWithinItsWait(Simulation& simulation, int daysAhead) {
     playtest::AwaitBattle(simulation);
     simulation.Wait(1);
     const PremiumCurrencyController& premium = *BaseGameController::Current()->premium;
-    const double longest = premium.gameSettings().intervalTimerGift.max * 60.0;
+    const double longest = BaseGameController::Current()->gameSettings->intervalTimerGift.max * 60.0;
     const double wait = (premium.nextGiftLootbox - BaseGameController::Current()->clock.Now()).TotalSeconds();
     Expect(wait <= longest,
            fmt::format("the gift chest waits {:.0f} hours, longer than its {:.0f}", wait / kHour, longest / kHour));

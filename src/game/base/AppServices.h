@@ -44,12 +44,13 @@ private:
     Kind kind;
 };
 
-// The part `audio`.
+// The part `audio`, which is missing while no app runs.
 class SoundService {
 public:
     explicit SoundService(ServiceKey /*unused*/) {}
     AudioController& operator*() const;
     AudioController* operator->() const { return &**this; }
+    explicit operator bool() const;
 };
 
 // The part `adService`: the ad network's videos and interstitials.
@@ -92,6 +93,8 @@ public:
     explicit AppService(ServiceKey /*unused*/) {}
     AppController& operator*() const;
     AppController* operator->() const { return &**this; }
+    // False until the app has started.
+    explicit operator bool() const;
 };
 
 }  // namespace game

@@ -58,6 +58,7 @@ class TowerController;
 class TowerDragging;
 class TowerStateController;
 class TutorialController;
+class TutorialGates;
 class UIController;
 class WorldMapSetup;
 enum class CardID;
@@ -143,6 +144,22 @@ public:
 
     IScreenHub& ScreenHub() const;
     ICurrencyBalances& Balances() const;
+
+private:
+    BaseGameController* hub;
+};
+
+// The part `tutorial` of the hub: what the tutorial answers before a part acts. It throws while the tutorial is
+// missing.
+class HubTutorial {
+public:
+    explicit HubTutorial(BaseGameController& hub) : hub(&hub) {}
+    HubTutorial(const HubTutorial&) = delete;
+    HubTutorial& operator=(const HubTutorial&) = delete;
+    ~HubTutorial() = default;
+
+    const TutorialGates& operator*() const;
+    const TutorialGates* operator->() const { return &**this; }
 
 private:
     BaseGameController* hub;
@@ -327,6 +344,7 @@ public:
     // The run, the clock and the hub's own operations.
     HubRun run{*this};
     HubInterfaces interfaces{*this};
+    HubTutorial tutorial{*this};
 
     // Empty until the hub has started.
     std::optional<GameState> gameState;

@@ -5,14 +5,7 @@
 
 namespace game {
 
-class ArtSettings;
-class AudioController;
 class GameController;
-class GameSettings;
-class ISaveController;
-class TutorialGates;
-class UIResourced;
-struct AdSettings;
 
 // Base of every component of the battle scene. It is inert until the hub, or an owner that has the hub,
 // calls Initialize, which happens again on every restart and works on hidden objects too. Its operations
@@ -35,19 +28,6 @@ public:
     virtual void PlayButtonSound();
     // Ignores further taps for half a second.
     void BlockInteractionGenericButton();
-
-    // These need the hub.
-    GameSettings& gameSettings() const;
-    ArtSettings& artSettings() const;
-    AdSettings& adSettings() const;
-    // What the tutorial answers before a part acts.
-    const TutorialGates& Tutorial() const;
-    virtual UIResourced& ResourcedUI() const;
-
-    // These need only the application controller.
-    static ISaveController& saveGame();
-    // Empty before Initialize.
-    Ref<AudioController> audioController() const;
 
     // Whether a hub has initialised it.
     bool HasHub() const { return hub != nullptr; }

@@ -35,7 +35,7 @@ public:
     // True when a stored state was found.
     virtual bool LoadData() {
         stateDirty = false;
-        std::optional<StateClass> stored = saveGame().template GetObject<StateClass>(PersistedFieldName());
+        std::optional<StateClass> stored = controllers->save->template GetObject<StateClass>(PersistedFieldName());
         hasState = true;
         if (stored)
             state = std::move(*stored);
@@ -50,8 +50,11 @@ public:
         store.SetObject(PersistedFieldName(), state);
         stateDirty = false;
     }
-    void Save() { Save(saveGame()); }
+    void Save() { Save(*controllers->save); }
     void SaveData() { Save(); }
+
+    // What the record's own load and save use; a class that declares its own parts names `save` too if it uses it.
+    HUB_PARTS(save);
 
 protected:
     virtual void InitializeData() { SetState({}); }

@@ -426,6 +426,10 @@ DateTime BaseGameController::NotificationTimeNow() {
     return platform::Get().device.LocalNow();
 }
 
+const TutorialGates& HubTutorial::operator*() const {
+    return *hub->tutorialController;
+}
+
 DateTime GameClock::Now() const {
     return BaseGameController::CurrentTime();
 }
@@ -440,6 +444,10 @@ ISaveController& GameStore::operator*() const {
 
 AudioController& SoundService::operator*() const {
     return BaseGameController::audioController();
+}
+
+SoundService::operator bool() const {
+    return BaseAppController::HasInstance() && BaseGameController::AppController()->audioController;
 }
 
 IAdController& AdService::operator*() const {
@@ -468,6 +476,10 @@ RemoteService::operator bool() const {
 
 AppController& AppService::operator*() const {
     return *BaseGameController::AppController();
+}
+
+AppService::operator bool() const {
+    return BaseAppController::HasInstance();
 }
 
 }  // namespace game

@@ -1,12 +1,8 @@
 #include "game/base/GameBehaviour.h"
 
 #include "game/hub/GameController.h"
-#include "game/hub/GameSettings.h"
-#include "game/hub/app/AppController.h"
 #include "game/tutorial/InteractionBlocker.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
-#include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
@@ -29,40 +25,11 @@ bool GameBehaviour::IsNotRunning() const {
 }
 
 void GameBehaviour::PlayButtonSound() {
-    if (const Ref<AudioController> audio = audioController()) audio->PlayButtonSound();
+    if (hub && hub->audio) hub->audio->PlayButtonSound();
 }
 
 void GameBehaviour::BlockInteractionGenericButton() {
     if (hub) hub->interactionBlocker->Block(InteractionBlockReason::GenericButtonPress, 0.5f);
-}
-
-GameSettings& GameBehaviour::gameSettings() const {
-    return *hub->gameSettings;
-}
-
-ArtSettings& GameBehaviour::artSettings() const {
-    return *hub->artSettings;
-}
-
-AdSettings& GameBehaviour::adSettings() const {
-    return *gameSettings().adSettings;
-}
-
-const TutorialGates& GameBehaviour::Tutorial() const {
-    return *hub->tutorialController;
-}
-
-UIResourced& GameBehaviour::ResourcedUI() const {
-    return hub->infoBox->ResourcedUI();
-}
-
-ISaveController& GameBehaviour::saveGame() {
-    return GameController::saveGame();
-}
-
-Ref<AudioController> GameBehaviour::audioController() const {
-    if (!hub || !AppController::HasInstance()) return nullptr;
-    return AppController::Instance()->audioController;
 }
 
 }  // namespace game

@@ -129,7 +129,6 @@ public:
 
     // Stores the present as the time last online, and as the latest seen when it is.
     static void WriteTimeLastSeen(ISaveController& store);
-    static void WriteTimeLastSeen() { WriteTimeLastSeen(saveGame()); }
     // Where time away starts: the time last online, or the latest time seen when that is later.
     static DateTime ReadTimeLastSeen();
     static constexpr std::string_view kShownMergeInfo = "ShownMergeInfo";

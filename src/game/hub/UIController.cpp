@@ -42,7 +42,7 @@ void UIController::RestartGame() {
 }
 
 void UIController::GameOver() {
-    CallAfter(gameSettings().resetDelay, &UIController::RestartGame);
+    CallAfter(controllers->gameSettings->resetDelay, &UIController::RestartGame);
 }
 
 void UIController::ShowInGameMenu() {

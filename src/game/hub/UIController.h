@@ -28,7 +28,7 @@ public:
     // Crystals fly from the stage's goal to the bottom bar, whose shop button then counts them in.
     void ShowMediumCurrencyGained(int amount, int particles) const;
 
-    HUB_PARTS(run);
+    HUB_PARTS(run, gameSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -72,11 +72,11 @@ void Lesson::CallAfter(float seconds, std::function<void()> call) {
 }
 
 GameSettings& Lesson::gameSettings() const {
-    return tutorial.gameSettings();
+    return *controllers->gameSettings;
 }
 
 ArtSettings& Lesson::artSettings() const {
-    return tutorial.artSettings();
+    return *controllers->artSettings;
 }
 
 LessonPointer& Lesson::Pointer() const {

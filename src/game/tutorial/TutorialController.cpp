@@ -277,7 +277,7 @@ void TutorialController::OnInitialize() {
 }
 
 void TutorialController::LoadTutorialState() {
-    if (LoadTutorialState(*controllers->prefs, saveGame(), state)) SetDirty();
+    if (LoadTutorialState(*controllers->prefs, *controllers->save, state)) SetDirty();
     Save();
 }
 
@@ -324,7 +324,8 @@ void TutorialController::LoadTutorial() {
         SetUnlockedFreeGems();
         pointer.BottomBar().EnableCardCollection();
     }
-    if (!state.hasUnlockedFreeGems && controllers->playerController->WaveOneBased() >= gameSettings().waveUnlockShop) {
+    if (!state.hasUnlockedFreeGems &&
+        controllers->playerController->WaveOneBased() >= controllers->gameSettings->waveUnlockShop) {
         controllers->infoBox->PushFirstGems();
         SendGuideEvent(19);
     } else {

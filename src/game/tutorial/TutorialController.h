@@ -33,7 +33,7 @@ public:
     void LoadTutorial();
     void GetPlayerBackOnTrack();
     void Save(ISaveController& store);
-    void Save() { Save(saveGame()); }
+    void Save() { Save(*controllers->save); }
     void SaveTutorialStage() { Save(); }
     void AddSaveMarks(SaveMarks& into) const { into.push_back(&isStateDirty); }
     void SetDirty() { isStateDirty = true; }
@@ -179,8 +179,8 @@ public:
     void StartMilestones(Object& milestoneBox) { injected.StartMilestones(milestoneBox); }
     void EndMilestones() { injected.EndMilestones(); }
 
-    HUB_PARTS(ads, cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager, onGameInit,
-              playerController, run, stageActive, towers, uiController, prefs);
+    HUB_PARTS(ads, artSettings, cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager,
+              onGameInit, playerController, run, stageActive, towers, uiController, prefs, save, gameSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

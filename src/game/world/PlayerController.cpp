@@ -33,12 +33,12 @@ std::string QueuedName(std::string name, bool timed) {
 }  // namespace
 
 void PlayerController::OnInitialize() {
-    gameSettings().lootboxes->giftBox->rerollAllowed = true;
+    controllers->gameSettings->lootboxes->giftBox->rerollAllowed = true;
     LoadState();
 }
 
 void PlayerController::LoadState() {
-    saveGame().GetObject(SAVE_PlayerID, state, PlayerState{});
+    controllers->save->GetObject(SAVE_PlayerID, state, PlayerState{});
     state.wave = ClampSavedCounter(state.wave);
     state.bossCounter = ClampSavedCounter(state.bossCounter);
     loaded = true;
@@ -79,10 +79,11 @@ void PlayerController::AddLootbox(LootBoxType type) {
         case LootBoxType::Beginner:
         case LootBoxType::Intermediate:
         case LootBoxType::Master:
-            if (const auto lootbox = gameSettings().GetGenericLootbox(type)) AddLootboxName(lootbox->name);
+            if (const auto lootbox = controllers->gameSettings->GetGenericLootbox(type)) AddLootboxName(lootbox->name);
             return;
-        case LootBoxType::Gift: return AddLootboxName(gameSettings().lootboxes->giftBox->name);
-        case LootBoxType::Boss_Defeated: return AddLootboxName(gameSettings().lootboxes->bossDefeatedBox->name);
+        case LootBoxType::Gift: return AddLootboxName(controllers->gameSettings->lootboxes->giftBox->name);
+        case LootBoxType::Boss_Defeated:
+            return AddLootboxName(controllers->gameSettings->lootboxes->bossDefeatedBox->name);
         case LootBoxType::Level_up:
             return Log::Error("Level up boxes are controlled via the Achievement system, not manually added");
         default: return Log::Error("Missing implementation for lootboxtype: " + EnumText(type));
@@ -90,7 +91,8 @@ void PlayerController::AddLootbox(LootBoxType type) {
 }
 
 void PlayerController::AddLootboxTimed(LootBoxType type) {
-    if (type == LootBoxType::Gift) AddLootboxName(QueuedName(gameSettings().lootboxes->giftBox->name, true));
+    if (type == LootBoxType::Gift)
+        AddLootboxName(QueuedName(controllers->gameSettings->lootboxes->giftBox->name, true));
 }
 
 std::shared_ptr<LootboxDefinition> PlayerController::GrabLootbox() {
@@ -99,7 +101,7 @@ std::shared_ptr<LootboxDefinition> PlayerController::GrabLootbox() {
     const bool timed = name.ends_with(LootboxDefinition::TimedBoxSuffix);
     if (timed) RemoveAll(name, LootboxDefinition::TimedBoxSuffix);
 
-    LootBoxData& catalogue = *gameSettings().lootboxes;
+    LootBoxData& catalogue = *controllers->gameSettings->lootboxes;
     if (std::shared_ptr<LootboxDefinition> lootbox = catalogue.FindBox(name)) {
         if (!state.boxesOpenend.Contains(lootbox->boxType)) lootbox = catalogue.FirstBox(lootbox);
         lootbox->isTimed = timed;

@@ -17,7 +17,7 @@ class LootboxDefinition;
 // waiting to be opened. The queue holds names, so that it survives changes to the chests themselves.
 class PlayerController : public GameBehaviour, public ITournamentPlayer {
 public:
-    HUB_PARTS(autoMerging, run);
+    HUB_PARTS(autoMerging, run, save, gameSettings);
     static constexpr std::string_view SAVE_PlayerID = "PlayerState";
 
     // The world map reads and writes this record too.
@@ -58,7 +58,7 @@ public:
     bool ValidState() const { return loaded; }
     void LoadState();
     void Save(ISaveController& store);
-    void Save() { Save(saveGame()); }
+    void Save() { Save(*controllers->save); }
     void SaveState(bool force);
     void AddSaveMarks(SaveMarks& into) const { into.push_back(&dirty); }
 

@@ -61,6 +61,8 @@ TEST_F(Snapshots, ANoteLeftUneditedKeepsItsLines) {
     ASSERT_TRUE(Slots().SaveSlotData(0, true));
     const std::string note = Slots().Savegames()[0].saveInfo;
     const Ref<Object> panel = Build("extends: templates/developer/ui_save_slots");
+    // The developer menu beside it hands it the slots in the battle.
+    panel->GetComponent<UI_SaveSlots>()->SetSlots(&Slots());
     panel->Show();
     Frame();
 

@@ -57,7 +57,7 @@ void FirstStageScript::OnInitialize() {
 }
 
 void FirstStageScript::LoadState(std::string_view stageName) {
-    state = LoadStageState(saveGame(), stageName);
+    state = LoadStageState(*controllers->save, stageName);
     if (state) return;
 
     state = std::make_shared<StageState>();
@@ -73,7 +73,7 @@ void FirstStageScript::LoadState(std::string_view stageName) {
 }
 
 BigValue FirstStageScript::GetMoney() const {
-    const BigValue start = gameSettings().Balance().startMoneyPlayer;
+    const BigValue start = controllers->gameSettings->Balance().startMoneyPlayer;
     std::string mantissa = controllers->prefs->GetString("PlayerCashValue");
     // It was written in the device's number format.
     std::replace(mantissa.begin(), mantissa.end(), ',', '.');
@@ -83,13 +83,13 @@ BigValue FirstStageScript::GetMoney() const {
 }
 
 void FirstStageScript::WorstFunctionNameEver() {
-    if (Tutorial().CurrentTutorial() < TutorialStage::PLACEMENT) return;
+    if (controllers->tutorial->CurrentTutorial() < TutorialStage::PLACEMENT) return;
     spots->UnlockNextLocation(true);
     spots->RecalcUnlocked(true);
 }
 
 bool FirstStageScript::CanAutoMerge() const {
-    return !Tutorial().IsTutorial() && Tutorial().CompletedFirstSteps();
+    return !controllers->tutorial->IsTutorial() && controllers->tutorial->CompletedFirstSteps();
 }
 
 void FirstStageScript::CreateDynamicHealthState() {
@@ -114,7 +114,7 @@ BigValue FirstStageScript::GetEnemyHealth(TowerType resistance, bool isBoss) con
 BigValue FirstStageScript::EarlyEnemyHealth() const {
     const BigValue health = EstimateHealth();
     if (!controllers->ads->boosts.IsBonusEnemyHealthActive()) return health;
-    return health - health * adSettings().boostTimersUsed->enemyHealthReduction.chance;
+    return health - health * controllers->gameSettings->adSettings->boostTimersUsed->enemyHealthReduction.chance;
 }
 
 BigValue FirstStageScript::GetBossHealth(const BigValue& enemyHealth, int enemyCount) const {
@@ -125,7 +125,7 @@ BigValue FirstStageScript::GetBossHealth(const BigValue& enemyHealth, int enemyC
 }
 
 int FirstStageScript::BossesWithoutLootbox() const {
-    return gameSettings().achievements->noBoxesUntilXBosses;
+    return controllers->gameSettings->achievements->noBoxesUntilXBosses;
 }
 
 bool FirstStageScript::CanGetBossLootbox() const {
@@ -145,7 +145,7 @@ int FirstStageScript::GetPreviousBossWave() const {
 
 void FirstStageScript::HandleAchievementUnlocks() {
     StageScript::HandleAchievementUnlocks();
-    for (const WaveRewards::WaveUnlock& unlock : gameSettings().Balance().waves.stage1WaveUnlocks) {
+    for (const WaveRewards::WaveUnlock& unlock : controllers->gameSettings->Balance().waves.stage1WaveUnlocks) {
         if (unlock.wave > controllers->achievements->CountWavesCleared()) break;
         if (unlock.unlocks == UnlockType::LOCATION) spots->UnlockNextLocation(true);
     }
@@ -153,9 +153,9 @@ void FirstStageScript::HandleAchievementUnlocks() {
 
 void FirstStageScript::HandleWaveRewards() {
     const int wave = GlobalWave();
-    if (wave + 1 >= gameSettings().waveUnlockShop) controllers->infoBox->PushFirstGems();
+    if (wave + 1 >= controllers->gameSettings->waveUnlockShop) controllers->infoBox->PushFirstGems();
     if (controllers->run.IsCohort({CohortType::StageTournament}) && wave >= waveActivateWorldMap &&
-        !Tutorial().HasUnlockedEvents())
+        !controllers->tutorial->HasUnlockedEvents())
         UnlockEvents();
     if (controllers->achievements->CountWavesCleared() < wave) {
         Analytics::LogWaveHealth(wave + 1, GetEnemyHealth());
@@ -216,7 +216,8 @@ Task FirstStageScript::ShowBuyHand() {
 Task FirstStageScript::AnnounceEvents() {
     co_await Seconds{1};
     while (controllers->playerController->HasLootboxToOpen()) co_await NextFrame{};
-    while (Tutorial().IsTutorial() || controllers->infoBox->collectionUI()->IsVisible()) co_await NextFrame{};
+    while (controllers->tutorial->IsTutorial() || controllers->infoBox->collectionUI()->IsVisible())
+        co_await NextFrame{};
     co_await controllers->inGameMenu->PlayEventUnlockedParticlesSequence();
     controllers->infoBox->PushEventsUnlocked();
 }
@@ -225,7 +226,7 @@ void FirstStageScript::HandleTutorial() {
     StageScript::HandleTutorial();
     KeepHintsBetweenFirstSpots();
     CountTowers();
-    Tutorial().IsTutorial() ? UpdateTutorial() : UpdateNotInTutorial();
+    controllers->tutorial->IsTutorial() ? UpdateTutorial() : UpdateNotInTutorial();
 }
 
 // Over the road between the first two spots, where the lessons' hints cover neither them nor the portal, whatever
@@ -250,7 +251,7 @@ void FirstStageScript::CountTowers() {
 
 void FirstStageScript::UpdateTutorial() {
     using enum TutorialStage;
-    const TutorialStage step = Tutorial().CurrentTutorial();
+    const TutorialStage step = controllers->tutorial->CurrentTutorial();
     if (step == TRASHCAN && stashUI->trashcan->ThrashCounter() > 0) onLessonStepMet.Invoke(TRASHCAN);
     if (step == PLACEMENT2 && towerLocation1->CurrentTower) onLessonStepMet.Invoke(PLACEMENT2);
     if (step == NEWPLACEMENT1 && towerLocation2->CurrentTower) onLessonStepMet.Invoke(NEWPLACEMENT1);
@@ -258,7 +259,7 @@ void FirstStageScript::UpdateTutorial() {
 
 void FirstStageScript::UpdateNotInTutorial() {
     using enum TutorialStage;
-    const TutorialGates& tutorial = Tutorial();
+    const TutorialGates& tutorial = *controllers->tutorial;
     const TutorialStage step = tutorial.CurrentTutorial();
 
     if (!tutorial.CompletedSwitchTower() && static_cast<int>(tutorial.SelectedSwitchCard()) != -1 &&
@@ -268,14 +269,15 @@ void FirstStageScript::UpdateNotInTutorial() {
     if (step == PLAYING1) StartBuyOrMergeHint();
     if (IsRouletteUpgradeDue(step)) onLessonDue.Invoke(ROULETTEUPGRADE1);
 
-    if (!controllers->didShowTowerPickupInfo && Invasion() + 1 >= gameSettings().roundCountTowerPickupInfo) {
+    if (!controllers->didShowTowerPickupInfo &&
+        Invasion() + 1 >= controllers->gameSettings->roundCountTowerPickupInfo) {
         controllers->didShowTowerPickupInfo = true;
         CallAfter(kPickupInfoDelay, &FirstStageScript::ShowTowerPickupInfo);
     }
 }
 
 void FirstStageScript::UpdateMergeReminder() {
-    if (controllers->didShowMergeInfo || !Tutorial().CompletedFirstSteps()) return;
+    if (controllers->didShowMergeInfo || !controllers->tutorial->CompletedFirstSteps()) return;
     controllers->timeLeftBeforePushingMergeInfo -= Time::Delta();
     if (controllers->timeLeftBeforePushingMergeInfo > 0 && !spots->IsStashFull()) return;
     controllers->run.ShownMergeInfo();

@@ -44,7 +44,7 @@ public:
     void Check() const;
     HUB_PARTS(achievements, ads, cardController, checkForGDPR, didShowMergeInfo, didShowTowerPickupInfo, economy,
               infoBox, inGameMenu, levelManager, playerController, run, timeLeftBeforePushingMergeInfo, towers, remote,
-              prefs);
+              prefs, save, gameSettings, tutorial);
 
     static void Describe(auto& d) {
         StageScript::Describe(d);

@@ -99,7 +99,7 @@ void StageController::UpdateStagesVisited() {
 
 std::shared_ptr<StageState> StageController::GetStageState(const IslandSetup& island, bool skipCurrent) const {
     if (activated && activated->Name() == island.stageID) return skipCurrent ? nullptr : activated->state;
-    return LoadStageState(island, saveGame());
+    return LoadStageState(island, *controllers->save);
 }
 
 std::shared_ptr<StageState> StageController::LoadStageState(const IslandSetup& island, ISaveController& secureSave) {
@@ -119,7 +119,7 @@ std::shared_ptr<StageState> StageController::LoadEventStageState(TournamentType 
 void StageController::ConvertAllStageSpots(GameController& gameController,
                                            std::span<const std::shared_ptr<TowerCardState>> activeSlots) {
     for (const IslandSetup& island : gameController.worldSetup->islands) {
-        const auto record = LoadStageState(island, saveGame());
+        const auto record = LoadStageState(island, *gameController.save);
         if (!record || !record->towers) continue;
         for (auto& entry : *record->towers) {
             TowerData& tower = entry.second;
@@ -129,7 +129,7 @@ void StageController::ConvertAllStageSpots(GameController& gameController,
             tower.typeIndex = slot == activeSlots.end() ? -1 : static_cast<int>(slot - activeSlots.begin());
             if (tower.typeIndex < 0) DevLog::LogError(nullptr, "Could not find index for {0}", EnumName(tower.typeOld));
         }
-        saveGame().SetObject(island.stageID, *record);
+        gameController.save->SetObject(island.stageID, *record);
     }
 }
 

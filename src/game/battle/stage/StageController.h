@@ -36,6 +36,8 @@ public:
                                      std::span<const std::shared_ptr<TowerCardState>> activeSlots);
 
     void Check() const;
+    HUB_PARTS(save);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, directedPlacement, stages, worldSetup, settings);

@@ -101,23 +101,23 @@ bool StageScript::CanGetBossLootbox() const {
 }
 
 Task StageScript::GiveBossLootbox() {
-    co_await Seconds{artSettings().delayBossChestWarmup};
+    co_await Seconds{controllers->artSettings->delayBossChestWarmup};
     // The game holds until the round is complete, so nothing that decides the chest changes before it drops.
     const bool givesChest = CanGetBossLootbox();
     if (givesChest) controllers->inGameMenu->TriggerBossChestAppear();
-    co_await Seconds{artSettings().delayChestOnRoundChange};
+    co_await Seconds{controllers->artSettings->delayChestOnRoundChange};
     HandleBossRewards(true, givesChest);
-    co_await Seconds{artSettings().delayRoundOnRoundChange};
+    co_await Seconds{controllers->artSettings->delayRoundOnRoundChange};
     isCompletingRound = false;
     ProgressToNextInvasion(true);
 }
 
 Task StageScript::GiveStageCompleteLootbox() {
-    co_await Seconds{artSettings().delayChestOnRoundChange};
+    co_await Seconds{controllers->artSettings->delayChestOnRoundChange};
     HandleBossRewards(true);
     CompleteGoal();
     if (IsGoalDue()) controllers->inGameMenu->ReachedGoal();
-    co_await Seconds{artSettings().delayRoundOnRoundChange};
+    co_await Seconds{controllers->artSettings->delayRoundOnRoundChange};
     ProgressToNextInvasion(false);
     isCompletingRound = false;
     State().reachedGoal = true;
@@ -135,7 +135,7 @@ void StageScript::HandleBossRewards(bool dropEndlessBoxes, bool givesChest) {
 }
 
 BossChests StageScript::Chests() const {
-    return {*controllers->playerController, *controllers->achievements, gameSettings()};
+    return {*controllers->playerController, *controllers->achievements, *controllers->gameSettings};
 }
 
 void StageScript::DropBossLootboxForCount(bool givebox) {
@@ -148,7 +148,7 @@ void StageScript::DropBossLootbox() {
 
 void StageScript::ProgressToNextInvasion(bool shouldWait) {
     PlacePathEndParticle();
-    delayInfo = artSettings().delayWaveOnRoundChange;
+    delayInfo = controllers->artSettings->delayWaveOnRoundChange;
     if (!clearedInvasion) return;
     StartTask(ShowNextInvasion(shouldWait));
     spots->UnlockNextLocation(false);
@@ -168,7 +168,7 @@ Task StageScript::ShowNextInvasion(bool shouldWait) {
 }
 
 void StageScript::DelayProgress() {
-    if (IsBeforeGoalOrDone()) delayInfo = artSettings().delayWaveOnRoundChange;
+    if (IsBeforeGoalOrDone()) delayInfo = controllers->artSettings->delayWaveOnRoundChange;
     MoveToNextWave();
 }
 
@@ -191,7 +191,8 @@ void StageScript::HandleWaveRewards() {
 }
 
 StageRewards StageScript::Rewards() const {
-    return IsEventStage() ? StageRewards{} : gameSettings().Balance().waves.OnStage(IsFirstStage(), StageStartWave());
+    return IsEventStage() ? StageRewards{}
+                          : controllers->gameSettings->Balance().waves.OnStage(IsFirstStage(), StageStartWave());
 }
 
 void StageScript::HandleStashLevelUnlocks(bool noAnimation) {
@@ -258,7 +259,7 @@ const IslandSetup& StageScript::Island() const {
 }
 
 IslandCompletion StageScript::Islands() const {
-    return {saveGame(), controllers->worldSetup->GetNextIslandByStage(StageName()), controllers->app};
+    return {*controllers->save, controllers->worldSetup->GetNextIslandByStage(StageName()), controllers->app};
 }
 
 bool StageScript::CompleteGoal() {
@@ -275,9 +276,9 @@ bool StageScript::HasUnlockedNextStage() const {
 
 void StageScript::ReceiveGoalReward(bool moveToWorldMap) {
     if (std::exchange(State().receivedGoalChest, true)) return;
-    delayInfo = artSettings().delayWaveOnRoundChange;
+    delayInfo = controllers->artSettings->delayWaveOnRoundChange;
     MoveToNextWave();
-    controllers->playerController->AddLootboxName(gameSettings().lootboxes->stageGoalComplete->name);
+    controllers->playerController->AddLootboxName(controllers->gameSettings->lootboxes->stageGoalComplete->name);
     if (moveToWorldMap && !IsLastStage()) StartTask(MoveToWorldMap());
 }
 
@@ -289,7 +290,7 @@ Task StageScript::MoveToWorldMap() {
 
 void StageScript::GrantIslandChest() {
     const std::string lootbox = Island().islandID + "_Box";
-    if (!gameSettings().lootboxes->FindBox(lootbox)) return;
+    if (!controllers->gameSettings->lootboxes->FindBox(lootbox)) return;
     controllers->playerController->AddLootboxName(lootbox);
     ++State().claimedIslandChest;
     Save(false);

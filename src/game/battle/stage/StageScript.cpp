@@ -67,7 +67,7 @@ StageState& StageScript::State() const {
 }
 
 void StageScript::LoadState(std::string_view stageName) {
-    state = LoadStageState(saveGame(), stageName);
+    state = LoadStageState(*controllers->save, stageName);
     if (state) return;
     CreateNewState();
     SaveState(stageName);
@@ -83,7 +83,7 @@ void StageScript::CreateNewState() {
 
 std::shared_ptr<StageState> StageScript::LoadPreviousStageState() const {
     const auto island = controllers->worldSetup->GetPreviousIslandByStage(StageName());
-    return island ? LoadStageState(saveGame(), island->stageID) : nullptr;
+    return island ? LoadStageState(*controllers->save, island->stageID) : nullptr;
 }
 
 Task StageScript::CheckForOffer() {
@@ -136,7 +136,7 @@ Ref<PathListScript> StageScript::CurrentPath() const {
 
 std::vector<Wave> StageScript::EnemyTypes() const {
     if (!currentBalance->enemyTypes.empty()) return currentBalance->enemyTypes;
-    std::vector<game::Wave> kinds = gameSettings().listWaveEnemyType;
+    std::vector<game::Wave> kinds = controllers->gameSettings->listWaveEnemyType;
     std::erase_if(kinds, [&](const game::Wave& kind) { return kind.minimumStage > StageNumber(); });
     return kinds;
 }
@@ -166,7 +166,7 @@ CreepHealth StageScript::Health() const {
     return {State().dynamicHealth,
             *dynamicHealth,
             *currentBalance,
-            gameSettings().Balance(),
+            controllers->gameSettings->Balance(),
             {.invasion = Invasion(), .wave = Wave(), .invasionWaveCount = InvasionWaveCount()}};
 }
 
@@ -182,7 +182,7 @@ void StageScript::UpdateDynamicHealth() {
 }
 
 void StageScript::InitializeDynamicHealthSettings() {
-    dynamicHealth = gameSettings().Balance().dynamicHealth;
+    dynamicHealth = controllers->gameSettings->Balance().dynamicHealth;
 }
 
 void StageScript::InitializeDynamicHealthState() {
@@ -233,7 +233,8 @@ BigValue StageScript::GetEnemyHealth(TowerType resistance, bool isBoss) const {
 }
 
 BigValue StageScript::GetBossHealth() const {
-    return GetBossHealth(GetEnemyHealth(TowerType::NONE, true), gameSettings().GetEnemyWaveCount(Invasion()));
+    return GetBossHealth(GetEnemyHealth(TowerType::NONE, true),
+                         controllers->gameSettings->GetEnemyWaveCount(Invasion()));
 }
 
 BigValue StageScript::GetBossHealth(const BigValue& enemyHealth, int enemyCount) const {
@@ -304,7 +305,7 @@ BigValue StageScript::GetRoulettePrice(int level) const {
     Ref<StageScript> home = stages.GetStage(island);
     if (!home) home = stages.GetStage(StageController::kFirstStageID);
     if (!home) return currentBalance->GetRoulettePrice(level);
-    const auto record = LoadStageState(saveGame(), island);
+    const auto record = LoadStageState(*controllers->save, island);
     const auto balance = home->balanceController->GetStageBalance(controllers->run.Cohort());
     return balance->GetRoulettePrice(record ? record->invasion + 1 : 1);
 }
@@ -335,7 +336,7 @@ void StageScript::HandleRouletteLevel(RouletteUpgradeSource source) {
         tower->LevelUpByRoulette(LevelRoulette());
     UpdateUI_RouletteLevel();
     stashUI->UpgradeRoulette();
-    audioController()->PlayMinimalTowerLevelUpSound();
+    controllers->audio->PlayMinimalTowerLevelUpSound();
 }
 
 StashLanding StageScript::Landing() const {

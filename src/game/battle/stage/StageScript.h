@@ -62,9 +62,9 @@ public:
     // The saved record.
     StageState& State() const;
     virtual void Save(ISaveController& store, bool saveTowerSetup);
-    void Save(bool saveTowerSetup) { Save(saveGame(), saveTowerSetup); }
+    void Save(bool saveTowerSetup) { Save(*controllers->save, saveTowerSetup); }
     void SaveState(ISaveController& store, std::string_view id);
-    void SaveState(std::string_view id) { SaveState(saveGame(), id); }
+    void SaveState(std::string_view id) { SaveState(*controllers->save, id); }
     // The whole island: where its towers stand, then its record.
     void Save() { Save(true); }
     template <class T = StageState>
@@ -224,7 +224,7 @@ public:
     void Check() const;
     HUB_PARTS(achievements, cardController, economy, gameCamera, infoBox, inGameMenu, interactionBlocker, levelManager,
               offerController, onGameInit, playerController, run, stageActive, stageController, towerDragging, towers,
-              worldSetup, app, remote);
+              worldSetup, app, remote, save, audio, artSettings, gameSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

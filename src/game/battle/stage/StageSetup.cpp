@@ -201,8 +201,8 @@ void StageScript::UpdateQueuedTowers() {
 }
 
 void StageScript::UpdateTowerDragState() {
-    const bool mayTrash = Tutorial().CompletedFirstSteps();
-    const bool isDragging = mayTrash && (Tutorial().CurrentTutorial() == TutorialStage::TRASHCAN ||
+    const bool mayTrash = controllers->tutorial->CompletedFirstSteps();
+    const bool isDragging = mayTrash && (controllers->tutorial->CurrentTutorial() == TutorialStage::TRASHCAN ||
                                          controllers->towerDragging->IsDraggingTower());
     const bool isFull = mayTrash && spots->IsStashFull();
     if (isDragging == wasDraggingTower && isFull == wasStashFull) return;
@@ -260,7 +260,7 @@ void StageScript::HandleRouletteBagUpgrading(TowerBase& upgradingTower) {
 }
 
 Task StageScript::UpgradeTowers(std::vector<Ref<TowerBase>> towers, void (TowerBase::*upgrade)()) {
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     UI_Overlay& overlay = *controllers->inGameMenu->overlay;
 
     controllers->run.PauseGame();

@@ -81,7 +81,7 @@ float TowerBase::AttackInterval() const {
 }
 
 float TowerBase::Range() const {
-    return HasCard() ? std::max(boundCard->Range(), gameSettings().towerMinimumRange) : 0;
+    return HasCard() ? std::max(boundCard->Range(), controllers->gameSettings->towerMinimumRange) : 0;
 }
 
 float TowerBase::Splash() const {
@@ -113,7 +113,7 @@ int TowerBase::Bounce() const {
 }
 
 void TowerBase::Prepare() {
-    const std::size_t largestWave = gameSettings().Balance().maximumWaveEnemyCount + 5;
+    const std::size_t largestWave = controllers->gameSettings->Balance().maximumWaveEnemyCount + 5;
     gun.Reserve(largestWave);
     ResetData();
     look.HideHyperMode();
@@ -200,7 +200,7 @@ void TowerBase::HandleUpdate() {
 
 void TowerBase::OnLateUpdate() {
     if (!std::exchange(updateScale, false)) return;
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     GetObject().SetLocalScale(!dragged ? 1 : isInStash ? art.scalePickedUpStashedTower : art.scalePickedUpActiveTower);
 }
 
@@ -213,7 +213,7 @@ void TowerBase::MoveToOtherLocation() {
 }
 
 void TowerBase::Slide() {
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     const float progress = static_cast<float>(Time::Now() - timeStart) * art.speedTowerMovement;
     const float t = art.curveTowerSwap.Evaluate(progress);
     SetPosition(Lerp(positionStart, parent->Position(), t));
@@ -227,7 +227,7 @@ void TowerBase::StartDragging() {
     movingToNewPosition = false;
     updateScale = true;
     UpdateSortingLayers();
-    audioController()->PlayTowerDragStartSound();
+    controllers->audio->PlayTowerDragStartSound();
 }
 
 void TowerBase::StopDragging() {
@@ -238,7 +238,7 @@ void TowerBase::StopDragging() {
         if (isInStash) SetFireState(TowerFireState::InStash);
     }
     UpdateSortingLayers();
-    audioController()->PlayTowerDragStopSound();
+    controllers->audio->PlayTowerDragStopSound();
 }
 
 void TowerBase::SetState(bool inStash) {
@@ -264,13 +264,13 @@ void TowerBase::Merge() {
     look.SetCanvasLevels(SortingPos() + 3, SortingPos() + 5);
     onMerge.Invoke();
     isMerging = true;
-    audioController()->PlayTowerMergeSound();
+    controllers->audio->PlayTowerMergeSound();
 
     ++data.level;
     Analytics::Merge(type(), data.level);
-    CallAfter(artSettings().timeMergeAnimation, &TowerBase::LevelUp);
+    CallAfter(controllers->artSettings->timeMergeAnimation, &TowerBase::LevelUp);
     UpdateBaseBackground();
-    controllers->hapticController->Feedback(gameSettings().hapticSettings->towerMerge);
+    controllers->hapticController->Feedback(controllers->gameSettings->hapticSettings->towerMerge);
     controllers->inGameMenu->UpdateFightBossButtonVisibility();
 }
 
@@ -284,7 +284,7 @@ void TowerBase::MergeInto(TowerBase* other) {
     dragged = movingToNewPosition = false;
     parent = other->parent;
     onMergeInto.Invoke();
-    CallAfter(artSettings().timeMergeAnimation, &TowerBase::Despawn);
+    CallAfter(controllers->artSettings->timeMergeAnimation, &TowerBase::Despawn);
 }
 
 void TowerBase::LevelUp() {
@@ -309,7 +309,7 @@ void TowerBase::LevelUpByRoulette(int rouletteLevel) {
 }
 
 Task TowerBase::RouletteSequence() {
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     co_await Seconds{art.timeTowerRouletteDelay};
     onStartRouletteLevelUp.Invoke();
     co_await Seconds{art.timeTowerRouletteScale};
@@ -322,7 +322,7 @@ Task TowerBase::RouletteSequence() {
 
 // The animation shows the new number when it peaks.
 void TowerBase::RouletteBagLevelUp() {
-    data.level += gameSettings().Balance().bonusPickup.rouletteBagReward;
+    data.level += controllers->gameSettings->Balance().bonusPickup.rouletteBagReward;
     controllers->stageActive->SaveTowerSetup();
     look.PlayBagUpgrade();
 }
@@ -365,8 +365,9 @@ void TowerBase::UpdateTargeting(bool canFire) {
 
 void TowerBase::ResetAttackTimer() {
     SetFireState(TowerFireState::Charging);
-    float interval = AttackInterval() * gameSettings().Balance().speedTowerAttack;
-    if (controllers->ads->boosts.IsBonusTowerSpeedActive()) interval /= adSettings().multiplierBonusTowerSpeed;
+    float interval = AttackInterval() * controllers->gameSettings->Balance().speedTowerAttack;
+    if (controllers->ads->boosts.IsBonusTowerSpeedActive())
+        interval /= controllers->gameSettings->adSettings->multiplierBonusTowerSpeed;
     if (interval > 0) look.SetChargeSpeed(1 / interval);
     gun.SetNextShot(controllers->run.GameTime() + interval);
 }
@@ -399,7 +400,7 @@ bool TowerBase::AttackTargets() {
     gun.Fire(*pool, shot, look.Muzzle(), dragged ? 2 : 1, isMortar ? look.TopSprite() : nullptr);
 
     if (isMortar) look.Reload();
-    if (dragged) controllers->hapticController->Feedback(gameSettings().hapticSettings->towerDraggingShot);
+    if (dragged) controllers->hapticController->Feedback(controllers->gameSettings->hapticSettings->towerDraggingShot);
     return true;
 }
 
@@ -425,7 +426,7 @@ void TowerBase::UpdateVisual(bool canFire) {
     canFire = canFire && !isInStash;
     bool barrage = false;
     if (canFire && look.HasBarrage()) {
-        const TowerFamily* family = gameSettings().towerFamilies->Find(type());
+        const TowerFamily* family = controllers->gameSettings->towerFamilies->Find(type());
         barrage = family && family->barrage;
     }
     look.ShowFiring(canFire, barrage);
@@ -450,7 +451,7 @@ void TowerBase::SetTurretAnimation() {
     look.SetTurretAnimation(Definition());
     float spin = 0;
     if (GetCardID() == CardID::L_TowerSTC_Multishot)
-        spin = artSettings().stcLegendaryRotationSpeed * (Random::Value() >= 0.5f ? -1.0f : 1.0f);
+        spin = controllers->artSettings->stcLegendaryRotationSpeed * (Random::Value() >= 0.5f ? -1.0f : 1.0f);
     gun.SetSpin(spin);
 }
 

@@ -99,7 +99,8 @@ public:
     void FireSwitchActiveParticles() { look.FireSwitchActiveParticles(); }
     void FireUpgradedByRoulette() { FireSwitchActiveParticles(); }
 
-    HUB_PARTS(ads, autoMerging, bullets, hapticController, inGameMenu, run, stageActive, towerDragging, towers);
+    HUB_PARTS(ads, autoMerging, bullets, hapticController, inGameMenu, run, stageActive, towerDragging, towers, audio,
+              gameSettings, artSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -83,7 +83,7 @@ Ref<TowerBase> TowerController::FindTower(int level, int otherId) const {
 BigValue TowerController::DamageAtLevel(float cardDamage, TowerType family, int level) const {
     if (cardDamage == 0) return {};
     const float boon = controllers->boonController->GetTowerDamageMultiplier(family);
-    return BigValue::Pow(gameSettings().Balance().multiplierDamageTower, level) * (cardDamage * boon);
+    return BigValue::Pow(controllers->gameSettings->Balance().multiplierDamageTower, level) * (cardDamage * boon);
 }
 
 BigValue TowerController::GetTowerDPS(const TowerCardState& card, int level) const {
@@ -121,7 +121,7 @@ void TowerController::UpdateTowerTypes() {
         tower->OnTypeChange();
     }
     controllers->attachers->CleanUp();
-    if (changed) audioController()->PlayTowerSwitchSound();
+    if (changed) controllers->audio->PlayTowerSwitchSound();
     controllers->inGameMenu->UpdateFightBossButtonVisibility();
 }
 

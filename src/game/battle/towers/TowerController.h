@@ -10,7 +10,7 @@ namespace game {
 // again when the active cards change. Ties go to the tower that was spawned first.
 class TowerController : public PrefabPool<TowerBase> {
 public:
-    HUB_PARTS(attachers, boonController, cardController, inGameMenu);
+    HUB_PARTS(attachers, boonController, cardController, inGameMenu, audio, gameSettings);
     // Flags.
     enum class TowerDamageType { None = 0, Ground = 1, Air = 2, All = 3 };
 

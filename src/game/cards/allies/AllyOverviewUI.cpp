@@ -15,7 +15,7 @@ void AllyOverviewUI::ShowModal(const AllyCardUI& cardUI) {
     txtLevel->SetText(state.Level());
     txtInfo->SetText(state.definition->LocalizedInfo());
     const auto setup = std::dynamic_pointer_cast<AllySetup>(state.definition);
-    if (const TowerColor* family = setup ? artSettings().GetTowerColor(setup->type) : nullptr)
+    if (const TowerColor* family = setup ? controllers->artSettings->GetTowerColor(setup->type) : nullptr)
         onSetColor.Invoke(family->colourBase);
 }
 

@@ -13,6 +13,8 @@ public:
     void ShowModal(const AllyCardUI& cardUI);
     void Close() override;
 
+    HUB_PARTS(artSettings);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, card, txtLevel, txtInfo);

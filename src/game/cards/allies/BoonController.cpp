@@ -45,7 +45,7 @@ float BoonCache::Multiplier(BoonType boon) const {
 }
 
 float BoonController::GetTowerDamageMultiplier(TowerType type) const {
-    const TowerFamily* family = gameSettings().towerFamilies->Find(type);
+    const TowerFamily* family = controllers->gameSettings->towerFamilies->Find(type);
     return family ? cache.Multiplier(family->boon) : 1;
 }
 

@@ -24,7 +24,7 @@ struct BoonCache {
 // calculated: at a restart, and when an ally is announced.
 class BoonController : public GameBehaviour {
 public:
-    HUB_PARTS(cardController);
+    HUB_PARTS(cardController, gameSettings);
     void CalculateBoons();
     void HandleBoon(const BoonDefinition& definition, int level);
     float GetTowerDamageMultiplier(TowerType type) const;

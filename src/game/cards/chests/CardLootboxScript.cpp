@@ -41,7 +41,7 @@ void CardLootboxScript::OnClick() {
 }
 
 void CardLootboxScript::PlayRevealSound() {
-    audioController()->PlayCardRevealSound(card->GetRarity());
+    controllers->audio->PlayCardRevealSound(card->GetRarity());
 }
 
 void CardLootboxScript::PlayRarityParticles() {
@@ -49,15 +49,15 @@ void CardLootboxScript::PlayRarityParticles() {
     switch (card->GetItemType()) {
         case ItemType::MediumCurrency:
             cardParticlesMediumCurrency.Play(rarity);
-            audioController()->PlayMediumCurrencyEarnedSound();
+            controllers->audio->PlayMediumCurrencyEarnedSound();
             break;
         case ItemType::Gems:
             cardParticlesGems.Play(rarity);
-            audioController()->PlayGemsEarnedSound();
+            controllers->audio->PlayGemsEarnedSound();
             break;
         case ItemType::Money:
             cardParticlesMoney.Play(rarity);
-            audioController()->PlayMoneyEarnedSound();
+            controllers->audio->PlayMoneyEarnedSound();
             break;
         case ItemType::None: break;
     }
@@ -69,7 +69,7 @@ void CardLootboxScript::DoShakeScreen() {
 }
 
 void CardLootboxScript::FireHapticFeedback() {
-    const HapticSettings& haptics = *gameSettings().hapticSettings;
+    const HapticSettings& haptics = *controllers->gameSettings->hapticSettings;
     const std::array byRarity{haptics.cardRevealCommon, haptics.cardRevealRare, haptics.cardRevealEpic,
                               haptics.cardRevealLegendary};
     controllers->hapticController->Feedback(byRarity[static_cast<std::size_t>(card->GetRarity()) - 1]);

@@ -17,7 +17,7 @@ public:
     void OnClick();
     bool IsSpawning() const { return stage != Stage::Gone; }
 
-    HUB_PARTS(hapticController);
+    HUB_PARTS(hapticController, audio, gameSettings);
 
     static void Describe(auto& d) {
         BaseCardScript::Describe(d);

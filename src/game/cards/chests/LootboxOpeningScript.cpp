@@ -47,7 +47,8 @@ bool LootboxOpeningScript::OpenWhenDue() {
 
 bool LootboxOpeningScript::Push() {
     if (IsRequestedOrVisible()) return false;
-    if (ResourcedUI().IsLoaded(LazyScreens::RequestPermission) || ResourcedUI().IsLoaded(LazyScreens::GDPR))
+    if (controllers->infoBox->ResourcedUI().IsLoaded(LazyScreens::RequestPermission) ||
+        controllers->infoBox->ResourcedUI().IsLoaded(LazyScreens::GDPR))
         return false;
     ShowModal();
     return std::exchange(rollToKeep, false);
@@ -71,7 +72,7 @@ void LootboxOpeningScript::OpenPage() {
     // The tap that bought the chest must not also open it.
     isVisible = false;
     CallAfter(clickEnableAfter, &LootboxOpeningScript::EnableClick);
-    audioController()->SetMusicPaused(true);
+    controllers->audio->SetMusicPaused(true);
 }
 
 void LootboxOpeningScript::EnableClick() {
@@ -87,7 +88,7 @@ LootBoxResult LootboxOpeningScript::Roll(CardController& cards, const LootBoxDat
 
 void LootboxOpeningScript::RollLootbox() {
     PlayerController& player = *controllers->playerController;
-    const LootBoxData& catalogue = *gameSettings().lootboxes;
+    const LootBoxData& catalogue = *controllers->gameSettings->lootboxes;
     if (controllers->run.IsCohort({CohortType::NoLootboxRV}) && chestToOpen == catalogue.giftBox) {
         chestToOpen->RVAllowed = true;
         chestToOpen->rerollAllowed = false;
@@ -119,7 +120,7 @@ bool LootboxOpeningScript::PrepReveal() {
     cardAmounts.clear();
     cardAmountsRV.clear();
     for (const DropResult& drop : revealOrder) ++cardAmounts[drop];
-    if (gameSettings().lootboxes->sortCards)
+    if (controllers->gameSettings->lootboxes->sortCards)
         std::stable_sort(revealOrder.begin(), revealOrder.end(), [](const DropResult& a, const DropResult& b) {
             return GetCardRarity(a.id) < GetCardRarity(b.id);
         });
@@ -143,7 +144,7 @@ void LootboxOpeningScript::Abandon() {
     phase = Phase::Claimed;
     isRequested = false;
     SetClosed();
-    audioController()->SetMusicPaused(false);
+    controllers->audio->SetMusicPaused(false);
 }
 
 void LootboxOpeningScript::HandleUpdate() {
@@ -155,7 +156,7 @@ void LootboxOpeningScript::HandleUpdate() {
 void LootboxOpeningScript::HandleTap() {
     if (phase == Phase::Closed) {
         phase = Phase::Revealing;
-        audioController()->PlayLootboxOpenSound();
+        controllers->audio->PlayLootboxOpenSound();
         animator->SetTrigger(kOpenChestTrigger);
     } else if (lootCard->IsActiveSelf()) {
         lootCard->OnClick();
@@ -167,7 +168,7 @@ void LootboxOpeningScript::StartCardReveal() {
 }
 
 Task LootboxOpeningScript::RevealCards() {
-    const bool grouped = gameSettings().lootboxes->groupDuplicates;
+    const bool grouped = controllers->gameSettings->lootboxes->groupDuplicates;
     const std::vector<DropResult> order = revealOrder;
     for (auto drop = order.begin(); drop != order.end(); ++drop) {
         if (grouped && std::find(order.begin(), drop, *drop) != drop) continue;
@@ -220,7 +221,8 @@ void LootboxOpeningScript::GrantDrops() {
 
 bool LootboxOpeningScript::AllowedToClose() const {
     // Claiming the gift chest can put the notification question on top, which must not keep this screen open.
-    if (IsRequestedOrVisible() && ResourcedUI().IsLoaded(LazyScreens::RequestPermission)) return true;
+    if (IsRequestedOrVisible() && controllers->infoBox->ResourcedUI().IsLoaded(LazyScreens::RequestPermission))
+        return true;
     if (under) return false;
     const InfoPopup* top = InfoUI()->infoStack;
     return !top || top == this || !top->IsRequestedOrVisible();
@@ -232,7 +234,7 @@ void LootboxOpeningScript::Close() {
     animator->ResetTrigger("Show");
     if (chestToOpen && chestToOpen->boxType == LootBoxType::Level_up) controllers->adService->DelayedInterstitial();
     InfoPopup::Close();
-    audioController()->SetMusicPaused(false);
+    controllers->audio->SetMusicPaused(false);
 }
 
 void LootboxOpeningScript::SetClosed() {
@@ -300,7 +302,7 @@ void LootboxOpeningScript::StartScreenShake(CardRarity rarity) {
 }
 
 void LootboxOpeningScript::FireHapticFeedback() {
-    const HapticSettings& haptics = *gameSettings().hapticSettings;
+    const HapticSettings& haptics = *controllers->gameSettings->hapticSettings;
     switch (chestToOpen->boxType) {
         case LootBoxType::Intermediate: return controllers->hapticController->Feedback(haptics.lootboxIntermediate);
         case LootBoxType::Master: return controllers->hapticController->Feedback(haptics.lootboxMaster);
@@ -368,7 +370,7 @@ void LootboxOpeningScript::UpdateGemCounter() {
 }
 
 BigValue LootboxOpeningScript::CalculateRerollPrice() const {
-    return chestToOpen->CalculateRerollPrice(gameSettings(), false);
+    return chestToOpen->CalculateRerollPrice(*controllers->gameSettings, false);
 }
 
 void LootboxOpeningScript::UpdateRerollAffordability() {
@@ -391,7 +393,7 @@ void LootboxOpeningScript::RerollLootbox() {
     KeepRoll();
     if (!PrepReveal()) return;
     KeepRoll();
-    audioController()->PlayLootboxOpenSound();
+    controllers->audio->PlayLootboxOpenSound();
     animator->SetTrigger(kRerollTrigger);
 }
 

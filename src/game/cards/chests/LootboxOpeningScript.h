@@ -66,7 +66,7 @@ public:
 
     void Check() const;
     HUB_PARTS(ads, adService, cardController, economy, hapticController, infoBox, mediumCurrency, playerController,
-              premium, run);
+              premium, run, audio, gameSettings);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -56,7 +56,7 @@ void UI_LootboxInfo::ShowContents() {
     guaranteedRareContainer->SetActive(type == LootBoxType::Intermediate);
     guaranteedEpicContainer->SetActive(type == LootBoxType::Master);
     guaranteedCardsContainer->SetActive(type == LootBoxType::Intermediate || type == LootBoxType::Master);
-    if (const LootboxCost* price = gameSettings().GetLootboxCost(type)) costText->SetText(price->cost);
+    if (const LootboxCost* price = controllers->gameSettings->GetLootboxCost(type)) costText->SetText(price->cost);
 }
 
 void UI_LootboxInfo::UpdateButtonsUI() {
@@ -75,7 +75,7 @@ void UI_LootboxInfo::UpdateButtonsUI() {
 
 void UI_LootboxInfo::BuyLootbox() {
     const LootBoxType type = definition->boxType;
-    const LootboxCost* price = gameSettings().GetLootboxCost(type);
+    const LootboxCost* price = controllers->gameSettings->GetLootboxCost(type);
     if (!price || IsClosing()) return;
     PlayButtonSound();
     if (controllers->premium->SpendPremiumCurrency(price->cost, ResourceItemType::Lootbox, EnumName(type))) {

@@ -19,7 +19,7 @@ public:
     void OpenFreeGiftLootbox();
     void StartGiftLootboxRV();
 
-    HUB_PARTS(ads, cardController, playerController, premium);
+    HUB_PARTS(ads, cardController, playerController, premium, gameSettings);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -56,7 +56,7 @@ CardID ParseCardNumber(std::string_view text) {
 }  // namespace
 
 void CardController::OnInitialize() {
-    gameSettings().lootboxes->UpdateList();
+    controllers->gameSettings->lootboxes->UpdateList();
     CalculateMaxStats();
     LoadCollection();
     LoadActiveSlots();
@@ -72,7 +72,8 @@ void CardController::OnInitialize() {
 
 void CardController::LoadCollection() {
     collection.clear();
-    for (const auto& [id, card] : saveGame().GetObject<Collection>(SAVE_CardCollection).value_or(Collection{})) {
+    for (const auto& [id, card] :
+         controllers->save->GetObject<Collection>(SAVE_CardCollection).value_or(Collection{})) {
         if (!card) continue;
         card->cardID = id;
         card->level = std::clamp(card->level, 0, kHighestSaneLevel);
@@ -82,7 +83,7 @@ void CardController::LoadCollection() {
 
 void CardController::LoadActiveSlots() {
     activeSlots = {};
-    const std::string saved = saveGame().GetString(SAVE_CardActiveSlots);
+    const std::string saved = controllers->save->GetString(SAVE_CardActiveSlots);
     std::string_view rest = saved;
     for (auto& slot : activeSlots) {
         const std::string_view entry = rest.substr(0, rest.find(';'));
@@ -159,7 +160,7 @@ std::shared_ptr<CardData> CardController::GetCard(CardID id) const {
 }
 
 int CardController::LevelCap(CardID id) const {
-    return gameSettings().CardLevels().LevelCap(id);
+    return controllers->gameSettings->CardLevels().LevelCap(id);
 }
 
 std::shared_ptr<CardState> CardController::GetCardState(CardID id) const {
@@ -380,11 +381,12 @@ void CardController::FillCardLists() {
 }
 
 void CardController::CalculateMaxStats() {
-    catalogue.CalculateMaxStats(availableTowerCards, *gameSettings().towerFamilies, gameSettings().CardLevels());
+    catalogue.CalculateMaxStats(availableTowerCards, *controllers->gameSettings->towerFamilies,
+                                controllers->gameSettings->CardLevels());
 }
 
 const MaxStats& CardController::GetMaxStats(TowerType type) const {
-    return catalogue.GetMaxStats(type, *gameSettings().towerFamilies);
+    return catalogue.GetMaxStats(type, *controllers->gameSettings->towerFamilies);
 }
 
 std::shared_ptr<CardSetup> CardController::GetDefinition(CardID id) const {
@@ -409,8 +411,8 @@ CardDraw CardController::Draw() const {
     return {.definitions = availableCards,
             .pools = catalogue.Pools(),
             .collection = collection,
-            .levels = gameSettings().CardLevels(),
-            .defaultTable = gameSettings().lootboxes->defaultDropTable,
+            .levels = controllers->gameSettings->CardLevels(),
+            .defaultTable = controllers->gameSettings->lootboxes->defaultDropTable,
             // Only draws by rarity and of new cards count the islands; the others do without a stage controller.
             .stagesVisited = hub.stageController ? hub.stageController->StagesVisited() : 0,
             .fallbacks = fallbacks,

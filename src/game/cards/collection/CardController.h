@@ -35,7 +35,7 @@ public:
 
     // Writes whichever of the collection and the slots has changed.
     void Save(ISaveController& store);
-    void Save() { Save(saveGame()); }
+    void Save() { Save(*controllers->save); }
     void AddSaveMarks(SaveMarks& into) const {
         into.push_back(&save_dirtyCollection);
         into.push_back(&save_dirtyActive);
@@ -109,7 +109,7 @@ public:
     void OnLoaded() { FillCardLists(); }
     void Check() const;
     HUB_PARTS(economy, gameSettings, levelManager, mediumCurrency, run, stageActive, stageController, towers,
-              uiController);
+              uiController, save);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -51,7 +51,7 @@ Task CardUpgradeScreen::PlaySequence(int newLevel) {
     }
 
     co_await Delay(levelUpDelay);
-    audioController()->PlayUpgradeTowerLevelSound();
+    controllers->audio->PlayUpgradeTowerLevelSound();
     onUpgradeLevel.Invoke();
     towerLevelText->SetText(newLevel);
 

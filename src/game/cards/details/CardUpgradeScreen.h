@@ -16,6 +16,8 @@ public:
     void ShowModal(const std::shared_ptr<CardState>& card);
     void HandleUpdate() override;
 
+    HUB_PARTS(audio);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, towerLevelText, towerVisual, stats);

@@ -71,7 +71,7 @@ Task UI_CardDetails::RefreshLater() {
 }
 
 Color UI_CardDetails::PriceColor(bool met) const {
-    const auto& colors = artSettings().cardOverview;
+    const auto& colors = controllers->artSettings->cardOverview;
     return met ? colors.colorNormal : colors.colorInsufficientCurrency;
 }
 
@@ -143,7 +143,7 @@ void UI_CardDetails::PerformCardUpgrade() {
         VisualizeCardUpgrade();
     }
     controllers->run.SetCalculationsDirty(true);
-    audioController()->PlayCardUpgradeSound();
+    controllers->audio->PlayCardUpgradeSound();
 }
 
 void UI_CardDetails::VisualizeCardUpgrade() {

@@ -24,7 +24,7 @@ public:
     Ref<Object> TutorialUpgradeButtonTarget() const { return tutorialUpgradeButtonTarget; }
     Ref<Object> TutorialSelectButtonTarget() const { return selectButton; }
 
-    HUB_PARTS(infoBox, mediumCurrency, run);
+    HUB_PARTS(infoBox, mediumCurrency, run, audio, artSettings);
 
     // A tower or the buy button's card levelled up here, before the page shows it.
     Event<CardType> onLevelledUp;

@@ -27,7 +27,8 @@ void UI_InstantBuy::Initialize(GameBehaviour& parent, CardID cardID, int require
 void UI_InstantBuy::RefreshUI() {
     const auto card = controllers->cardController->GetCardState(cardIDToGive);
     const PremiumCurrencyController& gems = *controllers->premium;
-    gemsCost = gameSettings().ResourceConversion->GetConversionCost(cardsToGive, card->GetRarity(), brushesToGive);
+    gemsCost =
+        controllers->gameSettings->ResourceConversion->GetConversionCost(cardsToGive, card->GetRarity(), brushesToGive);
     gemsText->SetText(gems.PremiumValueString());
     towerImage->sprite = card->definition->cardVisual;
     oldLevelText->SetText(card->Level() + 1);
@@ -35,14 +36,14 @@ void UI_InstantBuy::RefreshUI() {
     cardsRemainingText->SetText(cardsToGive);
     brushRemainingText->SetText(brushesToGive);
     gemsCostText->SetText(gemsCost);
-    const auto& colors = artSettings().cardOverview;
+    const auto& colors = controllers->artSettings->cardOverview;
     gemsCostText->SetColor(gems.CanAffordPremium(gemsCost) ? colors.colorNormal : colors.colorInsufficientCurrency);
 }
 
 void UI_InstantBuy::TryBuyWithGems() {
     if (IsClosing()) return;
     PlayButtonSound();
-    if (!Tutorial().HasUnlockedFreeGems()) return;
+    if (!controllers->tutorial->HasUnlockedFreeGems()) return;
     PremiumCurrencyController& gems = *controllers->premium;
     if (!gems.SpendPremiumCurrency(gemsCost, ResourceItemType::InstantBuy, "N/A")) {
         return InfoUI()->getGems()->ShowModal(CurrencyType::Hard, gemsCost, {this, &UI_InstantBuy::RefreshUI}, true);

@@ -16,7 +16,7 @@ public:
     void RefreshUI();
     void TryBuyWithGems();
 
-    HUB_PARTS(cardController, mediumCurrency, premium);
+    HUB_PARTS(cardController, mediumCurrency, premium, artSettings, gameSettings, tutorial);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -88,11 +88,11 @@ void UpgradeStatistic::HideBar() {
 }
 
 void UpgradeStatistic::PlayShowSound() {
-    audioController()->PlayUpgradeBarShowSound();
+    controllers->audio->PlayUpgradeBarShowSound();
 }
 
 void UpgradeStatistic::PlayUpgradeSound() {
-    audioController()->PlayUpgradeNumberSound();
+    controllers->audio->PlayUpgradeNumberSound();
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ public:
     bool IsDone() const { return currentState == UpgradeState::Done; }
     void SetSpeed(float speed);
 
-    HUB_PARTS(cardController);
+    HUB_PARTS(cardController, audio);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

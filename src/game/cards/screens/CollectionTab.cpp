@@ -26,7 +26,7 @@ void CollectionTab::SetIsOn(bool value) {
 }
 
 void CollectionTab::HandleScroll(float value) {
-    const bool floating = artSettings().collection.SetTab(static_cast<int>(tab), *setTab, value);
+    const bool floating = controllers->artSettings->collection.SetTab(static_cast<int>(tab), *setTab, value);
     if (floating == isFloating) return;
     isFloating = floating;
     onFloating.Invoke(floating);
@@ -35,7 +35,8 @@ void CollectionTab::HandleScroll(float value) {
 }
 
 void CollectionTab::UpdateSortOrder() {
-    if (canvas && controllers) canvas->sortingOrder = artSettings().collection.GetTabSortOrder(isOn, isFloating);
+    if (canvas && controllers)
+        canvas->sortingOrder = controllers->artSettings->collection.GetTabSortOrder(isOn, isFloating);
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ public:
     // The scroll position is 1 at the top.
     void HandleScroll(float value);
 
-    HUB_PARTS(run);
+    HUB_PARTS(run, artSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

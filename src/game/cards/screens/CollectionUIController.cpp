@@ -115,7 +115,7 @@ void CollectionUIController::HideCardEffects() {
 }
 
 bool CollectionUIController::AllowedToClose() const {
-    return InfoPopup::AllowedToClose() && !Tutorial().BlockCollectionClose();
+    return InfoPopup::AllowedToClose() && !controllers->tutorial->BlockCollectionClose();
 }
 
 bool CollectionUIController::WaitForConditions() const {

@@ -53,7 +53,7 @@ public:
     void DisableScrolling() { scrollRect->SetEnabled(false); }
     void EnableScrolling() { scrollRect->SetEnabled(true); }
 
-    HUB_PARTS(cardController, inGameMenu, playerController, run, stageActive, tutorialController);
+    HUB_PARTS(cardController, inGameMenu, playerController, run, stageActive, tutorialController, tutorial);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -13,7 +13,7 @@ REGISTER(SwitchCardUI);
 void SwitchCardUI::OpenPage() {
     InfoPopup::OpenPage();
     onOpened.Invoke();
-    closeButton->SetActive(!Tutorial().IsCardSwitchTutorialBlocking());
+    closeButton->SetActive(!controllers->tutorial->IsCardSwitchTutorialBlocking());
     hasSelectedCard = false;
     const auto& slots = controllers->cardController->activeSlots;
     for (std::size_t i = 0; i < std::min(slots.size(), cards.size()); ++i)
@@ -31,7 +31,7 @@ void SwitchCardUI::ShowCard(CardUIScript& tile, const std::shared_ptr<CardState>
 }
 
 bool SwitchCardUI::AllowedToClose() const {
-    return !Tutorial().IsCardSwitchTutorialBlocking() && InfoPopup::AllowedToClose();
+    return !controllers->tutorial->IsCardSwitchTutorialBlocking() && InfoPopup::AllowedToClose();
 }
 
 void SwitchCardUI::Swapout(const CardUIScript& switchOut) {

@@ -13,7 +13,7 @@ public:
     bool AllowedToClose() const override;
     void Swapout(const CardUIScript& switchOut);
 
-    HUB_PARTS(cardController);
+    HUB_PARTS(cardController, tutorial);
 
     // The page opened, before it lays out its cards; a slotted card swapped for the new one.
     Event<> onOpened;

@@ -68,7 +68,7 @@ void BaseCardScript::UpdateCardsNeeded() {
 }
 
 void BaseCardScript::ShowRarity() {
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     SetSprite(upgradeIndicator, art.cardUpgradeIndicator);
     SetSprite(towerProgressFillComplete, art.cardProgressCompleteSprite);
     SetSprite(towerProgressFillMaxLevel, art.cardProgressMaxLevelSprite);

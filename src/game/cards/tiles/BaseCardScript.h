@@ -24,7 +24,7 @@ public:
     void HideCurrencies();
     bool IsStageLocked() const { return isStageLocked; }
 
-    HUB_PARTS(cardController);
+    HUB_PARTS(cardController, artSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

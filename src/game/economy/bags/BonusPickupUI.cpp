@@ -30,7 +30,7 @@ void BonusPickupUI::VisualizeReward() {
 }
 
 Task BonusPickupUI::CloseAfterReward() {
-    co_await Seconds{artSettings().delayMoneyBagVisualization};
+    co_await Seconds{controllers->artSettings->delayMoneyBagVisualization};
     Close();
 }
 

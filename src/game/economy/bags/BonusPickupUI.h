@@ -13,7 +13,7 @@ public:
     void OpenPage() override;
     void HandleUpdate() override;
 
-    HUB_PARTS(ads);
+    HUB_PARTS(ads, artSettings);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

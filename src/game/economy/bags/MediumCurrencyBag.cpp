@@ -13,7 +13,7 @@ REGISTER(MediumCurrencyBag);
 
 void MediumCurrencyBag::OnShown() {
     Analytics::LogRV(Analytics::RVLogType::Shown, AdPlacement::MediumCurrencyBag);
-    hideTime = controllers->run.GameTime() + gameSettings().bonusPickup.mediumCurrencyBagShowDuration;
+    hideTime = controllers->run.GameTime() + controllers->gameSettings->bonusPickup.mediumCurrencyBagShowDuration;
 }
 
 void MediumCurrencyBag::OnTapped() {

@@ -8,7 +8,7 @@ namespace game {
 // The bag of crystals. It vanishes after a few seconds of play.
 class MediumCurrencyBag : public BonusPickup {
 public:
-    HUB_PARTS(infoBox, levelManager, run);
+    HUB_PARTS(infoBox, levelManager, run, gameSettings);
     void HandleUpdate() override;
 
 private:

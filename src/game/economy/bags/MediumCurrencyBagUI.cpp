@@ -11,7 +11,7 @@ REGISTER(MediumCurrencyBagUI);
 
 void MediumCurrencyBagUI::OpenPage() {
     BonusPickupUI::OpenPage();
-    rewardText->SetText(gameSettings().Balance().bonusPickup.mediumCurrencyBagReward);
+    rewardText->SetText(controllers->gameSettings->Balance().bonusPickup.mediumCurrencyBagReward);
 }
 
 void MediumCurrencyBagUI::AcceptMediumCurrencyBag() {

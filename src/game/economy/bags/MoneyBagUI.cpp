@@ -16,7 +16,7 @@ void MoneyBagUI::OpenPage() {
 }
 
 void MoneyBagUI::CalculateMoneyReward() {
-    const auto towerPrices = static_cast<float>(gameSettings().Balance().bonusPickup.moneyBagReward);
+    const auto towerPrices = static_cast<float>(controllers->gameSettings->Balance().bonusPickup.moneyBagReward);
     onSetReward.Invoke(controllers->economy->GetRoulettePrice(towerPrices).ValueString());
 }
 

@@ -11,7 +11,7 @@ public:
     void OpenPage() override;
     void AcceptMoneyBag();
 
-    HUB_PARTS(ads, economy);
+    HUB_PARTS(ads, economy, gameSettings);
 
     static void Describe(auto& d) {
         BonusPickupUI::Describe(d);

@@ -16,7 +16,7 @@ REGISTER(RouletteBag);
 
 void RouletteBag::OnShown() {
     Analytics::LogRV(Analytics::RVLogType::Shown, AdPlacement::RouletteBag);
-    hideTime = controllers->run.GameTime() + gameSettings().bonusPickup.rouletteBagShowDuration;
+    hideTime = controllers->run.GameTime() + controllers->gameSettings->bonusPickup.rouletteBagShowDuration;
 }
 
 void RouletteBag::OnTapped() {

@@ -8,7 +8,7 @@ namespace game {
 // The bag that levels up a tower of the stash. It vanishes after a few seconds of play.
 class RouletteBag : public BonusPickup {
 public:
-    HUB_PARTS(infoBox, levelManager, run, stageActive);
+    HUB_PARTS(infoBox, levelManager, run, stageActive, gameSettings);
     void HandleUpdate() override;
 
 private:

@@ -11,7 +11,7 @@ REGISTER(RouletteBagUI);
 
 void RouletteBagUI::OpenPage() {
     BonusPickupUI::OpenPage();
-    rewardText->SetText(gameSettings().Balance().bonusPickup.rouletteBagReward);
+    rewardText->SetText(controllers->gameSettings->Balance().bonusPickup.rouletteBagReward);
 }
 
 void RouletteBagUI::AcceptRouletteBag() {

@@ -12,7 +12,7 @@ public:
     void OpenPage() override;
     void AcceptRouletteBag();
 
-    HUB_PARTS(ads);
+    HUB_PARTS(ads, gameSettings);
 
     static void Describe(auto& d) {
         BonusPickupUI::Describe(d);

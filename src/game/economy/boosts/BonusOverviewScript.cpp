@@ -5,6 +5,7 @@
 #include "game/base/values/TimeFormatter.h"
 #include "game/economy/boosts/BoostComboScript.h"
 #include "game/hub/ArtSettings.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialGates.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
@@ -27,7 +28,7 @@ void BonusOverviewScript::OnInitialize() {
     sectionReward->placement = type == BonusButtonType::MONEY ? AdPlacement::MoneyStart : AdPlacement::TowerSpeedStart;
     sectionReward->Initialize(*this);
     for (const Ref<BoostComboScript>& bar : GetObject().GetComponentsInChildren<BoostComboScript>())
-        bar->SetSettings(adSettings());
+        bar->SetSettings(*controllers->gameSettings->adSettings);
 }
 
 void BonusOverviewScript::OnStart() {
@@ -55,14 +56,14 @@ void BonusOverviewScript::Close() {
     ParticlesHardCurrency()->FreezeTarget();
     ParticlesMediumCurrency()->FreezeTarget();
     InfoPopup::Close();
-    audioController()->StopChargedBatterySound();
+    controllers->audio->StopChargedBatterySound();
     titleParticles->Hide();
 }
 
 void BonusOverviewScript::HandleUpdate() {
     if (addingBoost) return;
     topUI->HandleUpdate();
-    const bool canAccept = controllers->ads->CanOfferVideo() || Tutorial().IsTowerBoostTutorial();
+    const bool canAccept = controllers->ads->CanOfferVideo() || controllers->tutorial->IsTowerBoostTutorial();
     buttonRV->SetActive(canAccept);
     buttonOffline->SetActive(!canAccept);
     if (buttonDiamond) buttonDiamond->Hide();
@@ -77,7 +78,7 @@ void BonusOverviewScript::ShowTimerState() {
     batteryTimer->SetActive(isRunning);
     buttonRV->SetInteractable(!isFull);
 
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     if (buttonRVImage)
         buttonRVImage->overrideSprite = isFull      ? art.buttonComeBack
                                         : isRunning ? art.buttonExtendRV
@@ -119,7 +120,7 @@ void BonusOverviewScript::StartVisualizingBoost() {
 
     const bool isRunning = type == BonusButtonType::MONEY ? controllers->ads->boosts.IsBonusMoneyActive()
                                                           : controllers->ads->boosts.IsBonusTowerSpeedActive();
-    if (IsVisible() || !isRunning) audioController()->PlayBatteryChargingSound();
+    if (IsVisible() || !isRunning) controllers->audio->PlayBatteryChargingSound();
     CallAfter(kChargeTime, &BonusOverviewScript::StopVisualizingBoost);
 }
 
@@ -135,7 +136,7 @@ void BonusOverviewScript::EnableButtons() {
 }
 
 void BonusOverviewScript::PlayChargedBatterySound() {
-    audioController()->PlayChargedBatterySound();
+    controllers->audio->PlayChargedBatterySound();
 }
 
 void BonusOverviewScript::PointAt(Button& target) {
@@ -145,7 +146,7 @@ void BonusOverviewScript::PointAt(Button& target) {
 void BonusOverviewScript::FTUEPointToAccept() {
     CallAfter(ftuePointDelay, [this] {
         // A quick player has pressed it by now.
-        if (Tutorial().IsTowerBoostTutorial()) PointAt(*buttonRV);
+        if (controllers->tutorial->IsTowerBoostTutorial()) PointAt(*buttonRV);
     });
 }
 

@@ -38,7 +38,7 @@ public:
     void FTUEPointToClose(float delay);
     void FTUEPointerHide();
 
-    HUB_PARTS(ads);
+    HUB_PARTS(ads, audio, gameSettings, artSettings, tutorial);
 
     static void Describe(auto& d) {
         ICurrencyParticleTargets::Describe(d);

@@ -39,8 +39,9 @@ void BonusUIController::OnInitialize() {
 }
 
 void BonusUIController::UpdateBoostIndicators() {
-    const bool isDue = Tutorial().CompletedFirstSteps() &&
-                       controllers->achievements->CountWavesCleared() >= gameSettings().FTUE.waveBoosterIndicatorShow;
+    const bool isDue =
+        controllers->tutorial->CompletedFirstSteps() &&
+        controllers->achievements->CountWavesCleared() >= controllers->gameSettings->FTUE.waveBoosterIndicatorShow;
     moneyBoostIndicator->SetActive(isDue && !controllers->ads->boosts.IsBonusMoneyActive() && !moneyBonusScreenOpened);
     towerBoostIndicator->SetActive(isDue && !controllers->ads->boosts.IsBonusTowerSpeedActive() &&
                                    !towerBonusScreenOpened);
@@ -55,7 +56,7 @@ void BonusUIController::HandleLoad() {
 
 // What the holder's GetInstance would give without loading or initialising, less the search for the loader.
 Ref<BonusOverviewScript> BonusUIController::Screen(LazyScreens screen, ScreenLoader& found) const {
-    UIResourced& holder = ResourcedUI();
+    UIResourced& holder = controllers->infoBox->ResourcedUI();
     if (found.holder.Get() != &holder || !found.loader) found = {&holder, holder.GetLoader(screen)};
     // The holder reports a screen without a loader.
     if (!found.loader) return holder.GetInstance<BonusOverviewScript>(screen, false, false);
@@ -86,7 +87,9 @@ void BonusUIController::ShowTimer(Event<std::string>& event, TimerText& timer, B
 }
 
 void BonusUIController::UseMoneyBonus() {
-    if (!controllers || Tutorial().IsTowerBoostTutorial() || IsTooEarlyFor(gameSettings().roundCountMoneyBonus)) return;
+    if (!controllers || controllers->tutorial->IsTowerBoostTutorial() ||
+        IsTooEarlyFor(controllers->gameSettings->roundCountMoneyBonus))
+        return;
     BlockInteractionGenericButton();
     controllers->infoBox->PushMoneyBonusOverview();
     moneyBonusScreenOpened = true;
@@ -95,8 +98,8 @@ void BonusUIController::UseMoneyBonus() {
 
 void BonusUIController::UseTowerSpeedBonus() {
     if (!controllers) return;
-    const bool isTaught = Tutorial().CurrentTutorial() == TutorialStage::TOWERBOOST1;
-    if (!isTaught && IsTooEarlyFor(gameSettings().roundCountTowerSpeedBonus)) return;
+    const bool isTaught = controllers->tutorial->CurrentTutorial() == TutorialStage::TOWERBOOST1;
+    if (!isTaught && IsTooEarlyFor(controllers->gameSettings->roundCountTowerSpeedBonus)) return;
     BlockInteractionGenericButton();
     controllers->infoBox->PushTowerSpeedBonusOverview();
     towerBonusScreenOpened = true;
@@ -216,17 +219,17 @@ void BonusUIController::RecalculateMoneyBonus(int extensions) {
     UpdateMoneyBonusCombo(extensions);
     UpdateMoneyBonusBattery(extensions);
     ShowMoneyBonusTimeFill(0);
-    UpdateMoneyBonusAmount(adSettings().boostTimersUsed->lengthBonusMoney.front());
+    UpdateMoneyBonusAmount(controllers->gameSettings->adSettings->boostTimersUsed->lengthBonusMoney.front());
     UpdateMoneyBonusTimerFill(0);
     UpdateMoneyBonusTimer(0);
 }
 
 void BonusUIController::RecalculateTowerBonus() {
-    const BoosterSettings& lengths = *adSettings().boostTimersUsed;
+    const BoosterSettings& lengths = *controllers->gameSettings->adSettings->boostTimersUsed;
     ShowTowerSpeedBonusTimeFill(0);
     UpdateTowerSpeedBonusTimerFill(0);
-    UpdateTowerSpeedBonusAmount(Tutorial().IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime
-                                                                  : lengths.lengthBonusTowerSpeed.front());
+    UpdateTowerSpeedBonusAmount(controllers->tutorial->IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime
+                                                                              : lengths.lengthBonusTowerSpeed.front());
     UpdateTowerSpeedBonusTimer(0);
 }
 

@@ -60,7 +60,7 @@ public:
     // As ShowMoneyBonusOff, for the tower speed boost.
     void ShowTowerSpeedBonusOff(float nextSeconds, float fillSeconds, float timerSeconds);
 
-    HUB_PARTS(achievements, ads, infoBox, stageActive);
+    HUB_PARTS(achievements, ads, infoBox, stageActive, gameSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -1,6 +1,7 @@
 #include "game/economy/boosts/TowerBonusOverview.h"
 
 #include "game/base/BaseGameController.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
@@ -23,12 +24,12 @@ void TowerBonusOverview::OpenPage() {
 }
 
 bool TowerBonusOverview::AllowedToClose() const {
-    return BonusOverviewScript::AllowedToClose() && !Tutorial().IsTowerBoostTutorial();
+    return BonusOverviewScript::AllowedToClose() && !controllers->tutorial->IsTowerBoostTutorial();
 }
 
 void TowerBonusOverview::Close() {
     if (!AllowedToClose()) return;
-    const bool endsLesson = Tutorial().CurrentTutorial() == TOWERBOOST3;
+    const bool endsLesson = controllers->tutorial->CurrentTutorial() == TOWERBOOST3;
     if (endsLesson) Analytics::LogFtueRVTutorialCompleted();
     onClosing.Invoke();
     if (endsLesson) {
@@ -41,21 +42,22 @@ void TowerBonusOverview::Close() {
 
 void TowerBonusOverview::HandleUpdate() {
     BonusOverviewScript::HandleUpdate();
-    if (Tutorial().CurrentTutorial() != TOWERBOOST2) return exit->Show();
+    if (controllers->tutorial->CurrentTutorial() != TOWERBOOST2) return exit->Show();
     batteryTimer->Hide();
     timerText->Hide();
     bonusAmountText->Show();
 }
 
 void TowerBonusOverview::FTUEPointToClose() {
-    if (Tutorial().CurrentTutorial() == TOWERBOOST3) BonusOverviewScript::FTUEPointToClose();
+    if (controllers->tutorial->CurrentTutorial() == TOWERBOOST3) BonusOverviewScript::FTUEPointToClose();
 }
 
 void TowerBonusOverview::AcceptTowerSpeedBonus() {
     if (NotAllowedToAccept()) return;
     PlayButtonSound();
     StopTutorialFilling();
-    if (Tutorial().CurrentTutorial() != TOWERBOOST2) return controllers->ads->boosts.AcceptTowerSpeedBonus();
+    if (controllers->tutorial->CurrentTutorial() != TOWERBOOST2)
+        return controllers->ads->boosts.AcceptTowerSpeedBonus();
     controllers->ads->boosts.GrantFTUETowerSpeedBonus(*this);
     tutorialFilling = StartTask(FillForTutorial());
 }
@@ -68,7 +70,7 @@ Task TowerBonusOverview::FillForTutorial() {
         tutorialFill->SetFillAmount(tutorialFillAmount * Clamp01(risen));
         co_await NextFrame{};
     }
-    const float length = adSettings().boostTimersUsed->tutorialTowerSpeedTime;
+    const float length = controllers->gameSettings->adSettings->boostTimersUsed->tutorialTowerSpeedTime;
     for (float left = length; left > 0;) {
         left -= Time::Delta();
         tutorialFill->SetFillAmount(tutorialFillAmount * Clamp01(left / length));

@@ -25,7 +25,7 @@ public:
     void HandleUpdate() override;
     void FTUEPointToClose() override;
 
-    HUB_PARTS(ads);
+    HUB_PARTS(ads, gameSettings, tutorial);
 
     static void Describe(auto& d) {
         BonusOverviewScript::Describe(d);

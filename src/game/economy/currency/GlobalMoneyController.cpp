@@ -53,7 +53,7 @@ bool GlobalMoneyController::SpendGlobalMoney(const BigValue& amount) {
     OrderedMap<std::string, std::shared_ptr<StageState>> payers;
     BigValue remaining = amount;
     for (const IslandSetup& island : CreatePriorityList()) {
-        const auto record = StageScript::LoadStageState(saveGame(), island.stageID);
+        const auto record = StageScript::LoadStageState(*controllers->save, island.stageID);
         if (!record) continue;
         payers[island.stageID] = record;
         if (record->SpendMoney(remaining, true)) {
@@ -67,8 +67,8 @@ bool GlobalMoneyController::SpendGlobalMoney(const BigValue& amount) {
         CalculateGlobalMoney();
         return false;
     }
-    for (const auto& [stageID, record] : payers) saveGame().SetObject(stageID, *record);
-    saveGame().Save();
+    for (const auto& [stageID, record] : payers) controllers->save->SetObject(stageID, *record);
+    controllers->save->Save();
     return true;
 }
 

@@ -12,7 +12,7 @@ struct IslandSetup;
 // The sum is cached and follows every gain and spend of the hub.
 class GlobalMoneyController : public GameBehaviour {
 public:
-    HUB_PARTS(stageActive, stageController, worldSetup);
+    HUB_PARTS(stageActive, stageController, worldSetup, save);
     inline static Ref<GlobalMoneyController> globalMoney;
 
     void OnInitialize() override;

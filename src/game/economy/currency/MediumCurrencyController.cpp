@@ -15,7 +15,7 @@ void MediumCurrencyController::OnInitialize() {
 
 bool MediumCurrencyController::LoadData() {
     // The hub loads a second time after its restart, by when a wave reward may have been paid.
-    if (IsDirty()) return saveGame().HasKey(PersistedFieldName());
+    if (IsDirty()) return controllers->save->HasKey(PersistedFieldName());
 
     const bool wasStored = PersistedGameBehaviour::LoadData();
     State().mediumCurrency.MakeSafe();
@@ -26,7 +26,7 @@ bool MediumCurrencyController::LoadData() {
 void MediumCurrencyController::GainCurrency(const BigValue& amount, MediumCurrencySource source) {
     if (source == MediumCurrencySource::Cheat || amount <= 0) return;
     SetMediumCurrency(MediumCurrency() + amount);
-    audioController()->PlayMediumCurrencyEarnedSound();
+    controllers->audio->PlayMediumCurrencyEarnedSound();
 }
 
 bool MediumCurrencyController::CanAfford(const BigValue& amount) const {

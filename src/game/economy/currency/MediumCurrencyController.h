@@ -31,6 +31,8 @@ public:
     static constexpr std::string_view SAVE_MediumCurrency = "MediumCurrency";
     std::string_view PersistedFieldName() const override { return SAVE_MediumCurrency; }
 
+    HUB_PARTS(save, audio);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, onCurrencyChanged, onCurrencyChangedSimple);

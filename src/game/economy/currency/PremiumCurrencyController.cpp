@@ -54,7 +54,7 @@ double NumberOrZero(const std::string& text) {
 
 void PremiumCurrencyController::Load() {
     levels.reset();
-    state = saveGame().GetObject<PremiumCurrencyState>(SAVE_PremiumCurrency);
+    state = controllers->save->GetObject<PremiumCurrencyState>(SAVE_PremiumCurrency);
     if (!state) {
         state.emplace(PremiumCurrencyState{});
         ConvertToSecure();
@@ -92,7 +92,7 @@ void PremiumCurrencyController::ConvertToSecure() {
 }
 
 void PremiumCurrencyController::LoadLevelsData() {
-    levels = saveGame().GetObject<PremiumShopLevels>(kOldLevelsKey);
+    levels = controllers->save->GetObject<PremiumShopLevels>(kOldLevelsKey);
     if (!levels) levels = controllers->prefs->GetObject<PremiumShopLevels>(kOldLevelsKey);
     if (!ShouldReimburse()) levels.reset();
 }
@@ -106,7 +106,7 @@ void PremiumCurrencyController::FinalizeReimbursement(const BigValue& amount) {
     GainPremiumCurrency(amount, ResourceItemType::Loot, "Reimburse");
     levels.reset();
     Save();
-    saveGame().Save();
+    controllers->save->Save();
 }
 
 void PremiumCurrencyController::OnPremiumCurrencyAltered(const BigValue& newBalance) {
@@ -126,7 +126,7 @@ void PremiumCurrencyController::GainPremiumCurrency(const BigValue& amount, Reso
 }
 
 bool PremiumCurrencyController::AreGemsIntroduced() const {
-    return !controllers->stageActive->IsFirstStage() || Tutorial().HasUnlockedFreeGems();
+    return !controllers->stageActive->IsFirstStage() || controllers->tutorial->HasUnlockedFreeGems();
 }
 
 void PremiumCurrencyController::DelayGainPremiumCurrency(const BigValue& amount, ResourceItemType type,
@@ -139,7 +139,7 @@ void PremiumCurrencyController::DelayGainPremiumCurrency(const BigValue& amount,
 
 void PremiumCurrencyController::RewardBossDefeat(int bossLevel) {
     if (!AreGemsIntroduced()) return;
-    const GameSettings& settings = gameSettings();
+    const GameSettings& settings = *controllers->gameSettings;
     const int steps = FloorToInt(settings.multiplierPremiumCurrencyBoss * static_cast<float>(bossLevel) + 1);
     const BigValue amount = settings.premiumCurrencyBossBase * steps;
     controllers->economy->GrantAfter(
@@ -184,7 +184,7 @@ void PremiumCurrencyController::UpdateDailyDeal() {
 }
 
 void PremiumCurrencyController::GenerateNewDailyDeal() {
-    const DailyDealSettings& settings = gameSettings().iapSettings->dailyDealSettings;
+    const DailyDealSettings& settings = controllers->gameSettings->iapSettings->dailyDealSettings;
     if (settings.offers.empty()) return;
 
     // The deal's draws fall back to money, and the collection keeps that fallback.
@@ -200,11 +200,11 @@ void PremiumCurrencyController::GenerateNewDailyDeal() {
 }
 
 int PremiumCurrencyController::GetDailyDealPrice(CardRarity rarity) const {
-    return gameSettings().iapSettings->dailyDealSettings.prices.PriceOf(rarity);
+    return controllers->gameSettings->iapSettings->dailyDealSettings.prices.PriceOf(rarity);
 }
 
 TimeSpan PremiumCurrencyController::GetDailyDealDuration() const {
-    return TimeSpan::FromHours(gameSettings().iapSettings->dailyDealSettings.refreshTime);
+    return TimeSpan::FromHours(controllers->gameSettings->iapSettings->dailyDealSettings.refreshTime);
 }
 
 DateTime PremiumCurrencyController::GetDailyDealEndTime() const {
@@ -232,7 +232,7 @@ DailyDealPurchaseResult PremiumCurrencyController::TryPurchaseDailyDeal(int inde
 
     const std::string key = fmt::format("Daily_Deal_{}", EnumName(GetCardRarity(entry.card->dropResult.id)));
     // Counts attempts, not sales.
-    saveGame().IncrementCounter(key);
+    controllers->save->IncrementCounter(key);
     if (!controllers->mediumCurrency->SpendCurrency(entry.price, MediumCurrencySink::DailyDeal, key))
         return DailyDealPurchaseResult::CantAfford;
 
@@ -271,7 +271,7 @@ void PremiumCurrencyController::CalculateNextGiftTime() {
         state->lastGiftLootboxReceived = now;
         SetDirty();
     }
-    const MinMaxInt& minutes = gameSettings().intervalTimerGift;
+    const MinMaxInt& minutes = controllers->gameSettings->intervalTimerGift;
     float share = 1;
     if (minutes.min > 0 && minutes.max > 0) {
         const float steps = static_cast<float>(minutes.max) / static_cast<float>(minutes.min);

@@ -19,7 +19,7 @@ public:
 
     void Load();
     void Save(ISaveController& store);
-    void Save() { Save(saveGame()); }
+    void Save() { Save(*controllers->save); }
     // The record, once loaded, is never emptied, so its flag stays where it is.
     void AddSaveMarks(SaveMarks& into) const {
         if (state) into.push_back(&state->isDirty);
@@ -61,7 +61,8 @@ public:
     bool ReceiveGiftLootbox();
     void ReceiveRVLootbox();
 
-    HUB_PARTS(cardController, economy, infoBox, mediumCurrency, playerController, stageActive, clock, adService, prefs);
+    HUB_PARTS(cardController, economy, infoBox, mediumCurrency, playerController, stageActive, clock, adService, prefs,
+              save, gameSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

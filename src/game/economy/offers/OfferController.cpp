@@ -11,6 +11,7 @@
 #include "game/economy/offers/Purchaser.h"
 #include "game/hub/GameSettings.h"
 #include "game/tutorial/TutorialGates.h"
+#include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/WorldMapSetup.h"
 #include "game/world/tournament/TournamentController.h"
@@ -31,8 +32,8 @@ bool OwnsStarterPack(const PurchaseService& purchases) {
 }  // namespace
 
 void OfferController::LoadState() {
-    controllers->purchases->ConnectStore(*gameSettings().iapSettings);
-    state = saveGame().GetObject<OfferState>(OfferState::SAVE_OfferState);
+    controllers->purchases->ConnectStore(*controllers->gameSettings->iapSettings);
+    state = controllers->save->GetObject<OfferState>(OfferState::SAVE_OfferState);
     const bool isNew = !state;
     if (isNew) state.emplace().save_dirtyState = true;
     if (heldTrigger != 0 && state->nextOfferTrigger == 0) SetOfferTrigger(heldTrigger);
@@ -50,11 +51,11 @@ void OfferController::SaveState(bool force) {
 }
 
 const IAPOfferPackData* OfferController::CurrentOfferData() const {
-    return gameSettings().iapSettings->GetOfferData(CurrentOffer());
+    return controllers->gameSettings->iapSettings->GetOfferData(CurrentOffer());
 }
 
 bool OfferController::IsStarterPackAvailable() const {
-    return state && CurrentOffer() == None && Tutorial().CanOfferStarterPack() &&
+    return state && CurrentOffer() == None && controllers->tutorial->CanOfferStarterPack() &&
            !OwnsStarterPack(controllers->purchases);
 }
 
@@ -100,7 +101,7 @@ void OfferController::HandleUpdate() {
 
 void OfferController::HandleStarterPackStart() {
     if (!IsStarterPackAvailable()) return;
-    const Ref<InfoPopup> screen = ResourcedUI().GetInstance(LazyScreens::Offers);
+    const Ref<InfoPopup> screen = controllers->infoBox->ResourcedUI().GetInstance(LazyScreens::Offers);
     if (!screen || screen->IsClosing() || screen->WaitForConditions()) return;
 
     state->SetActiveOffer(StarterPack);

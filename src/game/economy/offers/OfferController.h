@@ -15,11 +15,12 @@ struct IAPOfferPackData;
 // one for each new island. Screens only read it; the Purchaser reports what was bought.
 class OfferController : public GameBehaviour {
 public:
-    HUB_PARTS(stageActive, stageController, tournament, worldSetup, clock, purchases);
+    HUB_PARTS(stageActive, stageController, tournament, worldSetup, clock, purchases, save, infoBox, gameSettings,
+              tutorial);
     void OnInitialize() override { LoadState(); }
     void HandleUpdate() override;
     void Save(ISaveController& store);
-    void Save() { Save(saveGame()); }
+    void Save() { Save(*controllers->save); }
     void SaveState(bool force);
     // The record, once loaded, is only ever replaced in place, so its flag stays where it is.
     void AddSaveMarks(SaveMarks& into) const {

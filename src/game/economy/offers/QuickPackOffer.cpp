@@ -31,7 +31,7 @@ void QuickPackOffer::OpenPage() {
     if (offerPackSection->InvalidOffer()) return ForceClose();
     InfoPopup::OpenPage();
     StartTask(UpdateCountdown());
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Offer);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Offer);
 }
 
 Task QuickPackOffer::UpdateCountdown() {

@@ -22,7 +22,7 @@ public:
     bool WaitForConditions() const override;
     void OnPurchase(IAP_Pack& pack) override;
 
-    HUB_PARTS(infoBox, inGameMenu, offerController);
+    HUB_PARTS(infoBox, inGameMenu, offerController, audio);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

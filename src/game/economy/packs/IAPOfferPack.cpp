@@ -37,12 +37,12 @@ void IAPOfferPack::Initialize(GameBehaviour& parent, OnIAPPackAction onBuyClick,
 }
 
 const IAPOfferPackData* IAPOfferPack::Data() const {
-    return gameSettings().iapSettings->GetOfferData(offer);
+    return controllers->gameSettings->iapSettings->GetOfferData(offer);
 }
 
 const IAPProduct* IAPOfferPack::Product() const {
     if (!IsOnSale(controllers->offerController->GetOfferState(offer))) return nullptr;
-    return gameSettings().iapSettings->FindProduct(IAP_GemPackID::INVALID, offer);
+    return controllers->gameSettings->iapSettings->FindProduct(IAP_GemPackID::INVALID, offer);
 }
 
 int IAPOfferPack::GemValue() const {
@@ -55,7 +55,7 @@ void IAPOfferPack::Setup() {
     const IAPOfferPackData* data = Data();
     if (!data) return;
 
-    const LootBoxData& catalogue = *gameSettings().lootboxes;
+    const LootBoxData& catalogue = *controllers->gameSettings->lootboxes;
     const LootboxCards partA =
         CalculateLootboxValue(catalogue, data->valueTypeA, data->lootboxA.lootbox, data->amountA);
     const LootboxCards partB =

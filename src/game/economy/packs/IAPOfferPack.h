@@ -22,7 +22,7 @@ public:
     int GemValue() const override;
     void UpdateGemCount() { onSetGemValue.Invoke(GemValue()); }
 
-    HUB_PARTS(offerController);
+    HUB_PARTS(offerController, gameSettings);
 
     static void Describe(auto& d) {
         IAP_Pack::Describe(d);

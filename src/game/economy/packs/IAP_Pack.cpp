@@ -15,7 +15,7 @@ void IAP_Pack::Initialize(GameBehaviour& parent, OnIAPPackAction onBuyClick, OnI
     onBuyClickDelegate = std::move(onBuyClick);
     onPurchaseCallback = std::move(callback);
     gemPackID = id;
-    if (graphic) graphic->overrideSprite = artSettings().iAPVisuals.GetIAPSprite(id);
+    if (graphic) graphic->overrideSprite = controllers->artSettings->iAPVisuals.GetIAPSprite(id);
     if (setPrice) setPrice->Hide();
 }
 
@@ -24,11 +24,11 @@ void IAP_Pack::OnUpdate() {
 }
 
 const IAPProduct* IAP_Pack::Product() const {
-    return gameSettings().iapSettings->FindProduct(gemPackID, IAP_OfferID::None);
+    return controllers->gameSettings->iapSettings->FindProduct(gemPackID, IAP_OfferID::None);
 }
 
 int IAP_Pack::GemValue() const {
-    return IsRunning() ? gameSettings().iapSettings->packData.GetValue(gemPackID) : 0;
+    return IsRunning() ? controllers->gameSettings->iapSettings->packData.GetValue(gemPackID) : 0;
 }
 
 void IAP_Pack::UpdateShopdata() {

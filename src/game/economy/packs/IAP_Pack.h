@@ -27,6 +27,8 @@ public:
     int Amount() const { return amount; }
     Vec2 ButtonPosition() const { return button->GetObject().Position(); }
 
+    HUB_PARTS(artSettings, gameSettings);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, button);

@@ -41,8 +41,8 @@ void OfferPackSection::Setup() {
 }
 
 void OfferPackSection::SetupSection() {
-    if (!artSettings().offers) return DevLog::LogError(this, "Artsetting Offers is missing");
-    const OfferSettings* visuals = artSettings().offers->GetVisuals(Offer());
+    if (!controllers->artSettings->offers) return DevLog::LogError(this, "Artsetting Offers is missing");
+    const OfferSettings* visuals = controllers->artSettings->offers->GetVisuals(Offer());
     if (!visuals) return DevLog::LogError(this, "offer is missing visuals: {0}", EnumName(Offer()));
     setOfferTitle->SetTerm(TitleTerm(Offer()));
     HandleTheme(*visuals);

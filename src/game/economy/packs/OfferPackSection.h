@@ -19,7 +19,7 @@ public:
     IAP_OfferID Offer() const { return packOffer->offer; }
     bool InvalidOffer() const { return Offer() == IAP_OfferID::None || Offer() == IAP_OfferID::Completed; }
 
-    HUB_PARTS(offerController);
+    HUB_PARTS(offerController, artSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -12,7 +12,8 @@ void PackOffer::Setup() {
     IAPOfferPack::Setup();
     const IAPOfferPackData* data = Data();
     if (!data) return;
-    const OfferSettings* visuals = artSettings().offers ? artSettings().offers->GetVisuals(offer) : nullptr;
+    const OfferSettings* visuals =
+        controllers->artSettings->offers ? controllers->artSettings->offers->GetVisuals(offer) : nullptr;
     if (!visuals) return DevLog::LogError(this, "PackOffer has error: {0}\n{1}", EnumName(offer), "no visuals");
 
     textEndsIn->outlineColor = visuals->textOutline;

@@ -12,6 +12,8 @@ public:
     void Setup() override;
     void ShowOffer(IAP_OfferID activeOffer);
 
+    HUB_PARTS(artSettings);
+
     static void Describe(auto& d) {
         IAPOfferPack::Describe(d);
         REQUIRED_FIELDS(d, partA, partB, textEndsIn, textBuyButton, setValueMultiplier);

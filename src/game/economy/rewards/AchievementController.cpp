@@ -17,7 +17,7 @@ REGISTER(AchievementController);
 void AchievementController::OnInitialize() {
     // Reading over unsaved marks would pay their rewards a second time.
     if (isDirty) return;
-    const std::optional<AchieveState> stored = saveGame().GetObject<AchieveState>(SAVE_AchievedStats);
+    const std::optional<AchieveState> stored = controllers->save->GetObject<AchieveState>(SAVE_AchievedStats);
     state = stored.value_or(AchieveState{.rewardedUpToLevel = 0});
     isDirty = !stored;
 }
@@ -53,7 +53,7 @@ bool AchievementController::HandleWaveCounter(int stageNumber, int waveZeroBased
     if (waveZeroBased <= CountWavesCleared()) return false;
 
     const bool unlocksSpot =
-        gameSettings().Balance().waves.GetUnlock(stageNumber, waveZeroBased) == UnlockType::LOCATION;
+        controllers->gameSettings->Balance().waves.GetUnlock(stageNumber, waveZeroBased) == UnlockType::LOCATION;
     if (unlocksSpot) controllers->stageActive->spots->UnlockNextLocation(false);
 
     const WaveReward* reward = rewards.RewardOn(waveZeroBased - 1);

@@ -14,7 +14,7 @@ struct WaveReward;
 // tower spots. It remembers how far it has paid, which is also the record of the highest wave reached.
 class AchievementController : public GameBehaviour {
 public:
-    HUB_PARTS(mediumCurrency, stageActive, uiController);
+    HUB_PARTS(mediumCurrency, stageActive, uiController, save, gameSettings);
 
     static constexpr std::string_view SAVE_AchievedStats = "AchievedStats";
     struct AchieveState {
@@ -27,7 +27,7 @@ public:
 
     void OnInitialize() override;
     void Save(ISaveController& store);
-    void Save() { Save(saveGame()); }
+    void Save() { Save(*controllers->save); }
     void AddSaveMarks(SaveMarks& into) const { into.push_back(&isDirty); }
 
     int CountBossesDefeated() const { return state.rewardedUpToBoss; }

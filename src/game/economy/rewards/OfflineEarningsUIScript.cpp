@@ -3,6 +3,7 @@
 #include "game/base/BaseGameController.h"
 #include "game/economy/Economy.h"
 #include "game/services/ads/Advertising.h"
+#include "game/services/ads/RVButtonScript.h"
 #include "game/tutorial/TutorialGates.h"
 #include "game/ui/AudioController.h"
 
@@ -15,8 +16,14 @@ void OfflineEarningsUIScript::SetData(const BigValue& gain) {
     doubleEarningsText->SetText(gain * 2);
 }
 
+void OfflineEarningsUIScript::OnInitialize() {
+    InfoPopup::OnInitialize();
+    for (const Ref<RVButtonScript>& video : GetObject().GetComponentsInChildren<RVButtonScript>())
+        video->Initialize(*this);
+}
+
 bool OfflineEarningsUIScript::WaitForConditions() const {
-    return InfoPopup::WaitForConditions() || Tutorial().IsTutorial();
+    return InfoPopup::WaitForConditions() || controllers->tutorial->IsTutorial();
 }
 
 Task OfflineEarningsUIScript::ShowInfoPopup() {
@@ -26,7 +33,7 @@ Task OfflineEarningsUIScript::ShowInfoPopup() {
 
 void OfflineEarningsUIScript::OpenPage() {
     InfoPopup::OpenPage();
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::OfflineEarnings);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::OfflineEarnings);
 }
 
 void OfflineEarningsUIScript::HandleUpdate() {

@@ -21,7 +21,7 @@ public:
     void ClickClose() override;
     void HandleBackButton() override { ClickClose(); }
 
-    HUB_PARTS(ads, economy);
+    HUB_PARTS(ads, economy, audio, tutorial);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
@@ -31,6 +31,7 @@ public:
     }
 
 private:
+    void OnInitialize() override;
     Task ShowInfoPopup() override;
 
     Ref<SetTextCore> offlineEarningsText;

@@ -25,19 +25,20 @@ Task PremiumCurrencyPopUp::ShowInfoPopup() {
 
 void PremiumCurrencyPopUp::OpenPage() {
     InfoPopup::OpenPage();
-    onChangePremiumCurrency.Invoke(gameSettings().rewardUnlockShop);
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    onChangePremiumCurrency.Invoke(controllers->gameSettings->rewardUnlockShop);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
     Analytics::LogGuide("guide19");
 }
 
 void PremiumCurrencyPopUp::ReceivePremiumUnlock() {
-    if (Tutorial().HasUnlockedFreeGems()) return;
+    if (controllers->tutorial->HasUnlockedFreeGems()) return;
 
     // Scheduled first, so that nothing below can leave the player stuck on this screen.
     CallAfter(delayClose, &PremiumCurrencyPopUp::CloseAndStartTutorial);
     onFreeGemsClaimed.Invoke();
     controllers->inGameMenu->EnableCardCollection();
-    controllers->premium->DelayGainPremiumCurrency(gameSettings().rewardUnlockShop, ResourceItemType::Loot, "Tutorial");
+    controllers->premium->DelayGainPremiumCurrency(controllers->gameSettings->rewardUnlockShop, ResourceItemType::Loot,
+                                                   "Tutorial");
     onVisualizePremiumCurrency.Invoke();
     okButton->SetInteractable(false);
     Analytics::LogGuide("guide20");

@@ -21,7 +21,7 @@ public:
     void SetClosed() override;
     void HandleBackButton() override { ReceivePremiumUnlock(); }
 
-    HUB_PARTS(infoBox, inGameMenu, premium);
+    HUB_PARTS(infoBox, inGameMenu, premium, audio, gameSettings, tutorial);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -9,7 +9,7 @@ REGISTER(UI_MediumCurrency);
 
 void UI_MediumCurrency::OpenPage() {
     InfoPopup::OpenPage();
-    if (Tutorial().IsBetweenTutorial(TutorialStage::STCUPGRADE1, TutorialStage::STCUPGRADE6))
+    if (controllers->tutorial->IsBetweenTutorial(TutorialStage::STCUPGRADE1, TutorialStage::STCUPGRADE6))
         StartTask(PointAtContinue());
 }
 

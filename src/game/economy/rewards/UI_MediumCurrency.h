@@ -13,6 +13,8 @@ public:
     // A close that goes through, before the page closes.
     Event<> onClosing;
 
+    HUB_PARTS(tutorial);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, continueButton);

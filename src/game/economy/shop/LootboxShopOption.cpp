@@ -15,7 +15,7 @@ REGISTER(LootboxShopOption);
 REGISTER(LootboxShopOptionGiftBox);
 
 void LootboxShopOption::OnInitialize() {
-    definition = gameSettings().lootboxes->FindBox(lootBoxName);
+    definition = controllers->gameSettings->lootboxes->FindBox(lootBoxName);
     buyButton->SetInteractable(definition != nullptr);
     if (definition)
         cardCountText->SetText(definition->BaseCount());
@@ -24,7 +24,8 @@ void LootboxShopOption::OnInitialize() {
 }
 
 void LootboxShopOption::OpenLootboxInfo() {
-    if (!definition || Tutorial().IsInTutorial({TutorialStage::BUYLOOTBOX2, TutorialStage::BUYLOOTBOX3})) return;
+    if (!definition || controllers->tutorial->IsInTutorial({TutorialStage::BUYLOOTBOX2, TutorialStage::BUYLOOTBOX3}))
+        return;
     PlayButtonSound();
     controllers->infoBox->PushLootboxInfo(definition);
 }

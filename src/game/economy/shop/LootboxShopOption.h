@@ -14,7 +14,7 @@ class LootboxShopOption : public GameBehaviour {
 public:
     void OpenLootboxInfo();
 
-    HUB_PARTS(infoBox);
+    HUB_PARTS(infoBox, gameSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -8,6 +8,7 @@
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/Advertising.h"
+#include "game/services/ads/RVButtonScript.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialGates.h"
 #include "game/world/PlayerController.h"
@@ -36,6 +37,8 @@ void LootboxShopSection::Initialize(UI_Shop& owner) {
 
 void LootboxShopSection::OnInitialize() {
     lootboxFree->Initialize(*this);
+    for (const Ref<RVButtonScript>& video : GetObject().GetComponentsInChildren<RVButtonScript>())
+        video->Initialize(*this);
     SetUpOption(*lootboxBeginner, *costTextBeginner, LootBoxType::Beginner);
     SetUpOption(*lootboxIntermediate, *costTextIntermediate, LootBoxType::Intermediate);
     SetUpOption(*lootboxMaster, *costTextMaster, LootBoxType::Master);
@@ -45,7 +48,7 @@ void LootboxShopSection::OnInitialize() {
 
 void LootboxShopSection::SetUpOption(LootboxShopOption& option, SetTextCore& costText, LootBoxType type) {
     option.Initialize(*this);
-    if (const LootboxCost* price = gameSettings().GetLootboxCost(type))
+    if (const LootboxCost* price = controllers->gameSettings->GetLootboxCost(type))
         costText.SetText(price->cost);
     else
         option.buyButton->SetInteractable(false);
@@ -73,13 +76,13 @@ void LootboxShopSection::OpenLootboxMaster() {
 }
 
 void LootboxShopSection::BuyOutsideTutorial(LootBoxType type) {
-    if (Tutorial().IsInTutorial({BUYLOOTBOX2, BUYLOOTBOX3})) return;
+    if (controllers->tutorial->IsInTutorial({BUYLOOTBOX2, BUYLOOTBOX3})) return;
     PlayButtonSound();
     BuyLootbox(type);
 }
 
 void LootboxShopSection::BuyLootbox(LootBoxType type) {
-    const LootboxCost* price = gameSettings().GetLootboxCost(type);
+    const LootboxCost* price = controllers->gameSettings->GetLootboxCost(type);
     if (!price) return;
     Report(type, "click");
     if (!controllers->premium->SpendPremiumCurrency(price->cost, ResourceItemType::Lootbox, EnumName(type)))
@@ -91,7 +94,7 @@ void LootboxShopSection::BuyLootbox(LootBoxType type) {
 }
 
 void LootboxShopSection::OpenFreeGiftLootbox() {
-    if (Tutorial().CurrentTutorial() == BUYLOOTBOX2) return;
+    if (controllers->tutorial->CurrentTutorial() == BUYLOOTBOX2) return;
     PlayButtonSound();
     controllers->premium->ReceiveGiftLootbox();
     shop->UpdateShopData();

@@ -29,7 +29,7 @@ public:
     void OpenFreeGiftLootbox();
     void StartGiftLootboxRV();
 
-    HUB_PARTS(ads, playerController, premium);
+    HUB_PARTS(ads, playerController, premium, gameSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -14,7 +14,7 @@ REGISTER(MediumCurrencyShopOption);
 REGISTER(MediumCurrencyShopSection);
 
 void MediumCurrencyShopOption::OnInitialize() {
-    const MediumCurrencyPackData* pack = gameSettings().MediumCurrency->TryGetPackData(packType);
+    const MediumCurrencyPackData* pack = controllers->gameSettings->MediumCurrency->TryGetPackData(packType);
     button->SetInteractable(pack != nullptr);
     if (!pack) return;
     data = *pack;

@@ -14,6 +14,8 @@ public:
     BigValue Amount() const { return data ? data->mediumCurrencyGain : BigValue(); }
     Vec2 ParticleSpawnOrigin() const { return premiumCurrencyCostText->GetObject().Position(); }
 
+    HUB_PARTS(gameSettings);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, button, mediumCurrencyGainText, premiumCurrencyCostText, packType);

@@ -55,7 +55,7 @@ void UI_QuickShop::ShowModal() {
 
 void UI_QuickShop::OpenPage() {
     InfoPopup::OpenPage();
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }
 
 void UI_QuickShop::Close() {

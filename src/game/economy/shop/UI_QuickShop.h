@@ -30,7 +30,7 @@ public:
     void OnPurchase(MediumCurrencyShopOption& option) override;
     void CantAfford(CurrencyType currencyType) override;
 
-    HUB_PARTS(mediumCurrency, premium);
+    HUB_PARTS(mediumCurrency, premium, audio);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -38,11 +38,11 @@ void UI_Shop::OnInitialize() {
 }
 
 bool UI_Shop::BlockForTutorial() const {
-    return !Tutorial().IsInTutorial({BUYLOOTBOX1, BUYLOOTBOX2}) && InfoPopup::BlockForTutorial();
+    return !controllers->tutorial->IsInTutorial({BUYLOOTBOX1, BUYLOOTBOX2}) && InfoPopup::BlockForTutorial();
 }
 
 bool UI_Shop::IsTeachingLootboxes() const {
-    return Tutorial().CurrentTutorial() == BUYLOOTBOX2;
+    return controllers->tutorial->CurrentTutorial() == BUYLOOTBOX2;
 }
 
 void UI_Shop::OpenPage() {

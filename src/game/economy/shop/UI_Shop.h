@@ -46,7 +46,7 @@ public:
     Ref<Object> lootboxSection() const;
     Ref<Object> exitButtonTarget() const { return topUI->TargetExit(); }
 
-    HUB_PARTS(economy, inGameMenu, premium);
+    HUB_PARTS(economy, inGameMenu, premium, tutorial);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -2,6 +2,8 @@
 
 #include "game/hub/GameController.h"
 #include "game/hub/UIController.h"
+#include "game/hub/app/AppController.h"
+#include "game/persistence/snapshots/UI_SaveSlots.h"
 #include "game/services/device/HapticController.h"
 #include "game/services/rating/RateUsController.h"
 #include "game/ui/screens/InfoScript.h"
@@ -15,6 +17,13 @@ REGISTER(DebugKillScript);
 REGISTER(DeveloperOnly);
 REGISTER(CrashTheGame);
 REGISTER(HapticTestMenu);
+
+void DebugMenu::OnInitialize() {
+    const Ref<Object> panels = GetObject().Parent();
+    if (!panels) return;
+    if (const Ref<UI_SaveSlots> snapshots = panels->GetComponentInChildren<UI_SaveSlots>())
+        snapshots->SetSlots(controllers->app->saveSlots);
+}
 
 void DebugMenu::Open() {
     if (!platform::Get().app.isDeveloperBuild) return;

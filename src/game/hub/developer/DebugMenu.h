@@ -20,7 +20,7 @@ public:
     void ResumeGame();
     void RestartGame();
 
-    HUB_PARTS(infoBox, rateUsController, run, tournament, uiController);
+    HUB_PARTS(infoBox, rateUsController, run, tournament, uiController, app);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
@@ -30,6 +30,8 @@ public:
 
 private:
     void OnCreate() override { Hide(); }
+    // Hands the snapshots panel beside it the app's save slots.
+    void OnInitialize() override;
 
     bool speedUp = false;
 };

@@ -23,7 +23,7 @@ void VideoSettingsScript::OnInitialize() {
     if (overrideCamera) SetupCamera();
     DisableObjects();
     if (skipTutorials) controllers->tutorialController->SkipAll();
-    saveGame().Save();
+    controllers->save->Save();
 }
 
 void VideoSettingsScript::HideDebug() {
@@ -35,18 +35,18 @@ void VideoSettingsScript::HideDebug() {
 
 void VideoSettingsScript::SetupRound() {
     round = std::max(round, 1);
-    wave = std::min(std::max(wave, 1), gameSettings().GetInvasionWaveCount(round - 1, true));
+    wave = std::min(std::max(wave, 1), controllers->gameSettings->GetInvasionWaveCount(round - 1, true));
     int earlierWaves = 0;
     for (int invasion = 0; invasion < round - 1; ++invasion)
-        earlierWaves += gameSettings().GetInvasionWaveCount(invasion, true);
+        earlierWaves += controllers->gameSettings->GetInvasionWaveCount(invasion, true);
 
-    const std::optional<StageState> stored = saveGame().GetObject<StageState>(StageController::kFirstStageID);
+    const std::optional<StageState> stored = controllers->save->GetObject<StageState>(StageController::kFirstStageID);
     StageState state = stored.value_or(StageState{});
     state.invasion = round - 1;
     state.wave = wave - 1;
     state.waveTotal = stored ? earlierWaves - 1 : earlierWaves;
     state.money = stored ? money - 1 : money;
-    saveGame().SetObject(StageController::kFirstStageID, state);
+    controllers->save->SetObject(StageController::kFirstStageID, state);
 }
 
 void VideoSettingsScript::SetupCamera() {

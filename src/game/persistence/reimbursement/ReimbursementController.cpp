@@ -13,7 +13,7 @@ void ReimbursementController::OnInitialize() {
     PersistedGameBehaviour::OnInitialize();
     if (!state.reimburseTowerLoss) return;
     towerLossReimbursement =
-        gameSettings().reimbursement.towerReimbursementCount * controllers->economy->GetRoulettePrice();
+        controllers->gameSettings->reimbursement.towerReimbursementCount * controllers->economy->GetRoulettePrice();
     controllers->infoBox->PushReimbursement();
 }
 

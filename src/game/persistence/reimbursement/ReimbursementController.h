@@ -16,7 +16,7 @@ struct ReimbursmentState {
 // Pays back, in money, a tower layout that an update once lost.
 class ReimbursementController : public PersistedGameBehaviour<ReimbursmentState> {
 public:
-    HUB_PARTS(economy, infoBox);
+    HUB_PARTS(economy, infoBox, gameSettings);
 
     static constexpr std::string_view SAVE_Reimbursement = "Reimbursement";
 

@@ -21,12 +21,12 @@ void ReimbursementUIController::OpenPage() {
     InfoPopup::OpenPage();
     UpdateReimbursementValue();
     buttonAccept->SetInteractable(true);
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }
 
 void ReimbursementUIController::UpdateReimbursementValue() {
     const std::optional<PremiumShopLevels>& levels = controllers->premium->levels;
-    totalValue = levels ? gameSettings().premiumShop->ValueOf(*levels) : BigValue();
+    totalValue = levels ? controllers->gameSettings->premiumShop->ValueOf(*levels) : BigValue();
     onChangeRewardValue.Invoke(totalValue.ValueString());
 
     const BigValue money = controllers->reimbursement->TowerLossReimbursement();

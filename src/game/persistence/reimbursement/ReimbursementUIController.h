@@ -14,7 +14,7 @@ public:
     void OpenPage() override;
     void RedeemReimbursement();
 
-    HUB_PARTS(premium, reimbursement);
+    HUB_PARTS(premium, reimbursement, audio, gameSettings);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

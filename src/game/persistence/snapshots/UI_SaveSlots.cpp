@@ -1,7 +1,6 @@
 #include "game/persistence/snapshots/UI_SaveSlots.h"
 
 #include "game/base/utility/ArrayExtensions.h"
-#include "game/hub/app/AppController.h"
 
 namespace game {
 
@@ -40,8 +39,7 @@ void UI_SaveSlot::UpdateInfo() {
 
 void UI_SaveSlots::OnEnable() {
     slotTemplate->Hide();
-    slots = AppController::Instance()->saveSlots;
-    RefreshSlots();
+    if (slots) RefreshSlots();
 }
 
 void UI_SaveSlots::RefreshSlots() {

@@ -32,9 +32,10 @@ private:
     Ref<UI_SaveSlots> controller;
 };
 
-// The developer's panel that lists the snapshots.
+// The developer's panel that lists the snapshots. The developer menu beside it hands it the app's slots.
 class UI_SaveSlots : public Component {
 public:
+    void SetSlots(Ref<SaveSlots> appSlots) { slots = std::move(appSlots); }
     void RefreshSlots();
     void NewSave() { SaveSlot(slots->NextOpenSlot()); }
     void SaveSlot(int slotID);

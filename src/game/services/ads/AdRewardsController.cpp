@@ -3,14 +3,19 @@
 
 #include "game/base/BaseGameController.h"
 #include "game/economy/Economy.h"
+#include "game/hub/GameSettings.h"
 
 namespace game {
 
 REGISTER(AdRewardsController);
 
 void AdRewardsController::OnInitialize() {
-    towerSpeedTrack.Initialize(*this);
-    moneyTrack.Initialize(*this);
+    towerSpeedTrack.Initialize(*this, controllers->save);
+    moneyTrack.Initialize(*this, controllers->save);
+}
+
+const AdSettings& AdRewardsController::Settings() const {
+    return *controllers->gameSettings->adSettings;
 }
 
 void AdRewardsController::Save(ISaveController& store) {

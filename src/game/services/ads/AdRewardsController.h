@@ -8,13 +8,15 @@
 
 namespace game {
 
+struct AdSettings;
+
 // Hears of every watched video and passes it on to the two reward tracks, which it loads, saves and
 // pays for.
 class AdRewardsController : public GameBehaviour {
 public:
     void OnInitialize() override;
     void Save(ISaveController& store);
-    void Save() { Save(saveGame()); }
+    void Save() { Save(*controllers->save); }
     void AddSaveMarks(SaveMarks& into) const {
         towerSpeedTrack.AddSaveMarks(into);
         moneyTrack.AddSaveMarks(into);
@@ -24,8 +26,10 @@ public:
     void HandleReward(CurrencyType currencyType, int reward, ResourceItemType type, std::string_view trackingName);
     // The track that a boost's screen shows; null for any other placement.
     BaseRewardTrack* GetReward(AdPlacement placement);
+    // The videos' settings, which the tracks' goals come from.
+    const AdSettings& Settings() const;
 
-    HUB_PARTS(economy);
+    HUB_PARTS(economy, gameSettings, save);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

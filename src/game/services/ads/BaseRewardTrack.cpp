@@ -6,14 +6,15 @@
 
 namespace game {
 
-void BaseRewardTrack::Initialize(AdRewardsController& owner) {
+void BaseRewardTrack::Initialize(AdRewardsController& owner, GameStore save) {
     controller = &owner;
+    savePart = save;
     owner.onReward.AddLazyListener(this, &BaseRewardTrack::HandleRewardsFor);
     LoadState();
 }
 
 void BaseRewardTrack::LoadState() {
-    const auto stored = GameBehaviour::saveGame().GetObject<BoosterRewardState>(TrackingName());
+    const auto stored = savePart.value()->GetObject<BoosterRewardState>(TrackingName());
     state = stored.value_or(BoosterRewardState{});
     state.count = std::clamp(state.count, 0, std::numeric_limits<int>::max() - 1);
     isSaveDirty = !stored;
@@ -24,7 +25,7 @@ void BaseRewardTrack::Save(ISaveController& store) {
 }
 
 void BaseRewardTrack::Save() {
-    Save(GameBehaviour::saveGame());
+    Save(*savePart.value());
 }
 
 int BaseRewardTrack::RewardGoal() const {
@@ -32,7 +33,7 @@ int BaseRewardTrack::RewardGoal() const {
 }
 
 const AdSettings& BaseRewardTrack::Settings() const {
-    return controller->adSettings();
+    return controller->Settings();
 }
 
 void BaseRewardTrack::AddOne() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/AppServices.h"
 #include "game/base/interfaces/AdRewardTracker.h"
 
 namespace game {
@@ -22,7 +23,8 @@ struct BoosterRewardState : AdRewardState {
 // A reward track of one boost. It listens to the watched videos and keeps its count in the save.
 class BaseRewardTrack : public AdRewardTracker<BoosterRewardState> {
 public:
-    void Initialize(AdRewardsController& owner);
+    // The owner hands on its part `save`, where the track keeps its count.
+    void Initialize(AdRewardsController& owner, GameStore save);
     void Save(ISaveController& store);
     void Save();
     void SaveData() { Save(); }
@@ -41,6 +43,7 @@ private:
     void LoadState();
 
     Ref<AdRewardsController> controller;
+    std::optional<GameStore> savePart;
 };
 
 class MoneyRewardTrack : public BaseRewardTrack {

@@ -31,7 +31,8 @@ void IAdController::AudioFinished() {
 
 void IAdController::DelayedInterstitial() {
     if (IsInterstitialAvailable())
-        CallAfter(gameSettings().adsController->interstitials.showDelay, &IAdController::ShowDelayedInterstitial);
+        CallAfter(controllers->gameSettings->adsController->interstitials.showDelay,
+                  &IAdController::ShowDelayedInterstitial);
 }
 
 void IAdController::ShowDelayedInterstitial() {
@@ -47,7 +48,8 @@ void IAdController::StopWaitingForAd() {
 }
 
 void IAdController::HandleSmartTimerLoad() {
-    smartInterstitialTimer = saveGame().GetFloat(kSmartTimerKey, adSettings().smartInterstitials.startTime.Seconds());
+    smartInterstitialTimer = controllers->save->GetFloat(
+        kSmartTimerKey, controllers->gameSettings->adSettings->smartInterstitials.startTime.Seconds());
 }
 
 void IAdController::HandleGameTime(float deltaTime) {
@@ -55,18 +57,18 @@ void IAdController::HandleGameTime(float deltaTime) {
 }
 
 void IAdController::AddFSDelay() {
-    const SmartInterstitialData& data = adSettings().smartInterstitials;
+    const SmartInterstitialData& data = controllers->gameSettings->adSettings->smartInterstitials;
     SetSmartTimer(data.AddSeconds(smartInterstitialTimer, data.interval.Seconds()));
 }
 
 void IAdController::AddRVDelay() {
-    const SmartInterstitialData& data = adSettings().smartInterstitials;
+    const SmartInterstitialData& data = controllers->gameSettings->adSettings->smartInterstitials;
     SetSmartTimer(data.AddSeconds(smartInterstitialTimer, data.rvDelay.Seconds()));
 }
 
 void IAdController::SetSmartTimer(float seconds) {
     smartInterstitialTimer = seconds;
-    saveGame().SetFloat(kSmartTimerKey, seconds);
+    controllers->save->SetFloat(kSmartTimerKey, seconds);
 }
 
 }  // namespace game

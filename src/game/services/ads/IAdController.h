@@ -43,7 +43,7 @@ public:
     void AddFSDelay();
     void AddRVDelay();
 
-    HUB_PARTS(ads, audio);
+    HUB_PARTS(ads, audio, save, gameSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -2,6 +2,7 @@
 
 #include "game/base/BaseGameController.h"
 #include "game/battle/towers/TowerBase.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/ui/AudioController.h"
@@ -29,9 +30,9 @@ void TowerUpgradeUIScript::MarkRequested() {
 
 void TowerUpgradeUIScript::OpenPage() {
     disabledButtons = false;
-    timerAutoDecline = Time::UnscaledNow() + adSettings().lengthBonusPopUpVisible;
+    timerAutoDecline = Time::UnscaledNow() + controllers->gameSettings->adSettings->lengthBonusPopUpVisible;
     InfoPopup::OpenPage();
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::TowerUpgrade);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::TowerUpgrade);
     if (!tower) return;
     const int offered = tower->Level() + 2;
     tower->ShowUpgradeLevel(offered);
@@ -47,7 +48,7 @@ void TowerUpgradeUIScript::HandleUpdate() {
 }
 
 void TowerUpgradeUIScript::OnTowerUpgradeBonusSuccess() {
-    audioController()->PlayTowerUpgradePopupSuccessSound();
+    controllers->audio->PlayTowerUpgradePopupSuccessSound();
 }
 
 void TowerUpgradeUIScript::DisableButtons() {

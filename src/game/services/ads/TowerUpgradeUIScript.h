@@ -20,7 +20,7 @@ public:
     void OpenPage() override;
     void HandleUpdate() override;
 
-    HUB_PARTS(ads, network);
+    HUB_PARTS(ads, network, audio, gameSettings);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -9,7 +9,7 @@ namespace game {
 REGISTER(WaitForAd);
 
 void WaitForAd::OnInitialize() {
-    ApplyTheme(*artSettings().darkTheme);
+    ApplyTheme(*controllers->artSettings->darkTheme);
 }
 
 void WaitForAd::ApplyTheme(const Theme& theme) {

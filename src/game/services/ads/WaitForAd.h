@@ -22,7 +22,7 @@ public:
     void Fail();
     void ForcedFail(const std::string& reason);
 
-    HUB_PARTS(run);
+    HUB_PARTS(run, artSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -25,7 +25,7 @@ constexpr std::string_view kStateKey = "NotificationState";
 
 void NotificationController::OnInitialize() {
     if (!platform) platform = std::make_unique<NotificationAndroid>();
-    state = saveGame().GetObject<NotificationState>(kStateKey).value_or(NotificationState{});
+    state = controllers->save->GetObject<NotificationState>(kStateKey).value_or(NotificationState{});
     platform->Initialize(*this);
     SetIsEngineRunning(true);
     HandleState();
@@ -66,7 +66,7 @@ void NotificationController::ScheduleNotification(DateTime date, BaseNotificatio
 
 void NotificationController::ClearNotifications(CustomNotificationID kind) {
     if (!platform) return;
-    NotificationData& settings = *gameSettings().notifications;
+    NotificationData& settings = *controllers->gameSettings->notifications;
     const BaseNotification* notification = settings.Find(kind);
     if (!notification && kind != CustomNotificationID::Generic) platform->CancelAllLocal();
 
@@ -79,7 +79,7 @@ bool NotificationController::ShouldAskForPermission() const {
     if (::platform::Get().device.IsAndroid() || !IsInitializedAndEnabled() || platform->HasPermission()) return false;
     const DateTime lastAsked = std::max(state.lastUserPermissionRequest, state.lastPlatformPermissionRequest);
     if (lastAsked == DateTime::Min()) return true;
-    const int days = gameSettings().requests->notification.askAgainAfterXDays;
+    const int days = controllers->gameSettings->requests->notification.askAgainAfterXDays;
     return days >= 0 && controllers->clock.Now() >= lastAsked.AddDays(days);
 }
 
@@ -87,7 +87,7 @@ void NotificationController::SetRequestTimestamps(bool setPlatformTimestamp) {
     if (!ShouldAskForPermission()) return;
     state.lastUserPermissionRequest = controllers->clock.Now();
     if (setPlatformTimestamp) state.lastPlatformPermissionRequest = state.lastUserPermissionRequest;
-    saveGame().SetObject(kStateKey, state);
+    controllers->save->SetObject(kStateKey, state);
 }
 
 void NotificationController::RequestPermission() {

@@ -42,7 +42,7 @@ public:
     void SetRequestTimestamps(bool setPlatformTimestamp);
     void RequestPermission();
 
-    HUB_PARTS(playerController, run, clock, prefs);
+    HUB_PARTS(playerController, run, clock, prefs, save, gameSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

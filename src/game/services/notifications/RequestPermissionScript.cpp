@@ -18,7 +18,7 @@ void RequestPermissionScript::Setup(const RequestData& data, Action<> accept, Ac
 
 void RequestPermissionScript::OpenPage() {
     InfoPopup::OpenPage();
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }
 
 // Either answer uses both actions up, so that a press during the closing animation says nothing more.
@@ -35,7 +35,7 @@ void RequestPermissionScript::Close() {
 }
 
 void RequestPermissionScript::TestNotification() {
-    Setup(gameSettings().requests->notification, nullptr, nullptr);
+    Setup(controllers->gameSettings->requests->notification, nullptr, nullptr);
     ShowModal();
 }
 

@@ -18,6 +18,8 @@ public:
     void Close() override;
     void TestNotification();
 
+    HUB_PARTS(audio, gameSettings);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, icon, setTitle, setQuestion);

@@ -5,6 +5,7 @@
 #include "game/battle/towers/spots/TowerDragging.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/rating/UIRateUs.h"
+#include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
 #include "platform/Services.h"
 
@@ -21,7 +22,7 @@ constexpr std::string_view kTriesKey = "rateUsTries";
 }  // namespace
 
 void RateUsController::OnInitialize() {
-    data = *gameSettings().rateUs;
+    data = *controllers->gameSettings->rateUs;
     requestCount = controllers->prefs->GetInt(kCountKey, data.minimumRuns);
     requestEnabled = controllers->prefs->GetBool(kEnabledKey, true);
     tries = controllers->prefs->GetInt(kTriesKey);
@@ -63,7 +64,9 @@ Task RateUsController::RequestRatingAndroid() {
         co_return;
     }
     answeredRateUs = false;
-    ResourcedUI().GetInstance<UIRateUs>(LazyScreens::RateUs)->Show({this, &RateUsController::OnRequestAnswer});
+    controllers->infoBox->ResourcedUI()
+        .GetInstance<UIRateUs>(LazyScreens::RateUs)
+        ->Show({this, &RateUsController::OnRequestAnswer});
     while (!answeredRateUs) co_await NextFrame{};
 }
 
@@ -72,7 +75,7 @@ void RateUsController::OnRequestAnswer(int answer) {
     SetRequestEnabled(answer < 0);
     if (answer > 0) platform::Get().pages.OpenStorePage();
     answeredRateUs = true;
-    ResourcedUI().Close(LazyScreens::RateUs);
+    controllers->infoBox->ResourcedUI().Close(LazyScreens::RateUs);
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 // game's own rating dialog, for a platform without such a prompt. The pace is kept in the preferences.
 class RateUsController : public GameBehaviour {
 public:
-    HUB_PARTS(towerDragging, prefs);
+    HUB_PARTS(towerDragging, prefs, infoBox, gameSettings);
     // Counts one cleared wave.
     void HandleRateUs(Action<> finish = nullptr);
     void DebugForcedRateUs();

@@ -12,7 +12,7 @@ REGISTER(ABTestController);
 
 void ABTestController::OnInitialize() {
     chosenCohort = CohortType::None;
-    saveGame().DeleteKey(SAVE_Cohort);
+    controllers->save->DeleteKey(SAVE_Cohort);
     if (const auto forced = OverriddenCohort()) SetForcedCohort(*forced);
 }
 
@@ -21,11 +21,11 @@ std::optional<CohortType> ABTestController::OverriddenCohort() {
 }
 
 std::string ABTestController::GetCohortString() {
-    std::string cohort = saveGame().GetString(SAVE_Cohort);
+    std::string cohort = controllers->save->GetString(SAVE_Cohort);
     if (!cohort.empty()) return cohort;
     cohort = controllers->prefs->GetString(SAVE_Cohort);
     if (cohort.empty()) return cohort;
-    saveGame().SetString(SAVE_Cohort, cohort);
+    controllers->save->SetString(SAVE_Cohort, cohort);
     controllers->prefs->DeleteKey(SAVE_Cohort);
     return cohort;
 }
@@ -35,12 +35,12 @@ CohortType ABTestController::GetPlayerCohort() {
 }
 
 bool ABTestController::PlayerIsInACohort() const {
-    return saveGame().HasKey(SAVE_Cohort);
+    return controllers->save->HasKey(SAVE_Cohort);
 }
 
 void ABTestController::PlacePlayerInCohort(CohortType cohort) {
     Log::Info("[AB] Placing user in cohort: " + EnumText(cohort));
-    saveGame().SetString(SAVE_Cohort, EnumName(cohort));
+    controllers->save->SetString(SAVE_Cohort, EnumName(cohort));
 }
 
 void ABTestController::SetForcedCohort(CohortType cohort) {
@@ -51,7 +51,7 @@ void ABTestController::SetForcedCohort(CohortType cohort) {
 }
 
 void ABTestController::InitializeCohort(bool debugging) {
-    const ABTestSettings& tests = *gameSettings().ABTestData;
+    const ABTestSettings& tests = *controllers->gameSettings->ABTestData;
     if (debugging) Log::Info("[AB] This is a debug / editor build, initializing AB ...");
 
     const bool keepsCohort =
@@ -72,7 +72,7 @@ void ABTestController::InitializeCohort(bool debugging) {
 }
 
 CohortType ABTestController::ChooseDebugCohort() {
-    const ABTestSettings& tests = *gameSettings().ABTestData;
+    const ABTestSettings& tests = *controllers->gameSettings->ABTestData;
     const CohortType cohort = tests.debugCohort.GetCohort(tests);
     Log::Info(cohort == CohortType::None
                   ? "[AB] Removing user from cohort (debug forced NO cohort)"
@@ -82,7 +82,7 @@ CohortType ABTestController::ChooseDebugCohort() {
 
 CohortType ABTestController::DrawCohort() {
     Log::Info("[AB] First launch for this user, initializing AB ...");
-    ABTestSettings& tests = *gameSettings().ABTestData;
+    ABTestSettings& tests = *controllers->gameSettings->ABTestData;
     if (controllers->remote->HasData()) tests.percentageToTest.SetPercent(controllers->remote->CohortSplit());
     return tests.GetCohort();
 }

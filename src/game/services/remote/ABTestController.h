@@ -26,7 +26,7 @@ public:
 
     CohortType chosenCohort = CohortType::None;
 
-    HUB_PARTS(remote, prefs);
+    HUB_PARTS(remote, prefs, save, gameSettings);
 
 protected:
     void OnInitialize() override;

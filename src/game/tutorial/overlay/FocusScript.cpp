@@ -12,10 +12,21 @@ void FocusScript::OnStart() {
     ApplyBattleTheme();
 }
 
+Ref<GameBehaviour> FocusScript::Owner() const {
+    for (const Object* at = &GetObject(); at; at = at->Parent().Get()) {
+        for (const auto& component : at->Components()) {
+            auto* found = dynamic_cast<GameBehaviour*>(component.get());
+            if (found && found != this) return found;
+        }
+    }
+    return nullptr;
+}
+
 void FocusScript::ApplyBattleTheme() {
-    const Ref<GameBehaviour> owner = GetObject().GetComponentInParent<GameBehaviour>();
+    const Ref<GameBehaviour> owner = Owner();
     if (!owner || !owner->HasHub()) return;
-    ApplyTheme(*owner->artSettings().darkTheme);
+    Initialize(*owner);
+    ApplyTheme(*controllers->artSettings->darkTheme);
     isThemed = true;
 }
 

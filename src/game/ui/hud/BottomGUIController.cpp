@@ -31,14 +31,14 @@ void BottomGUIController::OnInitialize() {
     bonusUI->Initialize(*this);
     for (const Ref<RefusedPress>& socket : GetObject().GetComponentsInChildren<RefusedPress>())
         socket->Initialize(*this);
-    SetCanUseCollection(saveGame().GetInt(SAVE_CanUseCollection) == 1);
+    SetCanUseCollection(controllers->save->GetInt(SAVE_CanUseCollection) == 1);
     leaderboardButton->Initialize(*this);
     leaderboardButton->SetActive(controllers->run.IsCohort({CohortType::StageTournament}));
 }
 
 void BottomGUIController::OnUpdate() {
     if (IsNotRunning()) return;
-    shopButton->SetActive(!controllers->stageActive->IsFirstStage() || Tutorial().HasUnlockedFreeGems());
+    shopButton->SetActive(!controllers->stageActive->IsFirstStage() || controllers->tutorial->HasUnlockedFreeGems());
     FollowTutorialTarget();
     leaderboardButton->HandleUpdate();
 }
@@ -62,13 +62,13 @@ void BottomGUIController::SetCanUseCollection(bool value) {
 void BottomGUIController::EnableCardCollection() {
     if (canUseCollection) return;
     SetCanUseCollection(true);
-    saveGame().SetInt(SAVE_CanUseCollection, 1);
+    controllers->save->SetInt(SAVE_CanUseCollection, 1);
 }
 
 void BottomGUIController::OpenPremiumCurrencyShop() {
     if (IsNotRunning()) return;
     LogClickEvent("Shop_click");
-    if (Tutorial().BlockShopOpening()) return RefusePress(shopButton->GetObject(), kLessonFirst);
+    if (controllers->tutorial->BlockShopOpening()) return RefusePress(shopButton->GetObject(), kLessonFirst);
     onShopOpening.Invoke();
     controllers->infoBox->PushPremiumCurrencyShop();
 }
@@ -76,7 +76,7 @@ void BottomGUIController::OpenPremiumCurrencyShop() {
 void BottomGUIController::OpenCardCollection() {
     if (IsNotRunning()) return;
     LogClickEvent("Card_click");
-    if (Tutorial().IsBetweenTutorial(TutorialStage::TOWERBOOST1, TutorialStage::TOWERBOOST3))
+    if (controllers->tutorial->IsBetweenTutorial(TutorialStage::TOWERBOOST1, TutorialStage::TOWERBOOST3))
         return RefusePress(collectionButton->GetObject(), kLessonFirst);
     onCollectionOpening.Invoke();
     controllers->infoBox->PushCollection();
@@ -86,7 +86,7 @@ void BottomGUIController::OpenLeaderboard() {
     if (IsNotRunning()) return;
     InfoScript& screens = *controllers->infoBox;
     Object& button = leaderboardButton->GetObject();
-    if (Tutorial().IsTutorial()) return RefusePress(button, kLessonFirst);
+    if (controllers->tutorial->IsTutorial()) return RefusePress(button, kLessonFirst);
     if (controllers->tournament->CurrentTournamentState() == TournamentController::ActivityState::NotStarted)
         return RefusePress(button, "refusedEventNotStarted");
     if (screens.IsShowingInfoPage()) {

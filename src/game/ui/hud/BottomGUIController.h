@@ -30,7 +30,7 @@ public:
     void OpenCardCollection();
     void OpenLeaderboard();
 
-    HUB_PARTS(infoBox, run, stageActive, tournament);
+    HUB_PARTS(infoBox, run, stageActive, tournament, save, tutorial);
 
     // A press on the shop or the collection button that goes through, just before its screen is asked for.
     Event<> onShopOpening;

@@ -21,7 +21,7 @@ void FoldOutMenuUIController::OnInitialize() {
     hapticButton->Hide();
 
     NotificationController& notifications = *controllers->notifications;
-    AudioController& audio = *audioController();
+    AudioController& audio = *controllers->audio;
     notifications.onNotificationsEnabledChanged.AddLazyListener(this, &FoldOutMenuUIController::ShowIcons);
     audio.onAudioEnabledChanged.AddLazyListener(this, &FoldOutMenuUIController::ShowIcons);
     audio.onMusicEnabledChanged.AddLazyListener(this, &FoldOutMenuUIController::ShowIcons);
@@ -44,13 +44,13 @@ Task FoldOutMenuUIController::SetUpHapticButton() {
 }
 
 void FoldOutMenuUIController::ShowIcons() {
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     notificationsButtonImage->sprite =
         controllers->notifications->NotificationsEnabled() ? art.notificationsEnabled : art.notificationsDisabled;
     hapticFeedbackButtonImage->sprite =
         controllers->hapticController->HapticEnabled() ? art.hapticFeedbackEnabled : art.hapticFeedbackDisabled;
-    audioButtonImage->sprite = audioController()->AudioEnabled() ? art.audioEnabled : art.audioDisabled;
-    musicButtonImage->sprite = audioController()->MusicEnabled() ? art.musicEnabled : art.musicDisabled;
+    audioButtonImage->sprite = controllers->audio->AudioEnabled() ? art.audioEnabled : art.audioDisabled;
+    musicButtonImage->sprite = controllers->audio->MusicEnabled() ? art.musicEnabled : art.musicDisabled;
 }
 
 void FoldOutMenuUIController::OnUpdate() {
@@ -95,11 +95,15 @@ void FoldOutMenuUIController::ToggleHapticFeedback() {
 }
 
 void FoldOutMenuUIController::ToggleAudio() {
-    if (const Ref<AudioController> audio = audioController()) audio->SetAudioEnabled(!audio->AudioEnabled());
+    if (!controllers || !controllers->audio) return;
+    AudioController& audio = *controllers->audio;
+    audio.SetAudioEnabled(!audio.AudioEnabled());
 }
 
 void FoldOutMenuUIController::ToggleMusic() {
-    if (const Ref<AudioController> audio = audioController()) audio->SetMusicEnabled(!audio->MusicEnabled());
+    if (!controllers || !controllers->audio) return;
+    AudioController& audio = *controllers->audio;
+    audio.SetMusicEnabled(!audio.MusicEnabled());
 }
 
 void FoldOutMenuUIController::ToggleLanguages() {

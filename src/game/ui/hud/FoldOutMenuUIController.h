@@ -37,7 +37,7 @@ public:
     void Review();
     void OpenSelfGames();
 
-    HUB_PARTS(ads, hapticController, infoBox, localizationChange, notifications, run);
+    HUB_PARTS(ads, hapticController, infoBox, localizationChange, notifications, run, audio, artSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

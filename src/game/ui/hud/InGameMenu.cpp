@@ -48,7 +48,7 @@ void InGameMenu::ReachedGoal() {
 }
 
 Task InGameMenu::AnnounceGoal() {
-    co_await Seconds{artSettings().delayWaveOnRoundChange};
+    co_await Seconds{controllers->artSettings->delayWaveOnRoundChange};
     info->PushGoalCompleted();
     if (controllers->worldSetup->HasNewlyUnlockedStage(*controllers->save)) topUI->worldMapButton->ShowNewlyUnlocked();
 }

@@ -45,7 +45,7 @@ public:
     void ShowTutorialBuyInfo(bool shown);
     void ShowWorldMapFocus(bool shown);
 
-    HUB_PARTS(uiController, worldSetup, save);
+    HUB_PARTS(uiController, worldSetup, save, artSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -7,22 +7,11 @@
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/app/AppController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
-
-namespace {
-
-// The app's sound. A refusal is no part of any hub, so it asks the app, as it finds the battle's refusal
-// through the scene.
-void PlayDeclinedSound() {
-    AppController::Instance()->audioController->PlayDeclinedSound();
-}
-
-}  // namespace
 
 REGISTER(PressRefusal);
 REGISTER(RefusedPress);
@@ -47,6 +36,10 @@ void PressRefusal::Say(std::string_view term, std::string_view value) {
     if (!value.empty()) label->SetParameter("value", value);
     showing.Stop();
     showing = StartTask(ShowLine());
+}
+
+void PressRefusal::PlayDeclinedSound() const {
+    if (controllers && controllers->audio) controllers->audio->PlayDeclinedSound();
 }
 
 Task PressRefusal::Shake() {
@@ -74,8 +67,7 @@ Task PressRefusal::ShowLine() {
 
 void RefusePress(Object& shaken, std::string_view term, std::optional<float> distance, std::string_view value) {
     const Ref<PressRefusal> refusal = Engine::Current().GetWorld().SceneRoot().GetComponentInChildren<PressRefusal>();
-    if (refusal) return refusal->Refuse(shaken, term, distance, value);
-    PlayDeclinedSound();
+    if (refusal) refusal->Refuse(shaken, term, distance, value);
 }
 
 void RefusedPress::Refuse() {

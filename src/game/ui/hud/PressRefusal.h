@@ -8,8 +8,9 @@
 namespace game {
 
 // The answer to a press that can do nothing at the moment: what was pressed shakes, the declined sound plays and a
-// short line says why. It changes nothing else, and its line lets every touch through.
-class PressRefusal : public Component {
+// short line says why. It changes nothing else, and its line lets every touch through. The screens' hub, whose
+// object holds it, initialises it; until then it plays no sound.
+class PressRefusal : public GameBehaviour {
 public:
     // `shaken` moves about its place by up to `distance` of its own units, or by `shakeDistance`, and comes back.
     // `term` names the line.
@@ -19,8 +20,10 @@ public:
     void Say(std::string_view term, std::string_view value = {});
     bool IsShowing() const { return line && line->IsActiveSelf(); }
 
+    HUB_PARTS(audio);
+
     static void Describe(auto& d) {
-        Component::Describe(d);
+        GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, line, label);
         FIELDS(d, shownSeconds, shakeSeconds, shakeDistance, shakeTurns);
     }
@@ -34,6 +37,7 @@ public:
     float shakeTurns = 3;
 
 private:
+    void PlayDeclinedSound() const;
     Task Shake();
     Task ShowLine();
     void StopShaking();
@@ -44,7 +48,7 @@ private:
     TaskHandle shaking, showing;
 };
 
-// Refuses through the battle's refusal; with none in the scene, only the declined sound plays.
+// Refuses through the battle's refusal; with none in the scene, nothing shows.
 void RefusePress(Object& shaken, std::string_view term, std::optional<float> distance = std::nullopt,
                  std::string_view value = {});
 

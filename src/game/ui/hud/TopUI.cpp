@@ -127,7 +127,7 @@ void TopUI::UpdateFightBossDifficultyBadge() {
     const BigValue damagePerHit =
         controllers->towers->GetActiveTowersDPS(TowerController::TowerDamageType::All) / BigValue(2);
     const int hits = (controllers->stageActive->GetBossHealth() / damagePerHit).ToInt();
-    const TopUISettings& limits = gameSettings().topUI;
+    const TopUISettings& limits = controllers->gameSettings->topUI;
     const bool impossible = hits >= limits.HitsImpossible;
     isBossFightEasy = !impossible && hits < limits.HitsHard;
     fightBossDifficultyBadge->SetActive(!isBossFightEasy);

@@ -31,7 +31,7 @@ public:
     void UpdateProgression();
     void TriggerBossChestAppear();
 
-    HUB_PARTS(levelManager, localizationChange, playerController, stageActive, towers);
+    HUB_PARTS(levelManager, localizationChange, playerController, stageActive, towers, gameSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -22,7 +22,7 @@ void TopUIGroup::SetActiveness(Activeness activeness) {
 void TopUIGroup::SetGroupType(GroupType type) {
     currentType = type;
     const bool isBoss = type == GroupType::Boss;
-    const ArtSettings::TopUISettings& art = artSettings().topUI;
+    const ArtSettings::TopUISettings& art = controllers->artSettings->topUI;
     background->sprite = isBoss ? art.groupBackgroundBoss : art.groupBackground;
     overlay->sprite = isBoss ? art.groupBackgroundMaskBoss : art.groupBackgroundMask;
     if (backgroundMask) backgroundMask->sprite = overlay->sprite;
@@ -39,7 +39,7 @@ void TopUIGroup::SetResistance(TowerType resistance) {
     enemyArmored->SetActive(armored);
     enemyFlying->SetActive(flying);
 
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     if (armored) return onColorChanged.Invoke(art.enemyArmored.colorArmored);
     if (flying) return onColorChanged.Invoke(art.enemyFlying.colorFlying);
     const EnemyVisual* visual = art.GetEnemyVisual(resistance);

@@ -25,6 +25,8 @@ public:
     bool IsVisible() const { return visibilityNode->IsActiveSelf(); }
     void SetVisible(bool visible) { visibilityNode->SetActive(visible); }
 
+    HUB_PARTS(artSettings);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, animator, visibilityNode, enemyRegular, enemyArmored, enemyFlying, background, overlay,

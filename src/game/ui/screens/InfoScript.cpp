@@ -33,6 +33,7 @@
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/InGameMenu.h"
+#include "game/ui/hud/PressRefusal.h"
 #include "game/ui/screens/InfoPagesScript.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/ui/screens/UIResourced.h"
@@ -58,6 +59,8 @@ void InfoScript::OnInitialize() {
                 allyUnlock(), getGems()});
     onSetGemTarget.Invoke(controllers->inGameMenu->CurrencyParticlesTarget());
     initialize({cardInspect(), cardUpgrade(), switchTowers(), quitConfirmation()});
+    if (const Ref<PressRefusal> refusal = GetObject().GetComponentInChildren<PressRefusal>())
+        refusal->Initialize(*this);
 }
 
 void InfoScript::HandleUpdate() {
@@ -161,7 +164,7 @@ bool InfoScript::IsShowingInfoPage() const {
 }
 
 bool InfoScript::ShouldHoldLevelUp() const {
-    return IsShowingInfoPage() || Tutorial().IsTutorial();
+    return IsShowingInfoPage() || controllers->tutorial->IsTutorial();
 }
 
 bool InfoScript::AreIndicatorsVisible() const {
@@ -306,9 +309,9 @@ void InfoScript::OnCloseAllyOverview() {
 void InfoScript::PushCreepInfo(const WaveInfo& wave) {
     if (wave.resistance == TowerType::AIR) return Request(LazyScreens::EnemyAA);
     if (wave.resistance == TowerType::AB) return Request(LazyScreens::EnemyAB);
-    const EnemyVisual* visual = artSettings().GetEnemyVisual(wave.resistance);
+    const EnemyVisual* visual = controllers->artSettings->GetEnemyVisual(wave.resistance);
     PushCreepInfo(visual ? visual->colourBase : Color::White(), wave.LocalizedName(), wave.LocalizedInfo(),
-                  artSettings().enemyIcon);
+                  controllers->artSettings->enemyIcon);
 }
 
 void InfoScript::PushCreepInfo(Color color, const std::string& name, const std::string& info, Sprite icon) {
@@ -359,7 +362,7 @@ void InfoScript::PushMediumCurrency() {
 }
 
 void InfoScript::PushFirstGems() {
-    if (!Tutorial().HasUnlockedFreeGems()) Request(LazyScreens::PremiumInfo);
+    if (!controllers->tutorial->HasUnlockedFreeGems()) Request(LazyScreens::PremiumInfo);
 }
 
 void InfoScript::PushPackOffer() {
@@ -398,7 +401,7 @@ Task InfoScript::ShowGDPR() {
 void InfoScript::RequestPermission(Action<> accept, Action<> reject) {
     const auto screen = ResourcedUI().GetInstance<RequestPermissionScript>(LazyScreens::RequestPermission);
     if (!screen) return;
-    screen->Setup(gameSettings().requests->notification, std::move(accept), std::move(reject));
+    screen->Setup(controllers->gameSettings->requests->notification, std::move(accept), std::move(reject));
     screen->ShowModal();
     if (ui_tutorial) ui_tutorial->EndAll();
 }
@@ -413,7 +416,7 @@ Task InfoScript::ShowTermsAndConditions() {
     if (!termsAndConditionsAnimator) co_return;
     termsAndConditionsAnimator->ResetTrigger("Hide");
     termsAndConditionsAnimator->SetTrigger("Show");
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }
 
 void InfoScript::HideTermsAndConditions() {

@@ -51,7 +51,7 @@ public:
     bool IsShowingTowerSpeedBonusOverview() const;
     bool IsAddingBoost() const;
 
-    UIResourced& ResourcedUI() const override;
+    UIResourced& ResourcedUI() const;
     Ref<CollectionUIController> collectionUI() const;
     Ref<CardComparisonUIController> cardComparisonUI() const;
     Ref<CardOverviewUIController> cardOverview() const;
@@ -144,7 +144,8 @@ public:
 
     void HandleUpdate() override;
 
-    HUB_PARTS(boonController, inGameMenu, run, tournament, tutorialController, uiController);
+    HUB_PARTS(boonController, inGameMenu, run, tournament, tutorialController, uiController, audio, artSettings,
+              gameSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -5,7 +5,7 @@ namespace game {
 REGISTER(SimplePopupUI);
 
 void SimplePopupUI::OpenPage() {
-    audioController()->PlayPopupSound(soundtype);
+    controllers->audio->PlayPopupSound(soundtype);
     InfoPopup::OpenPage();
 }
 

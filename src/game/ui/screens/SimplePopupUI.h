@@ -11,6 +11,8 @@ class SimplePopupUI : public InfoPopup {
 public:
     void OpenPage() override;
 
+    HUB_PARTS(audio);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         FIELDS(d, soundtype);

@@ -9,7 +9,7 @@ REGISTER(TowerPickupUI);
 
 void TowerPickupUI::OpenPage() {
     InfoPopup::OpenPage();
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }
 
 void TowerPickupUI::ClickClose() {

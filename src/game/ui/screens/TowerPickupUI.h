@@ -11,7 +11,7 @@ public:
     void OpenPage() override;
     void ClickClose() override;
 
-    HUB_PARTS(prefs);
+    HUB_PARTS(prefs, audio);
 };
 
 }  // namespace game

@@ -9,11 +9,11 @@
 namespace game {
 
 void BaseIsland::ReadState() {
-    state = secureSave().GetObject<IslandState>(Name()).value_or(IslandState());
+    state = worldMapController->save->GetObject<IslandState>(Name()).value_or(IslandState());
 }
 
 void BaseIsland::SaveState() const {
-    secureSave().SetObject(Name(), state);
+    worldMapController->save->SetObject(Name(), state);
 }
 
 void BaseIsland::UnlockIsland() {
@@ -23,7 +23,7 @@ void BaseIsland::UnlockIsland() {
     CallAfter(worldMapController->worldArtSettings->unlockDelay, &BaseIsland::Unlock);
     state.isUnlocked = true;
     SaveState();
-    BaseAppController::Instance()->Save();
+    worldMapController->app->Save();
 }
 
 // Whichever unlock locked the input, an island that is open frees it.

@@ -40,13 +40,13 @@ void EventIsland::SetIsAvailable(bool value) {
 }
 
 void EventIsland::LoadState() {
-    if (const auto profile = secureSave().GetObject<PlayerState>(PlayerController::SAVE_PlayerID)) {
+    if (const auto profile = worldMapController->save->GetObject<PlayerState>(PlayerController::SAVE_PlayerID)) {
         canForceEventTime = !profile->hasForcedFirstEvent && profile->eventsPlayed == 0;
         eventCount = static_cast<int>(profile->eventsPlayed) + 1;
     }
     lockedWindow->Hide();
     ReadState();
-    tournamentState = secureSave().GetObject<TournamentState>(TournamentState::SAVE_Tournaments);
+    tournamentState = worldMapController->save->GetObject<TournamentState>(TournamentState::SAVE_Tournaments);
     if (!tournamentState || !tournamentState->currentTournament) return Hide();
 
     GatherTournamentInfo();
@@ -72,7 +72,7 @@ void EventIsland::GatherTournamentInfo() {
 Task EventIsland::UnlockSequence() {
     onUnlock.Invoke();
     co_await Seconds{kUnlockSoundDelay};
-    audioController().PlayIslandUnlockSound();
+    worldMapController->audio->PlayIslandUnlockSound();
     co_await Seconds{worldMapController->worldArtSettings->unlockAnimationLength};
     SetUnlocked();
     co_await Seconds{0.2};
@@ -128,13 +128,13 @@ void EventIsland::ForceEventTime() {
     const TimeSpan length = tournamentState->timeEnd - tournamentState->timeStart;
     tournamentState->timeStart = startTime = worldMapController->clock.Now();
     tournamentState->timeEnd = endTime = startTime + length;
-    secureSave().SetObject(TournamentState::SAVE_Tournaments, *tournamentState);
+    worldMapController->save->SetObject(TournamentState::SAVE_Tournaments, *tournamentState);
 
     // The hub writes its own copy of the profile when the player leaves.
     if (auto& own = worldMapController->playerState) own->hasForcedFirstEvent = true;
-    if (auto profile = secureSave().GetObject<PlayerState>(PlayerController::SAVE_PlayerID)) {
+    if (auto profile = worldMapController->save->GetObject<PlayerState>(PlayerController::SAVE_PlayerID)) {
         profile->hasForcedFirstEvent = true;
-        secureSave().SetObject(PlayerController::SAVE_PlayerID, *profile);
+        worldMapController->save->SetObject(PlayerController::SAVE_PlayerID, *profile);
     }
 }
 

@@ -47,7 +47,8 @@ void Island::LoadState() {
 
 // A fresh record for a stage that has not been played.
 StageState Island::LoadStageState() const {
-    return secureSave().GetObject<StageState>(GetStageID(*worldMapController->worldSetup)).value_or(StageState());
+    return worldMapController->save->GetObject<StageState>(GetStageID(*worldMapController->worldSetup))
+        .value_or(StageState());
 }
 
 bool Island::ReachedGoal() const {
@@ -75,7 +76,7 @@ void Island::Unlock() {
 }
 
 void Island::PlayIslandUnlockSound() {
-    audioController().PlayIslandUnlockSound();
+    worldMapController->audio->PlayIslandUnlockSound();
 }
 
 void Island::SetUnlocked() {

@@ -93,7 +93,7 @@ Task IslandPopUp::CountDown(DateTime end) {
 
 void IslandPopUp::OpenLevel() {
     Log::Info("Opening level");
-    audioController().PlayButtonSound();
+    worldMapController->audio->PlayButtonSound();
     worldMapController->GoSelectedStage();
 }
 

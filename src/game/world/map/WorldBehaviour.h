@@ -4,11 +4,10 @@
 
 namespace game {
 
-class AudioController;
-class ISaveController;
 class WorldMapController;
 
-// Base of the world map's components. Each is inert until it is handed the map's hub.
+// Base of the world map's components. Each is inert until it is handed the map's hub, whose parts (the app's
+// clock, save and sound among them) it reaches.
 class WorldBehaviour : public Component {
 public:
     void Initialize(WorldMapController& hub);
@@ -19,8 +18,6 @@ public:
 
 protected:
     virtual void OnInitialize() {}
-    static AudioController& audioController();
-    static ISaveController& secureSave();
 
     Ref<WorldMapController> worldMapController;
 };

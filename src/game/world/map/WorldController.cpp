@@ -44,7 +44,7 @@ bool WorldController::ChangeSelection(BaseIsland* island) {
     if (!island || worldMapController->IsBlocked(*island)) return false;
     if (currentIsland) currentIsland->SetDeselected();
     worldMapController->ClosePopups();
-    audioController().PlayButtonSound();
+    worldMapController->audio->PlayButtonSound();
     currentIsland = island->state.isUnlocked ? island : nullptr;
     if (currentIsland) currentIsland->SetSelected();
     return true;

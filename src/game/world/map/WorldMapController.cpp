@@ -37,17 +37,13 @@ constexpr std::size_t kMaxHits = 2;
 
 }  // namespace
 
-ISaveController& WorldMapController::saveGame() {
-    return *BaseAppController::Instance()->saveGame;
-}
-
 Task WorldMapController::WaitForApp() {
-    while (!BaseAppController::HasInstance() || !BaseAppController::Instance()->Initialized()) co_await NextFrame{};
+    while (!app || !app->Initialized()) co_await NextFrame{};
     LateStart();
 }
 
 void WorldMapController::LateStart() {
-    BaseAppController::Instance()->SetCurrentScene();
+    app->SetCurrentScene();
     gameSettings->lootboxes->UpdateList();
     // Before the islands load, which is when they save their unlock.
     unlockingIsland = FindUnlockCandidate();
@@ -55,8 +51,7 @@ void WorldMapController::LateStart() {
     worldController->Initialize(*this);
     worldUIController->Initialize(*this);
     worldCamera->Initialize(*this);
-    playerState = saveGame()
-                      .GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID)
+    playerState = save->GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID)
                       .value_or(PlayerController::PlayerState());
     initialized = true;
 
@@ -76,7 +71,7 @@ void WorldMapController::LateStart() {
 
 Ref<Island> WorldMapController::FindUnlockCandidate() const {
     for (const IslandSetup& row : worldSetup->islands) {
-        const auto state = saveGame().GetObject<IslandState>(row.islandID);
+        const auto state = save->GetObject<IslandState>(row.islandID);
         if (state && state->isAvailable && !state->isUnlocked) return worldController->GetIsland(row.islandID);
     }
     return nullptr;
@@ -133,7 +128,6 @@ void WorldMapController::GoToStage(const std::string& stageID) {
 }
 
 Task WorldMapController::ChangeScene(std::string stageID, Ref<BaseIsland> island) {
-    const Ref<AppController> app = BaseAppController::Instance();
     if (gameSettings->useLoadingScreen) app->ShowLoadingScreen();
     co_await Seconds{kLeaveDelay};
 
@@ -143,35 +137,35 @@ Task WorldMapController::ChangeScene(std::string stageID, Ref<BaseIsland> island
         playerState->eventStage.reset();
         playerState->currentStage = stageID;
     }
-    saveGame().SetObject(PlayerController::SAVE_PlayerID, *playerState);
+    save->SetObject(PlayerController::SAVE_PlayerID, *playerState);
     if (!island->IsEventStage() && !island->state.isVisited) {
         Analytics::LogStageFirstVisit(stageID);
         island->state.isVisited = true;
         island->SaveState();
     }
-    GameController::WriteTimeLastSeen();
+    GameController::WriteTimeLastSeen(*save);
     app->Save();
 
     initialized = false;
-    goToScene->GotoAsync("MainGame", {app, &AppController::LoadingProgress});
+    goToScene->GotoAsync("MainGame", {&*app, &AppController::LoadingProgress});
 }
 
 // An interrupted tutorial starts over.
 void WorldMapController::LoadTutorial() {
-    currentTutorial = static_cast<WorldMapTutorialStage>(saveGame().GetInt(SAVE_WorldTutorial));
+    currentTutorial = static_cast<WorldMapTutorialStage>(save->GetInt(SAVE_WorldTutorial));
     if (currentTutorial == SELECTSTAGE2 || currentTutorial == PLAYSTAGE2) StartStage2SelectTutorial();
 }
 
 void WorldMapController::SetTutorial(WorldMapTutorialStage step) {
     currentTutorial = step;
     isTutorial = step != PLAYING;
-    saveGame().SetInt(SAVE_WorldTutorial, static_cast<int>(step));
+    save->SetInt(SAVE_WorldTutorial, static_cast<int>(step));
 }
 
 void WorldMapController::StartStage2SelectTutorial() {
     // A player who is past that island could never tap it.
     const Ref<Island> island = worldController->GetIsland(kTutorialIsland);
-    const auto saved = saveGame().GetObject<IslandState>(kTutorialIsland);
+    const auto saved = save->GetObject<IslandState>(kTutorialIsland);
     if (!island || (saved && saved->isVisited)) return SetTutorial(PLAYING);
 
     SetTutorial(SELECTSTAGE2);

@@ -25,7 +25,6 @@ class WorldMapController : public Component {
 public:
     static constexpr std::string_view SAVE_WorldTutorial = "WorldTutorialStage";
 
-    static ISaveController& saveGame();
     int WaveOneBased() const { return playerState ? playerState->wave + 1 : -888; }
     int EventsPlayed() const { return playerState ? static_cast<int>(playerState->eventsPlayed) : 1; }
 
@@ -64,8 +63,12 @@ public:
     Ref<WorldUIController> worldUIController;
     Ref<WorldMapSetup> worldSetup;
     Ref<WorldCamera> worldCamera;
-    // The app's clock, for the map's islands and pop-ups.
+    // The app's clock, save, sound and the app itself (which writes the whole save), for the map and its islands
+    // and pop-ups.
     GameClock clock{ServiceKey{}};
+    GameStore save{ServiceKey{}, GameStore::Kind::SaveGame};
+    SoundService audio{ServiceKey{}};
+    AppService app{ServiceKey{}};
     // Read when the map opens and written when the player leaves it.
     std::optional<PlayerController::PlayerState> playerState;
 

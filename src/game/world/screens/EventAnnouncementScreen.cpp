@@ -29,7 +29,7 @@ void EventAnnouncementScreen::OpenPage() {
     } else {
         buttonMoveToEventStage->SetInteractable(false);
     }
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }
 
 // The last tick, at the end, reads zero.

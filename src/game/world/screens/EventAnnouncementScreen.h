@@ -15,7 +15,7 @@ public:
     Event<> onDismissed;
     void OpenEventStage();
 
-    HUB_PARTS(playerController, run, tournament, clock);
+    HUB_PARTS(playerController, run, tournament, clock, audio);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -10,12 +10,12 @@ namespace game {
 REGISTER(EventsUnlockedScreen);
 
 void EventsUnlockedScreen::OpenPage() {
-    if (Tutorial().HasUnlockedEvents()) return ForceClose();
+    if (controllers->tutorial->HasUnlockedEvents()) return ForceClose();
     InfoPopup::OpenPage();
     // A player who quit over this screen sees it again, and keeps the tournament that it started.
     if (!controllers->tournament->CurrentTournament()) controllers->tournament->StartNewTournament();
     buttonAccept->SetInteractable(true);
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }
 
 void EventsUnlockedScreen::ClosePage() {

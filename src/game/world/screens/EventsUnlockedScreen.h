@@ -13,7 +13,7 @@ public:
     // Closed by the player, once the screens have gone.
     Event<> onDismissed;
 
-    HUB_PARTS(tournament);
+    HUB_PARTS(tournament, audio, tutorial);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

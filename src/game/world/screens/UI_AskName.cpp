@@ -34,14 +34,14 @@ void UI_AskName::UpdateName(const std::string& name) {
 }
 
 UI_AskName::UsernameError UI_AskName::CheckValidity() const {
-    const UserInteractions& rules = *gameSettings().userInteractions;
+    const UserInteractions& rules = *controllers->gameSettings->userInteractions;
     const int length = static_cast<int>(utf8::Utf16Length(userName));
     if (length < rules.userNameMinimumLength) return UsernameError::TooShort;
     return length > rules.userNameMaximumLength ? UsernameError::TooLong : UsernameError::NoError;
 }
 
 bool UI_AskName::ValidateName() {
-    const UserInteractions& rules = *gameSettings().userInteractions;
+    const UserInteractions& rules = *controllers->gameSettings->userInteractions;
     const UsernameError error = CheckValidity();
     const bool isValid = error == UsernameError::NoError;
     txtError->SetText(isValid ? "" : (error == UsernameError::TooShort ? rules.txtTooShort : rules.txtTooLong).Text());

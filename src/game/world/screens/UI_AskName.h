@@ -20,7 +20,7 @@ public:
     bool ValidateName();
     void Close() override;
 
-    HUB_PARTS(playerController);
+    HUB_PARTS(playerController, gameSettings);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -24,7 +24,7 @@ void UI_Contestant::Initialize(GameBehaviour& leaderboard, const UI_Contestant& 
 }
 
 void UI_Contestant::SetBackground(OrderType orderType) {
-    const LeaderboardArt::Entries& art = artSettings().ui.leaderboard.entries;
+    const LeaderboardArt::Entries& art = controllers->artSettings->ui.leaderboard.entries;
     const std::array rows{&art.even,        &art.uneven,     &art.player,      &art.firstPlace,
                           &art.secondPlace, &art.thirdPlace, &art.fourthPlace, &art.fifthPlace};
     const LeaderboardArt::Row& row = *rows.at(static_cast<std::size_t>(orderType));
@@ -45,7 +45,8 @@ void UI_Contestant::UpdateData(const ContestantScore& score, int place) {
     const auto* reward = tournament.Settings().GetReward(rank);
     lootboxes->SetActive(reward != nullptr);
     if (!reward) return;
-    if (const Sprite icon = artSettings().lootboxes->Get(reward->lootbox.lootbox).icon) lootbox->sprite = icon;
+    if (const Sprite icon = controllers->artSettings->lootboxes->Get(reward->lootbox.lootbox).icon)
+        lootbox->sprite = icon;
     txtLootboxCount->SetText(reward->lootbox.amount);
 }
 

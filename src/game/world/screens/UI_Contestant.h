@@ -23,7 +23,7 @@ public:
     float Height() const { return height; }
     void ResetHeight() { GetObject().SetSize({GetObject().Size().x, height}); }
 
-    HUB_PARTS(playerController, tournament);
+    HUB_PARTS(playerController, tournament, artSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -72,7 +72,7 @@ void UI_Leaderboard::GenerateLeaderboard() {
         ++rank;
         row->Initialize(*this, OrderTypeOf(rank), rank);
     }
-    const int rows = rank + gameSettings().uiSettings.leaderboard.contestantPaddingBottom;
+    const int rows = rank + controllers->gameSettings->uiSettings.leaderboard.contestantPaddingBottom;
     content.SetSize({content.Size().x, EntryHeight() * static_cast<float>(rows)});
 }
 
@@ -118,7 +118,8 @@ void UI_Leaderboard::UpdateLeaderboard() {
     const TournamentController& tournament = *controllers->tournament;
     const Scores& scores = tournament.LatestScores();
     const auto isRank = [&](int rank) { return rank >= 1 && rank <= std::ssize(scores); };
-    const bool animate = gameSettings().uiSettings.leaderboard.generalAnimation == LeaderboardAnimationType::OpenMenu;
+    const bool animate =
+        controllers->gameSettings->uiSettings.leaderboard.generalAnimation == LeaderboardAnimationType::OpenMenu;
     if (animate && !tournament.ShownRankChange() && isRank(tournament.PlayerRank()) &&
         isRank(tournament.PreviousPosition()))
         StartTask(AnimateRankChange(tournament.PlayerRank(), tournament.PreviousPosition(), scores));
@@ -160,7 +161,7 @@ float UI_Leaderboard::ScrollHeightOf(int rank, bool atBottom) const {
 }
 
 Task UI_Leaderboard::AnimateRankChange(int playerRank, int oldRank, Scores scores) {
-    const LeaderboardArt& art = artSettings().ui.leaderboard;
+    const LeaderboardArt& art = controllers->artSettings->ui.leaderboard;
     scrollRect->StopMovement();
     scrollRect->SetEnabled(false);
     isBusyAnimating = true;
@@ -199,7 +200,7 @@ void UI_Leaderboard::UpdateWaveProgression() {
         total = event->WaveTotal();
     } else if (const std::string* stage = tournament.CurrentStageName()) {
         if (const auto saved =
-                StageController::LoadEventStageState(tournament.CurrentTournament()->type, *stage, saveGame()))
+                StageController::LoadEventStageState(tournament.CurrentTournament()->type, *stage, *controllers->save))
             total = saved->waveTotal;
     }
     const int next = tournament.Settings().GetNextRewardWave(tournament.FirstLockedMilestoneIndex());

@@ -50,7 +50,7 @@ void UI_MilestoneBox::UpdateRewardTypeVisuals() {
         icon->sprite = reward.type == Gems ? gemIcon : mediumCurrencyIcon;
         onSetGems->SetText(reward.amount);
     } else if (reward.type == Chest) {
-        const LootBoxVisuals& art = *artSettings().lootboxes;
+        const LootBoxVisuals& art = *controllers->artSettings->lootboxes;
         const Sprite lootboxIcon = art.Get(reward.lootbox).icon;
         icon->sprite = lootboxIcon ? lootboxIcon : art.Get(LootBoxType::Gift).icon;
     }

@@ -18,7 +18,7 @@ public:
     void OnShow();
     void Click();
 
-    HUB_PARTS(cardController, infoBox, mediumCurrency, playerController, premium, tournament);
+    HUB_PARTS(cardController, infoBox, mediumCurrency, playerController, premium, tournament, artSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

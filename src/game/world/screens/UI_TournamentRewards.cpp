@@ -31,7 +31,8 @@ void UI_TournamentRewards::GenerateRewards() {
     txtRewardCount->SetActive(reward != nullptr);
     noRewardIcon->SetActive(reward == nullptr);
     if (!reward) return;
-    if (const Sprite icon = artSettings().lootboxes->Get(reward->lootbox.lootbox).bigIcon) lootboxIcon->sprite = icon;
+    if (const Sprite icon = controllers->artSettings->lootboxes->Get(reward->lootbox.lootbox).bigIcon)
+        lootboxIcon->sprite = icon;
     txtRewardCount->SetText(reward->lootbox.amount);
 }
 
@@ -54,7 +55,7 @@ void UI_TournamentRewards::Accept() {
     const std::string* finished = tournament.CurrentStageName();
     tournament.AcceptReward();
     for (const std::string* stage : {finished, tournament.CurrentStageName()})
-        if (stage) saveGame().DeleteKey(*stage);
+        if (stage) controllers->save->DeleteKey(*stage);
 }
 
 }  // namespace game

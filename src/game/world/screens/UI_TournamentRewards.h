@@ -14,7 +14,7 @@ public:
     void Claim();
     void Close() override;
 
-    HUB_PARTS(stageActive, tournament);
+    HUB_PARTS(stageActive, tournament, save, artSettings);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

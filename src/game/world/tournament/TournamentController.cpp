@@ -33,7 +33,7 @@ bool TournamentController::LoadData() {
 }
 
 const TournamentSettings& TournamentController::Settings() const {
-    return *gameSettings().tournaments;
+    return *controllers->gameSettings->tournaments;
 }
 
 const TournamentSettings::TournamentInfo* TournamentController::CurrentInfo() const {
@@ -138,7 +138,7 @@ void TournamentController::GenerateLatestScores() {
 
 void TournamentController::UpdateLatestScores(const BigValue& playerProgression, const BigValue& playerScore) {
     const auto own = algo::FindIf(latestScores, &ContestantScore::isPlayer);
-    if (!gameSettings().tournamentUI.liveUpdateTopBar || own == latestScores.end()) return;
+    if (!controllers->gameSettings->tournamentUI.liveUpdateTopBar || own == latestScores.end()) return;
     const bool counts = activity != ActivityState::Ended;
     own->addedProgression = counts ? playerProgression : BigValue();
     own->addedScore = counts ? playerScore : BigValue();

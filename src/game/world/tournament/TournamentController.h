@@ -13,7 +13,7 @@ class PlayerController;
 // reward. Accepting the reward starts the next one.
 class TournamentController : public PersistedGameBehaviour<TournamentState> {
 public:
-    HUB_PARTS(playerController, clock);
+    HUB_PARTS(playerController, clock, gameSettings);
     using Contestant = game::Contestant;
     using ContestantScore = game::ContestantScore;
     using MilestoneState = TournamentState::MilestoneState;

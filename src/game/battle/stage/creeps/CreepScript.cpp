@@ -45,7 +45,7 @@ void CreepScript::OnInitialize() {
     GetObject().SetLayer(BaseGameController::layerEnemies);
     Show();
 
-    const EnemyVisual* visual = artSettings().GetEnemyVisual(state.resistance);
+    const EnemyVisual* visual = controllers->artSettings->GetEnemyVisual(state.resistance);
     state.colourCreep = visual ? visual->colourBase : Color::White();
     SetColorBase(state.colourCreep);
     fill->Setup();
@@ -59,15 +59,15 @@ void CreepScript::SetColorBase(Color color) {
 }
 
 void CreepScript::SetArtBasic() {
-    const ArtBasicEnemy& art =
-        controllers->stageActive->IsEventStage() ? artSettings().enemyEvent : artSettings().enemyBasic;
+    const ArtBasicEnemy& art = controllers->stageActive->IsEventStage() ? controllers->artSettings->enemyEvent
+                                                                        : controllers->artSettings->enemyBasic;
     fill->Set(IsBoss() ? art.boss : art.normal, art.mask);
     if (fillArmor) fillArmor->Set(nullptr, nullptr);
 }
 
 void CreepScript::DonArmor() {
     state.hasArmor = true;
-    const ArtArmoredEnemy& art = artSettings().enemyArmored;
+    const ArtArmoredEnemy& art = controllers->artSettings->enemyArmored;
     if (fillArmor) {
         fill->Set(art.broken, art.broken_mask);
         fillArmor->Set(art.armor, art.armor_mask);
@@ -82,7 +82,7 @@ void CreepScript::RemoveArmor() {
     if (!std::exchange(state.hasArmor, false)) return;
     controllers->effects->QueueArmorBreak(CreateEnemyInfo());
     if (fillArmor) return fillArmor->Set(nullptr, nullptr);
-    fill->Set(artSettings().enemyArmored.broken, artSettings().enemyArmored.broken_mask);
+    fill->Set(controllers->artSettings->enemyArmored.broken, controllers->artSettings->enemyArmored.broken_mask);
     SetColorBase(state.colourCreep);
 }
 
@@ -182,7 +182,7 @@ void CreepScript::ReachEnd() {
         level.FailBossWave(Position(), state.GetLifePercentage(), state.lifeCurrent);
     else
         level.FailWave(Position());
-    audioController()->PlayEnemyReachedEndSound();
+    controllers->audio->PlayEnemyReachedEndSound();
     Die(EnemyDeathReason::ReachedEnd);
 }
 
@@ -195,19 +195,19 @@ bool CreepScript::Damage(BigValue amount, TowerType type) {
 
     const bool resisted = state.hasArmor || CheckForResistance(type);
     if (state.hasArmor)
-        amount *= gameSettings().Balance().enemies.armored.resistance.chance;
+        amount *= controllers->gameSettings->Balance().enemies.armored.resistance.chance;
     else if (resisted)
         amount *= controllers->stageActive->ResistedDamageShare();
 
     const LevelManagerScript& level = *controllers->levelManager;
-    const TowerColor* color = artSettings().GetTowerColor(type);
+    const TowerColor* color = controllers->artSettings->GetTowerColor(type);
     DamageController& numbers = resisted ? *level.resistanceVisuals : *level.damageVisuals;
     numbers.PushDamage(this, DamageSocket->Position(), amount, color ? color->colourBase : Color::Black());
 
     if (amount > state.lifeCurrent) {
         state.lifeCurrent = 0;
         RewardPlayer();
-        audioController()->PlayEnemyDeathSound(IsBoss());
+        controllers->audio->PlayEnemyDeathSound(IsBoss());
         Die(EnemyDeathReason::Killed);
     } else {
         state.lifeCurrent -= amount;
@@ -221,7 +221,8 @@ void CreepScript::RewardPlayer() {
     if (!stage.EarnMoneyFromCreeps()) return;
 
     BigValue money = stage.currentBalance->GetKillMoney(stage.Invasion(), IsBoss(), state.multiplierWaveCount);
-    if (controllers->ads->boosts.IsBonusMoneyActive()) money = (money * adSettings().multiplierBonusMoney).Ceiled();
+    if (controllers->ads->boosts.IsBonusMoneyActive())
+        money = (money * controllers->gameSettings->adSettings->multiplierBonusMoney).Ceiled();
     money *= 1 + stage.spots->GetAddedMoneyBonus();
     // The counter goes up when the coin reaches it.
     CreepDamageScript& coin = controllers->levelManager->SpawnRewardCoin();
@@ -236,14 +237,14 @@ void CreepScript::RewardPlayer() {
 // False when the creep shrugs it off. A boss that does not becomes immune for a while.
 bool CreepScript::TryHinder() {
     if (state.resistance == TowerType::SLOW || IsStunSlowCooldownActive()) return false;
-    if (IsBoss()) state.slowStunResistanceCooldown = gameSettings().Balance().BossImmuneCooldown;
+    if (IsBoss()) state.slowStunResistanceCooldown = controllers->gameSettings->Balance().BossImmuneCooldown;
     return true;
 }
 
 void CreepScript::Slow(float amount) {
     if (!TryHinder()) return;
     state.slowAmount = amount;
-    state.timeSlowCurrent = gameSettings().Balance().lengthSlowEnemy;
+    state.timeSlowCurrent = controllers->gameSettings->Balance().lengthSlowEnemy;
 }
 
 void CreepScript::Stun(float length) {
@@ -261,7 +262,7 @@ void CreepScript::Die(EnemyDeathReason reason) {
 }
 
 void CreepScript::LeaveSplash() {
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     const float size = art.sizeSplash.Lerp(Engine::Current().GetCosmeticRandom().Value());
     SplashScript& splash = controllers->levelManager->GetRandomSplash();
     splash.Initialize(*this);

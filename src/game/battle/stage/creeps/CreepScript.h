@@ -115,7 +115,7 @@ public:
     bool HasAttacher(const AttacherScript* attacher);
     bool HasDotAttacher() const;
 
-    HUB_PARTS(ads, economy, effects, levelManager, stageActive);
+    HUB_PARTS(ads, economy, effects, levelManager, stageActive, audio, gameSettings, artSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -14,9 +14,9 @@ void EnemyController::OnInitialize() {
         pool.Initialize(*this);
     };
     const EffectsController& effects = *controllers->effects;
-    setUp(*grunts, artSettings().gruntEnemy, effects.gruntDeath);
-    setUp(*flying, artSettings().flyingEnemy, effects.flyingDeath);
-    setUp(*bosses, artSettings().bossEnemy, effects.bossDeath);
+    setUp(*grunts, controllers->artSettings->gruntEnemy, effects.gruntDeath);
+    setUp(*flying, controllers->artSettings->flyingEnemy, effects.flyingDeath);
+    setUp(*bosses, controllers->artSettings->bossEnemy, effects.bossDeath);
 }
 
 int EnemyController::IDCount() {

@@ -27,7 +27,7 @@ public:
         return collider.GetComponent<CreepScript>();
     }
 
-    HUB_PARTS(effects);
+    HUB_PARTS(effects, artSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

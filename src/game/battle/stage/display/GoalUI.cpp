@@ -50,13 +50,13 @@ void GoalUI::SetGoalProgress(float progressRatio) {
 
 Task GoalUI::PlayEventUnlockedParticlesSequence() {
     eventUnlockParticles->Play();
-    co_await Seconds{artSettings().goalUI.rewardParticleDuration};
+    co_await Seconds{controllers->artSettings->goalUI.rewardParticleDuration};
 }
 
 // Out of the events, a press says what the goal gives and at which wave.
 void GoalUI::TryOpenLeaderboard() {
     if (!controllers->stageActive->IsEventStage()) return TellGoal();
-    if (IsRunning() && controllers->stageActive->IsEventStage() && !Tutorial().IsTutorial() &&
+    if (IsRunning() && controllers->stageActive->IsEventStage() && !controllers->tutorial->IsTutorial() &&
         controllers->tournament->CurrentTournamentState() != TournamentController::ActivityState::NotStarted &&
         !controllers->infoBox->IsShowingInfoPage())
         controllers->infoBox->PushLeaderboard();

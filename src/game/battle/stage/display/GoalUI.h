@@ -30,7 +30,7 @@ public:
     void TryOpenLeaderboard();
     void TellGoal() const;
 
-    HUB_PARTS(infoBox, stageActive, tournament, audio);
+    HUB_PARTS(infoBox, stageActive, tournament, audio, artSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

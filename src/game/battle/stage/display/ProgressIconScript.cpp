@@ -8,7 +8,7 @@ namespace game {
 REGISTER(ProgressIconScript);
 
 bool ProgressIconScript::CanReceiveBossLootbox() const {
-    return isBoss && Tutorial().HasUnlockedFreeGems() && controllers->stageActive->CanGetBossLootbox();
+    return isBoss && controllers->tutorial->HasUnlockedFreeGems() && controllers->stageActive->CanGetBossLootbox();
 }
 
 void ProgressIconScript::SetColor(Color value) {

@@ -16,7 +16,7 @@ public:
     void SetFailed() { onFailedWave.Invoke(); }
     void Bump() { onBumpWave.Invoke(); }
 
-    HUB_PARTS(stageActive);
+    HUB_PARTS(stageActive, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

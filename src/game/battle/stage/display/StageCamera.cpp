@@ -16,7 +16,7 @@ constexpr float kAspectTolerance = 0.1f;
 }  // namespace
 
 void StageCamera::OnInitialize() {
-    controllers->mainCamera->background = artSettings().darkTheme->background;
+    controllers->mainCamera->background = controllers->artSettings->darkTheme->background;
 }
 
 void StageCamera::LookAt(Vec2 newSocket) {

@@ -16,7 +16,7 @@ public:
     void OverrideOrthographicSize(float newSize, float AR);
     void LookAt(Vec2 socket);
 
-    HUB_PARTS(mainCamera);
+    HUB_PARTS(mainCamera, artSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -22,34 +22,34 @@ bool WaveUIController::AreIndicatorsVisible() const {
 }
 
 void WaveUIController::StartWave(int count) {
-    audioController()->PlayGroupStartSound();
+    controllers->audio->PlayGroupStartSound();
     onWaveStart.Invoke(count);
 }
 
 void WaveUIController::SucceededWave() {
-    audioController()->PlayWaveClearedSound();
+    controllers->audio->PlayWaveClearedSound();
     onWaveSucceeded.Invoke();
 }
 
 void WaveUIController::SucceededBossWave() {
-    audioController()->PlayBossWaveClearedSound();
+    controllers->audio->PlayBossWaveClearedSound();
     onBossWaveSucceeded.Invoke();
 }
 
 void WaveUIController::ClearWave() {
-    audioController()->PlayGroupClearedSound();
+    controllers->audio->PlayGroupClearedSound();
 }
 
 void WaveUIController::FailWave() {
-    audioController()->PlayGroupFailedSound();
+    controllers->audio->PlayGroupFailedSound();
 }
 
 void WaveUIController::ClearBossWave() {
-    audioController()->PlayRoundClearedSound();
+    controllers->audio->PlayRoundClearedSound();
 }
 
 void WaveUIController::PlayCheckmarkFlySound() {
-    audioController()->PlayCheckmarkFlySound();
+    controllers->audio->PlayCheckmarkFlySound();
 }
 
 void WaveUIController::ProgressToNextInvasion() {

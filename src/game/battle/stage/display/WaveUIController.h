@@ -29,7 +29,7 @@ public:
     void PlayCheckmarkFlySound();
     void ProgressToNextInvasion();
 
-    HUB_PARTS(stageActive);
+    HUB_PARTS(stageActive, audio);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

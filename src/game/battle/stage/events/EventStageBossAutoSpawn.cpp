@@ -20,18 +20,18 @@ void EventStageBossAutoSpawn::InitBalance() {
 }
 
 void EventStageBossAutoSpawn::LoadState(std::string_view stageName) {
-    state = LoadStageState<BossAutoSpawnState>(saveGame(), stageName);
+    state = LoadStageState<BossAutoSpawnState>(*controllers->save, stageName);
     if (!state) {
         CreateNewState();
         SaveState(stageName);
-        saveGame().Save();
+        controllers->save->Save();
     }
     spawnTower = EventBalance().spawnTowerInterval;
 }
 
 bool EventStageBossAutoSpawn::PauseSpawning() const {
     return controllers->run.IsPaused() || controllers->run.IsFoldOutOpened() || controllers->infoBox->infoStack ||
-           Tutorial().IsTutorial() || !controllers->run.CanPushInfo() || controllers->run.IsInfoView();
+           controllers->tutorial->IsTutorial() || !controllers->run.CanPushInfo() || controllers->run.IsInfoView();
 }
 
 void EventStageBossAutoSpawn::HandleUpdate() {

@@ -43,7 +43,7 @@ public:
     void HandleWaveRewards() override;
     void HandleOfflineActions() override;
 
-    HUB_PARTS(infoBox, run, clock, purchases);
+    HUB_PARTS(infoBox, run, clock, purchases, save, tutorial);
 
     static void Describe(auto& d) {
         StageScript::Describe(d);

@@ -79,9 +79,11 @@ void EventStageCore::FailWave() {
 }
 
 void EventStageCore::ShowRankChange() {
-    if (gameSettings().uiSettings.leaderboard.generalAnimation != LeaderboardAnimationType::OpenMenu) return;
+    if (controllers->gameSettings->uiSettings.leaderboard.generalAnimation != LeaderboardAnimationType::OpenMenu)
+        return;
     if (Tournament().PlayerRank() == Tournament().PreviousPosition()) return;
-    if (!ResourcedUI().GetInstance(LazyScreens::Leaderboard, false, false)) controllers->infoBox->PushLeaderboard();
+    if (!controllers->infoBox->ResourcedUI().GetInstance(LazyScreens::Leaderboard, false, false))
+        controllers->infoBox->PushLeaderboard();
 }
 
 void EventStageCore::HandleWaveRewards() {
@@ -102,7 +104,7 @@ Task EventStageCore::MilestoneUnlockSequence() {
     controllers->interactionBlocker->Block(InteractionBlockReason::MilestoneUnlockSequence, kLongestBlock);
     co_await controllers->inGameMenu->PlayEventUnlockedParticlesSequence();
     controllers->infoBox->PushLeaderboard();
-    co_await Seconds{artSettings().milestone.leaderboardOpenDuration};
+    co_await Seconds{controllers->artSettings->milestone.leaderboardOpenDuration};
     controllers->interactionBlocker->Unblock();
 }
 
@@ -140,7 +142,7 @@ void EventStageCore::ClaimRewards() {
 }
 
 void EventStageCore::RemoveData() {
-    saveGame().DeleteKey(EventName());
+    controllers->save->DeleteKey(EventName());
     blockStageSave = true;
 }
 

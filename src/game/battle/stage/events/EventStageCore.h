@@ -13,7 +13,8 @@ class TournamentController;
 // lasts until the tournament's reward is claimed.
 class EventStageCore : public StageScript {
 public:
-    HUB_PARTS(infoBox, inGameMenu, interactionBlocker, playerController, run, tournament);
+    HUB_PARTS(infoBox, inGameMenu, interactionBlocker, playerController, run, tournament, save, artSettings,
+              gameSettings);
     using EventStageType = game::EventStageType;
     using StageScript::IsBossWave;
 

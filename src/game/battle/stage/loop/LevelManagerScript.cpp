@@ -73,7 +73,7 @@ CreepScript::State NewCreep(const StageScript& stage, const BigValue& startLife,
 }  // namespace
 
 void LevelManagerScript::OnInitialize() {
-    creepBuffer.assign(gameSettings().Balance().maximumWaveEnemyCount + kSpareQueryRoom, nullptr);
+    creepBuffer.assign(controllers->gameSettings->Balance().maximumWaveEnemyCount + kSpareQueryRoom, nullptr);
     colliderBuffer.reserve(creepBuffer.size());
     countTowersBought = controllers->prefs->GetInt(TowerBuying::kTowersBought);
 
@@ -152,7 +152,7 @@ void LevelManagerScript::PrepareNewWave() {
 }
 
 void LevelManagerScript::DelayWave() {
-    delayWave = controllers->run.GameTime() + artSettings().delayWaveOnRoundChange;
+    delayWave = controllers->run.GameTime() + controllers->artSettings->delayWaveOnRoundChange;
 }
 
 void LevelManagerScript::HandlePreparing() {
@@ -238,9 +238,9 @@ void LevelManagerScript::FailWave(Vec2 position) {
 
 bool LevelManagerScript::IsKickstartDue() const {
     if (Stage().IsBossWave() || !controllers->ads->kickstart.CanPushKickstartRV()) return false;
-    return !Stage().IsFirstStage() ||
-           (controllers->achievements->CountWavesCleared() >= adSettings().waveUnlockKickstart &&
-            Tutorial().HasUsedTowerSpeedBonus());
+    return !Stage().IsFirstStage() || (controllers->achievements->CountWavesCleared() >=
+                                           controllers->gameSettings->adSettings->waveUnlockKickstart &&
+                                       controllers->tutorial->HasUsedTowerSpeedBonus());
 }
 
 void LevelManagerScript::FailBossWave(Vec2 position, float percentageLeft, const BigValue& lifeLeft) {
@@ -248,7 +248,7 @@ void LevelManagerScript::FailBossWave(Vec2 position, float percentageLeft, const
     bossFX->OnPlayerLost();
     if (IsBossRetryPossible()) {
         Log::Info(Format("percentageLeft: {0}", percentageLeft));
-        if (percentageLeft <= adSettings().percentageBossRemainingLife.chance && !retryBoss) {
+        if (percentageLeft <= controllers->gameSettings->adSettings->percentageBossRemainingLife.chance && !retryBoss) {
             healthLastBoss = lifeLeft;
             EndLostWave(position);
             Stage().AddWaveLoss();
@@ -260,13 +260,15 @@ void LevelManagerScript::FailBossWave(Vec2 position, float percentageLeft, const
 }
 
 bool LevelManagerScript::IsBossRetryPossible() const {
-    return (!Stage().IsFirstStage() || Stage().Invasion() + 1 >= adSettings().invasionActivateRetryBoss) &&
-           controllers->adService->IsIncentivizedAvailable() && adSettings().percentageBossRetryTrigger.Test();
+    return (!Stage().IsFirstStage() ||
+            Stage().Invasion() + 1 >= controllers->gameSettings->adSettings->invasionActivateRetryBoss) &&
+           controllers->adService->IsIncentivizedAvailable() &&
+           controllers->gameSettings->adSettings->percentageBossRetryTrigger.Test();
 }
 
 void LevelManagerScript::HandleFailedWave() {
     if (!CanContinueWaves()) return;
-    controllers->hapticController->Feedback(gameSettings().hapticSettings->failedWave);
+    controllers->hapticController->Feedback(controllers->gameSettings->hapticSettings->failedWave);
     if (Stage().IsBossWave()) return OfferBossRetry();
 
     if (std::exchange(offerKickstart, false)) {
@@ -280,8 +282,8 @@ void LevelManagerScript::HandleFailedWave() {
 
 void LevelManagerScript::OfferBossRetry() {
     ChangeState(LevelState::RetryBoss);
-    const float life = adSettings().useSetBossRetryLifepercentage
-                           ? adSettings().percentageBossRetryLife.chance
+    const float life = controllers->gameSettings->adSettings->useSetBossRetryLifepercentage
+                           ? controllers->gameSettings->adSettings->percentageBossRetryLife.chance
                            : (healthLastBoss / Stage().GetEnemyHealth()).ToFloat();
     controllers->ads->PushRetryBossBonus(std::to_string(FloorToInt(life * 100)));
 }
@@ -291,9 +293,9 @@ void LevelManagerScript::RetryBossWave() {
     ChangeState(LevelState::Fighting);
     retryBoss = true;
     const BigValue fullLife = Stage().GetBossHealth();
-    if (adSettings().useSetBossRetryLifepercentage)
-        healthLastBoss = fullLife * adSettings().percentageBossRetryLife.chance;
-    SpawnBoss(gameSettings().GetEnemyWaveCount(Stage().Invasion()), healthLastBoss, fullLife);
+    if (controllers->gameSettings->adSettings->useSetBossRetryLifepercentage)
+        healthLastBoss = fullLife * controllers->gameSettings->adSettings->percentageBossRetryLife.chance;
+    SpawnBoss(controllers->gameSettings->GetEnemyWaveCount(Stage().Invasion()), healthLastBoss, fullLife);
     bossFX->OnBossStage();
 }
 
@@ -376,18 +378,19 @@ void LevelManagerScript::OnEnemyDeath(CreepScript& creep, EnemyDeathReason reaso
 
 void LevelManagerScript::HandleKilledEnemy(Vec2 position) {
     const StageScript& stage = Stage();
-    const BonusPickupBalance& bags = gameSettings().Balance().bonusPickup;
+    const BonusPickupBalance& bags = controllers->gameSettings->Balance().bonusPickup;
     const float now = controllers->run.GameTime();
 
-    const bool hasTowerBags =
-        !stage.IsFirstStage() || controllers->achievements->CountWavesCleared() >= adSettings().waveUnlockTowerBag;
+    const bool hasTowerBags = !stage.IsFirstStage() || controllers->achievements->CountWavesCleared() >=
+                                                           controllers->gameSettings->adSettings->waveUnlockTowerBag;
     if (hasTowerBags && bonusBags.IsReady(BonusBags::Kind::Tower, now) && stage.spots->GetRandomStashTower())
         TrySpawnBonusPickup(*rouletteBag, position, bags.towerBagDropChance);
 
     if (!stage.IsEventStage() && stage.RepeatCurrentWave() && bonusBags.IsReady(BonusBags::Kind::Money, now))
         TrySpawnBonusPickup(*moneyBag, position, bags.moneyBagDropChance);
 
-    if (controllers->playerController->WaveOneBased() >= gameSettings().bonusPickup.mediumCurrencyBagUnlockWave &&
+    if (controllers->playerController->WaveOneBased() >=
+            controllers->gameSettings->bonusPickup.mediumCurrencyBagUnlockWave &&
         bonusBags.IsReady(BonusBags::Kind::MediumCurrency, now))
         TrySpawnBonusPickup(*mediumCurrencyBag, position, bags.mediumCurrencyBagDropChance);
 }
@@ -410,22 +413,22 @@ void LevelManagerScript::DropMediumCurrencyBag() {
 
 void LevelManagerScript::OnMoneyBagRewarded() {
     bonusBags.Close(BonusBags::Kind::Money, *moneyBag, controllers->run.GameTime(),
-                    gameSettings().Balance().bonusPickup);
+                    controllers->gameSettings->Balance().bonusPickup);
 }
 
 void LevelManagerScript::CloseRouletteBag() {
     bonusBags.Close(BonusBags::Kind::Tower, *rouletteBag, controllers->run.GameTime(),
-                    gameSettings().Balance().bonusPickup);
+                    controllers->gameSettings->Balance().bonusPickup);
 }
 
 void LevelManagerScript::CloseMediumCurrencyBag() {
     bonusBags.Close(BonusBags::Kind::MediumCurrency, *mediumCurrencyBag, controllers->run.GameTime(),
-                    gameSettings().Balance().bonusPickup);
+                    controllers->gameSettings->Balance().bonusPickup);
 }
 
 void LevelManagerScript::OnRouletteBagRewarded() {
     CloseRouletteBag();
-    controllers->economy->GrantAfter(artSettings().delayTowerBagSpawning,
+    controllers->economy->GrantAfter(controllers->artSettings->delayTowerBagSpawning,
                                      {this, &LevelManagerScript::AwardRouletteBag});
 }
 
@@ -435,12 +438,12 @@ void LevelManagerScript::AwardRouletteBag() {
 
 void LevelManagerScript::OnMediumCurrencyBagRewarded() {
     CloseMediumCurrencyBag();
-    controllers->economy->GrantAfter(artSettings().delayTowerBagSpawning,
+    controllers->economy->GrantAfter(controllers->artSettings->delayTowerBagSpawning,
                                      {this, &LevelManagerScript::AwardMediumCurrencyBag});
 }
 
 void LevelManagerScript::AwardMediumCurrencyBag() {
-    const int amount = gameSettings().Balance().bonusPickup.mediumCurrencyBagReward;
+    const int amount = controllers->gameSettings->Balance().bonusPickup.mediumCurrencyBagReward;
     controllers->mediumCurrency->GainCurrency(amount, MediumCurrencySource::BagRV);
 
     controllers->uiController->ShowMediumCurrencyGained(amount, amount / kCurrencyPerParticle);
@@ -483,7 +486,7 @@ Task LevelManagerScript::SpawnWave() {
     PushEnemyInfo(kind, stage.IsBossWave());
     if (abortSpawning) co_return;
 
-    const int count = gameSettings().GetEnemyWaveCount(stage.Invasion());
+    const int count = controllers->gameSettings->GetEnemyWaveCount(stage.Invasion());
     if (stage.IsBossWave()) {
         const BigValue health = stage.GetBossHealth(stage.GetEnemyHealth(kind.resistance, true), count);
         SpawnBoss(count, health, health);
@@ -526,7 +529,7 @@ Ref<CreepScript> LevelManagerScript::SpawnBoss(int enemiesToSpawn, const BigValu
 void LevelManagerScript::PushEnemyInfo(const Wave& wave, bool isBoss) {
     if (isBoss) return;
     int position = 0;
-    for (WaveInfo& info : gameSettings().listWaveInfo) {
+    for (WaveInfo& info : controllers->gameSettings->listWaveInfo) {
         ++position;
         if (info.resistance != wave.resistance || info.shownInfo) continue;
         controllers->prefs->SetInt(kEnemyInfoShown, position);

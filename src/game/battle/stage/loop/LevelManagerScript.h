@@ -117,7 +117,7 @@ public:
 
     HUB_PARTS(achievements, ads, autoMerging, cardController, economy, hapticController, infoBox, inGameMenu,
               mediumCurrency, playerController, rateUsController, run, stageActive, tournament, tutorialController,
-              uiController, prefs, adService);
+              uiController, prefs, adService, gameSettings, artSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -73,7 +73,7 @@ void PathListScript::SetPathColor(Color color) {
 }
 
 void PathListScript::ResetPathColor() {
-    SetPathColor(artSettings().darkTheme->path);
+    SetPathColor(controllers->artSettings->darkTheme->path);
 }
 
 void PathListScript::SetupAnimatedGradient() {

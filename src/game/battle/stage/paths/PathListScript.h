@@ -34,6 +34,8 @@ public:
 
     // Gathers the points, and refuses a path that cannot be walked.
     void OnLoaded();
+    HUB_PARTS(artSettings);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, line);

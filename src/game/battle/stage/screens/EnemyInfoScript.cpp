@@ -16,7 +16,7 @@ void EnemyInfoScript::SetCreepInfo(Color color, const std::string& name, const s
 
 void EnemyInfoScript::OpenPage() {
     InfoPopup::OpenPage();
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }
 
 void EnemyInfoScript::Close() {

@@ -14,6 +14,8 @@ public:
     void OpenPage() override;
     void Close() override;
 
+    HUB_PARTS(audio);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         FIELDS(d, CreepSprite, CreepTitle, CreepInfo);

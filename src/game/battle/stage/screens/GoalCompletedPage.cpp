@@ -17,7 +17,7 @@ constexpr float kLootboxDelay = 0.5f;
 void GoalCompletedPage::OpenPage() {
     InfoPopup::OpenPage();
     background->Show();
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Positive);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Positive);
 }
 
 void GoalCompletedPage::ReceiveGoalReward() {

@@ -11,7 +11,7 @@ public:
     void OpenPage() override;
     void ReceiveGoalReward();
 
-    HUB_PARTS(stageActive);
+    HUB_PARTS(stageActive, audio);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -10,13 +10,13 @@ REGISTER(NewBossUI);
 
 void NewBossUI::OpenPage() {
     if (BossSprite) {
-        const EnemyVisual* visual = artSettings().GetEnemyVisual(TowerType::NONE);
-        BossSprite->sprite = artSettings().bossIcon;
+        const EnemyVisual* visual = controllers->artSettings->GetEnemyVisual(TowerType::NONE);
+        BossSprite->sprite = controllers->artSettings->bossIcon;
         BossSprite->color = visual ? visual->colourBase : Color::White();
     }
     if (BossTitle) BossTitle->SetTerm("bossPopupTitle");
     if (BossInfo) BossInfo->SetTerm("bossPopupInfo");
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
     InfoPopup::OpenPage();
 }
 

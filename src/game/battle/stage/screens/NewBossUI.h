@@ -10,6 +10,8 @@ class NewBossUI : public InfoPopup {
 public:
     void OpenPage() override;
 
+    HUB_PARTS(audio, artSettings);
+
     static void Describe(auto& d) {
         InfoPopup::Describe(d);
         FIELDS(d, BossSprite, BossTitle, BossInfo);

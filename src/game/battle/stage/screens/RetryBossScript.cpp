@@ -2,6 +2,7 @@
 
 #include "game/base/BaseGameController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/ui/AudioController.h"
@@ -27,13 +28,13 @@ void RetryBossScript::RequestPage() {
 
 void RetryBossScript::RequestPage(const std::string& bossHealth) {
     InfoPopup::RequestPage();
-    autoDeclineTimer = adSettings().lengthBonusPopUpVisible;
+    autoDeclineTimer = controllers->gameSettings->adSettings->lengthBonusPopUpVisible;
     onPushBossHealthRemaining.Invoke(bossHealth);
 }
 
 void RetryBossScript::OpenPage() {
     InfoPopup::OpenPage();
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
 }
 
 void RetryBossScript::HandleUpdate() {

@@ -20,7 +20,7 @@ public:
     void UseDiamond();
     void Decline();
 
-    HUB_PARTS(ads, premium, run);
+    HUB_PARTS(ads, premium, run, audio, gameSettings);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

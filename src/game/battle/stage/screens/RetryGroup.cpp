@@ -1,5 +1,6 @@
 #include "game/battle/stage/screens/RetryGroup.h"
 
+#include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/ui/AudioController.h"
 
@@ -8,8 +9,8 @@ namespace game {
 REGISTER(RetryGroup);
 
 void RetryGroup::OpenPage() {
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Default);
-    timeBonusGroupRetryPopUpVisible = adSettings().lengthBonusPopUpVisible;
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Default);
+    timeBonusGroupRetryPopUpVisible = controllers->gameSettings->adSettings->lengthBonusPopUpVisible;
     InfoPopup::OpenPage();
 }
 

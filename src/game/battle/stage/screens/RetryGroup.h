@@ -8,6 +8,7 @@ namespace game {
 // A pop-up that closes itself after the time that offers stay up.
 class RetryGroup : public InfoPopup {
 public:
+    HUB_PARTS(audio, gameSettings);
     void OpenPage() override;
     void Close() override;
     void HandleUpdate() override;

@@ -41,7 +41,7 @@ void BulletManager::FindFamilyPools() {
         return field ? *static_cast<const Ref<BulletController>*>(field->In(static_cast<const void*>(this))) : nullptr;
     };
     familyPools.clear();
-    for (const std::shared_ptr<TowerFamily>& family : gameSettings().towerFamilies->families) {
+    for (const std::shared_ptr<TowerFamily>& family : controllers->gameSettings->towerFamilies->families) {
         FamilyPools& pools = familyPools[family->type];
         pools.anyAttack = poolNamed(family->bullets);
         for (const auto& [attack, pool] : family->bulletsFor) pools.byAttack[attack] = poolNamed(pool);

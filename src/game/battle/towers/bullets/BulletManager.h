@@ -23,6 +23,8 @@ class BulletManager : public GameBehaviour {
 public:
     Ref<BulletController> GetBulletController(TowerType towerType, AttackType attackType) const;
 
+    HUB_PARTS(gameSettings);
+
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, stcBullets, dotBullets, slowBullets, splashBullets, barageBullets, dotPoolBullets,

@@ -89,7 +89,7 @@ void BulletScript::Hit(CreepScript& creep, bool mainTarget) {
     if (shot.bounce > 0) Bounce();
     if (!mainTarget) return;
     onHitTarget.Invoke(creep.Position());
-    audioController()->PlayBulletHitSound(Type, resisted);
+    controllers->audio->PlayBulletHitSound(Type, resisted);
 }
 
 void BulletScript::HandleSpecialDamage(CreepScript& creep) const {

@@ -31,7 +31,7 @@ public:
     void HandleUpdate() override;
     void Deactivate();
 
-    HUB_PARTS(attachers, enemies, run, stageActive);
+    HUB_PARTS(attachers, enemies, run, stageActive, audio);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

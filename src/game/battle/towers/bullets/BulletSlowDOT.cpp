@@ -11,7 +11,7 @@ REGISTER(BulletSlowDOT);
 void BulletSlowDOT::DealDamage() {
     AttachSticky(*target);
     HitCreepsInCircle();
-    audioController()->PlayBulletHitSound(Type, Type == target->Resistance());
+    controllers->audio->PlayBulletHitSound(Type, Type == target->Resistance());
 }
 
 void BulletSlowDOT::AttachSticky(CreepScript& creep) {

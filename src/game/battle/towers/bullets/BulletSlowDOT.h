@@ -7,6 +7,9 @@ namespace game {
 
 // Leaves frostbite, which deals the hit's damage once more over time, on all that it hits and on its target twice.
 class BulletSlowDOT : public BulletSplashScript {
+public:
+    HUB_PARTS(audio);
+
 protected:
     void DealDamage() override;
     void AfterSplashHit(CreepScript& creep) override { AttachSticky(creep); }

@@ -34,7 +34,7 @@ void TowerLocationScript::OnEnable() {
 
 void TowerLocationScript::OnInitialize() {
     Show();
-    const Theme& theme = *artSettings().darkTheme;
+    const Theme& theme = *controllers->artSettings->darkTheme;
     if (visual && !isPremium) visual->color = isStash ? theme.stashColor : theme.towerSpotColor;
 }
 
@@ -86,7 +86,7 @@ void TowerLocationScript::UpdatePremium() {
         Unlock(true);
 
     if (!visual) return;
-    const ArtSettings& art = artSettings();
+    const ArtSettings& art = *controllers->artSettings;
     if (isStash)
         visual->sprite = isUnlocked ? art.premiumStashUnlocked : art.premiumStashLocked;
     else

@@ -28,7 +28,7 @@ public:
     // Takes the tower, which slides over.
     void ReplaceTower(TowerBase* tower);
 
-    HUB_PARTS(inGameMenu, stageActive, towerDragging, towers);
+    HUB_PARTS(inGameMenu, stageActive, towerDragging, towers, artSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

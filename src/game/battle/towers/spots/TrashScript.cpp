@@ -28,8 +28,8 @@ void TrashScript::PlaceTower(TowerBase* tower) {
     if (!tower) return;
     controllers->levelManager->SetSoldTower(tower->type());
     if (controllers->stageActive->EarnMoneyFromSoldTowers()) {
-        const BigValue amount =
-            SalePrice(controllers->economy->GetRoulettePrice(), gameSettings().percentageMoneyDestroy.chance);
+        const BigValue amount = SalePrice(controllers->economy->GetRoulettePrice(),
+                                          controllers->gameSettings->percentageMoneyDestroy.chance);
         if (amount > 0) {
             controllers->economy->GainMoney(amount);
             // A stage without money refuses the gain, so there is nothing to show.
@@ -37,14 +37,15 @@ void TrashScript::PlaceTower(TowerBase* tower) {
         }
     }
     tower->Despawn();
-    audioController()->PlayTowerDeletedSound();
+    controllers->audio->PlayTowerDeletedSound();
     controllers->prefs->SetInt(SAVE_TrashCounterName, ++counter);
 }
 
 void TrashScript::HandleTowerDragState(bool isDraggingTower, bool isStashFull) {
     const bool out = isDraggingTower || isStashFull;
     if (std::exchange(isOut, out) != out)
-        Tween::Restart(GetObject(), out ? artSettings().TrashDoShow : artSettings().TrashDoHide);
+        Tween::Restart(GetObject(),
+                       out ? controllers->artSettings->TrashDoShow : controllers->artSettings->TrashDoHide);
 
     if (!suctionParticles) return;
     if (isDraggingTower)

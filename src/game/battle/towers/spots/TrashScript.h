@@ -22,7 +22,7 @@ public:
     void Highlight() { onHighlight.Invoke(); }
     void SetTransform(const Object& trashSpot) { SetPosition(trashSpot.Position()); }
 
-    HUB_PARTS(economy, levelManager, stageActive, prefs);
+    HUB_PARTS(economy, levelManager, stageActive, prefs, audio, artSettings, gameSettings);
 
     static void Describe(auto& d) {
         TowerLocationScript::Describe(d);

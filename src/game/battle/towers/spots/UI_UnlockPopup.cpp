@@ -19,9 +19,10 @@ void UI_UnlockPopup::SetData(UnlockType type) {
     if (!spot) return;
 
     icon->color = Color::White();
-    icon->sprite = spot->isStash ? artSettings().levelUpStashIcon : artSettings().levelUpSpotIcon;
-    titleText->SetText((spot->isStash ? gameSettings().levelUpStashTitle : locationTitleText).Text());
-    infoText->SetText((spot->isStash ? gameSettings().levelUpStashInfo : locationInfoText).Text());
+    icon->sprite =
+        spot->isStash ? controllers->artSettings->levelUpStashIcon : controllers->artSettings->levelUpSpotIcon;
+    titleText->SetText((spot->isStash ? controllers->gameSettings->levelUpStashTitle : locationTitleText).Text());
+    infoText->SetText((spot->isStash ? controllers->gameSettings->levelUpStashInfo : locationInfoText).Text());
 }
 
 bool UI_UnlockPopup::WaitForConditions() const {
@@ -31,7 +32,7 @@ bool UI_UnlockPopup::WaitForConditions() const {
 void UI_UnlockPopup::OpenPage() {
     InfoPopup::OpenPage();
     starParticles->Play();
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::LevelUp);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::LevelUp);
 }
 
 void UI_UnlockPopup::Close() {

@@ -18,7 +18,7 @@ public:
     // The unlock claimed, after the page has gone.
     Event<> onClaimed;
 
-    HUB_PARTS(stageActive);
+    HUB_PARTS(stageActive, audio, artSettings, gameSettings);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -11,7 +11,7 @@ REGISTER(StashBorderScript);
 
 void StashBorderScript::OnInitialize() {
     timeStart = kNeverBumped;
-    SetColour(artSettings().stashBorder->startColour);
+    SetColour(controllers->artSettings->stashBorder->startColour);
 }
 
 // The badge hangs on the buy button, which outlives the stage.
@@ -20,7 +20,7 @@ void StashBorderScript::OnDestroy() {
 }
 
 void StashBorderScript::HandleUpdate() {
-    const StashBorderArtData& artData = *artSettings().stashBorder;
+    const StashBorderArtData& artData = *controllers->artSettings->stashBorder;
     if (controllers->autoMerging->HasAutoMergePermanent())
         SpawnAutoMergeTimer(Badge::Permanent, artData.autoMergePermanent);
     else if (controllers->autoMerging->HasAutoMergeTime())

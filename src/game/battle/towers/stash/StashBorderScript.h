@@ -32,7 +32,7 @@ public:
     // The stage hands over its buy button, which the badge hangs on, when it sets the stash up.
     void SetBuyButton(Object& button) { buyButton = &button; }
 
-    HUB_PARTS(autoMerging);
+    HUB_PARTS(autoMerging, artSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -23,17 +23,17 @@ constexpr std::size_t kComingReserve = 32;
 REGISTER(StashUIController);
 
 void StashUIController::BuyTower() {
-    if (IsNotRunning() || !audioController() || !controllers->stageActive) return;
+    if (IsNotRunning() || !controllers->audio || !controllers->stageActive) return;
     StageScript& stage = *controllers->stageActive;
     animator->SetTrigger("BuyTower");
     if (stage.BuyTowerOverride()) return;
     if (stage.IsFirstStage() && controllers->tutorialController->CurrentTutorial() == TutorialStage::PLACEMENT3) return;
 
     if (controllers->levelManager->towerBuying.Buy() == TowerBuying::Result::StashFull)
-        audioController()->PlayNoStashSpotsSound();
+        controllers->audio->PlayNoStashSpotsSound();
     else
-        audioController()->PlayTowerBuySound();
-    controllers->hapticController->Feedback(gameSettings().hapticSettings->roulettePressed);
+        controllers->audio->PlayTowerBuySound();
+    controllers->hapticController->Feedback(controllers->gameSettings->hapticSettings->roulettePressed);
     Analytics::LogGuide(stage.Wave() == 0 ? "guide1" : "guide6");
 }
 

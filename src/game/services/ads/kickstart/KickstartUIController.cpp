@@ -7,6 +7,7 @@
 #include "game/economy/boosts/BoosterSectionReward.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
+#include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/ads/VaskelAdManager.h"
@@ -68,7 +69,7 @@ void KickstartUIController::OpenPage() {
         boosterSectionReward->placement = AdPlacement::TowerSpeedStart;
         boosterSectionReward->Initialize(*this);
     }
-    audioController()->PlayPopupSound(AudioController::PopUpSoundType::Positive);
+    controllers->audio->PlayPopupSound(AudioController::PopUpSoundType::Positive);
     ShowValues();
 }
 
@@ -77,7 +78,7 @@ KickstartType KickstartUIController::FixedOffer() const {
 }
 
 void KickstartUIController::SelectRandomKickstartOffers() {
-    const AdSettings& settings = adSettings();
+    const AdSettings& settings = *controllers->gameSettings->adSettings;
     const auto offers = WeighKickstartOffers(settings.availableOffersKickstart, settings.prioWeightKickstart,
                                              SituationOf(*controllers, settings));
     currentOffer2 = offers.empty() ? FixedOffer() : PickKickstartOffer(offers, Random::Value());
@@ -85,7 +86,7 @@ void KickstartUIController::SelectRandomKickstartOffers() {
 }
 
 void KickstartUIController::ShowValues() {
-    const AdSettings& settings = adSettings();
+    const AdSettings& settings = *controllers->gameSettings->adSettings;
     offerController->SetMoneyValue(
         controllers->economy->GetRoulettePrice(static_cast<float>(settings.moneyBoostKickstart)));
     offerController->SetTowerSpeedBoost(BoosterSettings::NextLength(
@@ -124,7 +125,7 @@ void KickstartUIController::VisualizeKickstart() {
     button->SetInteractable(false);
     if (DiamondButton) DiamondButton->SetInteractable(false);
     onReceiveKickstartBoosts.Invoke();
-    CallAfter(artSettings().delayKickstartVisualization, &KickstartUIController::ClosePopUp);
+    CallAfter(controllers->artSettings->delayKickstartVisualization, &KickstartUIController::ClosePopUp);
 }
 
 void KickstartUIController::ClosePopUp() {

@@ -26,7 +26,7 @@ public:
     void HandleUpdate() override;
     void HandleBackButton() override { DeclineKickstart(); }
 
-    HUB_PARTS(ads, autoMerging, economy, premium, run, stageActive);
+    HUB_PARTS(ads, autoMerging, economy, premium, run, stageActive, audio, gameSettings, artSettings);
 
     static void Describe(auto& d) {
         ICurrencyParticleTargets::Describe(d);
