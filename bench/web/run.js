@@ -198,8 +198,22 @@ async function compareStarts(before, after) {
   console.log(JSON.stringify(figures));
 }
 
+// The frames alone on a slow phone (4x), of two sites in turns: the busiest battle drawn, and a new player's game
+// from its first frame of play to its first chest: node run.js --frames URL_BEFORE URL_AFTER [TURNS].
+async function compareFrames(before, after, turns) {
+  const figures = {before: [], after: []};
+  for (let run = 0; run < turns; ++run) {
+    for (const [name, url] of [['before', before], ['after', after]]) {
+      site = url;
+      figures[name].push(await onAPhone(4));
+    }
+  }
+  console.log(JSON.stringify(figures));
+}
+
 async function main() {
   if (process.argv[2] === '--starts') return compareStarts(process.argv[3], process.argv[4]);
+  if (process.argv[2] === '--frames') return compareFrames(process.argv[3], process.argv[4], Number(process.argv[5] || 2));
   const figures = {};
   figures.firstFrameOfPlaySeconds = [];
   for (let run = 0; run < 3; ++run) figures.firstFrameOfPlaySeconds.push(await withPage(firstFrameOfPlay));

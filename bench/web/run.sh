@@ -4,8 +4,9 @@
 # build) and drawn at 540x960 in headless Chromium.
 # Usage: bench/web/run.sh DESKTOP_BUILD WEB_BUILD
 #        bench/web/run.sh --starts WEB_BUILD_BEFORE WEB_BUILD_AFTER
+#        bench/web/run.sh --frames WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS]
 # The second form measures two builds' downloads and slow phone's starts in one run, taking turns, and gives the
-# ratios of after to before.
+# ratios of after to before; the third, their frames alone on the slow phone, in turns (two of each by default).
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
@@ -67,6 +68,31 @@ serve() {
     echo "the local web server did not start" >&2
     exit 1
 }
+
+if [[ ${1-} == --frames ]]; then
+    before=$2 after=$3
+    serve "$before"
+    before_url=http://127.0.0.1:$port/
+    serve "$after"
+    after_url=http://127.0.0.1:$port/
+    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
+        node "$here/run.js" --frames "$before_url" "$after_url" "${4:-2}" | tee "$work/frames.json"
+    python3 -c "
+import json, sys
+frames = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
+keys = ('drawnFrameP50Ms', 'drawnFrameP95Ms', 'drawnFrameLongestMs', 'playFrameP50Ms', 'playFrameP95Ms',
+        'playFrameLongestMs', 'playLongestTaskMs', 'chestFirstFrameMs', 'chestFrameLongestMs', 'chestLongestTaskMs')
+print('On a slow phone (4x, 412x915, pixel ratio 2.6), in ms, each turn:')
+for name in ('before', 'after'):
+    print('  ' + name)
+    for key in keys:
+        print('    %-22s %s' % (key, ', '.join('%.1f' % turn.get(key, 0) for turn in frames[name])))
+print('After to before, summed over the turns:')
+for key in keys:
+    before, after = (sum(turn.get(key, 0) for turn in frames[name]) for name in ('before', 'after'))
+    print('    %-22s %.3f' % (key, after / before if before else float('nan')))" "$work/frames.json"
+    exit
+fi
 
 if [[ ${1-} == --starts ]]; then
     before=$2 after=$3

@@ -245,27 +245,45 @@ async function onAPhone() {
   figures.phoneLongestPictureMs = Math.round(longestMs);
   if (failed > 0 || drawn < 20 || drawnByTheGame > 0)
     fail(`the browser drew ${drawn} of the battle's pictures, failed at ${failed}, and ${drawnByTheGame} did not fit`);
-  // A large picture drawn a band of rows at a time comes out as it does drawn whole, at a size whose rows do not
-  // divide into the bands.
+  // A large picture taken a band of rows at a time comes out as it does taken whole, at a size whose rows do not
+  // divide into the bands. Drawn in bands too, the browser smooths a few edges a little differently, so there each
+  // pixel, premultiplied, is as good as the same.
   const banding = await page.evaluate(async () => {
     const url = URL.createObjectURL(new Blob([FS.readFile('/content/art/islands/island_1.svg')], {type: 'image/svg+xml'}));
     const image = new Image();
     image.src = url;
     await image.decode();
-    const draw = (bandPixels) => {
-      const step = Module.islekeepRasteriser.picture(image, 1171, 2533, bandPixels);
+    const draw = (bandPixels, drawPixels) => {
+      const step = Module.islekeepRasteriser.picture(image, 1171, 2533, bandPixels, drawPixels);
       let steps = 1;
       for (let done = step(); ; done = step(), ++steps) if (done) return {...done, steps};
     };
     const whole = draw(Infinity);
-    const banded = draw(20000);
-    const differing = whole.pixels.findIndex((pixel, i) => pixel !== banded.pixels[i]);
-    return {size: `${whole.width}x${whole.height}`, bandedSize: `${banded.width}x${banded.height}`,
-            steps: banded.steps, differing, length: whole.pixels.length};
+    const taken = draw(20000);
+    const drawn = draw(Infinity, 100000);
+    const differing = whole.pixels.findIndex((pixel, i) => pixel !== taken.pixels[i]);
+    const channel = (pixel, shift) => ((pixel >>> shift) & 255) * (pixel >>> 24) / 255;
+    let apart = 0;
+    let farthest = 0;
+    for (let i = 0; i < whole.pixels.length; ++i) {
+      const a = whole.pixels[i], b = drawn.pixels[i];
+      if (a === b) continue;
+      let most = Math.abs((a >>> 24) - (b >>> 24));
+      for (const shift of [0, 8, 16]) most = Math.max(most, Math.abs(channel(a, shift) - channel(b, shift)));
+      farthest = Math.max(farthest, most);
+      apart += most > 24;
+    }
+    return {size: `${whole.width}x${whole.height}`, takenSize: `${taken.width}x${taken.height}`,
+            drawnSize: `${drawn.width}x${drawn.height}`, takenSteps: taken.steps, drawnSteps: drawn.steps, differing,
+            apart, farthest, length: whole.pixels.length};
   });
-  if (banding.steps < 10 || banding.size !== banding.bandedSize || banding.differing >= 0)
-    fail(`the island drawn in ${banding.steps} bands at ${banding.bandedSize} differs from it drawn whole at ` +
+  figures.bandedIslandPixelsApart = banding.apart;
+  if (banding.takenSteps < 10 || banding.size !== banding.takenSize || banding.differing >= 0)
+    fail(`the island taken in ${banding.takenSteps} bands at ${banding.takenSize} differs from it taken whole at ` +
          `${banding.size}, first at pixel ${banding.differing} of ${banding.length}`);
+  if (banding.drawnSteps < 10 || banding.size !== banding.drawnSize || banding.apart > banding.length / 1000)
+    fail(`the island drawn in ${banding.drawnSteps} steps at ${banding.drawnSize} differs from it drawn whole at ` +
+         `${banding.size}: ${banding.apart} of ${banding.length} pixels by more than 24, at most ${banding.farthest}`);
   // The page's longest task past the first frame of play, which starts the game, as a figure: on this machine it is
   // mostly the software drawing of a canvas of 1170 x 2532, and the game's own work.
   const tasks = await page.evaluate((from) => window.longTasks.filter(([start]) => start > from), playing);

@@ -76,9 +76,22 @@ void Atlas::BeginFrame(float scale) {
     if (windowScale == 0 || steadyFrames >= kSettleFrames) windowScale = askedScale;
     complete = windowScale == askedScale;
     TakeOutsideAnswers(true);
-    rasteriser.RunFor(kRasteriseBudget);
+    RasteriseWaiting();
     if (!UploadFinished(true)) MakeSpareIfNeeded();
     LetGoOfUnusedPages();
+}
+
+void Atlas::RasteriseWaiting() {
+    if (!outside) return rasteriser.RunFor(kRasteriseBudget);
+    if (rasterisingLater || !rasteriser.HasWaiting()) return;
+    // What it rasterises then is taken in at the start of the next frame, as it would be had this frame done it.
+    rasterisingLater = outside->Later([atlas = std::weak_ptr<Atlas*>(self)] {
+        if (const std::shared_ptr<Atlas*> alive = atlas.lock()) {
+            (*alive)->rasterisingLater = false;
+            (*alive)->rasteriser.RunFor(kRasteriseBudget);
+        }
+    });
+    if (!rasterisingLater) rasteriser.RunFor(kRasteriseBudget);
 }
 
 void Atlas::MakeSpareIfNeeded() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 
 #include "engine/render/Bitmap.h"
@@ -17,8 +18,8 @@ namespace engine {
 // Rasterises sprites and glyphs at about the size they are drawn, and packs them into a few textures so that
 // a frame is a few batches. A picture is rasterised ahead on a worker where there is one, or else by an outside
 // rasteriser such as the browser's, or else by the game thread at the start of a later frame, within a time budget
-// a frame; until it is uploaded the nearest size already held stands in for it. The game thread uploads within a
-// budget a frame.
+// a frame, or, where the outside rasteriser has moments between frames, in those; until it is uploaded the nearest
+// size already held stands in for it. The game thread uploads within a budget a frame.
 // While the window's scale keeps changing, what is held is stretched, and it is rasterised afresh once the
 // scale has settled. Pages that nothing has drawn from for a while are let go, and a spare one is made ahead of need.
 class Atlas {
@@ -81,6 +82,8 @@ private:
 
     // Whether the file of a picture that comes later is there yet.
     bool HasCome(const SpriteInfo& sprite);
+    // Runs the waiting jobs for a frame's budget, between frames where the outside rasteriser offers a moment.
+    void RasteriseWaiting();
 
     // A picture with more pixels than a frame uploads, going into its page a band of rows a frame: its raster is
     // ready once the last band is in.
@@ -142,6 +145,9 @@ private:
     std::unordered_map<std::uint64_t, Request> requests;
     std::optional<Banded> banded;
     std::uint64_t nextTicket = 0;
+    // Whether a moment between frames is asked for already; the moment finds the atlas through `self` while it lives.
+    bool rasterisingLater = false;
+    std::shared_ptr<Atlas*> self = std::make_shared<Atlas*>(this);
 };
 
 }  // namespace engine

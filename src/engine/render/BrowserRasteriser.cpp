@@ -4,6 +4,8 @@
 #include <emscripten.h>
 
 #include <unordered_map>
+
+#include "engine/core/Log.h"
 #endif
 
 namespace engine {
@@ -22,14 +24,15 @@ EM_JS(int, BrowserRasteriserReady, (), {
         typeof URL.createObjectURL == 'function' && typeof Image.prototype.decode == 'function' ? 1 : 0;
 });
 
-// The picture drawn in one step, and then its pixels taken a band of rows of about `bandPixels` pixels a step; each
-// step gives null until the last, which gives the padded pixels and their size.
+// The picture drawn, in bands of rows of about `drawPixels` pixels a step when it is larger than that, and then its
+// pixels taken a band of rows of about `bandPixels` pixels a step; each step gives null until the last, which gives
+// the padded pixels and their size. Without `drawPixels` it is drawn in one step.
 EM_JS(void, BrowserRasteriserSetUp, (), {
     if (Module.islekeepRasteriser) return;
     // Counted, for the page's tests: pictures asked for, drawn and failed, and the longest task spent on them, in
     // milliseconds.
     Module.islekeepRasteriser = {answers: [], work: [], busy: false, asked: 0, drawn: 0, failed: 0, longestMs: 0};
-    Module.islekeepRasteriser.picture = function(image, width, height, bandPixels) {
+    Module.islekeepRasteriser.picture = function(image, width, height, bandPixels, drawPixels) {
         // The size the game's own rasteriser gives: the picture fitted inside the size asked, rounded up, in floats.
         const naturalWidth = image.naturalWidth;
         const naturalHeight = image.naturalHeight;
@@ -43,9 +46,10 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
         const context = canvas.getContext('2d', {willReadFrequently: true});
         if (!context) throw new Error('no canvas to draw in');
         const rows = Math.max(1, Math.floor(bandPixels / w));
+        const drawRows = w * h > (drawPixels || Infinity) ? Math.max(1, Math.floor(drawPixels / w)) : h;
         const paddedWidth = w + 2;
         const out = new Uint32Array(paddedWidth * (h + 2));
-        let drawn = false;
+        let drawnRows = 0;
         let taken = 0;
         let r = 0, g = 0, b = 0, n = 0;
         function add(next) {
@@ -78,10 +82,22 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
             }
         }
         return function() {
-            // The browser draws an SVG whole whatever part of it is asked for, so it is drawn in one step.
-            if (!drawn) {
+            // Clipped to a band, the browser still goes through the whole picture but fills only the band's pixels.
+            // The first time it goes through it costs as much as a band, so a banded picture starts with one row.
+            if (drawnRows < h) {
+                const to = drawRows == h ? h : Math.min(h, drawnRows == 0 ? 1 : drawnRows + drawRows);
+                context.save();
+                if (to - drawnRows < h) {
+                    context.beginPath();
+                    context.rect(0, drawnRows, w, to - drawnRows);
+                    context.clip();
+                }
                 context.drawImage(image, 0, 0, naturalWidth * scale, naturalHeight * scale);
-                drawn = true;
+                context.restore();
+                // The canvas only notes what it is to draw until its pixels are read: reading one of the band's has
+                // it filled now, in this step, rather than all bands at once in the first step that takes pixels.
+                if (drawRows < h) context.getImageData(0, drawnRows, 1, 1);
+                drawnRows = to;
                 return null;
             }
             const first = Math.max(0, taken - 1);
@@ -100,8 +116,10 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
 EM_JS(void, BrowserRasteriserStart, (int ticket, const char* file, int width, int height), {
     const rasteriser = Module.islekeepRasteriser;
     ++rasteriser.asked;
-    // Rows of about this many pixels go at a time, and a task takes more while it has been this short.
+    // Rows of about this many pixels are taken at a time, and drawn at a time in a large picture; a task takes more
+    // while it has been this short.
     const bandPixels = 65536;
+    const drawPixels = 196608;
     const taskMs = 8;
     function answer(pixels, paddedWidth, paddedHeight, error) {
         if (pixels) ++rasteriser.drawn;
@@ -139,7 +157,7 @@ EM_JS(void, BrowserRasteriserStart, (int ticket, const char* file, int width, in
             URL.revokeObjectURL(url);
             let step = null;
             queue(function() {
-                step = step || rasteriser.picture(image, width, height, bandPixels);
+                step = step || rasteriser.picture(image, width, height, bandPixels, drawPixels);
                 const done = step();
                 if (done) answer(done.pixels, done.width, done.height, "");
                 return !!done;
@@ -199,6 +217,18 @@ public:
         error.resize(std::char_traits<char>::length(error.c_str()));
         answer.error = error;
         return answer;
+    }
+
+    // A task of the page's own, queued behind whatever it has queued already.
+    bool Later(std::function<void()> work) override {
+        auto held = std::make_unique<std::function<void()>>(std::move(work));
+        emscripten_async_call(
+            [](void* handed) {
+                const std::unique_ptr<std::function<void()>> taken(static_cast<std::function<void()>*>(handed));
+                Log::Guarded([&] { (*taken)(); });
+            },
+            held.release(), 0);
+        return true;
     }
 
 private:

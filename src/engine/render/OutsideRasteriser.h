@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,12 @@ public:
     virtual bool Start(std::uint64_t ticket, const std::string& file, glm::ivec2 size) = 0;
     // A finished one, if any.
     virtual std::optional<Answer> TakeAnswer() = 0;
+    // Runs `work` once, soon, in a moment between the game's frames, where it has such moments (a page's own task);
+    // false where it has none, and then `work` is dropped.
+    virtual bool Later(std::function<void()> work) {
+        static_cast<void>(work);
+        return false;
+    }
 };
 
 // The page's, where the game runs in a browser that can rasterise pictures; null anywhere else.

@@ -64,6 +64,11 @@ int Rasteriser::Outstanding() const {
     return static_cast<int>(waiting.size() + finished.size()) + running;
 }
 
+bool Rasteriser::HasWaiting() const {
+    const std::scoped_lock held(lock);
+    return !waiting.empty();
+}
+
 Rasteriser::Result Rasteriser::Run(Waiting& waiting) {
     Result result{waiting.ticket};
     try {

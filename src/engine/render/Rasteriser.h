@@ -45,6 +45,8 @@ public:
     void AwaitAll();
     // Jobs handed in and not yet taken back.
     int Outstanding() const;
+    // Whether any job waits to be started.
+    bool HasWaiting() const;
 
 private:
     struct Waiting {

@@ -215,8 +215,15 @@ struct FakeOutside final : OutsideRasteriser {
     };
     struct Shared {
         bool refuses = false;
+        // Whether it has moments between frames, and the work waiting for them.
+        bool hasMoments = false;
+        std::vector<std::function<void()>> later;
         std::vector<Asked> asked;
         std::deque<Answer> answers;
+
+        void RunLater() {
+            for (auto work = std::exchange(later, {}); auto& each : work) each();
+        }
     };
 
     explicit FakeOutside(std::shared_ptr<Shared> shared) : shared(std::move(shared)) {}
@@ -230,6 +237,10 @@ struct FakeOutside final : OutsideRasteriser {
         Answer answer = std::move(shared->answers.front());
         shared->answers.pop_front();
         return answer;
+    }
+    bool Later(std::function<void()> work) override {
+        if (shared->hasMoments) shared->later.push_back(std::move(work));
+        return shared->hasMoments;
     }
 
     std::shared_ptr<Shared> shared;
@@ -267,6 +278,39 @@ TEST_F(AtlasTest, AnOutsideRasterisersPictureIsDrawnOnceItAnswersHoweverLate) {
     ASSERT_NE(region.texture, nullptr);
     EXPECT_TRUE(atlas.IsComplete());
     EXPECT_EQ(Shown(region), std::vector<std::uint32_t>(16 * 16, kGreen));
+}
+
+// Where the outside rasteriser has moments between frames, what the game rasterises itself (here a glyph) is
+// rasterised in one of them rather than in a frame, with one moment asked for at a time, and is in at the next frame.
+// A moment that comes once its atlas is gone does nothing.
+TEST_F(AtlasTest, WithMomentsBetweenFramesTheGameRasterisesInThemRatherThanInTheFrames) {
+    auto shared = std::make_shared<FakeOutside::Shared>();
+    shared->hasMoments = true;
+    Atlas atlas(target, 0, std::make_unique<FakeOutside>(shared));
+    atlas.BeginFrame(kScale);
+    EXPECT_EQ(atlas.ForGlyph(U'g', 30, 0).texture, nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        atlas.BeginFrame(kScale);
+        EXPECT_EQ(atlas.ForGlyph(U'g', 30, 0).texture, nullptr) << frame;
+    }
+    ASSERT_EQ(shared->later.size(), 1u);
+    shared->RunLater();
+    atlas.BeginFrame(kScale);
+    EXPECT_NE(atlas.ForGlyph(U'g', 30, 0).texture, nullptr);
+    EXPECT_TRUE(atlas.IsComplete());
+    atlas.BeginFrame(kScale);
+    EXPECT_TRUE(shared->later.empty());
+
+    auto gone = std::make_shared<FakeOutside::Shared>();
+    gone->hasMoments = true;
+    {
+        Atlas shortLived(target, 0, std::make_unique<FakeOutside>(gone));
+        shortLived.BeginFrame(kScale);
+        shortLived.ForGlyph(U'h', 30, 0);
+        shortLived.BeginFrame(kScale);
+    }
+    ASSERT_EQ(gone->later.size(), 1u);
+    gone->RunLater();
 }
 
 // Where the outside rasteriser refuses a picture, fails at it or sends another size, the game's own draws it; and a
