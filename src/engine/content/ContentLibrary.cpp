@@ -53,8 +53,14 @@ const ContentNode& ContentLibrary::File(std::string_view path) {
 
 const ContentNode& ContentLibrary::FileNamedBy(const ContentNode& path) {
     if (const auto found = files.find(path.Scalar()); found != files.end()) return *found->second;
-    if (!Exists(path.text)) path.Fail(fmt::format("there is no file \"{}\"", path.text));
-    return File(path.text);
+    // Read at once rather than looked for first, which in a web page is a second trip through its file system.
+    const ContentNode* root = nullptr;
+    if (StaysInside(path.text))
+        root =
+            ParsedFileIfThere(fmt::format("{}/{}.yaml", folder, path.text), fmt::format("content/{}.yaml", path.text));
+    if (!root) path.Fail(fmt::format("there is no file \"{}\"", path.text));
+    files.emplace(path.text, root);
+    return *root;
 }
 
 std::vector<std::string> ContentLibrary::List(std::string_view subfolder) const {
