@@ -2,7 +2,9 @@
 # The pictures that FIRST names (patterns under art/, without .svg, one a line) stay with the rest of the content in
 # TO/first/content; every other picture goes to TO/later/content, which the page fetches once the game has started.
 # The game reads a picture's size, pivot and border from its svg element as soon as content names it, so
-# TO/first/content/art/later.txt holds each later picture's name and that element, one picture a line.
+# TO/first/content/art/later.txt holds each later picture's name and that element, one picture a line, and
+# TO/first/content/art/first.txt the same of the pictures that stay, which the game then reads without opening
+# each one's file as the first scenes name them.
 cmake_policy(VERSION 3.25)
 get_filename_component(CONTENT ${CONTENT} ABSOLUTE)
 get_filename_component(TO ${TO} ABSOLUTE)
@@ -26,6 +28,7 @@ endforeach()
 file(GLOB_RECURSE pictures RELATIVE ${CONTENT}/art ${CONTENT}/art/*.svg)
 list(SORT pictures)
 set(listed "")
+set(kept "")
 set(matched "")
 foreach(picture IN LISTS pictures)
     string(REGEX REPLACE "\\.svg$" "" name "${picture}")
@@ -39,9 +42,9 @@ foreach(picture IN LISTS pictures)
     get_filename_component(folder ${picture} DIRECTORY)
     if(first)
         file(COPY ${CONTENT}/art/${picture} DESTINATION ${TO}/first/content/art/${folder})
-        continue()
+    else()
+        file(COPY ${CONTENT}/art/${picture} DESTINATION ${TO}/later/content/art/${folder})
     endif()
-    file(COPY ${CONTENT}/art/${picture} DESTINATION ${TO}/later/content/art/${folder})
     # The element as the game reads it from the file: from "<svg" to its first ">".
     file(READ ${CONTENT}/art/${picture} text LIMIT 4096)
     string(FIND "${text}" "<svg" start)
@@ -54,7 +57,18 @@ foreach(picture IN LISTS pictures)
     if(end LESS 0 OR element MATCHES "[\r\n\t]")
         message(FATAL_ERROR "content/art/${picture}: the web build needs its svg element on one line")
     endif()
-    string(APPEND listed "${name}\t${element}\n")
+    # Only the attributes that the game reads, each found as the game finds it, the first with a space before it.
+    set(read "<svg")
+    foreach(attribute IN ITEMS width height data-pivot data-border)
+        string(REGEX MATCH " ${attribute}=\"[^\"]*\"" found "${element}")
+        string(APPEND read "${found}")
+    endforeach()
+    set(element "${read}")
+    if(first)
+        string(APPEND kept "${name}\t${element}\n")
+    else()
+        string(APPEND listed "${name}\t${element}\n")
+    endif()
 endforeach()
 
 # A pattern that names nothing is a picture renamed or gone, whose new name would come late.
@@ -64,3 +78,4 @@ foreach(pattern IN LISTS patterns)
     endif()
 endforeach()
 file(WRITE ${TO}/first/content/art/later.txt "${listed}")
+file(WRITE ${TO}/first/content/art/first.txt "${kept}")

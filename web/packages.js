@@ -37,14 +37,16 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // then renamed, so that the game never reads half a file. Gives a promise of the files' being written.
   var sliceMs = 4;
   // A file of the first package holds its bytes where they lie in the package, uncopied. It is made before the
-  // program's memory exists, so not through a write, which looks at that memory.
-  function place(name, bytes) {
-    var node;
-    try {
-      node = FS.create(name);
-    } catch (error) {
-      node = FS.lookupPath(name).node;
-    }
+  // program's memory exists, so not through a write, which looks at that memory. It is made in its folder's node
+  // itself, which is looked up once for all its files: walking each file's whole path took most of the unpacking
+  // on a slow phone.
+  var regularFile = 33206;  // S_IFREG | 0666, as FS.create makes a file.
+  var folderNodes = {};
+  function place(folder, name, bytes) {
+    var parent = folderNodes[folder] || (folderNodes[folder] = FS.lookupPath(folder).node);
+    var base = name.slice(name.lastIndexOf('/') + 1);
+    var there = Object.prototype.hasOwnProperty.call(parent.contents, base);
+    var node = there ? parent.contents[base] : parent.node_ops.mknod(parent, base, regularFile, 0);
     node.contents = bytes;
     node.usedBytes = bytes.length;
     node.timestamp = Date.now();
@@ -62,7 +64,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         FS.mkdirTree(folder);
         folders[folder] = true;
       }
-      if (!whilePlaying) return place(name, data.subarray(file.start, file.end));
+      if (!whilePlaying) return place(folder, name, data.subarray(file.start, file.end));
       FS.writeFile(name + '.part', data.subarray(file.start, file.end));
       FS.rename(name + '.part', name);
     };

@@ -3,8 +3,9 @@
 #include "engine/content/PlainReader.h"
 
 #include <yaml-cpp/yaml.h>
-#include <fstream>
-#include <sstream>
+
+#include <cstdio>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -40,6 +41,23 @@ ContentNode Convert(const YAML::Node& source, std::string_view file, int line, i
     return node;
 }
 
+// In as few reads as the file takes, which in a web page each go through the page's file system. Nothing for a file
+// that cannot be opened or read, a folder among them.
+std::optional<std::string> WholeFile(const std::string& file) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!stream) return std::nullopt;
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::string text;
+    for (std::size_t got = kChunk; got == kChunk;) {
+        const std::size_t had = text.size();
+        text.resize(had + kChunk);
+        got = std::fread(text.data() + had, 1, kChunk, stream.get());
+        text.resize(had + got);
+    }
+    if (std::ferror(stream.get())) return std::nullopt;
+    return text;
+}
+
 }  // namespace
 
 ContentNode ParseText(const std::string& yaml, std::string_view shownName) {
@@ -56,20 +74,28 @@ ContentNode ParseFully(const std::string& yaml, std::string_view shownName) {
 }
 
 const ContentNode& ParsedFile(const std::string& file, const std::string& shownName) {
+    if (const ContentNode* root = ParsedFileIfThere(file, shownName)) return *root;
+    throw ContentError(shownName + ":1: the file cannot be read");
+}
+
+const ContentNode* ParsedFileIfThere(const std::string& file, const std::string& shownName) {
     struct Parsed {
         std::string shownName;
         std::optional<ContentNode> root;
     };
     static std::unordered_map<std::string, Parsed> cache;
 
+    if (const auto found = cache.find(file); found != cache.end()) return &*found->second.root;
+    std::optional<std::string> text = WholeFile(file);
+    if (!text) return nullptr;
     Parsed& parsed = cache[file];
-    if (parsed.root) return *parsed.root;
-    const std::ifstream stream(file);
-    if (!stream) throw ContentError(shownName + ":1: the file cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
     parsed.shownName = shownName;
-    return parsed.root.emplace(ParseText(text.str(), parsed.shownName));
+    try {
+        return &parsed.root.emplace(ParseText(*text, parsed.shownName));
+    } catch (...) {
+        cache.erase(file);
+        throw;
+    }
 }
 
 }  // namespace engine

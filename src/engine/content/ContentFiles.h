@@ -8,6 +8,8 @@ namespace engine {
 
 // The parsed form of a YAML file, named `shownName` in messages. Each file is parsed once per process.
 const ContentNode& ParsedFile(const std::string& file, const std::string& shownName);
+// The same, or nothing when the file cannot be read.
+const ContentNode* ParsedFileIfThere(const std::string& file, const std::string& shownName);
 
 // `shownName` must outlive the result. Most of our content goes by a quick reader of its own; the rest, and every
 // text that holds a mistake, goes to the full parser, whose tree the quick reader gives too.

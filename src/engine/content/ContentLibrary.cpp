@@ -53,8 +53,14 @@ const ContentNode& ContentLibrary::File(std::string_view path) {
 
 const ContentNode& ContentLibrary::FileNamedBy(const ContentNode& path) {
     if (const auto found = files.find(path.Scalar()); found != files.end()) return *found->second;
-    if (!Exists(path.text)) path.Fail(fmt::format("there is no file \"{}\"", path.text));
-    return File(path.text);
+    // Read at once rather than looked for first, which in a web page is a second trip through its file system.
+    const ContentNode* root = nullptr;
+    if (StaysInside(path.text))
+        root =
+            ParsedFileIfThere(fmt::format("{}/{}.yaml", folder, path.text), fmt::format("content/{}.yaml", path.text));
+    if (!root) path.Fail(fmt::format("there is no file \"{}\"", path.text));
+    files.emplace(path.text, root);
+    return *root;
 }
 
 std::vector<std::string> ContentLibrary::List(std::string_view subfolder) const {
@@ -132,21 +138,32 @@ const SpriteInfo* ContentLibrary::FindSprite(std::string_view name) {
     if (found == sprites.end()) {
         const std::string file = fmt::format("{}/art/{}.svg", folder, name);
         std::optional<SpriteInfo> info;
-        if (StaysInside(name)) info = ReadSpriteInfo(name, file);
+        if (StaysInside(name)) info = ListedSprite(name, file);
+        if (!info && StaysInside(name)) info = ReadSpriteInfo(name, file);
         if (!info && StaysInside(name)) info = LaterSprite(name, file);
         found = sprites.emplace(name, std::move(info)).first;
     }
     return found->second ? &*found->second : nullptr;
 }
 
+ContentLibrary::PictureList ContentLibrary::ReadPictureList(std::string_view listName) const {
+    PictureList pictures;
+    std::ifstream list(fmt::format("{}/art/{}", folder, listName));
+    for (std::string line; std::getline(list, line);)
+        if (const auto tab = line.find('\t'); tab != std::string::npos)
+            pictures.emplace(line.substr(0, tab), line.substr(tab + 1));
+    return pictures;
+}
+
+std::optional<SpriteInfo> ContentLibrary::ListedSprite(std::string_view name, const std::string& file) {
+    if (!firstPictures) firstPictures = ReadPictureList("first.txt");
+    const auto found = firstPictures->find(name);
+    if (found == firstPictures->end()) return std::nullopt;
+    return SpriteInfoOf(name, file, found->second);
+}
+
 std::optional<SpriteInfo> ContentLibrary::LaterSprite(std::string_view name, const std::string& file) {
-    if (!laterPictures) {
-        laterPictures.emplace();
-        std::ifstream list(fmt::format("{}/art/later.txt", folder));
-        for (std::string line; std::getline(list, line);)
-            if (const auto tab = line.find('\t'); tab != std::string::npos)
-                laterPictures->emplace(line.substr(0, tab), line.substr(tab + 1));
-    }
+    if (!laterPictures) laterPictures = ReadPictureList("later.txt");
     const auto found = laterPictures->find(name);
     if (found == laterPictures->end()) return std::nullopt;
     SpriteInfo info = SpriteInfoOf(name, file, found->second);

@@ -71,16 +71,21 @@ private:
         const Type* type = nullptr;
     };
 
-    Object& Build(std::string name, const ContentNode& node, Ref<Object>& root);
-    // A picture whose file is not there yet, as the list of those that come later gives it.
-    std::optional<SpriteInfo> LaterSprite(std::string_view name, const std::string& file);
-    void CollectBases(const ContentNode& node, std::set<std::string>& bases) const;
-
     // Asked for every `extends` and `!include`, so looked up by hash, without a copy of the path.
     struct PathHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
     };
+    // Pictures by name, each with its svg element, as a list under art/ gives them one a line.
+    using PictureList = std::unordered_map<std::string, std::string, PathHash, std::equal_to<>>;
+
+    Object& Build(std::string name, const ContentNode& node, Ref<Object>& root);
+    PictureList ReadPictureList(std::string_view listName) const;
+    // A picture of this folder as the list of its pictures gives it, without opening its file.
+    std::optional<SpriteInfo> ListedSprite(std::string_view name, const std::string& file);
+    // A picture whose file is not there yet, as the list of those that come later gives it.
+    std::optional<SpriteInfo> LaterSprite(std::string_view name, const std::string& file);
+    void CollectBases(const ContentNode& node, std::set<std::string>& bases) const;
 
     std::string folder;
     std::unordered_map<std::string, const ContentNode*, PathHash, std::equal_to<>> files;
@@ -88,9 +93,12 @@ private:
     std::map<std::string, LoadedTemplate, std::less<>> templates;
     std::map<std::string, Asset, std::less<>> assets;
     std::map<std::string, std::optional<SpriteInfo>, std::less<>> sprites;
+    // A packed folder lists its own pictures in art/first.txt, read at the first picture asked for, so that naming
+    // one opens no file; a folder without that list has each picture's file read.
+    std::optional<PictureList> firstPictures;
     // The pictures whose files come later, with their svg elements, read from art/later.txt at the first that is
     // not there.
-    std::optional<std::unordered_map<std::string, std::string, PathHash, std::equal_to<>>> laterPictures;
+    std::optional<PictureList> laterPictures;
     std::set<std::string> named;
     int nesting = 0;
     bool checkingEverything = false;

@@ -94,6 +94,42 @@ TEST_F(LaterPicturesTest, ALaterPictureReadsFromTheListAsFromItsFile) {
     EXPECT_FALSE(firstPackage.FindSprite("islands/island_1")->comesLater);
 }
 
+// The first package lists its own pictures too, and the game takes each one's size, pivot and border from that list
+// as from the file, without opening it: here the files are gone, and every picture is still found, as one that is
+// there. A name that the list does not hold is still read from its file.
+TEST_F(LaterPicturesTest, AFirstPictureReadsFromTheListWithoutItsFile) {
+    ASSERT_FALSE(splitFailed);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(first / "art"))
+        if (entry.path().extension() == ".svg")
+            names.push_back(entry.path().lexically_relative(first / "art").replace_extension().string());
+    // The first island and the interface, at least.
+    ASSERT_GT(names.size(), 50u);
+    for (const std::string& name : names) fs::remove(first / "art" / (name + ".svg"));
+    fs::create_directories(first / "art/unlisted");
+    fs::copy_file(content / "art/islands/island_1.svg", first / "art/unlisted/island.svg");
+
+    ContentLibrary whole(content.string());
+    ContentLibrary firstPackage(first.string());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const SpriteInfo* fromFile = whole.FindSprite(name);
+        const SpriteInfo* fromList = firstPackage.FindSprite(name);
+        ASSERT_NE(fromFile, nullptr);
+        ASSERT_NE(fromList, nullptr);
+        EXPECT_FALSE(fromList->comesLater);
+        EXPECT_EQ(fromList->size, fromFile->size);
+        EXPECT_EQ(fromList->pivot, fromFile->pivot);
+        EXPECT_EQ(fromList->borderMin, fromFile->borderMin);
+        EXPECT_EQ(fromList->borderMax, fromFile->borderMax);
+        EXPECT_EQ(fromList->file, (first / "art" / (name + ".svg")).string());
+    }
+    const SpriteInfo* unlisted = firstPackage.FindSprite("unlisted/island");
+    ASSERT_NE(unlisted, nullptr);
+    EXPECT_EQ(unlisted->size, whole.FindSprite("islands/island_1")->size);
+    EXPECT_FALSE(unlisted->comesLater);
+}
+
 // Until its file is there a later picture draws nothing, and nothing is logged (any error line fails the test);
 // once the file has come, the next frames rasterise it and it draws.
 TEST_F(LaterPicturesTest, ALaterPictureDrawsOnceItsFileHasCome) {

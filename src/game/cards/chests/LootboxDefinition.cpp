@@ -42,8 +42,10 @@ constexpr std::string_view kCardCatalogue = "cards/catalogue";
 // A fixed drop of a card that nothing defines would leave the chest unopenable.
 bool IsDefinedCard(CardID id) {
     if (!Content::Exists(kCardCatalogue)) return true;
-    const auto cards = Content::Read<std::vector<std::shared_ptr<CardSetup>>>(kCardCatalogue);
-    return algo::AnyOf(cards, [id](const auto& card) { return card && card->cardID == id; });
+    // The catalogue is read once and shared: a copy for each fixed drop of each chest read every card again, which
+    // took a tenth of a second of the battle's build on a slow phone.
+    const auto cards = Content::LoadAsset<std::vector<std::shared_ptr<CardSetup>>>(kCardCatalogue);
+    return algo::AnyOf(*cards, [id](const auto& card) { return card && card->cardID == id; });
 }
 
 MinMaxInt GetMCDropBounds(const CardController& cards, CardID id) {
