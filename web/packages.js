@@ -7,6 +7,9 @@
 // (Module.fetchFirstPackage); a download that fails is tried again, later and later, for as long as the page is open,
 // and the game plays on without what has not come.
 var Module = typeof Module !== 'undefined' ? Module : {};
+// The page holds the game's start back with these while it has nothing to draw on.
+Module.holdStart = function (reason) { addRunDependency(reason); };
+Module.releaseStart = function (reason) { removeRunDependency(reason); };
 (function () {
   function wait(seconds) {
     return new Promise(function (resolve) { setTimeout(resolve, seconds * 1000); });

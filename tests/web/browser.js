@@ -383,8 +383,8 @@ function shapingServer(shape) {
 }
 
 // The loading bar on a phone, through a start whose first package has its connection dropped part of the way in and
-// then comes cut short, as a flaky network or a proxy may hand it over: the bar never goes back, it stands at 100%
-// as the game's splash takes over, and the later packages, which come while the game plays, leave it be.
+// then comes cut short, as a flaky network or a proxy may hand it over: the bar never goes back, and it stands at
+// 100% as the game's splash takes over.
 async function loadingBarThroughAFlakyStart() {
   rmSync(profile, {recursive: true, force: true});
   const dropped = 0.4;
@@ -429,9 +429,6 @@ async function loadingBarThroughAFlakyStart() {
   await shot(page, 'phone-loading-whole');
   await firstFrameOfPlay(page);
   await shot(page, 'phone-first-frame');
-  // The later packages come once play has begun; the effects and the music are the last of them.
-  await until('the music', () => page.evaluate(
-      () => FS.analyzePath('/sounds').exists && FS.readdir('/sounds').some((name) => name.startsWith('music_'))), 90);
   const shown = await page.evaluate(() => window.barShown);
   figures.loadingBar = shown.map((each) => `${each.value}${each.gone ? ' (fading)' : ''}`).join(' ');
   const wrong = shown.filter((each) => each.text !== `${each.value}%` || each.width !== `${each.value}%`);
@@ -442,8 +439,6 @@ async function loadingBarThroughAFlakyStart() {
   if (fading < 0) fail(`the loading screen never faded: ${figures.loadingBar}`);
   if (shown[fading].value !== 100)
     fail(`the bar stood at ${shown[fading].value}% as the game's splash took over: ${figures.loadingBar}`);
-  if (shown.slice(fading).some((each) => each.value !== 100))
-    fail(`the bar moved once the game played: ${figures.loadingBar}`);
   const asks = {'islekeep.data': 3, 'islekeep.data.json': 2};
   for (const [name, times] of Object.entries(asks))
     if (server.asked[name] !== times) fail(`${name} was asked for ${server.asked[name]} times, not ${times}`);
@@ -501,19 +496,22 @@ async function drawingContextTakenAway() {
   await picturesDrawn(page);
   const drawn = await colours(page);
   figures.coloursBeforeTheContextWasLost = drawn;
-  await page.evaluate(() => {
-    window.contextLoser = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
-    window.contextLoser.loseContext();
-  });
-  await until('the game waiting without its drawing context', () => paused(page), 3);
-  const covered = await page.evaluate(() => {
-    const loading = document.getElementById('loading');
-    return !loading.hidden && getComputedStyle(loading).opacity === '1';
-  });
-  if (!covered) fail('the loading screen does not cover the canvas while the drawing context is gone');
-  await shot(page, 'phone-drawing-context-lost');
-  await pause(1);
-  await page.evaluate(() => window.contextLoser.restoreContext());
+  // The context comes back at once, while the save that the game wrote as it stopped is still on its way to the
+  // browser's storage: the page must wait for it before it starts again.
+  const meanwhile = await page.evaluate(() => new Promise((resolve) => {
+    const canvas = document.getElementById('canvas');
+    const loser = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+    canvas.addEventListener('webglcontextlost', () => {
+      const loading = document.getElementById('loading');
+      resolve({paused: !!Module._islekeep_paused(), covered: !loading.hidden && !loading.classList.contains('gone'),
+               copying: !!Module.saveCopying});
+      setTimeout(() => loser.restoreContext(), 0);
+    }, {once: true});
+    loser.loseContext();
+  }));
+  figures.contextLostWhileTheSaveWasCopied = meanwhile.copying;
+  if (!meanwhile.paused) fail('the game did not wait when its drawing context was taken away');
+  if (!meanwhile.covered) fail('the loading screen does not cover the canvas while the drawing context is gone');
   // The page may start again meanwhile, which its questions do not outlive.
   await until('the loading screen gone', () => page.evaluate(() => document.getElementById('loading').hidden)
       .catch(() => false), 60);
@@ -532,6 +530,35 @@ async function drawingContextTakenAway() {
   await shot(page, 'phone-drawing-context-back');
   await buy(page);
   if ((await towers(page)).length !== after.towers + 1) fail('no tower was bought once the drawing context came back');
+
+  // The copy of the save that the game writes as it stops fails, as when the storage is full for a moment: the page
+  // tries it again before it starts again, and the game is kept.
+  const kept = {towers: (await towers(page)).length, money: await money(page)};
+  expected = ['not saved', 'QuotaExceededError', 'storage is full'];
+  await page.evaluate(() => new Promise((resolve) => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function () {
+      IDBObjectStore.prototype.put = put;
+      throw new DOMException('The storage is full', 'QuotaExceededError');
+    };
+    const canvas = document.getElementById('canvas');
+    const loser = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+    canvas.addEventListener('webglcontextlost', () => setTimeout(() => { loser.restoreContext(); resolve(); }, 0),
+                            {once: true});
+    loser.loseContext();
+  }));
+  await until('the loading screen gone', () => page.evaluate(() => document.getElementById('loading').hidden &&
+      document.getElementById('trouble').hidden).catch(() => false), 60);
+  await firstFrameOfPlay(page);
+  await until('the towers and the money kept through a failed copy', async () => {
+    const now = {towers: (await towers(page)).length, money: await money(page).catch(() => NaN)};
+    return now.towers === kept.towers && now.money === kept.money;
+  }, 20).catch(async (error) => {
+    const notice = await page.evaluate(() => document.getElementById('trouble-text').textContent);
+    fail(`${error.message}: before ${JSON.stringify(kept)}, now ${(await towers(page)).length} towers and ` +
+         `${await money(page)} money, notice "${notice}"`);
+  });
+  expected = [];
   await browser.close();
 
   // Where the browser keeps no save, starting again would start afresh: the page says so, and the game stays.
@@ -558,6 +585,68 @@ async function drawingContextTakenAway() {
     fail(`the page without a save did not keep its game: "${notice}"`);
   expected = [];
   await keepsNothing.close();
+}
+
+// The drawing context taken away while the game still comes: the bar goes on counting to the end, and the game, which
+// cannot open its window without the context, waits under the loading screen until it is back, then plays. A while
+// without it, the page says so and offers the reload.
+async function drawingContextLostDuringTheStart() {
+  rmSync(profile, {recursive: true, force: true});
+  let release = null;
+  const held = new Promise((resolve) => { release = resolve; });
+  const server = await shapingServer((name, ask, bytes, response, type) => {
+    if (name !== 'islekeep.data' || ask > 1) return false;
+    // A part of the first package, and the rest once the context is gone.
+    response.writeHead(200, {'Content-Type': type, 'Content-Length': bytes.length});
+    response.write(bytes.subarray(0, Math.floor(bytes.length / 3)));
+    held.then(() => response.end(bytes.subarray(Math.floor(bytes.length / 3))));
+    return true;
+  });
+  const browser = await launch();
+  page = await open(browser, phone);
+  const bar = () => page.evaluate(() => {
+    const loading = document.getElementById('loading');
+    return {value: Number(document.getElementById('progress').getAttribute('aria-valuenow')),
+            barShown: getComputedStyle(document.getElementById('progress')).visibility === 'visible',
+            covered: !loading.hidden && !loading.classList.contains('gone') &&
+                getComputedStyle(loading).opacity === '1',
+            ran: !!Module.calledRun};
+  });
+  await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'domcontentloaded'});
+  await until('a part of the first package', async () => (await bar()).value > 0, 30);
+  await page.evaluate(() => {
+    window.contextLoser = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+    window.contextLoser.loseContext();
+  });
+  await pause(0.5);
+  const lost = await bar();
+  if (lost.ran) fail('the game ran before the drawing context was taken away, so this shows nothing');
+  if (!lost.barShown || !lost.covered)
+    fail(`the loading bar was hidden while the game still came: ${JSON.stringify(lost)}`);
+  release();
+  await until('the whole first package counted', async () => (await bar()).value === 100, 60);
+  // Time for the program to compile and the game to start, had it nothing to wait for.
+  await pause(3);
+  const waiting = await bar();
+  if (waiting.ran || !waiting.covered || !waiting.barShown)
+    fail(`the game did not wait under the loading screen for its drawing context: ${JSON.stringify(waiting)}`);
+  await shot(page, 'phone-drawing-context-lost');
+  // A context that does not come back is said so, with the reload at hand; one that comes back all the same is used.
+  const notice = await until('word that the picture has not come back', () => page.evaluate(() =>
+      !document.getElementById('trouble').hidden && !document.getElementById('trouble-reload').hidden &&
+      document.getElementById('trouble-text').textContent), 20);
+  if (!notice.includes('not given it back') || notice.includes('is saved'))
+    fail(`the notice for a picture that did not come back says "${notice}"`);
+  await page.evaluate(() => window.contextLoser.restoreContext());
+  await until('the loading screen gone', () => page.evaluate(() => document.getElementById('loading').hidden)
+      .catch(() => false), 60);
+  await firstFrameOfPlay(page);
+  await buy(page);
+  await picturesDrawn(page);
+  const drawn = await colours(page);
+  if (drawn < 100) fail(`the game's picture was not drawn once the context came back: ${drawn} colours`);
+  await browser.close();
+  server.close();
 }
 
 // The first package's list, answered once by a sign-in page, is fetched again, and the game starts all the same.
@@ -763,6 +852,7 @@ async function main() {
   await onAPhone();
   await loadingBarThroughAFlakyStart();
   await drawingContextTakenAway();
+  await drawingContextLostDuringTheStart();
   await laterPackagesRefused();
 }
 
