@@ -403,19 +403,22 @@ TEST_F(Battle, TheGoalShownIsTheGoalAsked) {
 TEST_F(Battle, TheFirstIslandsFirstBossGivesNoChest) {
     ASSERT_EQ(Hub().gameSettings->achievements->noBoxesUntilXBosses, 1);
     PlayerController& player = *Hub().playerController;
-    for (const auto& [bosses, chests] : {std::pair{1, 0}, {2, 1}}) {
-        JumpTo(bosses * Stage().InvasionWaveCount() - 1);
-        ASSERT_TRUE(AwaitCreep().IsBoss()) << "boss " << bosses;
+    struct Case {
+        int bosses, chests;
+    };
+    for (const Case& test : {Case{1, 0}, {2, 1}}) {
+        JumpTo(test.bosses * Stage().InvasionWaveCount() - 1);
+        ASSERT_TRUE(AwaitCreep().IsBoss()) << "boss " << test.bosses;
         const int queued = player.LootboxQueueCount();
         ASSERT_TRUE(WaitUntil(
             [&] {
                 for (CreepScript* creep : Living()) creep->Damage(creep->state.lifeMaximum * 10, TowerType::STC);
                 if (InfoPopup* screen = Hub().infoBox->infoStack; screen && !screen->IsClosing()) screen->ForceClose();
-                return player.BossesDefeated() == bosses && !Stage().IsCompletingRound();
+                return player.BossesDefeated() == test.bosses && !Stage().IsCompletingRound();
             },
             60))
-            << "boss " << bosses;
-        EXPECT_EQ(player.LootboxQueueCount() - queued, chests) << "boss " << bosses;
+            << "boss " << test.bosses;
+        EXPECT_EQ(player.LootboxQueueCount() - queued, test.chests) << "boss " << test.bosses;
     }
 }
 
