@@ -1,9 +1,11 @@
 #include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/balance/GameBalance.h"
+#include "game/battle/stage/balance/WaveRewards.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/economy/Economy.h"
 #include "game/economy/boosts/BoostComboScript.h"
+#include "game/economy/rewards/AchievementController.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
@@ -203,6 +205,38 @@ TEST_F(Currency, WavesAndBossesPayOnce) {
     achievements.HandleBossCounter(true);
     achievements.HandleBossCounter(true);
     EXPECT_EQ(QueuedLootboxes(), 1);
+}
+
+// The goal reads the reward of the wave it is given and the reward wave before that wave, whatever has been paid
+// already; only the next reward wave skips the waves that were paid.
+TEST_F(Currency, TheRewardLookupsAnswerForTheWaveGiven) {
+    AchievementController& achievements = *Hub().achievements;
+    WaveRewardPattern pattern;
+    pattern.wavePattern = {5, 10};
+    pattern.rewardPattern = {WaveReward{.mediumCurrency = 10}, WaveReward{.mediumCurrency = 20}};
+    // Reward waves 30 (10), 35 (20), 45 (10), 50 (20), 60 (10), ...
+    const StageRewards rewards{&pattern, 30};
+    struct Case {
+        int paidUpTo, wave;
+        int reward;  // 0 for none
+        int next, previous;
+    };
+    for (const Case& test : {Case{0, 30, 10, 30, 0},
+                             {0, 40, 0, 45, 35},
+                             {0, 45, 10, 45, 35},
+                             {47, 45, 10, 50, 35},
+                             {47, 40, 0, 50, 35},
+                             {52, 36, 0, 60, 35},
+                             {52, 50, 20, 60, 45}}) {
+        achievements.SetCountWavesCleared(test.paidUpTo);
+        const std::optional<WaveReward> reward = achievements.GetNextReward(test.wave, rewards);
+        EXPECT_EQ(reward ? reward->mediumCurrency.ToInt() : 0, test.reward)
+            << "paid up to " << test.paidUpTo << ", wave " << test.wave;
+        EXPECT_EQ(achievements.GetNextRewardWave(test.wave, rewards), test.next)
+            << "paid up to " << test.paidUpTo << ", wave " << test.wave;
+        EXPECT_EQ(achievements.GetPreviousRewardWave(test.wave, rewards), test.previous)
+            << "paid up to " << test.paidUpTo << ", wave " << test.wave;
+    }
 }
 
 TEST_F(Currency, ABossCountWithoutALootboxIsNeverPaidLaterAndEndlessBossesPayEveryTime) {

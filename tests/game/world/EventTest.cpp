@@ -255,6 +255,22 @@ TEST_F(Events, ABossScoresAndItsMilestonePaysOnce) {
     EXPECT_FALSE(Hub().tutorialController->IsTutorial());
 }
 
+// On an event island the top bar's goal is the tournament's next milestone, shown as the three questions answer it
+// while the cleared waves unlock the milestones one by one.
+TEST_F(Events, TheGoalShownIsTheNextMilestone) {
+    EnterNamed();
+    const int third = Tournament().Settings().GetNextRewardWave(2);
+    for (int cleared = 0; cleared <= third; ++cleared) {
+        Stage().State().waveTotal = cleared;
+        Stage().HandleWaveRewards();
+        const StageGoal::Shown shown = Stage().ShownGoal();
+        EXPECT_EQ(shown.type, Stage().GetStageGoalType()) << cleared << " waves cleared";
+        EXPECT_EQ(shown.wave, Stage().GetStageGoalWave()) << cleared << " waves cleared";
+        EXPECT_EQ(shown.progress, Stage().GetStageProgress()) << cleared << " waves cleared";
+    }
+    EXPECT_EQ(Tournament().FirstLockedMilestoneIndex(), 3);
+}
+
 TEST_F(Events, AnAllyMilestoneShowsTheAllyAndAddsItToTheCollection) {
     EnterNamed();
     ClaimFirst(TournamentRewardType::Ally);

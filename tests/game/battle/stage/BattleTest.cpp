@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/Camera.h"
 #include "engine/text/Text.h"
 #include "game/base/identity/CardID.h"
@@ -22,6 +24,7 @@
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/rewards/AchievementController.h"
+#include "game/economy/rewards/AchievementSettings.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
@@ -357,36 +360,65 @@ TEST_F(Battle, TheFirstIslandsWaveHealthIsThatOfItsCreeps) {
     }
 }
 
-// The top bar takes the goal's three answers at once; they are those of the three questions, on the first island
-// also where it makes the events the goal, and on the next island.
+// The top bar takes the goal's three answers at once; they are those of the three questions over won waves, on the
+// first island also for each wave that could open the events, in either cohort, and on the next island.
 TEST_F(Battle, TheGoalShownIsTheGoalAsked) {
-    std::vector<GoalType> types;
-    const auto expectShownAsAsked = [&](const std::string& where) {
+    const auto expectShownAsAsked = [](const std::string& where) {
         const StageScript& stage = Stage();
         const StageGoal::Shown shown = stage.ShownGoal();
         EXPECT_EQ(shown.type, stage.GetStageGoalType()) << where;
         EXPECT_EQ(shown.wave, stage.GetStageGoalWave()) << where;
         EXPECT_EQ(shown.progress, stage.GetStageProgress()) << where;
-        types.push_back(shown.type);
+        return shown.type;
     };
     auto& first = dynamic_cast<FirstStageScript&>(Stage());
-    for (const CohortType cohort : {CohortType::Control, CohortType::StageTournament}) {
-        Hub().gameState->cohort = cohort;
-        for (const int opening : {first.waveActivateWorldMap, 2}) {
-            first.waveActivateWorldMap = opening;
-            for (int wave = 0; wave < 14; ++wave) {
-                JumpTo(wave);
-                expectShownAsAsked(fmt::format("{} cohort, events at {}, wave {}", EnumName(cohort), opening, wave));
+    const int usualOpening = first.waveActivateWorldMap;
+    std::set<int> eventWaves;
+    for (int wave = 0; wave < usualOpening + 2; ++wave) {
+        for (const CohortType cohort : {CohortType::Control, CohortType::StageTournament}) {
+            Hub().gameState->cohort = cohort;
+            for (int opening = 2; opening <= usualOpening; ++opening) {
+                first.waveActivateWorldMap = opening;
+                const std::string where =
+                    fmt::format("{} cohort, events at {}, wave {}", EnumName(cohort), opening, wave);
+                if (expectShownAsAsked(where) == GoalType::Events) eventWaves.insert(GlobalWave());
             }
         }
+        Hub().gameState->cohort = CohortType::Control;
+        first.waveActivateWorldMap = usualOpening;
+        WinWave();
     }
-    EXPECT_THAT(types, testing::Contains(GoalType::Events));
+    // The events are the goal after waves were won, where their progress is no longer 0.
+    EXPECT_THAT(eventWaves, testing::Contains(testing::Gt(0)));
 
-    Hub().gameState->cohort = CohortType::Control;
     TravelTo("Stage_2");
-    for (int wave = Stage().StageStartWave(); wave < Stage().StageStartWave() + 14; ++wave) {
-        JumpTo(wave);
-        expectShownAsAsked(fmt::format("Stage_2, wave {}", wave));
+    for (int won = 0; won < 2 * Stage().InvasionWaveCount(); ++won) {
+        expectShownAsAsked(fmt::format("Stage_2, wave {}", GlobalWave()));
+        WinWave();
+    }
+}
+
+// The first island keeps its first boss's chest back, and gives the next one's. Screens are closed meanwhile, but
+// no chest is opened, so that the queue counts what the boss gave.
+TEST_F(Battle, TheFirstIslandsFirstBossGivesNoChest) {
+    ASSERT_EQ(Hub().gameSettings->achievements->noBoxesUntilXBosses, 1);
+    PlayerController& player = *Hub().playerController;
+    struct Case {
+        int bosses, chests;
+    };
+    for (const Case& test : {Case{1, 0}, {2, 1}}) {
+        JumpTo(test.bosses * Stage().InvasionWaveCount() - 1);
+        ASSERT_TRUE(AwaitCreep().IsBoss()) << "boss " << test.bosses;
+        const int queued = player.LootboxQueueCount();
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                for (CreepScript* creep : Living()) creep->Damage(creep->state.lifeMaximum * 10, TowerType::STC);
+                if (InfoPopup* screen = Hub().infoBox->infoStack; screen && !screen->IsClosing()) screen->ForceClose();
+                return player.BossesDefeated() == test.bosses && !Stage().IsCompletingRound();
+            },
+            60))
+            << "boss " << test.bosses;
+        EXPECT_EQ(player.LootboxQueueCount() - queued, test.chests) << "boss " << test.bosses;
     }
 }
 
