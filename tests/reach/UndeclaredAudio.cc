@@ -1,4 +1,4 @@
-// Plays a sound without declaring the part `audio`, through what every component once had, so it must not compile.
+// Plays a sound through the part `audio`, which its class does not declare, so it must not compile.
 #include "game/base/GameBehaviour.h"
 #include "game/ui/AudioController.h"
 
@@ -8,7 +8,7 @@ class UndeclaredAudio : public GameBehaviour {
 public:
     HUB_PARTS(run);
 
-    void Chime() const { audioController()->PlayButtonSound(); }
+    void Chime() const { controllers->audio->PlayButtonSound(); }
 };
 
 }  // namespace game

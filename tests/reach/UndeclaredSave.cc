@@ -1,5 +1,4 @@
-// Reads the save game without declaring the part `save`, through what every component once had, so it must not
-// compile.
+// Reads the save game, a part that its class does not declare, so it must not compile.
 #include "game/base/GameBehaviour.h"
 #include "game/base/persistence/ISaveController.h"
 
@@ -9,7 +8,7 @@ class UndeclaredSave : public GameBehaviour {
 public:
     HUB_PARTS(run);
 
-    int Count() const { return saveGame().GetInt("count"); }
+    int Count() const { return controllers->save->GetInt("count"); }
 };
 
 }  // namespace game

@@ -157,6 +157,32 @@ TEST_F(Shop, TheGiftLootboxIsFreeOnceAndThenCostsAVideo) {
     EXPECT_EQ(Hub().premium->GetGiftLootboxState(), GiftLootboxState::Unavailable);
 }
 
+// A video button is kept pressable while a video can be shown, once the screen that holds it has set it up: the
+// gift's second chest and the doubling of the offline earnings each turn pressable again after being switched off.
+TEST_F(Shop, TheVideoButtonsOfTheGiftAndOfTheOfflineEarningsAreKeptPressable) {
+    EndOffer();
+    Hub().premium->nextGiftLootbox = Hub().clock.Now();
+    OpenShop();
+    Play("tap TakeGift");
+    DropLootboxes();
+    const auto keptPressable = [&](const char* name) {
+        const Ref<Object> found = playtest::Sight::Find(name);
+        if (!found) return testing::AssertionFailure() << name << " is not shown";
+        const Ref<Button> button = found->GetComponent<Button>();
+        button->SetInteractable(false);
+        Wait(0.1);
+        if (button->IsInteractable()) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << name << " stays unpressable";
+    };
+    Relaunch();
+    OpenShop();
+    ASSERT_EQ(Hub().premium->GetGiftLootboxState(), GiftLootboxState::RV);
+    EXPECT_TRUE(keptPressable("WatchGift"));
+    Relaunch(7200);
+    Play("expect Double 10\nwait 0.5");
+    EXPECT_TRUE(keptPressable("Double"));
+}
+
 TEST_F(Shop, ADamagedDealIsHidden) {
     Hub().premium->state->dailyDealInfo->pop_back();
     OpenShop();

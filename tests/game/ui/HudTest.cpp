@@ -191,6 +191,8 @@ TEST_F(HudTest, APressOnWhatIsLockedShakesItAndSaysWhyInBothLanguages) {
     ASSERT_NE(found, tappable.end()) << playtest::Sight::Describe();
     const Ref<Object>& socket = *found;
     const Vec2 resting = socket->AnchoredPosition();
+    // The declined sound has not played yet, so the one heard below is this press's.
+    ASSERT_FALSE(simulation.LogHolds("sfx_no_stash_spots"));
     simulation.Tap(playtest::Sight::PointOf(*socket));
     float swing = 0;
     for (int frame = 0; frame < 10; ++frame, Frame())
