@@ -57,11 +57,12 @@ function startFigures(after) {
       if (typeof Module !== 'undefined' && Module.calledRun && Module._islekeep_locate) {
         started = started || performance.now() / 1000;
         const top = stackSave();
-        // The stash panel has started once its buy button shows a price; until then it stands unplaced under
-        // the logo.
-        const found = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Price/Cost'))));
+        // The stash panel has started once its buy button shows a price, or on an event island its timer; until
+        // then it stands unplaced under the logo.
+        const price = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Price/Cost'))));
+        const timer = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Timer'))));
         stackRestore(top);
-        if (found.some((each) => each.text)) {
+        if (price.some((each) => each.text) || timer.length > 0) {
           const play = performance.now() / 1000;
           return setTimeout(() => resolve({started, play, longTasks: window.profileLongTasks}), after * 1000);
         }

@@ -34,11 +34,12 @@ async function firstFrameOfPlay(page) {
     const look = () => {
       if (typeof Module !== 'undefined' && Module.calledRun && Module._islekeep_locate) {
         const top = stackSave();
-        // The stash panel has started once its buy button shows a price; until then it stands unplaced under
-        // the logo.
-        const found = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Price/Cost'))));
+        // The stash panel has started once its buy button shows a price, or on an event island its timer; until
+        // then it stands unplaced under the logo.
+        const price = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Price/Cost'))));
+        const timer = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Timer'))));
         stackRestore(top);
-        if (found.some((each) => each.text)) return resolve(performance.now() / 1000);
+        if (price.some((each) => each.text) || timer.length > 0) return resolve(performance.now() / 1000);
       }
       requestAnimationFrame(look);
     };
@@ -109,11 +110,12 @@ async function phoneStart(page) {
       if (typeof Module !== 'undefined' && Module.calledRun && Module._islekeep_locate) {
         started = started || performance.now() / 1000;
         const top = stackSave();
-        // The stash panel has started once its buy button shows a price; until then it stands unplaced under
-        // the logo.
-        const found = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Price/Cost'))));
+        // The stash panel has started once its buy button shows a price, or on an event island its timer; until
+        // then it stands unplaced under the logo.
+        const price = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Price/Cost'))));
+        const timer = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Timer'))));
         stackRestore(top);
-        if (found.some((each) => each.text)) {
+        if (price.some((each) => each.text) || timer.length > 0) {
           // When each file began and ended coming, in seconds from navigation, for where the time went.
           const files = {};
           for (const entry of performance.getEntriesByType('resource')) {

@@ -106,10 +106,12 @@ async function one(page, pathEnd) {
 }
 
 async function firstFrameOfPlay(page) {
-  // The stash panel has started once its buy button shows a price: in the frames before, the battle stands built
-  // but unplaced under the logo, its buy button where a tap would miss the one drawn a moment later.
+  // The stash panel has started once its buy button shows a price, or on an event island its timer: in the frames
+  // before, the battle stands built but unplaced under the logo, its buy button where a tap would miss the one drawn
+  // a moment later.
   await until('the first frame of play',
-              async () => (await locate(page, 'BuySize/Buy/Price/Cost')).some((each) => each.text), 90);
+              async () => (await locate(page, 'BuySize/Buy/Price/Cost')).some((each) => each.text) ||
+                          (await locate(page, 'BuySize/Buy/Timer')).length > 0, 90);
 }
 
 const tap = (page, point) => page.touchscreen.tap(point.x, point.y);
