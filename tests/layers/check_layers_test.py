@@ -29,6 +29,19 @@ def plant(root, path, *targets):
 
 
 class LayerCheck(unittest.TestCase):
+    def check_planted_lines(self, cases):
+        """Plants each case's line as line 4 of a file of its own and checks that the check reports the case's fault
+        there, or nothing: a fault is the texts its report holds, the first of them after the file and line."""
+        for path, line, fault in cases:
+            with self.subTest(path=path, line=line), tempfile.TemporaryDirectory() as root:
+                plant(root, path)
+                with open(os.path.join(root, path), 'a') as f:
+                    f.write(line + '\n')
+                status, out = run_check(root)
+                self.assertEqual(status, 1 if fault else 0, out)
+                for index, text in enumerate(fault or []):
+                    self.assertIn(f'{os.path.join(root, path)}:4: {text}' if index == 0 else text, out)
+
     def test_each_direction(self):
         cases = [  # including file, included file, whether that is wrong
             ('base/values/A.h', 'cards/CardThing.h', True),
@@ -81,15 +94,8 @@ class LayerCheck(unittest.TestCase):
             ('cards/A.cpp', '// Not BaseGameController::Current(): the owner hands it over.', False),
             ('cards/A.cpp', 'controllers->run.Save();', False),
         ]
-        for path, line, wrong in cases:
-            with self.subTest(path=path, line=line), tempfile.TemporaryDirectory() as root:
-                plant(root, path)
-                with open(os.path.join(root, path), 'a') as f:
-                    f.write(line + '\n')
-                status, out = run_check(root)
-                self.assertEqual(status, 1 if wrong else 0, out)
-                if wrong:
-                    self.assertIn(f'{os.path.join(root, path)}:4: asks for the hub itself', out)
+        self.check_planted_lines([(path, line, ['asks for the hub itself'] if wrong else None)
+                                  for path, line, wrong in cases])
 
     def test_only_the_hub_asks_for_the_app_or_its_launch_counters(self):
         cases = [  # the file, the line planted in it, what the fault says, if it is one
@@ -104,15 +110,7 @@ class LayerCheck(unittest.TestCase):
             ('ui/A.cpp', '// Not AppController::Instance(): the part `app`.', None),
             ('ui/A.cpp', 'controllers->app->Save();', None),
         ]
-        for path, line, fault in cases:
-            with self.subTest(path=path, line=line), tempfile.TemporaryDirectory() as root:
-                plant(root, path)
-                with open(os.path.join(root, path), 'a') as f:
-                    f.write(line + '\n')
-                status, out = run_check(root)
-                self.assertEqual(status, 1 if fault else 0, out)
-                if fault:
-                    self.assertIn(f'{os.path.join(root, path)}:4: {fault}', out)
+        self.check_planted_lines([(path, line, [fault] if fault else None) for path, line, fault in cases])
 
     def test_only_the_hub_calls_its_static_services(self):
         cases = [  # the file, the line planted in it, the part that the fault names, if it is one
@@ -127,16 +125,8 @@ class LayerCheck(unittest.TestCase):
             ('battle/A.cpp', 'const DateTime now = controllers->clock.Now();', None),
             ('battle/A.cpp', 'constexpr auto key = BaseGameController::kCountRV;', None),
         ]
-        for path, line, part in cases:
-            with self.subTest(path=path, line=line), tempfile.TemporaryDirectory() as root:
-                plant(root, path)
-                with open(os.path.join(root, path), 'a') as f:
-                    f.write(line + '\n')
-                status, out = run_check(root)
-                self.assertEqual(status, 1 if part else 0, out)
-                if part:
-                    self.assertIn(f'{os.path.join(root, path)}:4: calls the hub\'s static', out)
-                    self.assertIn(f'declare the part `{part}`', out)
+        faults = {part: ["calls the hub's static", f'declare the part `{part}`'] for _, _, part in cases if part}
+        self.check_planted_lines([(path, line, faults.get(part)) for path, line, part in cases])
 
     def test_a_planted_include_in_the_game(self):
         for planted in ('base/identity/CardID.h', 'base/ui/InfoPopup.cpp', 'base/cards/CardState.cpp'):
