@@ -191,6 +191,16 @@ const turnNotice = (page) => page.evaluate(() => {
 const named = (list) => list.map((each) => `${each.path} [${[each.left, each.top, each.right, each.bottom].map(
     (v) => v.toFixed(1))}]`).join(', ');
 
+// Spanish, chosen from the menu, which is closed again.
+async function chooseSpanish(page) {
+  await tap(page, await one(page, 'MenuButton'));
+  await tap(page, await until('the language button', async () => (await locate(page, 'Panel/Language'))[0], 5));
+  await tap(page, await until('the languages', async () => (await locate(page, 'Languages/Spanish'))[0], 5));
+  await until('the game in Spanish', async () => (await one(page, 'TopBar/Progress/Label')).text.includes('isla'), 5);
+  await tap(page, await one(page, 'MenuButton'));
+  await pause(0.5);
+}
+
 // A new player on a phone, touch only, at three device pixels to the page's one. The sound runs from the first tap;
 // with a notch and a home bar nothing to tap or read lies under them; at 360 page pixels across every text is
 // readable; in Spanish, held on its side, the game waits under a notice, and goes on once the phone is upright again.
@@ -326,13 +336,7 @@ async function onAPhone() {
   await page.setViewport(phone);
   await pause(0.5);
 
-  // Spanish, chosen from the menu.
-  await tap(page, await one(page, 'MenuButton'));
-  await tap(page, await until('the language button', async () => (await locate(page, 'Panel/Language'))[0], 5));
-  await tap(page, await until('the languages', async () => (await locate(page, 'Languages/Spanish'))[0], 5));
-  await until('the game in Spanish', async () => (await one(page, 'TopBar/Progress/Label')).text.includes('isla'), 5);
-  await tap(page, await one(page, 'MenuButton'));
-  await pause(0.5);
+  await chooseSpanish(page);
 
   await page.setViewport(phoneOnItsSide);
   await until('the notice to turn the phone', async () => (await turnNotice(page)).includes('Gira'), 5)
@@ -563,7 +567,8 @@ async function drawingContextTakenAway() {
   expected = [];
   await browser.close();
 
-  // Where the browser keeps no save, starting again would start afresh: the page says so, and the game stays.
+  // Where the browser keeps no save, starting again would start afresh: the page says so, in the language that the
+  // player chose in the game rather than the browser's, and the game stays.
   rmSync(profile, {recursive: true, force: true});
   const keepsNothing = await launch();
   page = await open(keepsNothing, phone);
@@ -572,6 +577,7 @@ async function drawingContextTakenAway() {
   await page.goto(url, {waitUntil: 'load'});
   await firstFrameOfPlay(page);
   await buy(page);
+  await chooseSpanish(page);
   const bought = (await towers(page)).length;
   await page.evaluate(() => {
     window.stillThisPage = true;
@@ -582,7 +588,7 @@ async function drawingContextTakenAway() {
   const notice = await until('the notice that the game cannot start again', () => page.evaluate(() =>
       !document.getElementById('trouble').hidden && document.getElementById('trouble-text').textContent), 10);
   await pause(1);
-  if (!notice.includes('keeps no save') || !(await page.evaluate(() => window.stillThisPage)) ||
+  if (!notice.includes('no guarda') || !(await page.evaluate(() => window.stillThisPage)) ||
       (await towers(page)).length !== bought)
     fail(`the page without a save did not keep its game: "${notice}"`);
   expected = [];

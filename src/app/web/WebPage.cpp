@@ -13,6 +13,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "platform/Services.h"
@@ -148,6 +149,9 @@ EM_JS(void, WriteLanguage, (char* buffer, int size), {
 EM_JS(double, SplashShownMilliseconds, (),
       { return Module.splashShownAt ? performance.now() - Module.splashShownAt : 0; });
 
+// The page's notices follow the language that the game shows.
+EM_JS(void, TellShownLanguage, (const char* code), { Module.shownLanguage = UTF8ToString(code); });
+
 EM_JS(int, CanVibrate, (), { return typeof navigator.vibrate == 'function' ? 1 : 0; });
 
 EM_JS(void, VibrateBriefly, (), { navigator.vibrate(40); });
@@ -155,7 +159,7 @@ EM_JS(void, VibrateBriefly, (), { navigator.vibrate(40); });
 EM_JS(void, SayClosed, (), {
     Module.islekeepClosed = true;
     Module.islekeepStorage.end();
-    var spanish = (navigator.language || "").slice(0, 2) == "es";
+    var spanish = Module.inSpanish();
     document.getElementById('closed-text').textContent = spanish ? 'Islekeep se ha cerrado.' : 'Islekeep has closed.';
     document.getElementById('again').textContent = spanish ? 'Volver a jugar' : 'Play again';
     document.getElementById('canvas').hidden = true;
@@ -195,6 +199,10 @@ WebPage::WebPage(App& game, engine::Window& window) : game(game), window(window)
         refusal = trouble.data();
         engine::Log::Error(fmt::format("The browser keeps no save for this page: {}", refusal));
     }
+    engine::Localization& localization = engine::Localization::Get();
+    TellShownLanguage(localization.LanguageCode().c_str());
+    localization.onLanguageChanged.AddListener(
+        engine::Action<>::Unowned([] { TellShownLanguage(engine::Localization::Get().LanguageCode().c_str()); }));
     engine::Preferences& preferences = game.GetEngine().GetPreferences();
     // A save counts as kept once the browser has it, not when the page's folder does.
     preferences.AwaitLateOutcomes();
