@@ -8,7 +8,6 @@ namespace game {
 
 class AppBehaviour;
 class AppController;
-class GameController;
 
 // What the application scene hands its own services, with or without a battle: the two stores and the app.
 // Like the hub's, each part holds nothing and reaches the app when it is used.
@@ -40,7 +39,7 @@ private:
 // Base of the services that live in the application scene for the whole run. The application controller
 // initialises each one, and it puts itself into its own field there. A service declares what it uses: of the
 // application scene with APP_PARTS, of the battle attached to the app with HUB_PARTS (empty while none is).
-// Its operations are defined in the hub (hub/AppBehaviour.cpp), since they read the controllers.
+// Its operations are defined in the hub (hub/AppBehaviour.cpp), since they read the application controller.
 class AppBehaviour : public Component {
 public:
     virtual void Initialize(AppController& controller);

@@ -178,7 +178,7 @@ public:
     int RunsPlayed() const;
     int GameCount() const;
     int LaunchCount() const;
-    // Opened at most once before.
+    // This is the app's first launch on the device.
     bool IsFirstRun() const;
     // The version first seen on this device; the first call records it.
     std::string FirstVersion() const;
@@ -188,7 +188,7 @@ public:
 
 // The part of the battle's hub that any game would have: the run state, the two stores, the clock, the
 // launch counters and the queue of next-frame calls. It also holds the scene's controllers by reference: a
-// component reaches those that its class declares (HUB_PARTS, GameBehaviour.h), with this header and those of
+// component reaches those that its class declares (HUB_PARTS, HubReach.h), with this header and those of
 // the controllers it uses, and nothing else of the hub.
 class BaseGameController : public Component {
 public:

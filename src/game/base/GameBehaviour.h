@@ -47,10 +47,11 @@ protected:
 private:
     template <class Parts, class Owner>
     friend class HubReach;
-    static const Ref<BaseGameController>& HubOf(const GameBehaviour& owner) { return owner.hub; }
 
     // What Initialize gave; a class reaches it only through the parts it declares (HUB_PARTS).
     Ref<BaseGameController> hub;
+    // Where those parts find it, read as it stands.
+    static constexpr Ref<BaseGameController> GameBehaviour::*HubOf = &GameBehaviour::hub;
 };
 
 }  // namespace game

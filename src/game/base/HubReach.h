@@ -1,12 +1,14 @@
 #pragma once
 
+#include <functional>
 #include "game/Prelude.h"
 #include "game/base/BaseGameController.h"
 
 namespace game {
 
 // A class's view of the battle's hub: the parts that it declares, and nothing else. `Owner` is the base that
-// knows where the hub is (a component's own, or the battle attached to the app) and lets only this read it.
+// knows where the hub is and lets only this read it, as its `HubOf`: a field (a component's own hub) or an
+// operation (the battle attached to the app).
 // It reads as empty while there is no hub and throws if used then, as a reference does.
 template <class Parts, class Owner>
 class HubReach {
@@ -16,9 +18,9 @@ public:
     HubReach& operator=(const HubReach&) = delete;
     ~HubReach() = default;
 
-    Parts operator->() const { return Parts(*Owner::HubOf(*owner)); }
-    Parts operator*() const { return Parts(*Owner::HubOf(*owner)); }
-    explicit operator bool() const { return Owner::HubOf(*owner) != nullptr; }
+    Parts operator->() const { return Parts(*std::invoke(Owner::HubOf, *owner)); }
+    Parts operator*() const { return Parts(*std::invoke(Owner::HubOf, *owner)); }
+    explicit operator bool() const { return std::invoke(Owner::HubOf, *owner) != nullptr; }
 
 private:
     const Owner* owner;
