@@ -1,4 +1,5 @@
-// The same use with the part declared, which has to compile, so that the planted fault is the only one.
+// The same uses with the parts declared, which have to compile, so that each planted fault is the only one.
+#include "game/base/AppBehaviour.h"
 #include "game/base/GameBehaviour.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/ui/AudioController.h"
@@ -7,12 +8,25 @@ namespace game {
 
 class DeclaredPart : public GameBehaviour {
 public:
-    HUB_PARTS(stageActive, economy, run, clock, prefs, save, audio);
+    HUB_PARTS(stageActive, economy, run, clock, prefs, save, audio, launches);
 
     bool HasEconomy() const { return controllers->economy != nullptr && !controllers->run.IsPaused(); }
     DateTime Now() const { return controllers->clock.Now(); }
     int Count() const { return controllers->prefs->GetInt("count") + controllers->save->GetInt("count"); }
     void Chime() const { controllers->audio->PlayButtonSound(); }
+    bool IsNewPlayer() const { return controllers->launches.IsFirstRun(); }
+};
+
+class DeclaredAppPart : public AppBehaviour {
+public:
+    APP_PARTS(prefs, save);
+    HUB_PARTS(gameSettings, economy);
+
+    int Count() const { return appScene->save->GetInt("count"); }
+    bool HasEconomy() const { return controllers && controllers->economy != nullptr; }
+
+private:
+    void SelfAssign(AppController& /*controller*/) override {}
 };
 
 }  // namespace game

@@ -1,34 +1,98 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/AppServices.h"
+#include "game/base/HubReach.h"
 
 namespace game {
 
+class AppBehaviour;
 class AppController;
-class BaseGameController;
-class GameController;
-class GameSettings;
-class ISaveController;
+
+// What the application scene hands its own services, with or without a battle: the two stores and the app.
+// Like the hub's, each part holds nothing and reaches the app when it is used.
+class AppScene {
+public:
+    GameStore prefs{ServiceKey{}, GameStore::Kind::Preferences};
+    GameStore save{ServiceKey{}, GameStore::Kind::SaveGame};
+    AppService app{ServiceKey{}};
+};
+
+// A service's view of the application scene: the parts of it that its class declares (APP_PARTS). It reads as
+// empty until Initialize.
+template <class Parts>
+class AppReach {
+public:
+    explicit AppReach(const AppBehaviour& owner) : owner(&owner) {}
+    AppReach(const AppReach&) = delete;
+    AppReach& operator=(const AppReach&) = delete;
+    ~AppReach() = default;
+
+    Parts operator->() const;
+    Parts operator*() const { return operator->(); }
+    explicit operator bool() const;
+
+private:
+    const AppBehaviour* owner;
+};
 
 // Base of the services that live in the application scene for the whole run. The application controller
-// initialises each one, and it puts itself into its own field there. Its operations are defined in the
-// hub (hub/AppBehaviour.cpp), since they read the controllers.
+// initialises each one, and it puts itself into its own field there. A service declares what it uses: of the
+// application scene with APP_PARTS, of the battle attached to the app with HUB_PARTS (empty while none is).
+// Its operations are defined in the hub (hub/AppBehaviour.cpp), since they read the application controller.
 class AppBehaviour : public Component {
 public:
     virtual void Initialize(AppController& controller);
 
-    // Empty while no battle is attached.
-    Ref<GameController> gameController() const;
-    // The same hub, as the scene's controllers.
-    Ref<BaseGameController> controllers() const;
-    GameSettings& gameSettings() const;
-    ISaveController& saveGame() const;
-
-    Ref<AppController> appController;
-
 protected:
     virtual void SelfAssign(AppController& controller) = 0;
     virtual void OnInitialize() {}
+
+    // Where the parts that a subclass declares come from.
+    using HubOwner = AppBehaviour;
+
+private:
+    template <class Parts, class Owner>
+    friend class HubReach;
+    template <class Parts>
+    friend class AppReach;
+    // The battle attached to the app; empty while none is.
+    static Ref<BaseGameController> HubOf(const AppBehaviour& owner);
+
+    // Set by Initialize.
+    Ref<AppController> appController;
+    AppScene scene;
 };
 
+template <class Parts>
+Parts AppReach<Parts>::operator->() const {
+    return Parts(owner->scene);
+}
+
+template <class Parts>
+AppReach<Parts>::operator bool() const {
+    return owner->appController != nullptr;
+}
+
 }  // namespace game
+
+// Declares, beside a service's Describe, the parts of the application scene that the class uses, by their names
+// in AppScene (`prefs`, `save`, `app`); the class reaches them as `appScene->NAME`, and a class that declares
+// none has no `appScene`.
+//
+//     APP_PARTS(prefs, app);
+#define APP_PARTS(...)                                                                                   \
+    struct AppParts {                                                                                    \
+        explicit AppParts(const ::game::AppScene& scene) : ENGINE_RESCAN(APP_PARTS_BIND(__VA_ARGS__)) {} \
+        const AppParts* operator->() const { return this; }                                              \
+        ENGINE_RESCAN(APP_PARTS_MEMBER(__VA_ARGS__))                                                     \
+    };                                                                                                   \
+    ::game::AppReach<AppParts> appScene {                                                                \
+        *this                                                                                            \
+    }
+#define APP_PARTS_BIND(name, ...) name(scene.name) __VA_OPT__(, APP_PARTS_BIND_AGAIN ENGINE_PARENS(__VA_ARGS__))
+#define APP_PARTS_BIND_AGAIN() APP_PARTS_BIND
+#define APP_PARTS_MEMBER(name, ...)               \
+    const decltype(::game::AppScene::name)& name; \
+    __VA_OPT__(APP_PARTS_MEMBER_AGAIN ENGINE_PARENS(__VA_ARGS__))
+#define APP_PARTS_MEMBER_AGAIN() APP_PARTS_MEMBER

@@ -13,10 +13,12 @@ class RemoteController;
 
 // The application's services as the game's parts: the clock, the two stores, sound, ads, purchases, the
 // network, the remote settings and the app itself. Each reaches the app at the moment it is used, so it holds
-// nothing and follows the app. Only a hub makes them: the battle's hands them to the components that declare
-// them (HUB_PARTS), the world map's to its own, and either hands them on to the classes it owns.
+// nothing and follows the app. Only a hub and the application scene make them: the battle's hub hands them to
+// the components that declare them (HUB_PARTS), the world map's to its own, the application scene the stores and
+// the app to its services (APP_PARTS), and each hands them on to the classes it owns.
 class ServiceKey {
     ServiceKey() = default;
+    friend class AppScene;
     friend class BaseGameController;
     friend class WorldMapController;
 };

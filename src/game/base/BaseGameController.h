@@ -90,6 +90,12 @@ public:
     void GameOver();
     // A save during play: only the controllers whose record changed write it.
     void Save();
+    // Every controller writes its record, changed or not.
+    void SaveAll();
+    // Nothing is saved before the hub's start has completed.
+    bool HasStarted() const;
+    // Keeps the hub from saving from now on, for a scene that is about to be loaded over stores written elsewhere.
+    void BlockSaving();
     void RescheduleNotifications();
     void AddRestartListener(GameBehaviour& listener);
     void CallNextFrame(const char* method, Action<> action);
@@ -165,9 +171,24 @@ private:
     BaseGameController* hub;
 };
 
+// The part `launches`: how often the app was opened and played on this device, which the hub counts.
+class HubLaunches {
+public:
+    explicit HubLaunches(ServiceKey /*unused*/) {}
+    int RunsPlayed() const;
+    int GameCount() const;
+    int LaunchCount() const;
+    // This is the app's first launch on the device.
+    bool IsFirstRun() const;
+    // The version first seen on this device; the first call records it.
+    std::string FirstVersion() const;
+    // Whether the save was last written by this version.
+    bool HasLatestSaveGame() const;
+};
+
 // The part of the battle's hub that any game would have: the run state, the two stores, the clock, the
 // launch counters and the queue of next-frame calls. It also holds the scene's controllers by reference: a
-// component reaches those that its class declares (HUB_PARTS, GameBehaviour.h), with this header and those of
+// component reaches those that its class declares (HUB_PARTS, HubReach.h), with this header and those of
 // the controllers it uses, and nothing else of the hub.
 class BaseGameController : public Component {
 public:
@@ -184,19 +205,6 @@ public:
         double gameTime = 0;
         CohortType cohort = CohortType::Control;
     };
-
-    static int RunsPlayed();
-    static void SetRunsPlayed(int runs);
-    static void AddOnePlay();
-    static void ResetRuns() { SetRunsPlayed(0); }
-    static int GameCount();
-    static int LaunchCount();
-    static bool IsFirstRun() { return LaunchCount() < 2; }
-    // The version first seen on this device; the first call records it.
-    static std::string FirstVersion();
-    static void SaveLatestVersion(ISaveController& preferences);
-    static void SaveLatestVersion() { SaveLatestVersion(preferences()); }
-    static bool HasLatestSaveGame();
 
     bool IsNotRunning() const { return !gameState || gameState->isGameOver || gameState->isPaused; }
     bool IsRunning() const { return !IsNotRunning(); }
@@ -343,6 +351,7 @@ public:
     Ref<Advertising> ads;
     // The run, the clock and the hub's own operations.
     HubRun run{*this};
+    HubLaunches launches{ServiceKey{}};
     HubInterfaces interfaces{*this};
     HubTutorial tutorial{*this};
 
@@ -375,6 +384,20 @@ public:
     AppService app{ServiceKey{}};
 
 protected:
+    // The launch counters, which the hub keeps; others read them through the part `launches`.
+    static int RunsPlayed();
+    static void SetRunsPlayed(int runs);
+    static void AddOnePlay();
+    static void ResetRuns() { SetRunsPlayed(0); }
+    static int GameCount();
+    static int LaunchCount();
+    static bool IsFirstRun() { return LaunchCount() < 2; }
+    // The version first seen on this device; the first call records it.
+    static std::string FirstVersion();
+    static void SaveLatestVersion(ISaveController& preferences);
+    static void SaveLatestVersion() { SaveLatestVersion(preferences()); }
+    static bool HasLatestSaveGame();
+
     // The same services for the hub's own code, which needs them before any part is handed out.
     static const Ref<game::AppController>& AppController();
     static ISaveController& preferences();
@@ -412,6 +435,7 @@ private:
     friend class NetworkService;
     friend class RemoteService;
     friend class AppService;
+    friend class HubLaunches;
 
     std::vector<Ref<GameBehaviour>> additionalInitializers;
     std::vector<std::pair<const char*, Action<>>> onNextFrame;

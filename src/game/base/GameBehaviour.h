@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/base/BaseGameController.h"
+#include "game/base/HubReach.h"
 
 namespace game {
 
@@ -41,53 +41,17 @@ public:
 protected:
     virtual void OnInitialize() {}
 
+    // Where the parts that a subclass declares (HUB_PARTS) come from.
+    using HubOwner = GameBehaviour;
+
 private:
-    template <class Parts>
+    template <class Parts, class Owner>
     friend class HubReach;
 
     // What Initialize gave; a class reaches it only through the parts it declares (HUB_PARTS).
     Ref<BaseGameController> hub;
-};
-
-// A component's view of the hub: the parts that its class declares, and nothing else. It reads as empty until
-// Initialize and throws if used then, as a reference does.
-template <class Parts>
-class HubReach {
-public:
-    explicit HubReach(const GameBehaviour& owner) : owner(&owner) {}
-    HubReach(const HubReach&) = delete;
-    HubReach& operator=(const HubReach&) = delete;
-    ~HubReach() = default;
-
-    Parts operator->() const { return Parts(*owner->hub); }
-    Parts operator*() const { return Parts(*owner->hub); }
-    explicit operator bool() const { return owner->hub != nullptr; }
-
-private:
-    const GameBehaviour* owner;
+    // Where those parts find it, read as it stands.
+    static constexpr Ref<BaseGameController> GameBehaviour::*HubOf = &GameBehaviour::hub;
 };
 
 }  // namespace game
-
-// Declares, beside a component's Describe, the parts of the hub that the class uses, by their names in
-// BaseGameController; the class reaches them as `controllers->NAME` and reaches nothing else of the hub.
-// The hub's run, its clock and its own operations are the part `run`.
-//
-//     HUB_PARTS(economy, stageActive, run);
-//
-// A class that declares none has no `controllers`. A subclass that declares its own list hides its base's.
-#define HUB_PARTS(...)                                                                                     \
-    struct HubParts {                                                                                      \
-        explicit HubParts(::game::BaseGameController& hub) : ENGINE_RESCAN(HUB_PARTS_BIND(__VA_ARGS__)) {} \
-        const HubParts* operator->() const { return this; }                                                \
-        ENGINE_RESCAN(HUB_PARTS_MEMBER(__VA_ARGS__))                                                       \
-    };                                                                                                     \
-    ::game::HubReach<HubParts> controllers {                                                               \
-        *this                                                                                              \
-    }
-#define HUB_PARTS_BIND(name, ...) name(hub.name) __VA_OPT__(, HUB_PARTS_BIND_AGAIN ENGINE_PARENS(__VA_ARGS__))
-#define HUB_PARTS_BIND_AGAIN() HUB_PARTS_BIND
-#define HUB_PARTS_MEMBER(name, ...)                   \
-    decltype(::game::BaseGameController::name)& name; \
-    __VA_OPT__(HUB_PARTS_MEMBER_AGAIN ENGINE_PARENS(__VA_ARGS__))
-#define HUB_PARTS_MEMBER_AGAIN() HUB_PARTS_MEMBER

@@ -11,20 +11,9 @@ void AppBehaviour::Initialize(AppController& controller) {
     OnInitialize();
 }
 
-Ref<GameController> AppBehaviour::gameController() const {
-    return appController->gameController;
-}
-
-Ref<BaseGameController> AppBehaviour::controllers() const {
-    return gameController();
-}
-
-GameSettings& AppBehaviour::gameSettings() const {
-    return *gameController()->gameSettings;
-}
-
-ISaveController& AppBehaviour::saveGame() const {
-    return *appController->saveGame;
+Ref<BaseGameController> AppBehaviour::HubOf(const AppBehaviour& owner) {
+    if (!owner.appController) return nullptr;
+    return owner.appController->gameController;
 }
 
 }  // namespace game

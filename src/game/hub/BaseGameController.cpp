@@ -254,6 +254,18 @@ void HubRun::Save() {
     hub->SaveChanges();
 }
 
+void HubRun::SaveAll() {
+    hub->Save();
+}
+
+bool HubRun::HasStarted() const {
+    return hub->initialized;
+}
+
+void HubRun::BlockSaving() {
+    hub->blockSavegame = true;
+}
+
 void HubRun::RescheduleNotifications() {
     hub->RescheduleNotifications();
 }
@@ -480,6 +492,30 @@ AppController& AppService::operator*() const {
 
 AppService::operator bool() const {
     return BaseAppController::HasInstance();
+}
+
+int HubLaunches::RunsPlayed() const {
+    return BaseGameController::RunsPlayed();
+}
+
+int HubLaunches::GameCount() const {
+    return BaseGameController::GameCount();
+}
+
+int HubLaunches::LaunchCount() const {
+    return BaseGameController::LaunchCount();
+}
+
+bool HubLaunches::IsFirstRun() const {
+    return BaseGameController::IsFirstRun();
+}
+
+std::string HubLaunches::FirstVersion() const {
+    return BaseGameController::FirstVersion();
+}
+
+bool HubLaunches::HasLatestSaveGame() const {
+    return BaseGameController::HasLatestSaveGame();
 }
 
 }  // namespace game

@@ -37,23 +37,23 @@ void AudioController::OnInitialize() {
 }
 
 bool AudioController::AudioEnabled() const {
-    return appController->preferences->GetInt(SAVE_AudioEnabled, 1) != 0;
+    return appScene->prefs->GetInt(SAVE_AudioEnabled, 1) != 0;
 }
 
 void AudioController::SetAudioEnabled(bool value) {
     if (value == AudioEnabled()) return;
-    appController->preferences->SetBool(SAVE_AudioEnabled, value);
+    appScene->prefs->SetBool(SAVE_AudioEnabled, value);
     onAudioEnabledChanged.Invoke(value);
     Mixer().MuteEffects(!value);
 }
 
 bool AudioController::MusicEnabled() const {
-    return appController->preferences->GetInt(SAVE_MusicEnabled, 1) != 0;
+    return appScene->prefs->GetInt(SAVE_MusicEnabled, 1) != 0;
 }
 
 void AudioController::SetMusicEnabled(bool value) {
     if (value == MusicEnabled()) return;
-    appController->preferences->SetBool(SAVE_MusicEnabled, value);
+    appScene->prefs->SetBool(SAVE_MusicEnabled, value);
     onMusicEnabledChanged.Invoke(value);
     Mixer().EnableMusic(value);
     if (value && !MusicPlaying()) StartMusic();
@@ -80,8 +80,7 @@ void AudioController::Play(std::string_view sound, float volume) {
 
 void AudioController::PlayButtonSound() {
     Play("sfx_regular_button_press");
-    if (const Ref<BaseGameController> hub = controllers())
-        hub->hapticController->Feedback(gameSettings().hapticSettings->buttonPress);
+    if (controllers) controllers->hapticController->Feedback(controllers->gameSettings->hapticSettings->buttonPress);
 }
 
 void AudioController::PlayPopupSound(PopUpSoundType type) {
@@ -96,14 +95,12 @@ void AudioController::PlayPopupSound(PopUpSoundType type) {
 }
 
 void AudioController::PlayTowerMergeSound() {
-    const Ref<BaseGameController> hub = controllers();
-    Play("sfx_tower_merged", hub && hub->autoMerging->HasAutoMerge() ? kAutoMergeVolume : 1);
+    Play("sfx_tower_merged", controllers && controllers->autoMerging->HasAutoMerge() ? kAutoMergeVolume : 1);
 }
 
 void AudioController::PlayBulletHitSound(TowerType bulletType, bool resistant) {
     if (resistant) return Play("sfx_enemy_shielded");
-    const Ref<BaseGameController> hub = controllers();
-    const TowerFamily* family = hub ? gameSettings().towerFamilies->Find(bulletType) : nullptr;
+    const TowerFamily* family = controllers ? controllers->gameSettings->towerFamilies->Find(bulletType) : nullptr;
     if (family && !family->hitSound.empty()) Play(family->hitSound);
 }
 

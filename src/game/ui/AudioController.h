@@ -75,6 +75,10 @@ public:
     Event<bool> onAudioEnabledChanged;
     Event<bool> onMusicEnabledChanged;
 
+    APP_PARTS(prefs);
+    // The battle's, for the button's vibration, the merge's volume and the families' hit sounds.
+    HUB_PARTS(hapticController, gameSettings, autoMerging);
+
 protected:
     void OnInitialize() override;
 

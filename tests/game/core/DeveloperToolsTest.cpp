@@ -10,6 +10,7 @@
 #include "game/hub/GameController.h"
 #include "game/hub/developer/DebugMenu.h"
 #include "game/hub/developer/VideoSettingsScript.h"
+#include "game/persistence/snapshots/UI_SaveSlots.h"
 
 namespace game {
 namespace {
@@ -49,8 +50,21 @@ TEST_F(DeveloperTools, TheHapticMenuTakesEveryStrength) {
     for (int setting = 0; setting <= 8; ++setting) EXPECT_NO_THROW(menu->HapticFeedback(setting));
 }
 
+// The developer's screen, with the snapshots panel kept apart from the menu.
+const std::string kDeveloperScreen = R"(
+children:
+  Menus: {children: {Menu: {DebugMenu: {snapshots: Snapshots}}}}
+  Panels: {children: {Snapshots: {extends: templates/developer/ui_save_slots}}})";
+
+TEST_F(DeveloperTools, TheMenuHandsItsSnapshotsPanelTheAppsSlotsWhereverThePanelLies) {
+    const Ref<Object> screen = Build(kDeveloperScreen);
+    screen->Find("Menu")->GetComponent<DebugMenu>()->Initialize(WholeHub());
+    screen->Find("Snapshots")->GetComponent<UI_SaveSlots>()->NewSave();
+    EXPECT_EQ(AppController::Instance()->saveSlots->SlotCount(), 1);
+}
+
 TEST_F(DeveloperTools, TheSpeedButtonGoesBetweenNormalAndDouble) {
-    const auto menu = Build("DebugMenu: {}")->GetComponent<DebugMenu>();
+    const Ref<DebugMenu> menu = Build(kDeveloperScreen)->Find("Menu")->GetComponent<DebugMenu>();
     menu->Initialize(WholeHub());
     std::vector<float> speeds{Hub().HaxTime()};
     for (int press = 0; press < 3; ++press) {

@@ -68,14 +68,16 @@ TEST_F(TheHub, EveryKindOfSavedRecordHasAWriter) {
 TEST_F(TheHub, CountsLaunchesAndLongAbsences) {
     EXPECT_TRUE(Hub().IsRunning() && WholeHub().isFirstTimePlaying);
     EXPECT_EQ(Hub().Cohort(), CohortType::None);
-    EXPECT_THAT((std::array{Hub().LaunchCount(), Hub().RunsPlayed(), Hub().GameCount()}), ElementsAre(1, 1, 1));
+    EXPECT_THAT((std::array{Hub().launches.LaunchCount(), Hub().launches.RunsPlayed(), Hub().launches.GameCount()}),
+                ElementsAre(1, 1, 1));
     simulation.Away(4 * 60);
-    EXPECT_EQ(Hub().LaunchCount(), 1);
+    EXPECT_EQ(Hub().launches.LaunchCount(), 1);
     simulation.Away(6 * 60);
-    EXPECT_EQ(Hub().LaunchCount(), 2);
+    EXPECT_EQ(Hub().launches.LaunchCount(), 2);
     Relaunch();
     EXPECT_FALSE(WholeHub().isFirstTimePlaying);
-    EXPECT_THAT((std::array{Hub().LaunchCount(), Hub().RunsPlayed(), Hub().GameCount()}), ElementsAre(3, 2, 2));
+    EXPECT_THAT((std::array{Hub().launches.LaunchCount(), Hub().launches.RunsPlayed(), Hub().launches.GameCount()}),
+                ElementsAre(3, 2, 2));
 }
 
 TEST_F(TheHub, SavesEveryTenSeconds) {
@@ -191,7 +193,7 @@ TEST_F(TheLaunch, LoadsTheBattleOnceHoweverOftenItIsAskedTo) {
         Frame();
     }
     Wait(4);
-    EXPECT_EQ(GameController::RunsPlayed(), 1);
+    EXPECT_EQ(BaseGameController::Current()->launches.RunsPlayed(), 1);
 }
 
 // A web page shows a splash of its own while the game comes, which the logo's delay takes in, and then the load's
@@ -286,7 +288,7 @@ TEST_F(TheHub, ReadsAsEmptyOnTheWorldMapWhileTheStoresGoOn) {
     Scenes::Load("MainGame");
     Wait(1);
     EXPECT_TRUE(Hub().IsRunning());
-    EXPECT_EQ(Hub().RunsPlayed(), 2);
+    EXPECT_EQ(Hub().launches.RunsPlayed(), 2);
     EXPECT_EQ(FindAll<AppController>().size(), 1u);
 }
 

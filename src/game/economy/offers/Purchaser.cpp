@@ -27,8 +27,8 @@ void Purchaser::SelfAssign(AppController& controller) {
 }
 
 void Purchaser::OnInitialize() {
-    boughtStarterPack = saveGame().GetInt(kStarterPackKey) > 0;
-    iapEventStats = saveGame().GetObject<IAPEventStats>(SAVE_IAPEventStats);
+    boughtStarterPack = appScene->save->GetInt(kStarterPackKey) > 0;
+    iapEventStats = appScene->save->GetObject<IAPEventStats>(SAVE_IAPEventStats);
     // A stored record that holds nothing goes at the next save.
     statsHandedOut = iapEventStats && iapEventStats->IsEmpty();
 }
@@ -81,21 +81,20 @@ void Purchaser::Buy(IAP_Pack& button) {
 }
 
 Task Purchaser::GrantWhenInBattle(IAPProduct product) {
-    while (!controllers() || !controllers()->initialized) co_await NextFrame{};
+    while (!controllers || !controllers->run.HasStarted()) co_await NextFrame{};
 
-    const IAPSettings& settings = *gameSettings().iapSettings;
+    const IAPSettings& settings = *controllers->gameSettings->iapSettings;
     if (product.offer == IAP_OfferID::StarterPack)
         HandleStarterPack();
     else if (const IAPOfferPackData* data = settings.GetOfferData(product.offer))
         HandleOfferPack(product.id, EnumName(product.offer), *data);
     else
         HandlePack(product.id, settings.packData.GetValue(product.gems));
-    controllers()->Save();
+    controllers->run.SaveAll();
 }
 
 void Purchaser::HandlePack(std::string_view id, int amount) {
-    if (const Ref<BaseGameController> hub = controllers())
-        hub->premium->GainPremiumCurrency(amount, ResourceItemType::IAP, id);
+    if (controllers) controllers->premium->GainPremiumCurrency(amount, ResourceItemType::IAP, id);
     InformIAP_PackTracking();
 }
 
@@ -104,10 +103,10 @@ void Purchaser::HandleOfferPack(std::string_view id, std::optional<std::string_v
     CurrencyAmounts amount;
     HandleOfferPart(amount, data.valueTypeA, data.amountA, data.lootboxA.lootbox);
     HandleOfferPart(amount, data.valueTypeB, data.amountB, data.lootboxB.lootbox);
-    if (const Ref<BaseGameController> hub = controllers()) {
-        hub->offerController->BoughtOffer(!size);
-        hub->premium->GainPremiumCurrency(amount.gems, ResourceItemType::IAP, id);
-        hub->mediumCurrency->GainCurrency(amount.medium, MediumCurrencySource::IAPOfferPack);
+    if (controllers) {
+        controllers->offerController->BoughtOffer(!size);
+        controllers->premium->GainPremiumCurrency(amount.gems, ResourceItemType::IAP, id);
+        controllers->mediumCurrency->GainCurrency(amount.medium, MediumCurrencySource::IAPOfferPack);
     }
     InformIAP_PackTracking();
 }
@@ -121,19 +120,19 @@ void Purchaser::HandleOfferPart(CurrencyAmounts& amount, IAPOfferPackData::PackT
         case PackType::MultiplySpawnSpeed: ConsumableEventStatsHandler().spawnSpeed += valueAmount; break;
         case PackType::SpawnLevels: ConsumableEventStatsHandler().spawnLevels += valueAmount; break;
         case PackType::Lootbox:
-            if (const Ref<BaseGameController> hub = controllers())
-                for (int i = 0; i < valueAmount; ++i) hub->economy->OnIapLootboxPurchase(lootbox);
+            if (controllers)
+                for (int i = 0; i < valueAmount; ++i) controllers->economy->OnIapLootboxPurchase(lootbox);
             break;
     }
 }
 
 void Purchaser::HandleStarterPack() {
-    const IAPSettings& settings = *gameSettings().iapSettings;
+    const IAPSettings& settings = *controllers->gameSettings->iapSettings;
     const IAPProduct* product = settings.FindProduct(IAP_GemPackID::INVALID, IAP_OfferID::StarterPack);
     HandleOfferPack(product ? product->id : "", std::nullopt, settings.starterPackData);
     boughtStarterPack = true;
-    saveGame().SetInt(kStarterPackKey, 1);
-    appController->Save();
+    appScene->save->SetInt(kStarterPackKey, 1);
+    appScene->app->Save();
 }
 
 void Purchaser::InformIAP_PackTracking() {

@@ -33,7 +33,7 @@ public:
 
     void OnInitialize() override;
     void Save(ISaveController& store);
-    void Save() { Save(saveGame()); }
+    void Save() { Save(*appScene->save); }
     // The record comes and goes, so the mark is one of the purchaser's own, set whenever the record is handed out
     // to be changed.
     void AddSaveMarks(SaveMarks& into) const { into.push_back(&statsHandedOut); }
@@ -52,6 +52,10 @@ public:
     void HandleStarterPack();
 
     bool boughtStarterPack = false;
+
+    APP_PARTS(save, app);
+    // A purchase is granted in the battle, to its balances and offers.
+    HUB_PARTS(run, gameSettings, premium, mediumCurrency, offerController, economy);
 
 private:
     struct CurrencyAmounts {

@@ -19,10 +19,7 @@ REGISTER(CrashTheGame);
 REGISTER(HapticTestMenu);
 
 void DebugMenu::OnInitialize() {
-    const Ref<Object> panels = GetObject().Parent();
-    if (!panels) return;
-    if (const Ref<UI_SaveSlots> snapshots = panels->GetComponentInChildren<UI_SaveSlots>())
-        snapshots->SetSlots(controllers->app->saveSlots);
+    snapshots->SetSlots(controllers->app->saveSlots);
 }
 
 void DebugMenu::Open() {

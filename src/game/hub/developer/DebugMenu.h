@@ -5,6 +5,8 @@
 
 namespace game {
 
+class UI_SaveSlots;
+
 // The developer's panel in the battle. It starts hidden, and opens only in a developer build.
 class DebugMenu : public GameBehaviour {
 public:
@@ -24,15 +26,18 @@ public:
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
+        REQUIRED_FIELDS(d, snapshots);
         OPERATIONS(d, Open, RateUs, AskUserName, StartTournament, FixTowerTypes, ToggleSpeed, PauseGame, ResumeGame,
                    RestartGame);
     }
 
 private:
     void OnCreate() override { Hide(); }
-    // Hands the snapshots panel beside it the app's save slots.
+    // Hands the snapshots panel the app's save slots.
     void OnInitialize() override;
 
+    // The panel that the menu's snapshots button opens, wherever the developer's screen keeps it.
+    Ref<UI_SaveSlots> snapshots;
     bool speedUp = false;
 };
 

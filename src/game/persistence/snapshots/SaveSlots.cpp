@@ -59,7 +59,7 @@ void SaveSlots::OpenStorageLocation() {
 }
 
 ISaveController& SaveSlots::Store(SaveDevices device) const {
-    return device == SaveDevices::Preferences ? *appController->preferences : saveGame();
+    return *(device == SaveDevices::Preferences ? appScene->prefs : appScene->save);
 }
 
 void SaveSlots::RefreshSlotsList() {
@@ -75,12 +75,12 @@ void SaveSlots::RefreshSlotsList() {
 
 std::string SaveSlots::NewFileName() const {
     return Format("{0}_S{1}_W{2}.dat", Time::LocalNow().ToString("yyMMddHHmmss"),
-                  StageScript::GetStageNumber(controllers()->playerController->CurrentStage()),
-                  controllers()->stageActive->WaveAllOneBased());
+                  StageScript::GetStageNumber(controllers->playerController->CurrentStage()),
+                  controllers->stageActive->WaveAllOneBased());
 }
 
 std::string SaveSlots::NewNote() const {
-    const BaseGameController& hub = *controllers();
+    const auto hub = *controllers;
     const auto owned = [&](CardRarity rarity) { return hub.cardController->CalculateRarityCount(rarity); };
     return Format("v{0}\nStage: {1}, inv: {2}, wave: {3}\nCREL: {4},{5},{6},{7}\n", platform::Get().app.version,
                   StageLabel(*hub.stageActive), hub.stageActive->Invasion(), hub.stageActive->WaveAllOneBased(),
@@ -89,9 +89,9 @@ std::string SaveSlots::NewNote() const {
 }
 
 bool SaveSlots::SaveSlotData(int slot, bool overwrite) {
-    if (slot < 0 || !controllers()) return false;
+    if (slot < 0 || !controllers) return false;
     // So that the values are as new as the note.
-    controllers()->Save();
+    controllers->run.SaveAll();
     SlotData data;
     for (const SaveEntry& entry : saveSlotEntries) {
         const ISaveController& store = Store(entry.device);
@@ -127,7 +127,7 @@ bool SaveSlots::LoadFileFromAsset(const std::filesystem::path& file) {
 bool SaveSlots::LoadState(std::string_view fileBytes, bool reloadScene) {
     const std::optional<SlotData> data = Unpack(fileBytes);
     if (!data) return false;
-    if (const Ref<CustomSaveHandler> store = appController->saveGame.As<CustomSaveHandler>()) store->ResetChangeFlag();
+    if (auto* store = dynamic_cast<CustomSaveHandler*>(&*appScene->save)) store->ResetChangeFlag();
     HandleLoadedData(*data, reloadScene);
     return true;
 }
@@ -144,11 +144,11 @@ void SaveSlots::HandleLoadedData(const SlotData& data, bool reloadScene) {
         store.SetString(entry.key, *value);
         Log::Info(Format("On {0} Set {1}, to {2}", store.Name(), entry.key, *value));
     }
-    appController->Save();
+    appScene->app->Save();
     if (!reloadScene) return;
 
-    if (controllers()) controllers()->blockSavegame = true;
-    appController->HandleReload();
+    if (controllers) controllers->run.BlockSaving();
+    appScene->app->HandleReload();
     Log::Info("Loading done");
     Scenes::Load(Scenes::ActiveName());
 }

@@ -58,6 +58,9 @@ public:
         FIELDS(d, saveSlotEntries);
         OPERATIONS(d, OpenStorageLocation);
     }
+    APP_PARTS(prefs, save, app);
+    // The battle, for the snapshot's name and note and to write it first.
+    HUB_PARTS(run, playerController, stageActive, cardController);
 
 private:
     void SelfAssign(AppController& controller) override;

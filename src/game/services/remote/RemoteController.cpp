@@ -15,7 +15,7 @@ void RemoteController::SelfAssign(AppController& app) {
 // The service makes its first fetch unasked.
 void RemoteController::OnInitialize() {
     if (IsFetching() || HasData()) return;
-    const auto cached = saveGame().GetObject<RemotelySet>(Save_Key);
+    const auto cached = appScene->save->GetObject<RemotelySet>(Save_Key);
     settings = cached.value_or(RemotelySet{});
     status = cached ? RemoteDataStatus::LoadedFromCache : RemoteDataStatus::Initialized_NoCache;
     RemotelySet::CallbackOnUpdate({this, &RemoteController::OnFetched});
@@ -34,7 +34,7 @@ void RemoteController::OnFetched() {
     status = RemoteDataStatus::Updated;
     settings = {};
     settings.HandleRemoteSettings();
-    saveGame().SetObject(Save_Key, settings);
+    appScene->save->SetObject(Save_Key, settings);
     callbackOnDataUpdate();
 }
 

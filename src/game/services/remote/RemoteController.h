@@ -30,6 +30,8 @@ public:
         AppBehaviour::Describe(d);
         FIELDS(d, timeOut);
     }
+    // The last settings fetched are kept in the save.
+    APP_PARTS(save);
 
 protected:
     void OnInitialize() override;

@@ -9,7 +9,7 @@
 #include "game/battle/towers/stash/StashBorderScript.h"
 #include "game/economy/bags/BonusPickup.h"
 #include "game/hub/GameSettings.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/hud/PressRefusal.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -43,10 +43,6 @@ bool Holds(const TowerLocationScript& spot, int towerID) {
 
 }  // namespace
 
-const TutorialGates& TowerDragging::Tutorial() const {
-    return *controllers->tutorialController;
-}
-
 StageScript& TowerDragging::Stage() const {
     return *controllers->stageActive;
 }
@@ -75,8 +71,8 @@ void TowerDragging::HandlePress() {
 }
 
 bool TowerDragging::IsDraggingBlocked() const {
-    if (Tutorial().CurrentTutorial() == BUYLOOTBOX1 || controllers->infoBox->IsVisible()) return true;
-    return (controllers->IsBetweenTutorial(MERGE, NEWMERGE3) || controllers->IsBetweenTutorial(MERGE2, NEWMERGE7)) &&
+    if (tutorial->CurrentTutorial() == BUYLOOTBOX1 || controllers->infoBox->IsVisible()) return true;
+    return (tutorial->IsBetweenTutorial(MERGE, NEWMERGE3) || tutorial->IsBetweenTutorial(MERGE2, NEWMERGE7)) &&
            AreTowersMerging();
 }
 
@@ -116,8 +112,8 @@ void TowerDragging::HandlePressDownTower(TowerBase& tower) {
 }
 
 bool TowerDragging::MayPickUp(const TowerBase& tower) const {
-    const TowerBase* pointedAt = Tutorial().TowerPlacementTarget();
-    switch (Tutorial().CurrentTutorial()) {
+    const TowerBase* pointedAt = tutorial->TowerPlacementTarget();
+    switch (tutorial->CurrentTutorial()) {
         case MERGE: return tower.ID() == 0;
         case MERGE2: return tower.ID() == 2;
         case PLACEMENT2:
@@ -153,10 +149,10 @@ Ref<TowerLocationScript> TowerDragging::GetClosestDestination() const {
 
 bool TowerDragging::MayDropOn(const TowerLocationScript& spot) const {
     if (spot.GetSpotType() == TowerSpotType::Trash) {
-        if (Stage().IsFirstStage() && !Tutorial().CompletedFirstSteps()) return false;
-        if (Tutorial().IsTutorial() && Tutorial().CurrentTutorial() != TRASHCAN) return false;
+        if (Stage().IsFirstStage() && !tutorial->CompletedFirstSteps()) return false;
+        if (tutorial->IsTutorial() && tutorial->CurrentTutorial() != TRASHCAN) return false;
     }
-    switch (Tutorial().CurrentTutorial()) {
+    switch (tutorial->CurrentTutorial()) {
         case MERGE: return Holds(spot, 1);
         case MERGE2: return Holds(spot, 3);
         case PLACEMENT2:

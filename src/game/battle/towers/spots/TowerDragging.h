@@ -9,12 +9,14 @@ class GameSettings;
 class StageScript;
 class TowerBase;
 class TowerLocationScript;
-class TutorialGates;
+class HubTutorial;
 
 // How the player picks a tower up, carries it and drops it: one touch at a time, stepped by the hub.
 class TowerDragging : public Tracked {
 public:
-    explicit TowerDragging(BaseGameController& controllers) : controllers(&controllers) {}
+    // The tutorial is the hub's part that says what a lesson lets the player pick up and drop.
+    TowerDragging(BaseGameController& controllers, const HubTutorial& tutorial)
+        : controllers(&controllers), tutorial(tutorial) {}
 
     void HandlePress();
     void StartDragging(Vec2 screenPosition);
@@ -37,11 +39,11 @@ private:
     void HandlePressDownTower(TowerBase& tower);
     bool MayPickUp(const TowerBase& tower) const;
     bool MayDropOn(const TowerLocationScript& spot) const;
-    const TutorialGates& Tutorial() const;
     StageScript& Stage() const;
     const GameSettings& Settings() const;
 
     Ref<BaseGameController> controllers;
+    const HubTutorial& tutorial;
     bool isDragging = false;
     std::vector<Ref<CircleCollider>> hitArray;
 };
