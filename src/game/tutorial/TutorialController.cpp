@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialController.h"
 
+#include "engine/scene/World.h"
 #include "game/base/cards/CardState.h"
 #include "game/base/identity/CardID.h"
 #include "game/base/identity/CardType.h"
@@ -24,6 +25,7 @@
 #include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/developer/VideoSettingsScript.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/hud/BottomGUIController.h"
@@ -33,6 +35,7 @@
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
+#include "game/world/PrestigeButton.h"
 #include "game/world/WorldMapButton.h"
 #include "game/world/screens/EventAnnouncementScreen.h"
 #include "game/world/screens/EventsUnlockedScreen.h"
@@ -58,6 +61,7 @@ void TutorialController::Listen() {
     bottomBar.onCollectionOpening.AddLazyListener(this, &TutorialController::OnCollectionOpening);
     controllers->inGameMenu->topUI->worldMapButton->onMapRequested.AddLazyListener(
         this, &TutorialController::EndEventsUnlocked);
+    controllers->infoBox->onCardSwitchRequested.AddLazyListener(this, &TutorialController::OnCardSwitchRequested);
 
     // The screen hub is set up after the tutorial, so its pages are taken from where they stand.
     const InfoPagesScript& pages = *controllers->inGameMenu->infoPages;
@@ -88,6 +92,7 @@ void TutorialController::Listen() {
     battle.onTowerBuyPressed.AddLazyListener(this, &TutorialController::OnTowerBuyPressed);
     battle.onBossRequested.AddLazyListener(this, &TutorialController::EndBossRetry);
     battle.onInvasionRestarted.AddLazyListener(this, &TutorialController::OnInvasionRestarted);
+    battle.onWaveEndHeld.AddLazyListener(this, &TutorialController::OnWaveEndHeld);
 
     // The stage to play is set up later in the restart, and anew by each.
     controllers->onGameInit.AddLazyListener(this, &TutorialController::ListenToStage);
@@ -95,6 +100,17 @@ void TutorialController::Listen() {
     Advertising& ads = *controllers->ads;
     ads.boosts.onTowerSpeedBoostPaid.AddLazyListener(this, &TutorialController::SetTowerSpeedTutorialCompleted);
     ads.boosts.onFreeTowerSpeedBoost.AddLazyListener(this, &TutorialController::EndTowerBoost2);
+    ListenToSceneOptions();
+}
+
+// Parts that a scene may hold or not: the prestige button, another way to the map, and the recording's set-up.
+void TutorialController::ListenToSceneOptions() {
+    Engine::Current().GetWorld().SceneRoot().VisitComponents([this](Component& component) {
+        if (auto* prestige = dynamic_cast<PrestigeButton*>(&component))
+            prestige->onMapRequested.AddLazyListener(this, &TutorialController::EndEventsUnlocked);
+        else if (auto* recording = dynamic_cast<VideoSettingsScript*>(&component))
+            recording->onTutorialsSkipped.AddLazyListener(this, &TutorialController::SkipAll);
+    });
 }
 
 void TutorialController::ListenToStage() {

@@ -21,7 +21,7 @@ public:
     void HideFlair() { ShowHint(false); }
     void GotoWorldMap();
 
-    HUB_PARTS(playerController, run, stageActive, tutorialController);
+    HUB_PARTS(playerController, run, stageActive);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
@@ -33,6 +33,7 @@ public:
     Ref<Image> icon;
     Ref<Object> tutorialHand;
     Ref<FocusScript> focusCircle;
+    Event<> onMapRequested;
 
 private:
     void OnUpdate() override;
