@@ -32,6 +32,17 @@ children: {Prop: {}, Aid: {DebugKillScript: {}}})");
     EXPECT_FALSE(root->Find("Prop")->IsActiveSelf());
 }
 
+// A recording set-up says at each restart that it skips the lessons, and only when it is set to.
+TEST_F(DeveloperTools, TheRecordingSaysItSkipsTheLessonsOnlyWhenSetTo) {
+    std::array<int, 2> said{};
+    for (const bool skip : {false, true})
+        Build(fmt::format("VideoSettingsScript: {{skipTutorials: {}}}", skip))
+            ->GetComponent<VideoSettingsScript>()
+            ->onTutorialsSkipped.AddListener(Action<>::Unowned([&said, skip] { ++said[skip ? 1 : 0]; }));
+    WholeHub().Restart(false);
+    EXPECT_THAT(said, testing::ElementsAre(0, 1));
+}
+
 TEST_F(DeveloperTools, TheCrashButtonFailsThreeTimesAndPlayGoesOn) {
     const auto button = Build("{CrashTheGame: {crashCountDown: 5}, BooleanEventHandler: {onTrue: Crash}}");
     Frame();
