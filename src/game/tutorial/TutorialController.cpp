@@ -1,6 +1,5 @@
 #include "game/tutorial/TutorialController.h"
 
-#include "engine/scene/World.h"
 #include "game/base/cards/CardState.h"
 #include "game/base/identity/CardID.h"
 #include "game/base/identity/CardType.h"
@@ -25,18 +24,14 @@
 #include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameSettings.h"
-#include "game/hub/developer/VideoSettingsScript.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
-#include "game/ui/hud/TopUI.h"
 #include "game/ui/screens/InfoPagesScript.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
-#include "game/world/PrestigeButton.h"
-#include "game/world/WorldMapButton.h"
 #include "game/world/screens/EventAnnouncementScreen.h"
 #include "game/world/screens/EventsUnlockedScreen.h"
 #include "game/world/screens/UI_Leaderboard.h"
@@ -59,8 +54,9 @@ void TutorialController::Listen() {
     BottomGUIController& bottomBar = *controllers->inGameMenu->bottomGUI;
     bottomBar.onShopOpening.AddLazyListener(this, &TutorialController::EndBuyLootbox1);
     bottomBar.onCollectionOpening.AddLazyListener(this, &TutorialController::OnCollectionOpening);
-    controllers->inGameMenu->topUI->worldMapButton->onMapRequested.AddLazyListener(
-        this, &TutorialController::EndEventsUnlocked);
+    // Both ways to the map, and a recording set-up whenever the scene holds one, speak through the run.
+    controllers->run.onMapRequested.AddLazyListener(this, &TutorialController::EndEventsUnlocked);
+    controllers->run.onTutorialsSkipped.AddLazyListener(this, &TutorialController::SkipAll);
     controllers->infoBox->onCardSwitchRequested.AddLazyListener(this, &TutorialController::OnCardSwitchRequested);
 
     // The screen hub is set up after the tutorial, so its pages are taken from where they stand.
@@ -100,17 +96,6 @@ void TutorialController::Listen() {
     Advertising& ads = *controllers->ads;
     ads.boosts.onTowerSpeedBoostPaid.AddLazyListener(this, &TutorialController::SetTowerSpeedTutorialCompleted);
     ads.boosts.onFreeTowerSpeedBoost.AddLazyListener(this, &TutorialController::EndTowerBoost2);
-    ListenToSceneOptions();
-}
-
-// Parts that a scene may hold or not: the prestige button, another way to the map, and the recording's set-up.
-void TutorialController::ListenToSceneOptions() {
-    Engine::Current().GetWorld().SceneRoot().VisitComponents([this](Component& component) {
-        if (auto* prestige = dynamic_cast<PrestigeButton*>(&component))
-            prestige->onMapRequested.AddLazyListener(this, &TutorialController::EndEventsUnlocked);
-        else if (auto* recording = dynamic_cast<VideoSettingsScript*>(&component))
-            recording->onTutorialsSkipped.AddLazyListener(this, &TutorialController::SkipAll);
-    });
 }
 
 void TutorialController::ListenToStage() {

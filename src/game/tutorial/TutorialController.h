@@ -202,7 +202,6 @@ private:
     // What the tutorial hears of the game: the presses, screens and towers that move its lessons on.
     void Listen();
     void ListenToStage();
-    void ListenToSceneOptions();
     void OnWaveEndHeld() { CheckPlacement2(); }
     void OnCardSwitchRequested(CardID card) { CheckCardSwitchBlock(card); }
     void OnStageHintsChecked();

@@ -34,7 +34,7 @@ void PrestigeButton::OnUpdate() {
 
 void PrestigeButton::GotoWorldMap() {
     if (!controllers) return;
-    onMapRequested.Invoke();
+    controllers->run.onMapRequested.Invoke();
     controllers->run.OpenWorldMap();
     LogClickEvent("Level_click");
 }

@@ -33,7 +33,6 @@ public:
     Ref<Image> icon;
     Ref<Object> tutorialHand;
     Ref<FocusScript> focusCircle;
-    Event<> onMapRequested;
 
 private:
     void OnUpdate() override;

@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -32,15 +34,18 @@ children: {Prop: {}, Aid: {DebugKillScript: {}}})");
     EXPECT_FALSE(root->Find("Prop")->IsActiveSelf());
 }
 
-// A recording set-up says at each restart that it skips the lessons, and only when it is set to.
+// A recording set-up says at each restart, through the run, that it skips the lessons, and only when it is set to.
 TEST_F(DeveloperTools, TheRecordingSaysItSkipsTheLessonsOnlyWhenSetTo) {
-    std::array<int, 2> said{};
-    for (const bool skip : {false, true})
-        Build(fmt::format("VideoSettingsScript: {{skipTutorials: {}}}", skip))
-            ->GetComponent<VideoSettingsScript>()
-            ->onTutorialsSkipped.AddListener(Action<>::Unowned([&said, skip] { ++said[skip ? 1 : 0]; }));
-    WholeHub().Restart(false);
-    EXPECT_THAT(said, testing::ElementsAre(0, 1));
+    int said = 0;
+    Hub().run.onTutorialsSkipped.AddListener(Action<>::Unowned([&said] { ++said; }));
+    std::vector<int> saidByRestart;
+    for (const bool skip : {false, true}) {
+        Build(fmt::format("VideoSettingsScript: {{skipTutorials: {}}}", skip));
+        WholeHub().Restart(false);
+        saidByRestart.push_back(std::exchange(said, 0));
+    }
+    // The second restart has both set-ups in the scene: only the one set to skip speaks.
+    EXPECT_THAT(saidByRestart, testing::ElementsAre(0, 1));
 }
 
 TEST_F(DeveloperTools, TheCrashButtonFailsThreeTimesAndPlayGoesOn) {

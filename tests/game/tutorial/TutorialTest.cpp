@@ -108,6 +108,28 @@ protected:
         }
         EXPECT_TRUE(Tutorial().HasUsedTowerSpeedBonus());
     }
+
+    // The prestige button, another way to the map, is heard as the map button is, whether the scene held it at the
+    // last restart or it was made since. The press opens the map, which leaves the battle: one case a test.
+    void PressThePrestigeButtonInTheEventsLesson(bool madeAfterRestart) {
+        SkipTutorialAndOffer(simulation);
+        const auto build = [] {
+            return Build(R"(
+PrestigeButton: {worldMap: Map, exclamationMark: Mark, flair: Flair, stageText: Stage, eventText: Event}
+children: {Map: {}, Mark: {}, Flair: {}, Stage: {Text: {}}, Event: {Text: {}}})");
+        };
+        Ref<Object> button = madeAfterRestart ? nullptr : build();
+        Hub().uiController->RestartGame();
+        Wait(0.5);
+        if (madeAfterRestart) button = build();
+        Tutorial().OverrideTutorial(PLAYING7);
+        ASSERT_TRUE(Tutorial().TutorialInjectStep(EVENTSUNLOCKED));
+        PrestigeButton& prestige = *button->GetComponent<PrestigeButton>();
+        prestige.Initialize(WholeHub());
+        prestige.GotoWorldMap();
+        EXPECT_EQ(EnumText(Step()), EnumText(PLAYING7));
+        EXPECT_TRUE(Tutorial().HasUnlockedEvents());
+    }
 };
 
 // The merge advice stands over the road, where it hides neither the portal nor the lighthouse, at any shape.
@@ -222,7 +244,6 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
     const Ref<InfoPopup> eventsUnlocked = onDemand.GetInstance(LazyScreens::EventsUnlocked);
     const Ref<UI_Leaderboard> board = onDemand.GetInstance<UI_Leaderboard>(LazyScreens::Leaderboard);
     ASSERT_TRUE(boost && eventsUnlocked.As<EventsUnlockedScreen>() && board);
-    WorldMapButton& mapButton = *Hub().inGameMenu->topUI->worldMapButton;
     FirstStageScript& island = *Hub().stageActive.As<FirstStageScript>();
     // Raises with the roulette at the given level and with the copies and crystals for the next.
     const auto withRoulette = [&](int level, const std::function<void()>& raise) {
@@ -277,7 +298,7 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
          STCUPGRADE5},
         {TOWERBOOST3, true, [&] { boost->onClosing.Invoke(); }, PLAYING7},
         {PLAYING7, false, [&] { eventsUnlocked.As<EventsUnlockedScreen>()->onDismissed.Invoke(); }, EVENTSUNLOCKED},
-        {EVENTSUNLOCKED, true, [&] { mapButton.onMapRequested.Invoke(); }, PLAYING7},
+        {EVENTSUNLOCKED, true, [&] { Hub().run.onMapRequested.Invoke(); }, PLAYING7},
         {PLAYING7, false, [&] { board->onMilestoneReachedShown.Invoke(board->GetObject()); }, MILESTONE},
         {MILESTONE, true, [&] { board->onMilestoneClaiming.Invoke(); }, PLAYING7},
         // Last, since the lesson then waits for the collection to open.
@@ -383,21 +404,12 @@ TEST_F(TutorialFlowTest, ASwitchLessonLetsOnlyItsCardThrough) {
     }
 }
 
-// The prestige button, another way to the map, is heard as the map button is, once a restart finds it in the scene.
 TEST_F(TutorialFlowTest, ThePrestigeButtonEndsTheEventsLessonWhenTheSceneHoldsOne) {
-    SkipTutorialAndOffer(simulation);
-    const Ref<Object> button = Build(R"(
-PrestigeButton: {worldMap: Map, exclamationMark: Mark, flair: Flair, stageText: Stage, eventText: Event}
-children: {Map: {}, Mark: {}, Flair: {}, Stage: {Text: {}}, Event: {Text: {}}})");
-    Hub().uiController->RestartGame();
-    Wait(0.5);
-    Tutorial().OverrideTutorial(PLAYING7);
-    ASSERT_TRUE(Tutorial().TutorialInjectStep(EVENTSUNLOCKED));
-    PrestigeButton& prestige = *button->GetComponent<PrestigeButton>();
-    prestige.Initialize(WholeHub());
-    prestige.GotoWorldMap();
-    EXPECT_EQ(EnumText(Step()), EnumText(PLAYING7));
-    EXPECT_TRUE(Tutorial().HasUnlockedEvents());
+    PressThePrestigeButtonInTheEventsLesson(false);
+}
+
+TEST_F(TutorialFlowTest, APrestigeButtonMadeAfterTheRestartEndsTheEventsLessonToo) {
+    PressThePrestigeButtonInTheEventsLesson(true);
 }
 
 // Only old saves reach the green-tower placement, and no step is written as a step object yet.

@@ -21,7 +21,7 @@ void VideoSettingsScript::OnInitialize() {
     if (overrideStage) SetupRound();
     if (overrideCamera) SetupCamera();
     DisableObjects();
-    if (skipTutorials) onTutorialsSkipped.Invoke();
+    if (skipTutorials) controllers->run.onTutorialsSkipped.Invoke();
     controllers->save->Save();
 }
 

@@ -10,16 +10,13 @@ namespace game {
 // camera and keep objects out of the picture. Add it to the scene for the recording only.
 class VideoSettingsScript : public GameBehaviour {
 public:
-    HUB_PARTS(save, gameSettings);
+    HUB_PARTS(save, gameSettings, run);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, camera, overrideCamera, overrideCameraPosition, cameraPosition, overrideCameraOrthographicSize,
                orthographicSize, disabledObjectsList, overrideStage, round, wave, money, skipTutorials);
     }
-
-    // The recording is set up to play without the lessons.
-    Event<> onTutorialsSkipped;
 
 private:
     void OnCreate() override;
