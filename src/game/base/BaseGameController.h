@@ -68,7 +68,8 @@ class BaseGameController;
 class LootboxDefinition;
 
 // The part `run` of the hub: the state of the run, the clock, the tutorial's state, the queue of next-frame
-// calls and the hub's own operations that components call. It leads to no other part of the hub.
+// calls, the hub's own operations that components call, and the events of parts that a scene may make at any
+// time, which others hear here without looking for them. It leads to no other part of the hub.
 class HubRun {
 public:
     explicit HubRun(BaseGameController& hub) : hub(&hub) {}
@@ -107,6 +108,12 @@ public:
 
     void OpenWorldMap();
     void MoveToEventStage();
+
+    // A press on a way to the world map (the top bar's button or the prestige button), raised before the map opens.
+    Event<> onMapRequested;
+    // A recording set-up that plays without the lessons says so at each restart.
+    Event<> onTutorialsSkipped;
+
     bool GameOnHold() const;
     bool GameOnHoldOrTutorial() const;
     bool IsCoveredByOverlay(const Object& object) const;

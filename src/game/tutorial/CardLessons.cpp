@@ -234,6 +234,12 @@ bool CardLessons::CanUpgradeRoulette() const {
     return card && card->CanLevelUp(0) && card->Level() == 0;
 }
 
+bool CardLessons::RefusesCardSwitch(CardID selectedCard) const {
+    for (const SwitchLesson* lesson : {&kArmorBreaking, &kAntiAir})
+        if (At(lesson->Step(3)) && selectedCard != lesson->card) return true;
+    return false;
+}
+
 bool CardLessons::CheckCardSwitchBlock(CardID selectedCard) {
     for (const SwitchLesson* lesson : {&kArmorBreaking, &kAntiAir}) {
         if (!At(lesson->Step(3))) continue;

@@ -34,6 +34,8 @@ public:
     void EndAASwitch1();
     void EndABSwitch2();
     void EndAASwitch2();
+    // Whether a switch lesson refuses the choice: while it points at a card, only that card passes.
+    bool RefusesCardSwitch(CardID selectedCard) const;
     // True refuses the choice. Choosing the card that a switch lesson points at moves the lesson on.
     bool CheckCardSwitchBlock(CardID selectedCard);
     void OnSwitchCardUIOpen();

@@ -187,13 +187,16 @@ void FirstSteps::EndPlacement1() {
     if (At(NEWPLACEMENT1)) FinishPlacement(PLAYING1);
 }
 
-bool FirstSteps::CheckPlacement2() {
+bool FirstSteps::IsSpotAnnouncementDue() const {
     // On any other island the step would never end, and the announcement would repeat for ever.
     if (!At(PLAYING2) || !IsFirstStage()) return false;
     const int nextWave = controllers->playerController->WaveOneBased();
-    if (gameSettings().Balance().waves.GetUnlock(controllers->run.CurrentNormalStageNumber(), nextWave) !=
-        UnlockType::LOCATION)
-        return false;
+    return gameSettings().Balance().waves.GetUnlock(controllers->run.CurrentNormalStageNumber(), nextWave) ==
+           UnlockType::LOCATION;
+}
+
+bool FirstSteps::CheckPlacement2() {
+    if (!IsSpotAnnouncementDue()) return false;
     controllers->infoBox->PushUnlockInfo(UnlockType::LOCATION);
     SendGuideEvent(8);
     controllers->levelManager->ChangeState(LevelManagerScript::LevelState::SucceededWave);

@@ -23,6 +23,8 @@ public:
     void OnTowerMerged();
     void StartPlacement1();
     void EndPlacement1();
+    // Whether a won wave's end gives way to the announcement of the spot that the next wave unlocks.
+    bool IsSpotAnnouncementDue() const;
     // True when it has announced a new spot, in place of the wave's usual end.
     bool CheckPlacement2();
     void StartPlacement2();

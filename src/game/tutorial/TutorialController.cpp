@@ -28,12 +28,10 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
-#include "game/ui/hud/TopUI.h"
 #include "game/ui/screens/InfoPagesScript.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
-#include "game/world/WorldMapButton.h"
 #include "game/world/screens/EventAnnouncementScreen.h"
 #include "game/world/screens/EventsUnlockedScreen.h"
 #include "game/world/screens/UI_Leaderboard.h"
@@ -56,8 +54,10 @@ void TutorialController::Listen() {
     BottomGUIController& bottomBar = *controllers->inGameMenu->bottomGUI;
     bottomBar.onShopOpening.AddLazyListener(this, &TutorialController::EndBuyLootbox1);
     bottomBar.onCollectionOpening.AddLazyListener(this, &TutorialController::OnCollectionOpening);
-    controllers->inGameMenu->topUI->worldMapButton->onMapRequested.AddLazyListener(
-        this, &TutorialController::EndEventsUnlocked);
+    // Both ways to the map, and a recording set-up whenever the scene holds one, speak through the run.
+    controllers->run.onMapRequested.AddLazyListener(this, &TutorialController::EndEventsUnlocked);
+    controllers->run.onTutorialsSkipped.AddLazyListener(this, &TutorialController::SkipAll);
+    controllers->infoBox->onCardSwitchRequested.AddLazyListener(this, &TutorialController::OnCardSwitchRequested);
 
     // The screen hub is set up after the tutorial, so its pages are taken from where they stand.
     const InfoPagesScript& pages = *controllers->inGameMenu->infoPages;
@@ -88,6 +88,7 @@ void TutorialController::Listen() {
     battle.onTowerBuyPressed.AddLazyListener(this, &TutorialController::OnTowerBuyPressed);
     battle.onBossRequested.AddLazyListener(this, &TutorialController::EndBossRetry);
     battle.onInvasionRestarted.AddLazyListener(this, &TutorialController::OnInvasionRestarted);
+    battle.onWaveEndHeld.AddLazyListener(this, &TutorialController::OnWaveEndHeld);
 
     // The stage to play is set up later in the restart, and anew by each.
     controllers->onGameInit.AddLazyListener(this, &TutorialController::ListenToStage);

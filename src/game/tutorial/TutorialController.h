@@ -78,6 +78,7 @@ public:
     bool CanUpgradeRoulette() const { return cardLessons.CanUpgradeRoulette(); }
     // -1 while none is chosen.
     CardID SelectedSwitchCard() const override { return injected.SelectedSwitchCard(); }
+    bool RefusesCardSwitch(CardID card) const override { return cardLessons.RefusesCardSwitch(card); }
     // True refuses the choice. Choosing the card that a switch lesson points at moves the lesson on.
     bool CheckCardSwitchBlock(CardID selectedCard) { return cardLessons.CheckCardSwitchBlock(selectedCard); }
 
@@ -112,6 +113,7 @@ public:
     void OnTowerMerged() { firstSteps.OnTowerMerged(); }
     void StartPlacement1() { firstSteps.StartPlacement1(); }
     void EndPlacement1() { firstSteps.EndPlacement1(); }
+    bool HoldsWaveEnd() const override { return firstSteps.IsSpotAnnouncementDue(); }
     // True when it has announced a new spot, in place of the wave's usual end.
     bool CheckPlacement2() { return firstSteps.CheckPlacement2(); }
     void HandleUnlockedTutorials() { StartPlacement2(); }
@@ -200,6 +202,8 @@ private:
     // What the tutorial hears of the game: the presses, screens and towers that move its lessons on.
     void Listen();
     void ListenToStage();
+    void OnWaveEndHeld() { CheckPlacement2(); }
+    void OnCardSwitchRequested(CardID card) { CheckCardSwitchBlock(card); }
     void OnStageHintsChecked();
     void OnLessonDue(TutorialStage lesson);
     void OnLessonStepMet(TutorialStage step);

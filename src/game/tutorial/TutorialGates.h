@@ -32,6 +32,10 @@ public:
     virtual bool BlockShopOpening() const = 0;
     virtual bool BlockCollectionClose() const = 0;
     virtual bool BlockQuitDialog() const = 0;
+    // True refuses choosing the card to switch in: a switch lesson that points at a card lets only that one through.
+    virtual bool RefusesCardSwitch(CardID card) const = 0;
+    // True while a won wave's end waits: a lesson announces the spot that the next wave unlocks in its place.
+    virtual bool HoldsWaveEnd() const = 0;
     // The tower that the drag hint starts from; empty when there is none.
     virtual const TowerBase* TowerPlacementTarget() const = 0;
 

@@ -1,7 +1,6 @@
 #include "game/world/PrestigeButton.h"
 
 #include "game/hub/GameController.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/FocusScript.h"
 #include "game/ui/hud/ClickEvent.h"
 #include "game/world/WorldMapButton.h"
@@ -35,7 +34,7 @@ void PrestigeButton::OnUpdate() {
 
 void PrestigeButton::GotoWorldMap() {
     if (!controllers) return;
-    controllers->tutorialController->EndEventsUnlocked();
+    controllers->run.onMapRequested.Invoke();
     controllers->run.OpenWorldMap();
     LogClickEvent("Level_click");
 }

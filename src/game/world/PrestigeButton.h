@@ -21,7 +21,7 @@ public:
     void HideFlair() { ShowHint(false); }
     void GotoWorldMap();
 
-    HUB_PARTS(playerController, run, stageActive, tutorialController);
+    HUB_PARTS(playerController, run, stageActive);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -55,7 +55,7 @@ void WorldMapButton::OnUpdate() {
 void WorldMapButton::GotoWorldMap() {
     if (IsNotRunning()) return;
     PlayButtonSound();
-    onMapRequested.Invoke();
+    controllers->run.onMapRequested.Invoke();
     controllers->run.OpenWorldMap();
 }
 

@@ -21,9 +21,6 @@ public:
     void ShowTutorialFocus(bool shown);
     void GotoWorldMap();
 
-    // A press that leaves for the map, raised before the map opens.
-    Event<> onMapRequested;
-
     // Whether the player may leave the battle for the map yet.
     static bool IsMapOpen(const StageScript* stage, const PlayerController& player, const HubRun& run);
 

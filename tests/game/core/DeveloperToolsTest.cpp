@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -31,6 +33,20 @@ children: {Prop: {}, Aid: {DebugKillScript: {}}})");
     root->Find("Prop")->Show();
     Frame();
     EXPECT_FALSE(root->Find("Prop")->IsActiveSelf());
+}
+
+// A recording set-up says at each restart, through the run, that it skips the lessons, and only when it is set to.
+TEST_F(DeveloperTools, TheRecordingSaysItSkipsTheLessonsOnlyWhenSetTo) {
+    int said = 0;
+    Hub().run.onTutorialsSkipped.AddListener(Action<>::Unowned([&said] { ++said; }));
+    std::vector<int> saidByRestart;
+    for (const bool skip : {false, true}) {
+        Build(fmt::format("VideoSettingsScript: {{skipTutorials: {}}}", skip));
+        WholeHub().Restart(false);
+        saidByRestart.push_back(std::exchange(said, 0));
+    }
+    // The second restart has both set-ups in the scene: only the one set to skip speaks.
+    EXPECT_THAT(saidByRestart, testing::ElementsAre(0, 1));
 }
 
 TEST_F(DeveloperTools, TheCrashButtonFailsThreeTimesAndPlayGoesOn) {

@@ -9,6 +9,7 @@
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
 #include "game/battle/towers/stats/TowerCardState.h"
@@ -19,6 +20,8 @@
 #include "game/cards/details/UI_CardDetails.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/screens/SwitchCardUI.h"
+#include "game/cards/tiles/CardInspectAnimScript.h"
+#include "game/cards/tiles/CardUIScript.h"
 #include "game/economy/boosts/TowerBonusOverview.h"
 #include "game/economy/currency/AddCardCurrencyResult.h"
 #include "game/economy/currency/MediumCurrencyController.h"
@@ -45,6 +48,7 @@
 #include "game/ui/screens/QuitConfirmationUI.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
+#include "game/world/PrestigeButton.h"
 #include "game/world/WorldMapButton.h"
 #include "game/world/screens/EventsUnlockedScreen.h"
 #include "game/world/screens/UI_Leaderboard.h"
@@ -103,6 +107,28 @@ protected:
             FollowHand();
         }
         EXPECT_TRUE(Tutorial().HasUsedTowerSpeedBonus());
+    }
+
+    // The prestige button, another way to the map, is heard as the map button is, whether the scene held it at the
+    // last restart or it was made since. The press opens the map, which leaves the battle: one case a test.
+    void PressThePrestigeButtonInTheEventsLesson(bool madeAfterRestart) {
+        SkipTutorialAndOffer(simulation);
+        const auto build = [] {
+            return Build(R"(
+PrestigeButton: {worldMap: Map, exclamationMark: Mark, flair: Flair, stageText: Stage, eventText: Event}
+children: {Map: {}, Mark: {}, Flair: {}, Stage: {Text: {}}, Event: {Text: {}}})");
+        };
+        Ref<Object> button = madeAfterRestart ? nullptr : build();
+        Hub().uiController->RestartGame();
+        Wait(0.5);
+        if (madeAfterRestart) button = build();
+        Tutorial().OverrideTutorial(PLAYING7);
+        ASSERT_TRUE(Tutorial().TutorialInjectStep(EVENTSUNLOCKED));
+        PrestigeButton& prestige = *button->GetComponent<PrestigeButton>();
+        prestige.Initialize(WholeHub());
+        prestige.GotoWorldMap();
+        EXPECT_EQ(EnumText(Step()), EnumText(PLAYING7));
+        EXPECT_TRUE(Tutorial().HasUnlockedEvents());
     }
 };
 
@@ -218,7 +244,6 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
     const Ref<InfoPopup> eventsUnlocked = onDemand.GetInstance(LazyScreens::EventsUnlocked);
     const Ref<UI_Leaderboard> board = onDemand.GetInstance<UI_Leaderboard>(LazyScreens::Leaderboard);
     ASSERT_TRUE(boost && eventsUnlocked.As<EventsUnlockedScreen>() && board);
-    WorldMapButton& mapButton = *Hub().inGameMenu->topUI->worldMapButton;
     FirstStageScript& island = *Hub().stageActive.As<FirstStageScript>();
     // Raises with the roulette at the given level and with the copies and crystals for the next.
     const auto withRoulette = [&](int level, const std::function<void()>& raise) {
@@ -273,7 +298,7 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
          STCUPGRADE5},
         {TOWERBOOST3, true, [&] { boost->onClosing.Invoke(); }, PLAYING7},
         {PLAYING7, false, [&] { eventsUnlocked.As<EventsUnlockedScreen>()->onDismissed.Invoke(); }, EVENTSUNLOCKED},
-        {EVENTSUNLOCKED, true, [&] { mapButton.onMapRequested.Invoke(); }, PLAYING7},
+        {EVENTSUNLOCKED, true, [&] { Hub().run.onMapRequested.Invoke(); }, PLAYING7},
         {PLAYING7, false, [&] { board->onMilestoneReachedShown.Invoke(board->GetObject()); }, MILESTONE},
         {MILESTONE, true, [&] { board->onMilestoneClaiming.Invoke(); }, PLAYING7},
         // Last, since the lesson then waits for the collection to open.
@@ -309,6 +334,82 @@ TEST_F(TutorialFlowTest, TheIslandIsHeardAfterARestart) {
     Tutorial().OverrideTutorial(PLACEMENT2);
     Hub().stageActive.As<FirstStageScript>()->onLessonStepMet.Invoke(PLACEMENT2);
     EXPECT_EQ(EnumText(Step()), EnumText(PLAYING3));
+}
+
+// On the first island at PLAYING2, the won wave before the one that opens a spot ends in the spot's announcement,
+// and the next wave waits for it; at any other step the wave ends as usual.
+TEST_F(TutorialFlowTest, TheWaveBeforeANewSpotEndsInItsAnnouncement) {
+    SkipTutorialAndOffer(simulation);
+    const WaveRewards& rewards = Hub().gameSettings->Balance().waves;
+    int wave = 0;
+    while (wave < 100 && rewards.GetUnlock(1, wave + 1) != UnlockType::LOCATION) ++wave;
+    ASSERT_LT(wave, 100);
+    const Ref<InfoPopup> announcement = Hub().infoBox->ResourcedUI().GetInstance(LazyScreens::UnlockPopup);
+    ASSERT_TRUE(announcement);
+    using State = LevelManagerScript::LevelState;
+    for (const auto& [step, held] : {std::pair{PLAYING2, true}, {PLAYING3, false}}) {
+        announcement->ForceClose();
+        Hub().playerController->SetWave(wave);
+        Tutorial().OverrideTutorial(step);
+        LevelManagerScript& battle = *Hub().levelManager;
+        battle.ChangeState(State::SucceededWave);
+        Frame();
+        EXPECT_EQ(battle.CurrentState(), held ? State::SucceededWave : State::Preparing) << EnumText(step);
+        EXPECT_EQ(announcement->IsRequestedOrVisible(), held) << EnumText(step);
+    }
+}
+
+// While a switch lesson points at its card in the collection, a press on any other card's tile opens nothing; its
+// own card's tile opens the overview and the lesson moves on to the overview's select button.
+TEST_F(TutorialFlowTest, ASwitchLessonLetsOnlyItsCardThrough) {
+    SkipTutorialAndOffer(simulation);
+    const InfoPagesScript& pages = *Hub().inGameMenu->infoPages;
+    for (const CardID card : {CardID::C_TowerArmorBreaking, CardID::C_TowerAntiAir}) {
+        Hub().cardController->GetDefinition(card)->stageUnlock = 1;
+        Hub().cardController->AddCard(card);
+    }
+    Hub().infoBox->PushCollection();
+    Wait(1);
+    const auto tileOf = [&](CardID card) -> Ref<CardUIScript> {
+        for (const Ref<CardUIScript>& tile : pages.collectionUI->GetObject().GetComponentsInChildren<CardUIScript>())
+            if (tile->GetCardState() && tile->GetCardState()->CardIDeither() == card) return tile;
+        return nullptr;
+    };
+    struct Case {
+        TutorialStage step;
+        CardID pressed;
+        TutorialStage after;
+        bool opens;
+    };
+    const Case cases[] = {
+        {ARMORBREAKING_SWITCH3, CardID::C_TowerAntiAir, ARMORBREAKING_SWITCH3, false},
+        {ARMORBREAKING_SWITCH3, CardID::C_TowerArmorBreaking, ARMORBREAKING_SWITCH4, true},
+        {AA_TOWER_SWITCH3, CardID::C_TowerArmorBreaking, AA_TOWER_SWITCH3, false},
+        {AA_TOWER_SWITCH3, CardID::C_TowerAntiAir, AA_TOWER_SWITCH4, true},
+        {PLAYING8, CardID::C_TowerAntiAir, PLAYING8, true},
+    };
+    for (const Case& each : cases) {
+        const Ref<CardUIScript> tile = tileOf(each.pressed);
+        ASSERT_TRUE(tile) << EnumText(each.pressed);
+        Tutorial().OverrideTutorial(each.step);
+        Hub().infoBox->PushCardSwitch(*tile);
+        Wait(1);
+        EXPECT_EQ(EnumText(Step()), EnumText(each.after)) << EnumText(each.step) << " " << EnumText(each.pressed);
+        EXPECT_EQ(pages.cardOverview->IsRequestedOrVisible(), each.opens)
+            << EnumText(each.step) << " " << EnumText(each.pressed);
+        pages.cardOverview->ForceClose();
+        pages.cardInspect->CloseAndCleanup();
+        Hub().uiController->tutorial->EndAll();
+        Wait(0.5);
+    }
+}
+
+TEST_F(TutorialFlowTest, ThePrestigeButtonEndsTheEventsLessonWhenTheSceneHoldsOne) {
+    PressThePrestigeButtonInTheEventsLesson(false);
+}
+
+TEST_F(TutorialFlowTest, APrestigeButtonMadeAfterTheRestartEndsTheEventsLessonToo) {
+    PressThePrestigeButtonInTheEventsLesson(true);
 }
 
 // Only old saves reach the green-tower placement, and no step is written as a step object yet.

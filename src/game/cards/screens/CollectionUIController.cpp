@@ -8,7 +8,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/hub/GameController.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/world/PlayerController.h"
 
@@ -187,7 +187,7 @@ void CollectionUIController::SetTutorialHardTarget(Ref<Object> target) {
     focus->Show();
     focus->ShowFocus();
     tutorialHandTarget = target;
-    switch (controllers->tutorialController->CurrentTutorial()) {
+    switch (controllers->tutorial->CurrentTutorial()) {
         case ROULETTEUPGRADE2:
             tutorialHandTarget = cardTargetRoulette;
             // The utility row is the first.

@@ -53,7 +53,7 @@ public:
     void DisableScrolling() { scrollRect->SetEnabled(false); }
     void EnableScrolling() { scrollRect->SetEnabled(true); }
 
-    HUB_PARTS(cardController, inGameMenu, playerController, run, stageActive, tutorialController, tutorial);
+    HUB_PARTS(cardController, inGameMenu, playerController, run, stageActive, tutorial);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

@@ -7,7 +7,6 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/developer/DebugMenu.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace game {
 
@@ -22,7 +21,7 @@ void VideoSettingsScript::OnInitialize() {
     if (overrideStage) SetupRound();
     if (overrideCamera) SetupCamera();
     DisableObjects();
-    if (skipTutorials) controllers->tutorialController->SkipAll();
+    if (skipTutorials) controllers->run.onTutorialsSkipped.Invoke();
     controllers->save->Save();
 }
 

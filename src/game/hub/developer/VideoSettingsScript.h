@@ -10,7 +10,7 @@ namespace game {
 // camera and keep objects out of the picture. Add it to the scene for the recording only.
 class VideoSettingsScript : public GameBehaviour {
 public:
-    HUB_PARTS(tutorialController, save, gameSettings);
+    HUB_PARTS(save, gameSettings, run);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

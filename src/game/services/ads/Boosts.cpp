@@ -12,7 +12,7 @@
 #include "game/services/ads/Advertising.h"
 #include "game/services/ads/IAdvertisingHost.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
@@ -90,7 +90,7 @@ float Boosts::NextTowerBonusLength() const {
     const BoosterSettings& lengths = Lengths(hub);
     const float next = BoosterSettings::NextLength(lengths.lengthBonusTowerSpeed, IsBonusTowerSpeedActive(),
                                                    countExtensionBonusTowerSpeed);
-    return hub.tutorialController->IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime : next;
+    return hub.tutorial->IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime : next;
 }
 
 void Boosts::RecalculateMoneyBonusTimer() {
@@ -110,7 +110,7 @@ void Boosts::ContinueGame() {
 void Boosts::UpdateRV() {
     BonusUIController& ui = hub.uiController->bonusUI();
     const bool isUnlocked =
-        !hub.stageActive->IsFirstStage() || (hub.tutorialController->CompletedFirstSteps() &&
+        !hub.stageActive->IsFirstStage() || (hub.tutorial->CompletedFirstSteps() &&
                                              hub.achievements->CountWavesCleared() >= Settings(hub).waveUnlockBoosters);
     if (!isUnlocked) {
         ui.bonusMoney->Hide();
@@ -312,7 +312,7 @@ void Boosts::RewardTowerSpeedBonusByUseDiamond() {
 }
 
 void Boosts::GrantFTUETowerSpeedBonus(TowerBonusOverview& page) {
-    if (hub.tutorialController->HasUsedTowerSpeedBonus()) return;
+    if (hub.tutorial->HasUsedTowerSpeedBonus()) return;
     videos.HideWaitForAdScreen(true);
     videos.FinishWatchingAd();
     hub.prefs->SetInt(SAVE_OpenedTowerSpeedBonus, 1);

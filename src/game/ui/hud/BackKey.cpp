@@ -1,7 +1,7 @@
 #include "game/ui/hud/BackKey.h"
 
 #include "game/base/BaseGameController.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
@@ -14,7 +14,7 @@ void BackKey::HandleBackButton() {
     if (infoBox.infoStack && infoBox.infoStack->ProcessBackButtonPress()) return;
     // The menu closes itself, later in the frame.
     const Ref<InGameMenu> menu = controllers->inGameMenu;
-    if ((menu && menu->IsFoldOutOpened()) || controllers->tutorialController->BlockQuitDialog()) return;
+    if ((menu && menu->IsFoldOutOpened()) || controllers->tutorial->BlockQuitDialog()) return;
     infoBox.quitConfirmation()->ShowModal();
 }
 

@@ -8,7 +8,7 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/ui/AudioController.h"
 
 namespace game {
@@ -78,7 +78,7 @@ void RefusedPress::Refuse() {
     const Ref<FirstStageScript> first = hub ? controllers->stageActive.As<FirstStageScript>() : nullptr;
     if (first && opensAt == OpensAtWave::WorldMap) wave = first->waveActivateWorldMap + 1;
     // The boosts open once the lessons are done and that many waves are cleared, that is at the wave after them.
-    const bool lessonsDone = hub && controllers->tutorialController->CompletedFirstSteps();
+    const bool lessonsDone = hub && controllers->tutorial->CompletedFirstSteps();
     if (lessonsDone && opensAt == OpensAtWave::Boosts)
         wave = controllers->gameSettings->adSettings->waveUnlockBoosters + 1;
     const std::string_view said = opensAt == OpensAtWave::Boosts && wave ? termOpensAtWave.key : term.key;

@@ -76,7 +76,7 @@ class RefusedPress : public GameBehaviour {
 public:
     void Refuse();
 
-    HUB_PARTS(gameSettings, stageActive, tutorialController);
+    HUB_PARTS(gameSettings, stageActive, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

@@ -29,7 +29,7 @@
 #include "game/hub/UIController.h"
 #include "game/services/notifications/RequestPermissionScript.h"
 #include "game/services/notifications/Requests.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/AudioController.h"
 #include "game/ui/hud/InGameMenu.h"
@@ -225,8 +225,10 @@ void InfoScript::PushCardOverview(CardUIScript& selectedCard) {
 }
 
 void InfoScript::PushCardSwitch(CardUIScript& selectedCard) {
-    if (!controllers->tutorialController->CheckCardSwitchBlock(selectedCard.GetCardState()->CardIDeither()))
-        ShowCardOverview(selectedCard, {this, &InfoScript::SwitchCards});
+    const CardID card = selectedCard.GetCardState()->CardIDeither();
+    if (controllers->tutorial->RefusesCardSwitch(card)) return;
+    onCardSwitchRequested.Invoke(card);
+    ShowCardOverview(selectedCard, {this, &InfoScript::SwitchCards});
 }
 
 void InfoScript::ShowCardOverview(CardUIScript& selectedCard, Action<std::shared_ptr<CardState>> onSelect) {

@@ -144,8 +144,7 @@ public:
 
     void HandleUpdate() override;
 
-    HUB_PARTS(boonController, inGameMenu, run, tournament, tutorialController, uiController, audio, artSettings,
-              gameSettings, tutorial);
+    HUB_PARTS(boonController, inGameMenu, run, tournament, uiController, audio, artSettings, gameSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
@@ -159,6 +158,8 @@ public:
 
     Ref<UI_Tutorial> ui_tutorial;
     Event<Ref<Object>> onSetGemTarget;
+    // A card chosen to be switched in, as its overview is asked for.
+    Event<CardID> onCardSwitchRequested;
 
 protected:
     void OnInitialize() override;

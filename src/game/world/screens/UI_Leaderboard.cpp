@@ -10,7 +10,7 @@
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/GameSettings.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/tutorial/TutorialStage.h"
 #include "game/world/tournament/TournamentController.h"
 
@@ -212,8 +212,7 @@ void UI_Leaderboard::UpdatePremiumCurrency() {
 }
 
 bool UI_Leaderboard::AllowedToClose() const {
-    return InfoPopup::AllowedToClose() &&
-           controllers->tutorialController->CurrentTutorial() != TutorialStage::MILESTONE;
+    return InfoPopup::AllowedToClose() && controllers->tutorial->CurrentTutorial() != TutorialStage::MILESTONE;
 }
 
 void UI_Leaderboard::Close() {

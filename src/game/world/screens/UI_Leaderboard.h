@@ -28,7 +28,7 @@ public:
     // A tap that claims a milestone, raised before its reward is granted.
     Event<> onMilestoneClaiming;
 
-    HUB_PARTS(economy, mediumCurrency, stageActive, tournament, tutorialController, save, artSettings, gameSettings);
+    HUB_PARTS(economy, mediumCurrency, stageActive, tournament, save, artSettings, gameSettings, tutorial);
 
     static void Describe(auto& d) {
         InfoPopup::Describe(d);

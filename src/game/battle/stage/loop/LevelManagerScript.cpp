@@ -38,7 +38,6 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/HapticController.h"
 #include "game/services/rating/RateUsController.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialGates.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/TopUI.h"
@@ -134,7 +133,10 @@ void LevelManagerScript::HandleUpdate() {
             break;
         case LevelState::FailedWave: HandleFailedWave(); break;
         case LevelState::SucceededWave:
-            if (!controllers->tutorialController->CheckPlacement2()) HandleSucceededWave();
+            if (controllers->tutorial->HoldsWaveEnd())
+                onWaveEndHeld.Invoke();
+            else
+                HandleSucceededWave();
             break;
         case LevelState::Kickstart:
         case LevelState::RetryBoss: break;

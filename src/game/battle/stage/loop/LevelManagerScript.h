@@ -68,6 +68,8 @@ public:
     Event<> onBossRequested;
     // A lost wave that starts the invasion again without a kick-start offer.
     Event<> onInvasionRestarted;
+    // A won wave whose end waits for a later frame, while the spot that the next wave unlocks is announced.
+    Event<> onWaveEndHeld;
 
     // What the waves consist of.
     Wave GetWaveResistance(const StageScript& stage) const;
@@ -116,8 +118,8 @@ public:
     void DropMediumCurrencyBag();
 
     HUB_PARTS(achievements, ads, autoMerging, cardController, economy, hapticController, infoBox, inGameMenu,
-              mediumCurrency, playerController, rateUsController, run, stageActive, tournament, tutorialController,
-              uiController, prefs, adService, gameSettings, artSettings, tutorial);
+              mediumCurrency, playerController, rateUsController, run, stageActive, tournament, uiController, prefs,
+              adService, gameSettings, artSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

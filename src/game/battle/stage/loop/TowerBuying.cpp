@@ -14,7 +14,7 @@
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/economy/Economy.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 
 namespace game {
 
@@ -58,7 +58,7 @@ std::shared_ptr<TowerCardState> TowerBuying::DrawCard() {
     if (cards.empty()) return nullptr;
 
     // The tutorial's merges need towers of one family.
-    if (!hub->tutorialController->CompletedFirstSteps())
+    if (!hub->tutorial->CompletedFirstSteps())
         for (const auto& card : cards)
             if (card->towerType == TowerType::STC) return card;
 

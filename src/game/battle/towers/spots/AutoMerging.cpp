@@ -4,7 +4,7 @@
 #include "game/base/values/TimeFormatter.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/hub/GameSettings.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/world/PlayerController.h"
 
 namespace game {
@@ -38,7 +38,7 @@ Task AutoMerging::AutoMerge() {
     co_await NextFrame{};
     while (HasAutoMerge()) {
         co_await Seconds{controllers->gameSettings->autoMerge.autoMergeDelay};
-        while (controllers->IsPaused() || controllers->tutorialController->IsTutorial()) co_await NextFrame{};
+        while (controllers->IsPaused() || controllers->tutorial->IsTutorial()) co_await NextFrame{};
         controllers->stageActive->HandleAutoMerge();
     }
     controllers->playerController->SetAutoMergeWithRV(false);

@@ -7,7 +7,7 @@
 #include "game/hub/GameSettings.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/HapticController.h"
-#include "game/tutorial/TutorialController.h"
+#include "game/tutorial/TutorialGates.h"
 #include "game/tutorial/TutorialStage.h"
 #include "game/ui/AudioController.h"
 
@@ -27,7 +27,7 @@ void StashUIController::BuyTower() {
     StageScript& stage = *controllers->stageActive;
     animator->SetTrigger("BuyTower");
     if (stage.BuyTowerOverride()) return;
-    if (stage.IsFirstStage() && controllers->tutorialController->CurrentTutorial() == TutorialStage::PLACEMENT3) return;
+    if (stage.IsFirstStage() && controllers->tutorial->CurrentTutorial() == TutorialStage::PLACEMENT3) return;
 
     if (controllers->levelManager->towerBuying.Buy() == TowerBuying::Result::StashFull)
         controllers->audio->PlayNoStashSpotsSound();

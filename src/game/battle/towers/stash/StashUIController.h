@@ -29,7 +29,7 @@ public:
     void VisualizeFailedWave(Vec2 position) { onEnemyHitEnd.Invoke(position); }
     void HandleTowerDragState(bool dragging, bool full);
 
-    HUB_PARTS(economy, hapticController, levelManager, stageActive, tutorialController, audio, gameSettings);
+    HUB_PARTS(economy, hapticController, levelManager, stageActive, audio, gameSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
