@@ -241,9 +241,9 @@ bool CardLessons::RefusesCardSwitch(CardID selectedCard) const {
 }
 
 bool CardLessons::CheckCardSwitchBlock(CardID selectedCard) {
+    if (RefusesCardSwitch(selectedCard)) return true;
     for (const SwitchLesson* lesson : {&kArmorBreaking, &kAntiAir}) {
         if (!At(lesson->Step(3))) continue;
-        if (selectedCard != lesson->card) return true;
         Pointer().Collection().ResetTutorialHandTarget(true);
         OverrideTutorial(lesson->Step(4));
         Pointer().Overlay().BeginPressingHand(controllers->infoBox->cardOverview()->TutorialSelectButtonTarget());
