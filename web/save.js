@@ -223,7 +223,7 @@ Module.islekeepStorage = (function () {
   };
 })();
 
-// The lock is asked for and the database read as soon as this script has run whole, while the program may still be
+// The lock is asked for and the database opened as soon as this script has run whole, while the program may still be
 // compiling. The folder is filled with what was read once the program's memory is there (a file written into the
 // folder looks at that memory), before the game starts.
 (function () {
@@ -265,67 +265,88 @@ Module.islekeepStorage = (function () {
     var storage = Module.islekeepStorage;
     FS.mkdir(storage.folder);
 
-    var opened = false;
-    function open() {
-      if (opened) return;
-      opened = true;
+    // The database is opened at once, beside the request for the lock, as the browser may take a while to answer
+    // either at a start; the save is read only once the lock is held, so that a copy which the page before this one
+    // still makes as it goes is read whole. What opening it came to waits in `reached` until then.
+    var reached = null;
+    var locked = false;
+    function arrive(then) {
+      reached = then;
+      if (locked) then();
+    }
+    function connect() {
       if (typeof indexedDB === 'undefined' || !indexedDB) {
-        Module.storageTrouble = 'this browser has no storage for pages';
-        return settle();
+        return arrive(function () {
+          Module.storageTrouble = 'this browser has no storage for pages';
+          settle();
+        });
       }
       try {
         FS.mount(IDBFS, {}, storage.folder);
       } catch (error) {
-        Module.storageTrouble = String(error && error.message || error);
-        return settle();
+        return arrive(function () {
+          Module.storageTrouble = String(error && error.message || error);
+          settle();
+        });
       }
       mounted = true;
-      // The connection opened here then serves every copy.
-      storage.open(function (error) {
-        if (error) {
-          openError = error;
-          return settle();
-        }
-        readAll(function (error) {
-          openError = error;
-          settle();
+      // The connection opened here then serves every copy. It is asked for again once the lock is held, which
+      // takes the one opened here unless the browser closed it meanwhile, as when it cleared the site's storage.
+      storage.open(function () {
+        arrive(function () {
+          storage.open(function (error, db) {
+            if (error) {
+              openError = error;
+              return settle();
+            }
+            readAll(db, function (error) {
+              openError = error;
+              settle();
+            });
+          });
         });
       });
       // Asked for once: the browser may then keep the save even when it runs short of space.
       if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
     }
+    function open() {
+      if (locked) return;
+      locked = true;
+      if (reached) reached();
+    }
 
-    // Reads every entry of the database in one transaction.
-    function readAll(done) {
-      IDBFS.getRemoteSet({mountpoint: storage.folder}, function (error, set) {
-        if (error) return done(error);
-        var paths = Object.keys(set.entries);
-        if (!paths.length) return done(null);
-        var left = paths.length;
-        var failed = false;
-        var fail = function (error) {
-          if (failed) return;
-          failed = true;
-          done(error || new Error('the browser did not read the save'));
-        };
-        var store;
-        try {
-          var transaction = set.db.transaction([IDBFS.DB_STORE_NAME], 'readonly');
-          transaction.onabort = function () { fail(transaction.error); };
-          store = transaction.objectStore(IDBFS.DB_STORE_NAME);
-        } catch (error) {
-          return done(error);
+    // Reads every entry of the database in one transaction, its paths and its entries in a request each (every
+    // browser with WebGL 2 has both), rather than a request for each file.
+    function readAll(db, done) {
+      var finished = false;
+      var finish = function (error) {
+        if (finished) return;
+        finished = true;
+        done(error);
+      };
+      var fail = function (error) { finish(error || new Error('the browser did not read the save')); };
+      var paths;
+      var entries;
+      try {
+        var transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readonly');
+        transaction.onabort = function () { fail(transaction.error); };
+        var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        paths = store.getAllKeys();
+        entries = store.getAll();
+      } catch (error) {
+        return fail(error);
+      }
+      // The requests of a transaction are answered in the order they were made, both in the order of the paths.
+      entries.onsuccess = function () {
+        var keys = paths.result || [];
+        var values = entries.result || [];
+        if (keys.length !== values.length) return fail(null);
+        for (var i = 0; i < keys.length; ++i) {
+          if (!values[i]) return fail(null);
+          read[keys[i]] = values[i];
         }
-        paths.forEach(function (path) {
-          IDBFS.loadRemoteEntry(store, path, function (error, entry) {
-            if (failed) return;
-            // A request that fails is told without its error.
-            if (error || !entry) return fail(error);
-            read[path] = entry;
-            if (--left === 0) done(null);
-          });
-        });
-      });
+        finish(null);
+      };
     }
 
     function refuse() {
@@ -338,6 +359,7 @@ Module.islekeepStorage = (function () {
       document.getElementById('trouble').hidden = false;
     }
 
+    connect();
     // Without locks, as in an old browser, the page plays as it always did.
     if (!navigator.locks || !navigator.locks.request) return open();
     // A page that reloads may ask before the browser has let the page before it go, so a lock held elsewhere is

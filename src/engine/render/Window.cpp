@@ -18,6 +18,13 @@ constexpr float kTallestShape = 9.0f / 21;
 constexpr float kShareOfDesktop = 0.92f;
 constexpr int kMouseTouch = 0;
 constexpr int kIconSide = 128;
+#ifdef __EMSCRIPTEN__
+// The page draws with WebGL alone. A window made for it from the first is not made again by the renderer, which
+// would size the canvas over again, and each resize of a canvas with a drawing context costs the page a new buffer.
+constexpr Uint32 kPageWindowFlags = SDL_WINDOW_OPENGL;
+#else
+constexpr Uint32 kPageWindowFlags = 0;
+#endif
 
 template <auto Destroy>
 struct Deleter {
@@ -91,7 +98,8 @@ Window::Window(const Options& options) : handles(std::make_unique<Handles>()), i
     if (!started || blind) throw DisplayError("there is no display to open a window on");
 
     const glm::ivec2 size = options.size == Vec2(0) ? LargestFit() : options.size;
-    const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const Uint32 flags =
+        options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | kPageWindowFlags;
     handles->window.reset(
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (handles->window)
