@@ -81,9 +81,19 @@ void Atlas::BeginFrame(float scale) {
     LetGoOfUnusedPages();
 }
 
+void Atlas::EndFrame() {
+    // What this frame asked for is rasterised in the moment right after it, and so is in at the next frame rather
+    // than the one after.
+    if (outside) AskForAMoment();
+}
+
 void Atlas::RasteriseWaiting() {
     if (!outside) return rasteriser.RunFor(kRasteriseBudget);
-    if (rasterisingLater || !rasteriser.HasWaiting()) return;
+    if (rasteriser.HasWaiting() && !AskForAMoment()) rasteriser.RunFor(kRasteriseBudget);
+}
+
+bool Atlas::AskForAMoment() {
+    if (rasterisingLater || !rasteriser.HasWaiting()) return rasterisingLater;
     // What it rasterises then is taken in at the start of the next frame, as it would be had this frame done it.
     rasterisingLater = outside->Later([atlas = std::weak_ptr<Atlas*>(self)] {
         if (const std::shared_ptr<Atlas*> alive = atlas.lock()) {
@@ -91,7 +101,7 @@ void Atlas::RasteriseWaiting() {
             (*alive)->rasteriser.RunFor(kRasteriseBudget);
         }
     });
-    if (!rasterisingLater) rasteriser.RunFor(kRasteriseBudget);
+    return rasterisingLater;
 }
 
 void Atlas::MakeSpareIfNeeded() {

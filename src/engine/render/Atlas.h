@@ -40,6 +40,8 @@ public:
 
     // `scale` is pixels per design unit.
     void BeginFrame(float scale);
+    // After the frame's last picture is asked for.
+    void EndFrame();
     // `pixels` is how large the whole sprite is drawn. No sprite gives plain white.
     Region For(Sprite sprite, float pixels);
     Region ForGlyph(char32_t codePoint, float pixelSize, float outlineShare);
@@ -84,6 +86,9 @@ private:
     bool HasCome(const SpriteInfo& sprite);
     // Runs the waiting jobs for a frame's budget, between frames where the outside rasteriser offers a moment.
     void RasteriseWaiting();
+    // Asks the outside rasteriser for a moment between frames, once, where there are jobs waiting; whether one is
+    // asked for now.
+    bool AskForAMoment();
 
     // A picture with more pixels than a frame uploads, going into its page a band of rows a frame: its raster is
     // ready once the last band is in.

@@ -107,6 +107,7 @@ void Renderer::Draw(Vec2 origin, SDL_Color bars) {
         }
     }
     Submit();
+    atlas.EndFrame();
 }
 
 void Renderer::Clear(SDL_Color color) const {

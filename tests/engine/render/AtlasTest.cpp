@@ -313,6 +313,28 @@ TEST_F(AtlasTest, WithMomentsBetweenFramesTheGameRasterisesInThemRatherThanInThe
     gone->RunLater();
 }
 
+// A glyph first asked for in a frame is rasterised in the moment right after that frame, and so is drawn in the next
+// one, as it would be had the frame rasterised it itself. A frame that asks for nothing new asks for no moment.
+TEST_F(AtlasTest, WhatAFrameAsksForIsInAtTheNextFrame) {
+    auto shared = std::make_shared<FakeOutside::Shared>();
+    shared->hasMoments = true;
+    Atlas atlas(target, 0, std::make_unique<FakeOutside>(shared));
+    atlas.BeginFrame(kScale);
+    atlas.EndFrame();
+    EXPECT_TRUE(shared->later.empty());
+
+    atlas.BeginFrame(kScale);
+    EXPECT_EQ(atlas.ForGlyph(U'g', 30, 0).texture, nullptr);
+    atlas.EndFrame();
+    ASSERT_EQ(shared->later.size(), 1u);
+    shared->RunLater();
+    atlas.BeginFrame(kScale);
+    EXPECT_NE(atlas.ForGlyph(U'g', 30, 0).texture, nullptr);
+    EXPECT_TRUE(atlas.IsComplete());
+    atlas.EndFrame();
+    EXPECT_TRUE(shared->later.empty());
+}
+
 // Where the outside rasteriser refuses a picture, fails at it or sends another size, the game's own draws it; and a
 // window that waits for every picture, as a screenshot does, does not wait for the outside one, whose late answer
 // then changes nothing.
