@@ -41,11 +41,18 @@ StorageError::StorageError(std::string_view action, const fs::path& path, int er
           fmt::format("cannot {} {}: {}", action, path.string(), std::generic_category().message(errorNumber))),
       code(errorNumber) {}
 
-void LinkOrCopy(const fs::path& from, const fs::path& to) {
+namespace {
+
+void KeepUnderName(const fs::path& from, const fs::path& to, bool mayMove) {
     std::error_code error;
     const fs::path temporary = to.string() + ".tmp";
     fs::remove(temporary, error);
     fs::create_hard_link(from, temporary, error);
+    if (error && mayMove) {
+        fs::rename(from, to, error);
+        if (error) throw StorageError("keep a copy of", from, error.value());
+        return;
+    }
     if (error) {
         fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
         if (!error) fs::last_write_time(temporary, fs::last_write_time(from, error), error);
@@ -55,6 +62,16 @@ void LinkOrCopy(const fs::path& from, const fs::path& to) {
     // A rename onto another name of the same file leaves both names.
     fs::remove(temporary, error);
     if (problem != 0) throw StorageError("keep a copy of", from, problem);
+}
+
+}  // namespace
+
+void LinkOrCopy(const fs::path& from, const fs::path& to) {
+    KeepUnderName(from, to, false);
+}
+
+void LinkOrMove(const fs::path& from, const fs::path& to) {
+    KeepUnderName(from, to, true);
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {

@@ -40,6 +40,9 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 // Gives `to` the content and modification time of `from`, replacing what `to` held: a second name where the
 // file system allows one, else a copy. Throws StorageError.
 void LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to);
+// The same for a file about to be replaced: where no second name can be given to it, it moves to `to` rather than
+// being copied there, which costs a page's folder, which has no second names, a copy at every write.
+void LinkOrMove(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // An open file, closed when this goes out of scope. It is invalid when opening failed, and errno says why.
 class FileDescriptor {

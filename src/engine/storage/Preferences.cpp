@@ -110,8 +110,9 @@ void KeepGenerations(const fs::path& folder) {
     } catch (const StorageError&) {
         // The write goes on without them.
     }
+    // Last, as the current file may move to its name: the new one takes the current name next.
     try {
-        LinkOrCopy(current, folder / kPreviousFile);
+        LinkOrMove(current, folder / kPreviousFile);
     } catch (const StorageError&) {
     }
 }

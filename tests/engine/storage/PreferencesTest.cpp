@@ -324,6 +324,25 @@ void MakeOlder(const std::filesystem::path& file, std::chrono::minutes age) {
     std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age);
 }
 
+// Where the current file can be given no second name, as in a web page's folder (here a folder in the way of the
+// name the link would take), the write still keeps it as the previous generation, by moving it there.
+TEST_F(PreferencesTest, WithoutASecondNameTheReplacedFileStillBecomesThePreviousOne) {
+    const std::filesystem::path previous = folder / "preferences.previous.xml";
+    StoreRuns(1);
+    StoreRuns(2);
+    ASSERT_EQ(RunsIn(previous), 1);
+    const std::filesystem::path blocked = folder / "preferences.previous.xml.tmp";
+    std::filesystem::create_directories(blocked / "in-the-way");
+    StoreRuns(3);
+    EXPECT_EQ(RunsIn(file), 3);
+    EXPECT_EQ(RunsIn(previous), 2);
+    StoreRuns(4);
+    EXPECT_EQ(RunsIn(file), 4);
+    EXPECT_EQ(RunsIn(previous), 3);
+    EXPECT_EQ(Open().GetInt("Runs"), 4);
+    EXPECT_EQ(errors, 0);
+}
+
 // The current file is sound, but a backup after it is not: it is set aside at load, before the writes that pass the
 // backups on would replace it, whether it does not read at all or fails a check.
 TEST_F(PreferencesTest, ADamagedBackupBehindASoundFileIsSetAsideBeforeItIsWrittenOver) {
