@@ -98,8 +98,8 @@ Window::Window(const Options& options) : handles(std::make_unique<Handles>()), i
     if (!started || blind) throw DisplayError("there is no display to open a window on");
 
     const glm::ivec2 size = options.size == Vec2(0) ? LargestFit() : options.size;
-    const Uint32 flags =
-        options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | kPageWindowFlags;
+    const Uint32 flags = options.offscreen ? Uint32{SDL_WINDOW_HIDDEN}
+                                           : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | kPageWindowFlags;
     handles->window.reset(
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (handles->window)
