@@ -26,6 +26,8 @@ Module.islekeepStorage = (function () {
   // Whether the game runs, and so can be told how a copy went; what it is to be told once it does.
   var running = false;
   var untold = null;
+  // This page may not play, and keeps no connection.
+  var lettingGo = false;
 
   function forget(db) {
     if (database !== db) return;
@@ -34,7 +36,9 @@ Module.islekeepStorage = (function () {
     try { db.close(); } catch (ignored) {}
   }
 
-  function open(answer) {
+  // `early` is an open made before this page may play: it takes the database as it stands, and leaves a change of
+  // its layout to the open made once the page holds the lock, for the page that plays may still have it open.
+  function open(answer, early) {
     if (database) return answer(null, database);
     var answered = false;
     var callback = function (error, db) {
@@ -49,6 +53,7 @@ Module.islekeepStorage = (function () {
       return callback(error);
     }
     request.onupgradeneeded = function (event) {
+      if (early && event.oldVersion !== 0) return request.transaction.abort();
       // A database made afresh after one was open means that the browser removed it meanwhile.
       if (everOpened && event.oldVersion === 0) cleared = true;
       var db = request.result;
@@ -58,6 +63,10 @@ Module.islekeepStorage = (function () {
     };
     request.onsuccess = function () {
       var db = request.result;
+      if (lettingGo) {
+        db.close();
+        return callback(new Error('the game is open in another page'));
+      }
       // The browser closes it when the site's data is cleared, as its settings or the player may do at any time.
       db.onclose = function () {
         forget(db);
@@ -219,6 +228,11 @@ Module.islekeepStorage = (function () {
       if (!copying) release();
     },
     open: open,
+    // A page that may not play lets the database go, for the page that plays to change as it needs.
+    letGo: function () {
+      lettingGo = true;
+      if (database) forget(database);
+    },
     holdPage: function (release) { releasePage = release; },
   };
 })();
@@ -294,6 +308,8 @@ Module.islekeepStorage = (function () {
       // takes the one opened here unless the browser closed it meanwhile, as when it cleared the site's storage.
       storage.open(function () {
         arrive(function () {
+          // Asked for once: the browser may then keep the save even when it runs short of space.
+          if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
           storage.open(function (error, db) {
             if (error) {
               openError = error;
@@ -305,9 +321,7 @@ Module.islekeepStorage = (function () {
             });
           });
         });
-      });
-      // Asked for once: the browser may then keep the save even when it runs short of space.
-      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+      }, true);
     }
     function open() {
       if (locked) return;
@@ -351,6 +365,7 @@ Module.islekeepStorage = (function () {
 
     function refuse() {
       console.error('Islekeep cannot run: the game is already open in another tab or window');
+      storage.letGo();
       var spanish = (navigator.language || '').slice(0, 2) == 'es';
       document.getElementById('loading').hidden = true;
       document.getElementById('trouble-text').textContent = spanish
