@@ -10,12 +10,21 @@ class AppBehaviour;
 class AppController;
 
 // What the application scene hands its own services, with or without a battle: the two stores and the app.
-// Like the hub's, each part holds nothing and reaches the app when it is used.
+// Like the hub's, each part holds nothing and reaches the app when it is used. Only a service's base makes one,
+// so that nothing else reaches the stores or the app without declaring them.
 class AppScene {
 public:
+    AppScene(const AppScene&) = delete;
+    AppScene& operator=(const AppScene&) = delete;
+    ~AppScene() = default;
+
     GameStore prefs{ServiceKey{}, GameStore::Kind::Preferences};
     GameStore save{ServiceKey{}, GameStore::Kind::SaveGame};
     AppService app{ServiceKey{}};
+
+private:
+    friend class AppBehaviour;
+    AppScene() = default;
 };
 
 // A service's view of the application scene: the parts of it that its class declares (APP_PARTS). It reads as

@@ -11,6 +11,7 @@
 #include "game/world/map/WorldMapController.h"
 #include "game/world/map/WorldUIController.h"
 #include "game/world/tournament/TournamentController.h"
+#include "platform/Services.h"
 #include "playtest/Sight.h"
 #include "support/TowerTest.h"
 
@@ -137,7 +138,7 @@ TEST_F(WorldMap, ABubbleLeavesTheNeighboursClearAndABattleButtonLeadsBack) {
 
 TEST_F(WorldMap, AnEventThatEndsThisVeryMomentShowsAsEnded) {
     OpenMap();
-    Map().worldUIController->islandLocked->SetEventData(Map().clock.Now());
+    Map().worldUIController->islandLocked->SetEventData(platform::Get().clock.UtcNow());
     Map().worldUIController->islandLocked->Open(Map().worldController->eventIsland->GetObject());
     Play("expect \"This event has ended\" 2");
 }
@@ -183,7 +184,7 @@ TEST_F(WorldMap, AFirstEventStartsWhenItIsFirstSelectedAndEndsUnderItsBubble) {
     OpenMap();
     Play("expect \"Event 1\" 4\nwait 1\nexpect Play");
     const auto saved = AppController::Instance()->saveGame->GetObject<TournamentState>("tournaments");
-    EXPECT_NEAR((saved->timeEnd - Map().clock.Now()).TotalSeconds(), length.TotalSeconds(), 3);
+    EXPECT_NEAR((saved->timeEnd - platform::Get().clock.UtcNow()).TotalSeconds(), length.TotalSeconds(), 3);
 
     simulation.Skip(length.TotalSeconds());
     Play("expect \"This event has ended\" 2\nwait 0.5\nexpect-no Play");

@@ -7,9 +7,11 @@
 namespace game {
 
 class BaseIsland;
+class EventIsland;
 class GameSettings;
 class GotoScene;
 class Island;
+class IslandPopUp;
 class WorldArtSettings;
 class WorldCamera;
 class WorldController;
@@ -63,16 +65,22 @@ public:
     Ref<WorldUIController> worldUIController;
     Ref<WorldMapSetup> worldSetup;
     Ref<WorldCamera> worldCamera;
-    // The app's clock, save, sound and the app itself (which writes the whole save), for the map and its islands
-    // and pop-ups.
-    GameClock clock{ServiceKey{}};
-    GameStore save{ServiceKey{}, GameStore::Kind::SaveGame};
-    SoundService audio{ServiceKey{}};
-    AppService app{ServiceKey{}};
     // Read when the map opens and written when the player leaves it.
     std::optional<PlayerController::PlayerState> playerState;
 
 private:
+    // The app's clock, save, sound and the app itself (which writes the whole save), for the map and for the
+    // islands and pop-ups that reach them, and for nothing else.
+    friend class BaseIsland;
+    friend class EventIsland;
+    friend class Island;
+    friend class IslandPopUp;
+    friend class WorldController;
+    GameClock clock{ServiceKey{}};
+    GameStore save{ServiceKey{}, GameStore::Kind::SaveGame};
+    SoundService audio{ServiceKey{}};
+    AppService app{ServiceKey{}};
+
     void OnCreate() override { StartTask(WaitForApp()); }
     void OnUpdate() override { UpdateInput(); }
 
