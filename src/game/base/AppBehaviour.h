@@ -27,8 +27,8 @@ private:
     AppScene() = default;
 };
 
-// A service's view of the application scene: the parts of it that its class declares (APP_PARTS). It reads as
-// empty until Initialize.
+// A service's view of the application scene: the parts of it that its class declares (APP_PARTS). Like the parts,
+// it reaches the running app at each use, before Initialize as after it; `appScene->app` says whether one runs.
 template <class Parts>
 class AppReach {
 public:
@@ -38,8 +38,6 @@ public:
     ~AppReach() = default;
 
     Parts operator->() const;
-    Parts operator*() const { return operator->(); }
-    explicit operator bool() const;
 
 private:
     const AppBehaviour* owner;
@@ -76,11 +74,6 @@ private:
 template <class Parts>
 Parts AppReach<Parts>::operator->() const {
     return Parts(owner->scene);
-}
-
-template <class Parts>
-AppReach<Parts>::operator bool() const {
-    return owner->appController != nullptr;
 }
 
 }  // namespace game

@@ -187,10 +187,11 @@ public:
     int LaunchCount() const;
     // This is the app's first launch on the device.
     bool IsFirstRun() const;
-    // The version first seen on this device; the first call records it.
-    std::string FirstVersion() const;
-    // Whether the save was last written by this version.
-    bool HasLatestSaveGame() const;
+    // The version first seen on this device. The first call writes it to the preferences.
+    std::string FirstVersion();
+    // Whether the save was last written by this version. Where the preferences hold no first version, it writes
+    // the running one as that; else, where they hold no latest version, as the latest.
+    bool HasLatestSaveGame();
 };
 
 // The part of the battle's hub that any game would have: the run state, the two stores, the clock, the

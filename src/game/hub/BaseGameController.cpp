@@ -510,11 +510,11 @@ bool HubLaunches::IsFirstRun() const {
     return BaseGameController::IsFirstRun();
 }
 
-std::string HubLaunches::FirstVersion() const {
+std::string HubLaunches::FirstVersion() {
     return BaseGameController::FirstVersion();
 }
 
-bool HubLaunches::HasLatestSaveGame() const {
+bool HubLaunches::HasLatestSaveGame() {
     return BaseGameController::HasLatestSaveGame();
 }
 

@@ -116,7 +116,7 @@ void ShowFollowUsPageOnce(ISaveController& preferences) {
 
 GameController::GameController()
     : ownedBlocker(std::make_unique<InteractionBlocker>(clock)),
-      ownedDragging(std::make_unique<TowerDragging>(*this, tutorial)),
+      ownedDragging(std::make_unique<TowerDragging>(*this)),
       ownedAutoMerging(std::make_unique<AutoMerging>(*this)),
       ownedBackKey(std::make_unique<BackKey>(*this, [this] { return ads->IsWaitingForAd(); })),
       ownedEconomy(std::make_unique<Economy>(*this)),

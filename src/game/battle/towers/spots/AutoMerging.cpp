@@ -30,15 +30,15 @@ void AutoMerging::AddAutoMergeTime(TimeSpan add, bool fromRV) {
 }
 
 void AutoMerging::StartAutoMerging() {
-    if (!isAutoMerging) isAutoMerging = controllers->StartTask(AutoMerge());
+    if (!isAutoMerging) isAutoMerging = host->StartTask(AutoMerge());
 }
 
 Task AutoMerging::AutoMerge() {
-    while (controllers->IsNotRunning()) co_await NextFrame{};
+    while (controllers->run.IsNotRunning()) co_await NextFrame{};
     co_await NextFrame{};
     while (HasAutoMerge()) {
         co_await Seconds{controllers->gameSettings->autoMerge.autoMergeDelay};
-        while (controllers->IsPaused() || controllers->tutorial->IsTutorial()) co_await NextFrame{};
+        while (controllers->run.IsPaused() || controllers->tutorial->IsTutorial()) co_await NextFrame{};
         controllers->stageActive->HandleAutoMerge();
     }
     controllers->playerController->SetAutoMergeWithRV(false);

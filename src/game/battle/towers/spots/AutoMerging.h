@@ -1,16 +1,24 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/HubReach.h"
 
 namespace game {
 
-class BaseGameController;
+class GameSettings;
+class PlayerController;
+class StageScript;
 
 // Merges equal towers in the stash without the player: for good on every island, and on an event only
 // while granted time lasts.
 class AutoMerging : public Tracked {
+    using HubOwner = AutoMerging;
+
 public:
-    explicit AutoMerging(BaseGameController& controllers) : controllers(&controllers) {}
+    HUB_PARTS(stageActive, playerController, gameSettings, clock, run, tutorial);
+
+    // The task runs on the hub.
+    explicit AutoMerging(BaseGameController& hub) : hub(&hub), host(&hub) {}
 
     bool HasAutoMerge() const { return HasAutoMergePermanent() || HasAutoMergeTime(); }
     bool HasAutoMergePermanent() const;
@@ -25,7 +33,13 @@ public:
 private:
     Task AutoMerge();
 
-    Ref<BaseGameController> controllers;
+    template <class Parts, class Owner>
+    friend class HubReach;
+    // The hub that owns it, reached only through the parts above, and the same hub as the component that runs
+    // the task.
+    Ref<BaseGameController> hub;
+    static constexpr Ref<BaseGameController> AutoMerging::*HubOf = &AutoMerging::hub;
+    Ref<Component> host;
     TaskHandle isAutoMerging;
 };
 

@@ -71,8 +71,9 @@ void TowerDragging::HandlePress() {
 }
 
 bool TowerDragging::IsDraggingBlocked() const {
-    if (tutorial->CurrentTutorial() == BUYLOOTBOX1 || controllers->infoBox->IsVisible()) return true;
-    return (tutorial->IsBetweenTutorial(MERGE, NEWMERGE3) || tutorial->IsBetweenTutorial(MERGE2, NEWMERGE7)) &&
+    if (controllers->tutorial->CurrentTutorial() == BUYLOOTBOX1 || controllers->infoBox->IsVisible()) return true;
+    return (controllers->tutorial->IsBetweenTutorial(MERGE, NEWMERGE3) ||
+            controllers->tutorial->IsBetweenTutorial(MERGE2, NEWMERGE7)) &&
            AreTowersMerging();
 }
 
@@ -112,8 +113,8 @@ void TowerDragging::HandlePressDownTower(TowerBase& tower) {
 }
 
 bool TowerDragging::MayPickUp(const TowerBase& tower) const {
-    const TowerBase* pointedAt = tutorial->TowerPlacementTarget();
-    switch (tutorial->CurrentTutorial()) {
+    const TowerBase* pointedAt = controllers->tutorial->TowerPlacementTarget();
+    switch (controllers->tutorial->CurrentTutorial()) {
         case MERGE: return tower.ID() == 0;
         case MERGE2: return tower.ID() == 2;
         case PLACEMENT2:
@@ -149,10 +150,10 @@ Ref<TowerLocationScript> TowerDragging::GetClosestDestination() const {
 
 bool TowerDragging::MayDropOn(const TowerLocationScript& spot) const {
     if (spot.GetSpotType() == TowerSpotType::Trash) {
-        if (Stage().IsFirstStage() && !tutorial->CompletedFirstSteps()) return false;
-        if (tutorial->IsTutorial() && tutorial->CurrentTutorial() != TRASHCAN) return false;
+        if (Stage().IsFirstStage() && !controllers->tutorial->CompletedFirstSteps()) return false;
+        if (controllers->tutorial->IsTutorial() && controllers->tutorial->CurrentTutorial() != TRASHCAN) return false;
     }
-    switch (tutorial->CurrentTutorial()) {
+    switch (controllers->tutorial->CurrentTutorial()) {
         case MERGE: return Holds(spot, 1);
         case MERGE2: return Holds(spot, 3);
         case PLACEMENT2:

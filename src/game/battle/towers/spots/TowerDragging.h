@@ -1,22 +1,26 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/HubReach.h"
 
 namespace game {
 
-class BaseGameController;
 class GameSettings;
+class InfoScript;
 class StageScript;
 class TowerBase;
+class TowerController;
 class TowerLocationScript;
-class HubTutorial;
 
 // How the player picks a tower up, carries it and drops it: one touch at a time, stepped by the hub.
 class TowerDragging : public Tracked {
+    using HubOwner = TowerDragging;
+
 public:
-    // The tutorial is the hub's part that says what a lesson lets the player pick up and drop.
-    TowerDragging(BaseGameController& controllers, const HubTutorial& tutorial)
-        : controllers(&controllers), tutorial(tutorial) {}
+    // The tutorial says what a lesson lets the player pick up and drop.
+    HUB_PARTS(stageActive, gameSettings, infoBox, towers, tutorial);
+
+    explicit TowerDragging(BaseGameController& hub) : hub(&hub) {}
 
     void HandlePress();
     void StartDragging(Vec2 screenPosition);
@@ -42,8 +46,12 @@ private:
     StageScript& Stage() const;
     const GameSettings& Settings() const;
 
-    Ref<BaseGameController> controllers;
-    const HubTutorial& tutorial;
+    template <class Parts, class Owner>
+    friend class HubReach;
+    // The hub that owns it, reached only through the parts above.
+    Ref<BaseGameController> hub;
+    static constexpr Ref<BaseGameController> TowerDragging::*HubOf = &TowerDragging::hub;
+
     bool isDragging = false;
     std::vector<Ref<CircleCollider>> hitArray;
 };
