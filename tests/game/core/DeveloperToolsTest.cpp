@@ -9,6 +9,7 @@
 #include "game/base/components/DirectionController.h"
 #include "game/base/developer/FileSystem.h"
 #include "game/core/HubFixture.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/hub/developer/DebugMenu.h"
 #include "game/hub/developer/VideoSettingsScript.h"
@@ -38,7 +39,7 @@ children: {Prop: {}, Aid: {DebugKillScript: {}}})");
 // A recording set-up says at each restart, through the run, that it skips the lessons, and only when it is set to.
 TEST_F(DeveloperTools, TheRecordingSaysItSkipsTheLessonsOnlyWhenSetTo) {
     int said = 0;
-    Hub().run.onTutorialsSkipped.AddListener(Action<>::Unowned([&said] { ++said; }));
+    PartsOf(Hub()).run.onTutorialsSkipped.AddListener(Action<>::Unowned([&said] { ++said; }));
     std::vector<int> saidByRestart;
     for (const bool skip : {false, true}) {
         Build(fmt::format("VideoSettingsScript: {{skipTutorials: {}}}", skip));

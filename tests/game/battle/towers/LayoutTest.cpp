@@ -9,6 +9,7 @@
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/battle/towers/stats/TowerSetup.h"
 #include "game/economy/Economy.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
@@ -19,7 +20,7 @@ namespace {
 
 class TowerLayout : public TowerTest {
 protected:
-    static double Money() { return Hub().stageActive->Money().ToDouble(); }
+    static double Money() { return PartsOf(Hub()).stageActive->Money().ToDouble(); }
 
     // What all towers are worth in towers of level 1, which no merge changes.
     static int Worth() {
@@ -32,8 +33,8 @@ protected:
     // Quits, changes the first island's record and launches again.
     void RelaunchWith(const std::function<void(StageState&)>& change) {
         Hub().Save();
-        Hub().blockSavegame = true;
-        StageState record = Hub().stageActive->State();
+        PartsOf(Hub()).blockSavegame = true;
+        StageState record = PartsOf(Hub()).stageActive->State();
         change(record);
         AppController::Instance()->saveGame->SetObject("Stage_1", record);
         AppController::Instance()->saveGame->Save();
@@ -42,14 +43,14 @@ protected:
 };
 
 TEST_F(TowerLayout, BuyingPaysUntilTheStashIsFull) {
-    Hub().economy->GainMoney(1000);
+    PartsOf(Hub()).economy->GainMoney(1000);
     Spot("Stash2").Lock();
     Spot("Stash3").Lock();
     Put("Stash6", 5);
     const double before = Money();
     Play("wait 0.1\ntap Buy\ntap Buy");
     EXPECT_EQ(TowerCount(), 2);
-    EXPECT_EQ(Money(), before - Hub().economy->GetRoulettePrice().ToDouble());
+    EXPECT_EQ(Money(), before - PartsOf(Hub()).economy->GetRoulettePrice().ToDouble());
     EXPECT_TRUE(simulation.LogHolds("sfx_no_stash_spots"));
 }
 
@@ -92,7 +93,7 @@ TEST_F(TowerLayout, AHeldTowerFollowsTheFingerAndMarksTheTowersItCanMergeWith) {
     const Vec2 point = WorldToScreen(Spot("TowerLocation6").Position());
     finger.TouchMove(0, point);
     Frame();
-    EXPECT_LT(glm::distance(WorldToScreen(held.Position() - Hub().gameSettings->offsetDragging), point), 1);
+    EXPECT_LT(glm::distance(WorldToScreen(held.Position() - PartsOf(Hub()).gameSettings->offsetDragging), point), 1);
     EXPECT_TRUE(marked(same));
     EXPECT_FALSE(marked(higher));
     EXPECT_FALSE(marked(held));
@@ -110,7 +111,7 @@ TEST_F(TowerLayout, SellingPaysHalfThePriceOnce) {
     simulation.Away(1);
     Wait(0.5);
     EXPECT_EQ(TowerCount(), 0);
-    EXPECT_EQ(Money(), before + std::nearbyint(Hub().economy->GetRoulettePrice().ToDouble() / 2));
+    EXPECT_EQ(Money(), before + std::nearbyint(PartsOf(Hub()).economy->GetRoulettePrice().ToDouble() / 2));
     EXPECT_EQ(AppController::Instance()->preferences->GetInt("TrashcanCounter"), 1);
 }
 
@@ -166,15 +167,15 @@ TEST_F(TowerLayout, ATowerSoldInTheMiddleOfAMergeLeavesNothingBehind) {
 TEST_F(TowerLayout, ADragThatIsInterruptedPutsTheTowerBack) {
     const TowerBase& tower = Put("Stash2", 1);
     const TowerBase& other = Put("Stash3", 2);
-    Hub().towerDragging->StartDragging(WorldToScreen(tower.Position()));
-    Hub().towerDragging->UpdateDragging(WorldToScreen({0, 0}));
-    Hub().towerDragging->StartDragging(WorldToScreen(other.Position()));
+    PartsOf(Hub()).towerDragging->StartDragging(WorldToScreen(tower.Position()));
+    PartsOf(Hub()).towerDragging->UpdateDragging(WorldToScreen({0, 0}));
+    PartsOf(Hub()).towerDragging->StartDragging(WorldToScreen(other.Position()));
     EXPECT_FALSE(tower.Dragged());
     EXPECT_TRUE(other.Dragged());
 
     simulation.Away(5);
     Wait(0.1);
-    EXPECT_FALSE(Hub().towerDragging->IsDraggingTower());
+    EXPECT_FALSE(PartsOf(Hub()).towerDragging->IsDraggingTower());
     EXPECT_EQ(tower.Position(), Spot("Stash2").Position());
 }
 
@@ -182,7 +183,7 @@ TEST_F(TowerLayout, LevelsFromABagAreSaved) {
     Put("Stash2", 1).RouletteBagLevelUp();
     const int level = LevelOn("Stash2");
     EXPECT_GT(level, 1);
-    EXPECT_EQ(Hub().stageActive->State().towers->At("Stash2").level, level);
+    EXPECT_EQ(PartsOf(Hub()).stageActive->State().towers->At("Stash2").level, level);
 }
 
 TEST_F(TowerLayout, TowersWithoutASpotWaitForOneAndBadRecordsAreDropped) {
@@ -262,19 +263,19 @@ TEST_F(TowerLayout, TheEarliestLayoutIsReadOnceAndItsBadRecordsSkipped) {
 
 TEST_F(TowerLayout, AStageWithoutALayoutGetsATowerOfEachActiveCardInTurn) {
     while (TowerCount() > 0) Level().towers->GetLatestTower()->Despawn();
-    CardController& cards = *Hub().cardController;
+    CardController& cards = *PartsOf(Hub()).cardController;
     for (const CardID card : {CardID::C_TowerPoison, CardID::C_TowerSplash})
         if (!cards.HasCard(card)) cards.AddCard(card);
     const auto filled = cards.filledSlots();
     ASSERT_GE(filled.size(), 2u);
 
-    Hub().stageActive->State().towers.reset();
+    PartsOf(Hub()).stageActive->State().towers.reset();
     Spots().LoadTowerSetup(true, false);
     const TowerSpotController::Spots& open = Spots().unlockedSpotsTowers;
     ASSERT_GT(open.size(), filled.size());
     for (std::size_t i = 0; i < open.size(); ++i)
         EXPECT_EQ(open[i]->CurrentTower->GetCardID(), filled[i % filled.size()]->CardIDdefinition()) << i;
-    EXPECT_EQ(Hub().stageActive->State().towers->size(), open.size());
+    EXPECT_EQ(PartsOf(Hub()).stageActive->State().towers->size(), open.size());
 }
 
 TEST_F(TowerLayout, APremiumSpotTakesTowersOnlyDuringItsKickstart) {
@@ -300,7 +301,7 @@ TEST_F(TowerLayout, TowersFollowTheirFamilysActiveCard) {
     EXPECT_EQ(Level().towers->GetActiveTowersDPS(TowerController::TowerDamageType::All), before)
         << "the stash does not count";
 
-    CardController& cards = *Hub().cardController;
+    CardController& cards = *PartsOf(Hub()).cardController;
     cards.AddCard(CardID::L_TowerSTC_Multishot);
     cards.SetActiveCard(cards.GetTowerCardSetup(CardID::L_TowerSTC_Multishot));
     Level().towers->UpdateTowerTypes();
