@@ -12,6 +12,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/tutorial/TutorialController.h"
 #include "playtest/Rush.h"
 
@@ -35,7 +36,7 @@ void StartBusiestBattle(playtest::Simulation& simulation, int creepCount) {
     lessons.completedFirstSteps = lessons.completedDotTutorial = lessons.completededSTCUpgrade = true;
     lessons.completedSwitchTower = lessons.hasUsedTowerSpeedBonus = true;
     for (const char* hint : {"ShownMergeInfo", "ShownTowerPickupInfo"})
-        AppController::Instance()->preferences->SetInt(hint, 1);
+        PartsOf(*AppController::Instance()).preferences->SetInt(hint, 1);
     simulation.Quit();
     simulation.Kill();
     LaunchBattle(simulation);

@@ -10,6 +10,7 @@
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/world/PlayerController.h"
 #include "playtest/Monkey.h"
 #include "playtest/Rush.h"
@@ -126,7 +127,7 @@ void ExpectOnlyFieldLost(const std::string& key, const pugi::xml_document& sound
 
 void SaveSerial(Simulation& simulation, int serial) {
     PartsOf(*BaseGameController::Current()).playerController->SetName(std::to_string(serial));
-    AppController::Instance()->preferences->SetInt(kSerialKey, serial);
+    PartsOf(*AppController::Instance()).preferences->SetInt(kSerialKey, serial);
     BaseGameController::Current()->Save();
     simulation.Frame();
 }
@@ -328,7 +329,7 @@ void CheckSecrets(int number) {
     simulation.Wait(1);
     const std::vector<std::string> errors = simulation.TakeErrors();
     playtest::AwaitBattle(simulation);
-    const int serial = AppController::Instance()->preferences->GetInt(kSerialKey);
+    const int serial = PartsOf(*AppController::Instance()).preferences->GetInt(kSerialKey);
     const std::string name = PartsOf(*BaseGameController::Current()).playerController->Username();
     // Before the first serial the name is the player's own.
     const bool named = *expected > 0 ? name == std::to_string(*expected) : !ParseLong(name).has_value();

@@ -24,6 +24,7 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/services/ads/Advertising.h"
 #include "game/world/PlayerController.h"
 #include "playtest/Monkey.h"
@@ -91,13 +92,13 @@ void Launch(Simulation& simulation) {
 // Writes the number into a record and into a plain preference, so that a mix of two saves would show.
 void SaveSerial(Simulation& simulation, int serial) {
     PartsOf(*BaseGameController::Current()).playerController->SetName(std::to_string(serial));
-    AppController::Instance()->preferences->SetInt(kSerialKey, serial);
+    PartsOf(*AppController::Instance()).preferences->SetInt(kSerialKey, serial);
     BaseGameController::Current()->Save();
     simulation.Frame();
 }
 
 int LoadedSerial() {
-    const int serial = AppController::Instance()->preferences->GetInt(kSerialKey);
+    const int serial = PartsOf(*AppController::Instance()).preferences->GetInt(kSerialKey);
     const std::string name = PartsOf(*BaseGameController::Current()).playerController->Username();
     Expect(serial == 0 || name == std::to_string(serial), fmt::format("save {} is mixed with save {}", serial, name));
     return serial;

@@ -11,6 +11,7 @@
 #include "game/core/HubFixture.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/hub/developer/DebugMenu.h"
 #include "game/hub/developer/VideoSettingsScript.h"
 #include "game/persistence/snapshots/UI_SaveSlots.h"
@@ -77,7 +78,7 @@ TEST_F(DeveloperTools, TheMenuHandsItsSnapshotsPanelTheAppsSlotsWhereverThePanel
     const Ref<Object> screen = Build(kDeveloperScreen);
     screen->Find("Menu")->GetComponent<DebugMenu>()->Initialize(WholeHub());
     screen->Find("Snapshots")->GetComponent<UI_SaveSlots>()->NewSave();
-    EXPECT_EQ(AppController::Instance()->saveSlots->SlotCount(), 1);
+    EXPECT_EQ(PartsOf(*AppController::Instance()).saveSlots->SlotCount(), 1);
 }
 
 TEST_F(DeveloperTools, TheSpeedButtonGoesBetweenNormalAndDouble) {

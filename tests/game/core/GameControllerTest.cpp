@@ -19,6 +19,7 @@
 #include "game/hub/SaveWriter.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/hub/app/GotoScene.h"
 #include "game/persistence/SavedRecords.h"
 #include "game/services/ads/Advertising.h"
@@ -287,7 +288,7 @@ TEST_F(TheHub, ReadsAsEmptyOnTheWorldMapWhileTheStoresGoOn) {
     Hub().OpenWorldMap();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 2));
     Wait(1);
-    EXPECT_FALSE(GameController::gameController || AppController::Instance()->gameController);
+    EXPECT_FALSE(GameController::gameController || PartsOf(*AppController::Instance()).gameController);
     EXPECT_EQ(SaveGame().GetObject<PlayerState>("PlayerState")->username, "Sailor");
 
     Scenes::Load("MainGame");
@@ -336,8 +337,8 @@ TEST_F(TheHub, EachReasonHoldsTheBattleUntilItEnds) {
         {"info box", {[] { Hub().OpenInfoBox(); }, [] { Hub().CloseInfoBox(); }}},
         {"pause", {[] { Hub().PauseGame(); }, [] { Hub().UnpauseGame(); }}},
         {"waiting overlay",
-         {[] { AppController::Instance()->adController->StartWaitingForAd({}); },
-          [] { AppController::Instance()->adController->StopWaitingForAd(); }}},
+         {[] { PartsOf(*AppController::Instance()).adController->StartWaitingForAd({}); },
+          [] { PartsOf(*AppController::Instance()).adController->StopWaitingForAd(); }}},
         {"menu folded out",
          {[] { PartsOf(Hub()).inGameMenu->foldOutMenu->Open(); },
           [] { PartsOf(Hub()).inGameMenu->foldOutMenu->Close(); }}},

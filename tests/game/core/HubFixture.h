@@ -5,6 +5,7 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/persistence/SaveInspection.h"
 #include "game/world/PlayerController.h"
 #include "support/GameTest.h"
@@ -20,8 +21,8 @@ protected:
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
     static GameController& WholeHub() { return *BaseGameController::gameController; }
     static PlayerController& Player() { return *PartsOf(Hub()).playerController; }
-    static ISaveController& SaveGame() { return *AppController::Instance()->saveGame; }
-    static ISaveController& Prefs() { return *AppController::Instance()->preferences; }
+    static ISaveController& SaveGame() { return *PartsOf(*AppController::Instance()).saveGame; }
+    static ISaveController& Prefs() { return *PartsOf(*AppController::Instance()).preferences; }
     static std::string Saved(std::string_view key) { return DescribeSaveEntry(key).value_or("nothing"); }
 
     // Starts again from the present save as `edit` leaves it.

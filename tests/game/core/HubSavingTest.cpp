@@ -13,6 +13,7 @@
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/persistence/CustomSaveHandler.h"
 #include "game/persistence/reimbursement/ReimbursementController.h"
 #include "game/services/ads/AdRewardsController.h"
@@ -46,7 +47,7 @@ std::vector<std::string> Differences(const CustomSaveHandler::Entries& one, cons
 }
 
 Purchaser& Purchases() {
-    return *AppController::Instance()->purchaser;
+    return *PartsOf(*AppController::Instance()).purchaser;
 }
 
 BaseRewardTrack& MoneyVideos(BaseGameController& hub) {

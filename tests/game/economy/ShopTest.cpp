@@ -19,6 +19,7 @@
 #include "game/hub/ArtSettings.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "support/EconomyTest.h"
 
 namespace game {
@@ -258,7 +259,7 @@ TEST_F(Shop, APurchaseThatCompletesOnTheMapIsGrantedBackInBattle) {
     {
         LooseButton button;
         button.product = *packs.FindProduct(IAP_GemPackID::Medium, None);
-        AppController::Instance()->purchaser->Buy(button);
+        PartsOf(*AppController::Instance()).purchaser->Buy(button);
     }
     Play("wait 1\ntap Confirm\nwait 2\nback");
     ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && PartsOf(Hub()).initialized; }, 5));

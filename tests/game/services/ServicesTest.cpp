@@ -9,6 +9,7 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/HapticController.h"
 #include "game/services/device/LocationFilter.h"
@@ -104,24 +105,24 @@ TEST_F(Services, RemoteSettingsMayBeAbsentLateOrMalformed) {
     Launch();
     Wait(5);
     DynamicHealth health;
-    AppController::Instance()->remoteSettings->HandleDynamicHealth(health);
-    EXPECT_EQ(AppController::Instance()->remoteSettings->Status(), RemoteDataStatus::TimedOut_NoCache);
+    PartsOf(*AppController::Instance()).remoteSettings->HandleDynamicHealth(health);
+    EXPECT_EQ(PartsOf(*AppController::Instance()).remoteSettings->Status(), RemoteDataStatus::TimedOut_NoCache);
     EXPECT_EQ(health.lossMax, 5);
 
     PublishRemoteSettings("CohortSplit: 30\nDH_lossMax: 7\nDH_percentageMax: plenty\n");
     int updates = 0;
-    AppController::Instance()->remoteSettings->ForceUpdate({&Hub(), [&] { ++updates; }});
-    AppController::Instance()->remoteSettings->ForceUpdate({&Hub(), [&] { updates += 10; }});
+    PartsOf(*AppController::Instance()).remoteSettings->ForceUpdate({&Hub(), [&] { ++updates; }});
+    PartsOf(*AppController::Instance()).remoteSettings->ForceUpdate({&Hub(), [&] { updates += 10; }});
     Wait(1);
     EXPECT_EQ(updates, 1);
-    AppController::Instance()->remoteSettings->HandleDynamicHealth(health);
+    PartsOf(*AppController::Instance()).remoteSettings->HandleDynamicHealth(health);
     EXPECT_EQ(health.lossMax, 7);
     EXPECT_EQ(health.percentage.max, 1.4f);
 
     std::filesystem::remove(platform::Get().app.dataFolder / "remote-settings.yaml");
     Relaunch();
-    EXPECT_EQ(AppController::Instance()->remoteSettings->Status(), RemoteDataStatus::LoadedFromCache);
-    EXPECT_EQ(AppController::Instance()->remoteSettings->CohortSplit(), 30);
+    EXPECT_EQ(PartsOf(*AppController::Instance()).remoteSettings->Status(), RemoteDataStatus::LoadedFromCache);
+    EXPECT_EQ(PartsOf(*AppController::Instance()).remoteSettings->CohortSplit(), 30);
 
     // An absent key keeps a start health beyond the remote integers at the largest of them.
     health.startHealth = BigValue(1e30);
@@ -132,8 +133,8 @@ TEST_F(Services, RemoteSettingsMayBeAbsentLateOrMalformed) {
 TEST_F(Services, AFetchAfterTheBattleIsLeftHarmsNothing) {
     PublishRemoteSettings("DH_lossMax: 7\n");
     SkipTutorial(simulation);
-    AppController::Instance()->remoteSettings->ForceUpdate(
-        {PartsOf(Hub()).stageActive, &StageScript::UpdateDynamicHealth});
+    PartsOf(*AppController::Instance())
+        .remoteSettings->ForceUpdate({PartsOf(Hub()).stageActive, &StageScript::UpdateDynamicHealth});
     Wait(1);
     EXPECT_EQ(PartsOf(Hub()).stageActive->dynamicHealth->lossMax, 7);
     Hub().OpenWorldMap();

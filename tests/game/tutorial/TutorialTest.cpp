@@ -34,6 +34,7 @@
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/tutorial/InteractionBlocker.h"
@@ -178,8 +179,8 @@ TEST_F(TutorialFlowTest, OldKeysAreImported) {
     };
     Launch();
     EXPECT_EQ(Step(), BUY);
-    ISaveController& preferences = *AppController::Instance()->preferences;
-    ISaveController& save = *AppController::Instance()->saveGame;
+    ISaveController& preferences = *PartsOf(*AppController::Instance()).preferences;
+    ISaveController& save = *PartsOf(*AppController::Instance()).saveGame;
     for (const Case& each :
          {Case{false, 3, "UnlockedFreeGems", PLAYING6, true},
           Case{false, 3, "DidReceivePremiumCurrencyPopUp", PLAYING6, true},
@@ -602,7 +603,7 @@ TEST_F(TutorialFlowTest, TheFirstLootboxLessonsShopOpensBeforeTheStarterPackWhat
     Tutorial().EditState().currentTutorial = PLAYING5;
     Hub().Save();
     PartsOf(Hub()).blockSavegame = true;
-    AppController::Instance()->saveGame->SetObject(OfferState::SAVE_OfferState, OfferState{});
+    PartsOf(*AppController::Instance()).saveGame->SetObject(OfferState::SAVE_OfferState, OfferState{});
     PartsOf(Hub()).app->Save();
     Frame();
     KillAndRelaunch();

@@ -20,6 +20,7 @@
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/device/HapticController.h"
 #include "game/services/notifications/NotificationController.h"
@@ -177,7 +178,7 @@ TEST_F(HudTest, SwitchesAndLanguageApplyAtOnceAndPersist) {
 
     Relaunch();
     EXPECT_FALSE(PartsOf(Hub()).hapticController->HapticEnabled());
-    EXPECT_FALSE(AppController::Instance()->audioController->AudioEnabled());
+    EXPECT_FALSE(PartsOf(*AppController::Instance()).audioController->AudioEnabled());
     EXPECT_FALSE(Mixer().IsPlaylistPlaying());
     EXPECT_NE(PartsOf(Hub()).notifications->NotificationsEnabled(), notifications);
     Play("expect \"Menú\"\ntap MenuButton\nwait 0.5\ntap Switches/Music");
@@ -487,7 +488,7 @@ children:
 TEST_F(HudTest, EverySoundPlays) {
     SkipTutorialAndOffer(simulation);
     using Sounds = AudioController;
-    Sounds& audio = *AppController::Instance()->audioController;
+    Sounds& audio = *PartsOf(*AppController::Instance()).audioController;
     std::set<std::string> heard;
     Mixer().onPlayed = [&](std::string_view name) { heard.emplace(name); };
     const auto play = [&](auto sound, auto... arguments) {

@@ -10,6 +10,7 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
@@ -226,7 +227,7 @@ TEST_F(Events, TheEventOfferOutlastsARelaunchAndEndsWhenBought) {
 TEST_F(Events, BoughtBoostsAreUsedOnce) {
     EnterNamed();
     Put("Stash2", 1);
-    Purchaser::IAPEventStats& bought = AppController::Instance()->purchaser->ConsumableEventStatsHandler();
+    Purchaser::IAPEventStats& bought = PartsOf(*AppController::Instance()).purchaser->ConsumableEventStatsHandler();
     bought.spawnLevels = 2;
     bought.spawnSpeed = 1;
     Wait(3);
@@ -312,7 +313,7 @@ TEST_F(Events, AKillAroundTheClaimNeitherLosesNorRepeatsTheReward) {
     EXPECT_EQ(Player().LootboxQueueCount(), 3);
     EXPECT_EQ(Tournament().CurrentTournamentState(), NotStarted);
     EXPECT_EQ(PartsOf(Hub()).stageActive->StageName(), "Stage_1");
-    EXPECT_FALSE(AppController::Instance()->saveGame->HasKey("EventStage_1"));
+    EXPECT_FALSE(PartsOf(*AppController::Instance()).saveGame->HasKey("EventStage_1"));
 }
 
 TEST_F(Events, TheLeaderboardReplaysAClimbOnce) {
@@ -332,7 +333,7 @@ TEST_F(Events, TheRewardIsPaidOnceAndTheFinishedStageForgotten) {
     Hub().Save();
     Player().ClearEventStage();
     Relaunch(365 * kDay);
-    ASSERT_TRUE(AppController::Instance()->saveGame->HasKey("EventStage_1"));
+    ASSERT_TRUE(PartsOf(*AppController::Instance()).saveGame->HasKey("EventStage_1"));
     while (!WaitUntil([] { return playtest::Sight::Find("\"Event over!\""); }, 1)) {
         ASSERT_LT(simulation.PlayedSeconds(), 60);
         Play("back");
@@ -340,7 +341,7 @@ TEST_F(Events, TheRewardIsPaidOnceAndTheFinishedStageForgotten) {
     Play("wait 0.5\ntap Window/Claim\nback");
     EXPECT_EQ(Player().LootboxQueueCount(), 3);
     EXPECT_EQ(Player().TournamentsPlayed(), 1u);
-    EXPECT_FALSE(AppController::Instance()->saveGame->HasKey("EventStage_1"));
+    EXPECT_FALSE(PartsOf(*AppController::Instance()).saveGame->HasKey("EventStage_1"));
     EXPECT_EQ(Tournament().CurrentTournamentState(), NotStarted);
 
     // The next one is ranked when it starts, not by the last one's scores.
@@ -402,17 +403,17 @@ TEST_F(Events, ClaimingOnTheEventStageLeavesItForGood) {
     Play("expect \"Event over!\" 3\nwait 0.5\ntap Window/Claim\nexpect EventIsland 4");
     Relaunch();
     EXPECT_EQ(PartsOf(Hub()).stageActive->StageName(), "Stage_1");
-    EXPECT_FALSE(AppController::Instance()->saveGame->HasKey("EventStage_1"));
+    EXPECT_FALSE(PartsOf(*AppController::Instance()).saveGame->HasKey("EventStage_1"));
 }
 
 TEST_F(Events, AProfileThatNamesNoIslandStillPlaysTheEvent) {
     EnterNamed();
     Hub().Save();
     PartsOf(Hub()).blockSavegame = true;
-    auto player =
-        *AppController::Instance()->saveGame->GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID);
+    auto player = *PartsOf(*AppController::Instance())
+                       .saveGame->GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID);
     player.currentStage = "Stage_99";
-    AppController::Instance()->saveGame->SetObject(PlayerController::SAVE_PlayerID, player);
+    PartsOf(*AppController::Instance()).saveGame->SetObject(PlayerController::SAVE_PlayerID, player);
     AppController::Instance()->Save();
     Frame();
     KillAndRelaunch();

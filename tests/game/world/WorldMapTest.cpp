@@ -5,6 +5,7 @@
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/map/WorldCamera.h"
@@ -30,8 +31,8 @@ protected:
     static Vec2 View() { return Map().worldCamera->position(); }
 
     static void FinishFirstIsland() {
-        AppController::Instance()->saveGame->SetObject("Island_1", IslandState{true, true, true, true});
-        AppController::Instance()->saveGame->SetObject("Island_2", IslandState{.isAvailable = true});
+        PartsOf(*AppController::Instance()).saveGame->SetObject("Island_1", IslandState{true, true, true, true});
+        PartsOf(*AppController::Instance()).saveGame->SetObject("Island_2", IslandState{.isAvailable = true});
     }
 
     void OpenMap() { Play("expect MapButton 1\ntap MapButton\nexpect Island_1 3\nwait 1"); }
@@ -96,7 +97,8 @@ TEST_F(WorldMap, TheNextIslandUnlocksOnceAndTheTowersTravel) {
 
 TEST_F(WorldMap, AnOpenIslandLoadedAfterAnUnlockingOneFreesTheInput) {
     FinishFirstIsland();
-    AppController::Instance()->saveGame->SetObject("Island_3", IslandState{.isAvailable = true, .isUnlocked = true});
+    PartsOf(*AppController::Instance())
+        .saveGame->SetObject("Island_3", IslandState{.isAvailable = true, .isUnlocked = true});
     OpenMap();
     EXPECT_TRUE(Map().IsUnlocking());
     EXPECT_FALSE(Map().IsLocked());
@@ -172,7 +174,7 @@ TEST_F(WorldMap, AnEventThatLiesAheadCountsDownAndThenOpens) {
 
 TEST_F(WorldMap, AfterTheLessonANewIslandOpensItsOwnBubble) {
     FinishFirstIsland();
-    AppController::Instance()->saveGame->SetInt(WorldMapController::SAVE_WorldTutorial, 3);
+    PartsOf(*AppController::Instance()).saveGame->SetInt(WorldMapController::SAVE_WorldTutorial, 3);
     OpenMap();
     Play("expect \"Island 2\" 3\nwait 0.6\nexpect-no Bubble/StageInfo/Facts/Money\ntap Play");
     AwaitBattle("Stage_2");
@@ -184,7 +186,7 @@ TEST_F(WorldMap, AFirstEventStartsWhenItIsFirstSelectedAndEndsUnderItsBubble) {
     simulation.Skip(length.TotalSeconds() / 2);
     OpenMap();
     Play("expect \"Event 1\" 4\nwait 1\nexpect Play");
-    const auto saved = AppController::Instance()->saveGame->GetObject<TournamentState>("tournaments");
+    const auto saved = PartsOf(*AppController::Instance()).saveGame->GetObject<TournamentState>("tournaments");
     EXPECT_NEAR((saved->timeEnd - platform::Get().clock.UtcNow()).TotalSeconds(), length.TotalSeconds(), 3);
 
     simulation.Skip(length.TotalSeconds());

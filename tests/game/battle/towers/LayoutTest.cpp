@@ -13,6 +13,7 @@
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "support/TowerTest.h"
 
 namespace game {
@@ -36,8 +37,8 @@ protected:
         PartsOf(Hub()).blockSavegame = true;
         StageState record = PartsOf(Hub()).stageActive->State();
         change(record);
-        AppController::Instance()->saveGame->SetObject("Stage_1", record);
-        AppController::Instance()->saveGame->Save();
+        PartsOf(*AppController::Instance()).saveGame->SetObject("Stage_1", record);
+        PartsOf(*AppController::Instance()).saveGame->Save();
         Relaunch();
     }
 };
@@ -112,7 +113,7 @@ TEST_F(TowerLayout, SellingPaysHalfThePriceOnce) {
     Wait(0.5);
     EXPECT_EQ(TowerCount(), 0);
     EXPECT_EQ(Money(), before + std::nearbyint(PartsOf(Hub()).economy->GetRoulettePrice().ToDouble() / 2));
-    EXPECT_EQ(AppController::Instance()->preferences->GetInt("TrashcanCounter"), 1);
+    EXPECT_EQ(PartsOf(*AppController::Instance()).preferences->GetInt("TrashcanCounter"), 1);
 }
 
 TEST_F(TowerLayout, TheStashMergesByItselfButNotTheFieldOrAHeldTower) {
@@ -188,7 +189,7 @@ TEST_F(TowerLayout, LevelsFromABagAreSaved) {
 
 TEST_F(TowerLayout, TowersWithoutASpotWaitForOneAndBadRecordsAreDropped) {
     // Or the full stash would start the lesson on selling.
-    AppController::Instance()->preferences->SetInt("TrashcanCounter", 1);
+    PartsOf(*AppController::Instance()).preferences->SetInt("TrashcanCounter", 1);
     Allow("Tower location 'Nowhere' not found in Stage_1!");
     RelaunchWith([](StageState& record) {
         auto& towers = record.towers.emplace();
@@ -247,8 +248,8 @@ TEST_F(TowerLayout, ATowerWhoseCardLacksADefinitionStillShowsItsLevel) {
 
 TEST_F(TowerLayout, TheEarliestLayoutIsReadOnceAndItsBadRecordsSkipped) {
     Allow("no spot 999");
-    AppController::Instance()->preferences->SetString(
-        "TowerSetup", "13,SPLASH,2;14,4,3,7;999,STC,1;1,STC;x,STC,1;17,Nonsense,1;13,STC,5;");
+    PartsOf(*AppController::Instance())
+        .preferences->SetString("TowerSetup", "13,SPLASH,2;14,4,3,7;999,STC,1;1,STC;x,STC,1;17,Nonsense,1;13,STC,5;");
     RelaunchWith([](StageState& record) { record.towers.reset(); });
     // Two records for one spot keep both towers.
     EXPECT_EQ(TowerCount(), 3);
