@@ -10,8 +10,10 @@
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/offers/Purchaser.h"
 #include "game/economy/rewards/AchievementController.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/persistence/CustomSaveHandler.h"
 #include "game/persistence/reimbursement/ReimbursementController.h"
 #include "game/services/ads/AdRewardsController.h"
@@ -45,11 +47,11 @@ std::vector<std::string> Differences(const CustomSaveHandler::Entries& one, cons
 }
 
 Purchaser& Purchases() {
-    return *AppController::Instance()->purchaser;
+    return *PartsOf(*AppController::Instance()).purchaser;
 }
 
 BaseRewardTrack& MoneyVideos(BaseGameController& hub) {
-    return *hub.adRewards->GetReward(AdPlacement::MoneyStart);
+    return *PartsOf(hub).adRewards->GetReward(AdPlacement::MoneyStart);
 }
 
 // A change of each part that the save of the changes asks only when the part marks it, as play makes them.
@@ -60,25 +62,31 @@ struct PartChange {
 
 const std::vector<PartChange>& PartChanges() {
     static const std::vector<PartChange> changes = {
-        {"tournament", [](BaseGameController& hub) { hub.tournament->AddRun(); }},
-        {"tutorial", [](BaseGameController& hub) { hub.tutorialController->EditState().completedSwitchTower = true; }},
-        {"player", [](BaseGameController& hub) { hub.playerController->SetName("Changed"); }},
+        {"tournament", [](BaseGameController& hub) { PartsOf(hub).tournament->AddRun(); }},
+        {"tutorial",
+         [](BaseGameController& hub) { PartsOf(hub).tutorialController->EditState().completedSwitchTower = true; }},
+        {"player", [](BaseGameController& hub) { PartsOf(hub).playerController->SetName("Changed"); }},
         {"crystals",
-         [](BaseGameController& hub) { hub.mediumCurrency->GainCurrency(BigValue(7), MediumCurrencySource::Lootbox); }},
+         [](BaseGameController& hub) {
+             PartsOf(hub).mediumCurrency->GainCurrency(BigValue(7), MediumCurrencySource::Lootbox);
+         }},
         {"gems",
-         [](BaseGameController& hub) { hub.premium->GainPremiumCurrency(5, ResourceItemType::Lootbox, "Test"); }},
+         [](BaseGameController& hub) {
+             PartsOf(hub).premium->GainPremiumCurrency(5, ResourceItemType::Lootbox, "Test");
+         }},
         {"collection",
          [](BaseGameController& hub) {
              const DropResult drop{CardID::R_TowerSTC, {}};
-             hub.cardController->AddCards({&drop, 1});
+             PartsOf(hub).cardController->AddCards({&drop, 1});
          }},
         {"active slots",
          [](BaseGameController& hub) {
-             hub.cardController->SetActiveCard(hub.cardController->GetAvailableTowerCardSetup(CardID::R_TowerSTC));
+             PartsOf(hub).cardController->SetActiveCard(
+                 PartsOf(hub).cardController->GetAvailableTowerCardSetup(CardID::R_TowerSTC));
          }},
-        {"achievements", [](BaseGameController& hub) { hub.achievements->SetCountBossesDefeated(3); }},
-        {"offers", [](BaseGameController& hub) { hub.offerController->SetOfferTrigger(4); }},
-        {"reimbursement", [](BaseGameController& hub) { hub.reimbursement->SetReimburseTowerLoss(true); }},
+        {"achievements", [](BaseGameController& hub) { PartsOf(hub).achievements->SetCountBossesDefeated(3); }},
+        {"offers", [](BaseGameController& hub) { PartsOf(hub).offerController->SetOfferTrigger(4); }},
+        {"reimbursement", [](BaseGameController& hub) { PartsOf(hub).reimbursement->SetReimburseTowerLoss(true); }},
         {"bought event boosts", [](BaseGameController&) { Purchases().ConsumableEventStatsHandler().spawnSpeed = 2; }},
         // Used up, the record goes from the save.
         {"used event boosts",
@@ -107,16 +115,16 @@ TEST_F(HubSaving, ASaveOfTheChangesWritesWhatASaveOfEveryPartWrites) {
 }
 
 TEST_F(HubSaving, AKillAfterThePeriodicSaveKeepsTheChangesOfEveryPart) {
-    const int runs = Hub().tournament->State().runsPlayed;
+    const int runs = PartsOf(Hub()).tournament->State().runsPlayed;
     const int videos = MoneyVideos(Hub()).Count();
     for (const auto& [part, change] : PartChanges())
         if (std::string_view(part) != "used event boosts") change(Hub());
     Wait(11);
     KillAndRelaunch();
-    EXPECT_EQ(Hub().tournament->State().runsPlayed, runs + 1);
+    EXPECT_EQ(PartsOf(Hub()).tournament->State().runsPlayed, runs + 1);
     EXPECT_EQ(Player().Username(), "Changed");
-    EXPECT_EQ(Hub().achievements->CountBossesDefeated(), 3);
-    EXPECT_EQ(Hub().offerController->NextOfferTrigger(), 4);
+    EXPECT_EQ(PartsOf(Hub()).achievements->CountBossesDefeated(), 3);
+    EXPECT_EQ(PartsOf(Hub()).offerController->NextOfferTrigger(), 4);
     ASSERT_TRUE(Purchases().ConsumableEventStats());
     EXPECT_EQ(Purchases().ConsumableEventStats()->spawnSpeed, 2);
     EXPECT_EQ(MoneyVideos(Hub()).Count(), videos + 1);
