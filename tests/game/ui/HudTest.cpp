@@ -488,7 +488,7 @@ TEST_F(HudTest, EverySoundPlays) {
     using Sounds = AudioController;
     Sounds& audio = *AppController::Instance()->audioController;
     std::set<std::string> heard;
-    Mixer().onPlayed = [&](std::string_view name) { heard.emplace(name); };
+    Mixer().onPlayed = [&](std::string_view name, float) { heard.emplace(name); };
     const auto play = [&](auto sound, auto... arguments) {
         Mixer().Step(5);
         (audio.*sound)(arguments...);
