@@ -94,7 +94,8 @@ public:
     void GameOver();
     // A save during play: only the controllers whose record changed write it.
     void Save();
-    // Every controller writes its record, changed or not.
+    // Every controller is asked for its record and the save's version is written; a controller still writes only
+    // a record that changed, so the records written are those of Save.
     void SaveAll();
     // Nothing is saved before the hub's start has completed.
     bool HasStarted() const;

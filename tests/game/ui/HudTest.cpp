@@ -490,7 +490,7 @@ TEST_F(HudTest, EverySoundPlays) {
     using Sounds = AudioController;
     Sounds& audio = *PartsOf(*AppController::Instance()).audioController;
     std::set<std::string> heard;
-    Mixer().onPlayed = [&](std::string_view name) { heard.emplace(name); };
+    Mixer().onPlayed = [&](std::string_view name, float) { heard.emplace(name); };
     const auto play = [&](auto sound, auto... arguments) {
         Mixer().Step(5);
         (audio.*sound)(arguments...);
