@@ -5,8 +5,10 @@
 # Usage: bench/web/run.sh DESKTOP_BUILD WEB_BUILD
 #        bench/web/run.sh --starts WEB_BUILD_BEFORE WEB_BUILD_AFTER
 #        bench/web/run.sh --frames WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS]
+#        bench/web/run.sh --warm WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS]
 # The second form measures two builds' downloads and slow phone's starts in one run, taking turns, and gives the
-# ratios of after to before; the third, their frames alone on the slow phone, in turns (two of each by default).
+# ratios of after to before; the third, their frames alone on the slow phone, in turns (two of each by default); the
+# fourth, their second starts alone on the slow phone, in turns (seven of each by default).
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
@@ -91,6 +93,31 @@ print('After to before, summed over the turns:')
 for key in keys:
     before, after = (sum(turn.get(key, 0) for turn in frames[name]) for name in ('before', 'after'))
     print('    %-22s %.3f' % (key, after / before if before else float('nan')))" "$work/frames.json"
+    exit
+fi
+
+if [[ ${1-} == --warm ]]; then
+    before=$2 after=$3
+    serve "$before"
+    before_url=http://127.0.0.1:$port/
+    serve "$after"
+    after_url=http://127.0.0.1:$port/
+    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
+        node "$here/run.js" --warm "$before_url" "$after_url" "${4:-7}" | tee "$work/warm.json"
+    python3 -c "
+import json, sys
+warm = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
+median = lambda values: sorted(values)[len(values) // 2]
+print('Second starts on a slow phone, in s, each turn (to the first frame of play; from the program\'s start to it):')
+figures = {}
+for name in ('before', 'after'):
+    play = [turn['play'] for turn in warm[name]]
+    own = [turn['play'] - turn['started'] for turn in warm[name]]
+    figures[name] = (median(play), median(own))
+    print('  %-6s %s; %s' % (name, ', '.join('%.2f' % each for each in play), ', '.join('%.2f' % each for each in own)))
+    print('         median %.2f; %.2f' % figures[name])
+print('After to before, the medians: to the first frame of play %.3f, from the program\'s start %.3f' % tuple(
+      a / b for a, b in zip(figures['after'], figures['before'])))" "$work/warm.json"
     exit
 fi
 
