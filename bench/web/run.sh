@@ -71,12 +71,17 @@ serve() {
     exit 1
 }
 
-if [[ ${1-} == --frames ]]; then
-    before=$2 after=$3
+# Serves the two builds, before and after, at before_url and after_url.
+serve_both() {
     serve "$before"
     before_url=http://127.0.0.1:$port/
     serve "$after"
     after_url=http://127.0.0.1:$port/
+}
+
+if [[ ${1-} == --frames ]]; then
+    before=$2 after=$3
+    serve_both
     CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
         node "$here/run.js" --frames "$before_url" "$after_url" "${4:-2}" | tee "$work/frames.json"
     python3 -c "
@@ -98,10 +103,7 @@ fi
 
 if [[ ${1-} == --warm ]]; then
     before=$2 after=$3
-    serve "$before"
-    before_url=http://127.0.0.1:$port/
-    serve "$after"
-    after_url=http://127.0.0.1:$port/
+    serve_both
     CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
         node "$here/run.js" --warm "$before_url" "$after_url" "${4:-7}" | tee "$work/warm.json"
     python3 -c "
@@ -127,10 +129,7 @@ if [[ ${1-} == --starts ]]; then
     download_figures "$before" | tee "$work/before"
     echo "After ($after):"
     download_figures "$after" | tee "$work/after"
-    serve "$before"
-    before_url=http://127.0.0.1:$port/
-    serve "$after"
-    after_url=http://127.0.0.1:$port/
+    serve_both
     CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
         node "$here/run.js" --starts "$before_url" "$after_url" | tee "$work/starts.json"
     python3 -c "
