@@ -429,8 +429,8 @@ protected:
     // Notifications go by the device's own clock, as the device is what shows them.
     static DateTime NotificationTimeNow();
 
-    static constexpr std::string_view kLaunchCount = "LaunchCount";
-    static constexpr std::string_view kLatestAppVersion = "LatestAppVersion";
+    static constexpr std::string_view SAVE_LaunchCount = "LaunchCount";
+    static constexpr std::string_view SAVE_LatestAppVersion = "LatestAppVersion";
 
     // Keeps a player who comes from a version without the launch count from being taken for a new one.
     static void TrackFirstLaunch();

@@ -3,6 +3,7 @@
 #include "game/base/DevLog.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/ui/InfoPopup.h"
+#include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
@@ -43,9 +44,9 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kRuns = "Runs";
-constexpr std::string_view kGameCount = "GameCount";
-constexpr std::string_view kFirstTimeAppVersion = "FirstTimeAppVersion";
+constexpr std::string_view SAVE_Runs = "Runs";
+constexpr std::string_view SAVE_GameCount = "GameCount";
+constexpr std::string_view SAVE_FirstTimeAppVersion = "FirstTimeAppVersion";
 
 const std::string& RunningVersion() {
     return platform::Get().app.version;
@@ -70,43 +71,46 @@ DateTime BaseGameController::CurrentTime() {
 }
 
 int BaseGameController::RunsPlayed() {
-    return preferences().GetInt(kRuns);
+    return preferences().GetInt(SAVE_Runs);
 }
 
 void BaseGameController::SetRunsPlayed(int runs) {
-    preferences().SetInt(kRuns, runs);
+    preferences().SetInt(SAVE_Runs, runs);
 }
 
 void BaseGameController::AddOnePlay() {
-    preferences().IncrementCounter(kRuns);
+    preferences().IncrementCounter(SAVE_Runs);
 }
 
 int BaseGameController::GameCount() {
-    return preferences().GetInt(kGameCount);
+    return preferences().GetInt(SAVE_GameCount);
 }
 
 int BaseGameController::LaunchCount() {
-    return preferences().GetInt(kLaunchCount);
+    return preferences().GetInt(SAVE_LaunchCount);
 }
 
 void BaseGameController::TrackFirstLaunch() {
     ISaveController& store = preferences();
-    if (!store.HasKey(kLaunchCount) && (store.HasKey(kRuns) || store.HasKey("PlayerLevel")))
-        store.SetInt(kLaunchCount, 1);
+    if (!store.HasKey(SAVE_LaunchCount) &&
+        (store.HasKey(SAVE_Runs) || store.HasKey(FirstStageScript::SAVE_OldPlayerLevel)))
+        store.SetInt(SAVE_LaunchCount, 1);
 }
 
 std::string BaseGameController::FirstVersion() {
-    if (!preferences().HasKey(kFirstTimeAppVersion)) preferences().SetString(kFirstTimeAppVersion, RunningVersion());
-    return preferences().GetString(kFirstTimeAppVersion);
+    if (!preferences().HasKey(SAVE_FirstTimeAppVersion))
+        preferences().SetString(SAVE_FirstTimeAppVersion, RunningVersion());
+    return preferences().GetString(SAVE_FirstTimeAppVersion);
 }
 
 void BaseGameController::SaveLatestVersion(ISaveController& preferences) {
-    preferences.SetString(kLatestAppVersion, RunningVersion());
+    preferences.SetString(SAVE_LatestAppVersion, RunningVersion());
 }
 
 bool BaseGameController::HasLatestSaveGame() {
-    if (!preferences().HasKey(kFirstTimeAppVersion)) return FirstVersion() == RunningVersion();
-    if (preferences().HasKey(kLatestAppVersion)) return preferences().GetString(kLatestAppVersion) == RunningVersion();
+    if (!preferences().HasKey(SAVE_FirstTimeAppVersion)) return FirstVersion() == RunningVersion();
+    if (preferences().HasKey(SAVE_LatestAppVersion))
+        return preferences().GetString(SAVE_LatestAppVersion) == RunningVersion();
     SaveLatestVersion();
     return false;
 }
@@ -118,7 +122,7 @@ bool BaseGameController::IsCohort(std::initializer_list<CohortType> tests) const
 void BaseGameController::StartGame() {
     UnpauseGame();
     gameState.value().isGameOver = false;
-    preferences().IncrementCounter(kGameCount);
+    preferences().IncrementCounter(SAVE_GameCount);
 }
 
 void BaseGameController::PauseGame() {

@@ -124,16 +124,16 @@ public:
         OPERATIONS(d, OpenWorldMap, MoveToEventStage, UpdateStageID, HandleCollectionUpdates, HapticToggled);
     }
 
-    static constexpr std::string_view kLastTimeOnline = "lastTimeOnline";
+    static constexpr std::string_view SAVE_LastTimeOnline = "lastTimeOnline";
     // The latest trusted time that the game has ever seen. A clock that went back pays for no time away until
     // it has passed this again, so that no stretch of time is paid twice.
-    static constexpr std::string_view kLatestTimeSeen = "latestTimeSeen";
+    static constexpr std::string_view SAVE_LatestTimeSeen = "latestTimeSeen";
 
     // Stores the present as the time last online, and as the latest seen when it is.
     static void WriteTimeLastSeen(ISaveController& store);
     // Where time away starts: the time last online, or the latest time seen when that is later.
     static DateTime ReadTimeLastSeen();
-    static constexpr std::string_view kShownMergeInfo = "ShownMergeInfo";
+    static constexpr std::string_view SAVE_ShownMergeInfo = "ShownMergeInfo";
 
     bool isFirstTimePlaying = false;
     DateTime lastTimeOnlineTimestamp;

@@ -19,8 +19,8 @@ std::string EventLine(std::string_view kind, int mask, std::string_view name, Va
 
 void LocalAnalytics::Init() {
     if (std::exchange(initialized, true)) return;
-    const int launch = preferences.GetInt(kLaunchCountKey) + 1;
-    preferences.SetInt(kLaunchCountKey, launch);
+    const int launch = preferences.GetInt(SAVE_PublisherLaunchCount) + 1;
+    preferences.SetInt(SAVE_PublisherLaunchCount, launch);
     preferences.Flush();
     log.Write(fmt::format("analytics init launch={}", launch));
 }

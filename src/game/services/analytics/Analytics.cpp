@@ -102,7 +102,7 @@ void Analytics::LogFS(AdPlacement placement) {
 void Analytics::LogWaveStatus(WaveProgression status, std::string_view stageName, bool isLastRound) {
     if (WaveSuffix(status).empty()) return;
     platform::VaskelAnalyticsManager& publisher = platform::Get().publisherAnalytics;
-    const bool isNewPlayer = Preferences().GetInt(publisher.kLaunchCountKey) == 1;
+    const bool isNewPlayer = Preferences().GetInt(publisher.SAVE_PublisherLaunchCount) == 1;
     const char* const player = isNewPlayer ? "_new" : "_regular";
 
     const std::string event = Format("{0}_round_Wave{1}", stageName, WaveSuffix(status));

@@ -58,7 +58,6 @@ constexpr int kSpareQueryRoom = 5;
 constexpr float kPollInterval = 2.5f;
 constexpr float kHoldInterval = 0.5f;
 // How many entries of the settings' list of introductions count as seen.
-constexpr std::string_view kEnemyInfoShown = "EnemyInfoShown";
 
 CreepScript::State NewCreep(const StageScript& stage, const BigValue& startLife, const BigValue& maxLife) {
     CreepScript::State state;
@@ -534,7 +533,7 @@ void LevelManagerScript::PushEnemyInfo(const Wave& wave, bool isBoss) {
     for (WaveInfo& info : controllers->gameSettings->listWaveInfo) {
         ++position;
         if (info.resistance != wave.resistance || info.shownInfo) continue;
-        controllers->prefs->SetInt(kEnemyInfoShown, position);
+        controllers->prefs->SetInt(SAVE_EnemyInfoShown, position);
         info.Unlock(true);
         controllers->infoBox->PushCreepInfo(info);
         Analytics::LogGuide("guide4");
