@@ -296,8 +296,8 @@ public:
     }
 
     // Keys of the preferences.
-    static constexpr std::string_view kCountRV = "Count_RV";
-    static constexpr std::string_view kCountFS = "Count_FS";
+    static constexpr std::string_view SAVE_CountRV = "Count_RV";
+    static constexpr std::string_view SAVE_CountFS = "Count_FS";
 
     // The hub of the battle scene; empty on the world map. It is set when the hub is created, ahead of the
     // components that register with it from their own creation.

@@ -85,18 +85,18 @@ void Analytics::LogGameTime(float deltaTime) {
 void Analytics::LogRV(RVLogType log, AdPlacement placement, int boostState) {
     if (placement == AdPlacement::kickstart) return;
     Log::Info(Format("RewardedVideos:{0}:{1}", EnumName(log), VideoName(placement, boostState)));
-    if (log == RVLogType::Used) Preferences().IncrementCounter(BaseGameController::kCountRV);
+    if (log == RVLogType::Used) Preferences().IncrementCounter(BaseGameController::SAVE_CountRV);
     platform::Get().analytics.CustomEvent("RV Watched");
 }
 
 void Analytics::LogKickstartRV(RVLogType log, KickstartType reward) {
     Log::Info(Format("RewardedVideos:{0}:kickstart:{1}", EnumName(log), OfferName(reward)));
-    Preferences().IncrementCounter(BaseGameController::kCountRV);
+    Preferences().IncrementCounter(BaseGameController::SAVE_CountRV);
 }
 
 void Analytics::LogFS(AdPlacement placement) {
     Log::Info("Interstitial:" + EnumText(placement));
-    Preferences().IncrementCounter(BaseGameController::kCountFS);
+    Preferences().IncrementCounter(BaseGameController::SAVE_CountFS);
 }
 
 void Analytics::LogWaveStatus(WaveProgression status, std::string_view stageName, bool isLastRound) {

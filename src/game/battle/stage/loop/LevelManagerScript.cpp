@@ -73,7 +73,7 @@ CreepScript::State NewCreep(const StageScript& stage, const BigValue& startLife,
 void LevelManagerScript::OnInitialize() {
     creepBuffer.assign(controllers->gameSettings->Balance().maximumWaveEnemyCount + kSpareQueryRoom, nullptr);
     colliderBuffer.reserve(creepBuffer.size());
-    countTowersBought = controllers->prefs->GetInt(TowerBuying::kTowersBought);
+    countTowersBought = controllers->prefs->GetInt(TowerBuying::SAVE_TowersBought);
 
     for (GameBehaviour* part : std::initializer_list<GameBehaviour*>{
              moneyBag, rouletteBag, mediumCurrencyBag, towers, enemies, bullets, attachers, damageVisuals,

@@ -79,7 +79,7 @@ void TowerBuying::Place(const std::shared_ptr<TowerCardState>& card, TowerLocati
     StageScript& stage = *hub->stageActive;
     level.towers->Spawn(spot, card, stage.LevelRoulette(), level.countTowersBought, false);
     hub->autoMerging->StartAutoMerging();
-    hub->prefs->SetInt(kTowersBought, ++level.countTowersBought);
+    hub->prefs->SetInt(SAVE_TowersBought, ++level.countTowersBought);
     stage.SaveTowerSetup();
     if (!keepPromise) stage.SetNextTower(TowerType::NONE);
 }

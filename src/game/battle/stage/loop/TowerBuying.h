@@ -23,7 +23,7 @@ public:
     };
 
     // Over the whole game.
-    static constexpr std::string_view kTowersBought = "TowersBought";
+    static constexpr std::string_view SAVE_TowersBought = "TowersBought";
 
     explicit TowerBuying(LevelManagerScript& level) : level(level) {}
     TowerBuying(const TowerBuying&) = delete;
