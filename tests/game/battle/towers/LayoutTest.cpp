@@ -295,6 +295,16 @@ TEST_F(TowerLayout, APremiumSpotTakesTowersOnlyDuringItsKickstart) {
     EXPECT_TRUE(tower.parent->isStash);
 }
 
+// The pool hands out the towers that it took back; what one showed or owed in its last life goes with that life.
+TEST_F(TowerLayout, ATowerHandedOutAgainForgetsItsLastLife) {
+    TowerBase& first = Put("TowerLocation1", 3);
+    first.wasTypeSwapped = true;
+    first.Despawn();
+    TowerBase& again = Put("TowerLocation1", 1);
+    ASSERT_EQ(&again, &first);
+    EXPECT_FALSE(again.wasTypeSwapped);
+}
+
 TEST_F(TowerLayout, TowersFollowTheirFamilysActiveCard) {
     const TowerBase& tower = Put("TowerLocation2", 3);
     const BigValue before = Level().towers->GetActiveTowersDPS(TowerController::TowerDamageType::Ground);
