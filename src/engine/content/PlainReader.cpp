@@ -248,8 +248,20 @@ private:
         if (!SpaceOrEnd(0)) return Unknown();
         SkipSpaces();
         if (Peek() == '*' || Peek() == '&') return Unknown();
-        ContentNode value = UnnamedMapValue(column);
-        anchors.insert_or_assign(name, value);
+        return Named(name, [&] { return UnnamedMapValue(column); });
+    }
+
+    // A value and the name it is given. The name is given at its `&`, before its value: a value that gives the name
+    // again inside leaves it to the inner one, as the full parser does.
+    template <typename Read>
+    ContentNode Named(std::string_view name, Read read) {
+        const int mark = ++anchorStarts;
+        startOf[name] = mark;
+        ContentNode value = read();
+        if (startOf[name] == mark) {
+            anchors.insert_or_assign(name, value);
+            storedMark[name] = mark;
+        }
         return value;
     }
 
@@ -269,6 +281,9 @@ private:
     ContentNode Alias() {
         const std::string_view name = AnchorName();
         const auto found = anchors.find(name);
+        // A copy of a value still being read (a value that copies itself) is left to the full parser.
+        if (const auto started = startOf.find(name); started != startOf.end() && storedMark[name] != started->second)
+            return Unknown();
         if (unknown || found == anchors.end() || depth + Height(found->second) > kDeepestNesting) return Unknown();
         return found->second;
     }
@@ -577,9 +592,7 @@ private:
         if (Peek() != ' ') return Unknown();
         SkipSpaces();
         if (Peek() == '*' || Peek() == '&') return Unknown();
-        ContentNode value = FlowNode();
-        anchors.insert_or_assign(name, value);
-        return value;
+        return Named(name, [this] { return FlowNode(); });
     }
 
     ContentNode FlowList() {
@@ -610,6 +623,11 @@ private:
     std::vector<ContentNode> members;
     // The values named so far, each as it stood when its definition ended.
     std::unordered_map<std::string_view, ContentNode> anchors;
+    // For each name, the latest of its definitions to begin and the one whose value `anchors` holds, numbered in the
+    // order they began.
+    std::unordered_map<std::string_view, int> startOf;
+    std::unordered_map<std::string_view, int> storedMark;
+    int anchorStarts = 0;
     std::size_t pos = 0;
     std::size_t lineStart = 0;
     int line = 1;

@@ -92,12 +92,17 @@ TEST(PlainReaderTest, GivesTheFullParsersTreeOrNothing) {
         {"a: &x |\n  text\nb: *x\n", true},
         {"a: &x !include kit/y\nb: *x\n", true},
         {"a:\n  {b: 1,\n   c: 2}\nd:\n  [3]\n", true},
+        // A name given again inside its own value: a later copy is of the inner value.
+        {"a: &x\n  b: &x 1\nc: *x\n", true},
+        {"a: &x {b: &x 1}\nc: *x\n", true},
         // Left to the full parser.
         {"a: plain text\n  going on\n", false},
         {"a: \"quoted text\n  going on\"\n", false},
         {"a: !other x\n", false},
         {"a: *later\nb: &later 1\n", false},
         {"a: &x {b: *x}\n", false},
+        {"a: &x 1\nc: &x\n  b: *x\n", false},
+        {"a: &x 1\nc: &x {b: *x}\n", false},
         {"a: &x {b: 1}\nc:\n  <<: *x\n", false},
         {"a: &x {b: 1}\nc: {<<: *x}\n", false},
         {"a: &x 1\nb: [*x]\n", false},

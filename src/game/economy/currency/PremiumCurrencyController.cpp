@@ -36,6 +36,8 @@ constexpr std::string_view SAVE_OldPremiumCurrencyExponent = "PlayerPremiumCurre
 constexpr std::string_view SAVE_OldDailyReward = "lastDailyReward";
 constexpr std::string_view SAVE_OldGiftLootboxReceived = "lastGiftLootboxReceived";
 constexpr std::string_view SAVE_OldPremiumLevels = "premium_levels_";
+// Followed by the card's rarity: how many times a daily deal of that rarity was tried.
+constexpr std::string_view SAVE_DailyDealTries = "Daily_Deal_";
 
 std::int64_t WholeOrZero(const std::string& text) {
     std::int64_t value{};
@@ -230,7 +232,8 @@ DailyDealPurchaseResult PremiumCurrencyController::TryPurchaseDailyDeal(int inde
     DailyDealInfo& entry = (*deal)[index];
     if (entry.purchased || !entry.card) return DailyDealPurchaseResult::Unavailable;
 
-    const std::string key = fmt::format("Daily_Deal_{}", EnumName(GetCardRarity(entry.card->dropResult.id)));
+    const std::string key =
+        fmt::format("{}{}", SAVE_DailyDealTries, EnumName(GetCardRarity(entry.card->dropResult.id)));
     // Counts attempts, not sales.
     controllers->save->IncrementCounter(key);
     if (!controllers->mediumCurrency->SpendCurrency(entry.price, MediumCurrencySink::DailyDeal, key))
