@@ -17,6 +17,21 @@ public:
     bool IsNewPlayer() const { return controllers->launches.IsFirstRun(); }
 };
 
+// A subclass reaches the parts that its base declares; a class that a component owns declares its own.
+class DeclaredByBase : public DeclaredPart {
+public:
+    bool IsPaused() const { return controllers->run.IsPaused(); }
+};
+
+class DeclaredOwnedPart : OwnedByComponent {
+public:
+    HUB_PARTS(economy);
+
+    explicit DeclaredOwnedPart(const GameBehaviour& owner) : OwnedByComponent(owner) {}
+
+    bool HasEconomy() const { return controllers->economy != nullptr; }
+};
+
 class DeclaredAppPart : public AppBehaviour {
 public:
     APP_PARTS(prefs, save);

@@ -45,11 +45,15 @@ using HubPartOf = typename HubPartType<Pointer>::Type;
 //     HUB_PARTS(economy, stageActive, run);
 //
 // A class that declares none has no `controllers`. A subclass that declares its own list hides its base's.
-#define HUB_PARTS(...)                                 \
-    HUB_PARTS_STRUCT(HubParts, __VA_ARGS__);           \
-    ::game::HubReach<HubParts, HubOwner> controllers { \
-        *this                                          \
-    }
+// The parts are the class's own and its subclasses': a class that it owns or hands itself to reaches none of them
+// through it, and declares what it needs itself or is handed it. What follows the declaration is public.
+#define HUB_PARTS(...)                                       \
+protected:                                                   \
+    HUB_PARTS_STRUCT(HubParts, __VA_ARGS__);                 \
+    ::game::HubReach<HubParts, HubOwner> controllers{*this}; \
+                                                             \
+public:                                                      \
+    static_assert(true)
 
 // The struct of the parts that HUB_PARTS declares, bound to a hub, and the one door to them: the hub keeps its parts
 // protected, so that a class that holds or makes a hub reaches none of them, and its `HubDoor`, a class of the hub

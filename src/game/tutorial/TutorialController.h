@@ -254,8 +254,4 @@ private:
     InjectedLessons injected{*this};
 };
 
-inline auto LessonHub::operator->() const {
-    return tutorial.controllers.operator->();
-}
-
 }  // namespace game

@@ -247,7 +247,7 @@ TEST_F(Services, RemindersAreScheduledOnLeavingUnlessSwitchedOff) {
 class DeviceWithoutPermission : public INotificationHandler {
 public:
     Ref<NotificationController> Controller() const override { return nullptr; }
-    void Initialize(NotificationController&) override {}
+    void Initialize(NotificationController&, GameClock) override {}
     void RequestPermission() override { ++requests; }
     void ScheduleNotification(DateTime, const BaseNotification&, const NotificationCustomData&) override {}
     void CancelAllLocal() override {}

@@ -26,7 +26,7 @@ constexpr std::string_view kStateKey = "NotificationState";
 void NotificationController::OnInitialize() {
     if (!platform) platform = std::make_unique<NotificationAndroid>();
     state = controllers->save->GetObject<NotificationState>(kStateKey).value_or(NotificationState{});
-    platform->Initialize(*this);
+    platform->Initialize(*this, controllers->clock);
     SetIsEngineRunning(true);
     HandleState();
 }
