@@ -15,6 +15,10 @@ public:
     int Count() const { return controllers->prefs->GetInt("count") + controllers->save->GetInt("count"); }
     void Chime() const { controllers->audio->PlayButtonSound(); }
     bool IsNewPlayer() const { return controllers->launches.IsFirstRun(); }
+    void Leave() const {
+        controllers->run.Save();
+        controllers->run.OpenWorldMap();
+    }
 };
 
 // A subclass reaches the parts that its base declares; a class that a component owns declares its own.
