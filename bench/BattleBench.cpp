@@ -22,7 +22,7 @@ using namespace game;
 void BusiestBattle(benchmark::State& state) {
     playtest::Simulation simulation;
     bench::StartBusiestBattle(simulation);
-    if (BaseGameController::Current()->GameOnHoldOrTutorial())
+    if (PartsOf(*BaseGameController::Current()).run.GameOnHoldOrTutorial())
         return state.SkipWithError(playtest::Sight::Describe().c_str());
 
     const std::size_t before = bench::Allocations();
@@ -42,7 +42,7 @@ void BusiestBattleColdCache(benchmark::State& state) {
     constexpr auto kPause = std::chrono::milliseconds(15);
     playtest::Simulation simulation;
     bench::StartBusiestBattle(simulation);
-    if (BaseGameController::Current()->GameOnHoldOrTutorial())
+    if (PartsOf(*BaseGameController::Current()).run.GameOnHoldOrTutorial())
         return state.SkipWithError(playtest::Sight::Describe().c_str());
 
     double busy = 0;
@@ -61,7 +61,7 @@ BENCHMARK(BusiestBattleColdCache)->Iterations(400)->UseManualTime()->Unit(benchm
 void BusiestBattleOfCreeps(benchmark::State& state) {
     playtest::Simulation simulation;
     bench::StartBusiestBattle(simulation, static_cast<int>(state.range(0)));
-    if (BaseGameController::Current()->GameOnHoldOrTutorial())
+    if (PartsOf(*BaseGameController::Current()).run.GameOnHoldOrTutorial())
         return state.SkipWithError(playtest::Sight::Describe().c_str());
 
     StepFrames(state, simulation);

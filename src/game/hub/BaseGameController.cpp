@@ -370,6 +370,14 @@ void HubRun::UpdateStageIDAfter(float seconds) {
     Hub(hub).CallAfter(seconds, &GameController::UpdateStageID);
 }
 
+bool HubRun::MayShowTutorial() const {
+    return hub->MayShowTutorial();
+}
+
+float HubRun::HaxTime() const {
+    return hub->HaxTime();
+}
+
 int HubRun::LevelRoulette() const {
     return Hub(hub).LevelRoulette();
 }

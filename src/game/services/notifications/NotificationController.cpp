@@ -26,7 +26,7 @@ constexpr std::string_view SAVE_NotificationState = "NotificationState";
 void NotificationController::OnInitialize() {
     if (!platform) platform = std::make_unique<NotificationAndroid>();
     state = controllers->save->GetObject<NotificationState>(SAVE_NotificationState).value_or(NotificationState{});
-    platform->Initialize(*this);
+    platform->Initialize(*this, controllers->clock);
     SetIsEngineRunning(true);
     HandleState();
 }

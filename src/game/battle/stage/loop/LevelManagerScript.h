@@ -120,9 +120,9 @@ public:
     void DropRouletteBag();
     void DropMediumCurrencyBag();
 
-    HUB_PARTS(achievements, ads, autoMerging, cardController, economy, hapticController, infoBox, inGameMenu,
-              mediumCurrency, playerController, rateUsController, run, stageActive, tournament, uiController, prefs,
-              adService, gameSettings, artSettings, tutorial);
+    HUB_PARTS(achievements, ads, cardController, economy, hapticController, infoBox, inGameMenu, mediumCurrency,
+              playerController, rateUsController, run, stageActive, tournament, uiController, prefs, adService,
+              gameSettings, artSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
