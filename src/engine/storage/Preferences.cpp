@@ -220,8 +220,10 @@ Preferences::~Preferences() = default;
 
 void Preferences::AddCheck(Check check) {
     checks.push_back(std::move(check));
-    if (loadedFile.empty()) {
+    if (loadedFile.empty() || writtenSinceLoad) {
+        // What was read at load may be gone: the folder is judged afresh, all checks at once.
         if (Judge(values).kind != Verdict::Kind::Sound) return Load();
+        JudgeOlderFiles(checks);
         return SetRejectedFilesAside();
     }
     // The checks before this one have judged every generation that is still here, and a check only ever makes a
@@ -310,6 +312,7 @@ bool Preferences::WriteIfChanged() {
     if (!changed) return lastWrite.succeeded;
     Job job{PreferencesToXml(values), rejectedFiles};
     changed = false;
+    writtenSinceLoad = true;
     if (worker) {
         worker->Submit(std::move(job));
     } else {
@@ -388,6 +391,7 @@ void Preferences::Load() {
     ++removals;
     loadedFile.clear();
     loadedVerdict = Verdict::Kind::Sound;
+    writtenSinceLoad = false;
     olderFiles.clear();
     olderVerdicts.clear();
     rejectedFiles.clear();

@@ -81,7 +81,8 @@ public:
     using Generation = std::pair<std::filesystem::path, Values>;
     // The generations older than the loaded one, newest first, with their values as they were at load, before any
     // write moved them on: for an owner that finds one of its values damaged and looks for it whole in an older
-    // copy. Files that do not read, and those that a check finds damaged, are left out.
+    // copy. Files that do not read, and those that a check finds damaged, are left out. The list is this object's
+    // own and changes with a later check or load.
     const std::vector<Generation>& OlderGenerations() const { return olderFiles; }
     // Keeps the loaded generation under "<file>.<suffix>" before it is written over. Does nothing when such a
     // file is already there. Returns false, with an error line, when the copy could not be made: the file itself
@@ -162,6 +163,8 @@ private:
     std::filesystem::path loadedFile;
     // What the checks so far made of it: sound, or blank when no older generation is sound.
     Verdict::Kind loadedVerdict = Verdict::Kind::Sound;
+    // Whether a write has been started since the folder was read.
+    bool writtenSinceLoad = false;
     // The generations after it, newest first, as they read at load, and what the checks so far made of each.
     std::vector<Generation> olderFiles;
     std::vector<Verdict::Kind> olderVerdicts;

@@ -521,6 +521,21 @@ TEST_F(PreferencesTest, EachCheckJudgesEachGenerationOnce) {
     EXPECT_EQ(errors, 0);
 }
 
+// A check that comes after a write judges the folder as the write left it, as a check at the start would.
+TEST_F(PreferencesTest, ACheckAddedAfterAWriteJudgesTheFolderAsItIsNow) {
+    StoreRuns(1);
+    StoreRuns(2);
+    std::filesystem::remove(file);
+    Preferences preferences = Open();
+    ASSERT_EQ(preferences.LoadedFile(), folder / "preferences.previous.xml");
+    preferences.SetInt("Runs", 5);
+    ASSERT_TRUE(preferences.WriteIfChanged());
+    preferences.WaitForWrites();
+    preferences.AddCheck([](const Values&) { return Preferences::Verdict{Preferences::Verdict::Kind::Blank, {}}; });
+    EXPECT_EQ(preferences.LoadedFile(), file);
+    EXPECT_EQ(preferences.GetInt("Runs"), 5);
+}
+
 TEST_F(PreferencesTest, TheLoadedFileIsKeptOnceUnderAName) {
     StoreRuns(1);
     const std::string first = ReadFile(file).value();

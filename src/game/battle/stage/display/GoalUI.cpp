@@ -56,9 +56,9 @@ Task GoalUI::PlayEventUnlockedParticlesSequence() {
 // Out of the events, a press says what the goal gives and at which wave.
 void GoalUI::TryOpenLeaderboard() {
     // Before the hub has reached the display, in the frames before its start, there is nothing to tell.
-    if (!IsRunning()) return;
+    if (!HasHub()) return;
     if (!controllers->stageActive->IsEventStage()) return TellGoal();
-    if (controllers->stageActive->IsEventStage() && !controllers->tutorial->IsTutorial() &&
+    if (IsRunning() && controllers->stageActive->IsEventStage() && !controllers->tutorial->IsTutorial() &&
         controllers->tournament->CurrentTournamentState() != TournamentController::ActivityState::NotStarted &&
         !controllers->infoBox->IsShowingInfoPage())
         controllers->infoBox->PushLeaderboard();
