@@ -68,9 +68,11 @@ void SceneBuilder::Build(const ContentNode& node) {
 
     ValueReader reader;
     std::erase_if(recipes, [](const Recipe& recipe) { return !recipe.component; });
-    for (const Recipe& recipe : recipes)
+    for (const Recipe& recipe : recipes) {
+        const Value value = ValueOf(*recipe.component);
         for (const ContentNode* layer : recipe.layers)
-            Library().Attempt([&] { reader.Read(*layer, ValueOf(*recipe.component), &recipe.component->GetObject()); });
+            Library().Attempt([&] { reader.Read(*layer, value, &recipe.component->GetObject()); });
+    }
 
     algo::Sort(sized);
     SettleSizes(root);
@@ -191,7 +193,12 @@ void SceneBuilder::ApplyChild(const ContentNode& member, Object& parent, std::sp
 }
 
 void SceneBuilder::SettleSizes(Object& object) {
-    const Ref<Image> image = object.GetComponent<Image>();
+    // The first image, found through the table of known answers rather than a cast of each component.
+    const auto isImage = [](const Tracked& each) { return dynamic_cast<const Image*>(&each) != nullptr; };
+    const auto components = object.Components();
+    const auto found =
+        algo::FindIf(components, [&](const auto& each) { return IsOfClass(*each, typeid(Image), isImage); });
+    const Image* const image = found == components.end() ? nullptr : static_cast<const Image*>(found->get());
     if (image && object.anchorMin == object.anchorMax && !algo::BinarySearch(sized, &object))
         object.sizeDelta = image->sprite.Size();
     object.Resized();
