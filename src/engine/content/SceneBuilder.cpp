@@ -77,7 +77,7 @@ void SceneBuilder::Build(const ContentNode& node) {
     algo::Sort(sized);
     SettleSizes(root);
     for (const Recipe& recipe : recipes)
-        reader.Finish(ValueOf(*recipe.component), *recipe.layers.back(), givenAt[&recipe.component->GetObject()]);
+        reader.Finish(ValueOf(*recipe.component), *recipe.layers.back(), made[&recipe.component->GetObject()].givenAt);
 }
 
 void SceneBuilder::Apply(const ContentNode& node, Object& object) {
@@ -103,11 +103,12 @@ void SceneBuilder::Apply(const ContentNode& node, Object& object) {
         for (const ContentNode& member : children->Map())
             Library().Attempt([&] { ApplyChild(member, object, inherited); });
     }
-    givenAt[&object] = &node;
+    made[&object].givenAt = &node;
 }
 
 bool SceneBuilder::ApplyProperty(const ContentNode& member, Object& object) {
-    const std::string& key = member.key;
+    // As a view, so that each comparison below looks at the lengths first.
+    const std::string_view key = member.key;
     // Components are named by their classes, which begin with a capital; properties never do.
     if (key.empty() || key[0] < 'a' || key[0] > 'z') return false;
     if (key == "active") {
@@ -141,7 +142,7 @@ bool SceneBuilder::ApplyProperty(const ContentNode& member, Object& object) {
 }
 
 SceneBuilder::Recipe* SceneBuilder::FindRecipe(const Object& object, std::string_view key) {
-    for (const std::size_t index : recipesOf[&object])
+    for (const std::size_t index : made[&object].recipes)
         if (recipes[index].component && recipes[index].key == key) return &recipes[index];
     return nullptr;
 }
@@ -167,7 +168,7 @@ void SceneBuilder::ApplyComponent(const ContentNode& member, Object& object) {
         remove(*old);
     }
     layers.push_back(&member);
-    recipesOf[&object].push_back(recipes.size());
+    made[&object].recipes.push_back(recipes.size());
     recipes.push_back({&object.Add(std::unique_ptr<Component>(type->makeComponent())), member.key, std::move(layers)});
 }
 

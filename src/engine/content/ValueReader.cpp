@@ -206,7 +206,7 @@ void ValueReader::ReadRecord(const ContentNode& node, Value value, Object* holde
         }
     }
     for (const ContentNode& member : node.Map()) {
-        if (member.key == "extends" || member.key == "class" || member.key == "replaces") continue;
+        if (const std::string_view key = member.key; key == "extends" || key == "class" || key == "replaces") continue;
         Library().Attempt([&] {
             const FieldInfo* field = value.type->FindField(member.key);
             if (!field) member.Fail(fmt::format("{} has no field \"{}\"", value.type->name, member.key));
