@@ -57,6 +57,10 @@ HUB_IMPLEMENTS_BASE = {
     'hub/AppBehaviour.cpp',
     'hub/BaseGameController.cpp',
     'hub/GameBehaviour.cpp',
+    'hub/HubInterfaces.cpp',
+    'hub/HubLaunches.cpp',
+    'hub/HubRun.cpp',
+    'hub/HubTutorial.cpp',
 }
 
 
