@@ -108,12 +108,6 @@ public:
     static constexpr std::string_view SAVE_CountRV = "Count_RV";
     static constexpr std::string_view SAVE_CountFS = "Count_FS";
 
-    // The hub of the battle scene; empty on the world map. It is set when the hub is created, ahead of the
-    // components that register with it from their own creation.
-    inline static Ref<GameController> gameController;
-    // The same, as its controllers, for the hub's own code and the app's.
-    static Ref<BaseGameController> Current();
-
     // Physics layers.
     static constexpr int layerTowers = 8;
     static constexpr int layerEnemies = 9;
@@ -122,6 +116,13 @@ public:
     static constexpr int layerPickup = 13;
 
 private:
+    // The hub of the battle scene; empty on the world map. It is set when the hub is created, ahead of the
+    // components that register with it from their own creation. Only the hub's own classes and the app ask for it;
+    // the tools and the tests through HubControls.
+    inline static Ref<GameController> gameController;
+    // The same, as its controllers.
+    static Ref<BaseGameController> Current();
+
     // The hub's own operations, which components reach as the part `run` and the hub's own classes directly.
     bool IsNotRunning() const { return !gameState || gameState->isGameOver || gameState->isPaused; }
     bool IsRunning() const { return !IsNotRunning(); }
@@ -335,6 +336,9 @@ private:
     friend class HubInterfaces;
     friend class HubTutorial;
     friend class AppController;
+    friend class UIController;
+    friend class DebugMenu;
+    friend class HapticTestMenu;
     friend class GameTimer;
     friend class VideoSettingsScript;
     friend struct HubControls;

@@ -20,6 +20,7 @@
 #include "game/hub/ArtSettings.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/EveryAppPart.h"
 #include "game/services/ads/AdSettings.h"
@@ -42,9 +43,9 @@ namespace {
 
 class HudTest : public GameTest {
 protected:
-    static BaseGameController& Hub() { return *BaseGameController::Current(); }
+    static BaseGameController& Hub() { return *HubControls::Current(); }
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
-    static GameController& WholeHub() { return *BaseGameController::gameController; }
+    static GameController& WholeHub() { return *HubControls::Current(); }
     static Audio& Mixer() { return Engine::Current().GetAudio(); }
 };
 
