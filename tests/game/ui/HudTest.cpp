@@ -31,6 +31,7 @@
 #include "game/ui/hud/FoldOutMenuUIController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/PressRefusal.h"
+#include "game/ui/hud/RefusedPress.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/hud/TopUIGroup.h"
 #include "game/ui/input/WorldPosFromClick.h"
