@@ -56,6 +56,7 @@ SERVICE_PART = {'CurrentTime': 'clock', 'NotificationTimeNow': 'clock', 'prefere
 # The hub's definitions of what the base declares for it: the classes that a component is given of the hub.
 HUB_IMPLEMENTS_BASE = {
     'hub/AppBehaviour.cpp',
+    'hub/AppServices.cpp',
     'hub/BaseGameController.cpp',
     'hub/GameBehaviour.cpp',
     'hub/HubInterfaces.cpp',
