@@ -59,10 +59,12 @@ HUB_IMPLEMENTS_BASE = {
     'hub/AppServices.cpp',
     'hub/BaseGameController.cpp',
     'hub/GameBehaviour.cpp',
+    'hub/GameTimer.cpp',
     'hub/HubInterfaces.cpp',
     'hub/HubLaunches.cpp',
     'hub/HubRun.cpp',
     'hub/HubTutorial.cpp',
+    'hub/TimeFormatter.cpp',
 }
 
 
