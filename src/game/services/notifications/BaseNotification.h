@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/services/notifications/CustomNotificationID.h"
+#include "game/services/notifications/NotificationCustomData.h"
 #include "game/services/notifications/RepeatAlternative.h"
 
 namespace game {
