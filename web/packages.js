@@ -156,11 +156,9 @@ Module.releaseStart = function (reason) { removeRunDependency(reason); };
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {
     // The pictures and the sounds come side by side, so that the sounds never wait on the pictures.
-    Module.laterPackagesComing = true;
     Promise.all([laterPackage('islekeep-art.data'), laterPackage('islekeep-effects.data').then(function () {
       return laterPackage('islekeep-music.data');
     })]).then(function () {
-      Module.laterPackagesComing = false;
       if (Module.registerWorker) Module.registerWorker();
     });
   });
