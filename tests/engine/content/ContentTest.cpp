@@ -177,8 +177,8 @@ template <std::size_t... N>
 bool RegisterNumbered(std::index_sequence<N...>) {
     // Each is known by its class; by name they may share one, which this does not ask. Expanded into a list, not
     // folded: a fold of this many would nest deeper than some compilers allow.
-    const std::array<bool, sizeof...(N)> registered{Register<Numbered<N>>()...};
-    return registered.size() == sizeof...(N);
+    [[maybe_unused]] const std::array<bool, sizeof...(N)> registered{Register<Numbered<N>>()...};
+    return true;
 }
 constexpr std::size_t kNumbered = 300;
 [[maybe_unused]] const bool numberedRegistered = RegisterNumbered(std::make_index_sequence<kNumbered>());
