@@ -4,21 +4,13 @@
 #include "game/base/cards/CardData.h"
 #include "game/base/cards/CardLevelRules.h"
 #include "game/base/cards/CardLevelUpRequirement.h"
+#include "game/base/cards/CardPools.h"
 #include "game/base/cards/CardSet.h"
 #include "game/base/cards/DropResult.h"
 #include "game/base/cards/LootDropTable.h"
 #include "game/base/values/BigValue.h"
 
 namespace game {
-
-// The definitions sorted into the sets that draws pick from.
-struct CardPools {
-    static CardPools Of(std::span<const std::shared_ptr<CardSetup>> definitions);
-
-    // Only cards that chests may drop.
-    OrderedMap<CardRarity, CardSet> byRarity;
-    CardSet allyCards;
-};
 
 // What draws yield when they find nothing.
 struct DrawFallbacks {

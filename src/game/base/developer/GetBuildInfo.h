@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/base/developer/BuildInfo.h"
+#include "game/base/developer/BuildInfoRuntime.h"
 
 namespace game {
 

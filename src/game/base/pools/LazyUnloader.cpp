@@ -1,6 +1,6 @@
 #include "game/base/pools/LazyUnloader.h"
 
-#include "game/base/developer/APITest.h"
+#include "game/base/developer/Timer.h"
 
 namespace game {
 

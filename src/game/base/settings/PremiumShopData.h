@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/base/settings/UpgradeCurves.h"
+#include "game/base/settings/OldUpgradeData.h"
 #include "game/base/values/BigValue.h"
 
 // The upgrades that older versions sold for gems, kept so that they can be paid back.
@@ -23,20 +23,6 @@ struct PremiumShopLevels {
     int towerStrength = 0;
     int worthEnemy = 0;
     int worthBoss = 0;
-};
-
-struct OldUpgradeData : IUpgradable {
-    double GetCost(int level) const override { return cost.GetCostCeilTo5(level); }
-    double GetFactor(int /*level*/) const override { return 1; }
-    // What it cost to get from nothing to this level.
-    BigValue TotalCost(int level) const;
-
-    static void Describe(auto& d) {
-        IUpgradable::Describe(d);
-        FIELDS(d, cost);
-    }
-
-    IncrementalCost cost;
 };
 
 struct PremiumShopData {

@@ -1,8 +1,5 @@
 #include "game/base/ui/CameraShake.h"
 
-#include "game/base/DevLog.h"
-#include "game/base/ui/CameraShakeArray.h"
-
 namespace game {
 
 namespace {
@@ -12,7 +9,6 @@ constexpr float kUnitsPerDegree = 0.5f;
 }  // namespace
 
 REGISTER(CameraShake);
-REGISTER(CameraShakeArray);
 
 void CameraShake::Shake(float amount, float duration) {
     Begin(defaultShake, amount, duration);
@@ -63,11 +59,6 @@ void CameraShake::SetTilt(Vec2 degrees) {
         camera->viewOffset = tilt * kUnitsPerDegree;
     else
         shaken.SetPosition(shaken.Position() + (tilt - before) * kUnitsPerDegree);
-}
-
-void CameraShakeArray::Shake(int index) {
-    if (index < 0 || index >= std::ssize(array)) return DevLog::LogError(this, "{0} has no shake {1}", Name(), index);
-    cameraShake->Shake(array[index]);
 }
 
 }  // namespace game

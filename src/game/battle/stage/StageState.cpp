@@ -5,10 +5,6 @@
 
 namespace game {
 
-float DynamicHealthState::winRatio() const {
-    return totalLosses == 0 ? 1 : std::min(static_cast<float>(totalWins) / static_cast<float>(totalLosses), 1.0f);
-}
-
 bool StageState::SpendMoney(BigValue& amount, bool crowdFunding) {
     const bool isPaid = money >= amount;
     if (isPaid) {

@@ -1,19 +1,9 @@
 #include "game/economy/currency/DailyDealInfo.h"
 
 #include "game/base/cards/CardDraw.h"
-#include "game/economy/offers/IAPSettings.h"
+#include "game/economy/offers/DailyDealSettings.h"
 
 namespace game {
-
-int DailyDealSettings::DailyDealPrices::PriceOf(CardRarity rarity) const {
-    switch (rarity) {
-        case CardRarity::Common: return common;
-        case CardRarity::Rare: return rare;
-        case CardRarity::Epic: return epic;
-        case CardRarity::Legendary: return legendary;
-        default: return -1;
-    }
-}
 
 std::vector<DailyDealInfo> DrawDailyDeal(const DailyDealSettings& settings, const CardDraw& draw) {
     if (settings.offers.empty()) return {};

@@ -3,16 +3,13 @@
 #include "game/base/BaseGameController.h"
 #include "game/base/DevLog.h"
 #include "game/cards/chests/LootBoxData.h"
-#include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/GameSettings.h"
-#include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialGates.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
 
 REGISTER(LootboxShopOption);
-REGISTER(LootboxShopOptionGiftBox);
 
 void LootboxShopOption::OnInitialize() {
     definition = controllers->gameSettings->lootboxes->FindBox(lootBoxName);
@@ -28,22 +25,6 @@ void LootboxShopOption::OpenLootboxInfo() {
         return;
     PlayButtonSound();
     controllers->infoBox->PushLootboxInfo(definition);
-}
-
-void LootboxShopOptionGiftBox::HandleUpdate() {
-    const PremiumCurrencyController& premium = *controllers->premium;
-    const GiftLootboxState state = premium.GetGiftLootboxState();
-    SetStateVisuals(state);
-    if (state == GiftLootboxState::Unavailable) inactiveCountdownText->SetText(premium.GetGiftCountdownTime());
-}
-
-void LootboxShopOptionGiftBox::SetStateVisuals(GiftLootboxState state) {
-    const bool canWatch = controllers->ads->CanOfferVideo();
-    optionActive->SetActive(state != GiftLootboxState::Unavailable);
-    optionInactive->SetActive(state == GiftLootboxState::Unavailable);
-    buttonContainerFree->SetActive(state == GiftLootboxState::Free);
-    buttonContainerRV->SetActive(state == GiftLootboxState::RV && canWatch);
-    buttonContainerRVOffline->SetActive(state == GiftLootboxState::RV && !canWatch);
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
 #include "game/base/ui/SetTextCore.h"
-#include "game/economy/currency/GiftLootboxState.h"
 
 namespace game {
 
@@ -30,30 +29,6 @@ private:
     Ref<SetTextCore> cardCountText;
     std::string lootBoxName = "INVALID";
     std::shared_ptr<LootboxDefinition> definition;
-};
-
-// The gift chest, whose look follows its timer: free, for a video, or counting down.
-class LootboxShopOptionGiftBox : public LootboxShopOption {
-public:
-    void HandleUpdate() override;
-
-    HUB_PARTS(ads, premium);
-
-    static void Describe(auto& d) {
-        LootboxShopOption::Describe(d);
-        REQUIRED_FIELDS(d, optionActive, optionInactive, buttonContainerFree, buttonContainerRV,
-                        buttonContainerRVOffline, inactiveCountdownText);
-    }
-
-private:
-    void SetStateVisuals(GiftLootboxState state);
-
-    Ref<Object> optionActive;
-    Ref<Object> optionInactive;
-    Ref<Object> buttonContainerFree;
-    Ref<Object> buttonContainerRV;
-    Ref<Object> buttonContainerRVOffline;
-    Ref<SetTextCore> inactiveCountdownText;
 };
 
 }  // namespace game

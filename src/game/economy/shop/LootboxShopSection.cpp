@@ -5,6 +5,7 @@
 #include "game/economy/PublisherEvent.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/shop/LootboxShopOption.h"
+#include "game/economy/shop/LootboxShopOptionGiftBox.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/Advertising.h"

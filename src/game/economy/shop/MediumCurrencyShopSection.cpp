@@ -1,32 +1,14 @@
 #include "game/economy/shop/MediumCurrencyShopSection.h"
 
 #include "game/base/BaseGameController.h"
-#include "game/base/settings/MediumCurrencySettings.h"
 #include "game/base/ui/UI_TargetedParticles.h"
 #include "game/economy/PublisherEvent.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
-#include "game/hub/GameSettings.h"
 
 namespace game {
 
-REGISTER(MediumCurrencyShopOption);
 REGISTER(MediumCurrencyShopSection);
-
-void MediumCurrencyShopOption::OnInitialize() {
-    const MediumCurrencyPackData* pack = controllers->gameSettings->MediumCurrency->TryGetPackData(packType);
-    button->SetInteractable(pack != nullptr);
-    if (!pack) return;
-    data = *pack;
-    mediumCurrencyGainText->SetText(pack->mediumCurrencyGain);
-    premiumCurrencyCostText->SetText(pack->hardCurrencyPrice);
-    button->onClick.AddLazyListener(this, &MediumCurrencyShopOption::BuyMediumCurrency);
-}
-
-void MediumCurrencyShopOption::BuyMediumCurrency() {
-    PlayButtonSound();
-    shopSection->BuyMediumCurrency(*this);
-}
 
 void MediumCurrencyShopSection::OnInitialize() {
     for (const Ref<MediumCurrencyShopOption>& option : options) {

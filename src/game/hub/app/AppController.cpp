@@ -13,7 +13,6 @@
 namespace game {
 
 REGISTER(AppController);
-REGISTER(AppControllerLoader);
 
 void AppController::OnEnable() {
     Scenes::Loaded().AddLazyListener(this, &AppController::CloseLoadingScreen);
@@ -45,13 +44,6 @@ void AppController::LoadingProgress(float progress) {
 
 void AppController::CloseLoadingScreen() {
     loadingScreen->Close();
-}
-
-void AppControllerLoader::OnCreate() {
-    if (delayed)
-        CallAfter(0.1f, [] { BaseAppController::LoadAppController(); });
-    else
-        BaseAppController::LoadAppController();
 }
 
 }  // namespace game

@@ -2,16 +2,6 @@
 
 namespace game {
 
-float SmartInterstitialData::AddSeconds(float timer, float seconds) const {
-    if (timer <= 0) return seconds;
-    return std::min(timer + seconds, (isStartAlsoMaxTime ? startTime : maxTime).Seconds());
-}
-
-void AdReward::Check() const {
-    Require(rvsNeeded > 0, "a reward track needs at least one video");
-    Require(currencyType != CurrencyType::Medium, "a reward track pays money or gems");
-}
-
 void AdSettings::Check() const {
     Require(countMaximumExtensionBonus >= 0, "the number of extensions cannot be negative");
     if (!boostTimersA) return;

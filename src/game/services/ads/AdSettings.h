@@ -1,39 +1,13 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/base/identity/CurrencyType.h"
 #include "game/base/identity/KickstartType.h"
 #include "game/base/settings/BoosterSettings.h"
 #include "game/base/values/Percentage.h"
-#include "game/base/values/TimeSpanSerializable.h"
+#include "game/services/ads/AdReward.h"
+#include "game/services/ads/SmartInterstitialData.h"
 
 namespace game {
-
-// The timer that counts play time down to the next interstitial, and that every ad pushes back.
-struct SmartInterstitialData {
-    // The timer after `seconds` more were granted.
-    float AddSeconds(float timer, float seconds) const;
-
-    static void Describe(auto& d) { FIELDS(d, startTime, isStartAlsoMaxTime, maxTime, interval, rvDelay); }
-
-    TimeSpanSerializable startTime = TimeSpan::FromMinutes(20);
-    bool isStartAlsoMaxTime = true;
-    TimeSpanSerializable maxTime = TimeSpan::FromMinutes(20);
-    TimeSpanSerializable interval = TimeSpan::FromMinutes(2);
-    TimeSpanSerializable rvDelay = TimeSpan::FromMinutes(5);
-};
-
-// What a reward track pays, and for how many videos.
-struct AdReward {
-    void Check() const;
-    static void Describe(auto& d) { FIELDS(d, reward, currencyType, rvsNeeded, termNeeded, termReward); }
-
-    int reward = 100;
-    CurrencyType currencyType = CurrencyType::Hard;
-    int rvsNeeded = 6;
-    Term termNeeded;
-    Term termReward;
-};
 
 // When the offers for watching a video appear, and what they give.
 struct AdSettings {

@@ -32,6 +32,10 @@ int BaseRewardTrack::RewardGoal() const {
     return Data().rvsNeeded;
 }
 
+const AdReward& BaseRewardTrack::Data() const {
+    return Settings().*kind.data;
+}
+
 const AdSettings& BaseRewardTrack::Settings() const {
     return controller->Settings();
 }

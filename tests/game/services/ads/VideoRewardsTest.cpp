@@ -252,6 +252,39 @@ TEST_F(Videos, GemsPayInPlaceOfAVideo) {
     EXPECT_EQ(PartsOf(Hub()).adRewards->GetReward(AdPlacement::MoneyStart)->Count(), 2);
 }
 
+// Each boost's track counts the videos of its own placements only, pays at its own goal and keeps its count under its
+// own name.
+TEST_F(Videos, EachTrackCountsOnlyItsOwnPlacements) {
+    using enum AdPlacement;
+    AdSettings& settings = *PartsOf(Hub()).gameSettings->adSettings;
+    settings.moneyTrack.rvsNeeded = 40;
+    settings.towerSpeedTrack.rvsNeeded = 50;
+    AdRewardsController& tracks = *PartsOf(Hub()).adRewards;
+    const BaseRewardTrack& money = *tracks.GetReward(MoneyStart);
+    const BaseRewardTrack& speed = *tracks.GetReward(TowerSpeedStart);
+    EXPECT_EQ(money.RewardGoal(), 40);
+    EXPECT_EQ(speed.RewardGoal(), 50);
+
+    const std::array moneyPlacements{MoneyStart, doublemoney, MoneyExtend};
+    const std::array speedPlacements{towerspeed, TowerSpeedStart, TowerSpeedExtend};
+    const auto counted = [](const auto& placements, AdPlacement placement) {
+        return std::ranges::find(placements, placement) != placements.end() ? 1 : 0;
+    };
+    for (const AdPlacement placement : engine::EnumValues<AdPlacement>()) {
+        const int moneyBefore = money.Count();
+        const int speedBefore = speed.Count();
+        tracks.OnReward(placement);
+        EXPECT_EQ(money.Count() - moneyBefore, counted(moneyPlacements, placement)) << EnumText(placement);
+        EXPECT_EQ(speed.Count() - speedBefore, counted(speedPlacements, placement)) << EnumText(placement);
+    }
+
+    tracks.OnReward(MoneyStart);
+    ASSERT_NE(money.Count(), speed.Count());
+    tracks.Save();
+    EXPECT_EQ(PartsOf(Hub()).save->GetObject<BoosterRewardState>("MoneyTrack").value().count, money.Count());
+    EXPECT_EQ(PartsOf(Hub()).save->GetObject<BoosterRewardState>("TowerSpeedTrack").value().count, speed.Count());
+}
+
 TEST_F(Videos, ABoostIsPaidThoughThePlayerLeftDuringItsVideo) {
     OpenBoost("MoneyOff");
     Play("tap Watch\nwait 0.5\naway 60\nwait 4");

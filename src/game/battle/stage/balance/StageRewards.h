@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/battle/stage/balance/WaveReward.h"
+#include "game/battle/stage/balance/WaveRewardPattern.h"
 
 namespace game {
 

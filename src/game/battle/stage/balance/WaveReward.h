@@ -16,15 +16,4 @@ struct WaveReward {
     static void Describe(auto& d) { FIELDS(d, type, mediumCurrency, mediumCurrencyParticles); }
 };
 
-// The endless series of reward waves: both the gaps between them and their rewards are used in a cycle.
-struct WaveRewardPattern {
-    // The first reward wave of the first island, one-based.
-    int startOffset = 15;
-    std::vector<int> wavePattern;
-    std::vector<WaveReward> rewardPattern;
-
-    void Check() const;
-    static void Describe(auto& d) { FIELDS(d, startOffset, wavePattern, rewardPattern); }
-};
-
 }  // namespace game

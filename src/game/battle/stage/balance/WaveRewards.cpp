@@ -30,10 +30,6 @@ RewardStop WalkTo(const WaveRewardPattern& pattern, int startWave, int wave) {
 
 }  // namespace
 
-void WaveRewardPattern::Check() const {
-    for (const int gap : wavePattern) Require(gap > 0, "every gap of wavePattern must be above 0");
-}
-
 UnlockType WaveRewards::GetUnlock(int stageNumber, int wave) const {
     if (stageNumber != 1) return UnlockType::NONE;
     for (const WaveUnlock& unlock : stage1WaveUnlocks)

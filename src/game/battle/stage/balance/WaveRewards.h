@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/battle/stage/balance/StageRewards.h"
-#include "game/battle/stage/balance/WaveReward.h"
+#include "game/battle/stage/balance/WaveRewardPattern.h"
 #include "game/battle/towers/spots/UnlockType.h"
 
 namespace game {

@@ -18,19 +18,4 @@ struct BuildInfoRuntime {
     bool isDataSet = false;
 };
 
-// Writes the build's tag into a text.
-class BuildInfoText : public Component {
-public:
-    static void Describe(auto& d) {
-        Component::Describe(d);
-        FIELDS(d, text, buildInfo);
-    }
-
-private:
-    void OnStart() override;
-
-    Ref<Text> text;
-    std::shared_ptr<BuildInfoRuntime> buildInfo;
-};
-
 }  // namespace game

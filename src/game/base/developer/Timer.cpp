@@ -1,4 +1,4 @@
-#include "game/base/developer/APITest.h"
+#include "game/base/developer/Timer.h"
 
 #include "game/base/DevLog.h"
 
