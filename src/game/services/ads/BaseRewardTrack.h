@@ -46,9 +46,9 @@ protected:
     };
 
     explicit BaseRewardTrack(const Kind& kind) : kind(kind) {}
-    const AdSettings& Settings() const;
 
 private:
+    const AdSettings& Settings() const;
     const char* TrackingName() const { return kind.trackingName; }
     bool ShouldRewardFor(AdPlacement placement) const override {
         return placement >= kind.first && placement <= kind.last;
