@@ -144,17 +144,47 @@ async function phoneColdStart(page) {
   return phoneStart(page);
 }
 
-// A second start on the phone: the first one unslowed until the service worker keeps every file, then again,
-// slowed, from what it keeps.
-async function phoneWarmStart(page) {
+// A first start, unslowed, until the service worker keeps every file.
+async function firstStartKeptByTheWorker(page) {
   await firstFrameOfPlay(page);
   await page.evaluate(() => new Promise((resolve) => {
     const look = () => (navigator.serviceWorker.controller ? resolve() : setTimeout(look, 100));
     Module.registerWorker && Module.registerWorker();
     navigator.serviceWorker.ready.then(look);
   }));
+}
+
+// A second start on the phone: the first one unslowed until the service worker keeps every file, then again,
+// slowed, from what it keeps.
+async function phoneWarmStart(page) {
+  await firstStartKeptByTheWorker(page);
   await emulatePhone(page);
   return phoneStart(page);
+}
+
+// Whether the browser kept the program's compiled code between two starts, as its own recording says: the bytes of
+// each copy that the first page's compiled program left in the browser's code cache, and those that the second start
+// took from it (0 where it compiled the program afresh). A start of its own, apart from the timed ones, since the
+// recording slows the page.
+async function warmStartCodeCache(page) {
+  const recorded = async (body) => {
+    await page.tracing.start({categories: ['disabled-by-default-devtools.timeline']});
+    await body();
+    const {traceEvents} = JSON.parse(Buffer.from(await page.tracing.stop()).toString('utf8'));
+    return (name) => traceEvents.filter((event) => event.name === name);
+  };
+  const bytes = (key) => (event) => Number(event.args && (event.args[key] || event.args.data && event.args.data[key]) ||
+                                          0);
+  const first = await recorded(() => firstStartKeptByTheWorker(page));
+  const second = await recorded(async () => {
+    await emulatePhone(page);
+    await phoneStart(page);
+  });
+  return {
+    firstPageKeptBytes: first('v8.wasm.cachedModule').sort((a, b) => a.ts - b.ts).map(bytes('producedCacheSize')),
+    secondStartTookBytes: second('v8.wasm.moduleCacheHit').map(bytes('consumedCacheSize')).reduce((a, b) => a + b, 0),
+    secondStartRefused: second('v8.wasm.moduleCacheInvalid').length + second('v8.wasm.moduleCacheInvalidDigest').length,
+  };
 }
 
 async function phoneFigures(figures) {
@@ -166,6 +196,7 @@ async function phoneFigures(figures) {
   const warm = await withPage(phoneWarmStart);
   figures.phoneWarmStartSeconds = warm.play;
   figures.phoneWarmProgramStartSeconds = warm.started;
+  figures.phoneWarmStartCodeCache = await withPage(warmStartCodeCache);
 }
 
 // The starts and the busiest battle on a slow phone alone, of two sites in turns, so that both meet the same load
@@ -216,6 +247,11 @@ async function compareWarmStarts(before, after, turns) {
       const {started, play} = await withPage(phoneWarmStart);
       figures[name].push({play, started});
     }
+  }
+  figures.codeCache = {};
+  for (const [name, url] of [['before', before], ['after', after]]) {
+    site = url;
+    figures.codeCache[name] = await withPage(warmStartCodeCache);
   }
   console.log(JSON.stringify(figures));
 }

@@ -124,7 +124,14 @@ for name in ('before', 'after'):
     print('  %-6s %s; %s' % (name, ', '.join('%.2f' % each for each in play), ', '.join('%.2f' % each for each in own)))
     print('         median %.2f; %.2f' % figures[name])
 print('After to before, the medians: to the first frame of play %.3f, from the program\'s start %.3f' % tuple(
-      a / b for a, b in zip(figures['after'], figures['before'])))" "$work/warm.json"
+      a / b for a, b in zip(figures['after'], figures['before'])))
+print('The program\'s compiled code kept by the browser between two starts (one start each, recorded apart):')
+for name in ('before', 'after'):
+    kept = warm['codeCache'][name]
+    print('  %-6s the first page left %s; the second start took %d bytes%s' % (name,
+          '%d copies, the last %d bytes' % (len(kept['firstPageKeptBytes']), kept['firstPageKeptBytes'][-1])
+          if kept['firstPageKeptBytes'] else 'none', kept['secondStartTookBytes'],
+          ', refused %d' % kept['secondStartRefused'] if kept['secondStartRefused'] else ''))" "$work/warm.json"
     exit
 fi
 
@@ -187,6 +194,11 @@ print('  on a slow phone (4x slower processor, 1.6 Mbit/s, 150 ms, gzip): first 
       ', '.join('%.1f' % each for each in web['phoneColdStartSeconds']), web['phoneWarmStartSeconds']))
 print('  of which the program took to download, compile and unpack: %s s at the first start, %.1f s at the second'
       % (', '.join('%.1f' % each for each in web['phoneColdProgramStartSeconds']),
-         web['phoneWarmProgramStartSeconds']))" \
+         web['phoneWarmProgramStartSeconds']))
+kept = web['phoneWarmStartCodeCache']
+print('  the program\'s compiled code kept by the browser for the second start (a start recorded apart): the first'
+      ' page left %s; the second start took %d bytes' % ('%d copies, the last %d bytes' % (
+      len(kept['firstPageKeptBytes']), kept['firstPageKeptBytes'][-1]) if kept['firstPageKeptBytes'] else 'none',
+      kept['secondStartTookBytes']))" \
     "$work/web.json" "$desktop_us"
 phone_figures "$work/web.json"

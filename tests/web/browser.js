@@ -523,6 +523,48 @@ async function firstDownloadAskedFromTheHead() {
   server.close();
 }
 
+// The browser keeps a program's compiled code beside the copy it was compiled from, and a start from the service
+// worker looks only beside the worker's copy: a first start, whose program came from the server, compiles the
+// worker's copy as well once the worker has it, so that the next start can find the code there; but not where the
+// worker holds another build's program, which would be compiled for nothing.
+async function programCompiledFromTheWorkersCopy() {
+  for (const sameBuild of [true, false]) {
+    rmSync(profile, {recursive: true, force: true});
+    // The server's answers name the program's version: another build's is the one the worker fetches as it installs.
+    const server = await shapingServer((name, ask, bytes, response, type) => {
+      if (name !== 'islekeep.wasm') return false;
+      const version = sameBuild || ask === 1 ? '"one"' : '"two"';
+      response.writeHead(200, {'Content-Type': type, 'Content-Length': bytes.length, 'ETag': version}).end(bytes);
+      return true;
+    });
+    const browser = await launch();
+    page = await open(browser, phone);
+    await page.evaluateOnNewDocument(() => {
+      const compile = WebAssembly.compileStreaming;
+      window.programsCompiled = [];
+      WebAssembly.compileStreaming = function (response) {
+        window.programsCompiled.push(response.headers.get('ETag'));
+        return compile.apply(this, arguments);
+      };
+    });
+    await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
+    await firstFrameOfPlay(page);
+    await until('the service worker', () => page.evaluate(() => !!navigator.serviceWorker.controller), 60);
+    const compiled = () => page.evaluate(() => window.programsCompiled);
+    if (sameBuild) {
+      await until('the worker\'s copy compiled', async () => (await compiled()).length === 2, 15);
+    } else {
+      await until('the worker\'s copy asked for', async () => server.asked['islekeep.wasm'] >= 2, 15);
+      await pause(3);
+      if ((await compiled()).length !== 1)
+        fail(`another build's program was compiled from the worker: ${JSON.stringify(await compiled())}`);
+    }
+    if ((await compiled())[0] !== '"one"') fail(`the start compiled ${(await compiled())[0]} first`);
+    await browser.close();
+    server.close();
+  }
+}
+
 // How many different colours a grid of points across the page shows, as a screenshot has them: a picture drawn whole
 // shows hundreds, an empty or cleared canvas a few.
 async function colours(page) {
@@ -934,6 +976,7 @@ async function main() {
   await onAPhone();
   await loadingBarThroughAFlakyStart();
   await firstDownloadAskedFromTheHead();
+  await programCompiledFromTheWorkersCopy();
   await drawingContextTakenAway();
   await drawingContextLostDuringTheStart();
   await laterPackagesRefused();
