@@ -26,8 +26,8 @@ file(READ ${WEB}/index.html page)
 string(REPLACE "@DOWNLOAD_BYTES@" "{${bytes}}" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 
-set(files ./ index.html islekeep.js islekeep.wasm islekeep.data islekeep.data.json islekeep-art.data
-    islekeep-art.data.json islekeep-effects.data islekeep-effects.data.json islekeep-music.data islekeep-music.data.json manifest.webmanifest icon.svg logo.svg icon-192.png icon-512.png)
+set(files ./ index.html islekeep.js islekeep.wasm islekeep.deferred.wasm islekeep.data islekeep.data.json
+    islekeep-art.data islekeep-art.data.json islekeep-effects.data islekeep-effects.data.json islekeep-music.data islekeep-music.data.json manifest.webmanifest icon.svg logo.svg icon-192.png icon-512.png)
 set(hashes "")
 foreach(file IN LISTS files)
     if(NOT file STREQUAL "./")

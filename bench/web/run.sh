@@ -35,8 +35,8 @@ download_figures() {
     local site=$1 file bytes gzipped brotli first=" islekeep.js islekeep.wasm islekeep.data islekeep.data.json "
     local total=0 packed=0 squeezed=0 first_total=0 first_packed=0 first_squeezed=0
     echo "The download (gzip and Brotli as the build writes them beside each file):"
-    for file in index.html islekeep.js islekeep.wasm islekeep.data islekeep.data.json islekeep-art.data \
-        islekeep-art.data.json islekeep-effects.data islekeep-effects.data.json islekeep-music.data islekeep-music.data.json manifest.webmanifest service-worker.js icon.svg logo.svg icon-192.png icon-512.png; do
+    for file in index.html islekeep.js islekeep.wasm islekeep.deferred.wasm islekeep.data islekeep.data.json \
+        islekeep-art.data islekeep-art.data.json islekeep-effects.data islekeep-effects.data.json islekeep-music.data islekeep-music.data.json manifest.webmanifest service-worker.js icon.svg logo.svg icon-192.png icon-512.png; do
         [[ -f $site/$file ]] || continue
         bytes=$(stat -c %s "$site/$file")
         gzipped=$bytes brotli=$bytes

@@ -152,6 +152,13 @@ async function place(page, spot, level) {
   await until(`a tower of level ${level} on ${spot}`, async () => (await towerOn(page, spot) || {}).level === level, 5);
 }
 
+// The rest of the program came of itself, with nothing held waiting for it.
+async function restOfTheProgramFetchedAhead(when) {
+  const arrival = await until(`the rest of the program after ${when}`,
+                              () => page.evaluate(() => Module.deferredCodeArrival), 30);
+  if (arrival.how !== 'fetched') fail(`after ${when} the rest of the program came as ${JSON.stringify(arrival)}`);
+}
+
 // The frame as it stands, drawn by SDL's renderer and then straight through WebGL, as the game draws: the two must be
 // alike, pixel for pixel.
 async function drawnAlikeBothWays(page, where) {
@@ -751,6 +758,55 @@ async function laterPackagesRefused() {
   await browser.close();
 }
 
+// The rest of the program held back by the server: the first lessons play on the first download alone, with no call
+// waiting for the rest; a call that needs the rest then fetches it there and then, and the page's own fetch, refused
+// meanwhile, stops asking once the rest is there.
+async function restOfTheProgramHeldBack() {
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  let waitedFor = false;
+  const asked = {fetch: 0, xhr: 0};
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    const name = new URL(request.url()).pathname.replace(/^.*\//, '');
+    if (name === 'service-worker.js') return request.respond({status: 404, body: 'not here'});
+    if (name !== 'islekeep.deferred.wasm') return request.continue();
+    const kind = request.resourceType() === 'xhr' ? 'xhr' : 'fetch';
+    asked[kind] += 1;
+    if (kind === 'xhr' && waitedFor) return request.continue();
+    request.respond({status: 503, body: 'busy'});
+  });
+  expected = ['status of 503', 'status of 404'];
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  for (let bought = 0; bought < 4; ++bought) await buy(page);
+  for (let left = 4; left > 1; --left) {
+    const all = await towers(page);
+    const pair = all.flatMap((a, i) => all.slice(i + 1).filter((b) => b.level === a.level).map((b) => [a, b]))[0];
+    if (!pair) fail(`no two towers alike among ${JSON.stringify(all)}`);
+    await drag(page, pair[0], pair[1]);
+    await until('a merge', async () => (await towers(page)).length < left, 5);
+  }
+  await place(page, 'TowerLocation2', 3);
+  const early = await page.evaluate(() => Module.deferredCodeArrival);
+  if (early || asked.xhr > 0) fail(`the first lessons waited for the rest of the program: ${JSON.stringify(early)}`);
+  if (asked.fetch === 0) fail('the page never asked for the rest of the program');
+  // Asked for as a placeholder asks, while the page's own fetch is still refused; the game plays on with it.
+  waitedFor = true;
+  await page.evaluate(() => Module.loadSplitModule());
+  const arrival = await page.evaluate(() => Module.deferredCodeArrival);
+  if (!arrival || arrival.how !== 'waited') fail(`the rest of the program came as ${JSON.stringify(arrival)}`);
+  figures.restOfTheProgramWaitedMs = Math.round(arrival.heldMs);
+  const refused = asked.fetch;
+  await pause(5);
+  if (asked.fetch !== refused) fail(`the page asked for the rest of the program ${asked.fetch - refused} more times after it came`);
+  await until('money from fighting', async () => (await money(page)) >= 50, 90);
+  await buy(page);
+  expected = [];
+  await browser.close();
+}
+
 async function main() {
   let browser = await launch();
   page = await open(browser, portrait(540, 960));
@@ -770,6 +826,7 @@ async function main() {
     await until('a merge', async () => (await towers(page)).length < left, 5);
   }
   await place(page, 'TowerLocation2', 3);
+  await restOfTheProgramFetchedAhead('the first lessons');
   await until('money from fighting', async () => (await money(page)) >= 50, 90);
   await buy(page);
 
@@ -825,6 +882,7 @@ async function main() {
   await page.reload({waitUntil: 'load'});
   await firstFrameOfPlay(page);
   await found('a start without a network');
+  await restOfTheProgramFetchedAhead('a start without a network');
   await page.setOfflineMode(false);
 
   await place(page, 'TowerLocation1', 1);
@@ -862,6 +920,7 @@ async function main() {
   await drawingContextTakenAway();
   await drawingContextLostDuringTheStart();
   await laterPackagesRefused();
+  await restOfTheProgramHeldBack();
 }
 
 main().catch(async (error) => {

@@ -1,0 +1,205 @@
+// Plays a new player's first minutes, on a slow phone, on a build of the game whose program counts the functions it
+// runs (made with wasm-split --instrument), and writes what it counted to a file for wasm-split to read: the start,
+// the first lessons (four towers bought, merged and placed), the waves as a player fights them, buying and merging
+// whenever there is money, opening what a won wave or a boss gives, and the menu's screens one after another; then,
+// into PROFILE_FILE.again, the same player coming back to the saved game and playing on for a while, and into
+// PROFILE_FILE.europe, a new player in Europe, past the consent screen.
+// Usage: node first-functions.js URL PROFILE_FILE [SECONDS], with puppeteer-core on NODE_PATH and CHROMIUM set.
+const puppeteer = require('puppeteer-core');
+const {mkdtempSync, rmSync, writeFileSync} = require('node:fs');
+const {tmpdir} = require('node:os');
+const path = require('node:path');
+
+const [site, output, seconds = '90'] = process.argv.slice(2);
+const pause = (s) => new Promise((resolve) => setTimeout(resolve, s * 1000));
+
+async function ask(page, exported, argument = null) {
+  return page.evaluate((exported, argument) => {
+    if (typeof Module === 'undefined' || !Module.calledRun || !Module[exported]) return [];
+    const top = stackSave();
+    const found = JSON.parse(UTF8ToString(argument === null ? Module[exported]()
+                                                            : Module[exported](allocateUTF8OnStack(argument))));
+    stackRestore(top);
+    const canvas = document.getElementById('canvas').getBoundingClientRect();
+    return found.map((each) => ({...each, x: canvas.left + each.x * canvas.width,
+                                 y: canvas.top + each.y * canvas.height}));
+  }, exported, argument);
+}
+const locate = (page, pathEnd) => ask(page, '_islekeep_locate', pathEnd);
+const tappables = (page) => ask(page, '_islekeep_tappables');
+
+async function until(condition, s) {
+  const end = Date.now() + s * 1000;
+  while (Date.now() < end) {
+    const result = await condition();
+    if (result) return result;
+    await pause(0.1);
+  }
+  return null;
+}
+
+async function tap(page, point) {
+  await page.touchscreen.tap(point.x, point.y);
+  await pause(0.4);
+}
+
+async function drag(page, from, to) {
+  await page.touchscreen.touchStart(from.x, from.y);
+  for (let step = 1; step <= 10; ++step) {
+    await page.touchscreen.touchMove(from.x + (to.x - from.x) * step / 10, from.y + (to.y - from.y) * step / 10);
+    await pause(0.03);
+  }
+  await pause(0.2);
+  await page.touchscreen.touchEnd();
+  await pause(0.8);
+}
+
+async function towers(page) {
+  const bodies = await locate(page, 'tower_base');
+  const badges = await locate(page, 'Badge/Level');
+  return bodies.map((tower) => {
+    const distance = (badge) => Math.hypot(badge.x - tower.x, badge.y - tower.y);
+    const nearest = badges.reduce((best, badge) => (!best || distance(badge) < distance(best) ? badge : best), null);
+    return {x: tower.x, y: tower.y, level: nearest ? Number(nearest.text) : 0};
+  });
+}
+
+// Two towers of one level merged, if there are two.
+async function mergeOnce(page) {
+  const all = await towers(page);
+  const pair = all.flatMap((a, i) => all.slice(i + 1).filter((b) => b.level === a.level).map((b) => [a, b]))[0];
+  if (!pair) return false;
+  await drag(page, pair[0], pair[1]);
+  return true;
+}
+
+// What a won wave, a boss or a lesson puts in front of the player, pressed as a player would press it.
+const onwards = /(Claim|Collect|Open|Continue|Close|Ok|OK|Tap|Next|Done|Accept|Skip)[^/]*$/;
+
+// The chests' buttons seen, told once each.
+const seen = new Set();
+
+async function play(page, until) {
+  while (Date.now() < until) {
+    const buttons = await tappables(page);
+    for (const each of buttons.filter((one) => /Lootbox|Chest/.test(one.path) && !seen.has(one.path))) {
+      seen.add(each.path);
+      console.log(`${Math.round((until - Date.now()) / 1000)} s before the end of this stretch: ${each.path}`);
+    }
+    const next = buttons.find((each) => onwards.test(each.path) && !/Ad|Video|Shop|Purchase/.test(each.path));
+    if (next) {
+      await tap(page, next);
+      continue;
+    }
+    const buy = buttons.find((each) => each.path.endsWith('BuySize/Buy'));
+    if (buy) await tap(page, buy);
+    for (let merges = 0; merges < 3 && await mergeOnce(page); ++merges) {}
+    const field = await locate(page, 'TowerLocation2');
+    const all = await towers(page);
+    if (field[0] && all.length > 0) await drag(page, all[all.length - 1], field[0]);
+    await pause(0.5);
+  }
+}
+
+// Each of the menu's screens opened and closed again with the back key.
+async function menuScreens(page) {
+  const menu = (await locate(page, 'MenuButton'))[0];
+  if (!menu) return;
+  await tap(page, menu);
+  await pause(0.5);
+  const entries = (await tappables(page)).filter((each) => each.path.includes('Panel/'));
+  for (const entry of entries) {
+    await tap(page, entry);
+    await pause(1);
+    await page.keyboard.press('Escape');
+    await pause(0.6);
+    if (!(await locate(page, 'Panel/' + entry.path.split('Panel/')[1])).length) {
+      const again = (await locate(page, 'MenuButton'))[0];
+      if (again) await tap(page, again);
+      await pause(0.5);
+    }
+  }
+  await page.keyboard.press('Escape');
+  await pause(0.5);
+}
+
+// What the program counted, read out of its memory.
+async function writeProfile(page, file) {
+  const profile = await page.evaluate(() => {
+    const size = 1 << 20;
+    const at = Module._malloc(size);
+    const written = Module.asm.__write_profile(at, size);
+    const bytes = Array.from(HEAPU8.subarray(at, at + written));
+    Module._free(at);
+    return bytes;
+  });
+  writeFileSync(file, Buffer.from(profile));
+  console.log(`${profile.length} bytes of profile written to ${file}`);
+}
+
+// A fresh browser on a slow phone in the time zone given, its page at the game's address.
+async function onASlowPhone(timezone, body) {
+  const folder = mkdtempSync(path.join(tmpdir(), 'islekeep-first-'));
+  const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--disable-quic'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, headless: true, userDataDir: folder,
+                                          args, protocolTimeout: 900000});
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (error) => console.error(`exception: ${error.message}`));
+    await page.emulateTimezone(timezone);
+    await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+    // As a slow phone gets it, since some of what runs depends on what has come by then: the later pictures and
+    // sounds still on their way, frames too long for the work planned between them.
+    const session = await page.target().createCDPSession();
+    await session.send('Network.enable');
+    await session.send('Network.setCacheDisabled', {cacheDisabled: true});
+    await session.send('Network.emulateNetworkConditions',
+                       {offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 93750});
+    await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
+    await page.goto(site + 'index.html');
+    return await body(page);
+  } finally {
+    await browser.close();
+    rmSync(folder, {recursive: true, force: true});
+  }
+}
+
+const playing = async (page) => (await locate(page, 'BuySize/Buy/Price/Cost')).some((each) => each.text);
+
+async function main() {
+  await onASlowPhone('Asia/Shanghai', async (page) => {
+    if (!(await until(() => playing(page), 120))) throw new Error('no first frame of play within 120 s');
+    for (let bought = 0; bought < 4; ++bought) {
+      await tap(page, (await locate(page, 'BuySize/Buy'))[0]);
+      await pause(0.6);
+    }
+    for (let merges = 0; merges < 3 && await mergeOnce(page); ++merges) {}
+    const spot = (await locate(page, 'TowerLocation2'))[0];
+    const all = await towers(page);
+    if (spot && all.length) await drag(page, all[0], spot);
+    const end = Date.now() + Number(seconds) * 1000;
+    await play(page, end - 20000);
+    await menuScreens(page);
+    await play(page, end);
+    await writeProfile(page, output);
+    // The same player back a moment later: the start from a save, with its towers and the earnings of the time away.
+    await page.reload();
+    if (!(await until(() => playing(page), 120))) throw new Error('no first frame of play within 120 s of coming back');
+    await play(page, Date.now() + 20000);
+    await writeProfile(page, `${output}.again`);
+  });
+  // A new player in Europe, whose game opens with the consent screen.
+  await onASlowPhone('Europe/Madrid', async (page) => {
+    await until(async () => (await tappables(page)).length > 0, 120);
+    await play(page, Date.now() + 30000);
+    if (!(await playing(page))) throw new Error('no play past the consent screen within 30 s');
+    await writeProfile(page, `${output}.europe`);
+  });
+}
+
+main().then(() => process.exit(0), (error) => {
+  console.error(error.message);
+  process.exit(1);
+});

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Writes web/first-functions.txt, the functions that the web build's first download holds, from a new player's first
+# minutes as the browser plays them (first-functions.js): a copy of the site gets the program that counts the
+# functions it runs in place of the game's, and wasm-split reads what it counted off the whole program.
+# Usage: bench/web/first-functions.sh [WEB_BUILD] [SECONDS_OF_PLAY], after scripts/web-build.
+set -euo pipefail
+here=$(dirname "$(readlink -f "$0")")
+root=$here/../..
+site=${1:-$root/build-web}
+seconds=${2:-90}
+programs=$site/cmake/src/app/web
+for needed in "$programs/islekeep.counting.wasm" "$programs/islekeep.whole.wasm" "$site/browser-test/node_modules"; do
+    [[ -e $needed ]] || { echo "$needed is missing: run scripts/web-build and scripts/browser-test-tools" >&2; exit 1; }
+done
+work=$(mktemp -d)
+server=
+trap '[[ -n $server ]] && kill $server 2>/dev/null; rm -rf "$work"' EXIT
+
+mkdir "$work/site"
+find "$site" -maxdepth 1 -type f ! -name 'islekeep.wasm*' -exec cp {} "$work/site/" \;
+cp "$programs/islekeep.counting.wasm" "$work/site/islekeep.wasm"
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$work/site" >"$work/server" 2>&1 &
+server=$!
+port=
+for _ in $(seq 100); do
+    port=$(grep -o 'port [0-9]*' "$work/server" | grep -o '[0-9]*$' || true)
+    [[ -n $port ]] && break
+    sleep 0.1
+done
+[[ -n $port ]] || { echo "the local web server did not start" >&2; exit 1; }
+
+CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$site/browser-test/node_modules \
+    node "$here/first-functions.js" "http://127.0.0.1:$port/" "$work/profile" "$seconds"
+wasm-split --merge-profiles "$work/profile" "$work/profile.again" "$work/profile.europe" -o "$work/both"
+wasm-split "$programs/islekeep.whole.wasm" --quiet --enable-exception-handling --enable-mutable-globals \
+    --enable-sign-ext --profile="$work/both" --symbolmap -o1 "$work/first.wasm" -o2 "$work/rest.wasm"
+# The first part's symbol map lists its imports (the page's functions and the placeholders) before its own.
+imports=$(wasm-dis "$work/first.wasm" | grep -c '^ (import "[^"]*" "[^"]*" (func' || true)
+tail -n +$((imports + 1)) "$work/first.wasm.symbols" | sed 's/^[0-9]*://' >"$root/web/first-functions.txt"
+# The handlers of the page's events, and the page's calls into the game, go in too whether the play met them or not:
+# a tap that focuses the canvas, a phone turned or a tab hidden in the first seconds must not wait for the rest.
+sed 's/^[0-9]*://' "$work/rest.wasm.symbols" | grep -E '^(Emscripten_Handle|islekeep_)' \
+    >>"$root/web/first-functions.txt" || true
+echo "$(wc -l <"$root/web/first-functions.txt") functions kept in the first download, $(stat -c %s "$work/first.wasm")" \
+    "of $(($(stat -c %s "$work/first.wasm") + $(stat -c %s "$work/rest.wasm"))) bytes"
