@@ -75,12 +75,13 @@ if(ISLEKEEP_WEB_LTO)
     add_link_options(-flto)
 endif()
 
-# A program linked with -sSPLIT_MODULE and --profiling-funcs is cut in two after the link: NAME.wasm keeps the
-# functions that web/first-functions.txt names, which the start and a new player's first minutes run, and
-# NAME.deferred.wasm has the rest, which web/deferred-code.js fetches once the game plays. A function that the list
-# lacks only comes later; a name that the code no longer has is passed over. The whole program and the one that
-# counts the functions it runs (for bench/web/first-functions.sh, which writes the list) are kept in the build
-# folder, out of the page. With KEEP_NAMES both halves keep the functions' names, for profiling.
+# A program linked with -sSPLIT_MODULE and --profiling-funcs is cut in two after the link: NAME.deferred.wasm has the
+# functions that web/later-functions.txt names, which neither the start nor a new player's first minutes run, and
+# web/deferred-code.js fetches it once the game plays; NAME.wasm keeps the rest. A function that the list lacks, as a
+# new one, stays in the first download, where nothing waits for it; a name that the code no longer has is passed
+# over. The whole program and the one that counts the functions it runs (for bench/web/later-functions.sh, which
+# writes the list) are kept in the build folder, out of the page. With KEEP_NAMES both halves keep the functions'
+# names, for profiling.
 find_program(WASM_SPLIT wasm-split REQUIRED)
 function(islekeep_split_program target)
     cmake_parse_arguments(PARSE_ARGV 1 split "KEEP_NAMES" "" "")
@@ -95,10 +96,10 @@ function(islekeep_split_program target)
         COMMAND ${CMAKE_COMMAND} -E rename ${site}/${target}.wasm ${kept}/${target}.counting.wasm
         COMMAND ${WASM_SPLIT} ${kept}/${target}.whole.wasm --quiet ${names}
             --enable-exception-handling --enable-mutable-globals --enable-sign-ext
-            --keep-funcs=@${PROJECT_SOURCE_DIR}/web/first-functions.txt
+            --split-funcs=@${PROJECT_SOURCE_DIR}/web/later-functions.txt
             -o1 ${site}/${target}.wasm -o2 ${site}/${target}.deferred.wasm
         VERBATIM)
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/first-functions.txt)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/later-functions.txt)
 endfunction()
 
 # emcc runs its JavaScript tools on node, which finds Debian's acorn only here.

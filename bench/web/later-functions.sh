@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Writes web/first-functions.txt, the functions that the web build's first download holds, from a new player's first
-# minutes as the browser plays them (first-functions.js): a copy of the site gets the program that counts the
+# Writes web/later-functions.txt, the functions that the web build's first download leaves to the rest of the
+# program, from a new player's first minutes as the browser plays them (first-functions.js): those that the play did
+# not run. A copy of the site gets the program that counts the
 # functions it runs in place of the game's, and wasm-split reads what it counted off the whole program.
-# Usage: bench/web/first-functions.sh [WEB_BUILD] [SECONDS_OF_PLAY], after scripts/web-build.
+# Usage: bench/web/later-functions.sh [WEB_BUILD] [SECONDS_OF_PLAY], after scripts/web-build.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 root=$here/../..
@@ -34,12 +35,11 @@ CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$site/browser-test/node_m
 wasm-split --merge-profiles "$work/profile" "$work/profile.again" "$work/profile.europe" -o "$work/both"
 wasm-split "$programs/islekeep.whole.wasm" --quiet --enable-exception-handling --enable-mutable-globals \
     --enable-sign-ext --profile="$work/both" --symbolmap -o1 "$work/first.wasm" -o2 "$work/rest.wasm"
-# The first part's symbol map lists its imports (the page's functions and the placeholders) before its own.
-imports=$(wasm-dis "$work/first.wasm" | grep -c '^ (import "[^"]*" "[^"]*" (func' || true)
-tail -n +$((imports + 1)) "$work/first.wasm.symbols" | sed 's/^[0-9]*://' >"$root/web/first-functions.txt"
-# The handlers of the page's events, and the page's calls into the game, go in too whether the play met them or not:
-# a tap that focuses the canvas, a phone turned or a tab hidden in the first seconds must not wait for the rest.
-sed 's/^[0-9]*://' "$work/rest.wasm.symbols" | grep -E '^(Emscripten_Handle|islekeep_)' \
-    >>"$root/web/first-functions.txt" || true
-echo "$(wc -l <"$root/web/first-functions.txt") functions kept in the first download, $(stat -c %s "$work/first.wasm")" \
-    "of $(($(stat -c %s "$work/first.wasm") + $(stat -c %s "$work/rest.wasm"))) bytes"
+# The rest's symbol map lists its imports (the functions of the first part that it calls) before its own. The
+# handlers of the page's events, and the page's calls into the game, stay in the first part whether the play met them
+# or not: a tap that focuses the canvas, a phone turned or a tab hidden in the first seconds must not wait for the rest.
+imports=$(wasm-dis "$work/rest.wasm" | grep -c '^ (import "[^"]*" "[^"]*" (func' || true)
+tail -n +$((imports + 1)) "$work/rest.wasm.symbols" | sed 's/^[0-9]*://' | grep -v -E '^(Emscripten_Handle|islekeep_)' \
+    >"$root/web/later-functions.txt" || true
+echo "$(wc -l <"$root/web/later-functions.txt") functions left to the rest of the program; the first part holds" \
+    "the others: $(stat -c %s "$work/first.wasm") of $(($(stat -c %s "$work/first.wasm") + $(stat -c %s "$work/rest.wasm"))) bytes"
