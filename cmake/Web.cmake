@@ -75,9 +75,10 @@ if(ISLEKEEP_WEB_LTO)
     add_link_options(-flto)
 endif()
 
-# A program linked with -sSPLIT_MODULE and --profiling-funcs is cut in two after the link: NAME.deferred.wasm has the
-# functions that web/later-functions.txt names, which neither the start nor a new player's first minutes run, and
-# web/deferred-code.js fetches it once the game plays; NAME.wasm keeps the rest. A function that the list lacks, as a
+# A program linked with -sSPLIT_MODULE and --profiling-funcs is cut in two after the link: NAME.deferred.HASH.wasm has
+# the functions that web/later-functions.txt names, which neither the start nor a new player's first minutes run, and
+# web/deferred-code.js fetches it once the game plays; NAME.wasm keeps the rest. HASH begins the digest of the rest's
+# content, which the script checks before it joins the rest (cmake/WebSplit.cmake). A function that the list lacks, as a
 # new one, stays in the first download, where nothing waits for it; a name that the code no longer has is passed
 # over. The whole program and the one that counts the functions it runs (for bench/web/later-functions.sh, which
 # writes the list) are kept in the build folder, out of the page. With KEEP_NAMES both halves keep the functions'
@@ -98,8 +99,10 @@ function(islekeep_split_program target)
             --enable-exception-handling --enable-mutable-globals --enable-sign-ext
             --split-funcs=@${PROJECT_SOURCE_DIR}/web/later-functions.txt
             -o1 ${site}/${target}.wasm -o2 ${site}/${target}.deferred.wasm
+        COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTARGET=${target} -P ${PROJECT_SOURCE_DIR}/cmake/WebSplit.cmake
         VERBATIM)
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/later-functions.txt)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/later-functions.txt
+        ${PROJECT_SOURCE_DIR}/cmake/WebSplit.cmake)
 endfunction()
 
 # emcc runs its JavaScript tools on node, which finds Debian's acorn only here.

@@ -26,7 +26,13 @@ file(READ ${WEB}/index.html page)
 string(REPLACE "@DOWNLOAD_BYTES@" "{${bytes}}" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 
-set(files ./ index.html islekeep.js islekeep.wasm islekeep.deferred.wasm islekeep.data islekeep.data.json
+# The rest of the program, named by its content (cmake/WebSplit.cmake).
+file(GLOB rest RELATIVE ${SITE} ${SITE}/islekeep.deferred.*.wasm)
+list(LENGTH rest found)
+if(NOT found EQUAL 1)
+    message(FATAL_ERROR "Not one rest of the program beside islekeep.wasm: ${rest}")
+endif()
+set(files ./ index.html islekeep.js islekeep.wasm ${rest} islekeep.data islekeep.data.json
     islekeep-art.data islekeep-art.data.json islekeep-effects.data islekeep-effects.data.json islekeep-music.data islekeep-music.data.json manifest.webmanifest icon.svg logo.svg icon-192.png icon-512.png)
 set(hashes "")
 foreach(file IN LISTS files)

@@ -1,95 +1,292 @@
-// The program comes in two files: the code that the start and a new player's first minutes run, and the rest
-// (islekeep.deferred.wasm beside islekeep.wasm), which nothing before the first frame of play waits for. Until the
-// rest is there, each function of it stands in the program's table as a placeholder. The rest is fetched as soon as the
-// game draws its first frame, compiled away from the game's thread and joined to the program the moment it is
-// compiled, which puts every function in its place. A placeholder called before then fetches and compiles the rest
-// there and then, holding the game for as long as that takes; a download that fails is tried again.
+// The program comes in two files: the code that the start and a new player's first minutes run, and the rest, which
+// nothing before the first frame of play waits for. Until the rest is there, each function of it stands in the
+// program's table as a placeholder. The rest is downloaded once everything that the start waits for has come, while
+// the program starts, and compiled away from the game's thread and joined to the program from the game's first frame,
+// which puts every function in its place. A placeholder called before then fetches and compiles the rest there and
+// then, holding the game for as long as that takes.
+//
+// The rest's address holds the digest of its content, which the build writes below once it has cut the program
+// (cmake/WebSplit.cmake); whatever comes is checked against it before it is joined, so that a copy of another build's
+// rest, which a cache may hold after an update, is a download that failed. A download that fails is tried again, later
+// and later, for as long as the page lives. When a placeholder's call cannot have the rest, the game cannot go on
+// from the middle of that call: it stops there, saying so, keeps trying, and once the rest has come starts again from
+// its save, as after a lost picture.
 var Module = typeof Module !== 'undefined' ? Module : {};
 (function () {
-  var compiled = null;
+  var rest = {file: '@DEFERRED_FILE@', digest: '@DEFERRED_DIGEST@'};
+  // The rest's bytes, checked, once a download has brought them.
+  var bytes = null;
+  var downloading = null;
   var joined = false;
+  var stopped = false;
   var whenJoined = null;
   Module.deferredCode = new Promise(function (resolve) { whenJoined = resolve; });
   // How the rest of the program came: 'fetched' ahead of need, or 'waited' for by a call that needed it, with the
   // milliseconds that call was held.
   Module.deferredCodeArrival = null;
+  // The downloads of the rest that failed, refused, cut short or of another build.
+  Module.deferredCodeFailures = 0;
 
-  function wait(seconds) {
-    return new Promise(function (resolve) { setTimeout(resolve, seconds * 1000); });
+  function address() {
+    return locateFile(rest.file);
   }
 
-  function file() {
-    return wasmBinaryFile.slice(0, -'.wasm'.length) + '.deferred.wasm';
+  function failed(error) {
+    Module.deferredCodeFailures += 1;
+    console.warn('Fetching ' + rest.file + ' again (' + (error && error.message || error) + ')');
   }
 
-  function join(module) {
-    if (joined) return;
+  // The wait before a download is tried again: short while the game stands stopped for it, and cut short when the
+  // browser finds its network again.
+  var wake = null;
+  function pauseBefore(attempt) {
+    var seconds = stopped ? Math.min(5, attempt) : Math.min(30, Math.pow(2, attempt));
+    return new Promise(function (resolve) {
+      var timer = setTimeout(resolve, seconds * 1000);
+      wake = function () {
+        clearTimeout(timer);
+        resolve();
+      };
+    });
+  }
+  window.addEventListener('online', function () { if (wake) wake(); });
+
+  // SHA-256, for a download that must be checked at once, on the game's thread.
+  var rounds = new Uint32Array([
+    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5, 0xd807aa98,
+    0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174, 0xe49b69c1, 0xefbe4786,
+    0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da, 0x983e5152, 0xa831c66d, 0xb00327c8,
+    0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967, 0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13,
+    0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85, 0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819,
+    0xd6990624, 0xf40e3585, 0x106aa070, 0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a,
+    0x5b9cca4f, 0x682e6ff3, 0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7,
+    0xc67178f2]);
+  function digestNow(data) {
+    var h = new Uint32Array([0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab,
+                             0x5be0cd19]);
+    var padded = new Uint8Array((((data.length + 8) >> 6) + 1) << 6);
+    padded.set(data);
+    padded[data.length] = 0x80;
+    var view = new DataView(padded.buffer);
+    view.setUint32(padded.length - 8, Math.floor(data.length / 0x20000000));
+    view.setUint32(padded.length - 4, (data.length * 8) >>> 0);
+    var w = new Int32Array(64);
+    for (var offset = 0; offset < padded.length; offset += 64) {
+      var i;
+      for (i = 0; i < 16; ++i) w[i] = view.getInt32(offset + 4 * i);
+      for (i = 16; i < 64; ++i) {
+        var x = w[i - 15], y = w[i - 2];
+        var s0 = (x >>> 7 | x << 25) ^ (x >>> 18 | x << 14) ^ (x >>> 3);
+        var s1 = (y >>> 17 | y << 15) ^ (y >>> 19 | y << 13) ^ (y >>> 10);
+        w[i] = (w[i - 16] + s0 + w[i - 7] + s1) | 0;
+      }
+      var a = h[0] | 0, b = h[1] | 0, c = h[2] | 0, d = h[3] | 0, e = h[4] | 0, f = h[5] | 0, g = h[6] | 0,
+          k = h[7] | 0;
+      for (i = 0; i < 64; ++i) {
+        var t1 = (k + ((e >>> 6 | e << 26) ^ (e >>> 11 | e << 21) ^ (e >>> 25 | e << 7)) + ((e & f) ^ (~e & g)) +
+                  rounds[i] + w[i]) | 0;
+        var t2 = (((a >>> 2 | a << 30) ^ (a >>> 13 | a << 19) ^ (a >>> 22 | a << 10)) + ((a & b) ^ (a & c) ^ (b & c))) | 0;
+        k = g;
+        g = f;
+        f = e;
+        e = (d + t1) | 0;
+        d = c;
+        c = b;
+        b = a;
+        a = (t1 + t2) | 0;
+      }
+      h[0] += a;
+      h[1] += b;
+      h[2] += c;
+      h[3] += d;
+      h[4] += e;
+      h[5] += f;
+      h[6] += g;
+      h[7] += k;
+    }
+    return hex(new Uint8Array(h.buffer).map(function (_, at, all) { return all[at ^ 3]; }));
+  }
+
+  function hex(digest) {
+    var text = '';
+    for (var i = 0; i < digest.length; ++i) text += (digest[i] < 16 ? '0' : '') + digest[i].toString(16);
+    return text;
+  }
+
+  // Away from the game's thread where the browser can (only a secure page has it).
+  function digestLater(data) {
+    if (!(window.crypto && crypto.subtle)) return Promise.resolve(digestNow(data));
+    return crypto.subtle.digest('SHA-256', data).then(function (digest) { return hex(new Uint8Array(digest)); });
+  }
+
+  function ofThisBuild(digest) {
+    if (digest !== rest.digest) throw new Error('what came is not of this build');
+  }
+
+  function join(module, arrival) {
     // Its table entries replace the placeholders; memory, table and globals are the program's own.
     new WebAssembly.Instance(module, {primary: Module.asm});
+    // The runtime keeps each function that it has read from the table, placeholders among them: from now on it reads
+    // them afresh.
+    if (typeof wasmTableMirror !== 'undefined') wasmTableMirror.length = 0;
     joined = true;
+    Module.deferredCodeArrival = arrival;
     whenJoined();
   }
 
-  function fetchAhead() {
+  // The rest's checked bytes, however many tries that takes.
+  function download() {
+    if (downloading) return downloading;
     var attempt = 0;
     var once = function () {
-      if (joined) return Promise.resolve();
-      return fetch(file()).then(function (response) {
+      if (joined) return Promise.resolve(null);
+      return fetch(address()).then(function (response) {
         if (!response.ok) throw new Error('the server answered ' + response.status);
         return response.arrayBuffer();
-      }).then(function (bytes) {
-        return WebAssembly.compile(bytes);
-      }).then(function (module) {
-        compiled = compiled || module;
-        if (!joined) {
-          join(compiled);
-          Module.deferredCodeArrival = Module.deferredCodeArrival || {how: 'fetched'};
-        }
+      }).then(function (buffer) {
+        var data = new Uint8Array(buffer);
+        return digestLater(data).then(function (digest) {
+          ofThisBuild(digest);
+          bytes = data;
+          if (stopped) startAgain();
+          return data;
+        });
       }).catch(function (error) {
-        if (joined) return;
+        if (joined || bytes) return bytes;
+        failed(error);
         attempt += 1;
-        console.warn('Fetching ' + file() + ' again (' + (error && error.message || error) + ')');
-        return wait(Math.min(30, Math.pow(2, attempt))).then(once);
+        return pauseBefore(attempt).then(once);
       });
     };
-    return once();
+    downloading = once();
+    return downloading;
+  }
+
+  // From the game's first frame on, the rest is joined as soon as it has come.
+  var joinAttempts = 0;
+  function joinOnceHere() {
+    download().then(function (data) {
+      if (!data || joined || stopped) return;
+      return WebAssembly.compile(data).then(function (module) {
+        if (!joined && !stopped) join(module, {how: 'fetched'});
+      });
+    }).catch(function (error) {
+      // Checked bytes that do not compile or join: fetched again.
+      failed(error);
+      bytes = null;
+      downloading = null;
+      joinAttempts += 1;
+      pauseBefore(joinAttempts).then(joinOnceHere);
+    });
   }
 
   // A synchronous download comes as text; each character holds one byte.
   function fetchNow() {
     var request = new XMLHttpRequest();
-    request.open('GET', file(), false);
+    request.open('GET', address(), false);
     request.overrideMimeType('text/plain; charset=x-user-defined');
     request.send(null);
     if (request.status !== 200) throw new Error('the server answered ' + request.status);
     var text = request.responseText;
-    var bytes = new Uint8Array(text.length);
-    for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
-    return bytes;
+    var data = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; ++i) data[i] = text.charCodeAt(i) & 0xff;
+    ofThisBuild(digestNow(data));
+    return data;
+  }
+
+  function notice(text) {
+    document.getElementById('loading').hidden = true;
+    document.getElementById('canvas').hidden = true;
+    document.getElementById('trouble-text').textContent = text;
+    document.getElementById('trouble-reload').hidden = true;
+    document.getElementById('trouble').hidden = false;
+  }
+
+  // The game stopped in the middle of a call, so nothing of it may run again on this page, least of all a save: no
+  // more frames, sound, or calls from the page and its events. The save kept before is let go of as soon as no copy of it is under way,
+  // for the page that starts again to take.
+  function stop(trouble) {
+    stopped = true;
+    ABORT = true;
+    console.error('The game stopped: the rest of its program did not come (' + (trouble && trouble.message || trouble) +
+                  ')');
+    if (typeof JSEvents !== 'undefined') JSEvents.removeAllEventListeners();
+    Object.keys(Module).forEach(function (name) {
+      if (!/^_islekeep_/.test(name)) return;
+      var nothing = function () { return 0; };
+      Module[name] = nothing;
+      if (name in window) window[name] = nothing;
+    });
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.close) audio.close().catch(function () {});
+    if (Module.islekeepStorage) Module.islekeepStorage.end();
+    notice(Module.inSpanish && Module.inSpanish()
+        ? 'A Islekeep le falta una parte de su programa y no consigue descargarla: comprueba la conexión. El juego ' +
+          'volverá a empezar por sí solo desde su última partida guardada en cuanto la tenga.'
+        : 'Islekeep is missing a part of its program and cannot download it: check the connection. The game starts ' +
+          'again by itself, from its last save, as soon as that part has come.');
+    download();
+    if (wake) wake();
+  }
+
+  function startAgain() {
+    if (Module.saveCopying) return setTimeout(startAgain, 100);
+    location.reload();
   }
 
   // Called by a placeholder, which then calls the function that has taken its place in the table.
   Module.loadSplitModule = function () {
     if (joined) return;
+    // Nothing of the game is left to hold: the call ends here, as an ended frame does.
+    if (stopped) throw 'unwind';
     var start = performance.now();
+    var module = null;
     var trouble = null;
-    for (var attempt = 0; attempt < 3 && !compiled; ++attempt) {
+    if (bytes) {
       try {
-        compiled = new WebAssembly.Module(fetchNow());
+        module = new WebAssembly.Module(bytes);
       } catch (error) {
         trouble = error;
-        console.warn('Fetching ' + file() + ' again (' + (error && error.message || error) + ')');
       }
     }
-    if (!compiled) throw new Error('The rest of the game\'s program did not come: ' + (trouble && trouble.message));
-    join(compiled);
-    Module.deferredCodeArrival = {how: 'waited', heldMs: performance.now() - start};
-    var held = Math.round(Module.deferredCodeArrival.heldMs);
-    console.warn('The game waited ' + held + ' ms for the rest of its program');
+    for (var attempt = 0; attempt < 3 && !module; ++attempt) {
+      try {
+        module = new WebAssembly.Module(fetchNow());
+      } catch (error) {
+        trouble = error;
+        failed(error);
+      }
+    }
+    if (module) {
+      try {
+        join(module, {how: 'waited', heldMs: performance.now() - start});
+      } catch (error) {
+        trouble = error;
+      }
+    }
+    if (!joined) {
+      stop(trouble);
+      throw 'unwind';
+    }
+    console.warn('The game waited ' + Math.round(Module.deferredCodeArrival.heldMs) + ' ms for the rest of its program');
   };
 
+  // The download begins once the start has everything that it waits for, so that it never shares the network with
+  // the first download, and goes on while the program starts. What the start waits for is known once the steps
+  // before it have run, this one last.
+  var waitsKnown = false;
+  var told = Module.monitorRunDependencies;
+  Module.monitorRunDependencies = function (left) {
+    if (told) told(left);
+    if (left === 0 && waitsKnown) download();
+  };
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    waitsKnown = true;
+    if (runDependencies === 0) download();
+  });
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {
-    requestAnimationFrame(function () { fetchAhead(); });
+    requestAnimationFrame(joinOnceHere);
   });
 })();

@@ -213,8 +213,51 @@ async function compareFrames(before, after, turns) {
   console.log(JSON.stringify(figures));
 }
 
+// On a first start on the phone, when the rest of the program comes (its download's start and end, in seconds from
+// the first frame of play) and, with the page's own download of it refused, how long a call that needs it holds the
+// game while the loader that a placeholder calls downloads and compiles it there and then; of two sites in turns,
+// three of each: node run.js --stall URL_BEFORE URL_AFTER.
+async function restOfTheProgram(page, refused) {
+  const session = await emulatePhone(page);
+  await session.send('Network.setCacheDisabled', {cacheDisabled: true});
+  await session.send('Network.setBypassServiceWorker', {bypass: true});
+  if (refused) {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (/\.deferred\.([0-9a-f]+\.)?wasm$/.test(request.url()) && request.resourceType() !== 'xhr')
+        return request.respond({status: 503, body: 'held back'});
+      request.continue();
+    });
+  }
+  const {play} = await phoneStart(page);
+  if (refused) {
+    return page.evaluate(() => {
+      Module.loadSplitModule();
+      return Module.deferredCodeArrival.heldMs;
+    });
+  }
+  await page.waitForFunction(() => Module.deferredCodeArrival, {timeout: 120000, polling: 100});
+  return page.evaluate((play) => {
+    const entry = performance.getEntriesByType('resource').find((each) => /\.deferred\./.test(each.name));
+    return {downloadFrom: entry.startTime / 1000 - play, downloadTo: entry.responseEnd / 1000 - play};
+  }, play);
+}
+
+async function compareRest(before, after) {
+  const figures = {before: {comes: [], heldMs: []}, after: {comes: [], heldMs: []}};
+  for (let run = 0; run < 3; ++run) {
+    for (const [name, url] of [['before', before], ['after', after]]) {
+      site = url;
+      figures[name].comes.push(await withPage((page) => restOfTheProgram(page, false)));
+      figures[name].heldMs.push(await withPage((page) => restOfTheProgram(page, true)));
+    }
+  }
+  console.log(JSON.stringify(figures));
+}
+
 async function main() {
   if (process.argv[2] === '--starts') return compareStarts(process.argv[3], process.argv[4]);
+  if (process.argv[2] === '--stall') return compareRest(process.argv[3], process.argv[4]);
   if (process.argv[2] === '--frames') return compareFrames(process.argv[3], process.argv[4], Number(process.argv[5] || 2));
   const figures = {};
   figures.firstFrameOfPlaySeconds = [];

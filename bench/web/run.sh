@@ -5,8 +5,10 @@
 # Usage: bench/web/run.sh DESKTOP_BUILD WEB_BUILD
 #        bench/web/run.sh --starts WEB_BUILD_BEFORE WEB_BUILD_AFTER
 #        bench/web/run.sh --frames WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS]
+#        bench/web/run.sh --stall WEB_BUILD_BEFORE WEB_BUILD_AFTER
 # The second form measures two builds' downloads and slow phone's starts in one run, taking turns, and gives the
-# ratios of after to before; the third, their frames alone on the slow phone, in turns (two of each by default).
+# ratios of after to before; the third, their frames alone on the slow phone, in turns (two of each by default); the
+# fourth, when the rest of the program comes on a first start there, and how long a call that needs it sooner waits.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
@@ -34,8 +36,11 @@ for slowdown, f in web['phone'].items():
 download_figures() {
     local site=$1 file bytes gzipped brotli first=" islekeep.js islekeep.wasm islekeep.data islekeep.data.json "
     local total=0 packed=0 squeezed=0 first_total=0 first_packed=0 first_squeezed=0
+    # The rest of the program is named by its content.
+    local rest
+    rest=$(cd "$site" && echo islekeep.deferred.*.wasm)
     echo "The download (gzip and Brotli as the build writes them beside each file):"
-    for file in index.html islekeep.js islekeep.wasm islekeep.deferred.wasm islekeep.data islekeep.data.json \
+    for file in index.html islekeep.js islekeep.wasm $rest islekeep.data islekeep.data.json \
         islekeep-art.data islekeep-art.data.json islekeep-effects.data islekeep-effects.data.json islekeep-music.data islekeep-music.data.json manifest.webmanifest service-worker.js icon.svg logo.svg icon-192.png icon-512.png; do
         [[ -f $site/$file ]] || continue
         bytes=$(stat -c %s "$site/$file")
@@ -91,6 +96,27 @@ print('After to before, summed over the turns:')
 for key in keys:
     before, after = (sum(turn.get(key, 0) for turn in frames[name]) for name in ('before', 'after'))
     print('    %-22s %.3f' % (key, after / before if before else float('nan')))" "$work/frames.json"
+    exit
+fi
+
+if [[ ${1-} == --stall ]]; then
+    before=$2 after=$3
+    serve "$before"
+    before_url=http://127.0.0.1:$port/
+    serve "$after"
+    after_url=http://127.0.0.1:$port/
+    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
+        node "$here/run.js" --stall "$before_url" "$after_url" | tee "$work/stall.json"
+    python3 -c "
+import json, sys
+rest = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
+print('On a first start on the slow phone, in seconds from the first frame of play, the rest of the program:')
+for name in ('before', 'after'):
+    each = rest[name]
+    print('  %s: downloaded from %s to %s; a call that needs it before then held %s ms' % (name,
+          ', '.join('%.1f' % turn['downloadFrom'] for turn in each['comes']),
+          ', '.join('%.1f' % turn['downloadTo'] for turn in each['comes']),
+          ', '.join('%.0f' % ms for ms in each['heldMs'])))" "$work/stall.json"
     exit
 fi
 

@@ -4,7 +4,7 @@
 // line in the console fails it.
 // Usage: node browser.js URL PROFILE_FOLDER [SHOTS_FOLDER], with puppeteer-core on NODE_PATH.
 const puppeteer = require('puppeteer-core');
-const {mkdirSync, readFileSync, rmSync, statSync} = require('node:fs');
+const {mkdirSync, readdirSync, readFileSync, rmSync, statSync} = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 
@@ -53,8 +53,9 @@ async function ask(page, exported, argument = null) {
   return page.evaluate((exported, argument) => {
     if (typeof Module === 'undefined' || !Module.calledRun || !Module[exported]) return [];
     const top = stackSave();
+    // A game that has stopped answers nothing.
     const found = JSON.parse(UTF8ToString(argument === null ? Module[exported]()
-                                                            : Module[exported](allocateUTF8OnStack(argument))));
+                                                            : Module[exported](allocateUTF8OnStack(argument))) || '[]');
     stackRestore(top);
     const canvas = document.getElementById('canvas').getBoundingClientRect();
     const x = (share) => canvas.left + share * canvas.width;
@@ -758,28 +759,8 @@ async function laterPackagesRefused() {
   await browser.close();
 }
 
-// The rest of the program held back by the server: the first lessons play on the first download alone, with no call
-// waiting for the rest; a call that needs the rest then fetches it there and then, and the page's own fetch, refused
-// meanwhile, stops asking once the rest is there.
-async function restOfTheProgramHeldBack() {
-  rmSync(profile, {recursive: true, force: true});
-  const browser = await launch();
-  page = await open(browser, portrait(540, 960));
-  let waitedFor = false;
-  const asked = {fetch: 0, xhr: 0};
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    const name = new URL(request.url()).pathname.replace(/^.*\//, '');
-    if (name === 'service-worker.js') return request.respond({status: 404, body: 'not here'});
-    if (name !== 'islekeep.deferred.wasm') return request.continue();
-    const kind = request.resourceType() === 'xhr' ? 'xhr' : 'fetch';
-    asked[kind] += 1;
-    if (kind === 'xhr' && waitedFor) return request.continue();
-    request.respond({status: 503, body: 'busy'});
-  });
-  expected = ['status of 503', 'status of 404'];
-  await page.goto(url, {waitUntil: 'load'});
-  await firstFrameOfPlay(page);
+// The first lessons as a new player plays them: four towers, merged into one of level 3, placed where the hand shows.
+async function firstLessons(page) {
   for (let bought = 0; bought < 4; ++bought) await buy(page);
   for (let left = 4; left > 1; --left) {
     const all = await towers(page);
@@ -789,15 +770,113 @@ async function restOfTheProgramHeldBack() {
     await until('a merge', async () => (await towers(page)).length < left, 5);
   }
   await place(page, 'TowerLocation2', 3);
-  const early = await page.evaluate(() => Module.deferredCodeArrival);
-  if (early || asked.xhr > 0) fail(`the first lessons waited for the rest of the program: ${JSON.stringify(early)}`);
-  if (asked.fetch === 0) fail('the page never asked for the rest of the program');
-  // Asked for as a placeholder asks, while the page's own fetch is still refused; the game plays on with it.
-  waitedFor = true;
-  await page.evaluate(() => Module.loadSplitModule());
+}
+
+// Spanish asked for from the menu, whose languages need the rest of the program; `stopped` says when the game stopped
+// on the way.
+async function askForSpanish(page, stopped) {
+  await tap(page, await one(page, 'MenuButton'));
+  await tap(page, await until('the language button', async () => (await locate(page, 'Panel/Language'))[0], 5));
+  const languages = await until('the languages', async () => (await stopped()) ||
+                                                               (await locate(page, 'Languages/Spanish'))[0], 10);
+  if (languages.x !== undefined) await tap(page, languages);
+}
+
+// How many of the table's functions the runtime would still call through what it read before the rest was joined.
+const staleTableEntries = (page) => page.evaluate(() => {
+  let stale = 0;
+  for (let i = 0; i < wasmTable.length; ++i) if (getWasmTableEntry(i) !== wasmTable.get(i)) ++stale;
+  return stale;
+});
+
+// The rest of the program held back by the server: the first lessons play on the first download alone, with no call
+// waiting for it, and a copy of another build's rest is never joined. The menu's languages need the rest: refused
+// there and then, or of another build, the game stops under the page's notice, and once the rest comes, starts again
+// from its save and plays on.
+async function restOfTheProgramHeldBack() {
+  rmSync(profile, {recursive: true, force: true});
+  let browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  const rest = readdirSync(process.env.ISLEKEEP_SITE).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name));
+  if (rest.length !== 1) fail(`not one rest of the program in the site: ${rest}`);
+  // Another build's rest as it would come under this one's name: the same functions, with a section of its own.
+  const section = Buffer.from('build-of-another-day');
+  const otherBuild = Buffer.concat([readFileSync(path.join(process.env.ISLEKEEP_SITE, rest[0])),
+                                    Buffer.from([0, section.length + 1, section.length]), section]);
+  // What the server answers for the rest: each kind of request takes its answers in turn, the last for good.
+  let answers = {fetch: ['another build', 'refused'], xhr: ['refused']};
+  const asked = {fetch: 0, xhr: 0};
+  const serve = async (page) => {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      const name = new URL(request.url()).pathname.replace(/^.*\//, '');
+      if (name === 'service-worker.js') return request.respond({status: 404, body: 'not here'});
+      if (name !== rest[0]) return request.continue();
+      const kind = request.resourceType() === 'xhr' ? 'xhr' : 'fetch';
+      const answer = answers[kind][Math.min(asked[kind]++, answers[kind].length - 1)];
+      if (answer === 'given') return request.continue();
+      if (answer === 'another build') return request.respond({status: 200, contentType: 'application/wasm', body: otherBuild});
+      request.respond({status: 503, body: 'busy'});
+    });
+  };
+  await serve(page);
+  expected = ['status of 503', 'status of 404', 'the rest of its program did not come'];
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await firstLessons(page);
+  const early = await page.evaluate(() => ({arrival: Module.deferredCodeArrival, failures: Module.deferredCodeFailures}));
+  if (early.arrival || asked.xhr > 0) fail(`the first lessons waited for the rest of the program: ${JSON.stringify(early)}`);
+  if (asked.fetch < 2 || early.failures < 2) fail(`the page's own fetch of the rest: ${JSON.stringify({asked, early})}`);
+  const {kept, copying} = await page.evaluate(() => ({kept: Module.savesKept || 0, copying: !!Module.saveCopying}));
+  await until('a periodic save', async () => (await savesKept(page)) > kept + (copying ? 1 : 0), 40);
+
+  // Of the three tries there and then, one brings another build's rest.
+  answers.xhr = ['refused', 'another build', 'refused'];
+  const shownNotice = () => page.evaluate(() =>
+      !document.getElementById('trouble').hidden && document.getElementById('trouble-text').textContent);
+  await askForSpanish(page, shownNotice);
+  const notice = await until('the notice that the game waits for the rest of its program', shownNotice, 20);
+  if (!/^Islekeep is missing a part of its program/.test(notice)) fail(`the notice is not the one in English: "${notice}"`);
+  if (asked.xhr !== 3) fail(`the call that needed the rest asked for it ${asked.xhr} times, not 3`);
+  const stopped = await page.evaluate(() => new Promise((resolve) => {
+    const frame = Browser.mainLoop.currentFrameNumber;
+    setTimeout(() => resolve({joined: !!Module.deferredCodeArrival, frames: Browser.mainLoop.currentFrameNumber - frame}),
+               1000);
+  }));
+  if (stopped.joined || stopped.frames > 0) fail(`the game went on without the rest: ${JSON.stringify(stopped)}`);
+
+  // The rest comes: the page starts again by itself, from the save, and plays on.
+  const navigation = page.waitForNavigation({timeout: 60000});
+  answers = {fetch: ['given'], xhr: ['given']};
+  await navigation;
+  await firstFrameOfPlay(page);
+  const tower = await until('the tower saved before the stop', () => towerOn(page, 'TowerLocation2'), 10);
+  if (tower.level !== 3) fail(`the tower saved before the stop is of level ${tower.level}, not 3`);
+  await until('money from fighting', async () => (await money(page)) >= 50, 90);
+  await buy(page);
+  await browser.close();
+
+  // A new player's own fetch refused, a call that needs the rest fetches it there and then; play goes on, in Spanish,
+  // with every function of the table read afresh, and the page's own fetch stops.
+  rmSync(profile, {recursive: true, force: true});
+  browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  answers = {fetch: ['refused'], xhr: ['given']};
+  asked.fetch = 0;
+  await serve(page);
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await firstLessons(page);
+  // Everything read from the table while the placeholders stand, as calls through the runtime read it.
+  await page.evaluate(() => { for (let i = 0; i < wasmTable.length; ++i) getWasmTableEntry(i); });
+  await askForSpanish(page, async () => false);
+  await until('the game in Spanish', async () => (await one(page, 'TopBar/Progress/Label')).text.includes('isla'), 5);
+  await tap(page, await one(page, 'MenuButton'));
   const arrival = await page.evaluate(() => Module.deferredCodeArrival);
   if (!arrival || arrival.how !== 'waited') fail(`the rest of the program came as ${JSON.stringify(arrival)}`);
   figures.restOfTheProgramWaitedMs = Math.round(arrival.heldMs);
+  const stale = await staleTableEntries(page);
+  if (stale > 0) fail(`${stale} functions of the table are still called through what stood before the rest came`);
   const refused = asked.fetch;
   await pause(5);
   if (asked.fetch !== refused) fail(`the page asked for the rest of the program ${asked.fetch - refused} more times after it came`);
