@@ -1,9 +1,10 @@
 // Plays a new player's first minutes, on a slow phone, on a build of the game whose program counts the functions it
 // runs (made with wasm-split --instrument), and writes what it counted to a file for wasm-split to read: the start,
-// the first lessons (four towers bought, merged and placed), the waves as a player fights them, buying and merging
+// the first lessons (four towers bought, merged and placed; written into PROFILE_FILE.lessons, as the page is then
+// opened again from their save), the waves as a player fights them, buying and merging
 // whenever there is money, opening what a won wave or a boss gives, and the menu's screens one after another; then,
-// into PROFILE_FILE.again, the same player coming back to the saved game and playing on for a while, and into
-// PROFILE_FILE.europe, a new player in Europe, past the consent screen.
+// into PROFILE_FILE.again, the same player coming back to the saved game on a browser in Spanish and playing on for a
+// while, and into PROFILE_FILE.europe, a new player in Spain, whose browser asks for Spanish, past the consent screen.
 // Usage: node first-functions.js URL PROFILE_FILE [SECONDS], with puppeteer-core on NODE_PATH and CHROMIUM set.
 const puppeteer = require('puppeteer-core');
 const {mkdtempSync, rmSync, writeFileSync} = require('node:fs');
@@ -137,8 +138,17 @@ async function writeProfile(page, file) {
   console.log(`${profile.length} bytes of profile written to ${file}`);
 }
 
-// A fresh browser on a slow phone in the time zone given, its page at the game's address.
-async function onASlowPhone(timezone, body) {
+// From the next page loaded on, a browser that names these languages first.
+async function inLanguages(page, languages) {
+  await page.evaluateOnNewDocument((languages) => {
+    Object.defineProperty(navigator, 'language', {get: () => languages[0]});
+    Object.defineProperty(navigator, 'languages', {get: () => languages});
+  }, languages);
+}
+
+// A fresh browser on a slow phone in the time zone given, its page at the game's address; with `languages`, a browser
+// that names those first.
+async function onASlowPhone(timezone, body, languages = null) {
   const folder = mkdtempSync(path.join(tmpdir(), 'islekeep-first-'));
   const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--disable-quic'];
@@ -149,6 +159,7 @@ async function onASlowPhone(timezone, body) {
     const page = await browser.newPage();
     page.on('pageerror', (error) => console.error(`exception: ${error.message}`));
     await page.emulateTimezone(timezone);
+    if (languages) await inLanguages(page, languages);
     await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
     // As a slow phone gets it, since some of what runs depends on what has come by then: the later pictures and
     // sounds still on their way, frames too long for the work planned between them.
@@ -179,24 +190,32 @@ async function main() {
     const spot = (await locate(page, 'TowerLocation2'))[0];
     const all = await towers(page);
     if (spot && all.length) await drag(page, all[0], spot);
+    // The page closed and opened again once the first lessons are saved, as a player may at once.
+    const saves = await page.evaluate(() => Module.savesKept || 0);
+    await until(async () => (await page.evaluate(() => Module.savesKept || 0)) > saves, 60);
+    await writeProfile(page, `${output}.lessons`);
+    await page.reload();
+    if (!(await until(() => playing(page), 120))) throw new Error('no first frame of play within 120 s of a reload');
     const end = Date.now() + Number(seconds) * 1000;
     await play(page, end - 20000);
     await menuScreens(page);
     await play(page, end);
     await writeProfile(page, output);
-    // The same player back a moment later: the start from a save, with its towers and the earnings of the time away.
+    // The same player back a moment later, on a browser that now asks for Spanish: the start from a save, with its
+    // towers and the earnings of the time away.
+    await inLanguages(page, ['es-ES', 'es']);
     await page.reload();
     if (!(await until(() => playing(page), 120))) throw new Error('no first frame of play within 120 s of coming back');
     await play(page, Date.now() + 20000);
     await writeProfile(page, `${output}.again`);
   });
-  // A new player in Europe, whose game opens with the consent screen.
+  // A new player in Spain, whose game opens in Spanish, with the consent screen.
   await onASlowPhone('Europe/Madrid', async (page) => {
     await until(async () => (await tappables(page)).length > 0, 120);
     await play(page, Date.now() + 30000);
     if (!(await playing(page))) throw new Error('no play past the consent screen within 30 s');
     await writeProfile(page, `${output}.europe`);
-  });
+  }, ['es-ES', 'es']);
 }
 
 main().then(() => process.exit(0), (error) => {

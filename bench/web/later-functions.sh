@@ -18,7 +18,8 @@ server=
 trap '[[ -n $server ]] && kill $server 2>/dev/null; rm -rf "$work"' EXIT
 
 mkdir "$work/site"
-find "$site" -maxdepth 1 -type f ! -name 'islekeep.wasm*' -exec cp {} "$work/site/" \;
+# Without the rest of the program, which the counting program has no place for.
+find "$site" -maxdepth 1 -type f ! -name 'islekeep.wasm*' ! -name 'islekeep.deferred.*' -exec cp {} "$work/site/" \;
 cp "$programs/islekeep.counting.wasm" "$work/site/islekeep.wasm"
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$work/site" >"$work/server" 2>&1 &
 server=$!
@@ -32,14 +33,24 @@ done
 
 CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$site/browser-test/node_modules \
     node "$here/first-functions.js" "http://127.0.0.1:$port/" "$work/profile" "$seconds"
-wasm-split --merge-profiles "$work/profile" "$work/profile.again" "$work/profile.europe" -o "$work/both"
+wasm-split --merge-profiles "$work/profile.lessons" "$work/profile" "$work/profile.again" "$work/profile.europe" \
+    -o "$work/both"
 wasm-split "$programs/islekeep.whole.wasm" --quiet --enable-exception-handling --enable-mutable-globals \
     --enable-sign-ext --profile="$work/both" --symbolmap -o1 "$work/first.wasm" -o2 "$work/rest.wasm"
 # The rest's symbol map lists its imports (the functions of the first part that it calls) before its own. The
-# handlers of the page's events, and the page's calls into the game, stay in the first part whether the play met them
-# or not: a tap that focuses the canvas, a phone turned or a tab hidden in the first seconds must not wait for the rest.
+# handlers of the page's events with the SDL events they send, and the page's calls into the game, stay in the first
+# part whether the play met them or not: a tap that focuses the canvas, a phone turned or a tab hidden in the first
+# seconds must not wait for the rest.
 imports=$(wasm-dis "$work/rest.wasm" | grep -c '^ (import "[^"]*" "[^"]*" (func' || true)
-tail -n +$((imports + 1)) "$work/rest.wasm.symbols" | sed 's/^[0-9]*://' | grep -v -E '^(Emscripten_Handle|islekeep_)' \
-    >"$root/web/later-functions.txt" || true
-echo "$(wc -l <"$root/web/later-functions.txt") functions left to the rest of the program; the first part holds" \
-    "the others: $(stat -c %s "$work/first.wasm") of $(($(stat -c %s "$work/first.wasm") + $(stat -c %s "$work/rest.wasm"))) bytes"
+# A play on a loaded machine meets less than one on an idle one, so a function that the list before kept in the first
+# part stays there: written again, the list only loses names. To begin afresh, empty it first.
+list=$root/web/later-functions.txt
+tail -n +$((imports + 1)) "$work/rest.wasm.symbols" | sed 's/^[0-9]*://' | grep -v -E '^(Emscripten_Handle|SDL_Send|islekeep_)' \
+    >"$work/later" || true
+if [[ -s $list ]]; then
+    grep -F -x -f "$list" "$work/later" >"$work/kept" || true
+    mv "$work/kept" "$work/later"
+fi
+cp "$work/later" "$list"
+echo "$(wc -l <"$list") functions left to the rest of the program; cut by the play alone, the first part held" \
+    "$(stat -c %s "$work/first.wasm") of $(($(stat -c %s "$work/first.wasm") + $(stat -c %s "$work/rest.wasm"))) bytes"
