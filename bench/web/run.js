@@ -213,8 +213,8 @@ async function compareFrames(before, after, turns) {
   console.log(JSON.stringify(figures));
 }
 
-// On a first start on the phone, when the rest of the program comes (its download's start and end, in seconds from
-// the first frame of play) and, with the page's own download of it refused, how long a call that needs it holds the
+// On a first start on the phone, the first frame of play and when the rest of the program comes (its download's start
+// and end, in seconds from that frame) and, with the page's own download of it refused, how long a call that needs it holds the
 // game while the loader that a placeholder calls downloads and compiles it there and then; of two sites in turns,
 // three of each: node run.js --stall URL_BEFORE URL_AFTER.
 async function restOfTheProgram(page, refused) {
@@ -239,7 +239,7 @@ async function restOfTheProgram(page, refused) {
   await page.waitForFunction(() => Module.deferredCodeArrival, {timeout: 120000, polling: 100});
   return page.evaluate((play) => {
     const entry = performance.getEntriesByType('resource').find((each) => /\.deferred\./.test(each.name));
-    return {downloadFrom: entry.startTime / 1000 - play, downloadTo: entry.responseEnd / 1000 - play};
+    return {play, downloadFrom: entry.startTime / 1000 - play, downloadTo: entry.responseEnd / 1000 - play};
   }, play);
 }
 

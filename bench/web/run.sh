@@ -110,10 +110,11 @@ if [[ ${1-} == --stall ]]; then
     python3 -c "
 import json, sys
 rest = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
-print('On a first start on the slow phone, in seconds from the first frame of play, the rest of the program:')
+print('On a first start on the slow phone, the first frame of play and, in seconds from it, the rest of the program:')
 for name in ('before', 'after'):
     each = rest[name]
-    print('  %s: downloaded from %s to %s; a call that needs it before then held %s ms' % (name,
+    print('  %s: first frame of play at %s s; the rest downloaded from %s to %s; a call that needs it before then held %s ms' % (name,
+          ', '.join('%.1f' % turn['play'] for turn in each['comes']),
           ', '.join('%.1f' % turn['downloadFrom'] for turn in each['comes']),
           ', '.join('%.1f' % turn['downloadTo'] for turn in each['comes']),
           ', '.join('%.0f' % ms for ms in each['heldMs'])))" "$work/stall.json"
