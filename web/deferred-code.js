@@ -11,6 +11,11 @@
 // and later, for as long as the page lives. When a placeholder's call cannot have the rest, the game cannot go on
 // from the middle of that call: it stops there, saying so, keeps trying, and once the rest has come starts again from
 // its save, as after a lost picture.
+//
+// A page left open over an update finds the server without its build's rest (the name answers 404 or 410), or the
+// network's answer of another build, or a rest that does not join the first file that it has: the page is of a build
+// that is gone, and it starts again from its save, which brings the build now served. Should that not mend it, the
+// page offers the reload rather than starting again and again.
 var Module = typeof Module !== 'undefined' ? Module : {};
 (function () {
   var rest = {file: '@DEFERRED_FILE@', digest: '@DEFERRED_DIGEST@'};
@@ -19,6 +24,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var downloading = null;
   var joined = false;
   var stopped = false;
+  // Whether the server's build is not this page's, and whether the page has already started again for that lately.
+  var outOfDate = false;
+  var offerReload = false;
+  // Whether the page's own download's latest try failed.
+  var failing = false;
   var whenJoined = null;
   Module.deferredCode = new Promise(function (resolve) { whenJoined = resolve; });
   // How the rest of the program came: 'fetched' ahead of need, or 'waited' for by a call that needed it, with the
@@ -33,6 +43,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 
   function failed(error) {
     Module.deferredCodeFailures += 1;
+    failing = true;
     console.warn('Fetching ' + rest.file + ' again (' + (error && error.message || error) + ')');
   }
 
@@ -61,17 +72,23 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     0xd6990624, 0xf40e3585, 0x106aa070, 0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a,
     0x5b9cca4f, 0x682e6ff3, 0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7,
     0xc67178f2]);
-  function digestNow(data) {
-    var h = new Uint32Array([0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab,
-                             0x5be0cd19]);
+  function digestBegin(data) {
     var padded = new Uint8Array((((data.length + 8) >> 6) + 1) << 6);
     padded.set(data);
     padded[data.length] = 0x80;
     var view = new DataView(padded.buffer);
     view.setUint32(padded.length - 8, Math.floor(data.length / 0x20000000));
     view.setUint32(padded.length - 4, (data.length * 8) >>> 0);
-    var w = new Int32Array(64);
-    for (var offset = 0; offset < padded.length; offset += 64) {
+    return {h: new Uint32Array([0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab,
+                                0x5be0cd19]),
+            view: view, length: padded.length, offset: 0, w: new Int32Array(64)};
+  }
+
+  // Takes in the blocks up to `end` (or the last); says whether the digest is whole.
+  function digestOn(state, end) {
+    var h = state.h, view = state.view, w = state.w;
+    end = Math.min(end, state.length);
+    for (var offset = state.offset; offset < end; offset += 64) {
       var i;
       for (i = 0; i < 16; ++i) w[i] = view.getInt32(offset + 4 * i);
       for (i = 16; i < 64; ++i) {
@@ -104,7 +121,30 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       h[6] += g;
       h[7] += k;
     }
-    return hex(new Uint8Array(h.buffer).map(function (_, at, all) { return all[at ^ 3]; }));
+    state.offset = end;
+    return end === state.length;
+  }
+
+  function digestEnd(state) {
+    return hex(new Uint8Array(state.h.buffer).map(function (_, at, all) { return all[at ^ 3]; }));
+  }
+
+  function digestNow(data) {
+    var state = digestBegin(data);
+    digestOn(state, state.length);
+    return digestEnd(state);
+  }
+
+  // On the game's thread a slice at a time, between its frames.
+  function digestInSlices(data) {
+    var state = digestBegin(data);
+    return new Promise(function (resolve) {
+      var slice = function () {
+        if (digestOn(state, state.offset + (1 << 17))) return resolve(digestEnd(state));
+        setTimeout(slice, 0);
+      };
+      slice();
+    });
   }
 
   function hex(digest) {
@@ -115,7 +155,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 
   // Away from the game's thread where the browser can (only a secure page has it).
   function digestLater(data) {
-    if (!(window.crypto && crypto.subtle)) return Promise.resolve(digestNow(data));
+    if (!(window.crypto && crypto.subtle)) return digestInSlices(data);
     return crypto.subtle.digest('SHA-256', data).then(function (digest) { return hex(new Uint8Array(digest)); });
   }
 
@@ -123,9 +163,42 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (digest !== rest.digest) throw new Error('what came is not of this build');
   }
 
+  // Whether the server answers that it has no file of this name.
+  function gone(status) {
+    return status === 404 || status === 410;
+  }
+
+  var startedAgainAt = 'islekeep-started-again-for-a-new-build';
+  function outdated(why) {
+    if (outOfDate || joined) return;
+    outOfDate = true;
+    var before = 0;
+    try {
+      before = Number(sessionStorage.getItem(startedAgainAt)) || 0;
+    } catch (error) {}
+    if (Date.now() - before > 60000) {
+      console.warn('This page is of a build that the server no longer has (' + why + '): it starts again');
+      try {
+        sessionStorage.setItem(startedAgainAt, String(Date.now()));
+      } catch (error) {}
+      return startAgain();
+    }
+    // Starting again a moment ago did not mend it: the player is offered the reload once the game cannot go on.
+    console.warn('This page is of a build that the server no longer has (' + why + '), though it has just started ' +
+                 'again');
+    offerReload = true;
+    if (stopped) tellStopped();
+  }
+
   function join(module, arrival) {
-    // Its table entries replace the placeholders; memory, table and globals are the program's own.
-    new WebAssembly.Instance(module, {primary: Module.asm});
+    // Its table entries replace the placeholders; memory, table and globals are the program's own. A rest of this
+    // build that does not fit the first file is beside a first file of another build.
+    try {
+      new WebAssembly.Instance(module, {primary: Module.asm});
+    } catch (error) {
+      outdated('the rest of the program does not join the first file: ' + error.message);
+      throw error;
+    }
     // The runtime keeps each function that it has read from the table, placeholders among them: from now on it reads
     // them afresh.
     if (typeof wasmTableMirror !== 'undefined') wasmTableMirror.length = 0;
@@ -138,16 +211,30 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   function download() {
     if (downloading) return downloading;
     var attempt = 0;
+    // After an answer of another build the next is asked of the network itself.
+    var otherBuild = false;
     var once = function () {
       if (joined) return Promise.resolve(null);
-      return fetch(address()).then(function (response) {
-        if (!response.ok) throw new Error('the server answered ' + response.status);
+      var fresh = otherBuild;
+      otherBuild = false;
+      return fetch(address(), fresh ? {cache: 'no-store'} : {}).then(function (response) {
+        if (!response.ok) {
+          if (gone(response.status)) outdated('the server answered ' + response.status + ' for ' + rest.file);
+          throw new Error('the server answered ' + response.status);
+        }
         return response.arrayBuffer();
       }).then(function (buffer) {
         var data = new Uint8Array(buffer);
         return digestLater(data).then(function (digest) {
+          if (digest !== rest.digest) {
+            if (fresh) outdated('the network answered another build\'s ' + rest.file);
+            otherBuild = true;
+          }
           ofThisBuild(digest);
           bytes = data;
+          failing = false;
+          outOfDate = false;
+          offerReload = false;
           if (stopped) startAgain();
           return data;
         });
@@ -171,7 +258,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         if (!joined && !stopped) join(module, {how: 'fetched'});
       });
     }).catch(function (error) {
-      // Checked bytes that do not compile or join: fetched again.
+      // Checked bytes that do not compile or join: fetched again (a page of a build that is gone starts again).
       failed(error);
       bytes = null;
       downloading = null;
@@ -186,6 +273,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     request.open('GET', address(), false);
     request.overrideMimeType('text/plain; charset=x-user-defined');
     request.send(null);
+    if (gone(request.status)) outdated('the server answered ' + request.status + ' for ' + rest.file);
     if (request.status !== 200) throw new Error('the server answered ' + request.status);
     var text = request.responseText;
     var data = new Uint8Array(text.length);
@@ -194,17 +282,35 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     return data;
   }
 
-  function notice(text) {
+  function notice(text, reload) {
     document.getElementById('loading').hidden = true;
     document.getElementById('canvas').hidden = true;
     document.getElementById('trouble-text').textContent = text;
-    document.getElementById('trouble-reload').hidden = true;
+    var button = document.getElementById('trouble-reload');
+    button.textContent = Module.inSpanish && Module.inSpanish() ? 'Volver a cargar' : 'Reload';
+    button.hidden = !reload;
     document.getElementById('trouble').hidden = false;
   }
 
+  function tellStopped() {
+    var spanish = Module.inSpanish && Module.inSpanish();
+    if (offerReload) {
+      return notice(spanish
+          ? 'Islekeep se ha actualizado y esta página es de la versión anterior: vuelve a cargarla para seguir ' +
+            'jugando desde tu última partida guardada.'
+          : 'Islekeep has been updated, and this page is of the version before: reload it to play on from your last ' +
+            'save.', true);
+    }
+    notice(spanish
+        ? 'A Islekeep le falta una parte de su programa y no consigue descargarla: comprueba la conexión. El juego ' +
+          'volverá a empezar por sí solo desde su última partida guardada en cuanto la tenga.'
+        : 'Islekeep is missing a part of its program and cannot download it: check the connection. The game starts ' +
+          'again by itself, from its last save, as soon as that part has come.', false);
+  }
+
   // The game stopped in the middle of a call, so nothing of it may run again on this page, least of all a save: no
-  // more frames, sound, or calls from the page and its events. The save kept before is let go of as soon as no copy of it is under way,
-  // for the page that starts again to take.
+  // more frames, sound, or calls from the page and its events. The save kept before is let go of as soon as no copy
+  // of it is under way, for the page that starts again to take.
   function stop(trouble) {
     stopped = true;
     ABORT = true;
@@ -220,16 +326,20 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     var audio = Module.SDL2 && Module.SDL2.audioContext;
     if (audio && audio.close) audio.close().catch(function () {});
     if (Module.islekeepStorage) Module.islekeepStorage.end();
-    notice(Module.inSpanish && Module.inSpanish()
-        ? 'A Islekeep le falta una parte de su programa y no consigue descargarla: comprueba la conexión. El juego ' +
-          'volverá a empezar por sí solo desde su última partida guardada en cuanto la tenga.'
-        : 'Islekeep is missing a part of its program and cannot download it: check the connection. The game starts ' +
-          'again by itself, from its last save, as soon as that part has come.');
+    tellStopped();
     download();
     if (wake) wake();
   }
 
+  // A game that still plays is left first, as a hidden page is, which saves it; the page goes once the browser has
+  // taken the save.
+  var leaving = false;
   function startAgain() {
+    if (!stopped && !leaving && !Module.islekeepClosed && Module.calledRun && Module._islekeep_page_shown) {
+      leaving = true;
+      Module._islekeep_page_shown(0);
+      return setTimeout(startAgain, 0);
+    }
     if (Module.saveCopying) return setTimeout(startAgain, 100);
     location.reload();
   }
@@ -249,7 +359,13 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         trouble = error;
       }
     }
-    for (var attempt = 0; attempt < 3 && !module; ++attempt) {
+    // A download there and then holds the page until it ends, which on a stalled network is when the browser gives
+    // up: it is tried once, and not at all offline, when the page's own download has just failed, or when the
+    // server's build is another.
+    if (!module && navigator.onLine === false) trouble = 'the browser is offline';
+    else if (!module && failing) trouble = 'the download of the rest of the program has just failed';
+    else if (!module && outOfDate) trouble = 'the server has another build';
+    else if (!module) {
       try {
         module = new WebAssembly.Module(fetchNow());
       } catch (error) {

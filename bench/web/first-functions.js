@@ -1,7 +1,8 @@
 // Plays a new player's first minutes, on a slow phone, on a build of the game whose program counts the functions it
 // runs (made with wasm-split --instrument), and writes what it counted to a file for wasm-split to read: the start,
-// the first lessons (four towers bought, merged and placed; written into PROFILE_FILE.lessons, as the page is then
-// opened again from their save), the waves as a player fights them, buying and merging
+// the page hidden and shown again, the phone turned and back, the back gesture, the first lessons (four towers bought,
+// merged and placed), and the page closed (written into PROFILE_FILE.lessons, as the page is then opened again from
+// their save), the waves as a player fights them, buying and merging
 // whenever there is money, opening what a won wave or a boss gives, and the menu's screens one after another; then,
 // into PROFILE_FILE.again, the same player coming back to the saved game on a browser in Spanish and playing on for a
 // while, and into PROFILE_FILE.europe, a new player in Spain, whose browser asks for Spanish, past the consent screen.
@@ -177,11 +178,33 @@ async function onASlowPhone(timezone, body, languages = null) {
   }
 }
 
+// What the page's own events ask of the game in the first seconds: hidden by another tab and shown again, the phone on
+// its side and upright again, and the back gesture, whose question the player answers by staying.
+async function leaveAndComeBack(page) {
+  const other = await page.browser().newPage();
+  await other.bringToFront();
+  await pause(1.5);
+  await page.bringToFront();
+  await other.close();
+  await pause(1);
+  await page.setViewport({width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+                          isLandscape: true});
+  await pause(2);
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  await pause(2);
+  await page.evaluate(() => history.back());
+  const stay = await until(async () => (await locate(page, 'QuitConfirmation/Window/Stay'))[0], 10);
+  if (!stay) throw new Error('no question on the back gesture within 10 s');
+  await tap(page, stay);
+  await pause(1);
+}
+
 const playing = async (page) => (await locate(page, 'BuySize/Buy/Price/Cost')).some((each) => each.text);
 
 async function main() {
   await onASlowPhone('Asia/Shanghai', async (page) => {
     if (!(await until(() => playing(page), 120))) throw new Error('no first frame of play within 120 s');
+    await leaveAndComeBack(page);
     for (let bought = 0; bought < 4; ++bought) {
       await tap(page, (await locate(page, 'BuySize/Buy'))[0]);
       await pause(0.6);
@@ -193,6 +216,8 @@ async function main() {
     // The page closed and opened again once the first lessons are saved, as a player may at once.
     const saves = await page.evaluate(() => Module.savesKept || 0);
     await until(async () => (await page.evaluate(() => Module.savesKept || 0)) > saves, 60);
+    // What the page's closing runs, the save on leaving first, as the reload would run it.
+    await page.evaluate(() => Module._islekeep_page_closed());
     await writeProfile(page, `${output}.lessons`);
     await page.reload();
     if (!(await until(() => playing(page), 120))) throw new Error('no first frame of play within 120 s of a reload');

@@ -39,8 +39,8 @@ wasm-split "$programs/islekeep.whole.wasm" --quiet --enable-exception-handling -
     --enable-sign-ext --profile="$work/both" --symbolmap -o1 "$work/first.wasm" -o2 "$work/rest.wasm"
 # The rest's symbol map lists its imports (the functions of the first part that it calls) before its own. The
 # handlers of the page's events with the SDL events they send, and the page's calls into the game, stay in the first
-# part whether the play met them or not: a tap that focuses the canvas, a phone turned or a tab hidden in the first
-# seconds must not wait for the rest.
+# part by name whether the play met them or not. What they call stays there only if the play ran it: a tab hidden and
+# shown, a phone turned, the back gesture and the page closed are played in the first seconds for that.
 imports=$(wasm-dis "$work/rest.wasm" | grep -c '^ (import "[^"]*" "[^"]*" (func' || true)
 # A play on a loaded machine meets less than one on an idle one, so a function that the list before kept in the first
 # part stays there: written again, the list only loses names. To begin afresh, empty it first.

@@ -214,9 +214,9 @@ async function compareFrames(before, after, turns) {
 }
 
 // On a first start on the phone, the first frame of play and when the rest of the program comes (its download's start
-// and end, in seconds from that frame) and, with the page's own download of it refused, how long a call that needs it holds the
-// game while the loader that a placeholder calls downloads and compiles it there and then; of two sites in turns,
-// three of each: node run.js --stall URL_BEFORE URL_AFTER.
+// and end, in seconds from that frame) and, with the page's own download of it still under way (held by the server),
+// how long a call that needs it holds the game while the loader that a placeholder calls downloads and compiles it
+// there and then; of two sites in turns, three of each: node run.js --stall URL_BEFORE URL_AFTER.
 async function restOfTheProgram(page, refused) {
   const session = await emulatePhone(page);
   await session.send('Network.setCacheDisabled', {cacheDisabled: true});
@@ -224,8 +224,8 @@ async function restOfTheProgram(page, refused) {
   if (refused) {
     await page.setRequestInterception(true);
     page.on('request', (request) => {
-      if (/\.deferred\.([0-9a-f]+\.)?wasm$/.test(request.url()) && request.resourceType() !== 'xhr')
-        return request.respond({status: 503, body: 'held back'});
+      // Never answered: a page whose own download has failed does not try there and then.
+      if (/\.deferred\.([0-9a-f]+\.)?wasm$/.test(request.url()) && request.resourceType() !== 'xhr') return;
       request.continue();
     });
   }

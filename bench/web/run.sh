@@ -101,6 +101,14 @@ fi
 
 if [[ ${1-} == --stall ]]; then
     before=$2 after=$3
+    # Only a program in two files has a rest to wait for.
+    for site in "$before" "$after"; do
+        if ! compgen -G "$site/islekeep.deferred.*.wasm" >/dev/null; then
+            echo "$site has no rest of the program (its program is one file), so nothing there waits for it:" \
+                "--stall compares two builds whose program is in two" >&2
+            exit 1
+        fi
+    done
     serve "$before"
     before_url=http://127.0.0.1:$port/
     serve "$after"

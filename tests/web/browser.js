@@ -15,6 +15,8 @@ const problems = [];
 let expected = [];
 const seen = [];
 const figures = {};
+// The functions of the rest of the program called through their placeholders, as the runtime tells them.
+const placeholders = [];
 
 function fail(message) {
   throw new Error(message);
@@ -33,6 +35,7 @@ async function open(browser, viewport) {
   page.on('console', (message) => {
     const line = `${message.type()}: ${message.text()}`;
     if (process.env.ISLEKEEP_WEB_VERBOSE) console.log(line);
+    if (message.text().startsWith('placeholder function called')) placeholders.push(message.text());
     // A WebGL call that the browser refuses is told only as a warning.
     if (message.type() !== 'error' && !message.text().startsWith('WebGL:')) return;
     if (expected.some((piece) => line.includes(piece))) seen.push(line);
@@ -789,10 +792,53 @@ const staleTableEntries = (page) => page.evaluate(() => {
   return stale;
 });
 
+// Answers the page's requests for the rest of the program as `answers` says: each kind of request (the page's own
+// fetch, or a call's download there and then) takes its answers in turn, the last for good. A request held is
+// answered by `release`. With `pastTheWorker`, the service worker that an earlier page installed does not answer from
+// its own copy, past the page's requests.
+async function serveTheRest(page, rest, otherBuild, answers, asked, pastTheWorker = false) {
+  if (pastTheWorker) {
+    const session = await page.createCDPSession();
+    await session.send('Network.enable');
+    await session.send('Network.setBypassServiceWorker', {bypass: true});
+  }
+  await page.setRequestInterception(true);
+  const held = [];
+  const respond = (request, answer) => {
+    if (answer === 'given') return request.continue();
+    if (answer === 'another build') return request.respond({status: 200, contentType: 'application/wasm', body: otherBuild});
+    if (answer === 'gone') return request.respond({status: 404, body: 'not here'});
+    request.respond({status: 503, body: 'busy'});
+  };
+  page.on('request', (request) => {
+    const name = new URL(request.url()).pathname.replace(/^.*\//, '');
+    if (name === 'service-worker.js') return request.respond({status: 404, body: 'not here'});
+    if (name !== rest) return request.continue();
+    const kind = request.resourceType() === 'xhr' ? 'xhr' : 'fetch';
+    const answer = answers[kind][Math.min(asked[kind]++, answers[kind].length - 1)];
+    if (answer === 'held') held.push({request, kind});
+    else respond(request, answer);
+  });
+  return {
+    release: (answer) => held.splice(0).forEach(({request}) => respond(request, answer)),
+  };
+}
+
+// Frames drawn in a second, and whether the rest of the program has been joined by then.
+const aSecondOfPlay = (page) => page.evaluate(() => new Promise((resolve) => {
+  const frame = Browser.mainLoop.currentFrameNumber;
+  setTimeout(() => resolve({joined: !!Module.deferredCodeArrival, frames: Browser.mainLoop.currentFrameNumber - frame}),
+             1000);
+}));
+
+const shownNotice = (page) => page.evaluate(() =>
+    !document.getElementById('trouble').hidden && document.getElementById('trouble-text').textContent);
+
 // The rest of the program held back by the server: the first lessons play on the first download alone, with no call
-// waiting for it, and a copy of another build's rest is never joined. The menu's languages need the rest: refused
-// there and then, or of another build, the game stops under the page's notice, and once the rest comes, starts again
-// from its save and plays on.
+// waiting for it, and a copy of another build's rest is never joined. The page's own events (hidden, turned, the back
+// gesture) need nothing of the rest. The menu's languages do: with the page's own download failing, the call does not
+// try there and then; the game stops under the page's notice, and once the rest comes, starts again from its save and
+// plays on.
 async function restOfTheProgramHeldBack() {
   rmSync(profile, {recursive: true, force: true});
   let browser = await launch();
@@ -803,22 +849,9 @@ async function restOfTheProgramHeldBack() {
   const section = Buffer.from('build-of-another-day');
   const otherBuild = Buffer.concat([readFileSync(path.join(process.env.ISLEKEEP_SITE, rest[0])),
                                     Buffer.from([0, section.length + 1, section.length]), section]);
-  // What the server answers for the rest: each kind of request takes its answers in turn, the last for good.
-  let answers = {fetch: ['another build', 'refused'], xhr: ['refused']};
+  const answers = {fetch: ['another build', 'refused'], xhr: ['refused']};
   const asked = {fetch: 0, xhr: 0};
-  const serve = async (page) => {
-    await page.setRequestInterception(true);
-    page.on('request', (request) => {
-      const name = new URL(request.url()).pathname.replace(/^.*\//, '');
-      if (name === 'service-worker.js') return request.respond({status: 404, body: 'not here'});
-      if (name !== rest[0]) return request.continue();
-      const kind = request.resourceType() === 'xhr' ? 'xhr' : 'fetch';
-      const answer = answers[kind][Math.min(asked[kind]++, answers[kind].length - 1)];
-      if (answer === 'given') return request.continue();
-      if (answer === 'another build') return request.respond({status: 200, contentType: 'application/wasm', body: otherBuild});
-      request.respond({status: 503, body: 'busy'});
-    });
-  };
+  const serve = (page) => serveTheRest(page, rest[0], otherBuild, answers, asked);
   await serve(page);
   expected = ['status of 503', 'status of 404', 'the rest of its program did not come'];
   await page.goto(url, {waitUntil: 'load'});
@@ -830,24 +863,38 @@ async function restOfTheProgramHeldBack() {
   const {kept, copying} = await page.evaluate(() => ({kept: Module.savesKept || 0, copying: !!Module.saveCopying}));
   await until('a periodic save', async () => (await savesKept(page)) > kept + (copying ? 1 : 0), 40);
 
-  // Of the three tries there and then, one brings another build's rest.
-  answers.xhr = ['refused', 'another build', 'refused'];
-  const shownNotice = () => page.evaluate(() =>
-      !document.getElementById('trouble').hidden && document.getElementById('trouble-text').textContent);
-  await askForSpanish(page, shownNotice);
-  const notice = await until('the notice that the game waits for the rest of its program', shownNotice, 20);
+  // Hidden by another tab: the game saves at once and, shown again, plays on; then turned on its side and back, and
+  // the back gesture answered by staying. None of it waits for the rest.
+  placeholders.length = 0;
+  const beforeHiding = await savesKept(page);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await until('the save on hiding without the rest of the program', async () => (await savesKept(page)) > beforeHiding,
+              10);
+  await page.bringToFront();
+  await other.close();
+  await page.setViewport(phoneOnItsSide);
+  await until('the notice to turn the phone without the rest of the program', () => turnNotice(page), 10);
+  await page.setViewport(portrait(540, 960));
+  await until('the notice to turn the phone gone', async () => !(await turnNotice(page)), 10);
+  await page.evaluate(() => history.back());
+  await tap(page, await until('the quit prompt', async () => (await locate(page, 'QuitConfirmation/Window/Stay'))[0], 5));
+  const playedOn = await aSecondOfPlay(page);
+  if (placeholders.length > 0 || (await shownNotice(page)) || playedOn.frames === 0)
+    fail(`hidden, turned and sent back without the rest of the program, the game ${JSON.stringify(playedOn)} called ` +
+         `${placeholders.join(', ') || 'no placeholder'}`);
+
+  // The page's own download has just failed, so the call does not hold the page for a try of its own.
+  await askForSpanish(page, () => shownNotice(page));
+  const notice = await until('the notice that the game waits for the rest of its program', () => shownNotice(page), 20);
   if (!/^Islekeep is missing a part of its program/.test(notice)) fail(`the notice is not the one in English: "${notice}"`);
-  if (asked.xhr !== 3) fail(`the call that needed the rest asked for it ${asked.xhr} times, not 3`);
-  const stopped = await page.evaluate(() => new Promise((resolve) => {
-    const frame = Browser.mainLoop.currentFrameNumber;
-    setTimeout(() => resolve({joined: !!Module.deferredCodeArrival, frames: Browser.mainLoop.currentFrameNumber - frame}),
-               1000);
-  }));
+  if (asked.xhr !== 0) fail(`the call that needed the rest asked for it ${asked.xhr} times while the page's own fetch failed`);
+  const stopped = await aSecondOfPlay(page);
   if (stopped.joined || stopped.frames > 0) fail(`the game went on without the rest: ${JSON.stringify(stopped)}`);
 
   // The rest comes: the page starts again by itself, from the save, and plays on.
   const navigation = page.waitForNavigation({timeout: 60000});
-  answers = {fetch: ['given'], xhr: ['given']};
+  Object.assign(answers, {fetch: ['given'], xhr: ['given']});
   await navigation;
   await firstFrameOfPlay(page);
   const tower = await until('the tower saved before the stop', () => towerOn(page, 'TowerLocation2'), 10);
@@ -856,13 +903,14 @@ async function restOfTheProgramHeldBack() {
   await buy(page);
   await browser.close();
 
-  // A new player's own fetch refused, a call that needs the rest fetches it there and then; play goes on, in Spanish,
-  // with every function of the table read afresh, and the page's own fetch stops.
+  // A new player's own fetch still under way, a call that needs the rest fetches it there and then; play goes on, in
+  // Spanish, with every function of the table read afresh, and the page's own fetch stops.
   rmSync(profile, {recursive: true, force: true});
   browser = await launch();
   page = await open(browser, portrait(540, 960));
-  answers = {fetch: ['refused'], xhr: ['given']};
+  Object.assign(answers, {fetch: ['held'], xhr: ['given']});
   asked.fetch = 0;
+  asked.xhr = 0;
   await serve(page);
   await page.goto(url, {waitUntil: 'load'});
   await firstFrameOfPlay(page);
@@ -880,8 +928,74 @@ async function restOfTheProgramHeldBack() {
   const refused = asked.fetch;
   await pause(5);
   if (asked.fetch !== refused) fail(`the page asked for the rest of the program ${asked.fetch - refused} more times after it came`);
+  if (asked.xhr !== 1) fail(`the call that needed the rest asked for it ${asked.xhr} times, not once`);
   await until('money from fighting', async () => (await money(page)) >= 50, 90);
   await buy(page);
+  expected = [];
+  await browser.close();
+}
+
+// An update while the page is open: the server no longer has the page's rest of the program, which has not come yet.
+// The page starts again by itself from its save, which brings the build now served. A page that has just started
+// again and still finds it gone does not start again and again but, once a call needs the rest, offers the reload.
+async function restOfTheProgramGoneWithAnUpdate() {
+  const rest = readdirSync(process.env.ISLEKEEP_SITE).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name));
+  rmSync(profile, {recursive: true, force: true});
+  let browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  let answers = {fetch: ['held'], xhr: ['gone']};
+  let asked = {fetch: 0, xhr: 0};
+  const server = await serveTheRest(page, rest[0], null, answers, asked);
+  expected = ['status of 404', 'the rest of its program did not come'];
+  placeholders.length = 0;
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await firstLessons(page);
+  await until('money from fighting', async () => (await money(page)) >= 50, 90);
+  // Bought just before the update, after the last periodic save: the page's start again must save it.
+  const {kept, copying} = await page.evaluate(() => ({kept: Module.savesKept || 0, copying: !!Module.saveCopying}));
+  await until('a periodic save', async () => (await savesKept(page)) > kept + (copying ? 1 : 0), 40);
+  await buy(page);
+
+  // The update: the page's own fetch, held until now, and the server's answers after it find nothing; the service
+  // worker that the page installed brings the rest to the page that starts again.
+  const navigation = page.waitForNavigation({timeout: 60000});
+  answers.fetch = ['gone'];
+  server.release('gone');
+  await navigation;
+  await firstFrameOfPlay(page);
+  await until('the tower saved as the page started again', () => towerOn(page, 'TowerLocation2'), 10);
+  const levels = (await towers(page)).map((each) => each.level).sort().join();
+  if (levels !== '1,3') fail(`started again after an update, the towers are of levels ${levels}, not 1 and 3`);
+  if (placeholders.length > 0) fail(`the page's start again waited for the rest: ${placeholders.join(', ')}`);
+  await restOfTheProgramFetchedAhead('the start again');
+  await browser.close();
+
+  // A tab that started again a moment ago, and the server still without this build's rest.
+  rmSync(profile, {recursive: true, force: true});
+  browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  await page.evaluateOnNewDocument(() => sessionStorage.setItem('islekeep-started-again-for-a-new-build',
+                                                                 String(Date.now())));
+  answers = {fetch: ['gone'], xhr: ['gone']};
+  asked = {fetch: 0, xhr: 0};
+  await serveTheRest(page, rest[0], null, answers, asked);
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  // Gone if the page starts again.
+  await page.evaluate(() => { window.thisStart = true; });
+  await until('the page\'s own fetch', async () => asked.fetch >= 1, 30);
+  await pause(2);
+  await askForSpanish(page, () => shownNotice(page));
+  const notice = await until('the notice that the page is out of date', () => shownNotice(page), 20);
+  if (!/^Islekeep has been updated/.test(notice)) fail(`the notice is not the one that offers the reload: "${notice}"`);
+  const reload = await page.evaluate(() => {
+    const button = document.getElementById('trouble-reload');
+    return !button.hidden && button.textContent;
+  });
+  if (reload !== 'Reload') fail(`the out-of-date notice offers ${JSON.stringify(reload)}, not the reload`);
+  if (asked.xhr !== 0) fail(`the call asked a server of another build for the rest ${asked.xhr} times`);
+  if (!(await page.evaluate(() => window.thisStart))) fail('the page started again though it had just done so');
   expected = [];
   await browser.close();
 }
@@ -1000,6 +1114,7 @@ async function main() {
   await drawingContextLostDuringTheStart();
   await laterPackagesRefused();
   await restOfTheProgramHeldBack();
+  await restOfTheProgramGoneWithAnUpdate();
 }
 
 main().catch(async (error) => {
