@@ -3,6 +3,7 @@
 #include "game/base/BaseGameController.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/hub/EveryHubPart.h"
 #include "playtest/Sight.h"
 #include "playtest/autoplay/Autoplay.h"
 
@@ -28,7 +29,7 @@ void BusiestBattle(benchmark::State& state) {
     // Read before the counters below, whose entries allocate.
     const std::size_t allocations = bench::Allocations() - before;
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["creeps"] = BaseGameController::Current()->levelManager->enemies->ActiveCount();
+    state.counters["creeps"] = PartsOf(*BaseGameController::Current()).levelManager->enemies->ActiveCount();
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["times_real_time"] = {frames * playtest::Simulation::kFrameSeconds, benchmark::Counter::kIsRate};
 }
@@ -63,7 +64,7 @@ void BusiestBattleOfCreeps(benchmark::State& state) {
         return state.SkipWithError(playtest::Sight::Describe().c_str());
 
     StepFrames(state, simulation);
-    state.counters["creeps"] = BaseGameController::Current()->levelManager->enemies->ActiveCount();
+    state.counters["creeps"] = PartsOf(*BaseGameController::Current()).levelManager->enemies->ActiveCount();
 }
 BENCHMARK(BusiestBattleOfCreeps)->ArgName("creeps")->Arg(30)->Arg(300)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,9 @@
 #include "game/battle/towers/TowerStateController.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/cards/collection/CardController.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/tutorial/TutorialController.h"
 #include "playtest/Rush.h"
 
@@ -29,28 +31,28 @@ void LaunchBattle(playtest::Simulation& simulation) {
 
 void StartBusiestBattle(playtest::Simulation& simulation, int creepCount) {
     LaunchBattle(simulation);
-    TutorialState& lessons = BaseGameController::Current()->tutorialController->EditState();
+    TutorialState& lessons = PartsOf(*BaseGameController::Current()).tutorialController->EditState();
     lessons.currentTutorial = TutorialStage::PLAYING9;
     lessons.completedFirstSteps = lessons.completedDotTutorial = lessons.completededSTCUpgrade = true;
     lessons.completedSwitchTower = lessons.hasUsedTowerSpeedBonus = true;
     for (const char* hint : {"ShownMergeInfo", "ShownTowerPickupInfo"})
-        AppController::Instance()->preferences->SetInt(hint, 1);
+        PartsOf(*AppController::Instance()).preferences->SetInt(hint, 1);
     simulation.Quit();
     simulation.Kill();
     LaunchBattle(simulation);
 
     BaseGameController& hub = *BaseGameController::Current();
-    LevelManagerScript& level = *hub.levelManager;
-    hub.towerStateController->towerStates.front().isUnlocked = false;
+    LevelManagerScript& level = *PartsOf(hub).levelManager;
+    PartsOf(hub).towerStateController->towerStates.front().isUnlocked = false;
     simulation.Wait(1.5);
-    hub.stageActive->spots->UnlockAllTowerSpots();
+    PartsOf(hub).stageActive->spots->UnlockAllTowerSpots();
 
     using enum CardID;
     constexpr std::array kCards{L_TowerSTC_Multishot, E_TowerSTC_Ricochet,    L_TowerFreeze_Frost,  E_TowerPoison_Bomb,
                                 L_TowerPoison_Infect, E_TowerSplash_Gattling, L_TowerSplash_Mortar, L_TowerAntiAir};
     int id = 0;
-    for (const Ref<TowerLocationScript>& spot : hub.stageActive->spots->spotsTower) {
-        const auto card = hub.cardController->GetPlaceholderTowerCardSetup(kCards[id % kCards.size()]);
+    for (const Ref<TowerLocationScript>& spot : PartsOf(hub).stageActive->spots->spotsTower) {
+        const auto card = PartsOf(hub).cardController->GetPlaceholderTowerCardSetup(kCards[id % kCards.size()]);
         level.towers->Spawn(*spot, card, 5, id++, true);
     }
 
@@ -66,7 +68,7 @@ void StartBusiestBattle(playtest::Simulation& simulation, int creepCount) {
     simulation.Wait(120);
     // Neither saves nor the simulation's log of sounds are part of a steady frame.
     Engine::Current().GetAudio().onPlayed = nullptr;
-    hub.blockSavegame = true;
+    PartsOf(hub).blockSavegame = true;
 }
 
 }  // namespace bench

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "Measures.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ReadAhead.h"
@@ -56,6 +58,26 @@ void OpenFontAndDrawALine(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenFontAndDrawALine)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every picture of the game named once, as a start names the ones it draws: each one's size, pivot and border read
+// from its file.
+void NameEveryPicture(benchmark::State& state) {
+    playtest::Simulation simulation;
+    simulation.Open();
+    const std::string folder = Engine::Current().Setup().contentFolder;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder + "/art"))
+        if (entry.path().extension() == ".svg")
+            names.push_back(entry.path().lexically_relative(folder + "/art").replace_extension().string());
+    for ([[maybe_unused]] const auto pass : state) {
+        ContentLibrary library(folder);
+        state.SetIterationTime(bench::SecondsOf([&] {
+            for (const std::string& name : names) benchmark::DoNotOptimize(library.FindSprite(name));
+        }));
+    }
+    state.counters["pictures"] = static_cast<double>(names.size());
+}
+BENCHMARK(NameEveryPicture)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The battle's scene as a start builds it, with the first island's stage, which its hub builds: every content file
 // already parsed, but no template built yet.

@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/base/BaseGameController.h"
 #include "game/base/ui/InfoPopup.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
@@ -28,7 +29,7 @@ void SaveOfLateGame(benchmark::State& state) {
     double onGameThread = 0;
     for ([[maybe_unused]] const auto save : state) {
         onGameThread += bench::SecondsOf([&] {
-            hub.playerController->SetName(std::to_string(++serial));
+            PartsOf(hub).playerController->SetName(std::to_string(++serial));
             hub.Save();
             preferences.WriteIfRequested();
         });
@@ -53,11 +54,11 @@ void OpenScreen(benchmark::State& state, const std::function<void(InfoScript&)>&
     playtest::AwaitBattle(simulation);
     // As the game has done within its first seconds.
     ReadAhead().Work(60);
-    const auto screens = [] { return BaseGameController::Current()->infoBox; };
+    const auto screens = [] { return PartsOf(*BaseGameController::Current()).infoBox; };
     do playtest::Autoplay(simulation, {3, std::numeric_limits<int>::max(), true});
     while (BaseGameController::Current()->GameOnHold() || screens()->IsShowingInfoPage());
     // No save is to fall among the frames watched.
-    BaseGameController::Current()->blockSavegame = true;
+    PartsOf(*BaseGameController::Current()).blockSavegame = true;
     Window& window = simulation.GetWindow();
     window.DrawWhole();
 
@@ -96,7 +97,8 @@ void OpenScreen(benchmark::State& state, const std::function<void(InfoScript&)>&
     add("Collection", &InfoScript::PushCollection);
     add("Shop", &InfoScript::PushPremiumCurrencyShop);
     add("Crystals", &InfoScript::PushMediumCurrency);
-    add("Chest", [](InfoScript&) { BaseGameController::Current()->playerController->AddLootbox(LootBoxType::Master); });
+    add("Chest",
+        [](InfoScript&) { PartsOf(*BaseGameController::Current()).playerController->AddLootbox(LootBoxType::Master); });
     using enum LazyScreens;
     for (const LazyScreens screen :
          {GDPR,          OfflineEarningsUI,  Kickstart,     MoneyBoost,     TowerBoost,        AskUsername,

@@ -1,5 +1,5 @@
 # Lays the web page out beside the built program: cmake -DWEB=... -DSITE=... -DICON=... -DLOGO=... -DRSVG_CONVERT=...
-#   -DBROTLI=... -DGZIP=... -P
+#   -DBROTLI=... -DPYTHON=... -DGZIP=scripts/web-gzip -P
 # The page learns how many bytes it downloads before play, for its bar. The service worker gets the list of the
 # site's files and a version drawn from all of them, so that a new build replaces what a browser keeps for offline
 # play. Beside each file goes a Brotli and a gzip copy, for a server to send to a browser that takes them.
@@ -56,7 +56,7 @@ foreach(file IN LISTS files ITEMS service-worker.js)
     file(REMOVE ${SITE}/${file}.br ${SITE}/${file}.gz)
     execute_process(COMMAND ${BROTLI} --best --keep --output=${SITE}/${file}.br ${SITE}/${file} RESULT_VARIABLE failed)
     if(NOT failed)
-        execute_process(COMMAND ${GZIP} --best --keep --no-name ${SITE}/${file} RESULT_VARIABLE failed)
+        execute_process(COMMAND ${PYTHON} ${GZIP} ${SITE}/${file} RESULT_VARIABLE failed)
     endif()
     if(failed)
         message(FATAL_ERROR "${file} could not be compressed")

@@ -200,6 +200,22 @@ async function compareStarts(before, after) {
   console.log(JSON.stringify(figures));
 }
 
+// The second starts alone on a slow phone, of two sites in turns, TURNS of each (seven by default): each start's
+// seconds to the first frame of play, and from the program's start to it, the part that the game's own start takes
+// (the page's fetches from the service worker and the program's compiling come before it):
+// node run.js --warm URL_BEFORE URL_AFTER [TURNS].
+async function compareWarmStarts(before, after, turns) {
+  const figures = {before: [], after: []};
+  for (let run = 0; run < turns; ++run) {
+    for (const [name, url] of [['before', before], ['after', after]]) {
+      site = url;
+      const {started, play} = await withPage(phoneWarmStart);
+      figures[name].push({play, started});
+    }
+  }
+  console.log(JSON.stringify(figures));
+}
+
 // The frames alone on a slow phone (4x), of two sites in turns: the busiest battle drawn, and a new player's game
 // from its first frame of play to its first chest: node run.js --frames URL_BEFORE URL_AFTER [TURNS].
 async function compareFrames(before, after, turns) {
@@ -257,6 +273,7 @@ async function compareRest(before, after) {
 
 async function main() {
   if (process.argv[2] === '--starts') return compareStarts(process.argv[3], process.argv[4]);
+  if (process.argv[2] === '--warm') return compareWarmStarts(process.argv[3], process.argv[4], Number(process.argv[5] || 7));
   if (process.argv[2] === '--stall') return compareRest(process.argv[3], process.argv[4]);
   if (process.argv[2] === '--frames') return compareFrames(process.argv[3], process.argv[4], Number(process.argv[5] || 2));
   const figures = {};

@@ -5,10 +5,12 @@
 # Usage: bench/web/run.sh DESKTOP_BUILD WEB_BUILD
 #        bench/web/run.sh --starts WEB_BUILD_BEFORE WEB_BUILD_AFTER
 #        bench/web/run.sh --frames WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS]
+#        bench/web/run.sh --warm WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS]
 #        bench/web/run.sh --stall WEB_BUILD_BEFORE WEB_BUILD_AFTER
 # The second form measures two builds' downloads and slow phone's starts in one run, taking turns, and gives the
 # ratios of after to before; the third, their frames alone on the slow phone, in turns (two of each by default); the
-# fourth, when the rest of the program comes on a first start there, and how long a call that needs it sooner waits.
+# fourth, their second starts alone on the slow phone, in turns (seven of each by default); the fifth, when the rest
+# of the program comes on a first start there, and how long a call that needs it sooner waits.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
@@ -74,12 +76,17 @@ serve() {
     exit 1
 }
 
-if [[ ${1-} == --frames ]]; then
-    before=$2 after=$3
+# Serves the two builds, before and after, at before_url and after_url.
+serve_both() {
     serve "$before"
     before_url=http://127.0.0.1:$port/
     serve "$after"
     after_url=http://127.0.0.1:$port/
+}
+
+if [[ ${1-} == --frames ]]; then
+    before=$2 after=$3
+    serve_both
     CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
         node "$here/run.js" --frames "$before_url" "$after_url" "${4:-2}" | tee "$work/frames.json"
     python3 -c "
@@ -99,6 +106,28 @@ for key in keys:
     exit
 fi
 
+if [[ ${1-} == --warm ]]; then
+    before=$2 after=$3
+    serve_both
+    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
+        node "$here/run.js" --warm "$before_url" "$after_url" "${4:-7}" | tee "$work/warm.json"
+    python3 -c "
+import json, sys
+warm = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
+median = lambda values: sorted(values)[len(values) // 2]
+print('Second starts on a slow phone, in s, each turn (to the first frame of play; from the program\'s start to it):')
+figures = {}
+for name in ('before', 'after'):
+    play = [turn['play'] for turn in warm[name]]
+    own = [turn['play'] - turn['started'] for turn in warm[name]]
+    figures[name] = (median(play), median(own))
+    print('  %-6s %s; %s' % (name, ', '.join('%.2f' % each for each in play), ', '.join('%.2f' % each for each in own)))
+    print('         median %.2f; %.2f' % figures[name])
+print('After to before, the medians: to the first frame of play %.3f, from the program\'s start %.3f' % tuple(
+      a / b for a, b in zip(figures['after'], figures['before'])))" "$work/warm.json"
+    exit
+fi
+
 if [[ ${1-} == --stall ]]; then
     before=$2 after=$3
     # Only a program in two files has a rest to wait for.
@@ -109,10 +138,7 @@ if [[ ${1-} == --stall ]]; then
             exit 1
         fi
     done
-    serve "$before"
-    before_url=http://127.0.0.1:$port/
-    serve "$after"
-    after_url=http://127.0.0.1:$port/
+    serve_both
     CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
         node "$here/run.js" --stall "$before_url" "$after_url" | tee "$work/stall.json"
     python3 -c "
@@ -135,10 +161,7 @@ if [[ ${1-} == --starts ]]; then
     download_figures "$before" | tee "$work/before"
     echo "After ($after):"
     download_figures "$after" | tee "$work/after"
-    serve "$before"
-    before_url=http://127.0.0.1:$port/
-    serve "$after"
-    after_url=http://127.0.0.1:$port/
+    serve_both
     CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
         node "$here/run.js" --starts "$before_url" "$after_url" | tee "$work/starts.json"
     python3 -c "

@@ -11,7 +11,10 @@ include the base and their own folder only; its sources may use any feature and 
 and may include anything. Outside the hub nothing asks for the hub itself (`GameController::Current()`, the
 static `gameController`) or for the app (`AppController::Instance()`), or calls the hub's static services
 (`BaseGameController::CurrentTime()` and its kin) or its launch counters (`RunsPlayed()` and its kin): a component
-reaches the parts that it declares, and other code is handed what it needs.
+reaches the parts that it declares, and other code is handed what it needs. Nor does anything outside the hub
+open the hub's door to its protected parts other than through HUB_PARTS: no parts' struct of its own
+(`HUB_PARTS_STRUCT`, `HubDoor`), no use of the tools' view of every part (`EveryHubPart`, `EveryAppPart`, `PartsOf`), and no class
+derived from the hub or the app.
 Each fault is printed as file:line, and the exit status is 1 if there is one.
 """
 import os
@@ -30,6 +33,12 @@ HUB_COUNTER = re.compile(r'\b(?:Base)?GameController::(RunsPlayed|SetRunsPlayed|
 # The app's services that the hub keeps for itself; outside it they are parts that a class declares or is handed.
 HUB_SERVICE = re.compile(r'\b(?:Base)?GameController::(CurrentTime|NotificationTimeNow|preferences|saveGame|'
                          r'adController|audioController|purchaserIAP|HasInternet|AppController|RemoteSettings)\s*\(')
+# The ways to the hub's protected parts that only HUB_PARTS may take outside the hub: the struct that it writes, its door,
+# the tools' views of every part of the hub and the app, and a class of one's own derived from either.
+HUB_DOOR = re.compile(r'\b(HUB_PARTS_STRUCT|HubDoor|EveryHubPart|EveryAppPart|PartsOf)\b|'
+                      r'(?:\bclass|\bstruct)\s+\w+[^;{(]*:[^;{]*\b((?:Base)?(?:Game|App)Controller)\b(?!\s*[&*:])')
+# Where HUB_PARTS is written.
+HUB_REACH = 'base/HubReach.h'
 SERVICE_PART = {'CurrentTime': 'clock', 'NotificationTimeNow': 'clock', 'preferences': 'prefs', 'saveGame': 'save',
                 'adController': 'adService', 'audioController': 'audio', 'purchaserIAP': 'purchases',
                 'HasInternet': 'network', 'AppController': 'app', 'RemoteSettings': 'remote'}
@@ -109,6 +118,11 @@ def check(root):
                     for match in HUB_COUNTER.finditer(code):
                         faults.append(f'{path}:{number}: calls the hub\'s static {match.group(1) or match.group(2)}; '
                                       'declare the part `prefs` or `save`, or have its owner hand it over')
+                    match = HUB_DOOR.search(code) if source != HUB_REACH else None
+                    if match:
+                        door = match.group(1) or f'a class derived from {match.group(2)}'
+                        faults.append(f'{path}:{number}: opens the hub\'s or the app\'s parts ({door}); declare the '
+                                      'parts that it uses with HUB_PARTS or APP_PARTS')
                     for match in HUB_SERVICE.finditer(code):
                         faults.append(f'{path}:{number}: calls the hub\'s static {match.group(1)}; declare the part '
                                       f'`{SERVICE_PART[match.group(1)]}`, or have its owner hand it over')

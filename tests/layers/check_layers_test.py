@@ -97,6 +97,31 @@ class LayerCheck(unittest.TestCase):
         self.check_planted_lines([(path, line, ['asks for the hub itself'] if wrong else None)
                                   for path, line, wrong in cases])
 
+    def test_only_hub_parts_opens_the_hubs_door(self):
+        cases = [  # the file, the line planted in it, whether that is wrong
+            ('cards/A.cpp', 'HUB_PARTS_STRUCT(Mine, save, economy);', True),
+            ('economy/A.h', 'int Count(BaseGameController& hub) { return PartsOf(hub).save->GetInt("n"); }', True),
+            ('ui/A.cpp', 'const EveryHubPart parts(hub);', True),
+            ('services/A.cpp', 'PartsOf(*app).saveGame->Save();', True),
+            ('world/A.cpp', 'EveryAppPart(app).purchaser->Buy(button);', True),
+            ('world/A.h', 'struct Peek : BaseGameController { static constexpr auto s = &Peek::save; };', True),
+            ('battle/A.h', 'class Peek final : public game::GameController {', True),
+            ('battle/A.h', 'struct Door : private BaseGameController, Tracked {};', True),
+            ('services/A.h', 'struct Peek : AppController { static constexpr auto s = &Peek::saveGame; };', True),
+            ('services/A.h', 'void SelfAssign(AppController& controller) override;', False),
+            ('battle/A.h', 'class Mine : public GameBehaviour {', False),
+            ('battle/A.h', 'class Mine : public Tracked, public ICurrencyBalances {', False),
+            ('battle/A.h', 'struct Mine { explicit Mine(BaseGameController& hub) : hub(&hub) {} };', False),
+            ('battle/A.h', 'class Mine : public Tracked { Ref<BaseGameController> hub; };', False),
+            ('battle/A.cpp', 'StageCamera::StageCamera(GameController& hub) : hub(hub) {}', False),
+            ('battle/A.h', 'HUB_PARTS(save, economy);', False),
+            ('hub/A.cpp', 'const EveryHubPart parts = PartsOf(*this);', False),
+            ('base/HubReach.h', 'struct HubDoor : ::game::BaseGameController {', False),
+            ('cards/A.cpp', '// Not PartsOf(hub): the parts declared.', False),
+        ]
+        self.check_planted_lines([(path, line, ["opens the hub's or the app's parts"] if wrong else None)
+                                  for path, line, wrong in cases])
+
     def test_only_the_hub_asks_for_the_app_or_its_launch_counters(self):
         cases = [  # the file, the line planted in it, what the fault says, if it is one
             ('ui/hud/A.cpp', 'AppController::Instance()->audioController->PlayDeclinedSound();', 'asks for the app'),

@@ -5,6 +5,7 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/economy/rewards/AchievementController.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/PlayerController.h"
@@ -21,21 +22,21 @@ protected:
     static game::BaseGameController& Hub() { return *game::BaseGameController::Current(); }
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
     static game::GameController& WholeHub() { return *game::BaseGameController::gameController; }
-    static int Gems() { return engine::RoundToInt(Hub().premium->Balance().ToDouble()); }
-    static int Crystals() { return engine::RoundToInt(Hub().mediumCurrency->MediumCurrency().ToDouble()); }
-    static double Money() { return Hub().stageActive->Money().ToDouble(); }
-    static int QueuedLootboxes() { return Hub().playerController->LootboxQueueCount(); }
+    static int Gems() { return engine::RoundToInt(PartsOf(Hub()).premium->Balance().ToDouble()); }
+    static int Crystals() { return engine::RoundToInt(PartsOf(Hub()).mediumCurrency->MediumCurrency().ToDouble()); }
+    static double Money() { return PartsOf(Hub()).stageActive->Money().ToDouble(); }
+    static int QueuedLootboxes() { return PartsOf(Hub()).playerController->LootboxQueueCount(); }
 
     static void GiveGems(int amount) {
-        Hub().premium->GainPremiumCurrency(amount, game::ResourceItemType::Loot, "Test");
+        PartsOf(Hub()).premium->GainPremiumCurrency(amount, game::ResourceItemType::Loot, "Test");
     }
     static void GiveCrystals(int amount) {
-        Hub().mediumCurrency->GainCurrency(amount, game::MediumCurrencySource::BeatWave);
+        PartsOf(Hub()).mediumCurrency->GainCurrency(amount, game::MediumCurrencySource::BeatWave);
     }
 
     // Ends the offer, so that it does not come up again at each launch.
     void EndOffer() {
-        Hub().offerController->TimeOutNow();
+        PartsOf(Hub()).offerController->TimeOutNow();
         Wait(0.1);
     }
 };

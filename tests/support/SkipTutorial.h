@@ -3,6 +3,7 @@
 #include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
@@ -16,14 +17,14 @@ inline void SkipTutorial(playtest::Simulation& simulation) {
         constexpr double kLongestLaunch = 10;
         const auto started = [] {
             const auto hub = BaseGameController::Current();
-            return hub && hub->initialized;
+            return hub && PartsOf(*hub).initialized;
         };
         if (!simulation.WaitUntil(started, kLongestLaunch)) throw playtest::Failure("the battle never started");
     };
     if (!BaseGameController::Current()) simulation.Launch();
     awaitBattle();
 
-    game::TutorialController& tutorial = *BaseGameController::Current()->tutorialController;
+    game::TutorialController& tutorial = *PartsOf(*BaseGameController::Current()).tutorialController;
     tutorial.OverrideTutorial(game::TutorialStage::PLAYING9);
     game::TutorialState& state = tutorial.EditState();
     state.completedFirstSteps = state.completedDotTutorial = state.hasUnlockedFreeGems = true;
@@ -38,7 +39,7 @@ inline void SkipTutorial(playtest::Simulation& simulation) {
     simulation.Kill();
     simulation.Launch();
     awaitBattle();
-    game::TowerSpotController& spots = *BaseGameController::Current()->stageActive->spots;
+    game::TowerSpotController& spots = *PartsOf(*BaseGameController::Current()).stageActive->spots;
     if (spots.unlockedSpotsTowers.empty()) spots.UnlockNextLocation(true);
     // The launch logo fades.
     simulation.Wait(1.2);
@@ -47,6 +48,6 @@ inline void SkipTutorial(playtest::Simulation& simulation) {
 // The same, with the starter pack's pop-up turned away, so that no screen is open or waiting.
 inline void SkipTutorialAndOffer(playtest::Simulation& simulation) {
     SkipTutorial(simulation);
-    game::BaseGameController::Current()->infoBox->ResourcedUI().Close(game::LazyScreens::Offers);
+    PartsOf(*game::BaseGameController::Current()).infoBox->ResourcedUI().Close(game::LazyScreens::Offers);
     simulation.Wait(0.5);
 }

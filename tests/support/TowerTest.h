@@ -10,6 +10,7 @@
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/cards/collection/CardController.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/ui/screens/InfoScript.h"
 #include "support/SkipTutorial.h"
 
@@ -20,13 +21,13 @@ protected:
 
     void SetUp() override {
         SkipTutorial(simulation);
-        Hub().offerController->TimeOutNow();
+        PartsOf(Hub()).offerController->TimeOutNow();
         Relaunch();
         Settle();
     }
 
     void Settle() {
-        Hub().towerStateController->SetFirstUnlocked(false);
+        PartsOf(Hub()).towerStateController->SetFirstUnlocked(false);
         Level().enemies->KillAllEnemies();
         Spots().UnlockAllTowerSpots();
         Wait(0.1);
@@ -36,8 +37,8 @@ protected:
     static game::BaseGameController& Hub() { return *game::BaseGameController::Current(); }
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
     static game::GameController& WholeHub() { return *game::BaseGameController::gameController; }
-    static game::LevelManagerScript& Level() { return *Hub().levelManager; }
-    static game::TowerSpotController& Spots() { return *Hub().stageActive->spots; }
+    static game::LevelManagerScript& Level() { return *PartsOf(Hub()).levelManager; }
+    static game::TowerSpotController& Spots() { return *PartsOf(Hub()).stageActive->spots; }
     static game::TowerLocationScript& Spot(std::string_view name) { return *Spots().GetSpot(name); }
     static int TowerCount() { return Level().towers->ActiveCount(); }
     // 0 for an empty spot.
@@ -46,18 +47,18 @@ protected:
     // A tower of an owned, active card.
     static game::TowerBase& Put(std::string_view spot, int level,
                                 game::CardID card = game::TowerCard(game::TowerType::STC)) {
-        game::CardController& cards = *Hub().cardController;
+        game::CardController& cards = *PartsOf(Hub()).cardController;
         if (!cards.HasCard(card)) cards.AddCard(card);
         game::TowerBase& tower = *Level().towers->Spawn(Spot(spot), cards.GetActiveSlot(GetTowerType(card)), level,
                                                         100 + TowerCount(), true);
-        Hub().stageActive->SaveTowerSetup();
+        PartsOf(Hub()).stageActive->SaveTowerSetup();
         return tower;
     }
 
     // A card that the collection does not know, with a definition of its own to change.
     static std::shared_ptr<game::TowerCardState> CopyOf(game::CardID id) {
         auto setup = std::make_shared<game::TowerSetup>(
-            static_cast<game::TowerSetup&>(*Hub().cardController->GetDefinition(id)));
+            static_cast<game::TowerSetup&>(*PartsOf(Hub()).cardController->GetDefinition(id)));
         return std::make_shared<game::TowerCardState>(setup->type, std::make_shared<game::CardData>(), setup, 10);
     }
 

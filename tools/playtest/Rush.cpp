@@ -4,6 +4,7 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/world/PlayerController.h"
 #include "playtest/autoplay/Autoplay.h"
 
@@ -17,13 +18,13 @@ constexpr double kLongestLaunch = 10;
 
 Ref<BaseGameController> RunningBattle() {
     const Ref<BaseGameController> hub = BaseGameController::Current();
-    return hub && hub->initialized ? hub : nullptr;
+    return hub && PartsOf(*hub).initialized ? hub : nullptr;
 }
 
 void SlayCreeps() {
     const Ref<BaseGameController> hub = RunningBattle();
     if (!hub || hub->GameOnHoldOrTutorial()) return;
-    for (const EnemyPool* pool : hub->levelManager->enemies->AllPools())
+    for (const EnemyPool* pool : PartsOf(*hub).levelManager->enemies->AllPools())
         for (const Ref<CreepScript>& creep : std::vector(pool->ActiveEnemies()))
             if (!creep->IsProtected()) creep->Damage(creep->state.lifeMaximum * 1e6, TowerType::NONE);
 }
@@ -54,11 +55,11 @@ void AwaitBattle(Simulation& simulation) {
 
 int CurrentIsland() {
     const Ref<BaseGameController> hub = RunningBattle();
-    return hub ? StageScript::GetStageNumber(hub->playerController->CurrentStage()) : 0;
+    return hub ? StageScript::GetStageNumber(PartsOf(*hub).playerController->CurrentStage()) : 0;
 }
 
 int EndlessInvasions() {
-    return RunningBattle() ? RunningBattle()->stageActive->EndlessInvasions() : 0;
+    return RunningBattle() ? PartsOf(*RunningBattle()).stageActive->EndlessInvasions() : 0;
 }
 
 }  // namespace playtest

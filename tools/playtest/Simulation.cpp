@@ -35,7 +35,7 @@ void Simulation::Open() {
     game->GetEngine().safeInsets = options.safeInsets;
     game->GetServices().SetVideoAnswer(videoAnswer);
     game->GetServices().SetTrace([this](std::string_view line) { Trace("platform", line); });
-    game->GetEngine().GetAudio().onPlayed = [this](std::string_view name) { Trace("sound", name); };
+    game->GetEngine().GetAudio().onPlayed = [this](std::string_view name, float) { Trace("sound", name); };
     if (options.keepGoing)
         game->GetEngine().GetContent().onProblem = [](const ContentError& error) { Log::Error(error.what()); };
 }

@@ -11,6 +11,7 @@
 
 #include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/world/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 #include "playtest/Monkey.h"
@@ -38,9 +39,9 @@ class WaveCounter {
 public:
     int Look() {
         const Ref<BaseGameController> hub = BaseGameController::Current();
-        if (!hub || !hub->initialized) return won;
-        const int wave = hub->stageActive->WaveTotalOneBased();
-        int& best = furthest.try_emplace(hub->stageActive->StageName(), wave).first->second;
+        if (!hub || !PartsOf(*hub).initialized) return won;
+        const int wave = PartsOf(*hub).stageActive->WaveTotalOneBased();
+        int& best = furthest.try_emplace(PartsOf(*hub).stageActive->StageName(), wave).first->second;
         if (wave > best) won += wave - std::exchange(best, wave);
         return won;
     }
@@ -128,9 +129,9 @@ void ExpectFinite(const std::string& text, std::string_view where) {
     // The names that the player and the contestants go by, which may read "NaN".
     std::vector<std::string> names;
     if (const Ref<BaseGameController> hub = BaseGameController::Current()) {
-        if (hub->playerController) names.push_back(hub->playerController->Username());
-        if (hub->tournament)
-            for (const Contestant& contestant : hub->tournament->Contestants()) {
+        if (PartsOf(*hub).playerController) names.push_back(PartsOf(*hub).playerController->Username());
+        if (PartsOf(*hub).tournament)
+            for (const Contestant& contestant : PartsOf(*hub).tournament->Contestants()) {
                 names.push_back(contestant.name);
                 if (contestant.behaviour) names.push_back(contestant.behaviour->aiName);
             }

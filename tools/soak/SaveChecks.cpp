@@ -22,7 +22,9 @@
 #include "game/cards/collection/CardController.h"
 #include "game/economy/Economy.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/services/ads/Advertising.h"
 #include "game/world/PlayerController.h"
 #include "playtest/Monkey.h"
@@ -89,15 +91,15 @@ void Launch(Simulation& simulation) {
 
 // Writes the number into a record and into a plain preference, so that a mix of two saves would show.
 void SaveSerial(Simulation& simulation, int serial) {
-    BaseGameController::Current()->playerController->SetName(std::to_string(serial));
-    AppController::Instance()->preferences->SetInt(kSerialKey, serial);
+    PartsOf(*BaseGameController::Current()).playerController->SetName(std::to_string(serial));
+    PartsOf(*AppController::Instance()).preferences->SetInt(kSerialKey, serial);
     BaseGameController::Current()->Save();
     simulation.Frame();
 }
 
 int LoadedSerial() {
-    const int serial = AppController::Instance()->preferences->GetInt(kSerialKey);
-    const std::string name = BaseGameController::Current()->playerController->Username();
+    const int serial = PartsOf(*AppController::Instance()).preferences->GetInt(kSerialKey);
+    const std::string name = PartsOf(*BaseGameController::Current()).playerController->Username();
     Expect(serial == 0 || name == std::to_string(serial), fmt::format("save {} is mixed with save {}", serial, name));
     return serial;
 }
@@ -203,8 +205,9 @@ struct PlayLog {
     std::array<Written, 64> writes;
 };
 
-bool IsInPlay(const BaseGameController* hub) {
-    return hub && hub->initialized && hub->stageActive && hub->premium && hub->premium->state && hub->cardController;
+bool IsInPlay(BaseGameController* hub) {
+    return hub && PartsOf(*hub).initialized && PartsOf(*hub).stageActive && PartsOf(*hub).premium &&
+           PartsOf(*hub).premium->state && PartsOf(*hub).cardController;
 }
 
 void NoteCards(const CardController& cards, Written& written) {
@@ -237,10 +240,10 @@ std::string CardDifference(std::span<const OwnedCard> expected, std::span<const 
 }
 
 Written WhatIsHeld(const FileId& file) {
-    const BaseGameController* hub = BaseGameController::Current().Get();
+    BaseGameController* hub = BaseGameController::Current().Get();
     if (!IsInPlay(hub)) return {.file = file, .known = false, .ran = engine::Time::UnscaledNow()};
-    const StageState& stage = hub->stageActive->State();
-    const BigValue gems = hub->premium->state->Balance();
+    const StageState& stage = PartsOf(*hub).stageActive->State();
+    const BigValue gems = PartsOf(*hub).premium->state->Balance();
     Written held{file,
                  true,
                  engine::Time::UnscaledNow(),
@@ -249,9 +252,9 @@ Written WhatIsHeld(const FileId& file) {
                  gems.CoreValue(),
                  gems.CoreExponent(),
                  stage.towers ? stage.towers->size() : 0,
-                 hub->ads->boosts.timerBonusMoney,
-                 hub->ads->boosts.timerBonusTowerSpeed};
-    NoteCards(*hub->cardController, held);
+                 PartsOf(*hub).ads->boosts.timerBonusMoney,
+                 PartsOf(*hub).ads->boosts.timerBonusTowerSpeed};
+    NoteCards(*PartsOf(*hub).cardController, held);
     return held;
 }
 
@@ -303,7 +306,7 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
         Tally("of them compared with the last completed write");
     }
     if (log.resumeAt > 0) {
-        const BigValue paid = BaseGameController::Current()->economy->offlineEarnings;
+        const BigValue paid = PartsOf(*BaseGameController::Current()).economy->offlineEarnings;
         Expect(!(paid > 0), fmt::format("{} was paid for time away that was spent playing", paid.ToString()));
     }
     if (last) _exit(EXIT_SUCCESS);
@@ -318,13 +321,14 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
     };
     // The second video is offered once the first one is over.
     const auto takeBoosts = [&] {
-        for (int tries = 0; tries < 30 && !BaseGameController::Current()->ads->boosts.IsBonusMoneyActive(); ++tries) {
-            BaseGameController::Current()->ads->boosts.AcceptMoneyBonus();
+        for (int tries = 0; tries < 30 && !PartsOf(*BaseGameController::Current()).ads->boosts.IsBonusMoneyActive();
+             ++tries) {
+            PartsOf(*BaseGameController::Current()).ads->boosts.AcceptMoneyBonus();
             simulation.Wait(1);
         }
-        for (int tries = 0; tries < 30 && !BaseGameController::Current()->ads->boosts.IsBonusTowerSpeedActive();
-             ++tries) {
-            BaseGameController::Current()->ads->boosts.AcceptTowerSpeedBonus();
+        for (int tries = 0;
+             tries < 30 && !PartsOf(*BaseGameController::Current()).ads->boosts.IsBonusTowerSpeedActive(); ++tries) {
+            PartsOf(*BaseGameController::Current()).ads->boosts.AcceptTowerSpeedBonus();
             simulation.Wait(1);
         }
     };
@@ -341,12 +345,13 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
         for (const std::string& line : simulation.TakeErrors()) fmt::print(stderr, "{}\n", line);
         log.framesEnded = framesBefore + std::llround(simulation.PlayedSeconds() * 60);
         if (!IsInPlay(hub)) return;
-        log.moneyBoost = hub->ads->boosts.timerBonusMoney;
-        log.speedBoost = hub->ads->boosts.timerBonusTowerSpeed;
-        log.now = BaseGameController::Current()->clock.Now().Ticks();
+        log.moneyBoost = PartsOf(*hub).ads->boosts.timerBonusMoney;
+        log.speedBoost = PartsOf(*hub).ads->boosts.timerBonusTowerSpeed;
+        log.now = PartsOf(*BaseGameController::Current()).clock.Now().Ticks();
         log.ran = engine::Time::UnscaledNow();
         log.played = simulation.PlayedSeconds() - playedBefore;
-        if (!boost || renewing || hub->ads->boosts.IsBonusMoneyActive() || hub->ads->boosts.IsBonusTowerSpeedActive()) {
+        if (!boost || renewing || PartsOf(*hub).ads->boosts.IsBonusMoneyActive() ||
+            PartsOf(*hub).ads->boosts.IsBonusTowerSpeedActive()) {
             boostsEndedAt = -1;
         } else if (boostsEndedAt < 0) {
             boostsEndedAt = log.played;

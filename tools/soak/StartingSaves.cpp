@@ -1,5 +1,6 @@
 #include "soak/StartingSaves.h"
 
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/world/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
@@ -48,9 +49,9 @@ void RushUntil(Simulation& simulation, const std::function<bool()>& goal, double
 }
 
 void JoinTournament(Simulation& simulation) {
-    GameController::gameController->tournament->StartNewTournament();
+    PartsOf(*GameController::gameController).tournament->StartNewTournament();
     simulation.Wait(1);
-    GameController::gameController->playerController->SetName("Soak");
+    PartsOf(*GameController::gameController).playerController->SetName("Soak");
     GameController::gameController->MoveToEventStage();
     simulation.Wait(5);
     RushUntil(

@@ -99,7 +99,7 @@ void Audio::Start(Voice& voice) {
     if (effectsMuted) return;
     const float volume = std::clamp(voice.volume * effect.settings.volume, 0.0f, 1.0f);
     if (device) device->PlayEffect(IndexOf(voice), effect.deviceId, volume, voice.startTime);
-    if (onPlayed) onPlayed(effect.name);
+    if (onPlayed) onPlayed(effect.name, volume);
 }
 
 void Audio::Silence(const Voice& voice) {
@@ -111,7 +111,7 @@ void Audio::PlayPlaylist(std::string_view name) {
     if (!found || found->tracks.empty() || !musicEnabled) return;
     playlist = found;
     StartTrack(0);
-    if (onPlayed) onPlayed(name);
+    if (onPlayed) onPlayed(name, found->volume);
 }
 
 void Audio::PauseMusic(float fadeSeconds) {

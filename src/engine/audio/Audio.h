@@ -48,8 +48,9 @@ public:
     // Disabling stops the playlist; enabling does not start one.
     void EnableMusic(bool enable);
 
-    // Hears the name of each playlist that starts and each effect that starts unmuted.
-    std::function<void(std::string_view)> onPlayed;
+    // Hears the name of each playlist that starts and each effect that starts unmuted, with its volume: an
+    // effect's as the speaker gets it (the bank's scaled by the caller's), a playlist's its own.
+    std::function<void(std::string_view name, float volume)> onPlayed;
 
 private:
     struct Effect {

@@ -5,10 +5,92 @@
 #include <yaml-cpp/yaml.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// A web page's file system normalises and checks the whole path at each open, and then takes four more calls to read
+// the file and let it go, which a start pays for hundreds of content files. The page's own files lie in memory, so
+// one is looked for through its folders' nodes, name by name, and copied out at once. The size of the file found
+// (which the next call copies when `keep` is set), -1 when there is surely no such file, or -2 when the path leads
+// anywhere but through plain folders of memory (a mounted folder, a link, a step up), where the file system is asked
+// as usual.
+// clang-format off
+EM_JS(int, FindPageFile, (const char* pathText, int keep), {
+    Module.islekeepFoundFile = null;
+    // A program that runs under node on its file system (the playtest) has no such nodes.
+    if (typeof MEMFS == 'undefined' || typeof NODERAWFS != 'undefined') return -2;
+    const path = UTF8ToString(pathText);
+    const parts = path.split('/');
+    if (parts[0].length > 0) return -2;
+    const plain = (node) => node.mount && node.mount.type === MEMFS && !FS.isMountpoint(node) && !FS.isLink(node.mode);
+    let node = FS.root;
+    for (let i = 1; i < parts.length; ++i) {
+        const part = parts[i];
+        if (part.length == 0 || part === '.' || part === '..' || !plain(node) || !FS.isDir(node.mode)) return -2;
+        if (!Object.prototype.hasOwnProperty.call(node.contents, part)) return -1;
+        node = node.contents[part];
+    }
+    if (!plain(node) || !FS.isFile(node.mode)) return -2;
+    if (keep) Module.islekeepFoundFile = node;
+    return node.usedBytes;
+});
+
+EM_JS(void, CopyFoundPageFile, (char* into), {
+    const node = Module.islekeepFoundFile;
+    Module.islekeepFoundFile = null;
+    if (node.usedBytes > 0) HEAPU8.set(MEMFS.getFileDataAsTypedArray(node), into);
+});
+
+// The same for a folder's YAML files and those of the folders in it: their paths from `top`, without the extension,
+// one a line, whose length in bytes this gives and the next call copies; 0 for a folder that is not there, or -2
+// where the file system is asked as usual. Each file and folder of a folder listed through the file system is looked
+// up again by its whole path.
+EM_JS(int, ListPageFolder, (const char* topText, const char* subfolderText), {
+    Module.islekeepListed = null;
+    if (typeof MEMFS == 'undefined' || typeof NODERAWFS != 'undefined') return -2;
+    const top = UTF8ToString(topText).split('/');
+    const subfolder = UTF8ToString(subfolderText);
+    const below = subfolder.length > 0 ? subfolder.split('/') : [];
+    if (top[0].length > 0) return -2;
+    if (top.length > 1 && top[top.length - 1].length == 0) top.pop();
+    const plain = (node) => node.mount && node.mount.type === MEMFS && !FS.isMountpoint(node) && !FS.isLink(node.mode);
+    let node = FS.root;
+    for (const part of top.slice(1).concat(below)) {
+        if (part.length == 0 || part === '.' || part === '..' || !plain(node) || !FS.isDir(node.mode)) return -2;
+        if (!Object.prototype.hasOwnProperty.call(node.contents, part)) return 0;
+        node = node.contents[part];
+    }
+    if (!plain(node)) return -2;
+    if (!FS.isDir(node.mode)) return 0;
+    const found = [];
+    const visit = (folder, prefix) => {
+        for (const name of Object.keys(folder.contents)) {
+            const each = folder.contents[name];
+            if (!plain(each)) return false;
+            if (name.lastIndexOf('.') > 0 && name.endsWith('.yaml')) found.push(prefix + name.slice(0, -5));
+            if (FS.isDir(each.mode) && !visit(each, prefix + name + '/')) return false;
+        }
+        return true;
+    };
+    if (!visit(node, below.length > 0 ? subfolder + '/' : subfolder)) return -2;
+    Module.islekeepListed = new TextEncoder().encode(found.join('\n'));
+    return Module.islekeepListed.length;
+});
+
+EM_JS(void, CopyListedPageFolder, (char* into), {
+    HEAPU8.set(Module.islekeepListed, into);
+    Module.islekeepListed = null;
+});
+// clang-format on
+#endif
 
 // An alias can make a node contain itself.
 constexpr int kDeepestNesting = 100;
@@ -41,9 +123,17 @@ ContentNode Convert(const YAML::Node& source, std::string_view file, int line, i
     return node;
 }
 
-// In as few reads as the file takes, which in a web page each go through the page's file system. Nothing for a file
-// that cannot be opened or read, a folder among them.
+// In as few reads as the file takes. Nothing for a file that cannot be opened or read, a folder among them.
 std::optional<std::string> WholeFile(const std::string& file) {
+#ifdef __EMSCRIPTEN__
+    if (const int size = FindPageFile(file.c_str(), 1); size >= 0) {
+        std::string text(static_cast<std::size_t>(size), '\0');
+        CopyFoundPageFile(text.data());
+        return text;
+    } else if (size == -1) {
+        return std::nullopt;
+    }
+#endif
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!stream) return std::nullopt;
     constexpr std::size_t kChunk = 64 * 1024;
@@ -59,6 +149,36 @@ std::optional<std::string> WholeFile(const std::string& file) {
 }
 
 }  // namespace
+
+std::vector<std::string> YamlFilesUnder(const std::string& top, std::string_view subfolder) {
+    std::vector<std::string> paths;
+#ifdef __EMSCRIPTEN__
+    if (const int size = ListPageFolder(top.c_str(), std::string(subfolder).c_str()); size >= 0) {
+        std::string listed(static_cast<std::size_t>(size), '\0');
+        if (size > 0) CopyListedPageFolder(listed.data());
+        for (std::size_t start = 0; start < listed.size();) {
+            const std::size_t end = std::min(listed.find('\n', start), listed.size());
+            paths.push_back(listed.substr(start, end - start));
+            start = end + 1;
+        }
+        return paths;
+    }
+#endif
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(top) / subfolder, ignored))
+        if (entry.path().extension() == ".yaml")
+            paths.push_back(entry.path().lexically_relative(top).replace_extension());
+    return paths;
+}
+
+bool IsContentFile(const std::string& file) {
+#ifdef __EMSCRIPTEN__
+    if (const int size = FindPageFile(file.c_str(), 0); size != -2) return size >= 0;
+#endif
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(file, ignored);
+}
 
 ContentNode ParseText(const std::string& yaml, std::string_view shownName) {
     if (auto plain = ReadPlainYaml(yaml, shownName)) return std::move(*plain);

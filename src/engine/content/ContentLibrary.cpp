@@ -39,9 +39,7 @@ ContentLibrary::Nesting::~Nesting() {
 }
 
 bool ContentLibrary::Exists(std::string_view path) const {
-    std::error_code ignored;
-    return files.contains(path) ||
-           (StaysInside(path) && fs::is_regular_file(fmt::format("{}/{}.yaml", folder, path), ignored));
+    return files.contains(path) || (StaysInside(path) && IsContentFile(fmt::format("{}/{}.yaml", folder, path)));
 }
 
 const ContentNode& ContentLibrary::File(std::string_view path) {
@@ -64,11 +62,7 @@ const ContentNode& ContentLibrary::FileNamedBy(const ContentNode& path) {
 }
 
 std::vector<std::string> ContentLibrary::List(std::string_view subfolder) const {
-    std::vector<std::string> paths;
-    std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(folder) / subfolder, ignored))
-        if (entry.path().extension() == ".yaml")
-            paths.push_back(entry.path().lexically_relative(folder).replace_extension());
+    std::vector<std::string> paths = YamlFilesUnder(folder, subfolder);
     algo::Sort(paths);
     return paths;
 }
@@ -138,9 +132,10 @@ const SpriteInfo* ContentLibrary::FindSprite(std::string_view name) {
     if (found == sprites.end()) {
         const std::string file = fmt::format("{}/art/{}.svg", folder, name);
         std::optional<SpriteInfo> info;
+        // The lists first: a picture that comes later has no file yet, and looking for it costs a failed open.
         if (StaysInside(name)) info = ListedSprite(name, file);
-        if (!info && StaysInside(name)) info = ReadSpriteInfo(name, file);
         if (!info && StaysInside(name)) info = LaterSprite(name, file);
+        if (!info && StaysInside(name)) info = ReadSpriteInfo(name, file);
         found = sprites.emplace(name, std::move(info)).first;
     }
     return found->second ? &*found->second : nullptr;

@@ -96,8 +96,9 @@ private:
     // A packed folder lists its own pictures in art/first.txt, read at the first picture asked for, so that naming
     // one opens no file; a folder without that list has each picture's file read.
     std::optional<PictureList> firstPictures;
-    // The pictures whose files come later, with their svg elements, read from art/later.txt at the first that is
-    // not there.
+    // The pictures whose files come later, with their svg elements, read from art/later.txt at the first picture
+    // that the first list lacks. A listed picture is taken from the list even once its file has come, so that naming
+    // one never opens a file; the atlas looks for the file when it draws the picture.
     std::optional<PictureList> laterPictures;
     std::set<std::string> named;
     int nesting = 0;

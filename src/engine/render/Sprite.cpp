@@ -1,7 +1,8 @@
 #include "engine/render/Sprite.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/EngineSettings.h"
@@ -10,15 +11,24 @@
 namespace engine {
 namespace {
 
-// The numbers in an attribute of the root element; empty when it is not there.
+// The numbers in an attribute of the root element, up to the first word that is not one; empty when it is not
+// there. Every picture a start names comes through here, so the numbers are read in place rather than through a
+// stream.
 std::vector<float> Numbers(std::string_view rootElement, std::string_view attribute) {
     const std::string opening = fmt::format(" {}=\"", attribute);
     const auto start = rootElement.find(opening);
     if (start == std::string_view::npos) return {};
-    std::istringstream stream(std::string(rootElement.substr(start + opening.size())));
+    const std::string_view rest = rootElement.substr(start + opening.size());
+    const std::string value(rest.substr(0, rest.find('"')));
     std::vector<float> numbers;
-    for (float number = 0; stream >> number;) numbers.push_back(number);
-    return numbers;
+    for (const char* at = value.c_str();;) {
+        while (std::isspace(static_cast<unsigned char>(*at))) ++at;
+        char* end = nullptr;
+        const float number = std::strtof(at, &end);
+        if (end == at) return numbers;
+        numbers.push_back(number);
+        at = end;
+    }
 }
 
 std::optional<SortingLayer> FindLayer(std::string_view name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/Prelude.h"
 #include "game/base/AppServices.h"
 #include "game/base/CohortType.h"
@@ -66,6 +68,7 @@ enum class TutorialStage;
 
 class BaseGameController;
 class LootboxDefinition;
+struct HubSaver;
 
 // The part `run` of the hub: the state of the run, the clock, the tutorial's state, the queue of next-frame
 // calls, the hub's own operations that components call, and the events of parts that a scene may make at any
@@ -91,7 +94,8 @@ public:
     void GameOver();
     // A save during play: only the controllers whose record changed write it.
     void Save();
-    // Every controller writes its record, changed or not.
+    // Every controller is asked for its record and the save's version is written; a controller still writes only
+    // a record that changed, so the records written are those of Save.
     void SaveAll();
     // Nothing is saved before the hub's start has completed.
     bool HasStarted() const;
@@ -271,6 +275,8 @@ public:
     void OpenInfoBox() { isInfoView = true; }
     void CloseInfoBox() { isInfoView = false; }
     bool IsInfoView() const { return isInfoView; }
+    // False while the notifications' question is asked, which no lesson's pointer may cover.
+    bool MayShowTutorial() const { return IsCanShowTuto; }
     // The developer's speed setting. Nothing in the battle follows it.
     void StartHaxTime() { haxTime = 1; }
     void DoubleHaxTime() { haxTime = 2; }
@@ -299,6 +305,16 @@ public:
     // The same, as its controllers, for the hub's own code and the app's.
     static Ref<BaseGameController> Current();
 
+    // Physics layers.
+    static constexpr int layerTowers = 8;
+    static constexpr int layerEnemies = 9;
+    static constexpr int layerProjectiles = 10;
+    static constexpr int layerPremium = 11;
+    static constexpr int layerPickup = 13;
+
+protected:
+    // The parts. A component reaches those that its class declares (HUB_PARTS), the hub and its own classes
+    // all of them; nothing else reaches a part of a hub that it holds or makes.
     Ref<ABTestController> abTestController;
     Ref<GameSettings> gameSettings;
     Ref<ArtSettings> artSettings;
@@ -348,12 +364,6 @@ public:
     Ref<AutoMerging> autoMerging;
     Ref<BackKey> backKey;
 
-    // Physics layers.
-    static constexpr int layerTowers = 8;
-    static constexpr int layerEnemies = 9;
-    static constexpr int layerProjectiles = 10;
-    static constexpr int layerPremium = 11;
-    static constexpr int layerPickup = 13;
     // Money, gems and offline earnings; videos and boosts. The hub owns both.
     Ref<Economy> economy;
     Ref<Advertising> ads;
@@ -391,7 +401,6 @@ public:
     RemoteService remote{ServiceKey{}};
     AppService app{ServiceKey{}};
 
-protected:
     // The launch counters, which the hub keeps; others read them through the part `launches`.
     static int RunsPlayed();
     static void SetRunsPlayed(int runs);
@@ -444,6 +453,12 @@ private:
     friend class RemoteService;
     friend class AppService;
     friend class HubLaunches;
+    // The hub's own parts and classes, which reach the parts that they stand for or act on.
+    friend class HubRun;
+    friend class HubInterfaces;
+    friend class HubTutorial;
+    friend class AppController;
+    friend std::span<const HubSaver> HubSavers();
 
     std::vector<Ref<GameBehaviour>> additionalInitializers;
     std::vector<std::pair<const char*, Action<>>> onNextFrame;

@@ -26,6 +26,16 @@ private:
     const Owner* owner;
 };
 
+// The type of a part, from the pointer that a class's HubDoor holds to it.
+template <class Pointer>
+struct HubPartType;
+template <class Part>
+struct HubPartType<Part BaseGameController::*const> {
+    using Type = Part;
+};
+template <class Pointer>
+using HubPartOf = typename HubPartType<Pointer>::Type;
+
 }  // namespace game
 
 // Declares, beside a class's Describe, the parts of the hub that the class uses, by their names in
@@ -35,18 +45,33 @@ private:
 //     HUB_PARTS(economy, stageActive, run);
 //
 // A class that declares none has no `controllers`. A subclass that declares its own list hides its base's.
-#define HUB_PARTS(...)                                                                                     \
-    struct HubParts {                                                                                      \
-        explicit HubParts(::game::BaseGameController& hub) : ENGINE_RESCAN(HUB_PARTS_BIND(__VA_ARGS__)) {} \
-        const HubParts* operator->() const { return this; }                                                \
-        ENGINE_RESCAN(HUB_PARTS_MEMBER(__VA_ARGS__))                                                       \
-    };                                                                                                     \
-    ::game::HubReach<HubParts, HubOwner> controllers {                                                     \
-        *this                                                                                              \
+#define HUB_PARTS(...)                                 \
+    HUB_PARTS_STRUCT(HubParts, __VA_ARGS__);           \
+    ::game::HubReach<HubParts, HubOwner> controllers { \
+        *this                                          \
     }
-#define HUB_PARTS_BIND(name, ...) name(hub.name) __VA_OPT__(, HUB_PARTS_BIND_AGAIN ENGINE_PARENS(__VA_ARGS__))
+
+// The struct of the parts that HUB_PARTS declares, bound to a hub, and the one door to them: the hub keeps its parts
+// protected, so that a class that holds or makes a hub reaches none of them, and its `HubDoor`, a class of the hub
+// that is never made, names the parts listed for the struct beside it and no other. Outside the hub only HUB_PARTS
+// writes one (the layers' check names any other use, and any other class that derives from the hub).
+#define HUB_PARTS_STRUCT(Parts, ...)                                                                    \
+    struct Parts {                                                                                      \
+        struct HubDoor : ::game::BaseGameController {                                                   \
+            ENGINE_RESCAN(HUB_PARTS_DOOR(__VA_ARGS__))                                                  \
+        };                                                                                              \
+        explicit Parts(::game::BaseGameController& hub) : ENGINE_RESCAN(HUB_PARTS_BIND(__VA_ARGS__)) {} \
+        const Parts* operator->() const { return this; }                                                \
+        ENGINE_RESCAN(HUB_PARTS_MEMBER(__VA_ARGS__))                                                    \
+    }
+#define HUB_PARTS_DOOR(name, ...)                                   \
+    static constexpr auto ENGINE_JOIN(name, Part) = &HubDoor::name; \
+    __VA_OPT__(HUB_PARTS_DOOR_AGAIN ENGINE_PARENS(__VA_ARGS__))
+#define HUB_PARTS_DOOR_AGAIN() HUB_PARTS_DOOR
+#define HUB_PARTS_BIND(name, ...) \
+    name(hub.*HubDoor::ENGINE_JOIN(name, Part)) __VA_OPT__(, HUB_PARTS_BIND_AGAIN ENGINE_PARENS(__VA_ARGS__))
 #define HUB_PARTS_BIND_AGAIN() HUB_PARTS_BIND
-#define HUB_PARTS_MEMBER(name, ...)                   \
-    decltype(::game::BaseGameController::name)& name; \
+#define HUB_PARTS_MEMBER(name, ...)                                      \
+    ::game::HubPartOf<decltype(HubDoor::ENGINE_JOIN(name, Part))>& name; \
     __VA_OPT__(HUB_PARTS_MEMBER_AGAIN ENGINE_PARENS(__VA_ARGS__))
 #define HUB_PARTS_MEMBER_AGAIN() HUB_PARTS_MEMBER

@@ -36,7 +36,7 @@ constexpr float kDoubledPayDelay = 1;
 }  // namespace
 
 BigValue Economy::GetRoulettePrice() const {
-    return hub.stageActive->GetRoulettePrice();
+    return controllers->stageActive->GetRoulettePrice();
 }
 
 BigValue Economy::GetRoulettePrice(float multiplier) const {
@@ -48,20 +48,20 @@ bool Economy::CanAffordTowers(float multiplier) const {
 }
 
 void Economy::HandleReward(CurrencyType currencyType, int reward, ResourceItemType placement, std::string_view source) {
-    if (currencyType == CurrencyType::Hard) hub.premium->GainPremiumCurrency(reward, placement, source);
+    if (currencyType == CurrencyType::Hard) controllers->premium->GainPremiumCurrency(reward, placement, source);
     if (currencyType == CurrencyType::Soft) GainMoney(reward);
 }
 
 std::string Economy::MediumCurrencyString() const {
-    return hub.mediumCurrency->MediumCurrencyString();
+    return controllers->mediumCurrency->MediumCurrencyString();
 }
 
 Event<BigValue, BigValue>& Economy::MediumCurrencyChanged() {
-    return hub.mediumCurrency->onCurrencyChanged;
+    return controllers->mediumCurrency->onCurrencyChanged;
 }
 
 std::string Economy::PremiumCurrencyString() const {
-    return hub.premium ? hub.premium->PremiumValueString() : std::string();
+    return controllers->premium ? controllers->premium->PremiumValueString() : std::string();
 }
 
 void Economy::OnPremiumCurrencyChange() {
@@ -74,22 +74,22 @@ void Economy::OnPremiumCurrencyGained(const BigValue& amount) {
 }
 
 void Economy::GrantAfter(float seconds, Action<> grant) {
-    waitingGrants.Add(hub, seconds, std::move(grant));
+    waitingGrants.Add(*host, seconds, std::move(grant));
 }
 
 void Economy::OnIapLootboxPurchase(LootBoxType type) {
-    hub.playerController->AddLootbox(type);
+    controllers->playerController->AddLootbox(type);
     HoldLootboxesBack();
 }
 
 void Economy::OnIapLootboxPurchase(std::string_view name) {
-    hub.playerController->AddLootboxName(name);
+    controllers->playerController->AddLootboxName(name);
     HoldLootboxesBack();
 }
 
 // A bought chest is queued at once, so that it is saved with the purchase, but opens only after the gems have flown.
 void Economy::HoldLootboxesBack() {
-    lootboxesHeldUntil = Time::Now() + hub.infoBox->shopUI()->delayPremiumCurrencyGain + kLootboxDelay;
+    lootboxesHeldUntil = Time::Now() + controllers->infoBox->shopUI()->delayPremiumCurrencyGain + kLootboxDelay;
 }
 
 bool Economy::AreLootboxesHeldBack() const {
@@ -97,40 +97,41 @@ bool Economy::AreLootboxesHeldBack() const {
 }
 
 void Economy::HandleActiveIapOffers() {
-    if (hub.offerController->IsStarterPackAvailable() || hub.offerController->IsOfferActive())
-        hub.infoBox->PushPackOffer();
+    if (controllers->offerController->IsStarterPackAvailable() || controllers->offerController->IsOfferActive())
+        controllers->infoBox->PushPackOffer();
 }
 
 // Offline earnings.
 
 BigValue Economy::GetTotalCurrencyPerMinute() const {
-    const StageBalance& balance = *hub.stageActive->currentBalance;
-    const int invasion = hub.stageActive->Invasion();
+    const StageBalance& balance = *controllers->stageActive->currentBalance;
+    const int invasion = controllers->stageActive->Invasion();
     return OfflineIncome::PerMinute(balance.rewardMoneyEnemyBase, balance.exponentMoneyEnemy, invasion,
                                     balance.GetEnemyWaveCount(invasion));
 }
 
 BigValue Economy::CalculateBoostedOfflineEarnings(float timePassed, bool useMoneyBoost, bool useTowerBoost) const {
-    const GameBalance& balance = hub.gameSettings->Balance();
-    const float multiplier = OfflineIncome::BoostMultiplier(useTowerBoost, useMoneyBoost,
-                                                            hub.gameSettings->adSettings->multiplierBonusMoney);
+    const GameBalance& balance = controllers->gameSettings->Balance();
+    const float multiplier = OfflineIncome::BoostMultiplier(
+        useTowerBoost, useMoneyBoost, controllers->gameSettings->adSettings->multiplierBonusMoney);
     return OfflineIncome{GetTotalCurrencyPerMinute(), balance.percentageOfflineEarnings.chance,
                          balance.secondsMaximumOffline, multiplier}
         .Over(timePassed);
 }
 
 void Economy::CalculateOfflineEarnings(DateTime lastTimeOnline) {
-    const auto screen = hub.infoBox->ResourcedUI().GetInstance<OfflineEarningsUIScript>(LazyScreens::OfflineEarningsUI);
+    const auto screen =
+        controllers->infoBox->ResourcedUI().GetInstance<OfflineEarningsUIScript>(LazyScreens::OfflineEarningsUI);
     if (!screen || screen->IsRequestedOrVisible()) return;
 
-    const GameBalance& balance = hub.gameSettings->Balance();
+    const GameBalance& balance = controllers->gameSettings->Balance();
     const bool wasPending = LoadOfflineEarnings();
     const std::optional<BigValue> waiting = OfflineEarningsOnReturn({
         .income = {GetTotalCurrencyPerMinute(), balance.percentageOfflineEarnings.chance,
                    balance.secondsMaximumOffline},
-        .secondsAway = static_cast<float>((hub.clock.Now() - lastTimeOnline).TotalSeconds()),
+        .secondsAway = static_cast<float>((controllers->clock.Now() - lastTimeOnline).TotalSeconds()),
         .secondsMinimum = balance.secondsMinimumOffline,
-        .moneyBoostLeft = hub.ads->boosts.timerBonusMoney,
+        .moneyBoostLeft = controllers->ads->boosts.timerBonusMoney,
         .pending = wasPending ? std::optional(offlineEarnings) : std::nullopt,
         .cap = GetRoulettePrice(static_cast<float>(balance.offlineEarningTowerCap)),
     });
@@ -139,14 +140,14 @@ void Economy::CalculateOfflineEarnings(DateTime lastTimeOnline) {
     SaveOfflineEarnings();
     if (offlineEarnings <= 0) return;
 
-    hub.infoBox->shopUI()->Close();
+    controllers->infoBox->shopUI()->Close();
     Analytics::LogRV(Analytics::RVLogType::Shown, AdPlacement::offline);
     screen->SetData(offlineEarnings);
     screen->RequestPage();
 }
 
 bool Economy::LoadOfflineEarnings() {
-    const std::optional<BigValue> stored = hub.save->GetObject<BigValue>(kOfflineEarningsKey);
+    const std::optional<BigValue> stored = controllers->save->GetObject<BigValue>(kOfflineEarningsKey);
     if (!stored) return false;
     offlineEarnings = *stored;
     offlineEarnings.MakeSafe();
@@ -155,9 +156,9 @@ bool Economy::LoadOfflineEarnings() {
 
 void Economy::SaveOfflineEarnings() {
     if (offlineEarnings > 0)
-        hub.save->SetObject(kOfflineEarningsKey, offlineEarnings);
+        controllers->save->SetObject(kOfflineEarningsKey, offlineEarnings);
     else
-        hub.save->DeleteKey(kOfflineEarningsKey);
+        controllers->save->DeleteKey(kOfflineEarningsKey);
 }
 
 void Economy::ReceiveOfflineEarnings() {
@@ -167,8 +168,8 @@ void Economy::ReceiveOfflineEarnings() {
 }
 
 void Economy::HideOfflineEarnings() {
-    hub.infoBox->HideOfflineEarningsInfo();
-    hub.stageActive->stashUI->RewardOfflineEarnings();
+    controllers->infoBox->HideOfflineEarningsInfo();
+    controllers->stageActive->stashUI->RewardOfflineEarnings();
 }
 
 void Economy::ConsumedOfflineEarnings() {
@@ -178,15 +179,15 @@ void Economy::ConsumedOfflineEarnings() {
 
 void Economy::ReceiveOfflineEarningsDouble() {
     if (offlineEarnings > 0)
-        hub.ads->HandleAdRewardType(AdPlacement::offline, {this, &Economy::RewardOfflineEarningsDouble});
+        controllers->ads->HandleAdRewardType(AdPlacement::offline, {this, &Economy::RewardOfflineEarningsDouble});
 }
 
 void Economy::RewardOfflineEarningsDouble() {
-    hub.ads->HideWaitForAdScreen(true);
-    hub.CallAfter(kDoubledCloseDelay, Action<>{this, &Economy::HideOfflineEarnings});
+    controllers->ads->HideWaitForAdScreen(true);
+    host->CallAfter(kDoubledCloseDelay, Action<>{this, &Economy::HideOfflineEarnings});
     GrantAfter(kDoubledPayDelay, {this, &Economy::HideOfflineEarningsDouble});
-    hub.infoBox->RewardOfflineEarningsDouble();
-    hub.ads->FinishWatchingAd();
+    controllers->infoBox->RewardOfflineEarningsDouble();
+    controllers->ads->FinishWatchingAd();
     Analytics::LogRV(Analytics::RVLogType::Used, AdPlacement::offline);
 }
 

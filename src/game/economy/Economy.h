@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/HubReach.h"
 #include "game/base/interfaces/ICurrencyBalances.h"
 #include "game/base/values/BigValue.h"
 #include "game/economy/currency/IslandMoney.h"
@@ -8,7 +9,6 @@
 
 namespace game {
 
-class BaseGameController;
 enum class CurrencyType;
 enum class LootBoxType;
 enum class ResourceItemType;
@@ -16,8 +16,10 @@ enum class ResourceItemType;
 // The battle's money, gems and offline earnings. The island's money is `islandMoney`'s, which the first three below
 // ask. It also answers for the balances that the page headers show, the crystals among them. The hub owns it.
 class Economy : public Tracked, public ICurrencyBalances {
+    using HubOwner = Economy;
+
 public:
-    explicit Economy(BaseGameController& hub) : islandMoney(hub), hub(hub) {}
+    explicit Economy(BaseGameController& hub) : islandMoney(hub), hub(&hub), host(&hub) {}
 
     void GainMoney(const BigValue& amount) { islandMoney.Earn(amount); }
     // All or nothing, from the island in play.
@@ -72,7 +74,17 @@ private:
     void HideOfflineEarningsDouble();
     void HoldLootboxesBack();
 
-    BaseGameController& hub;
+    // What it uses of the hub that owns it.
+    HUB_PARTS(ads, clock, gameSettings, infoBox, mediumCurrency, offerController, playerController, premium, save,
+              stageActive);
+
+    template <class Parts, class Owner>
+    friend class HubReach;
+    // The hub, reached only through the parts above.
+    Ref<BaseGameController> hub;
+    static constexpr Ref<BaseGameController> Economy::*HubOf = &Economy::hub;
+    // The component that its delayed calls run on: the same hub.
+    Ref<Component> host;
     WaitingGrants waitingGrants;
     double lootboxesHeldUntil = 0;
 };

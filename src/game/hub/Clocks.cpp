@@ -12,7 +12,7 @@ double GameTimer::CurrentTime() const {
 }
 
 std::string TimeFormatter::Format(TimeSpan remaining, bool HHMMSS) {
-    return AppController::HasInstance() ? Format(AppController::Instance()->timeFormatting, remaining, HHMMSS) : "-";
+    return AppController::HasInstance() ? Format(AppController::Instance()->TimeFormats(), remaining, HHMMSS) : "-";
 }
 
 }  // namespace game

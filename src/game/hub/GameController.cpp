@@ -87,24 +87,6 @@ namespace {
 
 constexpr std::string_view kCurrentLanguage = "currentLanguage";
 
-// The scene's parts that are components of their own, found in the order of the scene: the hub takes them in
-// and restarts them with itself.
-void AdoptSceneParts(GameController& hub) {
-    Engine::Current().GetWorld().SceneRoot().VisitComponents([&hub](Component& component) {
-        if (auto* rateUs = dynamic_cast<RateUsController*>(&component)) {
-            hub.rateUsController = rateUs;
-            hub.AddRestartListener(*rateUs);
-        } else if (auto* haptics = dynamic_cast<HapticController*>(&component)) {
-            hub.hapticController = haptics;
-            haptics->preferences = hub.prefs;
-            hub.AddRestartListener(*haptics);
-        } else if (auto* rewards = dynamic_cast<AdRewardsController*>(&component)) {
-            hub.AddRestartListener(*rewards);
-            hub.adRewards = rewards;
-        }
-    });
-}
-
 void ShowFollowUsPageOnce(ISaveController& preferences) {
     constexpr std::string_view kShown = "Vaskel_Follow_Showed";
     if (preferences.GetInt(kShown) != 0) return;
@@ -131,11 +113,27 @@ GameController::GameController()
 
 GameController::~GameController() = default;
 
+void GameController::AdoptSceneParts() {
+    Engine::Current().GetWorld().SceneRoot().VisitComponents([this](Component& component) {
+        if (auto* rateUs = dynamic_cast<RateUsController*>(&component)) {
+            rateUsController = rateUs;
+            AddRestartListener(*rateUs);
+        } else if (auto* haptics = dynamic_cast<HapticController*>(&component)) {
+            hapticController = haptics;
+            haptics->preferences = prefs;
+            AddRestartListener(*haptics);
+        } else if (auto* rewards = dynamic_cast<AdRewardsController*>(&component)) {
+            AddRestartListener(*rewards);
+            adRewards = rewards;
+        }
+    });
+}
+
 void GameController::OnCreate() {
     BaseAppController::LoadAppController();
     Analytics::LogContext();
     gameController = this;
-    AdoptSceneParts(*this);
+    AdoptSceneParts();
     Engine::Current().onCloseRequested.AddListener(this, &GameController::OnCloseRequested);
     StartTask(WaitForAppController());
 }
@@ -229,7 +227,7 @@ void GameController::Restart(bool resetState) {
     Save();
     onGameInit.RemoveAllListeners();
     AppController()->SetCurrentScene();
-    inputModule->Initialize(*this);
+    inputModule->Initialize(*interactionBlocker);
     interactionBlocker->Initialize(*this);
     AddOnePlay();
     if (resetState) {

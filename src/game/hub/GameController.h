@@ -71,6 +71,8 @@ public:
     void UpdateInput();
 
     // The stage.
+    // False until the hub has found the island's stage.
+    bool HasStage() const { return stageActive != nullptr; }
     void UpdateStageID();
     void UpdateRouletteLevel();
     int LevelRoulette() const;
@@ -164,6 +166,9 @@ private:
     void OnDestroy() override;
     // Closing the window while the progress cannot be written would lose it without a word.
     void OnCloseRequested();
+    // The scene's parts that are components of their own, found in the order of the scene: the hub takes them in
+    // and restarts them with itself.
+    void AdoptSceneParts();
 
     Task WaitForAppController();
     void RestoreLanguage();

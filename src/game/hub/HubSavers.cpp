@@ -37,8 +37,9 @@ void MarksOf(GameController& hub, SaveMarks& into) {
 }
 
 // The whole island: where its towers stand, then its record.
+template <auto stage>
 void SaveStage(GameController& hub, ISaveController& store) {
-    hub.stageActive->Save(store, true);
+    (hub.*stage)->Save(store, true);
 }
 
 void SaveAnalytics(GameController&, ISaveController& store) {
@@ -54,7 +55,7 @@ std::span<const HubSaver> HubSavers() {
          &MarksOf<&Hub::tournament>},
         {TutorialState::SAVE_TutorialState, &TypeOf<TutorialState>, &SavePart<&Hub::tutorialController>,
          &MarksOf<&Hub::tutorialController>},
-        {"the island's own", &TypeOf<StageState>, &SaveStage, nullptr},
+        {"the island's own", &TypeOf<StageState>, &SaveStage<&Hub::stageActive>, nullptr},
         {PlayerController::SAVE_PlayerID, &TypeOf<PlayerController::PlayerState>, &SavePart<&Hub::playerController>,
          &MarksOf<&Hub::playerController>},
         {MediumCurrencyController::SAVE_MediumCurrency, &TypeOf<MediumCurrencyState>, &SavePart<&Hub::mediumCurrency>,

@@ -27,7 +27,7 @@ Audio& Mixer() {
 REGISTER(AudioController);
 
 void AudioController::SelfAssign(AppController& controller) {
-    controller.audioController = this;
+    controller.Register(*this);
 }
 
 void AudioController::OnInitialize() {

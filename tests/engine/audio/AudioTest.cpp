@@ -53,7 +53,7 @@ struct AudioTest : testing::Test {
 TEST_F(AudioTest, KeepsTimeWithoutADevice) {
     Audio silent(Bank(), nullptr);
     Names heard;
-    silent.onPlayed = [&](std::string_view name) { heard.emplace_back(name); };
+    silent.onPlayed = [&](std::string_view name, float) { heard.emplace_back(name); };
     silent.PlayPlaylist("loop");
     silent.Play("hit", 1, 0.5f, 0.25f);
     silent.Step(0.25f);

@@ -170,4 +170,40 @@ TEST_F(LaterPicturesTest, ALaterPictureDrawsOnceItsFileHasCome) {
     SDL_FreeSurface(surface);
 }
 
+// Naming a later picture asks the list alone, whatever lies where its file is to come: here a folder stands in one
+// file's place, which read as a picture fails the load. Another later picture whose file has come before it is first
+// named is taken from the list too, and draws as soon as it is asked for.
+TEST_F(LaterPicturesTest, ALaterPictureIsNamedFromTheListWithoutLookingForItsFile) {
+    ASSERT_FALSE(splitFailed);
+    fs::create_directories(first / "art/islands/island_2.svg");
+    fs::copy_file(later / "art/islands/island_3.svg", first / "art/islands/island_3.svg");
+    simulation.Options().app.contentFolder = first.string();
+    simulation.Open();
+    ContentLibrary whole(content.string());
+    for (const char* name : {"islands/island_2", "islands/island_3"}) {
+        SCOPED_TRACE(name);
+        Sprite sprite;
+        ASSERT_NO_THROW(sprite = Sprite::Find(name));
+        ASSERT_TRUE(sprite);
+        EXPECT_TRUE(sprite.Info()->comesLater);
+        EXPECT_EQ(sprite.Size(), whole.FindSprite(name)->size);
+    }
+
+    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* const target = SDL_CreateSoftwareRenderer(surface);
+    {
+        const Sprite came = Sprite::Find("islands/island_3");
+        Atlas atlas(target, 0);
+        atlas.BeginFrame(0.25f);
+        atlas.For(came, 200);
+        atlas.Complete();
+        atlas.BeginFrame(0.25f);
+        const Atlas::Region region = atlas.For(came, 200);
+        EXPECT_NE(region.texture, nullptr);
+        EXPECT_NE(region.from, region.to);
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace

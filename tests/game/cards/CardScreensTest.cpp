@@ -15,6 +15,7 @@
 #include "game/cards/details/UpgradeStatistic.h"
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardInspectAnimScript.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/ui/screens/InfoScript.h"
 #include "playtest/Sight.h"
 
@@ -25,7 +26,7 @@ using enum CardID;
 class CardScreens : public CardsTest {
 protected:
     void OpenCollection() {
-        Hub().infoBox->PushCollection();
+        PartsOf(Hub()).infoBox->PushCollection();
         Play("expect Utilities 10\nwait 1");
     }
 };
@@ -105,18 +106,19 @@ TEST_F(CardScreens, TheBuyButtonShowsTheWorkshopsNewLevel) {
 }
 
 TEST_F(CardScreens, InstantBuyCoversALargeShortfallExactly) {
-    Hub().gameSettings->cardsNeededStash = {{2, 3, 1001}};
+    PartsOf(Hub()).gameSettings->cardsNeededStash = {{2, 3, 1001}};
     GiveGems(2000);
     OpenCollection();
     Play("tap C_Stash\nwait 1\ntap Upgrade\nwait 1\ntap InstantBuy/Window/Buy\nwait 1");
     EXPECT_EQ(Cards().GetStashLevel(), 1);
     EXPECT_EQ(Crystals(), 0);
-    EXPECT_EQ(Gems(), 2000 - Hub().gameSettings->ResourceConversion->GetConversionCost(2, CardRarity::Common, 1001));
+    EXPECT_EQ(Gems(),
+              2000 - PartsOf(Hub()).gameSettings->ResourceConversion->GetConversionCost(2, CardRarity::Common, 1001));
 }
 
 // Over the card window and over the comparison, the offer hides the lower window's banner and close button.
 TEST_F(CardScreens, InstantBuyHidesTheBannerAndCloseButtonBelowIt) {
-    Hub().gameSettings->cardsNeededCommon = {{2, 3, 10}};
+    PartsOf(Hub()).gameSettings->cardsNeededCommon = {{2, 3, 10}};
     Give(R_TowerSTC);
     GiveGems(2000);
     for (const Vec2 size : {Vec2(540, 960), Vec2(450, 975), Vec2(768, 1024)}) {
@@ -136,15 +138,15 @@ TEST_F(CardScreens, InstantBuyHidesTheBannerAndCloseButtonBelowIt) {
 }
 
 TEST_F(CardScreens, CopiesBoughtForAnUpgradeDoNotStartItsLesson) {
-    Hub().gameSettings->cardsNeededCommon = {{2, 3, 10}};
-    Hub().tutorialController->EditState().completededSTCUpgrade = false;
+    PartsOf(Hub()).gameSettings->cardsNeededCommon = {{2, 3, 10}};
+    PartsOf(Hub()).tutorialController->EditState().completededSTCUpgrade = false;
     GiveGems(2000);
     GiveCrystals(10);
     OpenCollection();
     Play("tap C_TowerSTC\nwait 1\ntap Upgrade\nwait 1\ntap InstantBuy/Window/Buy\nwait 6\nback\nwait 1\nback\nwait 2");
     EXPECT_EQ(Cards().GetCard(C_TowerSTC)->level, 1);
-    EXPECT_EQ(Hub().tutorialController->CurrentTutorial(), TutorialStage::PLAYING9);
-    EXPECT_FALSE(Hub().infoBox->IsShowingInfoPage());
+    EXPECT_EQ(PartsOf(Hub()).tutorialController->CurrentTutorial(), TutorialStage::PLAYING9);
+    EXPECT_FALSE(PartsOf(Hub()).infoBox->IsShowingInfoPage());
 }
 
 TEST_F(CardScreens, ComparingAndSwitchingChangeTheSlotsAndTheTowers) {
@@ -155,20 +157,20 @@ TEST_F(CardScreens, ComparingAndSwitchingChangeTheSlotsAndTheTowers) {
     EXPECT_EQ(Cards().activeSlots[0]->CardIDeither(), R_TowerSTC);
     Play("tap C_TowerFreeze\nwait 1\ntap Select\nwait 1\ntap Slot3\nwait 1\nexpect-no Select\nback\nwait 1");
     Play("expect-no Utilities\nwait 10\nexpect-saved CardActiveSlots 211000;113000;110000;115000");
-    EXPECT_EQ(Hub().levelManager->towers->GetLatestTower()->card()->CardIDeither(), R_TowerSTC);
+    EXPECT_EQ(PartsOf(Hub()).levelManager->towers->GetLatestTower()->card()->CardIDeither(), R_TowerSTC);
 }
 
 TEST_F(CardScreens, AnUpgradeThatCannotHappenShowsNothing) {
-    Hub().infoBox->cardInspect()->PlayBackward();
-    Hub().infoBox->cardInspect()->CloseAndCleanup();
-    Hub().gameSettings->cardsNeededCommon = {{2, 3, 10}};
+    PartsOf(Hub()).infoBox->cardInspect()->PlayBackward();
+    PartsOf(Hub()).infoBox->cardInspect()->CloseAndCleanup();
+    PartsOf(Hub()).gameSettings->cardsNeededCommon = {{2, 3, 10}};
     GiveGems(2000);
     OpenCollection();
     Play("tap C_TowerSTC\nwait 1\ntap Upgrade\nwait 1");
-    Hub().gameSettings->cardsNeededCommon = {{2, 3, 11}};
+    PartsOf(Hub()).gameSettings->cardsNeededCommon = {{2, 3, 11}};
     Play("tap InstantBuy/Window/Buy\nwait 1\nexpect-no TowerName");
 
-    Hub().gameSettings->cardsNeededCommon = {{3, 3, 10}};
+    PartsOf(Hub()).gameSettings->cardsNeededCommon = {{3, 3, 10}};
     Play("tap Upgrade\nwait 1\nexpect-no InstantBuy\nexpect-no TowerName");
     EXPECT_EQ(Cards().GetCard(C_TowerSTC)->level, 0);
 }
@@ -176,9 +178,9 @@ TEST_F(CardScreens, AnUpgradeThatCannotHappenShowsNothing) {
 TEST_F(CardScreens, TheTutorialCanHoldTheLastGridInView) {
     OpenCollection();
     Play("expect-no Tabs");
-    Hub().infoBox->collectionUI()->SetTutorialHandTarget(C_TowerAntiAir);
+    PartsOf(Hub()).infoBox->collectionUI()->SetTutorialHandTarget(C_TowerAntiAir);
     Wait(0.5);
-    const Object& page = Hub().infoBox->collectionUI()->GetObject();
+    const Object& page = PartsOf(Hub()).infoBox->collectionUI()->GetObject();
     EXPECT_TRUE(page.Find("Scroll")->WorldRect().Contains(page.Find("C_TowerAntiAir")->Position()));
 }
 
@@ -229,7 +231,7 @@ TEST_F(CardScreens, EachStatHasOneIconAndOneWordOnEveryScreen) {
 
 TEST_F(CardScreens, ADuplicateAllyStepsUpAndCanBeLookedAt) {
     Give(C_ALLY_2, 3);
-    Hub().infoBox->PushAllyUnlock(C_ALLY_2);
+    PartsOf(Hub()).infoBox->PushAllyUnlock(C_ALLY_2);
     const auto ally = Find<AllyUnlockUI>()->GetObject().GetComponentInChildren<AllyCardUI>();
     Play("expect AllyUnlock/Back 10\nwait 1");
     EXPECT_EQ(ally->Level(), 2);
@@ -237,9 +239,9 @@ TEST_F(CardScreens, ADuplicateAllyStepsUpAndCanBeLookedAt) {
     EXPECT_EQ(ally->Level(), 3);
     Play("tap 10,500\nwait 1\nexpect-no AllyUnlock/Hint");
 
-    Hub().gameState->cohort = CohortType::StageTournament;
+    PartsOf(Hub()).gameState->cohort = CohortType::StageTournament;
     OpenCollection();
-    Hub().infoBox->collectionUI()->SwitchToTab(CollectionTabs::Allies);
+    PartsOf(Hub()).infoBox->collectionUI()->SwitchToTab(CollectionTabs::Allies);
     Play("wait 0.5\ntap \"Madame Mire\"\nexpect \"Level 3\" 1\nexpect \"+30%\" 2");
 }
 

@@ -7,6 +7,7 @@
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
 #include "game/world/PlayerController.h"
 #include "support/GameTest.h"
@@ -20,21 +21,25 @@ protected:
     void SetUp() override {
         SkipTutorial(simulation);
         // The starter pack would come up at every launch.
-        Hub().offerController->TimeOutNow();
+        PartsOf(Hub()).offerController->TimeOutNow();
         Relaunch();
     }
 
     static BaseGameController& Hub() { return *BaseGameController::Current(); }
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
     static GameController& WholeHub() { return *BaseGameController::gameController; }
-    static CardController& Cards() { return *Hub().cardController; }
-    static PlayerController& Player() { return *Hub().playerController; }
-    static LootBoxData& LootboxCatalogue() { return *Hub().gameSettings->lootboxes; }
+    static CardController& Cards() { return *PartsOf(Hub()).cardController; }
+    static PlayerController& Player() { return *PartsOf(Hub()).playerController; }
+    static LootBoxData& LootboxCatalogue() { return *PartsOf(Hub()).gameSettings->lootboxes; }
 
-    static int Gems() { return RoundToInt(Hub().premium->Balance().ToDouble()); }
-    static int Crystals() { return RoundToInt(Hub().mediumCurrency->MediumCurrency().ToDouble()); }
-    static void GiveGems(int amount) { Hub().premium->GainPremiumCurrency(amount, ResourceItemType::Lootbox, "Test"); }
-    static void GiveCrystals(int amount) { Hub().mediumCurrency->GainCurrency(amount, MediumCurrencySource::Lootbox); }
+    static int Gems() { return RoundToInt(PartsOf(Hub()).premium->Balance().ToDouble()); }
+    static int Crystals() { return RoundToInt(PartsOf(Hub()).mediumCurrency->MediumCurrency().ToDouble()); }
+    static void GiveGems(int amount) {
+        PartsOf(Hub()).premium->GainPremiumCurrency(amount, ResourceItemType::Lootbox, "Test");
+    }
+    static void GiveCrystals(int amount) {
+        PartsOf(Hub()).mediumCurrency->GainCurrency(amount, MediumCurrencySource::Lootbox);
+    }
     static void Give(CardID id, int copies = 1) {
         for (int i = 0; i < copies; ++i) Cards().AddCard(id);
     }

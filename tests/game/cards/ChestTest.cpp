@@ -7,6 +7,7 @@
 #include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/tiles/CardUIScript.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/ui/screens/InfoScript.h"
 
@@ -152,7 +153,7 @@ TEST_F(Lootbox, RerollAndExtraDropsArePaidOnce) {
 }
 
 TEST_F(Lootbox, AnExtraCardWithTooFewGemsSaysSoAndGrantsNothing) {
-    Hub().premium->SpendPremiumCurrency(Gems(), ResourceItemType::ExtraCard);
+    PartsOf(Hub()).premium->SpendPremiumCurrency(Gems(), ResourceItemType::ExtraCard);
     GiveGems(3);
     Queue("Intermediate_Box");
     TapThroughReveal();
@@ -210,7 +211,7 @@ TEST_F(Lootbox, UnknownAndBrokenLootboxesDoNotBlockTheQueue) {
     Allow("Could not find a valid box");
     Allow("Broken lootbox could not be fixed: Master_Box");
     LootboxCatalogue().FindBox("Master_Box")->cardAmount = 1;
-    Hub().infoBox->PushCollection();
+    PartsOf(Hub()).infoBox->PushCollection();
     Play("expect Collection/Backdrop 10");
     Player().AddLootboxName("No_Such_Box");
     Player().AddLootboxName("Master_Box");

@@ -7,6 +7,7 @@
 #include "game/cards/CardsTest.h"
 #include "game/cards/allies/BoonController.h"
 #include "game/economy/currency/AddCardCurrencyResult.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {
@@ -15,20 +16,20 @@ using enum CardID;
 
 class Collection : public CardsTest {
 protected:
-    static std::string SavedCollection() { return *Base64::Decode(Hub().save->GetString("CardCollection")); }
+    static std::string SavedCollection() { return *Base64::Decode(PartsOf(Hub()).save->GetString("CardCollection")); }
 };
 
 TEST_F(Collection, NewFamiliesTakeFreeSlotsAndAreSaved) {
     for (CardID id : {C_TowerSplash, R_TowerSplash, C_TowerFreeze, C_TowerPoison, C_TowerAntiAir}) Give(id);
     Relaunch();
-    EXPECT_EQ(Hub().save->GetString("CardActiveSlots"), "111000;113000;110000;112000");
+    EXPECT_EQ(PartsOf(Hub()).save->GetString("CardActiveSlots"), "111000;113000;110000;112000");
     EXPECT_THAT(SavedCollection(), testing::HasSubstr("cardID=\"R_TowerSplash\""));
     for (CardID id : {C_TowerSTC, C_Stash, C_Roulette, C_TowerAntiAir}) EXPECT_EQ(Copies(id), 1) << EnumText(id);
 }
 
 TEST_F(Collection, TheCardTabIsLoggedOnlyWhileTheScreenIsOpen) {
     EXPECT_FALSE(simulation.LogHolds("Cards Tab"));
-    Hub().infoBox->PushCollection();
+    PartsOf(Hub()).infoBox->PushCollection();
     Play("expect Utilities 10");
     EXPECT_TRUE(simulation.LogHolds("Cards Tab"));
 }
@@ -40,7 +41,7 @@ TEST_F(Collection, DamagedSlotsKeepWhatIsSoundInItsPlace) {
         {"99999999999999", {C_TowerSTC, INVALID, INVALID, INVALID}},
     };
     for (const auto& [text, expected] : cases) {
-        Hub().save->SetString("CardActiveSlots", text);
+        PartsOf(Hub()).save->SetString("CardActiveSlots", text);
         Cards().Initialize(WholeHub());
         for (int slot = 0; slot < CardController::kSlotCount; ++slot)
             EXPECT_EQ(Cards().activeSlots[slot] ? Cards().activeSlots[slot]->CardIDdata() : INVALID, expected[slot])
@@ -57,7 +58,7 @@ TEST_F(Collection, ADamagedCollectionKeepsWhatWasReadAndStaysPlayable) {
     Cards().Save();
     std::string saved = SavedCollection();
     saved.replace(saved.find("C_Stash"), 7, "C_Trash");
-    Hub().save->SetString("CardCollection", Base64::Encode(saved));
+    PartsOf(Hub()).save->SetString("CardCollection", Base64::Encode(saved));
     Allow("[Save] CardCollection: '[1]' could not be read");
     Cards().Initialize(WholeHub());
     EXPECT_EQ(Copies(C_TowerSTC), 5);
@@ -103,7 +104,7 @@ TEST_F(Collection, DrawsStepDownInRarityAndThenFallBack) {
     EXPECT_EQ(GetRarity(Cards().GetRandomCard(CardRarity::Legendary_New)), CardRarity::Epic);
     EXPECT_EQ(Cards().GetRandomCard(CardRarity::Legendary, nullptr, std::array{L_TowerSTC_Multishot}), C_Gems);
 
-    Cards().GetCard(L_TowerSTC_Multishot)->level = Hub().gameSettings->maxLevelLegendaryCards;
+    Cards().GetCard(L_TowerSTC_Multishot)->level = PartsOf(Hub()).gameSettings->maxLevelLegendaryCards;
     EXPECT_EQ(Cards().GetRandomCard(CardRarity::Legendary), C_Gems);
 }
 
@@ -119,7 +120,7 @@ TEST_F(Collection, TheDropperCountsByTheRequestedRarity) {
 }
 
 TEST_F(Collection, BoonsAddUpAndStopGrowing) {
-    BoonController& boons = *Hub().boonController;
+    BoonController& boons = *PartsOf(Hub()).boonController;
     Give(C_ALLY_1, 25);
     Give(C_ALLY_3);
     EXPECT_EQ(boons.GetTowerDamageMultiplier(TowerType::STC), 1);

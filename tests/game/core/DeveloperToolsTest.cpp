@@ -9,7 +9,9 @@
 #include "game/base/components/DirectionController.h"
 #include "game/base/developer/FileSystem.h"
 #include "game/core/HubFixture.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/hub/developer/DebugMenu.h"
 #include "game/hub/developer/VideoSettingsScript.h"
 #include "game/persistence/snapshots/UI_SaveSlots.h"
@@ -38,7 +40,7 @@ children: {Prop: {}, Aid: {DebugKillScript: {}}})");
 // A recording set-up says at each restart, through the run, that it skips the lessons, and only when it is set to.
 TEST_F(DeveloperTools, TheRecordingSaysItSkipsTheLessonsOnlyWhenSetTo) {
     int said = 0;
-    Hub().run.onTutorialsSkipped.AddListener(Action<>::Unowned([&said] { ++said; }));
+    PartsOf(Hub()).run.onTutorialsSkipped.AddListener(Action<>::Unowned([&said] { ++said; }));
     std::vector<int> saidByRestart;
     for (const bool skip : {false, true}) {
         Build(fmt::format("VideoSettingsScript: {{skipTutorials: {}}}", skip));
@@ -76,7 +78,7 @@ TEST_F(DeveloperTools, TheMenuHandsItsSnapshotsPanelTheAppsSlotsWhereverThePanel
     const Ref<Object> screen = Build(kDeveloperScreen);
     screen->Find("Menu")->GetComponent<DebugMenu>()->Initialize(WholeHub());
     screen->Find("Snapshots")->GetComponent<UI_SaveSlots>()->NewSave();
-    EXPECT_EQ(AppController::Instance()->saveSlots->SlotCount(), 1);
+    EXPECT_EQ(PartsOf(*AppController::Instance()).saveSlots->SlotCount(), 1);
 }
 
 TEST_F(DeveloperTools, TheSpeedButtonGoesBetweenNormalAndDouble) {

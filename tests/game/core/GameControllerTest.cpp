@@ -12,12 +12,14 @@
 #include "game/economy/Economy.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/HubSavers.h"
 #include "game/hub/SaveWriter.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/hub/app/GotoScene.h"
 #include "game/persistence/SavedRecords.h"
 #include "game/services/ads/Advertising.h"
@@ -68,15 +70,17 @@ TEST_F(TheHub, EveryKindOfSavedRecordHasAWriter) {
 TEST_F(TheHub, CountsLaunchesAndLongAbsences) {
     EXPECT_TRUE(Hub().IsRunning() && WholeHub().isFirstTimePlaying);
     EXPECT_EQ(Hub().Cohort(), CohortType::None);
-    EXPECT_THAT((std::array{Hub().launches.LaunchCount(), Hub().launches.RunsPlayed(), Hub().launches.GameCount()}),
+    EXPECT_THAT((std::array{PartsOf(Hub()).launches.LaunchCount(), PartsOf(Hub()).launches.RunsPlayed(),
+                            PartsOf(Hub()).launches.GameCount()}),
                 ElementsAre(1, 1, 1));
     simulation.Away(4 * 60);
-    EXPECT_EQ(Hub().launches.LaunchCount(), 1);
+    EXPECT_EQ(PartsOf(Hub()).launches.LaunchCount(), 1);
     simulation.Away(6 * 60);
-    EXPECT_EQ(Hub().launches.LaunchCount(), 2);
+    EXPECT_EQ(PartsOf(Hub()).launches.LaunchCount(), 2);
     Relaunch();
     EXPECT_FALSE(WholeHub().isFirstTimePlaying);
-    EXPECT_THAT((std::array{Hub().launches.LaunchCount(), Hub().launches.RunsPlayed(), Hub().launches.GameCount()}),
+    EXPECT_THAT((std::array{PartsOf(Hub()).launches.LaunchCount(), PartsOf(Hub()).launches.RunsPlayed(),
+                            PartsOf(Hub()).launches.GameCount()}),
                 ElementsAre(3, 2, 2));
 }
 
@@ -93,7 +97,7 @@ TEST_F(TheHub, AWriterThatWasNeverPreparedWritesNothing) {
     Player().SetName("Unsaved");
     SaveWriter unprepared;
     unprepared.Save(WholeHub(), false);
-    unprepared.WriteTimers(Hub().ads->boosts);
+    unprepared.WriteTimers(PartsOf(Hub()).ads->boosts);
     unprepared.FlushPreferences();
     EXPECT_THAT(simulation.TakeErrors(), ElementsAre(HasSubstr("before it was prepared")));
     KillAndRelaunch();
@@ -101,13 +105,13 @@ TEST_F(TheHub, AWriterThatWasNeverPreparedWritesNothing) {
 }
 
 TEST_F(TheHub, AKillRightAfterAPauseLosesNothing) {
-    Hub().economy->GainMoney(5000);
-    const BigValue money = Hub().stageActive->Money();
+    PartsOf(Hub()).economy->GainMoney(5000);
+    const BigValue money = PartsOf(Hub()).stageActive->Money();
     Player().SetName("Paused");
     Engine::Current().SetPaused(true);
     KillAndRelaunch();
     EXPECT_EQ(Player().Username(), "Paused");
-    EXPECT_EQ(Hub().stageActive->Money(), money);
+    EXPECT_EQ(PartsOf(Hub()).stageActive->Money(), money);
 }
 
 TEST_F(TheHub, AQuitInTheBackgroundKeepsTheAbsence) {
@@ -124,7 +128,7 @@ TEST_F(TheLaunch, AQuitBeforeTheStartKeepsTheBoostTimers) {
     Engine::Current().GetPreferences().SetFloat("MoneyBoostTime", 500);
     simulation.Launch();
     ASSERT_TRUE(WaitUntil([] { return GameController::gameController != nullptr; }, 5));
-    ASSERT_FALSE(GameController::gameController->initialized);
+    ASSERT_FALSE(PartsOf(*GameController::gameController).initialized);
     simulation.Quit();
     simulation.Open();
     EXPECT_EQ(Engine::Current().GetPreferences().GetFloat("MoneyBoostTime"), 500);
@@ -142,8 +146,8 @@ TEST_F(TheLaunch, TheFirstIslandIsBuiltWhileTheLogoShowsSoTheHubsStartOnlyHandsI
     ASSERT_TRUE(WaitUntil([&] { return !builtIslands().empty(); }, 0.7));
     EXPECT_EQ(GameController::gameController, nullptr) << "built only once the battle had opened";
     EXPECT_THAT(builtIslands(), ElementsAre("Stage_1"));
-    ASSERT_TRUE(
-        WaitUntil([] { return GameController::gameController && GameController::gameController->initialized; }, 5));
+    ASSERT_TRUE(WaitUntil(
+        [] { return GameController::gameController && PartsOf(*GameController::gameController).initialized; }, 5));
     EXPECT_THAT(builtIslands(), ElementsAre("Stage_1"));
 }
 
@@ -169,7 +173,9 @@ TEST_F(TheLaunch, TheTemplatesBuiltAheadEachTakeAFrameAfterTheBattleScenesBuild)
 // hub then starts as soon as it can and builds what its start uses as it goes. Spreading those builds over frames
 // of their own would add a slow device's whole frames to the wait for play, all of them under the logo.
 TEST_F(TheLaunch, WithNoFrameLeftForTheTemplatesTheHubStartsInTheFrameAfterItOpens) {
-    const auto started = [] { return GameController::gameController && GameController::gameController->initialized; };
+    const auto started = [] {
+        return GameController::gameController && PartsOf(*GameController::gameController).initialized;
+    };
     simulation.Options().app.splashSeenBefore = 5;
     simulation.Launch();
     int openedAt = -1, startedAt = -1;
@@ -182,7 +188,7 @@ TEST_F(TheLaunch, WithNoFrameLeftForTheTemplatesTheHubStartsInTheFrameAfterItOpe
     ASSERT_GE(openedAt, 0);
     ASSERT_GE(startedAt, 0);
     EXPECT_EQ(startedAt - openedAt, 1);
-    EXPECT_TRUE(GameController::gameController->stageActive);
+    EXPECT_TRUE(PartsOf(*GameController::gameController).stageActive);
 }
 
 TEST_F(TheLaunch, LoadsTheBattleOnceHoweverOftenItIsAskedTo) {
@@ -193,7 +199,7 @@ TEST_F(TheLaunch, LoadsTheBattleOnceHoweverOftenItIsAskedTo) {
         Frame();
     }
     Wait(4);
-    EXPECT_EQ(BaseGameController::Current()->launches.RunsPlayed(), 1);
+    EXPECT_EQ(PartsOf(*BaseGameController::Current()).launches.RunsPlayed(), 1);
 }
 
 // A web page shows a splash of its own while the game comes, which the logo's delay takes in, and then the load's
@@ -240,21 +246,21 @@ TEST_F(TheLaunch, TheBattleScenesBuildKeepsAFrameOfItsOwnHoweverLongTheSplashWas
 }
 
 TEST_F(TheHub, TheOfferTriggerStartsAtTheIslandsVisitedAndIsThenLeftAlone) {
-    EXPECT_EQ(Hub().offerController->NextOfferTrigger(), 1);
-    Hub().offerController->SetOfferTrigger(4);
+    EXPECT_EQ(PartsOf(Hub()).offerController->NextOfferTrigger(), 1);
+    PartsOf(Hub()).offerController->SetOfferTrigger(4);
     Relaunch();
-    EXPECT_EQ(Hub().offerController->NextOfferTrigger(), 4);
+    EXPECT_EQ(PartsOf(Hub()).offerController->NextOfferTrigger(), 4);
 }
 
 TEST_F(TheHub, KeepsAWaveRewardThatTheStartPays) {
-    const BigValue before = Hub().mediumCurrency->MediumCurrency();
-    const WaveRewardPattern pattern = Hub().gameSettings->Balance().waves.rewardPatternNormal;
+    const BigValue before = PartsOf(Hub()).mediumCurrency->MediumCurrency();
+    const WaveRewardPattern pattern = PartsOf(Hub()).gameSettings->Balance().waves.rewardPatternNormal;
     RelaunchWith([&] { Edit<PlayerState>("PlayerState", [&](auto& state) { state.wave = pattern.startOffset; }); });
-    EXPECT_EQ(Hub().mediumCurrency->MediumCurrency(), before + pattern.rewardPattern.front().mediumCurrency);
+    EXPECT_EQ(PartsOf(Hub()).mediumCurrency->MediumCurrency(), before + pattern.rewardPattern.front().mediumCurrency);
 }
 
 TEST_F(TheHub, ABoughtLootboxSurvivesLeavingAtOnce) {
-    Hub().economy->OnIapLootboxPurchase(LootBoxType::Master);
+    PartsOf(Hub()).economy->OnIapLootboxPurchase(LootBoxType::Master);
     Relaunch();
     EXPECT_EQ(Player().LootboxQueueCount(), 1);
 }
@@ -262,13 +268,13 @@ TEST_F(TheHub, ABoughtLootboxSurvivesLeavingAtOnce) {
 TEST_F(TheHub, AnUnknownStageFallsBackWithoutForgettingIt) {
     Allow("There is no stage 'Stage_99'");
     RelaunchWith([] { Edit<PlayerState>("PlayerState", [](auto& state) { state.currentStage = "Stage_99"; }); });
-    EXPECT_EQ(Hub().stageActive->StageName(), "Stage_1");
+    EXPECT_EQ(PartsOf(Hub()).stageActive->StageName(), "Stage_1");
     Hub().Save();
     EXPECT_THAT(Saved("PlayerState"), HasSubstr("Stage_99"));
 }
 
 TEST_F(TheHub, WithoutTowerStatesNoTowerIsUnlocked) {
-    auto& states = Hub().towerStateController->towerStates;
+    auto& states = PartsOf(Hub()).towerStateController->towerStates;
     const auto kept = std::exchange(states, {});
     WholeHub().UnlockFirstTower();
     EXPECT_FALSE(WholeHub().DidUnlockFirstTower());
@@ -282,20 +288,20 @@ TEST_F(TheHub, ReadsAsEmptyOnTheWorldMapWhileTheStoresGoOn) {
     Hub().OpenWorldMap();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 2));
     Wait(1);
-    EXPECT_FALSE(GameController::gameController || AppController::Instance()->gameController);
+    EXPECT_FALSE(GameController::gameController || PartsOf(*AppController::Instance()).gameController);
     EXPECT_EQ(SaveGame().GetObject<PlayerState>("PlayerState")->username, "Sailor");
 
     Scenes::Load("MainGame");
     Wait(1);
     EXPECT_TRUE(Hub().IsRunning());
-    EXPECT_EQ(Hub().launches.RunsPlayed(), 2);
+    EXPECT_EQ(PartsOf(Hub()).launches.RunsPlayed(), 2);
     EXPECT_EQ(FindAll<AppController>().size(), 1u);
 }
 
 TEST_F(TheHub, ARestartKeepsUnsavedProgressAndOneStage) {
     Player().SetName("Unsaved");
-    Hub().uiController->PauseGame();
-    Hub().uiController->RestartGame();
+    PartsOf(Hub()).uiController->PauseGame();
+    PartsOf(Hub()).uiController->RestartGame();
     Wait(1);
     EXPECT_TRUE(Hub().IsRunning());
     EXPECT_EQ(Hub().Cohort(), CohortType::Control);
@@ -331,10 +337,11 @@ TEST_F(TheHub, EachReasonHoldsTheBattleUntilItEnds) {
         {"info box", {[] { Hub().OpenInfoBox(); }, [] { Hub().CloseInfoBox(); }}},
         {"pause", {[] { Hub().PauseGame(); }, [] { Hub().UnpauseGame(); }}},
         {"waiting overlay",
-         {[] { AppController::Instance()->adController->StartWaitingForAd({}); },
-          [] { AppController::Instance()->adController->StopWaitingForAd(); }}},
+         {[] { PartsOf(*AppController::Instance()).adController->StartWaitingForAd({}); },
+          [] { PartsOf(*AppController::Instance()).adController->StopWaitingForAd(); }}},
         {"menu folded out",
-         {[] { Hub().inGameMenu->foldOutMenu->Open(); }, [] { Hub().inGameMenu->foldOutMenu->Close(); }}},
+         {[] { PartsOf(Hub()).inGameMenu->foldOutMenu->Open(); },
+          [] { PartsOf(Hub()).inGameMenu->foldOutMenu->Close(); }}},
     };
     for (const auto& [reason, startAndEnd] : reasons) {
         startAndEnd.first();
@@ -348,7 +355,7 @@ TEST_F(TheHub, EachReasonHoldsTheBattleUntilItEnds) {
 
 TEST_F(TheHub, AGameOverIsAnnouncedOnceAndTheHudRootStartsAgain) {
     std::vector<float> announced;
-    Hub().onGameOver.AddListener(Action<float>::Unowned([&](float time) { announced.push_back(time); }));
+    PartsOf(Hub()).onGameOver.AddListener(Action<float>::Unowned([&](float time) { announced.push_back(time); }));
     Hub().SetGameTime(42);
     Hub().GameOver();
     Hub().GameOver();
@@ -358,8 +365,8 @@ TEST_F(TheHub, AGameOverIsAnnouncedOnceAndTheHudRootStartsAgain) {
     EXPECT_TRUE(Hub().IsRunning());
 
     Hub().GameOver();
-    Hub().uiController->GameOver();
-    Wait(Hub().gameSettings->resetDelay - 0.1f);
+    PartsOf(Hub()).uiController->GameOver();
+    Wait(PartsOf(Hub()).gameSettings->resetDelay - 0.1f);
     EXPECT_TRUE(Hub().IsGameOver());
     Wait(0.2);
     EXPECT_TRUE(Hub().IsRunning());
@@ -367,10 +374,10 @@ TEST_F(TheHub, AGameOverIsAnnouncedOnceAndTheHudRootStartsAgain) {
 }
 
 TEST_F(TheHub, TheInGameMenuHidesWithAPauseAndShowsAgain) {
-    Hub().uiController->PauseGame();
-    EXPECT_FALSE(Hub().inGameMenu->IsActiveSelf());
-    Hub().uiController->ShowInGameMenu();
-    EXPECT_TRUE(Hub().inGameMenu->IsActiveSelf() && Hub().IsPaused());
+    PartsOf(Hub()).uiController->PauseGame();
+    EXPECT_FALSE(PartsOf(Hub()).inGameMenu->IsActiveSelf());
+    PartsOf(Hub()).uiController->ShowInGameMenu();
+    EXPECT_TRUE(PartsOf(Hub()).inGameMenu->IsActiveSelf() && Hub().IsPaused());
 }
 
 TEST_F(TheHub, AGameTimerRunsOnPlayTimeAndStaysDone) {
@@ -388,10 +395,10 @@ TEST_F(TheHub, AGameTimerRunsOnPlayTimeAndStaysDone) {
 
 TEST_F(TheHub, OffersTheCardsOfUnlockedTowerTypesOnly) {
     const auto isUnlocked = [](TowerType type) {
-        const auto& states = Hub().towerStateController->towerStates;
+        const auto& states = PartsOf(Hub()).towerStateController->towerStates;
         return algo::AnyOf(states, [&](const auto& state) { return state.type == type && state.isUnlocked; });
     };
-    const auto& available = Hub().cardController->availableTowerCards;
+    const auto& available = PartsOf(Hub()).cardController->availableTowerCards;
     const auto unlocked = WholeHub().GetUnlockedTowers();
     EXPECT_FALSE(unlocked.empty());
     EXPECT_TRUE(algo::AllOf(unlocked, [&](const auto& card) { return isUnlocked(card->type); }));
@@ -399,7 +406,7 @@ TEST_F(TheHub, OffersTheCardsOfUnlockedTowerTypesOnly) {
 }
 
 TEST_F(TheHub, GoesStraightToAnotherScene) {
-    Hub().goToScene->GotoDirect("WorldMap");
+    PartsOf(Hub()).goToScene->GotoDirect("WorldMap");
     EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 1));
 }
 
@@ -460,7 +467,7 @@ TEST_F(TheProfile, AnUnknownLootboxLeavesAnEmptyQueueBehind) {
 }
 
 TEST_F(TheProfile, UnusedAutoMergeTimeIsKept) {
-    const DateTime now = Hub().clock.Now();
+    const DateTime now = PartsOf(Hub()).clock.Now();
     Player().AddAutoMergeTime(now, TimeSpan::FromMinutes(2), false);
     Player().AddAutoMergeTime(now, TimeSpan::FromMinutes(5), true);
     EXPECT_EQ(Player().AutoMergeUntil(), now.AddMinutes(7));
@@ -478,15 +485,15 @@ protected:
 };
 
 TEST_F(TheCohortOverride, OutlastsARestartThatResetsTheGame) {
-    EXPECT_EQ(Hub().gameState->cohort, CohortType::StageTournament);
+    EXPECT_EQ(PartsOf(Hub()).gameState->cohort, CohortType::StageTournament);
     WholeHub().Restart(true);
-    EXPECT_EQ(Hub().gameState->cohort, CohortType::StageTournament);
+    EXPECT_EQ(PartsOf(Hub()).gameState->cohort, CohortType::StageTournament);
 }
 
 TEST_F(TheHub, ARestartThatResetsTheGameGoesBackToTheControlCohort) {
-    Hub().gameState->cohort = CohortType::StageTournament;
+    PartsOf(Hub()).gameState->cohort = CohortType::StageTournament;
     WholeHub().Restart(true);
-    EXPECT_EQ(Hub().gameState->cohort, CohortType::Control);
+    EXPECT_EQ(PartsOf(Hub()).gameState->cohort, CohortType::Control);
 }
 
 }  // namespace

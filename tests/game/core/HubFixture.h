@@ -3,7 +3,9 @@
 #include "game/base/BaseGameController.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/persistence/SaveInspection.h"
 #include "game/world/PlayerController.h"
 #include "support/GameTest.h"
@@ -18,15 +20,15 @@ protected:
     static BaseGameController& Hub() { return *BaseGameController::Current(); }
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
     static GameController& WholeHub() { return *BaseGameController::gameController; }
-    static PlayerController& Player() { return *Hub().playerController; }
-    static ISaveController& SaveGame() { return *AppController::Instance()->saveGame; }
-    static ISaveController& Prefs() { return *AppController::Instance()->preferences; }
+    static PlayerController& Player() { return *PartsOf(Hub()).playerController; }
+    static ISaveController& SaveGame() { return *PartsOf(*AppController::Instance()).saveGame; }
+    static ISaveController& Prefs() { return *PartsOf(*AppController::Instance()).preferences; }
     static std::string Saved(std::string_view key) { return DescribeSaveEntry(key).value_or("nothing"); }
 
     // Starts again from the present save as `edit` leaves it.
     void RelaunchWith(const std::function<void()>& edit) {
         Hub().Save();
-        Hub().blockSavegame = true;
+        PartsOf(Hub()).blockSavegame = true;
         edit();
         AppController::Instance()->Save();
         Frame();

@@ -6,6 +6,7 @@
 #include "game/economy/Economy.h"
 #include "game/economy/boosts/BoostComboScript.h"
 #include "game/economy/rewards/AchievementController.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
@@ -21,14 +22,14 @@ constexpr double kHour = 3600;
 
 TEST_F(Currency, SpendingIsExactAndNeverOverdraws) {
     GiveGems(1400);
-    PremiumCurrencyController& gems = *Hub().premium;
+    PremiumCurrencyController& gems = *PartsOf(Hub()).premium;
     EXPECT_TRUE(gems.SpendPremiumCurrency(500, ResourceItemType::Lootbox, "Test"));
     EXPECT_FALSE(gems.SpendPremiumCurrency(901, ResourceItemType::Lootbox, "Test"));
     EXPECT_FALSE(gems.SpendPremiumCurrency(-1, ResourceItemType::Lootbox, "Test"));
     EXPECT_THROW(gems.GainPremiumCurrency(1, ResourceItemType::Loot, "seventeen letters"), std::invalid_argument);
 
     GiveCrystals(10);
-    MediumCurrencyController& crystals = *Hub().mediumCurrency;
+    MediumCurrencyController& crystals = *PartsOf(Hub()).mediumCurrency;
     crystals.GainCurrency(50, MediumCurrencySource::Cheat);
     crystals.LoadData();
     EXPECT_FALSE(crystals.CanAfford(11.5));
@@ -37,38 +38,38 @@ TEST_F(Currency, SpendingIsExactAndNeverOverdraws) {
 
     Relaunch();
     EXPECT_EQ(Gems(), 900);
-    EXPECT_EQ(Hub().mediumCurrency->MediumCurrency(), BigValue(0));
+    EXPECT_EQ(PartsOf(Hub()).mediumCurrency->MediumCurrency(), BigValue(0));
 }
 
 TEST_F(Currency, GemsOfOlderVersionsAreImportedUnlessUnreadable) {
     for (const auto& [text, gems] : {std::pair{"1.5", 1500}, {"lots", 0}, {"inf", 0}}) {
-        Hub().save->DeleteKey(PremiumCurrencyController::SAVE_PremiumCurrency);
-        Hub().prefs->SetString("PlayerPremiumCurrencyValue", text);
-        Hub().prefs->SetString("PlayerPremiumCurrencyExponent", "3");
-        Hub().premium->Load();
+        PartsOf(Hub()).save->DeleteKey(PremiumCurrencyController::SAVE_PremiumCurrency);
+        PartsOf(Hub()).prefs->SetString("PlayerPremiumCurrencyValue", text);
+        PartsOf(Hub()).prefs->SetString("PlayerPremiumCurrencyExponent", "3");
+        PartsOf(Hub()).premium->Load();
         EXPECT_EQ(Gems(), gems) << text;
     }
 }
 
 TEST_F(Currency, DelayedGemsArriveOnceEvenAcrossAQuit) {
-    Hub().premium->RewardBossDefeat(25);
+    PartsOf(Hub()).premium->RewardBossDefeat(25);
     EXPECT_EQ(Gems(), 0);
     Wait(0.6);
     EXPECT_EQ(Gems(), 3);
 
-    Hub().premium->DelayGainPremiumCurrency(100, ResourceItemType::Loot, "Tutorial");
+    PartsOf(Hub()).premium->DelayGainPremiumCurrency(100, ResourceItemType::Loot, "Tutorial");
     Play("away 1\nwait 1");
-    Hub().premium->DelayGainPremiumCurrency(100, ResourceItemType::Loot, "Tutorial");
+    PartsOf(Hub()).premium->DelayGainPremiumCurrency(100, ResourceItemType::Loot, "Tutorial");
     Relaunch();
     EXPECT_EQ(Gems(), 203);
 }
 
 TEST_F(Currency, ThePeriodicSaveWaitsForARewardOnItsWay) {
-    const float interval = Hub().gameSettings->saveInterval;
+    const float interval = PartsOf(Hub()).gameSettings->saveInterval;
     GiveCrystals(1);
-    Hub().economy->GrantAfter(2 * interval, Action<>::Unowned([] { GiveGems(1); }));
+    PartsOf(Hub()).economy->GrantAfter(2 * interval, Action<>::Unowned([] { GiveGems(1); }));
     Wait(1.5 * interval);
-    EXPECT_EQ(Hub().save->GetObject<MediumCurrencyState>("MediumCurrency")->mediumCurrency, BigValue(0));
+    EXPECT_EQ(PartsOf(Hub()).save->GetObject<MediumCurrencyState>("MediumCurrency")->mediumCurrency, BigValue(0));
     Wait(0.5 * interval + 0.1);
     KillAndRelaunch();
     EXPECT_EQ(Gems(), 1);
@@ -78,18 +79,18 @@ TEST_F(Currency, ThePeriodicSaveWaitsForARewardOnItsWay) {
 // The periodic save keeps the boosts and the time last seen, so a crash costs at most one interval of either.
 TEST_F(Currency, AKillLosesNoBoostAndPaysNothingForTimePlayed) {
     EndOffer();
-    const float interval = Hub().gameSettings->saveInterval;
-    Hub().ads->boosts.timerBonusMoney = 600;
-    Hub().ads->boosts.timerBonusTowerSpeed = 300;
+    const float interval = PartsOf(Hub()).gameSettings->saveInterval;
+    PartsOf(Hub()).ads->boosts.timerBonusMoney = 600;
+    PartsOf(Hub()).ads->boosts.timerBonusTowerSpeed = 300;
     Wait(interval + 1);
     simulation.Skip(2 * kHour);
     Wait(interval + 1);
-    const float money = Hub().ads->boosts.timerBonusMoney;
+    const float money = PartsOf(Hub()).ads->boosts.timerBonusMoney;
     KillAndRelaunch(5);
     Play("wait 3\nexpect-no Double");
-    EXPECT_EQ(Hub().economy->offlineEarnings, BigValue(0));
-    EXPECT_NEAR(Hub().ads->boosts.timerBonusMoney, money, interval + 10);
-    EXPECT_GT(Hub().ads->boosts.timerBonusTowerSpeed, 300 - 3 * interval - 10);
+    EXPECT_EQ(PartsOf(Hub()).economy->offlineEarnings, BigValue(0));
+    EXPECT_NEAR(PartsOf(Hub()).ads->boosts.timerBonusMoney, money, interval + 10);
+    EXPECT_GT(PartsOf(Hub()).ads->boosts.timerBonusTowerSpeed, 300 - 3 * interval - 10);
 }
 
 // Across a reboot the clock cannot tell that the date was set, so the save keeps the latest time it has seen.
@@ -101,7 +102,7 @@ TEST_F(OfflineEarnings, AreEarnedOnceWhateverTheClockDoesBetweenLaunches) {
         simulation.Clock().Reboot();
         Launch();
         Play("wait 3");
-        const double pending = Hub().economy->offlineEarnings.ToDouble();
+        const double pending = PartsOf(Hub()).economy->offlineEarnings.ToDouble();
         if (pending > 0) Play("back\nback\nwait 2");
         return pending;
     };
@@ -113,55 +114,55 @@ TEST_F(OfflineEarnings, AreEarnedOnceWhateverTheClockDoesBetweenLaunches) {
 // A chest taken under a clock set far ahead must not wait for that clock's date once it is set right.
 TEST_F(Currency, NoWaitOutlastsItsLength) {
     EndOffer();
-    PremiumCurrencyController* premium = Hub().premium;
-    const TimeSpan longest = TimeSpan::FromMinutes(Hub().gameSettings->intervalTimerGift.max);
+    PremiumCurrencyController* premium = PartsOf(Hub()).premium;
+    const TimeSpan longest = TimeSpan::FromMinutes(PartsOf(Hub()).gameSettings->intervalTimerGift.max);
     for (const double days : {365.0, 0.5}) {
         simulation.Quit();
         simulation.Clock().SetUtcNow(simulation.Clock().UtcNow().AddDays(days));
         simulation.Clock().Reboot();
         Launch();
-        premium = Hub().premium;
+        premium = PartsOf(Hub()).premium;
         ASSERT_TRUE(premium->ReceiveGiftLootbox()) << days;
         simulation.Quit();
         simulation.Clock().SetUtcNow(simulation.Clock().UtcNow().AddDays(-days));
         simulation.Clock().Reboot();
         Launch();
-        premium = Hub().premium;
-        EXPECT_LE(premium->nextGiftLootbox - Hub().clock.Now(), longest) << days;
+        premium = PartsOf(Hub()).premium;
+        EXPECT_LE(premium->nextGiftLootbox - PartsOf(Hub()).clock.Now(), longest) << days;
         Play("away 90000");
     }
 }
 
 TEST_F(Currency, SettingTheDeviceClockEarnsNothing) {
-    Hub().ads->boosts.timerBonusMoney = 600;
+    PartsOf(Hub()).ads->boosts.timerBonusMoney = 600;
     for (const double days : {3, -10, 7}) {
         simulation.Clock().SetUtcNow(simulation.Clock().UtcNow().AddDays(days));
         Play("wait 0.5\naway 1\nwait 0.5");
-        EXPECT_EQ(Hub().premium->state->dailyDealRefreshCounter, 2) << days;
-        EXPECT_FALSE(Hub().premium->CanReceiveGiftLootbox()) << days;
-        EXPECT_EQ(Hub().economy->offlineEarnings, BigValue(0)) << days;
-        EXPECT_TRUE(Hub().offerController->IsOfferActive()) << days;
-        EXPECT_NEAR(Hub().ads->boosts.timerBonusMoney, 595, 5) << days;
+        EXPECT_EQ(PartsOf(Hub()).premium->state->dailyDealRefreshCounter, 2) << days;
+        EXPECT_FALSE(PartsOf(Hub()).premium->CanReceiveGiftLootbox()) << days;
+        EXPECT_EQ(PartsOf(Hub()).economy->offlineEarnings, BigValue(0)) << days;
+        EXPECT_TRUE(PartsOf(Hub()).offerController->IsOfferActive()) << days;
+        EXPECT_NEAR(PartsOf(Hub()).ads->boosts.timerBonusMoney, 595, 5) << days;
     }
 }
 
 TEST_F(Currency, TheFirstGemsPayOnceAndLeadIntoTheLootboxLesson) {
     Hub().Save();
-    Hub().save->DeleteKey(OfferState::SAVE_OfferState);
-    TutorialState& lessons = Hub().tutorialController->EditState();
+    PartsOf(Hub()).save->DeleteKey(OfferState::SAVE_OfferState);
+    TutorialState& lessons = PartsOf(Hub()).tutorialController->EditState();
     lessons.hasUnlockedFreeGems = false;
     lessons.currentTutorial = TutorialStage::PLAYING5;
     Relaunch();
 
-    Hub().infoBox->PushFirstGems();
+    PartsOf(Hub()).infoBox->PushFirstGems();
     Play("expect Take 10\nwait 0.5\ntap Take\nback\nwait 2\nexpect-no BuyOffer");
     EXPECT_EQ(Gems(), 100);
-    EXPECT_EQ(Hub().tutorialController->CurrentTutorial(), TutorialStage::BUYLOOTBOX1);
+    EXPECT_EQ(PartsOf(Hub()).tutorialController->CurrentTutorial(), TutorialStage::BUYLOOTBOX1);
 }
 
 TEST_F(Currency, TheGiftLootboxWaitsLongerAfterEachOneOpened) {
     EndOffer();
-    PremiumCurrencyController* premium = Hub().premium;
+    PremiumCurrencyController* premium = PartsOf(Hub()).premium;
     EXPECT_FALSE(premium->ReceiveGiftLootbox());
 
     Play("away 3700");
@@ -169,7 +170,7 @@ TEST_F(Currency, TheGiftLootboxWaitsLongerAfterEachOneOpened) {
     EXPECT_FALSE(premium->ReceiveGiftLootbox());
     EXPECT_EQ(premium->GetGiftLootboxState(), GiftLootboxState::RV);
 
-    PlayerController& player = *Hub().playerController;
+    PlayerController& player = *PartsOf(Hub()).playerController;
     ASSERT_TRUE(player.ConsumeLootbox(*player.GrabLootbox()));
     EXPECT_EQ(premium->nextGiftLootbox - premium->state->lastGiftLootboxReceived, TimeSpan::FromMinutes(105));
 
@@ -178,14 +179,14 @@ TEST_F(Currency, TheGiftLootboxWaitsLongerAfterEachOneOpened) {
     EXPECT_EQ(QueuedLootboxes(), 1);
 
     // Without a shortest wait there are no steps, and the longest wait holds.
-    MinMaxInt& minutes = Hub().gameSettings->intervalTimerGift;
+    MinMaxInt& minutes = PartsOf(Hub()).gameSettings->intervalTimerGift;
     minutes.min = 0;
     premium->CalculateNextGiftTime();
     EXPECT_EQ(premium->nextGiftLootbox - premium->state->lastGiftLootboxReceived, TimeSpan::FromMinutes(minutes.max));
 }
 
 TEST_F(Currency, TheDailyDealLastsADay) {
-    const auto deals = [] { return Hub().premium->state->dailyDealRefreshCounter - 1; };
+    const auto deals = [] { return PartsOf(Hub()).premium->state->dailyDealRefreshCounter - 1; };
     EXPECT_EQ(deals(), 1);
     Relaunch(23 * kHour);
     EXPECT_EQ(deals(), 1);
@@ -194,14 +195,14 @@ TEST_F(Currency, TheDailyDealLastsADay) {
 }
 
 TEST_F(Currency, WavesAndBossesPayOnce) {
-    AchievementController& achievements = *Hub().achievements;
+    AchievementController& achievements = *PartsOf(Hub()).achievements;
     const int wave = achievements.GetNextRewardWave(0);
     const int reward = achievements.GetNextReward(wave).value().mediumCurrency.ToInt();
     EXPECT_TRUE(achievements.HandleWaveCounter(1, wave + 1));
     EXPECT_FALSE(achievements.HandleWaveCounter(1, wave + 1));
     EXPECT_EQ(Crystals(), reward);
 
-    Hub().playerController->SetBossesDefeated(2);
+    PartsOf(Hub()).playerController->SetBossesDefeated(2);
     achievements.HandleBossCounter(true);
     achievements.HandleBossCounter(true);
     EXPECT_EQ(QueuedLootboxes(), 1);
@@ -210,7 +211,7 @@ TEST_F(Currency, WavesAndBossesPayOnce) {
 // The goal reads the reward of the wave it is given and the reward wave before that wave, whatever has been paid
 // already; only the next reward wave skips the waves that were paid.
 TEST_F(Currency, TheRewardLookupsAnswerForTheWaveGiven) {
-    AchievementController& achievements = *Hub().achievements;
+    AchievementController& achievements = *PartsOf(Hub()).achievements;
     WaveRewardPattern pattern;
     pattern.wavePattern = {5, 10};
     pattern.rewardPattern = {WaveReward{.mediumCurrency = 10}, WaveReward{.mediumCurrency = 20}};
@@ -240,67 +241,67 @@ TEST_F(Currency, TheRewardLookupsAnswerForTheWaveGiven) {
 }
 
 TEST_F(Currency, ABossCountWithoutALootboxIsNeverPaidLaterAndEndlessBossesPayEveryTime) {
-    StageScript& stage = *Hub().stageActive;
-    PlayerController& player = *Hub().playerController;
+    StageScript& stage = *PartsOf(Hub()).stageActive;
+    PlayerController& player = *PartsOf(Hub()).playerController;
     player.SetBossesDefeated(2);
     stage.DropBossLootboxForCount(false);
     stage.DropBossLootboxForCount(true);
     EXPECT_EQ(QueuedLootboxes(), 0);
-    EXPECT_EQ(Hub().achievements->CountBossesDefeated(), 2);
+    EXPECT_EQ(PartsOf(Hub()).achievements->CountBossesDefeated(), 2);
 
     stage.DropBossLootbox();
     stage.DropBossLootbox();
     EXPECT_EQ(QueuedLootboxes(), 2);
-    EXPECT_EQ(player.GrabLootbox()->name, Hub().gameSettings->lootboxes->bossDefeatedBox->name);
+    EXPECT_EQ(player.GrabLootbox()->name, PartsOf(Hub()).gameSettings->lootboxes->bossDefeatedBox->name);
 }
 
 TEST_F(Currency, ATrackSavedPastItsGoalPaysOnceItsBarIsShown) {
     Hub().Save();
     BoosterRewardState overfull;
     overfull.count = 7;
-    Hub().save->SetObject("MoneyTrack", overfull);
+    PartsOf(Hub()).save->SetObject("MoneyTrack", overfull);
     Hub().Save();
     Wait(0.1);
     KillAndRelaunch();
     EndOffer();
 
-    Hub().infoBox->PushMoneyBonusOverview();
+    PartsOf(Hub()).infoBox->PushMoneyBonusOverview();
     Play("expect MoneyBoost 5\nwait 2");
     EXPECT_EQ(Gems(), 100);
-    EXPECT_EQ(Hub().adRewards->GetReward(AdPlacement::MoneyStart)->Count(), 1);
+    EXPECT_EQ(PartsOf(Hub()).adRewards->GetReward(AdPlacement::MoneyStart)->Count(), 1);
 }
 
 TEST_F(Currency, TheBoostBarStopsAtItsLastStep) {
     const Ref<Object> bar =
         Build("{Image: {fillAmount: 0}, BoostComboScript: {barFill: ., curveTimeProgress: [[0, 0], [5, 5]]}}");
     const auto combo = bar->GetComponent<BoostComboScript>();
-    combo->SetSettings(*Hub().gameSettings->adSettings);
-    const std::vector<float>& lengths = Hub().gameSettings->adSettings->boostTimersUsed->lengthBonusMoney;
+    combo->SetSettings(*PartsOf(Hub()).gameSettings->adSettings);
+    const std::vector<float>& lengths = PartsOf(Hub()).gameSettings->adSettings->boostTimersUsed->lengthBonusMoney;
     const float halfOfTheLast = std::accumulate(lengths.begin(), lengths.end(), 0.0f) - lengths.back() / 2;
     combo->SetCombo(99);
     combo->SetComboValue(halfOfTheLast);
     Wait(2);
     combo->SetComboValue(halfOfTheLast);
-    const float steps = static_cast<float>(Hub().gameSettings->adSettings->countMaximumExtensionBonus + 1);
+    const float steps = static_cast<float>(PartsOf(Hub()).gameSettings->adSettings->countMaximumExtensionBonus + 1);
     EXPECT_NEAR(bar->GetComponent<Image>()->fillAmount, (static_cast<float>(lengths.size()) - 0.5f) / steps, 1e-4);
 }
 
 TEST_F(OfflineEarnings, AShortAbsenceEarnsNothing) {
-    simulation.Away(Hub().gameSettings->Balance().secondsMinimumOffline - 5);
+    simulation.Away(PartsOf(Hub()).gameSettings->Balance().secondsMinimumOffline - 5);
     Play("wait 3\nexpect-no Double");
-    EXPECT_EQ(Hub().economy->offlineEarnings, BigValue(0));
+    EXPECT_EQ(PartsOf(Hub()).economy->offlineEarnings, BigValue(0));
 }
 
 TEST_F(OfflineEarnings, AreClaimedPlainOrDoubledAndOnlyOnce) {
     EndOffer();
     const auto claim = [&](std::string_view taps) {
         Play("away 7200\nexpect Double 10\nwait 0.5");
-        const double pending = Hub().economy->offlineEarnings.ToDouble();
+        const double pending = PartsOf(Hub()).economy->offlineEarnings.ToDouble();
         const double before = Money();
         EXPECT_GT(pending, 0);
         Play(taps);
         Play("wait 4\nexpect-no Double");
-        EXPECT_FALSE(Hub().save->HasKey("OfflineEarnings"));
+        EXPECT_FALSE(PartsOf(Hub()).save->HasKey("OfflineEarnings"));
         return (Money() - before) / pending;
     };
     EXPECT_NEAR(claim("back\nback"), 1, 0.01);
@@ -311,11 +312,11 @@ TEST_F(OfflineEarnings, AreClaimedPlainOrDoubledAndOnlyOnce) {
 TEST_F(OfflineEarnings, WaitUnclaimedAndStopAtTheCap) {
     EndOffer();
     Relaunch(30 * 24 * kHour);
-    const BigValue cap = Hub().economy->GetRoulettePrice(100);
-    EXPECT_EQ(Hub().economy->offlineEarnings, cap);
+    const BigValue cap = PartsOf(Hub()).economy->GetRoulettePrice(100);
+    EXPECT_EQ(PartsOf(Hub()).economy->offlineEarnings, cap);
     Relaunch(5);
     Play("expect Double 10");
-    EXPECT_EQ(Hub().economy->offlineEarnings, cap);
+    EXPECT_EQ(PartsOf(Hub()).economy->offlineEarnings, cap);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "game/economy/shop/UI_QuickShop.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/ArtSettings.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "support/EconomyTest.h"
 
 namespace game {
@@ -28,7 +30,7 @@ using enum IAP_OfferID;
 class Shop : public EconomyTest {
 protected:
     void OpenShop() {
-        ASSERT_TRUE(WaitUntil([] { return !Hub().infoBox->IsShowingInfoPage(); }, 10));
+        ASSERT_TRUE(WaitUntil([] { return !PartsOf(Hub()).infoBox->IsShowingInfoPage(); }, 10));
         Play("tap ShopButton\nexpect Shop 5\nwait 0.6");
     }
 
@@ -38,32 +40,33 @@ protected:
     }
 
     void BuyOffer() {
-        Hub().infoBox->PushPackOffer();
+        PartsOf(Hub()).infoBox->PushPackOffer();
         Play("expect BuyOffer 10\nwait 0.5\ntap BuyOffer\nwait 0.2\ntap Confirm\nwait 0.1");
     }
 
     void DropLootboxes() {
-        PlayerController& player = *Hub().playerController;
+        PlayerController& player = *PartsOf(Hub()).playerController;
         while (player.HasLootboxToOpen()) player.ConsumeLootbox(*player.GrabLootbox());
     }
 
     void TravelToNextIsland() {
-        const int wave = Hub().stageActive->StageEndWave() + 1;
-        const std::string next = fmt::format("Stage_{}", Hub().stageActive->StageNumber() + 1);
-        Hub().stageActive->CompleteGoal();
+        const int wave = PartsOf(Hub()).stageActive->StageEndWave() + 1;
+        const std::string next = fmt::format("Stage_{}", PartsOf(Hub()).stageActive->StageNumber() + 1);
+        PartsOf(Hub()).stageActive->CompleteGoal();
         DropLootboxes();
         Hub().Save();
-        auto profile = Hub().save->GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID).value();
+        auto profile =
+            PartsOf(Hub()).save->GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID).value();
         profile.currentStage = next;
         profile.wave = wave;
-        Hub().save->SetObject(PlayerController::SAVE_PlayerID, profile);
+        PartsOf(Hub()).save->SetObject(PlayerController::SAVE_PlayerID, profile);
         Relaunch();
-        ASSERT_EQ(Hub().stageActive->StageName(), next);
-        ASSERT_TRUE(Hub().offerController->IsInitialized());
+        ASSERT_EQ(PartsOf(Hub()).stageActive->StageName(), next);
+        ASSERT_TRUE(PartsOf(Hub()).offerController->IsInitialized());
     }
 
     static IAP_OfferID RunningOffer() {
-        return Hub().offerController->IsOfferActive() ? Hub().offerController->CurrentOffer() : None;
+        return PartsOf(Hub()).offerController->IsOfferActive() ? PartsOf(Hub()).offerController->CurrentOffer() : None;
     }
 };
 
@@ -109,29 +112,29 @@ TEST_F(Shop, ThePageHeaderFollowsBothBalances) {
     };
     const std::string gemsBefore = shown("Gems");
     const std::string crystalsBefore = shown("Crystals");
-    EXPECT_EQ(gemsBefore, Hub().economy->PremiumCurrencyString());
-    EXPECT_EQ(crystalsBefore, Hub().mediumCurrency->MediumCurrencyString());
+    EXPECT_EQ(gemsBefore, PartsOf(Hub()).economy->PremiumCurrencyString());
+    EXPECT_EQ(crystalsBefore, PartsOf(Hub()).mediumCurrency->MediumCurrencyString());
 
     ScrollTo(UI_Shop::FocusOn::MediumCurrency);
     Play("tap CrystalsSmall/Buy\nwait 0.7");
     ASSERT_EQ(Crystals(), 200);
     EXPECT_NE(shown("Gems"), gemsBefore);
-    EXPECT_EQ(shown("Gems"), Hub().economy->PremiumCurrencyString());
+    EXPECT_EQ(shown("Gems"), PartsOf(Hub()).economy->PremiumCurrencyString());
     EXPECT_NE(shown("Crystals"), crystalsBefore);
-    EXPECT_EQ(shown("Crystals"), Hub().mediumCurrency->MediumCurrencyString());
+    EXPECT_EQ(shown("Crystals"), PartsOf(Hub()).mediumCurrency->MediumCurrencyString());
 }
 
 TEST_F(Shop, ADealCardSellsOnce) {
     EndOffer();
-    const DailyDealInfo deal = Hub().premium->GetDailyDeal(1);
-    EXPECT_EQ(Hub().premium->TryPurchaseDailyDeal(1), DailyDealPurchaseResult::CantAfford);
+    const DailyDealInfo deal = PartsOf(Hub()).premium->GetDailyDeal(1);
+    EXPECT_EQ(PartsOf(Hub()).premium->TryPurchaseDailyDeal(1), DailyDealPurchaseResult::CantAfford);
     GiveCrystals(2 * deal.price);
     OpenShop();
     Play("expect NewDeal\ntap Deal2/Buy\nwait 0.2\nexpect Deal2/Sold");
     Relaunch();
-    EXPECT_EQ(Hub().premium->TryPurchaseDailyDeal(1), DailyDealPurchaseResult::Unavailable);
+    EXPECT_EQ(PartsOf(Hub()).premium->TryPurchaseDailyDeal(1), DailyDealPurchaseResult::Unavailable);
     EXPECT_EQ(Crystals(), deal.price);
-    EXPECT_TRUE(Hub().cardController->HasCard(deal.card->dropResult.id));
+    EXPECT_TRUE(PartsOf(Hub()).cardController->HasCard(deal.card->dropResult.id));
 }
 
 TEST_F(Shop, ADealThatEndsWhileShownIsReplaced) {
@@ -139,12 +142,12 @@ TEST_F(Shop, ADealThatEndsWhileShownIsReplaced) {
     GiveCrystals(1000);
     OpenShop();
     Play("tap Deal1/Buy\nwait 0.2\nexpect Deal1/Sold");
-    Hub().premium->state->dailyDealStartTimestamp -= TimeSpan::FromDays(1);
+    PartsOf(Hub()).premium->state->dailyDealStartTimestamp -= TimeSpan::FromDays(1);
     Play("wait 1\nexpect-no Deal1/Sold\nexpect NewDeal\ntap Deal1/Buy\nexpect Deal1/Sold 1");
 }
 
 TEST_F(Shop, TheGiftLootboxIsFreeOnceAndThenCostsAVideo) {
-    Hub().premium->nextGiftLootbox = Hub().clock.Now();
+    PartsOf(Hub()).premium->nextGiftLootbox = PartsOf(Hub()).clock.Now();
     OpenShop();
     Play("tap TakeGift");
     EXPECT_EQ(QueuedLootboxes(), 1);
@@ -154,14 +157,14 @@ TEST_F(Shop, TheGiftLootboxIsFreeOnceAndThenCostsAVideo) {
     OpenShop();
     Play("expect-no TakeGift\ntap WatchGift\nwait 3");
     EXPECT_EQ(QueuedLootboxes(), 1);
-    EXPECT_EQ(Hub().premium->GetGiftLootboxState(), GiftLootboxState::Unavailable);
+    EXPECT_EQ(PartsOf(Hub()).premium->GetGiftLootboxState(), GiftLootboxState::Unavailable);
 }
 
 // A video button is kept pressable while a video can be shown, once the screen that holds it has set it up: the
 // gift's second chest and the doubling of the offline earnings each turn pressable again after being switched off.
 TEST_F(Shop, TheVideoButtonsOfTheGiftAndOfTheOfflineEarningsAreKeptPressable) {
     EndOffer();
-    Hub().premium->nextGiftLootbox = Hub().clock.Now();
+    PartsOf(Hub()).premium->nextGiftLootbox = PartsOf(Hub()).clock.Now();
     OpenShop();
     Play("tap TakeGift");
     DropLootboxes();
@@ -176,7 +179,7 @@ TEST_F(Shop, TheVideoButtonsOfTheGiftAndOfTheOfflineEarningsAreKeptPressable) {
     };
     Relaunch();
     OpenShop();
-    ASSERT_EQ(Hub().premium->GetGiftLootboxState(), GiftLootboxState::RV);
+    ASSERT_EQ(PartsOf(Hub()).premium->GetGiftLootboxState(), GiftLootboxState::RV);
     EXPECT_TRUE(keptPressable("WatchGift"));
     Relaunch(7200);
     Play("expect Double 10\nwait 0.5");
@@ -184,30 +187,30 @@ TEST_F(Shop, TheVideoButtonsOfTheGiftAndOfTheOfflineEarningsAreKeptPressable) {
 }
 
 TEST_F(Shop, ADamagedDealIsHidden) {
-    Hub().premium->state->dailyDealInfo->pop_back();
+    PartsOf(Hub()).premium->state->dailyDealInfo->pop_back();
     OpenShop();
     Play("expect-no DailyDeal");
 }
 
 TEST_F(Shop, WithoutRowsToDrawFromNoDealIsShown) {
-    Hub().gameSettings->iapSettings->dailyDealSettings.offers.clear();
-    Hub().premium->state->dailyDealInfo.reset();
-    Hub().premium->state->dailyDealStartTimestamp = DateTime();
+    PartsOf(Hub()).gameSettings->iapSettings->dailyDealSettings.offers.clear();
+    PartsOf(Hub()).premium->state->dailyDealInfo.reset();
+    PartsOf(Hub()).premium->state->dailyDealStartTimestamp = DateTime();
     OpenShop();
     Play("expect-no DailyDeal");
-    EXPECT_FALSE(Hub().premium->state->dailyDealInfo);
+    EXPECT_FALSE(PartsOf(Hub()).premium->state->dailyDealInfo);
 }
 
 TEST_F(Shop, NoDealSellsCurrency) {
     for (int day = 0; day < 300; ++day) {
-        Hub().premium->GenerateNewDailyDeal();
-        for (const DailyDealInfo& entry : *Hub().premium->state->dailyDealInfo)
+        PartsOf(Hub()).premium->GenerateNewDailyDeal();
+        for (const DailyDealInfo& entry : *PartsOf(Hub()).premium->state->dailyDealInfo)
             ASSERT_NE(GetCardType(entry.card->dropResult.id), CardType::ITEM) << EnumName(entry.card->dropResult.id);
     }
 }
 
 TEST_F(Shop, SettingsThatWouldSellNothingAreRefused) {
-    const DailyDealSettings sound = Hub().gameSettings->iapSettings->dailyDealSettings;
+    const DailyDealSettings sound = PartsOf(Hub()).gameSettings->iapSettings->dailyDealSettings;
     DailyDealSettings deal = sound;
     std::erase(deal.ignoreCards, CardID::E_Gems);
     EXPECT_THROW(deal.Check(), ContentProblem);
@@ -215,18 +218,18 @@ TEST_F(Shop, SettingsThatWouldSellNothingAreRefused) {
     deal.offers[0].card2.cardID = CardID::R_MediumCurrency;
     EXPECT_THROW(deal.Check(), ContentProblem);
 
-    Hub().gameSettings->iapSettings->hugeOfferBPackData.lootboxA.lootbox = "No_Such_Box";
-    EXPECT_THROW(Hub().gameSettings->Check(), ContentProblem);
+    PartsOf(Hub()).gameSettings->iapSettings->hugeOfferBPackData.lootboxA.lootbox = "No_Such_Box";
+    EXPECT_THROW(PartsOf(Hub()).gameSettings->Check(), ContentProblem);
 }
 
 TEST_F(Shop, OptionsWithoutDataAreDisabledAndTheRestStillSells) {
     Allow("No pack data defined");
     Allow("Artsetting Offers is missing");
     Allow("PackOffer has error");
-    GameSettings& settings = *Hub().gameSettings;
+    GameSettings& settings = *PartsOf(Hub()).gameSettings;
     std::erase_if(settings.lootboxCost, [](const auto& price) { return price.type == LootBoxType::Beginner; });
     settings.MediumCurrency->packs.clear();
-    Hub().artSettings->offers = nullptr;
+    PartsOf(Hub()).artSettings->offers = nullptr;
     Find<UI_Shop>()->Initialize(WholeHub());
     GiveGems(1000);
     OpenShop();
@@ -250,16 +253,16 @@ TEST_F(Shop, APurchaseThatCompletesOnTheMapIsGrantedBackInBattle) {
         const IAPProduct* Product() const override { return &product; }
         IAPProduct product;
     };
-    const IAPSettings packs = *Hub().gameSettings->iapSettings;
+    const IAPSettings packs = *PartsOf(Hub()).gameSettings->iapSettings;
     Hub().OpenWorldMap();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 2));
     {
         LooseButton button;
         button.product = *packs.FindProduct(IAP_GemPackID::Medium, None);
-        AppController::Instance()->purchaser->Buy(button);
+        PartsOf(*AppController::Instance()).purchaser->Buy(button);
     }
     Play("wait 1\ntap Confirm\nwait 2\nback");
-    ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && Hub().initialized; }, 5));
+    ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && PartsOf(Hub()).initialized; }, 5));
     Wait(0.1);
     EXPECT_EQ(Gems(), packs.packData.valuePackMedium);
 }
@@ -267,7 +270,7 @@ TEST_F(Shop, APurchaseThatCompletesOnTheMapIsGrantedBackInBattle) {
 TEST_F(Shop, TheQuickShopClosesOnceThePriceIsCovered) {
     GiveGems(30);
     int closed = 0;
-    Hub().infoBox->getGems()->ShowModal(CurrencyType::Hard, 143, Action<>::Unowned([&] { ++closed; }), true);
+    PartsOf(Hub()).infoBox->getGems()->ShowModal(CurrencyType::Hard, 143, Action<>::Unowned([&] { ++closed; }), true);
     const char* const buy = "wait 0.5\ntap Gems1/Buy\nwait 0.2\ntap Confirm\nwait 0.5";
     Play("expect \"113\" 1");
     Play(buy);
@@ -305,27 +308,28 @@ TEST_F(Shop, TheLadderGoesOnWithoutTheStarterPack) {
     TravelToNextIsland();
     EXPECT_EQ(RunningOffer(), SmallA);
 
-    Hub().purchases->HandleOfferPack("offer", "Small", *Hub().offerController->CurrentOfferData());
+    PartsOf(Hub()).purchases->HandleOfferPack("offer", "Small", *PartsOf(Hub()).offerController->CurrentOfferData());
     TravelToNextIsland();
     EXPECT_EQ(RunningOffer(), MediumA);
 }
 
 TEST_F(Shop, EventBoostsAreKeptUntilUsed) {
-    Hub().purchases->HandleOfferPack("event", "Event", Hub().gameSettings->iapSettings->packDataEvent_AutoSpawn);
+    PartsOf(Hub()).purchases->HandleOfferPack("event", "Event",
+                                              PartsOf(Hub()).gameSettings->iapSettings->packDataEvent_AutoSpawn);
     Relaunch();
-    Purchaser::IAPEventStats* stats = Hub().purchases->ConsumableEventStats();
+    Purchaser::IAPEventStats* stats = PartsOf(Hub()).purchases->ConsumableEventStats();
     ASSERT_TRUE(stats);
     EXPECT_EQ(stats->spawnLevels, 2);
     *stats = {};
     Hub().Save();
-    EXPECT_FALSE(Hub().save->HasKey("IAP_EventStats"));
+    EXPECT_FALSE(PartsOf(Hub()).save->HasKey("IAP_EventStats"));
 }
 
 TEST_F(Shop, GlobalMoneyComesFromFinishedIslandsFirst) {
     const double left = Money();
     TravelToNextIsland();
     const double here = Money();
-    GlobalMoneyController& global = *Hub().globalMoneyController;
+    GlobalMoneyController& global = *PartsOf(Hub()).globalMoneyController;
     EXPECT_FALSE(global.SpendGlobalMoney(left + here + 1));
     EXPECT_TRUE(global.SpendGlobalMoney(left + 1));
     EXPECT_NEAR(Money(), here - 1, 0.01);

@@ -5,6 +5,7 @@
 #include "game/economy/Economy.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/OfferState.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
 #include "game/persistence/OldSaveGameUpgrade.h"
 #include "game/persistence/reimbursement/ReimbursementController.h"
@@ -18,7 +19,7 @@ using testing::HasSubstr;
 using OldSaves = HubFixture;
 
 TEST_F(OldSaves, OnlyVersionsBeforeOneTwelveAreUpgraded) {
-    const DateTime started = Hub().clock.Now().AddHours(-1);
+    const DateTime started = PartsOf(Hub()).clock.Now().AddHours(-1);
     for (const auto& [version, upgraded] : {std::pair{"1.12.0", false}, {"2.0.0", false}, {"1.11.4", true}}) {
         RelaunchWith([&, version = version] {
             Prefs().SetString("LatestAppVersion", version);
@@ -37,15 +38,15 @@ TEST_F(OldSaves, OnlyVersionsBeforeOneTwelveAreUpgraded) {
 
 TEST_F(OldSaves, TheUpgradeLeavesARunningOfferAlone) {
     Edit<PremiumCurrencyState>("PremiumCurrency",
-                               [](auto& state) { state.starterPackOfferStarted = Hub().clock.Now(); });
+                               [](auto& state) { state.starterPackOfferStarted = PartsOf(Hub()).clock.Now(); });
     Edit<OfferState>("OfferState", [](auto& state) { state.currentOffer = IAP_OfferID::MediumA; });
     const std::string before = SaveGame().GetString("OfferState");
-    OldSaveGameUpgrade::Upgrade_1_12_0(*Hub().stageController, SaveGame());
+    OldSaveGameUpgrade::Upgrade_1_12_0(*PartsOf(Hub()).stageController, SaveGame());
     EXPECT_EQ(SaveGame().GetString("OfferState"), before);
 
     Allow("[Save Upgrade] issue with loading StarterPack");
     SaveGame().DeleteKey("PremiumCurrency");
-    OldSaveGameUpgrade::Upgrade_1_12_0(*Hub().stageController, SaveGame());
+    OldSaveGameUpgrade::Upgrade_1_12_0(*PartsOf(Hub()).stageController, SaveGame());
     EXPECT_TRUE(simulation.LogHolds("issue with loading StarterPack"));
 }
 
@@ -73,15 +74,15 @@ TEST_F(OldSaves, RetiredUpgradesAndLostTowersArePaidBackOnce) {
         SaveGame().SetObject("premium_levels_", PremiumShopLevels{.currencySoft = 3});
         SaveGame().SetObject("Reimbursement", ReimbursmentState{true});
     });
-    const BigValue gems = Hub().premium->Balance();
-    const BigValue refund = Hub().economy->GetRoulettePrice() * 250;
+    const BigValue gems = PartsOf(Hub()).premium->Balance();
+    const BigValue refund = PartsOf(Hub()).economy->GetRoulettePrice() * 250;
     Play("expect \"We owe you!\" 10\nwait 0.5\ntap \"Collect\"\nwait 1");
-    EXPECT_EQ(Hub().premium->Balance(), gems + 10 + 15 + 15);
-    EXPECT_GE(Hub().stageActive->Money(), refund);
+    EXPECT_EQ(PartsOf(Hub()).premium->Balance(), gems + 10 + 15 + 15);
+    EXPECT_GE(PartsOf(Hub()).stageActive->Money(), refund);
 
     Relaunch();
     Play("wait 6\nexpect-no \"We owe you!\"");
-    EXPECT_EQ(Hub().premium->Balance(), gems + 40);
+    EXPECT_EQ(PartsOf(Hub()).premium->Balance(), gems + 40);
 }
 
 TEST(UpgradeCurves, CompoundInterest) {

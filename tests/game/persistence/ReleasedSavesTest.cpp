@@ -7,6 +7,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/core/HubFixture.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/EveryHubPart.h"
 
 namespace game {
 namespace {
@@ -37,10 +38,10 @@ TEST_F(ReleasedSave, StillLoads) {
     EXPECT_EQ(Player().Username(), "Player475336");
     EXPECT_EQ(Player().BossesDefeated(), 5);
     EXPECT_EQ(Player().GetBoxCount(LootBoxType::Boss_Defeated), 4);
-    EXPECT_EQ(Hub().stageActive->Money(), BigValue(96));
-    EXPECT_EQ(Hub().premium->Balance(), BigValue(100));
-    EXPECT_EQ(Hub().levelManager->towers->ActiveCount(), 9);
-    EXPECT_TRUE(Hub().cardController->HasCard(CardID{212000}));
+    EXPECT_EQ(PartsOf(Hub()).stageActive->Money(), BigValue(96));
+    EXPECT_EQ(PartsOf(Hub()).premium->Balance(), BigValue(100));
+    EXPECT_EQ(PartsOf(Hub()).levelManager->towers->ActiveCount(), 9);
+    EXPECT_TRUE(PartsOf(Hub()).cardController->HasCard(CardID{212000}));
     EXPECT_FALSE(simulation.LogHolds("was set aside"));
 }
 
@@ -55,7 +56,7 @@ TEST_F(ReleasedSave, WithEveryNumberAtAnExtremeStillStarts) {
             }
         });
         Wait(2);
-        EXPECT_TRUE(Hub().initialized) << extreme;
+        EXPECT_TRUE(PartsOf(Hub()).initialized) << extreme;
     }
 }
 
@@ -69,7 +70,7 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
 TEST_F(ReleasedSave, ADamagedFieldCostsOnlyThatField) {
     const auto decoded = [](const char* key) { return *Base64::Decode(SaveGame().GetString(key)); };
     const std::size_t cards = Occurrences(decoded("CardCollection"), "<CardData");
-    const std::size_t towers = Hub().levelManager->towers->ActiveCount();
+    const std::size_t towers = PartsOf(Hub()).levelManager->towers->ActiveCount();
     ASSERT_GT(cards, 5u);
     const std::regex money(R"((<money>\s*<coreValue>)[^<]+)");
     const struct {
@@ -97,8 +98,8 @@ TEST_F(ReleasedSave, ADamagedFieldCostsOnlyThatField) {
         EXPECT_THAT(simulation.TakeErrors(), testing::SizeIs(isSound ? 0u : 1u)) << damage.damaged;
         Wait(11);
         EXPECT_EQ(Occurrences(decoded("CardCollection"), "<CardData"), cards) << damage.damaged;
-        EXPECT_EQ(Hub().levelManager->towers->ActiveCount(), towers) << damage.damaged;
-        const std::string money = Hub().stageActive->Money().ValueString();
+        EXPECT_EQ(PartsOf(Hub()).levelManager->towers->ActiveCount(), towers) << damage.damaged;
+        const std::string money = PartsOf(Hub()).stageActive->Money().ValueString();
         EXPECT_THAT(money, testing::Not(testing::AnyOf(testing::HasSubstr("NaN"), testing::HasSubstr("INF"))));
         for (const char* key : {"CardCollection", "Stage_1"})
             EXPECT_THAT(decoded(key), testing::Not(testing::AnyOf(testing::HasSubstr("NaN"), testing::HasSubstr("INF"),
@@ -154,7 +155,7 @@ TEST_F(ReleasedSave, DamagedRecordsStillStart) {
         for (const std::string& damaged : {cut[0], cut[1], Base64::Encode(flipped)}) {
             RelaunchWith([&] { SaveGame().SetString(key, damaged); });
             Wait(12);
-            EXPECT_TRUE(Hub().initialized) << key;
+            EXPECT_TRUE(PartsOf(Hub()).initialized) << key;
             const std::vector<std::string> errors = simulation.TakeErrors();
             EXPECT_LE(errors.size(), 1U) << key;
             EXPECT_THAT(errors, testing::Each(testing::HasSubstr(fmt::format("] {} could not be read", key)))) << key;

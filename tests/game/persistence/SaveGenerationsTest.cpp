@@ -5,6 +5,7 @@
 #include "game/base/persistence/format/Base64.h"
 #include "game/base/persistence/format/ZipUtility.h"
 #include "game/core/HubFixture.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/persistence/CustomSaveHandler.h"
 #include "game/persistence/SaveSettings.h"
 #include "game/persistence/SaveStatus.h"
@@ -53,7 +54,7 @@ protected:
         return Find<SaveFailureNotice>()->GetObject().Find("Banner/Message")->GetComponent<Text>()->PlainText();
     }
     std::string QuitQuestion() {
-        const Ref<QuitConfirmationUI> prompt = Hub().infoBox->quitConfirmation();
+        const Ref<QuitConfirmationUI> prompt = PartsOf(Hub()).infoBox->quitConfirmation();
         prompt->ShowModal();
         Wait(0.5);
         std::string text = prompt->GetObject().Find("Window/Question")->GetComponent<Text>()->PlainText();
@@ -182,7 +183,7 @@ TEST_F(SaveGenerations, ASaveFromANewerVersionIsKeptOnceBeforeItIsWrittenOver) {
 // closes it again or quits from the question. With the progress saved, closing quits at once.
 TEST_F(SaveGenerations, ClosingTheWindowWhileTheProgressCannotBeSavedAsksFirst) {
     Allow("Preferences were not saved");
-    const Ref<QuitConfirmationUI> prompt = Hub().infoBox->quitConfirmation();
+    const Ref<QuitConfirmationUI> prompt = PartsOf(Hub()).infoBox->quitConfirmation();
     const auto question = [&] {
         return prompt->GetObject().Find("Window/Question")->GetComponent<Text>()->PlainText();
     };
@@ -200,7 +201,7 @@ TEST_F(SaveGenerations, ClosingTheWindowWhileTheProgressCannotBeSavedAsksFirst) 
     KillAndRelaunch();
     Engine::Current().RequestClose();
     EXPECT_TRUE(Engine::Current().IsQuitRequested());
-    EXPECT_FALSE(Hub().infoBox->quitConfirmation()->IsRequestedOrVisible());
+    EXPECT_FALSE(PartsOf(Hub()).infoBox->quitConfirmation()->IsRequestedOrVisible());
 }
 
 // A full disk: the player is told within a second, in either language, the quit prompt does not call the

@@ -4,13 +4,14 @@
 
 #include "engine/storage/Files.h"
 #include "game/core/HubFixture.h"
+#include "game/hub/app/EveryAppPart.h"
 
 namespace game {
 namespace {
 
 class Snapshots : public HubFixture {
 protected:
-    static SaveSlots& Slots() { return *AppController::Instance()->saveSlots; }
+    static SaveSlots& Slots() { return *PartsOf(*AppController::Instance()).saveSlots; }
 };
 
 TEST_F(Snapshots, LoadingOneRestartsTheBattleOnItsValues) {

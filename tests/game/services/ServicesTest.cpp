@@ -5,9 +5,11 @@
 #include "game/base/identity/KickstartType.h"
 #include "game/cards/chests/LootboxDefinition.h"
 #include "game/economy/offers/OfferController.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/HapticController.h"
 #include "game/services/device/LocationFilter.h"
@@ -47,7 +49,7 @@ TEST_F(Services, VideosAreNamedAndCounted) {
     for (const char* line : {"Shown:MoneyRV:MoneyStart", "Used:MoneyRV:MoneyExtend2", "Used:TowerSpeedStart",
                              "Shown:kickstart:TowerBoost"})
         EXPECT_TRUE(simulation.LogHolds(std::string("RewardedVideos:") + line)) << line;
-    EXPECT_EQ(Hub().prefs->GetInt("Count_RV"), 3);
+    EXPECT_EQ(PartsOf(Hub()).prefs->GetInt("Count_RV"), 3);
 
     EXPECT_FALSE(Analytics::LogWaveHealth(51, 1));
     EXPECT_TRUE(Analytics::LogWaveHealth(50, 1e30));
@@ -103,24 +105,24 @@ TEST_F(Services, RemoteSettingsMayBeAbsentLateOrMalformed) {
     Launch();
     Wait(5);
     DynamicHealth health;
-    AppController::Instance()->remoteSettings->HandleDynamicHealth(health);
-    EXPECT_EQ(AppController::Instance()->remoteSettings->Status(), RemoteDataStatus::TimedOut_NoCache);
+    PartsOf(*AppController::Instance()).remoteSettings->HandleDynamicHealth(health);
+    EXPECT_EQ(PartsOf(*AppController::Instance()).remoteSettings->Status(), RemoteDataStatus::TimedOut_NoCache);
     EXPECT_EQ(health.lossMax, 5);
 
     PublishRemoteSettings("CohortSplit: 30\nDH_lossMax: 7\nDH_percentageMax: plenty\n");
     int updates = 0;
-    AppController::Instance()->remoteSettings->ForceUpdate({&Hub(), [&] { ++updates; }});
-    AppController::Instance()->remoteSettings->ForceUpdate({&Hub(), [&] { updates += 10; }});
+    PartsOf(*AppController::Instance()).remoteSettings->ForceUpdate({&Hub(), [&] { ++updates; }});
+    PartsOf(*AppController::Instance()).remoteSettings->ForceUpdate({&Hub(), [&] { updates += 10; }});
     Wait(1);
     EXPECT_EQ(updates, 1);
-    AppController::Instance()->remoteSettings->HandleDynamicHealth(health);
+    PartsOf(*AppController::Instance()).remoteSettings->HandleDynamicHealth(health);
     EXPECT_EQ(health.lossMax, 7);
     EXPECT_EQ(health.percentage.max, 1.4f);
 
     std::filesystem::remove(platform::Get().app.dataFolder / "remote-settings.yaml");
     Relaunch();
-    EXPECT_EQ(AppController::Instance()->remoteSettings->Status(), RemoteDataStatus::LoadedFromCache);
-    EXPECT_EQ(AppController::Instance()->remoteSettings->CohortSplit(), 30);
+    EXPECT_EQ(PartsOf(*AppController::Instance()).remoteSettings->Status(), RemoteDataStatus::LoadedFromCache);
+    EXPECT_EQ(PartsOf(*AppController::Instance()).remoteSettings->CohortSplit(), 30);
 
     // An absent key keeps a start health beyond the remote integers at the largest of them.
     health.startHealth = BigValue(1e30);
@@ -131,9 +133,10 @@ TEST_F(Services, RemoteSettingsMayBeAbsentLateOrMalformed) {
 TEST_F(Services, AFetchAfterTheBattleIsLeftHarmsNothing) {
     PublishRemoteSettings("DH_lossMax: 7\n");
     SkipTutorial(simulation);
-    AppController::Instance()->remoteSettings->ForceUpdate({Hub().stageActive, &StageScript::UpdateDynamicHealth});
+    PartsOf(*AppController::Instance())
+        .remoteSettings->ForceUpdate({PartsOf(Hub()).stageActive, &StageScript::UpdateDynamicHealth});
     Wait(1);
-    EXPECT_EQ(Hub().stageActive->dynamicHealth->lossMax, 7);
+    EXPECT_EQ(PartsOf(Hub()).stageActive->dynamicHealth->lossMax, 7);
     Hub().OpenWorldMap();
     ASSERT_TRUE(WaitUntil([] { return !GameController::gameController; }, 10));
     platform::Get().remoteSettings.ForceUpdate();
@@ -149,13 +152,13 @@ TEST_F(Services, CohortsAreDrawnEvenlyAndForgottenAtTheNextStart) {
     for (const CohortType cohort : {CohortType::GemsLow, CohortType::GemsHigh, CohortType::Control})
         EXPECT_NEAR(draws[cohort], 1000, 100);
 
-    Hub().prefs->SetString("AB_Cohort", "GemsLow");
-    Hub().abTestController->InitializeCohort(false);
-    EXPECT_EQ(Hub().abTestController->chosenCohort, CohortType::GemsLow);
-    EXPECT_FALSE(Hub().prefs->HasKey("AB_Cohort"));
+    PartsOf(Hub()).prefs->SetString("AB_Cohort", "GemsLow");
+    PartsOf(Hub()).abTestController->InitializeCohort(false);
+    EXPECT_EQ(PartsOf(Hub()).abTestController->chosenCohort, CohortType::GemsLow);
+    EXPECT_FALSE(PartsOf(Hub()).prefs->HasKey("AB_Cohort"));
     Relaunch();
     EXPECT_EQ(Hub().Cohort(), CohortType::None);
-    EXPECT_FALSE(Hub().abTestController->PlayerIsInACohort());
+    EXPECT_FALSE(PartsOf(Hub()).abTestController->PlayerIsInACohort());
 }
 
 TEST_F(Services, ConsentIsAskedForAroundEuropeOnly) {
@@ -175,13 +178,13 @@ TEST_F(Services, TheFirstLessonWaitsForConsent) {
 
 TEST_F(Services, AReviewIsRequestedAtASteadyPace) {
     SkipTutorial(simulation);
-    const RateUsData pace = *Hub().gameSettings->rateUs;
-    for (int i = 1; i < pace.minimumRuns; ++i) Hub().rateUsController->HandleRateUs();
+    const RateUsData pace = *PartsOf(Hub()).gameSettings->rateUs;
+    for (int i = 1; i < pace.minimumRuns; ++i) PartsOf(Hub()).rateUsController->HandleRateUs();
     EXPECT_FALSE(simulation.LogHolds("review"));
     Relaunch();
-    Hub().rateUsController->HandleRateUs();
+    PartsOf(Hub()).rateUsController->HandleRateUs();
     EXPECT_TRUE(simulation.LogHolds("review"));
-    EXPECT_EQ(Hub().prefs->GetInt("rateUsRequestCount"), pace.intervalRuns);
+    EXPECT_EQ(PartsOf(Hub()).prefs->GetInt("rateUsRequestCount"), pace.intervalRuns);
 }
 
 TEST_F(Services, ADeviceThatCanVibrateBuzzesForFeedbackWhileThePlayerLetsIt) {
@@ -201,9 +204,9 @@ TEST_F(Services, TheRatingDialogStopsAskingAfterAnAnswer) {
     SkipTutorial(simulation);
     Play("expect Offers 10\nwait 1\nback\nwait 1");
     for (const auto& [taps, asksAgain] : {std::pair{"tap \"Later\"", true}, {"tap Star3\ntap \"Rate\"", false}}) {
-        Hub().rateUsController->StartTask(Hub().rateUsController->RequestRatingAndroid());
+        PartsOf(Hub()).rateUsController->StartTask(PartsOf(Hub()).rateUsController->RequestRatingAndroid());
         Play(Format("expect \"Having fun?\" 10\nwait 1\n{0}\nwait 1\nexpect-no \"Having fun?\"", taps));
-        EXPECT_EQ(Hub().prefs->GetBool("rateUsEnabled"), asksAgain);
+        EXPECT_EQ(PartsOf(Hub()).prefs->GetBool("rateUsEnabled"), asksAgain);
     }
 }
 
@@ -225,13 +228,13 @@ TEST_F(Services, RemindersAreScheduledOnLeavingUnlessSwitchedOff) {
     simulation.Away(1);
     EXPECT_FALSE(simulation.LogHolds("notification set"));
 
-    Hub().notifications->SetNotificationsEnabled(true);
+    PartsOf(Hub()).notifications->SetNotificationsEnabled(true);
     Wait(1);
-    Hub().gameSettings->notifications->comeBack.repeats = {{24, Term{"reminderGift"}}, {48, {}}};
-    Hub().offerController->RestartFromStartingPack();
+    PartsOf(Hub()).gameSettings->notifications->comeBack.repeats = {{24, Term{"reminderGift"}}, {48, {}}};
+    PartsOf(Hub()).offerController->RestartFromStartingPack();
     Frame();
-    Hub().offerController->offerEnd = Hub().clock.Now().AddMinutes(70);
-    Hub().notifications->HandleApplicationPause();
+    PartsOf(Hub()).offerController->offerEnd = PartsOf(Hub()).clock.Now().AddMinutes(70);
+    PartsOf(Hub()).notifications->HandleApplicationPause();
     for (const char* line :
          {"set 3000 delayMs=86400000 title=\"Islekeep\" message=\"The creeps", "set 3001 delayMs=172800000",
           "set 3002 delayMs=259200000 title=\"Islekeep\" message=\"A free chest", "cancel 3006",
@@ -256,7 +259,7 @@ public:
 
 TEST_F(Services, ARefusedPermissionIsAskedForAgainAfterAWeek) {
     SkipTutorial(simulation);
-    NotificationController& notifications = *Hub().notifications;
+    NotificationController& notifications = *PartsOf(Hub()).notifications;
     EXPECT_FALSE(notifications.ShouldAskForPermission());
     notifications.platform = std::make_unique<DeviceWithoutPermission>();
     LootboxDefinition gift;
@@ -270,7 +273,7 @@ TEST_F(Services, ARefusedPermissionIsAskedForAgainAfterAWeek) {
     Hub().OnFreeLootbox(gift);
     Play("wait 1\ntap \"Yes, please\"\nwait 1\nexpect-log label=yes");
     EXPECT_EQ(static_cast<DeviceWithoutPermission&>(*notifications.platform).requests, 1);
-    EXPECT_TRUE(Hub().IsCanShowTuto);
+    EXPECT_TRUE(PartsOf(Hub()).IsCanShowTuto);
 }
 
 TEST(LocationFilter, KeepsAVerdictOfInside) {

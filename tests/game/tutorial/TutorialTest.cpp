@@ -30,9 +30,11 @@
 #include "game/economy/shop/LootboxShopSection.h"
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/ArtSettings.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/tutorial/InteractionBlocker.h"
@@ -65,7 +67,7 @@ protected:
     static BaseGameController& Hub() { return *BaseGameController::Current(); }
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
     static GameController& WholeHub() { return *BaseGameController::gameController; }
-    static TutorialController& Tutorial() { return *Hub().tutorialController; }
+    static TutorialController& Tutorial() { return *PartsOf(Hub()).tutorialController; }
     static TutorialStage Step() { return Tutorial().CurrentTutorial(); }
 
     // Does what a hand on the screen shows; false when there is none.
@@ -79,7 +81,7 @@ protected:
         if (!finger) return false;
         const Vec2 point = WorldToScreen(finger->Parent()->Position());
         // A hand left under a screen is not the one to follow.
-        const Ref<InfoPopup> screen = Hub().infoBox->infoStack;
+        const Ref<InfoPopup> screen = PartsOf(Hub()).infoBox->infoStack;
         const Ref<Object> target = PointerModule::PressTarget(point);
         if (screen && !(target && target->IsInside(screen->GetObject()))) return false;
         simulation.Tap(point);
@@ -98,7 +100,7 @@ protected:
     void TakeFreeBoost() {
         SkipTutorialAndOffer(simulation);
         Tutorial().EditState().hasUsedTowerSpeedBonus = false;
-        Hub().gameSettings->adSettings->waveUnlockBoosters = 0;
+        PartsOf(Hub()).gameSettings->adSettings->waveUnlockBoosters = 0;
         Play("expect SpeedOff 10");
         Tutorial().StartTowerBoost1();
         FollowHandUntil(TOWERBOOST2);
@@ -119,7 +121,7 @@ PrestigeButton: {worldMap: Map, exclamationMark: Mark, flair: Flair, stageText: 
 children: {Map: {}, Mark: {}, Flair: {}, Stage: {Text: {}}, Event: {Text: {}}})");
         };
         Ref<Object> button = madeAfterRestart ? nullptr : build();
-        Hub().uiController->RestartGame();
+        PartsOf(Hub()).uiController->RestartGame();
         Wait(0.5);
         if (madeAfterRestart) button = build();
         Tutorial().OverrideTutorial(PLAYING7);
@@ -154,7 +156,7 @@ TEST_F(TutorialFlowTest, TheMergeAdviceLeavesThePortalTheLighthouseAndTheFirstSp
 TEST_F(TutorialFlowTest, EveryFocusInTheBattleShowsInTheDarkTheme) {
     Launch();
     Wait(1);
-    const Color dark = Hub().artSettings->darkTheme->overlayColor;
+    const Color dark = PartsOf(Hub()).artSettings->darkTheme->overlayColor;
     const auto focuses = FindAll<FocusScript>();
     ASSERT_FALSE(focuses.empty());
     for (const Ref<FocusScript>& focus : focuses) {
@@ -177,8 +179,8 @@ TEST_F(TutorialFlowTest, OldKeysAreImported) {
     };
     Launch();
     EXPECT_EQ(Step(), BUY);
-    ISaveController& preferences = *AppController::Instance()->preferences;
-    ISaveController& save = *AppController::Instance()->saveGame;
+    ISaveController& preferences = *PartsOf(*AppController::Instance()).preferences;
+    ISaveController& save = *PartsOf(*AppController::Instance()).saveGame;
     for (const Case& each :
          {Case{false, 3, "UnlockedFreeGems", PLAYING6, true},
           Case{false, 3, "DidReceivePremiumCurrencyPopUp", PLAYING6, true},
@@ -235,23 +237,23 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
     SkipTutorialAndOffer(simulation);
     Relaunch();
     const TutorialState finished = Tutorial().State();
-    const InfoPagesScript& pages = *Hub().inGameMenu->infoPages;
-    BottomGUIController& bottomBar = *Hub().inGameMenu->bottomGUI;
+    const InfoPagesScript& pages = *PartsOf(Hub()).inGameMenu->infoPages;
+    BottomGUIController& bottomBar = *PartsOf(Hub()).inGameMenu->bottomGUI;
     UI_Shop& shop = *pages.premiumCurrencyShopUI;
     // Screens that come on demand are heard from once they have come.
-    UIResourced& onDemand = Hub().infoBox->ResourcedUI();
+    UIResourced& onDemand = PartsOf(Hub()).infoBox->ResourcedUI();
     const Ref<TowerBonusOverview> boost = onDemand.GetInstance<TowerBonusOverview>(LazyScreens::TowerBoost);
     const Ref<InfoPopup> eventsUnlocked = onDemand.GetInstance(LazyScreens::EventsUnlocked);
     const Ref<UI_Leaderboard> board = onDemand.GetInstance<UI_Leaderboard>(LazyScreens::Leaderboard);
     ASSERT_TRUE(boost && eventsUnlocked.As<EventsUnlockedScreen>() && board);
-    FirstStageScript& island = *Hub().stageActive.As<FirstStageScript>();
+    FirstStageScript& island = *PartsOf(Hub()).stageActive.As<FirstStageScript>();
     // Raises with the roulette at the given level and with the copies and crystals for the next.
     const auto withRoulette = [&](int level, const std::function<void()>& raise) {
-        CardData& roulette = *Hub().cardController->GetCardState(CardID::C_Roulette)->data;
+        CardData& roulette = *PartsOf(Hub()).cardController->GetCardState(CardID::C_Roulette)->data;
         const CardData was = roulette;
         roulette.level = level;
         roulette.available = roulette.total = 1000;
-        Hub().mediumCurrency->GainCurrency(100000, MediumCurrencySource::BeatWave);
+        PartsOf(Hub()).mediumCurrency->GainCurrency(100000, MediumCurrencySource::BeatWave);
         raise();
         roulette = was;
     };
@@ -275,15 +277,15 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
         {ROULETTEUPGRADE3, false, [&] { withRoulette(1, [&] { pages.cardOverview->onShowingFrame.Invoke(); }); },
          ROULETTEUPGRADE4},
         {SWITCHTOWER4, true, [&] { pages.cardComparisonUI->onCardSelected.Invoke(); }, SWITCHTOWER5},
-        {BOSS_RETRY, true, [&] { Hub().levelManager->onBossRequested.Invoke(); }, PLAYING7},
-        {NEWMERGE7, false, [&] { Hub().towers->onMerged.Invoke(); }, PLAYING2},
+        {BOSS_RETRY, true, [&] { PartsOf(Hub()).levelManager->onBossRequested.Invoke(); }, PLAYING7},
+        {NEWMERGE7, false, [&] { PartsOf(Hub()).towers->onMerged.Invoke(); }, PLAYING2},
         {PLACEMENT2, false, [&] { island.onLessonStepMet.Invoke(PLACEMENT2); }, PLAYING3},
         {NEWPLACEMENT1, false, [&] { island.onLessonStepMet.Invoke(NEWPLACEMENT1); }, PLAYING1},
         {TRASHCAN, true, [&] { island.onLessonStepMet.Invoke(TRASHCAN); }, PLAYING7},
         {PLAYING1, false, [&] { island.onLessonDue.Invoke(BUY2); }, BUY2},
         {PLAYING7, false,
          [&] {
-             StageScript& stage = *Hub().stageActive;
+             StageScript& stage = *PartsOf(Hub()).stageActive;
              Tutorial().EditState().hasRetriedBoss = 0;
              stage.SetRepeatCurrentWave(true);
              Find<TopUI>()->UpdateFightBossButtonVisibility();
@@ -298,7 +300,7 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
          STCUPGRADE5},
         {TOWERBOOST3, true, [&] { boost->onClosing.Invoke(); }, PLAYING7},
         {PLAYING7, false, [&] { eventsUnlocked.As<EventsUnlockedScreen>()->onDismissed.Invoke(); }, EVENTSUNLOCKED},
-        {EVENTSUNLOCKED, true, [&] { Hub().run.onMapRequested.Invoke(); }, PLAYING7},
+        {EVENTSUNLOCKED, true, [&] { PartsOf(Hub()).run.onMapRequested.Invoke(); }, PLAYING7},
         {PLAYING7, false, [&] { board->onMilestoneReachedShown.Invoke(board->GetObject()); }, MILESTONE},
         {MILESTONE, true, [&] { board->onMilestoneClaiming.Invoke(); }, PLAYING7},
         // Last, since the lesson then waits for the collection to open.
@@ -318,21 +320,21 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
             Tutorial().OverrideTutorial(each.step);
         each.raise();
         EXPECT_EQ(EnumText(Step()), EnumText(each.expected)) << EnumText(each.step);
-        Hub().uiController->tutorial->EndAll();
+        PartsOf(Hub()).uiController->tutorial->EndAll();
     }
 
     Tutorial().EditState().hasUsedTowerSpeedBonus = false;
-    Hub().ads->boosts.onTowerSpeedBoostPaid.Invoke();
+    PartsOf(Hub()).ads->boosts.onTowerSpeedBoostPaid.Invoke();
     EXPECT_TRUE(Tutorial().HasUsedTowerSpeedBonus());
 }
 
 // A restart after a lost game sets the stage up anew; its rules still reach the lessons.
 TEST_F(TutorialFlowTest, TheIslandIsHeardAfterARestart) {
     SkipTutorialAndOffer(simulation);
-    Hub().uiController->RestartGame();
+    PartsOf(Hub()).uiController->RestartGame();
     Wait(0.5);
     Tutorial().OverrideTutorial(PLACEMENT2);
-    Hub().stageActive.As<FirstStageScript>()->onLessonStepMet.Invoke(PLACEMENT2);
+    PartsOf(Hub()).stageActive.As<FirstStageScript>()->onLessonStepMet.Invoke(PLACEMENT2);
     EXPECT_EQ(EnumText(Step()), EnumText(PLAYING3));
 }
 
@@ -340,18 +342,18 @@ TEST_F(TutorialFlowTest, TheIslandIsHeardAfterARestart) {
 // and the next wave waits for it; at any other step the wave ends as usual.
 TEST_F(TutorialFlowTest, TheWaveBeforeANewSpotEndsInItsAnnouncement) {
     SkipTutorialAndOffer(simulation);
-    const WaveRewards& rewards = Hub().gameSettings->Balance().waves;
+    const WaveRewards& rewards = PartsOf(Hub()).gameSettings->Balance().waves;
     int wave = 0;
     while (wave < 100 && rewards.GetUnlock(1, wave + 1) != UnlockType::LOCATION) ++wave;
     ASSERT_LT(wave, 100);
-    const Ref<InfoPopup> announcement = Hub().infoBox->ResourcedUI().GetInstance(LazyScreens::UnlockPopup);
+    const Ref<InfoPopup> announcement = PartsOf(Hub()).infoBox->ResourcedUI().GetInstance(LazyScreens::UnlockPopup);
     ASSERT_TRUE(announcement);
     using State = LevelManagerScript::LevelState;
     for (const auto& [step, held] : {std::pair{PLAYING2, true}, {PLAYING3, false}}) {
         announcement->ForceClose();
-        Hub().playerController->SetWave(wave);
+        PartsOf(Hub()).playerController->SetWave(wave);
         Tutorial().OverrideTutorial(step);
-        LevelManagerScript& battle = *Hub().levelManager;
+        LevelManagerScript& battle = *PartsOf(Hub()).levelManager;
         battle.ChangeState(State::SucceededWave);
         Frame();
         EXPECT_EQ(battle.CurrentState(), held ? State::SucceededWave : State::Preparing) << EnumText(step);
@@ -363,12 +365,12 @@ TEST_F(TutorialFlowTest, TheWaveBeforeANewSpotEndsInItsAnnouncement) {
 // own card's tile opens the overview and the lesson moves on to the overview's select button.
 TEST_F(TutorialFlowTest, ASwitchLessonLetsOnlyItsCardThrough) {
     SkipTutorialAndOffer(simulation);
-    const InfoPagesScript& pages = *Hub().inGameMenu->infoPages;
+    const InfoPagesScript& pages = *PartsOf(Hub()).inGameMenu->infoPages;
     for (const CardID card : {CardID::C_TowerArmorBreaking, CardID::C_TowerAntiAir}) {
-        Hub().cardController->GetDefinition(card)->stageUnlock = 1;
-        Hub().cardController->AddCard(card);
+        PartsOf(Hub()).cardController->GetDefinition(card)->stageUnlock = 1;
+        PartsOf(Hub()).cardController->AddCard(card);
     }
-    Hub().infoBox->PushCollection();
+    PartsOf(Hub()).infoBox->PushCollection();
     Wait(1);
     const auto tileOf = [&](CardID card) -> Ref<CardUIScript> {
         for (const Ref<CardUIScript>& tile : pages.collectionUI->GetObject().GetComponentsInChildren<CardUIScript>())
@@ -392,14 +394,14 @@ TEST_F(TutorialFlowTest, ASwitchLessonLetsOnlyItsCardThrough) {
         const Ref<CardUIScript> tile = tileOf(each.pressed);
         ASSERT_TRUE(tile) << EnumText(each.pressed);
         Tutorial().OverrideTutorial(each.step);
-        Hub().infoBox->PushCardSwitch(*tile);
+        PartsOf(Hub()).infoBox->PushCardSwitch(*tile);
         Wait(1);
         EXPECT_EQ(EnumText(Step()), EnumText(each.after)) << EnumText(each.step) << " " << EnumText(each.pressed);
         EXPECT_EQ(pages.cardOverview->IsRequestedOrVisible(), each.opens)
             << EnumText(each.step) << " " << EnumText(each.pressed);
         pages.cardOverview->ForceClose();
         pages.cardInspect->CloseAndCleanup();
-        Hub().uiController->tutorial->EndAll();
+        PartsOf(Hub()).uiController->tutorial->EndAll();
         Wait(0.5);
     }
 }
@@ -415,9 +417,10 @@ TEST_F(TutorialFlowTest, APrestigeButtonMadeAfterTheRestartEndsTheEventsLessonTo
 // Only old saves reach the green-tower placement, and no step is written as a step object yet.
 TEST_F(TutorialFlowTest, StepsThatNoLessonStartsStillRunTheirCourse) {
     SkipTutorialAndOffer(simulation);
-    const auto spot = Hub().stageActive->spots->unlockedSpotsAll.front();
-    Hub().levelManager->towers->Spawn(*spot, Hub().cardController->GetActiveSlot(TowerType::STC), 1, 0, false);
-    const Ref<FocusScript> focus = Hub().stageActive.As<FirstStageScript>()->focusGreenTower;
+    const auto spot = PartsOf(Hub()).stageActive->spots->unlockedSpotsAll.front();
+    PartsOf(Hub()).levelManager->towers->Spawn(*spot, PartsOf(Hub()).cardController->GetActiveSlot(TowerType::STC), 1,
+                                               0, false);
+    const Ref<FocusScript> focus = PartsOf(Hub()).stageActive.As<FirstStageScript>()->focusGreenTower;
     Tutorial().EditState().completedDotTutorial = false;
     Tutorial().StartDOTPlacement();
     EXPECT_EQ(Step(), PLACEMENT3);
@@ -525,7 +528,7 @@ TEST_F(TutorialFlowTest, OpeningSurvivesAQuitAfterEveryMove) {
         if (FollowHand())
             Relaunch();
         else
-            Play(Hub().infoBox->infoStack ? "back\nwait 1" : "wait 1");
+            Play(PartsOf(Hub()).infoBox->infoStack ? "back\nwait 1" : "wait 1");
     }
     EXPECT_TRUE(Tutorial().CompletedDotTutorial());
     EXPECT_THAT(seen, testing::IsSupersetOf({BUY, NEWMERGE1, NEWMERGE3, NEWPLACEMENT1, PLAYING1, BUY2, NEWMERGE4,
@@ -539,12 +542,12 @@ TEST_F(TutorialFlowTest, HandStillLeadsThroughTheOpeningWhenACrashLosesAMove) {
     for (int move = 0; move < 400 && Step() < PLAYING3; ++move) {
         Hub().Save();
         if (!FollowHand()) {
-            Play(Hub().infoBox->infoStack ? "back\nwait 0.3" : "wait 1");
+            Play(PartsOf(Hub()).infoBox->infoStack ? "back\nwait 0.3" : "wait 1");
             continue;
         }
         Wait(0.6);
         if (!std::exchange(loseMove, !loseMove)) continue;
-        Hub().app->Save();
+        PartsOf(Hub()).app->Save();
         Frame();
         KillAndRelaunch();
     }
@@ -555,11 +558,12 @@ TEST_F(TutorialFlowTest, PlayGoesOnAfterAKillAtEveryStep) {
     Launch();
     std::set<TutorialStage> killedAt;
     const auto isNew = [&] { return !killedAt.contains(Step()); };
-    while (Hub().playerController->WaveOneBased() < 22 && simulation.PlayedSeconds() < 1500) {
+    while (PartsOf(Hub()).playerController->WaveOneBased() < 22 && simulation.PlayedSeconds() < 1500) {
         // Played in such short turns, autoplay is too weak for the island's later bosses.
-        Hub().stageActive->State().dynamicHealth.minimumHealth = 100;
+        PartsOf(Hub()).stageActive->State().dynamicHealth.minimumHealth = 100;
         // Autoplay reads a screen for a moment before it answers.
-        if (!isNew()) Play(FollowHand() ? "wait 0.6" : (Hub().infoBox->infoStack ? "autoplay 2.5" : "autoplay 0.5"));
+        if (!isNew())
+            Play(FollowHand() ? "wait 0.6" : (PartsOf(Hub()).infoBox->infoStack ? "autoplay 2.5" : "autoplay 0.5"));
         if (!isNew()) continue;
         killedAt.insert(Step());
         // Every other step reaches the disk first; the rest fall back to an earlier save.
@@ -567,7 +571,7 @@ TEST_F(TutorialFlowTest, PlayGoesOnAfterAKillAtEveryStep) {
         Frame();
         KillAndRelaunch();
     }
-    EXPECT_GE(Hub().playerController->WaveOneBased(), 22) << EnumText(Step()) << playtest::Sight::Describe();
+    EXPECT_GE(PartsOf(Hub()).playerController->WaveOneBased(), 22) << EnumText(Step()) << playtest::Sight::Describe();
     EXPECT_GE(killedAt.size(), 15u);
 }
 
@@ -576,13 +580,13 @@ TEST_F(TutorialFlowTest, FirstLootboxLessonOutlivesACrashJustAfterTheFreeGems) {
     SkipTutorialAndOffer(simulation);
     Tutorial().EditState().hasUnlockedFreeGems = false;
     Tutorial().EditState().currentTutorial = PLAYING5;
-    Hub().infoBox->PushFirstGems();
-    const int gems = Hub().premium->Balance().ToInt();
+    PartsOf(Hub()).infoBox->PushFirstGems();
+    const int gems = PartsOf(Hub()).premium->Balance().ToInt();
     Play("expect Take 10\nwait 0.6\ntap Take\nwait 0.6");
-    ASSERT_GT(Hub().premium->Balance().ToInt(), gems);
+    ASSERT_GT(PartsOf(Hub()).premium->Balance().ToInt(), gems);
     ASSERT_FALSE(Tutorial().IsTutorial());
     Hub().Save();
-    Hub().app->Save();
+    PartsOf(Hub()).app->Save();
     Frame();
     KillAndRelaunch();
     FollowHandUntil(OPENINGLOOTBOX1);
@@ -598,21 +602,21 @@ TEST_F(TutorialFlowTest, TheFirstLootboxLessonsShopOpensBeforeTheStarterPackWhat
     Tutorial().EditState().hasUnlockedFreeGems = false;
     Tutorial().EditState().currentTutorial = PLAYING5;
     Hub().Save();
-    Hub().blockSavegame = true;
-    AppController::Instance()->saveGame->SetObject(OfferState::SAVE_OfferState, OfferState{});
-    Hub().app->Save();
+    PartsOf(Hub()).blockSavegame = true;
+    PartsOf(*AppController::Instance()).saveGame->SetObject(OfferState::SAVE_OfferState, OfferState{});
+    PartsOf(Hub()).app->Save();
     Frame();
     KillAndRelaunch();
-    ASSERT_FALSE(Hub().offerController->IsStarterPackAvailable());
-    Hub().infoBox->PushFirstGems();
+    ASSERT_FALSE(PartsOf(Hub()).offerController->IsStarterPackAvailable());
+    PartsOf(Hub()).infoBox->PushFirstGems();
     Play("expect Take 10\nwait 0.6\ntap Take");
     ASSERT_TRUE(WaitUntil([] { return Step() == BUYLOOTBOX1 && Tutorial().IsTutorial(); }, 10)) << EnumText(Step());
     // As if a wave had just changed.
-    Hub().stageActive->delayInfo = 1.5f;
+    PartsOf(Hub()).stageActive->delayInfo = 1.5f;
     Play("tap ShopButton");
-    ASSERT_TRUE(WaitUntil([] { return Hub().infoBox->infoStack != nullptr; }, 5));
-    const InfoPopup* shop = Hub().infoBox->shopUI().Get();
-    EXPECT_EQ(Hub().infoBox->infoStack.Get(), shop) << Hub().infoBox->infoStack->Name();
+    ASSERT_TRUE(WaitUntil([] { return PartsOf(Hub()).infoBox->infoStack != nullptr; }, 5));
+    const InfoPopup* shop = PartsOf(Hub()).infoBox->shopUI().Get();
+    EXPECT_EQ(PartsOf(Hub()).infoBox->infoStack.Get(), shop) << PartsOf(Hub()).infoBox->infoStack->Name();
     EXPECT_EQ(Step(), BUYLOOTBOX2);
 }
 
@@ -620,9 +624,9 @@ TEST_F(TutorialFlowTest, TheFirstLootboxLessonsShopOpensBeforeTheStarterPackWhat
 TEST_F(TutorialFlowTest, WorkshopLessonOutlivesAQuitBeforeItBegins) {
     SkipTutorialAndOffer(simulation);
     Tutorial().EditState().completededSTCUpgrade = false;
-    Hub().mediumCurrency->GainCurrency(100000, MediumCurrencySource::BeatWave);
-    Hub().infoBox->quitConfirmation()->ShowModal();
-    CardController& cards = *Hub().cardController;
+    PartsOf(Hub()).mediumCurrency->GainCurrency(100000, MediumCurrencySource::BeatWave);
+    PartsOf(Hub()).infoBox->quitConfirmation()->ShowModal();
+    CardController& cards = *PartsOf(Hub()).cardController;
     for (int copy = 0; copy < 100 && !cards.GetCardState(CardID::C_TowerSTC)->CanLevelUp(); ++copy)
         cards.AddCard(CardID::C_TowerSTC);
     Wait(0.5);
@@ -646,7 +650,7 @@ TEST_F(TutorialFlowTest, RarerCardLessonOutlivesAQuitOrAKillAtEachOfItsSteps) {
                           {PLAYING6, SWITCHTOWER5, true},          {OPENINGLOOTBOX1, OPENINGLOOTBOX1, false},
                           {OPENINGLOOTBOX1, OPENINGLOOTBOX1, true}};
     constexpr CardID kRare = CardID::R_TowerSTC;
-    const auto slotted = [] { return Hub().cardController->GetActiveSlot(TowerType::STC)->CardIDeither(); };
+    const auto slotted = [] { return PartsOf(Hub()).cardController->GetActiveSlot(TowerType::STC)->CardIDeither(); };
     SkipTutorialAndOffer(simulation);
     const TutorialState finished = Tutorial().State();
     ASSERT_NE(slotted(), kRare);
@@ -658,9 +662,9 @@ TEST_F(TutorialFlowTest, RarerCardLessonOutlivesAQuitOrAKillAtEachOfItsSteps) {
         Hub().Save();
         Frame();
         const DropResult drop{kRare, {}};
-        Hub().cardController->AddCards({&drop, 1});
+        PartsOf(Hub()).cardController->AddCards({&drop, 1});
         // As after a chest: the card is on the disk, and the lesson's step is not yet.
-        Hub().app->Save();
+        PartsOf(Hub()).app->Save();
         Frame();
         if (each.dropAt == PLAYING6) {
             ASSERT_NO_FATAL_FAILURE(FollowHandUntil(each.leaveAt)) << label;
@@ -670,7 +674,7 @@ TEST_F(TutorialFlowTest, RarerCardLessonOutlivesAQuitOrAKillAtEachOfItsSteps) {
         else
             Relaunch();
         for (int move = 0; move < 40 && (Step() != PLAYING6 || slotted() != kRare || Tutorial().IsTutorial()); ++move) {
-            if (!FollowHand() && Hub().infoBox->infoStack && !Tutorial().IsTutorial()) Play("back");
+            if (!FollowHand() && PartsOf(Hub()).infoBox->infoStack && !Tutorial().IsTutorial()) Play("back");
             Wait(0.7);
         }
         EXPECT_EQ(EnumText(slotted()), EnumText(kRare)) << label;
@@ -679,7 +683,8 @@ TEST_F(TutorialFlowTest, RarerCardLessonOutlivesAQuitOrAKillAtEachOfItsSteps) {
         EXPECT_FALSE(FollowHand()) << label;
 
         // Back to the common card for the next case.
-        Hub().cardController->SetActiveCard(Hub().cardController->GetAvailableTowerCardSetup(CardID::C_TowerSTC));
+        PartsOf(Hub()).cardController->SetActiveCard(
+            PartsOf(Hub()).cardController->GetAvailableTowerCardSetup(CardID::C_TowerSTC));
         Hub().Save();
         Frame();
         Relaunch();
@@ -697,7 +702,7 @@ TEST_F(TutorialFlowTest, SecondPlacementIsNotResumedOntoALockedSpot) {
 
 TEST_F(TutorialFlowTest, NothingCutsInWhileTheCollectionOpensForALesson) {
     SkipTutorialAndOffer(simulation);
-    Hub().gameSettings->cardsNeededCommon = {{2, 1, 0}};
+    PartsOf(Hub()).gameSettings->cardsNeededCommon = {{2, 1, 0}};
     Tutorial().EditState().completededSTCUpgrade = false;
     Tutorial().StartSTCUpgrade1();
     ASSERT_NO_FATAL_FAILURE(FollowHandUntil(STCUPGRADE2));
@@ -705,14 +710,14 @@ TEST_F(TutorialFlowTest, NothingCutsInWhileTheCollectionOpensForALesson) {
     FollowHand();
     Tutorial().StartTowerBoost1();
     Play("away 5");
-    EXPECT_TRUE(Hub().interactionBlocker->Blocked());
+    EXPECT_TRUE(PartsOf(Hub()).interactionBlocker->Blocked());
     ASSERT_TRUE(WaitUntil([] { return Step() == STCUPGRADE3; }, 5)) << EnumText(Step());
     FollowHandUntil(PLAYING6);
 }
 
 TEST_F(TutorialFlowTest, APressOnTheShopReachesItsButtonWhileALessonPointsAtTheCards) {
     SkipTutorialAndOffer(simulation);
-    Hub().gameSettings->cardsNeededCommon = {{2, 1, 0}};
+    PartsOf(Hub()).gameSettings->cardsNeededCommon = {{2, 1, 0}};
     Tutorial().EditState().completededSTCUpgrade = false;
     Tutorial().StartSTCUpgrade1();
     ASSERT_NO_FATAL_FAILURE(FollowHandUntil(STCUPGRADE2));
@@ -728,7 +733,7 @@ TEST_F(TutorialFlowTest, HandLeadsToTheMapOnceEventsUnlock) {
     simulation.Options().app.cohort = "StageTournament";
     SkipTutorialAndOffer(simulation);
     Tutorial().EditState().hasUnlockedEvents = false;
-    Hub().infoBox->PushEventsUnlocked();
+    PartsOf(Hub()).infoBox->PushEventsUnlocked();
     Play("expect Accept 10\nwait 0.6\ntap Accept\nwait 1");
     ASSERT_EQ(Step(), EVENTSUNLOCKED);
     ASSERT_TRUE(FollowHand());
@@ -740,11 +745,11 @@ TEST_F(TutorialFlowTest, RefusedFlowsChangeNothing) {
     SkipTutorialAndOffer(simulation);
     TutorialState& state = Tutorial().EditState();
     state.completededSTCUpgrade = state.completedSwitchTower = state.completedArmorBreakingSwitch = false;
-    Hub().cardController->GetDefinition(CardID::C_TowerArmorBreaking)->stageUnlock = 1;
-    Hub().cardController->AddCard(CardID::C_TowerArmorBreaking);
+    PartsOf(Hub()).cardController->GetDefinition(CardID::C_TowerArmorBreaking)->stageUnlock = 1;
+    PartsOf(Hub()).cardController->AddCard(CardID::C_TowerArmorBreaking);
     ASSERT_TRUE(Tutorial().TutorialInjectStep(TOWERBOOST3));
 
-    Hub().gameSettings->cardsNeededCommon = {{2, 1, 0}};
+    PartsOf(Hub()).gameSettings->cardsNeededCommon = {{2, 1, 0}};
     Tutorial().StartSTCUpgrade1();
     Tutorial().StartSwitchTowerEntry(CardID::R_TowerSTC);
     Tutorial().StartSwitchTower2();
@@ -771,7 +776,7 @@ TEST_F(TutorialFlowTest, FreeBoostEndsWhenItsPageIsClosed) {
 
 TEST_F(TutorialFlowTest, FreeBoostLeavesNoStepBehindWhenItsPageIsClosedAtOnce) {
     TakeFreeBoost();
-    Hub().infoBox->infoStack->ForceClose();
+    PartsOf(Hub()).infoBox->infoStack->ForceClose();
     Wait(2);
     EXPECT_EQ(Step(), PLAYING9);
     EXPECT_FALSE(FollowHand());
@@ -784,24 +789,24 @@ TEST_F(TutorialFlowTest, HandSwitchesInBothSpecialistTowers) {
         {CardID::C_TowerArmorBreaking, ARMORBREAKING_SWITCH5, PLAYING8},
         {CardID::C_TowerAntiAir, AA_TOWER_SWITCH5, PLAYING9}};
     for (const CardID card : {CardID::C_TowerFreeze, CardID::C_TowerPoison, CardID::C_TowerSplash})
-        Hub().cardController->AddCard(card);
+        PartsOf(Hub()).cardController->AddCard(card);
     for (const auto& [card, pickSlot, after] : lessons) {
-        Hub().cardController->GetDefinition(card)->stageUnlock = 1;
-        Hub().cardController->AddCard(card);
+        PartsOf(Hub()).cardController->GetDefinition(card)->stageUnlock = 1;
+        PartsOf(Hub()).cardController->AddCard(card);
         Tutorial().OnCardAdded(card);
         ASSERT_NO_FATAL_FAILURE(FollowHandUntil(pickSlot));
         Play("back\nwait 0.5");
         EXPECT_EQ(Step(), pickSlot);
         Play(after == PLAYING8 ? "tap Slots/Slot2" : "tap Slots/Slot3");
         FollowHandUntil(after);
-        EXPECT_TRUE(Hub().cardController->HasActiveCard(GetTowerType(card)));
+        EXPECT_TRUE(PartsOf(Hub()).cardController->HasActiveCard(GetTowerType(card)));
     }
 }
 
 TEST_F(TutorialFlowTest, BossReminderHoldsTheBattleUntilTheBossIsCalled) {
     SkipTutorialAndOffer(simulation);
     Tutorial().EditState().hasRetriedBoss = 0;
-    Hub().stageActive->SetRepeatCurrentWave(true);
+    PartsOf(Hub()).stageActive->SetRepeatCurrentWave(true);
     Find<TopUI>()->UpdateFightBossButtonVisibility();
     Tutorial().CheckBossRetry();
     Play("expect \"The boss is waiting\" 1\nwait 0.5");
@@ -813,10 +818,10 @@ TEST_F(TutorialFlowTest, BossReminderHoldsTheBattleUntilTheBossIsCalled) {
 
 TEST_F(TutorialFlowTest, FullStashWithoutAMoveLeadsToTheBin) {
     SkipTutorialAndOffer(simulation);
-    LevelManagerScript& battle = *Hub().levelManager;
+    LevelManagerScript& battle = *PartsOf(Hub()).levelManager;
     int level = 0;
-    for (const auto& spot : std::vector(Hub().stageActive->spots->unlockedSpotsAll))
-        battle.towers->Spawn(*spot, Hub().cardController->GetActiveSlot(TowerType::STC), ++level, 0, false);
+    for (const auto& spot : std::vector(PartsOf(Hub()).stageActive->spots->unlockedSpotsAll))
+        battle.towers->Spawn(*spot, PartsOf(Hub()).cardController->GetActiveSlot(TowerType::STC), ++level, 0, false);
     ASSERT_TRUE(WaitUntil([] { return Step() == TRASHCAN; }, 10));
     Play("expect \"Your stash is full\" 1");
     FollowHandUntil(PLAYING9);
@@ -832,7 +837,7 @@ TEST_F(TutorialFlowTest, MaskLetsOnlyItsHoleThroughAndGivesWayToACoveringScreen)
     const Vec2 inCorner = menu->Position() + Vec2(-2.7f, 2.7f);
     EXPECT_EQ(PointerModule::HitTest(WorldToScreen(inCorner))->Name(), "Hole");
 
-    Hub().infoBox->quitConfirmation()->ShowModal();
+    PartsOf(Hub()).infoBox->quitConfirmation()->ShowModal();
     Play("wait 0.5\ntap \"Stay\"\nwait 0.5");
     EXPECT_THAT(playtest::Sight::Tappables(), testing::ElementsAre(menu));
 }

@@ -17,8 +17,10 @@
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/economy/rewards/AchievementController.h"
 #include "game/hub/ArtSettings.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/device/HapticController.h"
 #include "game/services/notifications/NotificationController.h"
@@ -159,7 +161,7 @@ TEST_F(HudTest, TheIslandBarSaysWhatItMeasures) {
 
 TEST_F(HudTest, SwitchesAndLanguageApplyAtOnceAndPersist) {
     SkipTutorialAndOffer(simulation);
-    const bool notifications = Hub().notifications->NotificationsEnabled();
+    const bool notifications = PartsOf(Hub()).notifications->NotificationsEnabled();
     Play(R"(tap MenuButton
             wait 0.5
             tap Switches/Sound
@@ -175,10 +177,10 @@ TEST_F(HudTest, SwitchesAndLanguageApplyAtOnceAndPersist) {
     Find<FoldOutMenuUIController>()->ToggleHapticFeedback();
 
     Relaunch();
-    EXPECT_FALSE(Hub().hapticController->HapticEnabled());
-    EXPECT_FALSE(AppController::Instance()->audioController->AudioEnabled());
+    EXPECT_FALSE(PartsOf(Hub()).hapticController->HapticEnabled());
+    EXPECT_FALSE(PartsOf(*AppController::Instance()).audioController->AudioEnabled());
     EXPECT_FALSE(Mixer().IsPlaylistPlaying());
-    EXPECT_NE(Hub().notifications->NotificationsEnabled(), notifications);
+    EXPECT_NE(PartsOf(Hub()).notifications->NotificationsEnabled(), notifications);
     Play("expect \"Menú\"\ntap MenuButton\nwait 0.5\ntap Switches/Music");
     EXPECT_TRUE(Mixer().IsPlaylistPlaying());
 }
@@ -213,7 +215,7 @@ TEST_F(HudTest, APressOnWhatIsLockedShakesItAndSaysWhyInBothLanguages) {
     Play(fmt::format("wait 2\nexpect-no \"{}\"", why));
 
     Localization::Get().SetLanguage("Spanish");
-    const auto& stash = Hub().stageActive->spots->spotsStash;
+    const auto& stash = PartsOf(Hub()).stageActive->spots->spotsStash;
     const auto locked = algo::FindIf(stash, [](const auto& spot) { return !spot->isUnlocked; });
     ASSERT_NE(locked, stash.end());
     const Vec2 slot = (*locked)->Position();
@@ -226,7 +228,7 @@ TEST_F(HudTest, APressOnWhatIsLockedShakesItAndSaysWhyInBothLanguages) {
 // The boosts open once the first lessons are done and enough waves are cleared: their places say what is missing.
 TEST_F(HudTest, TheBoostPlacesNameTheLessonsOrTheWaveThatOpensThem) {
     SkipTutorialAndOffer(simulation);
-    const int opening = Hub().gameSettings->adSettings->waveUnlockBoosters;
+    const int opening = PartsOf(Hub()).gameSettings->adSettings->waveUnlockBoosters;
     const std::string lessons = "Opens once the first lessons are done.";
     const std::string wave = fmt::format("Opens at wave {}.", opening + 1);
     struct Case {
@@ -237,8 +239,8 @@ TEST_F(HudTest, TheBoostPlacesNameTheLessonsOrTheWaveThatOpensThem) {
     for (const Case& each :
          {Case{false, 0, lessons}, Case{false, opening, lessons}, Case{true, 0, wave}, Case{true, opening - 1, wave}}) {
         SCOPED_TRACE(fmt::format("lessons done {}, waves cleared {}", each.lessonsDone, each.wavesCleared));
-        Hub().tutorialController->EditState().completedFirstSteps = each.lessonsDone;
-        Hub().achievements->SetCountWavesCleared(each.wavesCleared);
+        PartsOf(Hub()).tutorialController->EditState().completedFirstSteps = each.lessonsDone;
+        PartsOf(Hub()).achievements->SetCountWavesCleared(each.wavesCleared);
         for (const char* place : {"MoneySocket", "SpeedSocket"}) {
             playtest::Sight::Find(place)->GetComponent<RefusedPress>()->Refuse();
             Play(fmt::format("expect \"{}\"\nwait 3", each.line));
@@ -252,7 +254,7 @@ TEST_F(HudTest, TheBoostPlacesNameTheLessonsOrTheWaveThatOpensThem) {
 TEST_F(HudTest, InSpanishNumbersTakeSpanishMarksButLogsKeepThePlainOnes) {
     SkipTutorialAndOffer(simulation);
     Localization::Get().SetLanguage("Spanish");
-    StageScript& stage = *Hub().stageActive;
+    StageScript& stage = *PartsOf(Hub()).stageActive;
     const auto money = [&](double amount) {
         stage.State().money = amount;
         stage.UpdateMoney();
@@ -332,8 +334,8 @@ TEST_F(HudTest, InSpanishNoScreenShowsAnEnglishText) {
 TEST_F(HudTest, BackKeyClosesTheMenuBeforeItAsksToQuit) {
     SkipTutorialAndOffer(simulation);
     Play("tap MenuButton\nwait 0.5\nback\nwait 0.5");
-    EXPECT_FALSE(Hub().inGameMenu->IsFoldOutOpened());
-    EXPECT_FALSE(Hub().infoBox->infoStack);
+    EXPECT_FALSE(PartsOf(Hub()).inGameMenu->IsFoldOutOpened());
+    EXPECT_FALSE(PartsOf(Hub()).infoBox->infoStack);
     Play("back\nexpect \"Leaving?\" 1\nback\nback\nwait 0.5\nexpect-no \"Leaving?\"\nback\nwait 0.5");
     simulation.Tap(playtest::Sight::PointOf(*playtest::Sight::Find("\"Quit\"")));
     EXPECT_TRUE(Engine::Current().IsQuitRequested());
@@ -348,8 +350,8 @@ TEST_F(HudTest, WaveRowFollowsTheStageAndIsRebuiltNotDoubled) {
     EXPECT_EQ(FindAll<TopUIGroup>().size(), markers);
 
     using enum TopUIGroup::Activeness;
-    Hub().stageActive->State().wave = 1;
-    Hub().playerController->SetWave(1);
+    PartsOf(Hub()).stageActive->State().wave = 1;
+    PartsOf(Hub()).playerController->SetWave(1);
     bar.UpdateWaveGroupsActiveness();
     EXPECT_EQ(bar.groups[0]->CurrentActiveness(), Completed);
     EXPECT_EQ(bar.groups[1]->CurrentActiveness(), Active);
@@ -357,8 +359,8 @@ TEST_F(HudTest, WaveRowFollowsTheStageAndIsRebuiltNotDoubled) {
 
     // The stage counts the wave after the slide has begun, and the slide's end brings the new numbers.
     bar.AnimateBarAndUpdateWaveGroups();
-    Hub().stageActive->State().wave = 0;
-    Hub().playerController->SetWave(3);
+    PartsOf(Hub()).stageActive->State().wave = 0;
+    PartsOf(Hub()).playerController->SetWave(3);
     Wait(1);
     EXPECT_EQ(bar.groups[0]->GetObject().GetComponentInChildren<Text>()->GetText(), "4");
 }
@@ -368,7 +370,7 @@ TEST_F(HudTest, WaveMarkerOfACreepWithoutAVisualIsWhite) {
     TopUIGroup& marker = *Find<TopUI>()->groups.front();
     std::vector<Color> colours;
     marker.onColorChanged.AddListener(Ref<TopUIGroup>(&marker), [&](Color colour) { colours.push_back(colour); });
-    Hub().artSettings->listEnemy.clear();
+    PartsOf(Hub()).artSettings->listEnemy.clear();
     marker.SetResistance(TowerType::SPLASH);
     EXPECT_THAT(colours, testing::ElementsAre(Color::White()));
 }
@@ -376,30 +378,30 @@ TEST_F(HudTest, WaveMarkerOfACreepWithoutAVisualIsWhite) {
 TEST_F(HudTest, BossIsRatedByTheHitsItTakes) {
     SkipTutorialAndOffer(simulation);
     TopUI& bar = *Find<TopUI>();
-    Hub().stageActive->SetRepeatCurrentWave(true);
+    PartsOf(Hub()).stageActive->SetRepeatCurrentWave(true);
     // Without towers every point of health counts as a hit.
-    const int hits = Hub().stageActive->GetBossHealth().ToInt();
+    const int hits = PartsOf(Hub()).stageActive->GetBossHealth().ToInt();
     const std::pair<TopUISettings, const char*> cases[] = {{{hits, hits}, "expect \"Impossible\" 1"},
                                                            {{hits, hits + 1}, "expect \"Hard\" 1"},
                                                            {{hits + 1, hits + 2}, "expect-no Difficulty"}};
     for (const auto& [limits, expectation] : cases) {
-        Hub().gameSettings->topUI = limits;
+        PartsOf(Hub()).gameSettings->topUI = limits;
         bar.UpdateFightBossButtonVisibility();
         Play(expectation);
         EXPECT_EQ(bar.IsBossFightEasy(), hits < limits.HitsHard);
     }
     Play("wait 0.5\ntap FightBoss\nexpect-no FightBoss");
-    EXPECT_TRUE(Hub().levelManager->progressToNextWaveRequested);
+    EXPECT_TRUE(PartsOf(Hub()).levelManager->progressToNextWaveRequested);
 }
 
 // What the battle's buttons show over the island leaves its tower spots and its portal in sight.
 TEST_F(HudTest, TheBossButtonAndTheSideButtonsKeepClearOfTheSpotsAndThePortal) {
     SkipTutorialAndOffer(simulation);
-    Hub().stageActive->SetRepeatCurrentWave(true);
-    Hub().gameSettings->topUI = {0, 0};
+    PartsOf(Hub()).stageActive->SetRepeatCurrentWave(true);
+    PartsOf(Hub()).gameSettings->topUI = {0, 0};
     Find<TopUI>()->UpdateFightBossButtonVisibility();
     Play("expect FightBoss 1\nexpect \"Impossible\" 1");
-    const TowerSpotController& spots = *Hub().stageActive->spots;
+    const TowerSpotController& spots = *PartsOf(Hub()).stageActive->spots;
     for (const Vec2 size : {Vec2(540, 960), Vec2(768, 1024), Vec2(450, 975)}) {
         Engine::Current().screenSize = size;
         Wait(0.5);
@@ -486,9 +488,9 @@ children:
 TEST_F(HudTest, EverySoundPlays) {
     SkipTutorialAndOffer(simulation);
     using Sounds = AudioController;
-    Sounds& audio = *AppController::Instance()->audioController;
+    Sounds& audio = *PartsOf(*AppController::Instance()).audioController;
     std::set<std::string> heard;
-    Mixer().onPlayed = [&](std::string_view name) { heard.emplace(name); };
+    Mixer().onPlayed = [&](std::string_view name, float) { heard.emplace(name); };
     const auto play = [&](auto sound, auto... arguments) {
         Mixer().Step(5);
         (audio.*sound)(arguments...);

@@ -5,6 +5,7 @@
 #include "game/base/BaseGameController.h"
 #include "game/economy/boosts/BonusOverviewScript.h"
 #include "game/economy/boosts/BonusUIController.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/UIController.h"
 #include "game/tutorial/InteractionBlocker.h"
 #include "game/ui/screens/InfoScript.h"
@@ -30,7 +31,7 @@ protected:
     static BaseGameController& Hub() { return *BaseGameController::Current(); }
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
     static GameController& WholeHub() { return *BaseGameController::gameController; }
-    static InfoScript& Screens() { return *Hub().infoBox; }
+    static InfoScript& Screens() { return *PartsOf(Hub()).infoBox; }
     static UIResourced& Lazy() { return Screens().ResourcedUI(); }
 
     // A plain screen that stays when it is closed.
@@ -177,7 +178,7 @@ TEST_F(ScreenStackTest, AddingABoostIsAskedOfBothPagesWithoutLoadingThem) {
 }
 
 TEST_F(ScreenStackTest, TheBoostButtonsReachWhicheverCopyOfTheirScreenIsOpen) {
-    BonusUIController& buttons = Hub().uiController->bonusUI();
+    BonusUIController& buttons = PartsOf(Hub()).uiController->bonusUI();
     const auto open = [&] {
         Screens().PushTowerSpeedBonusOverview();
         Settle();
@@ -205,7 +206,7 @@ TEST_F(ScreenStackTest, TheBoostButtonsReachWhicheverCopyOfTheirScreenIsOpen) {
 
 // The frame's step shows a boost that is off in one go; its open screen must end as the calls one by one leave it.
 TEST_F(ScreenStackTest, ABoostThatIsOffLooksTheSameShownInOneGo) {
-    BonusUIController& buttons = Hub().uiController->bonusUI();
+    BonusUIController& buttons = PartsOf(Hub()).uiController->bonusUI();
     constexpr float kNext = 300, kTooLong = 1e6;
     struct Boost {
         LazyScreens screen;
@@ -312,8 +313,8 @@ TEST_F(ScreenStackTest, BlockerSwallowsTapsUntilItTimesOut) {
     screen->ShowModal();
     Settle();
     int timeOuts = 0;
-    Hub().interactionBlocker->onTimeOut.AddListener(screen, [&](InteractionBlockReason) { ++timeOuts; });
-    Hub().interactionBlocker->Block(InteractionBlockReason::MilestoneUnlockSequence, 10);
+    PartsOf(Hub()).interactionBlocker->onTimeOut.AddListener(screen, [&](InteractionBlockReason) { ++timeOuts; });
+    PartsOf(Hub()).interactionBlocker->Block(InteractionBlockReason::MilestoneUnlockSequence, 10);
     screen->BlockInteractionGenericButton();
     simulation.Tap(WorldToScreen(screen->GetObject().Find("OK")->Position()));
     Wait(1);
@@ -330,7 +331,7 @@ TEST_F(ScreenStackTest, PressesThatStraddleABlockAreNoClicks) {
     Settle();
     const Vec2 ok = WorldToScreen(screen->GetObject().Find("OK")->Position());
     InputState& finger = Engine::Current().GetInput();
-    InteractionBlocker& blocker = *Hub().interactionBlocker;
+    InteractionBlocker& blocker = *PartsOf(Hub()).interactionBlocker;
 
     // Down before the block and up during it, then down during it and up after it.
     finger.TouchDown(0, ok);

@@ -6,9 +6,11 @@
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/offers/Purchaser.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/services/ads/Advertising.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
@@ -37,16 +39,19 @@ protected:
         Wait(0.1);
     }
 
-    static TournamentController& Tournament() { return *Hub().tournament; }
-    static PlayerController& Player() { return *Hub().playerController; }
-    static EventStageBossAutoSpawn& Stage() { return *Hub().stageActive.As<EventStageBossAutoSpawn>(); }
+    static TournamentController& Tournament() { return *PartsOf(Hub()).tournament; }
+    static PlayerController& Player() { return *PartsOf(Hub()).playerController; }
+    static EventStageBossAutoSpawn& Stage() { return *PartsOf(Hub()).stageActive.As<EventStageBossAutoSpawn>(); }
 
     void Enter() {
         Play("tap Leaderboard\nexpect Join 1\nwait 0.5\ntap Join");
         ASSERT_TRUE(WaitUntil(
-            [] { return GameController::gameController && Hub().initialized && Hub().stageActive->IsEventStage(); },
+            [] {
+                return GameController::gameController && PartsOf(Hub()).initialized &&
+                       PartsOf(Hub()).stageActive->IsEventStage();
+            },
             5));
-        Hub().towerStateController->SetFirstUnlocked(false);
+        PartsOf(Hub()).towerStateController->SetFirstUnlocked(false);
         Wait(1.5);
     }
 
@@ -119,13 +124,13 @@ TEST_F(Events, TheAnnouncementCountsTheEventOnlyWhileItRuns) {
     simulation.Skip(Tournament().TimeLeft().TotalSeconds() + 5);
     Play("expect Claim 3\ntap Claim\nwait 2");
     ASSERT_FALSE(Tournament().IsTournamentActive());
-    Hub().infoBox->PushEventAnnouncement();
+    PartsOf(Hub()).infoBox->PushEventAnnouncement();
     Play("expect \"Next event\" 2\nexpect-no event_announcement_screen/Window/Banner/Title");
 }
 
 TEST_F(Events, TheStartScreenShowsTheObjectiveAndIsMarkedShown) {
     const auto screen = Instantiate(Content::LoadTemplate<UI_TournamentStart>("screens/events/ui_tournament_start"),
-                                    &Hub().infoBox->ResourcedUI().GetObject());
+                                    &PartsOf(Hub()).infoBox->ResourcedUI().GetObject());
     screen->Initialize(WholeHub());
     screen->RequestPage();
     Play("expect \"Defeat as many bosses as you can!\" 2");
@@ -148,7 +153,7 @@ TEST_F(Events, ARowShowsItsProgressionRounded) {
 }
 
 TEST_F(Events, ATapOnTheTrophyWhileAWaveIsAnnouncedSaysWhyNothingOpens) {
-    Hub().stageActive->delayInfo = 3;
+    PartsOf(Hub()).stageActive->delayInfo = 3;
     Play("tap Leaderboard\nexpect \"Just a moment. The next wave is on its way.\"\nwait 0.5\nexpect-no Join");
     EXPECT_TRUE(simulation.LogHolds("sfx_no_stash_spots"));
     Play("wait 3\ntap Leaderboard\nexpect Join 1");
@@ -160,7 +165,7 @@ TEST_F(Events, ALiveScoreShowsOnThePlayersRowWithoutMovingIt) {
     Tournament().UpdateLatestScores(100, 7);
     EXPECT_EQ(own().addedProgression, BigValue(0)) << "only with the live setting";
 
-    Hub().gameSettings->tournamentUI.liveUpdateTopBar = true;
+    PartsOf(Hub()).gameSettings->tournamentUI.liveUpdateTopBar = true;
     Tournament().UpdateLatestScores(100, 7);
     EXPECT_EQ(own().Progression(), own().progression + 100);
     EXPECT_EQ(own().Score(), BigValue(7));
@@ -199,10 +204,10 @@ TEST_F(Events, OnlyGrantedTimeMergesTheStash) {
     EnterNamed();
     Put("Stash2", 5);
     Put("Stash3", 5);
-    Hub().autoMerging->OnTowerChanges();
+    PartsOf(Hub()).autoMerging->OnTowerChanges();
     Wait(1);
     EXPECT_EQ(LevelOn("Stash2"), 5);
-    Hub().autoMerging->AddAutoMergeTime(TimeSpan::FromSeconds(2), true);
+    PartsOf(Hub()).autoMerging->AddAutoMergeTime(TimeSpan::FromSeconds(2), true);
     Wait(3);
     EXPECT_EQ(LevelOn("Stash2"), 6);
     EXPECT_FALSE(Player().AutoMergeWithRV());
@@ -212,17 +217,17 @@ TEST_F(Events, TheEventOfferOutlastsARelaunchAndEndsWhenBought) {
     Tournament().SetOfferState(PackOfferAvailability::Available);
     EnterNamed();
     Relaunch();
-    ASSERT_EQ(Hub().offerController->CurrentOffer(), IAP_OfferID::Event_AutoSpawn);
+    ASSERT_EQ(PartsOf(Hub()).offerController->CurrentOffer(), IAP_OfferID::Event_AutoSpawn);
     Play("tap StarterPack\nexpect BuyOffer 5\nwait 0.5\ntap BuyOffer\nwait 0.2\ntap Confirm\nwait 2");
     KillAndRelaunch();
     EXPECT_EQ(Tournament().OfferState(), PackOfferAvailability::Purchased);
-    EXPECT_FALSE(Hub().offerController->IsOfferActive());
+    EXPECT_FALSE(PartsOf(Hub()).offerController->IsOfferActive());
 }
 
 TEST_F(Events, BoughtBoostsAreUsedOnce) {
     EnterNamed();
     Put("Stash2", 1);
-    Purchaser::IAPEventStats& bought = AppController::Instance()->purchaser->ConsumableEventStatsHandler();
+    Purchaser::IAPEventStats& bought = PartsOf(*AppController::Instance()).purchaser->ConsumableEventStatsHandler();
     bought.spawnLevels = 2;
     bought.spawnSpeed = 1;
     Wait(3);
@@ -233,9 +238,9 @@ TEST_F(Events, BoughtBoostsAreUsedOnce) {
 
 TEST_F(Events, ABossScoresAndItsMilestonePaysOnce) {
     EnterNamed();
-    Hub().tutorialController->EditState().completedMilestoneTutorial = false;
+    PartsOf(Hub()).tutorialController->EditState().completedMilestoneTutorial = false;
     Spot("TowerLocation2").CurrentTower->PushLevelUp(11);
-    Hub().towerStateController->SetFirstUnlocked(true);
+    PartsOf(Hub()).towerStateController->SetFirstUnlocked(true);
     Play("expect Tracker 120\nwait 4");
     EXPECT_EQ(Tournament().PlayerContestant()->progression, BigValue(1));
     EXPECT_EQ(Tournament().FirstLockedMilestoneIndex(), 1);
@@ -243,16 +248,16 @@ TEST_F(Events, ABossScoresAndItsMilestonePaysOnce) {
 
     // The first milestone is taught: its box is the only way on.
     Play("back\nwait 0.5\nexpect Tracker\nexpect Mirror/Finger");
-    EXPECT_EQ(Hub().tutorialController->CurrentTutorial(), TutorialStage::MILESTONE);
+    EXPECT_EQ(PartsOf(Hub()).tutorialController->CurrentTutorial(), TutorialStage::MILESTONE);
 
-    const BigValue before = Hub().premium->Balance();
+    const BigValue before = PartsOf(Hub()).premium->Balance();
     const Vec2 box = playtest::Sight::PointOf(Find<UI_MilestoneBox>()->GetObject());
     simulation.Tap(box);
     simulation.Tap(box);
-    EXPECT_EQ(Hub().premium->Balance(), before + Tournament().Settings().GetNextReward(0).amount);
+    EXPECT_EQ(PartsOf(Hub()).premium->Balance(), before + Tournament().Settings().GetNextReward(0).amount);
     EXPECT_EQ(Tournament().CalculateMilestonesClaimed(), 1);
-    EXPECT_TRUE(Hub().tutorialController->HasCompletedMilestone());
-    EXPECT_FALSE(Hub().tutorialController->IsTutorial());
+    EXPECT_TRUE(PartsOf(Hub()).tutorialController->HasCompletedMilestone());
+    EXPECT_FALSE(PartsOf(Hub()).tutorialController->IsTutorial());
 }
 
 // On an event island the top bar's goal is the tournament's next milestone, shown as the three questions answer it
@@ -283,9 +288,9 @@ TEST_F(Events, AnAllyMilestoneShowsTheAllyAndAddsItToTheCollection) {
 
 TEST_F(Events, CrystalAndLootboxMilestonesPay) {
     EnterNamed();
-    const BigValue before = Hub().mediumCurrency->MediumCurrency();
+    const BigValue before = PartsOf(Hub()).mediumCurrency->MediumCurrency();
     const int crystals = ClaimFirst(TournamentRewardType::MediumCurrency).amount;
-    EXPECT_EQ(Hub().mediumCurrency->MediumCurrency(), before + crystals);
+    EXPECT_EQ(PartsOf(Hub()).mediumCurrency->MediumCurrency(), before + crystals);
     Play("wait 1\nback\nwait 1");
 
     ClaimFirst(TournamentRewardType::Chest);
@@ -307,8 +312,8 @@ TEST_F(Events, AKillAroundTheClaimNeitherLosesNorRepeatsTheReward) {
     }
     EXPECT_EQ(Player().LootboxQueueCount(), 3);
     EXPECT_EQ(Tournament().CurrentTournamentState(), NotStarted);
-    EXPECT_EQ(Hub().stageActive->StageName(), "Stage_1");
-    EXPECT_FALSE(AppController::Instance()->saveGame->HasKey("EventStage_1"));
+    EXPECT_EQ(PartsOf(Hub()).stageActive->StageName(), "Stage_1");
+    EXPECT_FALSE(PartsOf(*AppController::Instance()).saveGame->HasKey("EventStage_1"));
 }
 
 TEST_F(Events, TheLeaderboardReplaysAClimbOnce) {
@@ -328,7 +333,7 @@ TEST_F(Events, TheRewardIsPaidOnceAndTheFinishedStageForgotten) {
     Hub().Save();
     Player().ClearEventStage();
     Relaunch(365 * kDay);
-    ASSERT_TRUE(AppController::Instance()->saveGame->HasKey("EventStage_1"));
+    ASSERT_TRUE(PartsOf(*AppController::Instance()).saveGame->HasKey("EventStage_1"));
     while (!WaitUntil([] { return playtest::Sight::Find("\"Event over!\""); }, 1)) {
         ASSERT_LT(simulation.PlayedSeconds(), 60);
         Play("back");
@@ -336,11 +341,11 @@ TEST_F(Events, TheRewardIsPaidOnceAndTheFinishedStageForgotten) {
     Play("wait 0.5\ntap Window/Claim\nback");
     EXPECT_EQ(Player().LootboxQueueCount(), 3);
     EXPECT_EQ(Player().TournamentsPlayed(), 1u);
-    EXPECT_FALSE(AppController::Instance()->saveGame->HasKey("EventStage_1"));
+    EXPECT_FALSE(PartsOf(*AppController::Instance()).saveGame->HasKey("EventStage_1"));
     EXPECT_EQ(Tournament().CurrentTournamentState(), NotStarted);
 
     // The next one is ranked when it starts, not by the last one's scores.
-    simulation.Skip((Tournament().TimeStart() - Hub().clock.Now()).TotalSeconds());
+    simulation.Skip((Tournament().TimeStart() - PartsOf(Hub()).clock.Now()).TotalSeconds());
     Tournament().HandleUpdate();
     EXPECT_EQ(Tournament().CurrentTournamentState(), Active);
     EXPECT_EQ(Tournament().PlayerRank(), 25);
@@ -363,8 +368,8 @@ TEST_F(Events, AYearAwayIsCaughtUpAtOnceAndOverflowsNothing) {
             EXPECT_GE(rival.progression, BigValue(0)) << rival.name;
             EXPECT_LT(rival.progression, BigValue(1e6)) << rival.name;
         }
-        EXPECT_GE(Hub().economy->offlineEarnings, BigValue(0));
-        EXPECT_GE(Hub().ads->boosts.timerBonusMoney, 0);
+        EXPECT_GE(PartsOf(Hub()).economy->offlineEarnings, BigValue(0));
+        EXPECT_GE(PartsOf(Hub()).ads->boosts.timerBonusMoney, 0);
         Play("expect \"Event over!\" 5");
     }
 }
@@ -376,7 +381,7 @@ TEST_F(Events, RunsAfterTheEndNeverCount) {
     for (const Contestant& rival : Tournament().Contestants())
         for (const Contestant::Session& run : rival.sessions) {
             EXPECT_GT(run.EndTime(), end);
-            endedSinceTheEnd |= run.EndTime() <= Hub().clock.Now();
+            endedSinceTheEnd |= run.EndTime() <= PartsOf(Hub()).clock.Now();
         }
     EXPECT_TRUE(endedSinceTheEnd);
 }
@@ -397,33 +402,33 @@ TEST_F(Events, ClaimingOnTheEventStageLeavesItForGood) {
     simulation.Away(3 * kDay);
     Play("expect \"Event over!\" 3\nwait 0.5\ntap Window/Claim\nexpect EventIsland 4");
     Relaunch();
-    EXPECT_EQ(Hub().stageActive->StageName(), "Stage_1");
-    EXPECT_FALSE(AppController::Instance()->saveGame->HasKey("EventStage_1"));
+    EXPECT_EQ(PartsOf(Hub()).stageActive->StageName(), "Stage_1");
+    EXPECT_FALSE(PartsOf(*AppController::Instance()).saveGame->HasKey("EventStage_1"));
 }
 
 TEST_F(Events, AProfileThatNamesNoIslandStillPlaysTheEvent) {
     EnterNamed();
     Hub().Save();
-    Hub().blockSavegame = true;
-    auto player =
-        *AppController::Instance()->saveGame->GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID);
+    PartsOf(Hub()).blockSavegame = true;
+    auto player = *PartsOf(*AppController::Instance())
+                       .saveGame->GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID);
     player.currentStage = "Stage_99";
-    AppController::Instance()->saveGame->SetObject(PlayerController::SAVE_PlayerID, player);
+    PartsOf(*AppController::Instance()).saveGame->SetObject(PlayerController::SAVE_PlayerID, player);
     AppController::Instance()->Save();
     Frame();
     KillAndRelaunch();
-    EXPECT_TRUE(Hub().stageActive->IsEventStage());
+    EXPECT_TRUE(PartsOf(Hub()).stageActive->IsEventStage());
 }
 
 // A new player of the cohort, by input alone, from the unlock of the events to the week's reward.
 class EventWeek : public GameTest {
 protected:
     static GameController& Hub() { return *GameController::gameController; }
-    static TournamentController& Tournament() { return *Hub().tournament; }
-    static PlayerController& Player() { return *Hub().playerController; }
+    static TournamentController& Tournament() { return *PartsOf(Hub()).tournament; }
+    static PlayerController& Player() { return *PartsOf(Hub()).playerController; }
     // Chests open at a tap and Claim takes their cards; any other screen is sent away.
     void Settle() {
-        for (int tap = 0; tap < 80 && (Hub().infoBox->infoStack || !Hub().IsRunning()); ++tap) {
+        for (int tap = 0; tap < 80 && (PartsOf(Hub()).infoBox->infoStack || !Hub().IsRunning()); ++tap) {
             const Ref<Object> claim = playtest::Sight::Find("Claim");
             if (claim && playtest::Sight::IsReachable(*claim))
                 Play("tap Claim\nwait 1");
@@ -449,7 +454,7 @@ TEST_F(EventWeek, FromTheUnlockThroughTheEventToTheRewardAndTheNextOne) {
     const std::string name = "{0}<i>Ñ日</i>";
     simulation.Type(name);
     Play("wait 0.3\ntap Confirm\nwait 1\nexpect-no \"Your name\"");
-    ASSERT_TRUE(Hub().stageActive->IsEventStage());
+    ASSERT_TRUE(PartsOf(Hub()).stageActive->IsEventStage());
     const int rankOnEntry = Tournament().PlayerRank();
 
     Play("autoplay 300");
@@ -472,13 +477,13 @@ TEST_F(EventWeek, FromTheUnlockThroughTheEventToTheRewardAndTheNextOne) {
     EXPECT_EQ(Player().Username(), name);
     EXPECT_EQ(Tournament().CurrentTournamentState(), TournamentController::ActivityState::NotStarted);
 
-    simulation.Skip((Tournament().TimeStart() - Hub().clock.Now()).TotalSeconds() + 1);
+    simulation.Skip((Tournament().TimeStart() - PartsOf(Hub()).clock.Now()).TotalSeconds() + 1);
     // The prize's chests are opened on the way.
     Settle();
     Play(
         "wait 1\ntap MapButton\nexpect EventIsland 8\nwait 1\ntap EventIsland\nexpect \"Event 2\" 3\nwait 1\ntap "
         "Play\nwait 3");
-    EXPECT_EQ(Hub().stageActive->StageName(), "EventStage_2");
+    EXPECT_EQ(PartsOf(Hub()).stageActive->StageName(), "EventStage_2");
     EXPECT_EQ(Tournament().CurrentTournamentState(), TournamentController::ActivityState::Active);
     // Back on the event island after the long absence, its earnings greet the player; they are claimed first.
     Play(
@@ -491,10 +496,10 @@ TEST_F(EventWeek, FromTheUnlockThroughTheEventToTheRewardAndTheNextOne) {
 using ClosedEvents = TowerTest;
 
 TEST_F(ClosedEvents, ShowNothingOutsideTheirCohort) {
-    Hub().tournament->StartNewTournament();
+    PartsOf(Hub()).tournament->StartNewTournament();
     WholeHub().MoveToEventStage();
     Play("wait 2\nexpect-no Leaderboard");
-    EXPECT_FALSE(Hub().stageActive->IsEventStage());
+    EXPECT_FALSE(PartsOf(Hub()).stageActive->IsEventStage());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "game/base/BaseGameController.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/map/WorldCamera.h"
@@ -22,23 +24,23 @@ class WorldMap : public TowerTest {
 protected:
     void SetUp() override {
         TowerTest::SetUp();
-        Hub().playerController->SetWave(12);
+        PartsOf(Hub()).playerController->SetWave(12);
     }
 
     static WorldMapController& Map() { return *Find<WorldMapController>(); }
     static Vec2 View() { return Map().worldCamera->position(); }
 
     static void FinishFirstIsland() {
-        AppController::Instance()->saveGame->SetObject("Island_1", IslandState{true, true, true, true});
-        AppController::Instance()->saveGame->SetObject("Island_2", IslandState{.isAvailable = true});
+        PartsOf(*AppController::Instance()).saveGame->SetObject("Island_1", IslandState{true, true, true, true});
+        PartsOf(*AppController::Instance()).saveGame->SetObject("Island_2", IslandState{.isAvailable = true});
     }
 
     void OpenMap() { Play("expect MapButton 1\ntap MapButton\nexpect Island_1 3\nwait 1"); }
 
     void AwaitBattle(std::string_view stage) {
-        ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && Hub().initialized; }, 5));
+        ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && PartsOf(Hub()).initialized; }, 5));
         Wait(0.5);
-        EXPECT_EQ(Hub().stageActive->StageName(), stage);
+        EXPECT_EQ(PartsOf(Hub()).stageActive->StageName(), stage);
     }
 };
 
@@ -87,7 +89,7 @@ TEST_F(WorldMap, TheNextIslandUnlocksOnceAndTheTowersTravel) {
     EXPECT_EQ(LevelOn("TowerLocation2"), 4);
 
     Relaunch();
-    EXPECT_EQ(Hub().stageActive->StageName(), "Stage_2");
+    EXPECT_EQ(PartsOf(Hub()).stageActive->StageName(), "Stage_2");
     Hub().OpenWorldMap();
     Play("expect Play 3\nwait 1\nexpect-no Lesson/Hand\ntap Island_1\nwait 0.5");
     EXPECT_EQ(Map().worldController->currentIsland->Name(), "Island_2") << "a finished island is closed";
@@ -95,7 +97,8 @@ TEST_F(WorldMap, TheNextIslandUnlocksOnceAndTheTowersTravel) {
 
 TEST_F(WorldMap, AnOpenIslandLoadedAfterAnUnlockingOneFreesTheInput) {
     FinishFirstIsland();
-    AppController::Instance()->saveGame->SetObject("Island_3", IslandState{.isAvailable = true, .isUnlocked = true});
+    PartsOf(*AppController::Instance())
+        .saveGame->SetObject("Island_3", IslandState{.isAvailable = true, .isUnlocked = true});
     OpenMap();
     EXPECT_TRUE(Map().IsUnlocking());
     EXPECT_FALSE(Map().IsLocked());
@@ -104,7 +107,7 @@ TEST_F(WorldMap, AnOpenIslandLoadedAfterAnUnlockingOneFreesTheInput) {
 // Whichever island is tapped, at any window shape, its bubble leaves the other islands' names readable and the
 // view keeps the islands at its height whole; a button leads back to the battle.
 TEST_F(WorldMap, ABubbleLeavesTheNeighboursClearAndABattleButtonLeadsBack) {
-    Hub().tournament->StartNewTournament();
+    PartsOf(Hub()).tournament->StartNewTournament();
     const auto check = [](std::string_view picked, float width) {
         const auto bubbles = playtest::Sight::Visible([](Object& o) { return o.PathEndsWith("Bubble"); });
         ASSERT_EQ(bubbles.size(), 1) << picked;
@@ -147,7 +150,7 @@ TEST_F(WorldMap, TheLessonSurvivesAKillAndTheBackKey) {
     FinishFirstIsland();
     OpenMap();
     KillAndRelaunch();
-    Hub().playerController->SetWave(12);
+    PartsOf(Hub()).playerController->SetWave(12);
     OpenMap();
     Play("expect Lesson/Hand\ntap Island_2\nexpect Play/Hand 1\nwait 1\nback\nwait 1");
     EXPECT_EQ(View(), Map().worldCamera->Followed(Map().worldController->currentIsland->position()));
@@ -156,10 +159,10 @@ TEST_F(WorldMap, TheLessonSurvivesAKillAndTheBackKey) {
 }
 
 TEST_F(WorldMap, AnEventThatLiesAheadCountsDownAndThenOpens) {
-    Hub().playerController->CompleteTournament();
-    Hub().tournament->StartNewTournament();
-    Hub().tournament->State().timeStart = Hub().clock.Now().AddDays(3);
-    Hub().tournament->State().timeEnd = Hub().clock.Now().AddDays(4);
+    PartsOf(Hub()).playerController->CompleteTournament();
+    PartsOf(Hub()).tournament->StartNewTournament();
+    PartsOf(Hub()).tournament->State().timeStart = PartsOf(Hub()).clock.Now().AddDays(3);
+    PartsOf(Hub()).tournament->State().timeEnd = PartsOf(Hub()).clock.Now().AddDays(4);
     OpenMap();
     Play("wait 4\nexpect Countdown/Soon\nexpect-no Play");
     simulation.Skip(TimeSpan::FromHours(25).TotalSeconds());
@@ -171,19 +174,19 @@ TEST_F(WorldMap, AnEventThatLiesAheadCountsDownAndThenOpens) {
 
 TEST_F(WorldMap, AfterTheLessonANewIslandOpensItsOwnBubble) {
     FinishFirstIsland();
-    AppController::Instance()->saveGame->SetInt(WorldMapController::SAVE_WorldTutorial, 3);
+    PartsOf(*AppController::Instance()).saveGame->SetInt(WorldMapController::SAVE_WorldTutorial, 3);
     OpenMap();
     Play("expect \"Island 2\" 3\nwait 0.6\nexpect-no Bubble/StageInfo/Facts/Money\ntap Play");
     AwaitBattle("Stage_2");
 }
 
 TEST_F(WorldMap, AFirstEventStartsWhenItIsFirstSelectedAndEndsUnderItsBubble) {
-    Hub().tournament->StartNewTournament();
-    const TimeSpan length = Hub().tournament->TimeLeft();
+    PartsOf(Hub()).tournament->StartNewTournament();
+    const TimeSpan length = PartsOf(Hub()).tournament->TimeLeft();
     simulation.Skip(length.TotalSeconds() / 2);
     OpenMap();
     Play("expect \"Event 1\" 4\nwait 1\nexpect Play");
-    const auto saved = AppController::Instance()->saveGame->GetObject<TournamentState>("tournaments");
+    const auto saved = PartsOf(*AppController::Instance()).saveGame->GetObject<TournamentState>("tournaments");
     EXPECT_NEAR((saved->timeEnd - platform::Get().clock.UtcNow()).TotalSeconds(), length.TotalSeconds(), 3);
 
     simulation.Skip(length.TotalSeconds());
@@ -199,7 +202,7 @@ protected:
     // The level of the tower on each spot that holds one.
     static std::map<std::string, int> Layout() {
         std::map<std::string, int> levels;
-        const TowerSpotController& spots = *Hub().stageActive->spots;
+        const TowerSpotController& spots = *PartsOf(Hub()).stageActive->spots;
         for (const auto* group : {&spots.unlockedSpotsTowers, &spots.unlockedSpotsStash})
             for (const TowerLocationScript* spot : *group)
                 if (spot->CurrentTower) levels[spot->Name()] = spot->CurrentTower->Level();
@@ -208,7 +211,7 @@ protected:
 
     // A chest opens at a tap and shows each card, and Claim takes them; any other screen is sent away.
     void ClearScreens() {
-        for (int tap = 0; tap < 60 && Scenes::ActiveName() == "MainGame" && Hub().infoBox->infoStack; ++tap) {
+        for (int tap = 0; tap < 60 && Scenes::ActiveName() == "MainGame" && PartsOf(Hub()).infoBox->infoStack; ++tap) {
             const Ref<Object> claim = playtest::Sight::Find("Claim");
             if (claim && playtest::Sight::IsReachable(*claim))
                 Play("tap Claim\nwait 1");
@@ -231,13 +234,14 @@ TEST_F(IslandJourney, AFinishedIslandLeadsOverTheMapToTheNextWithItsTowersAndBac
     Play("expect \"Snailshell Key\" 3\nexpect Lesson/Hand 5\nexpect-log sfx_worldmap_unlock_sequence\nwait 0.5");
 
     Play("tap Island_2\nexpect Play/Hand 2\nwait 0.6\ntap Play");
-    ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && Hub().initialized; }, 10));
+    ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && PartsOf(Hub()).initialized; }, 10));
     Wait(1.5);
-    EXPECT_EQ(Hub().stageActive->StageName(), "Stage_2");
+    EXPECT_EQ(PartsOf(Hub()).stageActive->StageName(), "Stage_2");
     EXPECT_EQ(Layout(), layout);
 
     // The new island's chest brings a card, and its lesson.
-    for (int turn = 0; turn < 30 && (Hub().infoBox->infoStack || Hub().tutorialController->IsTutorial()); ++turn)
+    for (int turn = 0;
+         turn < 30 && (PartsOf(Hub()).infoBox->infoStack || PartsOf(Hub()).tutorialController->IsTutorial()); ++turn)
         Play("autoplay 2");
     // A new tower's card can still be holding the battle for its sequence, which takes no presses.
     ASSERT_TRUE(WaitUntil([] { return Hub().IsRunning(); }, 10));
@@ -252,8 +256,8 @@ TEST_F(IslandJourney, AFinishedIslandLeadsOverTheMapToTheNextWithItsTowersAndBac
     EXPECT_GT(up, view + 1) << "the map follows a drag";
     EXPECT_NEAR(map.worldCamera->position().y, view, 0.5);
     Play("back\nwait 2");
-    ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && Hub().initialized; }, 10));
-    EXPECT_EQ(Hub().stageActive->StageName(), "Stage_2");
+    ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && PartsOf(Hub()).initialized; }, 10));
+    EXPECT_EQ(PartsOf(Hub()).stageActive->StageName(), "Stage_2");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/cards/tiles/CardUIScript.h"
 #include "game/economy/currency/MediumCurrencyController.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/DirectedPlacementScript.h"
@@ -64,7 +65,7 @@ public:
             simulation.Wait(Act() ? kBetweenActions : kWhileIdle);
             if (!simulation.Options().keepGoing) RequireNoErrors(simulation);
         }
-        if (Hub()) CountCards(*Hub()->cardController);
+        if (Hub()) CountCards(*PartsOf(*Hub()).cardController);
         return report;
     }
 
@@ -73,9 +74,9 @@ private:
 
     static Ref<BaseGameController> Hub() {
         const Ref<BaseGameController> hub = BaseGameController::Current();
-        return hub && hub->initialized ? hub : nullptr;
+        return hub && PartsOf(*hub).initialized ? hub : nullptr;
     }
-    static Ref<InfoPopup> TopScreen() { return Hub() ? Hub()->infoBox->infoStack : nullptr; }
+    static Ref<InfoPopup> TopScreen() { return Hub() ? PartsOf(*Hub()).infoBox->infoStack : nullptr; }
 
     void Observe() {
         report.seconds = TruncateToInt(Now());
@@ -86,12 +87,12 @@ private:
         if (Now() - stillSince > kLongestStandstill)
             throw Failure(fmt::format("no wave has ended for {} seconds\n{}", kLongestStandstill, report.ToString()));
         if (!Hub()) return;
-        const StageScript& stage = *Hub()->stageActive;
-        const LevelManagerScript::LevelState loopState = Hub()->levelManager->CurrentState();
+        const StageScript& stage = *PartsOf(*Hub()).stageActive;
+        const LevelManagerScript::LevelState loopState = PartsOf(*Hub()).levelManager->CurrentState();
         if (std::exchange(lastLoopState, loopState) != loopState) stillSince = Now();
-        if (!Hub()->tutorialController->CompletedFirstSteps()) firstStepsSeconds = report.seconds;
+        if (!PartsOf(*Hub()).tutorialController->CompletedFirstSteps()) firstStepsSeconds = report.seconds;
         if (!stage.IsEventStage()) report.island = stage.StageNumber();
-        report.bosses = Hub()->playerController->BossesDefeated();
+        report.bosses = PartsOf(*Hub()).playerController->BossesDefeated();
         if (stage.RepeatCurrentWave() && !std::exchange(wasRepeating, true)) {
             ++report.bossesLost;
             bossTry.Restart(Now());
@@ -100,12 +101,12 @@ private:
         if (stage.WaveAllOneBased() <= report.wave) return;
         report.wave = stage.WaveAllOneBased();
         waveSince = Now();
-        CountCards(*Hub()->cardController);
+        CountCards(*PartsOf(*Hub()).cardController);
         if (goal.journal) PrintJournalLine(stage);
     }
 
     void PrintJournalLine(const StageScript& stage) const {
-        const CardController& cards = *Hub()->cardController;
+        const CardController& cards = *PartsOf(*Hub()).cardController;
         std::string deck;
         for (const auto& card : cards.filledSlots())
             deck += fmt::format(" {}:{}", static_cast<int>(card->CardIDeither()), card->Level() + 1);
@@ -114,7 +115,7 @@ private:
             "rarities {} workshop {} crystals {} gems {} health {} deck{}\n",
             report.wave, report.island, report.seconds, firstStepsSeconds, report.bosses, report.bossesLost,
             report.cardUpgrades, report.families, report.rarities, stage.LevelRoulette(),
-            Hub()->mediumCurrency->MediumCurrency().ToInt(), Hub()->premium->Balance().ToInt(),
+            PartsOf(*Hub()).mediumCurrency->MediumCurrency().ToInt(), PartsOf(*Hub()).premium->Balance().ToInt(),
             stage.MinimumHealth().ValueString(), deck);
         std::fflush(stdout);
     }
@@ -139,7 +140,7 @@ private:
         // A new screen is read first; its hand, if it has one, comes a moment late.
         if (std::exchange(lastScreen, TopScreen()) != TopScreen()) return false;
         if (TopScreen()) return FollowHand() || AnswerScreen();
-        if (Hub()->inGameMenu && Hub()->inGameMenu->IsFoldOutOpened()) return Back();
+        if (PartsOf(*Hub()).inGameMenu && PartsOf(*Hub()).inGameMenu->IsFoldOutOpened()) return Back();
         return FollowDragHint() || FollowHand() || PlayBattle();
     }
 
@@ -165,7 +166,7 @@ private:
     }
 
     bool FollowDragHint() {
-        const Ref<DirectedPlacementScript> hint = Hub()->stageActive->directedPlacement;
+        const Ref<DirectedPlacementScript> hint = PartsOf(*Hub()).stageActive->directedPlacement;
         if (!hint || !hint->IsActiveInHierarchy() || !hint->Start() || !hint->End()) return false;
         finger.Drag(*hint->Start(), *hint->End());
         return true;
@@ -199,8 +200,8 @@ private:
     }
 
     bool PlayBattle() {
-        StageScript& stage = *Hub()->stageActive;
-        if (!Hub()->tutorialController->CompletedFirstSteps()) return false;
+        StageScript& stage = *PartsOf(*Hub()).stageActive;
+        if (!PartsOf(*Hub()).tutorialController->CompletedFirstSteps()) return false;
         if (stage.RepeatCurrentWave() && bossTry.IsDue(Now()) && finger.Press("OnFightBossButtonClick")) return true;
         if (stage.State().reachedGoal && !stage.IsLastStage() && finger.Press("GotoWorldMap")) return true;
         return MoveTower(*stage.spots) || VisitCollection() || VisitShop() || BuyTower();
@@ -214,7 +215,7 @@ private:
         return lastMove.has_value();
     }
 
-    bool BuyTower() { return Hub()->levelManager->towerBuying.CanBuy() && finger.Press("BuyTower"); }
+    bool BuyTower() { return PartsOf(*Hub()).levelManager->towerBuying.CanBuy() && finger.Press("BuyTower"); }
 
     bool VisitCollection() {
         if (goal.lazy || !collectionVisit.IsDue(Now())) return false;
@@ -233,8 +234,8 @@ private:
 
     static std::optional<CardWish> NextWish() {
         std::vector<TowerType> enemies;
-        for (const Wave& wave : Hub()->stageActive->EnemyTypes()) enemies.push_back(wave.resistance);
-        return ChooseCardWish(*Hub()->cardController, enemies);
+        for (const Wave& wave : PartsOf(*Hub()).stageActive->EnemyTypes()) enemies.push_back(wave.resistance);
+        return ChooseCardWish(*PartsOf(*Hub()).cardController, enemies);
     }
 
     bool OpenTile(const InfoPopup& screen, CardID id) {
@@ -249,7 +250,7 @@ private:
 
     // False when the wish did not come true.
     bool Fulfil(const CardWish& wish, const InfoPopup& collection) {
-        const CardController& cards = *Hub()->cardController;
+        const CardController& cards = *PartsOf(*Hub()).cardController;
         const int level = cards.GetCardState(wish.card)->Level();
         if (TopScreen() != &collection || !OpenTile(collection, wish.card)) return false;
         finger.Press(wish.deed == CardWish::Deed::Upgrade ? "UpgradeCard" : "OnSelectPressed");
@@ -273,7 +274,7 @@ private:
         const std::pair<LootBoxType, std::string_view> lootboxes[] = {
             {LootBoxType::Master, "OpenLootboxMaster"}, {LootBoxType::Intermediate, "OpenLootboxIntermediate"}};
         for (const auto& [type, operation] : lootboxes)
-            if (Hub()->premium->CanAffordPremium(Hub()->gameSettings->GetLootboxCost(type)->cost) &&
+            if (PartsOf(*Hub()).premium->CanAffordPremium(PartsOf(*Hub()).gameSettings->GetLootboxCost(type)->cost) &&
                 finger.ReachAndPress(shop->GetObject(), operation))
                 break;
         return true;

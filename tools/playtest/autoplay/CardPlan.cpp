@@ -4,6 +4,7 @@
 #include "game/base/identity/CardID.h"
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/battle/towers/stats/TowerSetup.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
 
 namespace playtest {
@@ -37,7 +38,7 @@ double Worth(const TowerCardState& card) {
 
 // The worth at the level that the card's spare copies would pay for.
 double Promise(const TowerCardState& card) {
-    const GameSettings& settings = *BaseGameController::Current()->gameSettings;
+    const GameSettings& settings = *PartsOf(*BaseGameController::Current()).gameSettings;
     int level = card.Level();
     for (std::uint32_t copies = card.Available(); level < card.maxLevel; ++level) {
         const CardLevelUpRequirement* price = settings.GetCardLevelUpRequirement(*card.definition, level + 2);

@@ -116,10 +116,10 @@ std::shared_ptr<StageState> StageController::LoadEventStageState(TournamentType 
     return StageScript::LoadStageState<BossAutoSpawnState>(secureSave, stageName);
 }
 
-void StageController::ConvertAllStageSpots(GameController& gameController,
+void StageController::ConvertAllStageSpots(const WorldMapSetup& world, ISaveController& secureSave,
                                            std::span<const std::shared_ptr<TowerCardState>> activeSlots) {
-    for (const IslandSetup& island : gameController.worldSetup->islands) {
-        const auto record = LoadStageState(island, *gameController.save);
+    for (const IslandSetup& island : world.islands) {
+        const auto record = LoadStageState(island, secureSave);
         if (!record || !record->towers) continue;
         for (auto& entry : *record->towers) {
             TowerData& tower = entry.second;
@@ -129,7 +129,7 @@ void StageController::ConvertAllStageSpots(GameController& gameController,
             tower.typeIndex = slot == activeSlots.end() ? -1 : static_cast<int>(slot - activeSlots.begin());
             if (tower.typeIndex < 0) DevLog::LogError(nullptr, "Could not find index for {0}", EnumName(tower.typeOld));
         }
-        gameController.save->SetObject(island.stageID, *record);
+        secureSave.SetObject(island.stageID, *record);
     }
 }
 

@@ -32,7 +32,7 @@ public:
     static std::shared_ptr<StageState> LoadEventStageState(TournamentType type, std::string_view stageName,
                                                            ISaveController& secureSave);
     // Makes the saved towers of every island name their card by slot instead of by family.
-    static void ConvertAllStageSpots(GameController& gameController,
+    static void ConvertAllStageSpots(const WorldMapSetup& world, ISaveController& secureSave,
                                      std::span<const std::shared_ptr<TowerCardState>> activeSlots);
 
     void Check() const;

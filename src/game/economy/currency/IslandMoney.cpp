@@ -9,7 +9,7 @@
 namespace game {
 
 const BigValue& IslandMoney::Amount() const {
-    return hub.stageActive->State().money;
+    return controllers->stageActive->State().money;
 }
 
 bool IslandMoney::CanAfford(const BigValue& amount) const {
@@ -17,31 +17,32 @@ bool IslandMoney::CanAfford(const BigValue& amount) const {
 }
 
 void IslandMoney::Earn(const BigValue& amount) {
-    if (hub.stageActive->UsesMoney()) {
+    if (controllers->stageActive->UsesMoney()) {
         Credit(amount);
-    } else if (const auto home = StageScript::LoadStageState(*hub.save, hub.playerController->CurrentStage())) {
+    } else if (const auto home =
+                   StageScript::LoadStageState(*controllers->save, controllers->playerController->CurrentStage())) {
         home->EarnMoney(amount);
-        hub.save->SetObject(hub.playerController->CurrentStage(), *home);
+        controllers->save->SetObject(controllers->playerController->CurrentStage(), *home);
     }
-    hub.globalMoneyController->AddStageMoney(amount);
-    hub.audio->PlayMoneyEarnedSound();
+    controllers->globalMoneyController->AddStageMoney(amount);
+    controllers->audio->PlayMoneyEarnedSound();
 }
 
 bool IslandMoney::Spend(const BigValue& amount) {
     if (!Debit(amount, false)) return false;
-    hub.globalMoneyController->SubtractStageMoney(amount);
+    controllers->globalMoneyController->SubtractStageMoney(amount);
     return true;
 }
 
 bool IslandMoney::Credit(const BigValue& amount) {
-    StageState& record = hub.stageActive->State();
+    StageState& record = controllers->stageActive->State();
     if (!record.EarnMoney(amount)) return false;
     onChange.Invoke(record.money, amount);
     return true;
 }
 
 bool IslandMoney::Debit(BigValue amount, bool crowdFunding) {
-    StageState& record = hub.stageActive->State();
+    StageState& record = controllers->stageActive->State();
     if (!record.SpendMoney(amount, crowdFunding)) return false;
     onChange.Invoke(record.money, BigValue());
     return true;

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/HubReach.h"
 #include "game/base/values/BigValue.h"
 
 namespace game {
-
-class BaseGameController;
 
 // The money of the island in play, which its stage's record holds. Every coin of an island is earned and spent
 // here: the sum over all islands follows each change, and each change of the island's money is announced, so that
 // what shows it listens instead of being told.
 class IslandMoney {
+    using HubOwner = IslandMoney;
+
 public:
-    explicit IslandMoney(BaseGameController& hub) : hub(hub) {}
+    explicit IslandMoney(BaseGameController& hub) : hub(&hub) {}
 
     const BigValue& Amount() const;
     // Never a negative amount.
@@ -31,7 +32,14 @@ public:
     Event<BigValue, BigValue> onChange;
 
 private:
-    BaseGameController& hub;
+    // What it uses of the hub that owns it.
+    HUB_PARTS(audio, globalMoneyController, playerController, save, stageActive);
+
+    template <class Parts, class Owner>
+    friend class HubReach;
+    // The hub, reached only through the parts above.
+    Ref<BaseGameController> hub;
+    static constexpr Ref<BaseGameController> IslandMoney::*HubOf = &IslandMoney::hub;
 };
 
 }  // namespace game

@@ -23,7 +23,7 @@ constexpr std::string_view kStarterPackKey = "boughtStarterPack";
 }  // namespace
 
 void Purchaser::SelfAssign(AppController& controller) {
-    controller.purchaser = this;
+    controller.Register(*this);
 }
 
 void Purchaser::OnInitialize() {

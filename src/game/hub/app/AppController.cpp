@@ -3,9 +3,11 @@
 #include "game/base/AppBehaviour.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/hub/GameController.h"
+#include "game/persistence/snapshots/SaveSlots.h"
 #include "game/services/ads/IAdController.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/LocationFilter.h"
+#include "game/services/remote/RemoteController.h"
 #include "game/ui/screens/UI_LoadingScreen.h"
 
 namespace game {
@@ -23,6 +25,14 @@ void AppController::OnGameControllerAttached() {
 
 void AppController::LogSessionAction(SessionAction action, StageScript* stage) {
     if (std::exchange(previousAction, action) != action) Analytics::LogSessionAction(action, stage);
+}
+
+void AppController::Register(RemoteController& service) {
+    remoteSettings = &service;
+}
+
+void AppController::Register(SaveSlots& service) {
+    saveSlots = &service;
 }
 
 void AppController::ShowLoadingScreen() {

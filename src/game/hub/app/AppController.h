@@ -23,6 +23,12 @@ public:
     void LogSessionAction(SessionAction action, StageScript* stage);
     void ShowLoadingScreen();
     void LoadingProgress(float progress);
+    // How the time texts are written.
+    const TimeFormatting& TimeFormats() const { return timeFormatting; }
+
+    using BaseAppController::Register;
+    void Register(RemoteController& service);
+    void Register(SaveSlots& service);
 
     static void Describe(auto& d) {
         BaseAppController::Describe(d);
@@ -30,17 +36,21 @@ public:
         FIELDS(d, timeFormatting);
     }
 
+private:
+    // The hub, its developer menu and the tools' view of every service reach the services themselves.
+    friend class BaseGameController;
+    friend class GameController;
+    friend class DebugMenu;
+    friend struct EveryAppPart;
+
     TimeFormatting timeFormatting;
     Ref<IAdController> adController;
     Ref<Canvas> overlayCanvas;
     Ref<LocationFilter> location;
     Ref<UI_LoadingScreen> loadingScreen;
-
-    // The services put themselves here.
     Ref<RemoteController> remoteSettings;
     Ref<SaveSlots> saveSlots;
 
-private:
     void OnEnable() override;
     void OnGameControllerAttached() override;
     void CloseLoadingScreen();

@@ -2,8 +2,11 @@
 
 #include "game/base/AppBehaviour.h"
 #include "game/base/persistence/ISaveController.h"
+#include "game/economy/offers/Purchaser.h"
 #include "game/hub/GameController.h"
 #include "game/hub/app/AppController.h"
+#include "game/services/device/InternetCheckScript.h"
+#include "game/ui/AudioController.h"
 
 namespace game {
 
@@ -33,6 +36,18 @@ void BaseAppController::HandleReload() {
 void BaseAppController::InitializeStorage() {
     preferences->Initialize();
     if (saveGame != preferences) saveGame->Initialize();
+}
+
+void BaseAppController::Register(AudioController& service) {
+    audioController = &service;
+}
+
+void BaseAppController::Register(InternetCheckScript& service) {
+    internetCheck = &service;
+}
+
+void BaseAppController::Register(Purchaser& service) {
+    purchaser = &service;
 }
 
 void BaseAppController::Save() {

@@ -34,27 +34,39 @@ public:
     void SetCurrentScene();
     int PreviousScene() const { return previousScene; }
 
+    // The services put themselves here as they are initialised.
+    void Register(AudioController& service);
+    void Register(InternetCheckScript& service);
+    void Register(Purchaser& service);
+
     static void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, preferences, saveGame, appBehaviours);
     }
 
+protected:
+    // What the app holds. A service reaches the stores and the app through the parts that it declares
+    // (APP_PARTS, HUB_PARTS); only the hub's own code reaches these.
     // These may be one and the same.
     Ref<ISaveController> preferences;
     Ref<ISaveController> saveGame;
     // Empty on the world map.
     Ref<GameController> gameController;
-
-    // The services put themselves here.
     Ref<AudioController> audioController;
     Ref<InternetCheckScript> internetCheck;
     Ref<Purchaser> purchaser;
 
-protected:
     virtual void OnGameControllerAttached() = 0;
     void OnCreate() override;
 
 private:
+    // The hub's statics for the services and its part `audio`, the services' base, and the tools' view of every
+    // service.
+    friend class BaseGameController;
+    friend class SoundService;
+    friend class AppBehaviour;
+    friend struct EveryAppPart;
+
     void InitializeStorage();
 
     inline static Ref<AppController> instance;

@@ -79,7 +79,7 @@ void CrashTheGame::Crash() {
 }
 
 void HapticTestMenu::HapticFeedback(int setting) {
-    BaseGameController::gameController->hapticController->Feedback(setting);
+    GameController::gameController->HapticFeedback(static_cast<game::HapticFeedback>(setting));
 }
 
 }  // namespace game

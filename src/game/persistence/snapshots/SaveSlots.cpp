@@ -39,7 +39,7 @@ std::string StageLabel(const StageScript& stage) {
 }  // namespace
 
 void SaveSlots::SelfAssign(AppController& controller) {
-    controller.saveSlots = this;
+    controller.Register(*this);
 }
 
 void SaveSlots::Check() const {

@@ -34,7 +34,7 @@ void VisualizeBagReward(const InfoScript& screens, LazyScreens bagScreen) {
 }  // namespace
 
 bool Advertising::CanOfferVideo() const {
-    return hub.network.HasInternet() && hub.adService->IsIncentivizedAvailable();
+    return controllers->network.HasInternet() && controllers->adService->IsIncentivizedAvailable();
 }
 
 void Advertising::HandleAdRewardType(AdPlacement placement, Action<> reward, Action<> failed) {
@@ -50,28 +50,28 @@ bool Advertising::WatchRV(AdPlacement placement, Action<> reward, Action<> faile
         IncentivizedReward(watched, reward, failed, placement);
     };
     const auto onFailure = [this, placement](bool /*duringFetch*/) { IncentivizedFailed(placement); };
-    return hub.adService->ShowIncentivized(placement, {this, onResult}, {this, onFailure});
+    return controllers->adService->ShowIncentivized(placement, {this, onResult}, {this, onFailure});
 }
 
 void Advertising::IncentivizedReward(bool success, const Action<>& reward, const Action<>& failed,
                                      AdPlacement placement) {
     if (!success) return failed ? failed() : HideWaitForAdScreen(true);
 
-    if (placement != AdPlacement::kickstart) hub.adRewards->OnReward(placement);
+    if (placement != AdPlacement::kickstart) controllers->adRewards->OnReward(placement);
     reward();
-    hub.adService->AddRVDelay();
+    controllers->adService->AddRVDelay();
     HideWaitForAdScreen(false);
     succeededToGetAd = true;
 }
 
 void Advertising::IncentivizedFailed(AdPlacement placement) {
     adWaitingFor = placement;
-    hub.UnpauseGame();
+    controllers->run.UnpauseGame();
 }
 
 // Asks again for a video that could not be fetched, as soon as there is one.
 void Advertising::UpdateWaitForAd() {
-    const IAdController& ads = *hub.adService;
+    const IAdController& ads = *controllers->adService;
     if (!ads.IsWaitingForAd() || ads.FailedWaitingForAd() || succeededToGetAd || !ads.IsIncentivizedAvailable()) return;
     if (Action<> reward = RewardFor(adWaitingFor)) WatchRV(adWaitingFor, std::move(reward));
 }
@@ -82,7 +82,7 @@ Action<> Advertising::RewardFor(AdPlacement placement) {
         case AdPlacement::MoneyExtend: return {&boosts, &Boosts::RewardExtendMoneyBonus};
         case AdPlacement::towerspeed: return {&boosts, &Boosts::RewardTowerSpeedBonus};
         case AdPlacement::TowerSpeedExtend: return {&boosts, &Boosts::RewardExtendTowerSpeedBonus};
-        case AdPlacement::offline: return {hub.economy, &Economy::RewardOfflineEarningsDouble};
+        case AdPlacement::offline: return {controllers->economy, &Economy::RewardOfflineEarningsDouble};
         case AdPlacement::RetryBoss: return {this, &Advertising::RewardRetryBossWave};
         case AdPlacement::kickstart: return {&kickstart, &Kickstart::RewardKickstart};
         case AdPlacement::ExtraCard: return {this, &Advertising::RewardExtraLootboxCard};
@@ -97,23 +97,23 @@ void Advertising::Update(float seconds) {
 }
 
 bool Advertising::IsWaitingForAd() const {
-    return IsWaitingForRequestedAd() || hub.adService->IsWaitingForAd();
+    return IsWaitingForRequestedAd() || controllers->adService->IsWaitingForAd();
 }
 
 void Advertising::HideWaitForAdScreen(bool unpause) {
     adWaitingFor = AdPlacement::INVALID;
-    if (unpause) hub.UnpauseGame();
+    if (unpause) controllers->run.UnpauseGame();
     // A failure stays up for long enough to be read, and then hides itself.
-    if (!hub.adService->FailedWaitingForAd()) hub.adService->StopWaitingForAd();
+    if (!controllers->adService->FailedWaitingForAd()) controllers->adService->StopWaitingForAd();
 }
 
 void Advertising::FinishWatchingAd() {
-    hub.uiController->bonusUI().FinishWatchingAd();
+    controllers->uiController->bonusUI().FinishWatchingAd();
 }
 
 bool Advertising::ShowInterstitial(AdPlacement placement) {
     lastFSShown = placement;
-    return hub.adService->ShowInterstitial(placement);
+    return controllers->adService->ShowInterstitial(placement);
 }
 
 bool Advertising::ShouldInterstitial() {
@@ -123,13 +123,13 @@ bool Advertising::ShouldInterstitial() {
 }
 
 void Advertising::DidInterstitial() {
-    hub.adService->onInterstitialShown.Invoke();
+    controllers->adService->onInterstitialShown.Invoke();
 }
 
 void Advertising::OnAdReturn() {
     HideWaitForAdScreen(true);
     Analytics::LogFS(lastFSShown);
-    hub.adService->AddFSDelay();
+    controllers->adService->AddFSDelay();
     DidInterstitial();
 }
 
@@ -139,7 +139,7 @@ void Advertising::AcceptLootboxRV() {
 
 void Advertising::RewardLootboxRV() {
     HideWaitForAdScreen(true);
-    hub.premium->ReceiveRVLootbox();
+    controllers->premium->ReceiveRVLootbox();
     Analytics::LogRV(Used, AdPlacement::FreeLootbox);
 }
 
@@ -158,7 +158,7 @@ void Advertising::RewardExtraLootboxCard() {
 
 void Advertising::PushRetryBossBonus(const std::string& bossHealth) {
     Analytics::LogRV(Shown, AdPlacement::RetryBoss);
-    hub.infoBox->PushRetryBossInfo(bossHealth);
+    controllers->infoBox->PushRetryBossInfo(bossHealth);
 }
 
 void Advertising::AcceptRetryBossWave() {
@@ -168,19 +168,19 @@ void Advertising::AcceptRetryBossWave() {
 void Advertising::RewardRetryBossWave() {
     RewardRetryBossWaveByUseDiamond();
     Analytics::LogRV(Used, AdPlacement::RetryBoss);
-    hub.UnpauseGame();
+    controllers->run.UnpauseGame();
 }
 
 void Advertising::RewardRetryBossWaveByUseDiamond() {
     FinishWatchingAd();
-    hub.infoBox->HideRetryBossInfo();
-    hub.levelManager->RetryBossWave();
+    controllers->infoBox->HideRetryBossInfo();
+    controllers->levelManager->RetryBossWave();
 }
 
 void Advertising::DeclineRetryBossWave() {
-    hub.infoBox->HideRetryBossInfo();
+    controllers->infoBox->HideRetryBossInfo();
     host.RestartInvasion();
-    hub.levelManager->RestartInvasion();
+    controllers->levelManager->RestartInvasion();
     ShowInterstitial(AdPlacement::RetryBoss);
 }
 
@@ -199,7 +199,7 @@ void Advertising::AcceptMediumCurrencyBag() {
 // A bag pays the same for a video as for gems; the video is reported as well.
 void Advertising::AcceptBag(AdPlacement placement, Action<> pay) {
     const auto reward = [this, placement, pay = std::move(pay)] {
-        hub.UnpauseGame();
+        controllers->run.UnpauseGame();
         pay();
         Analytics::LogRV(Used, placement);
     };
@@ -207,20 +207,20 @@ void Advertising::AcceptBag(AdPlacement placement, Action<> pay) {
 }
 
 void Advertising::RewardMoneyBagByUseDiamond() {
-    hub.economy->GainMoney(
-        hub.economy->GetRoulettePrice(static_cast<float>(hub.gameSettings->Balance().bonusPickup.moneyBagReward)));
-    VisualizeBagReward(*hub.infoBox, LazyScreens::MoneyBagUI);
-    hub.levelManager->OnMoneyBagRewarded();
+    controllers->economy->GainMoney(controllers->economy->GetRoulettePrice(
+        static_cast<float>(controllers->gameSettings->Balance().bonusPickup.moneyBagReward)));
+    VisualizeBagReward(*controllers->infoBox, LazyScreens::MoneyBagUI);
+    controllers->levelManager->OnMoneyBagRewarded();
 }
 
 void Advertising::RewardRouletteBagByUseDiamond() {
-    VisualizeBagReward(*hub.infoBox, LazyScreens::RouletteBagUI);
-    hub.levelManager->OnRouletteBagRewarded();
+    VisualizeBagReward(*controllers->infoBox, LazyScreens::RouletteBagUI);
+    controllers->levelManager->OnRouletteBagRewarded();
 }
 
 void Advertising::RewardMediumCurrencyBagByUseDiamond() {
-    VisualizeBagReward(*hub.infoBox, LazyScreens::MediumCurrencyBagUI);
-    hub.levelManager->OnMediumCurrencyBagRewarded();
+    VisualizeBagReward(*controllers->infoBox, LazyScreens::MediumCurrencyBagUI);
+    controllers->levelManager->OnMediumCurrencyBagRewarded();
 }
 
 }  // namespace game

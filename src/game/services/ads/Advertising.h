@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/HubReach.h"
 #include "game/base/identity/AdPlacement.h"
 #include "game/base/interfaces/IAdTracker.h"
 #include "game/services/ads/Boosts.h"
@@ -8,15 +9,16 @@
 
 namespace game {
 
-class BaseGameController;
 class IAdvertisingHost;
 
 // The battle's videos and interstitials, and what they pay: bags, the boss retry and chest extras here, the
 // boosts and the kick-start in the two parts it owns. The hub owns it.
 class Advertising : public Tracked, public IAdTracker {
+    using HubOwner = Advertising;
+
 public:
     Advertising(BaseGameController& hub, IAdvertisingHost& host)
-        : boosts(hub, host, *this), kickstart(hub, *this, boosts), hub(hub), host(host) {}
+        : boosts(hub, host, *this), kickstart(hub, *this, boosts), hub(&hub), host(host) {}
 
     // Asks for a video. A second request within a second is dropped.
     void HandleAdRewardType(AdPlacement placement, Action<> reward, Action<> failed = {});
@@ -71,7 +73,14 @@ private:
     void RewardRetryBossWave();
     void AcceptBag(AdPlacement placement, Action<> pay);
 
-    BaseGameController& hub;
+    // What it uses of the hub that owns it.
+    HUB_PARTS(adRewards, adService, economy, gameSettings, infoBox, levelManager, network, premium, uiController, run);
+
+    template <class Parts, class Owner>
+    friend class HubReach;
+    // The hub, reached only through the parts above.
+    Ref<BaseGameController> hub;
+    static constexpr Ref<BaseGameController> Advertising::*HubOf = &Advertising::hub;
     IAdvertisingHost& host;
     AdPlacement adWaitingFor = AdPlacement::INVALID;
     AdPlacement lastFSShown = AdPlacement::INVALID;

@@ -23,12 +23,12 @@ namespace {
 
 constexpr std::string_view SAVE_OpenedTowerSpeedBonus = "OpenedTowerSpeedBonus";
 
-const AdSettings& Settings(const BaseGameController& hub) {
-    return *hub.gameSettings->adSettings;
+const AdSettings& Settings(const GameSettings& game) {
+    return *game.adSettings;
 }
 
-const BoosterSettings& Lengths(const BaseGameController& hub) {
-    return *Settings(hub).boostTimersUsed;
+const BoosterSettings& Lengths(const GameSettings& game) {
+    return *Settings(game).boostTimersUsed;
 }
 
 float LoadSeconds(const GameStore& preferences, std::string_view key) {
@@ -39,18 +39,19 @@ float LoadSeconds(const GameStore& preferences, std::string_view key) {
 }  // namespace
 
 void Boosts::LoadBonusTimers() {
-    const int cap = Settings(hub).countMaximumExtensionBonus;
-    timerBonusMoney = LoadSeconds(hub.prefs, SAVE_MoneyBoostTime);
-    timerBonusTowerSpeed = LoadSeconds(hub.prefs, SAVE_TowerSpeedBoostTime);
-    timerBonusEnemyHealth = LoadSeconds(hub.prefs, SAVE_EnemyBoostTime);
-    countExtensionBonusMoney = std::clamp(hub.prefs->GetInt(SAVE_MoneyBoostCounter), 0, cap);
-    countExtensionBonusTowerSpeed = std::clamp(hub.prefs->GetInt(SAVE_TowerSpeedBoostCounter), 0, cap);
+    const int cap = Settings(*controllers->gameSettings).countMaximumExtensionBonus;
+    timerBonusMoney = LoadSeconds(controllers->prefs, SAVE_MoneyBoostTime);
+    timerBonusTowerSpeed = LoadSeconds(controllers->prefs, SAVE_TowerSpeedBoostTime);
+    timerBonusEnemyHealth = LoadSeconds(controllers->prefs, SAVE_EnemyBoostTime);
+    countExtensionBonusMoney = std::clamp(controllers->prefs->GetInt(SAVE_MoneyBoostCounter), 0, cap);
+    countExtensionBonusTowerSpeed = std::clamp(controllers->prefs->GetInt(SAVE_TowerSpeedBoostCounter), 0, cap);
 }
 
 void Boosts::RecalculateBonusTimers() {
-    BonusUIController& ui = hub.uiController->bonusUI();
+    BonusUIController& ui = controllers->uiController->bonusUI();
     // A clock that went back gives no time back.
-    const float elapsed = std::max(static_cast<float>((hub.clock.Now() - host.LastSeenOnline()).TotalSeconds()), 0.0f);
+    const float elapsed =
+        std::max(static_cast<float>((controllers->clock.Now() - host.LastSeenOnline()).TotalSeconds()), 0.0f);
 
     if (!IsBonusMoneyActive()) {
         countExtensionBonusMoney = 0;
@@ -58,7 +59,7 @@ void Boosts::RecalculateBonusTimers() {
         timerBonusMoney = std::max(timerBonusMoney - elapsed, 0.0f);
         if (!IsBonusMoneyActive()) {
             ResetMoneyBonusButton(true);
-            hub.prefs->SetInt(SAVE_MoneyBoostCounter, 0);
+            controllers->prefs->SetInt(SAVE_MoneyBoostCounter, 0);
         }
         ui.RecalculateMoneyBonus(countExtensionBonusMoney);
         if (IsBonusMoneyMaxed()) shownExtendBonusMoney = false;
@@ -71,7 +72,7 @@ void Boosts::RecalculateBonusTimers() {
         timerBonusEnemyHealth -= elapsed;
         if (!IsBonusTowerSpeedActive()) {
             ResetTowerSpeedBonusButton(true);
-            hub.prefs->SetInt(SAVE_TowerSpeedBoostCounter, 0);
+            controllers->prefs->SetInt(SAVE_TowerSpeedBoostCounter, 0);
         }
         ui.RecalculateTowerBonus();
         ui.UpdateTowerSpeedBonusCombo(countExtensionBonusTowerSpeed);
@@ -83,40 +84,42 @@ void Boosts::RecalculateBonusTimers() {
 }
 
 float Boosts::NextMoneyBonusLength() const {
-    return BoosterSettings::NextLength(Lengths(hub).lengthBonusMoney, IsBonusMoneyActive(), countExtensionBonusMoney);
+    return BoosterSettings::NextLength(Lengths(*controllers->gameSettings).lengthBonusMoney, IsBonusMoneyActive(),
+                                       countExtensionBonusMoney);
 }
 
 float Boosts::NextTowerBonusLength() const {
-    const BoosterSettings& lengths = Lengths(hub);
+    const BoosterSettings& lengths = Lengths(*controllers->gameSettings);
     const float next = BoosterSettings::NextLength(lengths.lengthBonusTowerSpeed, IsBonusTowerSpeedActive(),
                                                    countExtensionBonusTowerSpeed);
-    return hub.tutorial->IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime : next;
+    return controllers->tutorial->IsTowerBoostTutorial() ? lengths.tutorialTowerSpeedTime : next;
 }
 
 void Boosts::RecalculateMoneyBonusTimer() {
-    hub.uiController->bonusUI().UpdateMoneyBonusAmount(NextMoneyBonusLength());
+    controllers->uiController->bonusUI().UpdateMoneyBonusAmount(NextMoneyBonusLength());
 }
 
 void Boosts::RecalculateTowerBonusTimer() {
-    hub.uiController->bonusUI().UpdateTowerSpeedBonusAmount(NextTowerBonusLength());
+    controllers->uiController->bonusUI().UpdateTowerSpeedBonusAmount(NextTowerBonusLength());
 }
 
 void Boosts::ContinueGame() {
-    hub.UnpauseGame();
+    controllers->run.UnpauseGame();
     RecalculateMoneyBonusTimer();
     RecalculateTowerBonusTimer();
 }
 
 void Boosts::UpdateRV() {
-    BonusUIController& ui = hub.uiController->bonusUI();
+    BonusUIController& ui = controllers->uiController->bonusUI();
     const bool isUnlocked =
-        !hub.stageActive->IsFirstStage() || (hub.tutorial->CompletedFirstSteps() &&
-                                             hub.achievements->CountWavesCleared() >= Settings(hub).waveUnlockBoosters);
+        !controllers->stageActive->IsFirstStage() ||
+        (controllers->tutorial->CompletedFirstSteps() &&
+         controllers->achievements->CountWavesCleared() >= Settings(*controllers->gameSettings).waveUnlockBoosters);
     if (!isUnlocked) {
         ui.bonusMoney->Hide();
         ui.bonusTowerSpeed->Hide();
         didShowBonusMoney = didShowBonusTowerSpeed = false;
-    } else if (host.CanPushInfo() && !hub.infoBox->AreIndicatorsVisible()) {
+    } else if (host.CanPushInfo() && !controllers->infoBox->AreIndicatorsVisible()) {
         if (!std::exchange(didShowBonusMoney, true) && !IsBonusMoneyActive()) ui.EndMoneyBonus();
         if (!std::exchange(didShowBonusTowerSpeed, true) && !IsBonusTowerSpeedActive()) ui.EndTowerSpeedBonus();
     }
@@ -129,16 +132,17 @@ void Boosts::UpdateRV() {
 
 void Boosts::Update() {
     UpdateRV();
-    if (timerBonusMoney <= 0) hub.uiController->bonusUI().UpdateMoneyBonusTimer(0);
-    if (timerBonusTowerSpeed <= 0) hub.uiController->bonusUI().UpdateTowerSpeedBonusTimer(0);
+    if (timerBonusMoney <= 0) controllers->uiController->bonusUI().UpdateMoneyBonusTimer(0);
+    if (timerBonusTowerSpeed <= 0) controllers->uiController->bonusUI().UpdateTowerSpeedBonusTimer(0);
 }
 
 void Boosts::UpdateBonusMoneyTimer(bool canShowBonus) {
-    BonusUIController& ui = hub.uiController->bonusUI();
+    BonusUIController& ui = controllers->uiController->bonusUI();
     if (IsBonusMoneyActive()) {
         timerBonusMoney -= Time::Delta();
         ui.UpdateMoneyBonusTimer(timerBonusMoney);
-        ui.ShowMoneyBonusWarning(timerBonusMoney <= static_cast<float>(Settings(hub).lengthDangerTime));
+        ui.ShowMoneyBonusWarning(timerBonusMoney <=
+                                 static_cast<float>(Settings(*controllers->gameSettings).lengthDangerTime));
     }
     if (!IsBonusMoneyActive()) {
         // ResetMoneyBonusButton and the fills below, with the boost's screen looked up once a frame.
@@ -147,8 +151,8 @@ void Boosts::UpdateBonusMoneyTimer(bool canShowBonus) {
         shownExtendBonusMoney = false;
         return ui.ShowMoneyBonusOff(NextMoneyBonusLength(), std::max(timerBonusMoney, 0.0f), timerBonusMoney);
     }
-    if (!shownExtendBonusMoney && !IsBonusMoneyMaxed() && !hub.infoBox->AreIndicatorsVisible()) {
-        ui.OfferMoneyBonusExtend(Lengths(hub).lengthBonusMoney.at(countExtensionBonusMoney));
+    if (!shownExtendBonusMoney && !IsBonusMoneyMaxed() && !controllers->infoBox->AreIndicatorsVisible()) {
+        ui.OfferMoneyBonusExtend(Lengths(*controllers->gameSettings).lengthBonusMoney.at(countExtensionBonusMoney));
         shownExtendBonusMoney = true;
     }
     ui.ShowMoneyBonusTimeFill(std::max(timerBonusMoney, 0.0f));
@@ -156,12 +160,13 @@ void Boosts::UpdateBonusMoneyTimer(bool canShowBonus) {
 }
 
 void Boosts::UpdateTowerBonusSpeedTimer(bool canShowBonus) {
-    BonusUIController& ui = hub.uiController->bonusUI();
+    BonusUIController& ui = controllers->uiController->bonusUI();
     if (IsBonusTowerSpeedActive()) {
         timerBonusTowerSpeed -= Time::Delta();
         timerBonusEnemyHealth -= Time::Delta();
         ui.UpdateTowerSpeedBonusTimer(timerBonusTowerSpeed);
-        ui.ShowTowerSpeedBonusWarning(timerBonusTowerSpeed <= static_cast<float>(Settings(hub).lengthDangerTime));
+        ui.ShowTowerSpeedBonusWarning(timerBonusTowerSpeed <=
+                                      static_cast<float>(Settings(*controllers->gameSettings).lengthDangerTime));
     }
     if (!IsBonusTowerSpeedActive()) {
         // As for the money boost.
@@ -171,8 +176,9 @@ void Boosts::UpdateTowerBonusSpeedTimer(bool canShowBonus) {
         return ui.ShowTowerSpeedBonusOff(NextTowerBonusLength(), std::max(timerBonusTowerSpeed, 0.0f),
                                          timerBonusTowerSpeed);
     }
-    if (!shownExtendBonusTowerSpeed && !IsBonusTowerSpeedMaxed() && !hub.infoBox->AreIndicatorsVisible()) {
-        ui.OfferTowerSpeedBonusExtend(Lengths(hub).lengthBonusTowerSpeed.at(countExtensionBonusTowerSpeed));
+    if (!shownExtendBonusTowerSpeed && !IsBonusTowerSpeedMaxed() && !controllers->infoBox->AreIndicatorsVisible()) {
+        ui.OfferTowerSpeedBonusExtend(
+            Lengths(*controllers->gameSettings).lengthBonusTowerSpeed.at(countExtensionBonusTowerSpeed));
         shownExtendBonusTowerSpeed = true;
     }
     ui.ShowTowerSpeedBonusTimeFill(std::max(timerBonusTowerSpeed, 0.0f));
@@ -180,7 +186,7 @@ void Boosts::UpdateTowerBonusSpeedTimer(bool canShowBonus) {
 }
 
 void Boosts::ResetMoneyBonusButton(bool canShowBonus) {
-    BonusUIController& ui = hub.uiController->bonusUI();
+    BonusUIController& ui = controllers->uiController->bonusUI();
     if (canShowBonus) ui.EndMoneyBonus();
     countExtensionBonusMoney = 0;
     shownExtendBonusMoney = false;
@@ -190,7 +196,7 @@ void Boosts::ResetMoneyBonusButton(bool canShowBonus) {
 }
 
 void Boosts::ResetTowerSpeedBonusButton(bool canShowBonus) {
-    BonusUIController& ui = hub.uiController->bonusUI();
+    BonusUIController& ui = controllers->uiController->bonusUI();
     if (canShowBonus) ui.EndTowerSpeedBonus();
     countExtensionBonusTowerSpeed = 0;
     shownExtendBonusTowerSpeed = false;
@@ -205,21 +211,21 @@ void Boosts::AcceptMoneyBonus() {
 }
 
 void Boosts::StartMoneyBoost() {
-    timerBonusMoney = Lengths(hub).lengthBonusMoney.front();
+    timerBonusMoney = Lengths(*controllers->gameSettings).lengthBonusMoney.front();
     shownExtendBonusMoney = false;
-    hub.uiController->bonusUI().UpdateMoneyBonusBattery(1);
-    hub.uiController->bonusUI().StartMoneyBonus(timerBonusMoney);
+    controllers->uiController->bonusUI().UpdateMoneyBonusBattery(1);
+    controllers->uiController->bonusUI().StartMoneyBonus(timerBonusMoney);
     host.SaveBoosts();
 }
 
 void Boosts::ExtendMoneyBoost() {
-    const int cap = Settings(hub).countMaximumExtensionBonus;
+    const int cap = Settings(*controllers->gameSettings).countMaximumExtensionBonus;
     countExtensionBonusMoney = std::min(countExtensionBonusMoney + 1, cap);
-    const float added = Lengths(hub).lengthBonusMoney.at(countExtensionBonusMoney);
+    const float added = Lengths(*controllers->gameSettings).lengthBonusMoney.at(countExtensionBonusMoney);
     timerBonusMoney += added;
     if (countExtensionBonusMoney == cap) shownExtendBonusMoney = false;
 
-    BonusUIController& ui = hub.uiController->bonusUI();
+    BonusUIController& ui = controllers->uiController->bonusUI();
     ui.UpdateMoneyBonusCombo(countExtensionBonusMoney);
     ui.UpdateMoneyBonusBattery(countExtensionBonusMoney + 1);
     ui.ExtendMoneyBonus(added);
@@ -245,7 +251,7 @@ void Boosts::RewardExtendMoneyBonus() {
 void Boosts::RewardMoneyBonusBySpendDiamond() {
     const bool extends = IsBonusMoneyActive();
     extends ? ExtendMoneyBoost() : StartMoneyBoost();
-    hub.adRewards->OnReward(extends ? AdPlacement::MoneyExtend : AdPlacement::doublemoney);
+    controllers->adRewards->OnReward(extends ? AdPlacement::MoneyExtend : AdPlacement::doublemoney);
 }
 
 void Boosts::AcceptTowerSpeedBonus() {
@@ -256,24 +262,24 @@ void Boosts::AcceptTowerSpeedBonus() {
 void Boosts::StartTowerSpeedBoost(float seconds) {
     timerBonusTowerSpeed = seconds;
     shownExtendBonusTowerSpeed = false;
-    hub.uiController->bonusUI().UpdateTowerSpeedBonusBattery(countExtensionBonusTowerSpeed + 1);
-    hub.uiController->bonusUI().StartTowerSpeedBonus(seconds);
+    controllers->uiController->bonusUI().UpdateTowerSpeedBonusBattery(countExtensionBonusTowerSpeed + 1);
+    controllers->uiController->bonusUI().StartTowerSpeedBonus(seconds);
     host.SaveBoosts();
 }
 
 void Boosts::CalculateToweSpeedBonus() {
-    StartTowerSpeedBoost(Lengths(hub).lengthBonusTowerSpeed.front());
+    StartTowerSpeedBoost(Lengths(*controllers->gameSettings).lengthBonusTowerSpeed.front());
     ContinueGame();
 }
 
 void Boosts::CalculateToweSpeedBonusExtension() {
     countExtensionBonusTowerSpeed =
-        std::min(countExtensionBonusTowerSpeed + 1, Settings(hub).countMaximumExtensionBonus);
-    const float added = Lengths(hub).lengthBonusTowerSpeed.at(countExtensionBonusTowerSpeed);
+        std::min(countExtensionBonusTowerSpeed + 1, Settings(*controllers->gameSettings).countMaximumExtensionBonus);
+    const float added = Lengths(*controllers->gameSettings).lengthBonusTowerSpeed.at(countExtensionBonusTowerSpeed);
     timerBonusTowerSpeed += added;
     shownExtendBonusTowerSpeed = false;
 
-    BonusUIController& ui = hub.uiController->bonusUI();
+    BonusUIController& ui = controllers->uiController->bonusUI();
     ui.UpdateTowerSpeedBonusCombo(countExtensionBonusTowerSpeed);
     ui.UpdateTowerSpeedBonusBattery(countExtensionBonusTowerSpeed + 1);
     ui.ExtendTowerSpeedBonus(added);
@@ -285,7 +291,7 @@ void Boosts::RewardTowerSpeedBonus() {
     onTowerSpeedBoostPaid.Invoke();
     videos.HideWaitForAdScreen(true);
     videos.FinishWatchingAd();
-    hub.prefs->SetInt(SAVE_OpenedTowerSpeedBonus, 1);
+    controllers->prefs->SetInt(SAVE_OpenedTowerSpeedBonus, 1);
     Analytics::LogRV(Used, AdPlacement::towerspeed, 0);
     CalculateToweSpeedBonus();
 }
@@ -303,21 +309,21 @@ void Boosts::RewardTowerSpeedBonusByUseDiamond() {
     if (IsBonusTowerSpeedActive()) {
         onTowerSpeedBoostPaid.Invoke();
         CalculateToweSpeedBonusExtension();
-        hub.adRewards->OnReward(AdPlacement::TowerSpeedExtend);
+        controllers->adRewards->OnReward(AdPlacement::TowerSpeedExtend);
     } else {
-        hub.prefs->SetInt(SAVE_OpenedTowerSpeedBonus, 1);
+        controllers->prefs->SetInt(SAVE_OpenedTowerSpeedBonus, 1);
         CalculateToweSpeedBonus();
-        hub.adRewards->OnReward(AdPlacement::towerspeed);
+        controllers->adRewards->OnReward(AdPlacement::towerspeed);
     }
 }
 
 void Boosts::GrantFTUETowerSpeedBonus(TowerBonusOverview& page) {
-    if (hub.tutorial->HasUsedTowerSpeedBonus()) return;
+    if (controllers->tutorial->HasUsedTowerSpeedBonus()) return;
     videos.HideWaitForAdScreen(true);
     videos.FinishWatchingAd();
-    hub.prefs->SetInt(SAVE_OpenedTowerSpeedBonus, 1);
+    controllers->prefs->SetInt(SAVE_OpenedTowerSpeedBonus, 1);
     countExtensionBonusTowerSpeed = 1;
-    timerBonusEnemyHealth = Lengths(hub).tutorialTowerSpeedTime;
+    timerBonusEnemyHealth = Lengths(*controllers->gameSettings).tutorialTowerSpeedTime;
     StartTowerSpeedBoost(timerBonusEnemyHealth);
     onFreeTowerSpeedBoost.Invoke(&page);
     ContinueGame();

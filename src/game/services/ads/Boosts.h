@@ -2,11 +2,11 @@
 
 #include "game/Prelude.h"
 #include "game/base/Events.h"
+#include "game/base/HubReach.h"
 
 namespace game {
 
 class Advertising;
-class BaseGameController;
 class IAdvertisingHost;
 class TowerBonusOverview;
 
@@ -14,6 +14,8 @@ class TowerBonusOverview;
 // runs and are charged the time away on return, their extensions and their buttons. Advertising owns it and
 // asks for the videos.
 class Boosts : public Tracked {
+    using HubOwner = Boosts;
+
 public:
     // The timers' keys in the preferences.
     static constexpr std::string_view SAVE_MoneyBoostTime = "MoneyBoostTime";
@@ -23,7 +25,7 @@ public:
     static constexpr std::string_view SAVE_TowerSpeedBoostCounter = "TowerSpeedBoostCounter";
 
     Boosts(BaseGameController& hub, IAdvertisingHost& host, Advertising& videos)
-        : hub(hub), host(host), videos(videos) {}
+        : hub(&hub), host(host), videos(videos) {}
 
     bool IsBonusMoneyActive() const { return timerBonusMoney > 0; }
     bool IsBonusTowerSpeedActive() const { return timerBonusTowerSpeed > 0; }
@@ -81,7 +83,14 @@ private:
     void UpdateTowerBonusSpeedTimer(bool canShowBonus);
     void ResetTowerSpeedBonusButton(bool canShowBonus);
 
-    BaseGameController& hub;
+    // What it uses of the hub that owns it.
+    HUB_PARTS(achievements, adRewards, clock, gameSettings, infoBox, prefs, stageActive, tutorial, uiController, run);
+
+    template <class Parts, class Owner>
+    friend class HubReach;
+    // The hub, reached only through the parts above.
+    Ref<BaseGameController> hub;
+    static constexpr Ref<BaseGameController> Boosts::*HubOf = &Boosts::hub;
     IAdvertisingHost& host;
     Advertising& videos;
     // The extension has been offered to the player.

@@ -8,7 +8,7 @@ namespace game {
 REGISTER(InternetCheckScript);
 
 void InternetCheckScript::SelfAssign(AppController& app) {
-    app.internetCheck = this;
+    app.Register(*this);
 }
 
 void InternetCheckScript::OnEnable() {

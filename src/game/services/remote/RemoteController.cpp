@@ -9,7 +9,7 @@ namespace game {
 REGISTER(RemoteController);
 
 void RemoteController::SelfAssign(AppController& app) {
-    app.remoteSettings = this;
+    app.Register(*this);
 }
 
 // The service makes its first fetch unasked.

@@ -1,14 +1,13 @@
 #include "game/ui/input/QuorbleModule.h"
 
-#include "game/base/BaseGameController.h"
 #include "game/tutorial/InteractionBlocker.h"
 
 namespace game {
 
 REGISTER(QuorbleModule);
 
-void QuorbleModule::Initialize(BaseGameController& controller) {
-    blocker = controller.interactionBlocker;
+void QuorbleModule::Initialize(InteractionBlocker& gate) {
+    blocker = &gate;
 }
 
 bool QuorbleModule::IsGateClosed() const {

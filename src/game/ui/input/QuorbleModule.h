@@ -4,13 +4,13 @@
 
 namespace game {
 
-class BaseGameController;
 class InteractionBlocker;
 
 // The battle's pointer module. While the interaction blocker is blocked, no press or release reaches a control.
 class QuorbleModule : public PointerModule {
 public:
-    void Initialize(BaseGameController& controller);
+    // The gate that the hub keeps for the battle.
+    void Initialize(InteractionBlocker& gate);
 
 protected:
     bool IsGateClosed() const override;

@@ -25,6 +25,7 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/economy/rewards/AchievementController.h"
 #include "game/economy/rewards/AchievementSettings.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
@@ -50,15 +51,15 @@ protected:
     }
 
     static GameController& Hub() { return *GameController::gameController; }
-    static LevelManagerScript& Level() { return *Hub().levelManager; }
-    static StageScript& Stage() { return *Hub().stageActive; }
+    static LevelManagerScript& Level() { return *PartsOf(Hub()).levelManager; }
+    static StageScript& Stage() { return *PartsOf(Hub()).stageActive; }
     static DynamicHealthState& Health() { return Stage().State().dynamicHealth; }
-    static int GlobalWave() { return Hub().playerController->Wave(); }
+    static int GlobalWave() { return PartsOf(Hub()).playerController->Wave(); }
 
     // No introductions and no offers, unless a test asks for them.
     static void Quieten() {
-        for (WaveInfo& info : Hub().gameSettings->listWaveInfo) info.Unlock(true);
-        AdSettings& ads = *Hub().gameSettings->adSettings;
+        for (WaveInfo& info : PartsOf(Hub()).gameSettings->listWaveInfo) info.Unlock(true);
+        AdSettings& ads = *PartsOf(Hub()).gameSettings->adSettings;
         ads.percentageBossRetryTrigger = Percentage(0);
         ads.waveUnlockKickstart = 1000;
     }
@@ -68,21 +69,22 @@ protected:
         state.waveTotal = wave - Stage().StageStartWave();
         state.invasion = state.waveTotal / Stage().InvasionWaveCount();
         state.wave = state.waveTotal % Stage().InvasionWaveCount();
-        Hub().playerController->SetWave(wave);
+        PartsOf(Hub()).playerController->SetWave(wave);
     }
 
     // Changes the save behind the game's back, and starts again from it.
     void RelaunchAfter(const std::function<void(ISaveController&)>& edit) {
         Hub().Save();
-        Hub().blockSavegame = true;
-        edit(*Hub().save);
-        Hub().save->Save();
+        PartsOf(Hub()).blockSavegame = true;
+        edit(*PartsOf(Hub()).save);
+        PartsOf(Hub()).save->Save();
         Relaunch();
         Quieten();
     }
 
     void TravelTo(const std::string& stageID) {
-        const int wave = Hub().stageController->GetStage(stageID)->balanceController->stageBalanceA->stageStartWave;
+        const int wave =
+            PartsOf(Hub()).stageController->GetStage(stageID)->balanceController->stageBalanceA->stageStartWave;
         RelaunchAfter([&](ISaveController& save) {
             auto player = *save.GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID);
             player.currentStage = stageID;
@@ -103,9 +105,10 @@ protected:
     void Await(const std::function<bool()>& condition, double seconds = 60) {
         const auto poll = [&] {
             if (condition()) return true;
-            while (const auto lootbox = Hub().playerController->GrabLootbox())
-                Hub().playerController->ConsumeLootbox(*lootbox);
-            if (InfoPopup* screen = Hub().infoBox->infoStack; screen && !screen->IsClosing()) screen->ForceClose();
+            while (const auto lootbox = PartsOf(Hub()).playerController->GrabLootbox())
+                PartsOf(Hub()).playerController->ConsumeLootbox(*lootbox);
+            if (InfoPopup* screen = PartsOf(Hub()).infoBox->infoStack; screen && !screen->IsClosing())
+                screen->ForceClose();
             return false;
         };
         if (!WaitUntil(poll, seconds)) throw playtest::Failure("still in " + EnumText(Level().CurrentState()));
@@ -139,7 +142,7 @@ protected:
 };
 
 TEST_F(Battle, OnlyAFinishedVideoRetriesTheBossHoweverLateItStarts) {
-    AdSettings& ads = *Hub().gameSettings->adSettings;
+    AdSettings& ads = *PartsOf(Hub()).gameSettings->adSettings;
     ads.percentageBossRetryTrigger = ads.percentageBossRemainingLife = Percentage(100);
     ads.invasionActivateRetryBoss = 0;
     ads.lengthBonusPopUpVisible = 10;
@@ -150,7 +153,7 @@ TEST_F(Battle, OnlyAFinishedVideoRetriesTheBossHoweverLateItStarts) {
     ASSERT_EQ(Level().CurrentState(), LevelState::RetryBoss);
 
     ads.lengthBonusPopUpVisible = 1;
-    Hub().ads->PushRetryBossBonus("50");
+    PartsOf(Hub()).ads->PushRetryBossBonus("50");
     Play("tap Accept\nwait 3\nexpect-no Accept");
     EXPECT_TRUE(Stage().IsBossWave());
     EXPECT_EQ(Level().CurrentState(), LevelState::Fighting);
@@ -165,7 +168,7 @@ TEST_F(Battle, WonWavesMoveOnAndARelaunchResumes) {
     EXPECT_TRUE(AwaitCreep().IsBoss());
     WinWave();
     EXPECT_TRUE(Stage().IsCompletingRound());
-    EXPECT_EQ(Hub().playerController->BossesDefeated(), 1);
+    EXPECT_EQ(PartsOf(Hub()).playerController->BossesDefeated(), 1);
     WinWave();
 
     Relaunch();
@@ -206,13 +209,13 @@ TEST_F(Battle, TheWaveBeforeALostBossRepeatsUntilThePlayerAsksForTheBoss) {
     Level().RequestProgressToNextWave();
     AwaitState(LevelState::Preparing);
     EXPECT_TRUE(AwaitCreep().IsBoss());
-    EXPECT_EQ(Hub().playerController->BossesDefeated(), 0);
+    EXPECT_EQ(PartsOf(Hub()).playerController->BossesDefeated(), 0);
 }
 
 class BossRetry : public Battle {
 protected:
     void LoseWoundedBoss() {
-        AdSettings& ads = *Hub().gameSettings->adSettings;
+        AdSettings& ads = *PartsOf(Hub()).gameSettings->adSettings;
         ads.percentageBossRetryTrigger = ads.percentageBossRemainingLife = Percentage(100);
         ads.useSetBossRetryLifepercentage = false;
         ads.invasionActivateRetryBoss = 1;
@@ -242,7 +245,7 @@ TEST_F(BossRetry, DeclinesByItselfAndThenGrantsNothing) {
 
 TEST_F(BossRetry, CanBePaidWithGemsOnce) {
     LoseWoundedBoss();
-    PremiumCurrencyController& gems = *Hub().premium;
+    PremiumCurrencyController& gems = *PartsOf(Hub()).premium;
     gems.SpendPremiumCurrency(gems.Balance(), ResourceItemType::retry);
     const auto screen = Find<RetryBossScript>();
     screen->UseDiamond();
@@ -260,16 +263,16 @@ TEST_F(Battle, TheLastBossEndsTheIslandAndLeadsToTheMap) {
     WinWave();
     EXPECT_EQ(Stage().GetStageProgress(), 1);
     Play("expect \"Collect\" 20\nwait 0.5\nback\nwait 0.5\ntap \"Collect\"");
-    EXPECT_TRUE(Hub().save->GetObject<IslandState>("Island_1")->isCompleted);
-    EXPECT_TRUE(Hub().save->GetObject<IslandState>("Island_2")->isAvailable);
+    EXPECT_TRUE(PartsOf(Hub()).save->GetObject<IslandState>("Island_1")->isCompleted);
+    EXPECT_TRUE(PartsOf(Hub()).save->GetObject<IslandState>("Island_2")->isAvailable);
     Await([] { return Stage().State().receivedGoalChest; });
-    EXPECT_TRUE(Hub().playerController->HasLootboxToOpen());
+    EXPECT_TRUE(PartsOf(Hub()).playerController->HasLootboxToOpen());
     Await([] { return !GameController::gameController; });
     EXPECT_EQ(Scenes::ActiveName(), "WorldMap");
 }
 
 TEST_F(Battle, TheLastIslandGoesOnWithoutEnd) {
-    TravelTo(Hub().stageController->StageIDs(false).back());
+    TravelTo(PartsOf(Hub()).stageController->StageIDs(false).back());
     const int end = Stage().StageEndWave();
     JumpTo(end);
     WinWave();
@@ -376,7 +379,7 @@ TEST_F(Battle, TheGoalShownIsTheGoalAsked) {
     std::set<int> eventWaves;
     for (int wave = 0; wave < usualOpening + 2; ++wave) {
         for (const CohortType cohort : {CohortType::Control, CohortType::StageTournament}) {
-            Hub().gameState->cohort = cohort;
+            PartsOf(Hub()).gameState->cohort = cohort;
             for (int opening = 2; opening <= usualOpening; ++opening) {
                 first.waveActivateWorldMap = opening;
                 const std::string where =
@@ -384,7 +387,7 @@ TEST_F(Battle, TheGoalShownIsTheGoalAsked) {
                 if (expectShownAsAsked(where) == GoalType::Events) eventWaves.insert(GlobalWave());
             }
         }
-        Hub().gameState->cohort = CohortType::Control;
+        PartsOf(Hub()).gameState->cohort = CohortType::Control;
         first.waveActivateWorldMap = usualOpening;
         WinWave();
     }
@@ -401,8 +404,8 @@ TEST_F(Battle, TheGoalShownIsTheGoalAsked) {
 // The first island keeps its first boss's chest back, and gives the next one's. Screens are closed meanwhile, but
 // no chest is opened, so that the queue counts what the boss gave.
 TEST_F(Battle, TheFirstIslandsFirstBossGivesNoChest) {
-    ASSERT_EQ(Hub().gameSettings->achievements->noBoxesUntilXBosses, 1);
-    PlayerController& player = *Hub().playerController;
+    ASSERT_EQ(PartsOf(Hub()).gameSettings->achievements->noBoxesUntilXBosses, 1);
+    PlayerController& player = *PartsOf(Hub()).playerController;
     struct Case {
         int bosses, chests;
     };
@@ -413,7 +416,8 @@ TEST_F(Battle, TheFirstIslandsFirstBossGivesNoChest) {
         ASSERT_TRUE(WaitUntil(
             [&] {
                 for (CreepScript* creep : Living()) creep->Damage(creep->state.lifeMaximum * 10, TowerType::STC);
-                if (InfoPopup* screen = Hub().infoBox->infoStack; screen && !screen->IsClosing()) screen->ForceClose();
+                if (InfoPopup* screen = PartsOf(Hub()).infoBox->infoStack; screen && !screen->IsClosing())
+                    screen->ForceClose();
                 return player.BossesDefeated() == test.bosses && !Stage().IsCompletingRound();
             },
             60))
@@ -425,7 +429,7 @@ TEST_F(Battle, TheFirstIslandsFirstBossGivesNoChest) {
 TEST_F(Battle, HealthFromTheTowersCountsEmptySpotsOnTheFieldOnly) {
     // With a card of every family, any spot taken for empty adds to the health.
     for (const CardID card : {CardID::C_TowerFreeze, CardID::C_TowerPoison, CardID::C_TowerSplash})
-        Hub().cardController->AddCard(card);
+        PartsOf(Hub()).cardController->AddCard(card);
     JumpTo(12);
     RelaunchAfter([](ISaveController&) {});
     for (const auto& spot : Stage().spots->unlockedSpotsTowers)
@@ -455,7 +459,7 @@ TEST_F(Battle, AForcedWaveCountsAsWonAndOpensTheFollowPageOnce) {
     Hub().ForceWave();
     EXPECT_EQ(GlobalWave(), 15);
     EXPECT_EQ(Level().CurrentState(), LevelState::Preparing);
-    EXPECT_EQ(Hub().prefs->GetInt("Vaskel_Follow_Showed"), 1);
+    EXPECT_EQ(PartsOf(Hub()).prefs->GetInt("Vaskel_Follow_Showed"), 1);
 }
 
 TEST_F(Battle, TheFailedBannerHoldsTheNextWaveUntilItHasGone) {
@@ -473,12 +477,13 @@ TEST_F(Battle, OldTowerRecordsLearnTheSlotOfTheirFamily) {
     towers["Stash1"].typeOld = TowerType::STC;
     towers["Stash2"] = {TowerType::AIR, 2};
     towers["Stash3"].typeIndex = 3;
-    Hub().save->SetObject("Stage_1", record);
+    PartsOf(Hub()).save->SetObject("Stage_1", record);
     Allow("Could not find index for AIR");
-    StageController::ConvertAllStageSpots(Hub(), Hub().cardController->filledSlots());
+    StageController::ConvertAllStageSpots(*PartsOf(Hub()).worldSetup, *PartsOf(Hub()).save,
+                                          PartsOf(Hub()).cardController->filledSlots());
 
     std::vector<int> slots;
-    const auto converted = StageScript::LoadStageState(*Hub().save, "Stage_1");
+    const auto converted = StageScript::LoadStageState(*PartsOf(Hub()).save, "Stage_1");
     for (const auto& entry : *converted->towers) slots.push_back(entry.second.typeIndex);
     EXPECT_THAT(slots, testing::ElementsAre(0, -1, 3));
 }
@@ -495,7 +500,7 @@ TEST_F(Battle, ANewIslandTakesOverTowersAndAShareOfTheHealth) {
 }
 
 TEST_F(Battle, TheFirstIslandImportsTheEarliestSaves) {
-    ISaveController& preferences = *Hub().prefs;
+    ISaveController& preferences = *PartsOf(Hub()).prefs;
     preferences.SetInt("PlayerLevel", 4);
     preferences.SetString("PlayerCashValue", "5.5");
     preferences.SetString("PlayerCashExponent", "6");
@@ -532,7 +537,7 @@ TEST_F(Battle, AKillPaysItsInvasionsMoneyAndTwiceThatUnderTheBoost) {
     JumpTo(Stage().StageStartWave() + Stage().InvasionWaveCount());
     ASSERT_EQ(Stage().Invasion(), 1);
     for (const auto& [boosted, paid] : {std::pair{false, 6}, {true, 12}}) {
-        Hub().ads->boosts.timerBonusMoney = boosted ? 600 : 0;
+        PartsOf(Hub()).ads->boosts.timerBonusMoney = boosted ? 600 : 0;
         const BigValue before = Stage().Money();
         Spawn(TowerType::NONE).Damage(1000, TowerType::STC);
         EXPECT_EQ(Stage().Money(), before + paid) << boosted;
@@ -541,7 +546,7 @@ TEST_F(Battle, AKillPaysItsInvasionsMoneyAndTwiceThatUnderTheBoost) {
 
 TEST_F(Battle, CreepsResistByKindAndDieOnce) {
     Stage().currentBalance->percentageResistance = Percentage(25);
-    Hub().gameSettings->Balance().enemies.armored.resistance = Percentage(75);
+    PartsOf(Hub()).gameSettings->Balance().enemies.armored.resistance = Percentage(75);
     using enum TowerType;
     for (const auto& [kind, hit, left] :
          {std::tuple{NONE, STC, 60}, {SPLASH, SPLASH, 90}, {SPLASH, STC, 60}, {AB, STC, 70}, {AIR, AIR, 60}}) {
@@ -716,7 +721,7 @@ TEST_F(Battle, APromisedPoisonTowerTakesItsSpotUnlessThatIsLocked) {
 
 TEST_F(Battle, ASoldFamilyIsAvoidedOnce) {
     for (const CardID card : {CardID::C_TowerFreeze, CardID::C_TowerPoison, CardID::C_TowerSplash})
-        Hub().cardController->AddCard(card);
+        PartsOf(Hub()).cardController->AddCard(card);
     Stage().SetNextTower(TowerType::NONE);
     bool cameBack = false;
     for (int i = 0; i < 50; ++i) {
@@ -728,7 +733,7 @@ TEST_F(Battle, ASoldFamilyIsAvoidedOnce) {
 }
 
 TEST_F(Battle, BagsDropOnlyWhenDueAndThenCoolDown) {
-    BonusPickupBalance& bags = Hub().gameSettings->Balance().bonusPickup;
+    BonusPickupBalance& bags = PartsOf(Hub()).gameSettings->Balance().bonusPickup;
     bags.moneyBagDropChance = bags.towerBagDropChance = bags.mediumCurrencyBagDropChance = Percentage(100);
     const auto bagsAfterKill = [] {
         Spawn(TowerType::NONE).Damage(1000, TowerType::STC);
@@ -738,27 +743,27 @@ TEST_F(Battle, BagsDropOnlyWhenDueAndThenCoolDown) {
     EXPECT_EQ(bagsAfterKill(), std::tuple(false, false, false));
 
     JumpTo(16);
-    Hub().achievements->SetCountWavesCleared(16);
+    PartsOf(Hub()).achievements->SetCountWavesCleared(16);
     Stage().SetRepeatCurrentWave(true);
     EXPECT_EQ(bagsAfterKill(), std::tuple(true, true, true));
 
-    const BigValue crystals = Hub().mediumCurrency->MediumCurrency() + bags.mediumCurrencyBagReward;
+    const BigValue crystals = PartsOf(Hub()).mediumCurrency->MediumCurrency() + bags.mediumCurrencyBagReward;
     Level().OnMoneyBagRewarded();
     Level().OnRouletteBagRewarded();
     Level().OnMediumCurrencyBagRewarded();
     Wait(6);
-    EXPECT_EQ(Hub().mediumCurrency->MediumCurrency(), crystals);
+    EXPECT_EQ(PartsOf(Hub()).mediumCurrency->MediumCurrency(), crystals);
     EXPECT_EQ(Level().towers->GetLatestTower()->Level(), 1 + bags.rouletteBagReward);
     EXPECT_EQ(bagsAfterKill(), std::tuple(false, false, false));
 }
 
 TEST_F(Battle, ANewKindIsIntroducedBeforeItsWave) {
-    Hub().gameSettings->listWaveInfo.front().shownInfo = false;
+    PartsOf(Hub()).gameSettings->listWaveInfo.front().shownInfo = false;
     JumpTo(3);
-    Await([] { return Hub().prefs->HasKey("EnemyInfoShown"); });
+    Await([] { return PartsOf(Hub()).prefs->HasKey("EnemyInfoShown"); });
     Play("expect \"Bouncer\" 15\nwait 3");
     EXPECT_LE(Living().size(), 1u);
-    EXPECT_EQ(Hub().prefs->GetInt("EnemyInfoShown"), 1);
+    EXPECT_EQ(PartsOf(Hub()).prefs->GetInt("EnemyInfoShown"), 1);
     Play("tap \"Got it\"\nwait 8");
     EXPECT_EQ(Living().size(), 10u);
 }

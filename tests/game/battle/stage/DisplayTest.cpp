@@ -5,6 +5,7 @@
 #include "game/battle/stage/screens/NewBossUI.h"
 #include "game/battle/stage/screens/RetryGroup.h"
 #include "game/core/HubFixture.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
 #include "game/services/ads/AdSettings.h"
 #include "support/SkipTutorial.h"
@@ -20,7 +21,7 @@ protected:
     template <class Screen>
     static Ref<Screen> Open(const std::string& yaml) {
         const auto screen = Build("extends: kit/popup\nchildren: {Close: null}\n" + yaml)->GetComponent<Screen>();
-        screen->Initialize(*Hub().infoBox);
+        screen->Initialize(*PartsOf(Hub()).infoBox);
         screen->RequestPage();
         return screen;
     }
@@ -47,7 +48,7 @@ TEST_F(StageDisplay, TheHeartFeelsOnlyCreeps) {
     Build("{layer: 9, CircleCollider: {}}");
     Wait(0.1);
     EXPECT_FALSE(heart->IsTouched());
-    Hub().levelManager->SpawnEnemy(Wave::NONE, 1, 1);
+    PartsOf(Hub()).levelManager->SpawnEnemy(Wave::NONE, 1, 1);
     Wait(0.1);
     EXPECT_TRUE(heart->IsTouched());
 }
@@ -83,7 +84,7 @@ PathListScript: {useAnimatedGradient: true, colors: ["#ff0000", "#00ff00", "#000
 }
 
 TEST_F(StageDisplay, TheRetryGroupClosesByItself) {
-    Hub().gameSettings->adSettings->lengthBonusPopUpVisible = 2;
+    PartsOf(Hub()).gameSettings->adSettings->lengthBonusPopUpVisible = 2;
     Open<RetryGroup>("RetryGroup: {}");
     ASSERT_TRUE(WaitUntil([] { return Hub().IsInfoView(); }, 10));
     Wait(1.5);

@@ -7,6 +7,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/economy/Economy.h"
 #include "game/economy/currency/GlobalMoneyController.h"
+#include "game/hub/EveryHubPart.h"
 #include "playtest/Sight.h"
 #include "support/TowerTest.h"
 
@@ -37,13 +38,13 @@ protected:
 // sound, whether the tower comes and what is paid, and the autoplayer's question agrees with the press.
 TEST_P(TowerBuyingTest, APressIsDecidedByTheRoomAndTheMoney) {
     const Press& press = GetParam();
-    game::StageScript& stage = *Hub().stageActive;
+    game::StageScript& stage = *PartsOf(Hub()).stageActive;
     if (press.isFull)
         for (const auto& spot : Spots().GetAvailableStashSpots()) Put(spot->Name(), 1);
-    const BigValue price = Hub().economy->GetRoulettePrice();
+    const BigValue price = PartsOf(Hub()).economy->GetRoulettePrice();
     stage.State().money = press.canPay ? price : price - 1;
     stage.UpdateMoney();
-    game::GlobalMoneyController& global = *Hub().globalMoneyController;
+    game::GlobalMoneyController& global = *PartsOf(Hub()).globalMoneyController;
     const BigValue globalBefore = global.GetGlobalMoney(true);
     const BigValue before = stage.Money();
     const int towersBefore = TowerCount();
@@ -74,9 +75,9 @@ class IslandMoneyTest : public TowerTest {};
 
 // Whatever changes the island's money, the panel hears of it, and the sum over all islands follows.
 TEST_F(IslandMoneyTest, EveryChangeReachesThePanelAndTheSum) {
-    game::StageScript& stage = *Hub().stageActive;
-    game::Economy& economy = *Hub().economy;
-    game::GlobalMoneyController& global = *Hub().globalMoneyController;
+    game::StageScript& stage = *PartsOf(Hub()).stageActive;
+    game::Economy& economy = *PartsOf(Hub()).economy;
+    game::GlobalMoneyController& global = *PartsOf(Hub()).globalMoneyController;
     const auto shown = [] { return playtest::Sight::Find("Money/Label")->GetComponent<engine::Text>()->PlainText(); };
     const BigValue start = global.GetGlobalMoney(true);
 
@@ -103,11 +104,11 @@ class StashLandingTest : public TowerTest {};
 // A promised family comes with the next tower, once. A poison tower has a spot of its own: whatever stands there
 // moves aside to a free spot.
 TEST_F(StashLandingTest, APromisedPoisonTowerTakesItsOwnSpot) {
-    game::StageScript& stage = *Hub().stageActive;
-    Hub().cardController->AddCard(game::TowerCard(game::TowerType::DOT));
+    game::StageScript& stage = *PartsOf(Hub()).stageActive;
+    PartsOf(Hub()).cardController->AddCard(game::TowerCard(game::TowerType::DOT));
     const game::TowerBase& standing = Put("Stash7", 1);
     stage.SetNextTower(game::TowerType::DOT);
-    stage.State().money = Hub().economy->GetRoulettePrice();
+    stage.State().money = PartsOf(Hub()).economy->GetRoulettePrice();
 
     Level().GetNewTower();
 

@@ -5,6 +5,7 @@
 #include "game/battle/towers/attachers/AttacherManager.h"
 #include "game/battle/towers/bullets/BulletManager.h"
 #include "game/battle/towers/stats/TowerCardState.h"
+#include "game/hub/EveryHubPart.h"
 #include "support/Allocations.h"
 #include "support/TowerTest.h"
 
@@ -301,7 +302,7 @@ TEST_F(Combat, ASteadyFightAllocatesNothing) {
         copy->towerSetup->stats.range = {20, 20};
         Level().towers->Spawn(*Spots().spotsTower[spot++], copy, 1, 0, true);
     }
-    Hub().blockSavegame = true;
+    PartsOf(Hub()).blockSavegame = true;
     Engine::Current().GetAudio().onPlayed = nullptr;
     Wait(60);
 
@@ -313,7 +314,7 @@ TEST_F(Combat, ASteadyFightAllocatesNothing) {
 TEST_F(Combat, EveryCardDrawsBloodAtEveryLook) {
     const CreepScript& creep = Creep(6, TowerType::NONE, 1e12);
     int level = 0;
-    for (const auto& setup : Hub().cardController->availableTowerCards) {
+    for (const auto& setup : PartsOf(Hub()).cardController->availableTowerCards) {
         const double before = Lost(creep);
         TowerBase& tower = Place(CopyOf(setup->cardID), 1 + level++ % 12);
         Level().enemies->AllPools()[0]->active.front()->Hold(1e6);

@@ -9,9 +9,11 @@
 #include "game/battle/towers/stats/TowerCardState.h"
 #include "game/battle/towers/stats/TowerSetup.h"
 #include "game/economy/Economy.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
 #include "game/hub/app/AppController.h"
+#include "game/hub/app/EveryAppPart.h"
 #include "support/TowerTest.h"
 
 namespace game {
@@ -19,7 +21,7 @@ namespace {
 
 class TowerLayout : public TowerTest {
 protected:
-    static double Money() { return Hub().stageActive->Money().ToDouble(); }
+    static double Money() { return PartsOf(Hub()).stageActive->Money().ToDouble(); }
 
     // What all towers are worth in towers of level 1, which no merge changes.
     static int Worth() {
@@ -32,24 +34,24 @@ protected:
     // Quits, changes the first island's record and launches again.
     void RelaunchWith(const std::function<void(StageState&)>& change) {
         Hub().Save();
-        Hub().blockSavegame = true;
-        StageState record = Hub().stageActive->State();
+        PartsOf(Hub()).blockSavegame = true;
+        StageState record = PartsOf(Hub()).stageActive->State();
         change(record);
-        AppController::Instance()->saveGame->SetObject("Stage_1", record);
-        AppController::Instance()->saveGame->Save();
+        PartsOf(*AppController::Instance()).saveGame->SetObject("Stage_1", record);
+        PartsOf(*AppController::Instance()).saveGame->Save();
         Relaunch();
     }
 };
 
 TEST_F(TowerLayout, BuyingPaysUntilTheStashIsFull) {
-    Hub().economy->GainMoney(1000);
+    PartsOf(Hub()).economy->GainMoney(1000);
     Spot("Stash2").Lock();
     Spot("Stash3").Lock();
     Put("Stash6", 5);
     const double before = Money();
     Play("wait 0.1\ntap Buy\ntap Buy");
     EXPECT_EQ(TowerCount(), 2);
-    EXPECT_EQ(Money(), before - Hub().economy->GetRoulettePrice().ToDouble());
+    EXPECT_EQ(Money(), before - PartsOf(Hub()).economy->GetRoulettePrice().ToDouble());
     EXPECT_TRUE(simulation.LogHolds("sfx_no_stash_spots"));
 }
 
@@ -92,7 +94,7 @@ TEST_F(TowerLayout, AHeldTowerFollowsTheFingerAndMarksTheTowersItCanMergeWith) {
     const Vec2 point = WorldToScreen(Spot("TowerLocation6").Position());
     finger.TouchMove(0, point);
     Frame();
-    EXPECT_LT(glm::distance(WorldToScreen(held.Position() - Hub().gameSettings->offsetDragging), point), 1);
+    EXPECT_LT(glm::distance(WorldToScreen(held.Position() - PartsOf(Hub()).gameSettings->offsetDragging), point), 1);
     EXPECT_TRUE(marked(same));
     EXPECT_FALSE(marked(higher));
     EXPECT_FALSE(marked(held));
@@ -110,8 +112,8 @@ TEST_F(TowerLayout, SellingPaysHalfThePriceOnce) {
     simulation.Away(1);
     Wait(0.5);
     EXPECT_EQ(TowerCount(), 0);
-    EXPECT_EQ(Money(), before + std::nearbyint(Hub().economy->GetRoulettePrice().ToDouble() / 2));
-    EXPECT_EQ(AppController::Instance()->preferences->GetInt("TrashcanCounter"), 1);
+    EXPECT_EQ(Money(), before + std::nearbyint(PartsOf(Hub()).economy->GetRoulettePrice().ToDouble() / 2));
+    EXPECT_EQ(PartsOf(*AppController::Instance()).preferences->GetInt("TrashcanCounter"), 1);
 }
 
 TEST_F(TowerLayout, TheStashMergesByItselfButNotTheFieldOrAHeldTower) {
@@ -166,15 +168,15 @@ TEST_F(TowerLayout, ATowerSoldInTheMiddleOfAMergeLeavesNothingBehind) {
 TEST_F(TowerLayout, ADragThatIsInterruptedPutsTheTowerBack) {
     const TowerBase& tower = Put("Stash2", 1);
     const TowerBase& other = Put("Stash3", 2);
-    Hub().towerDragging->StartDragging(WorldToScreen(tower.Position()));
-    Hub().towerDragging->UpdateDragging(WorldToScreen({0, 0}));
-    Hub().towerDragging->StartDragging(WorldToScreen(other.Position()));
+    PartsOf(Hub()).towerDragging->StartDragging(WorldToScreen(tower.Position()));
+    PartsOf(Hub()).towerDragging->UpdateDragging(WorldToScreen({0, 0}));
+    PartsOf(Hub()).towerDragging->StartDragging(WorldToScreen(other.Position()));
     EXPECT_FALSE(tower.Dragged());
     EXPECT_TRUE(other.Dragged());
 
     simulation.Away(5);
     Wait(0.1);
-    EXPECT_FALSE(Hub().towerDragging->IsDraggingTower());
+    EXPECT_FALSE(PartsOf(Hub()).towerDragging->IsDraggingTower());
     EXPECT_EQ(tower.Position(), Spot("Stash2").Position());
 }
 
@@ -182,12 +184,12 @@ TEST_F(TowerLayout, LevelsFromABagAreSaved) {
     Put("Stash2", 1).RouletteBagLevelUp();
     const int level = LevelOn("Stash2");
     EXPECT_GT(level, 1);
-    EXPECT_EQ(Hub().stageActive->State().towers->At("Stash2").level, level);
+    EXPECT_EQ(PartsOf(Hub()).stageActive->State().towers->At("Stash2").level, level);
 }
 
 TEST_F(TowerLayout, TowersWithoutASpotWaitForOneAndBadRecordsAreDropped) {
     // Or the full stash would start the lesson on selling.
-    AppController::Instance()->preferences->SetInt("TrashcanCounter", 1);
+    PartsOf(*AppController::Instance()).preferences->SetInt("TrashcanCounter", 1);
     Allow("Tower location 'Nowhere' not found in Stage_1!");
     RelaunchWith([](StageState& record) {
         auto& towers = record.towers.emplace();
@@ -246,8 +248,8 @@ TEST_F(TowerLayout, ATowerWhoseCardLacksADefinitionStillShowsItsLevel) {
 
 TEST_F(TowerLayout, TheEarliestLayoutIsReadOnceAndItsBadRecordsSkipped) {
     Allow("no spot 999");
-    AppController::Instance()->preferences->SetString(
-        "TowerSetup", "13,SPLASH,2;14,4,3,7;999,STC,1;1,STC;x,STC,1;17,Nonsense,1;13,STC,5;");
+    PartsOf(*AppController::Instance())
+        .preferences->SetString("TowerSetup", "13,SPLASH,2;14,4,3,7;999,STC,1;1,STC;x,STC,1;17,Nonsense,1;13,STC,5;");
     RelaunchWith([](StageState& record) { record.towers.reset(); });
     // Two records for one spot keep both towers.
     EXPECT_EQ(TowerCount(), 3);
@@ -262,19 +264,19 @@ TEST_F(TowerLayout, TheEarliestLayoutIsReadOnceAndItsBadRecordsSkipped) {
 
 TEST_F(TowerLayout, AStageWithoutALayoutGetsATowerOfEachActiveCardInTurn) {
     while (TowerCount() > 0) Level().towers->GetLatestTower()->Despawn();
-    CardController& cards = *Hub().cardController;
+    CardController& cards = *PartsOf(Hub()).cardController;
     for (const CardID card : {CardID::C_TowerPoison, CardID::C_TowerSplash})
         if (!cards.HasCard(card)) cards.AddCard(card);
     const auto filled = cards.filledSlots();
     ASSERT_GE(filled.size(), 2u);
 
-    Hub().stageActive->State().towers.reset();
+    PartsOf(Hub()).stageActive->State().towers.reset();
     Spots().LoadTowerSetup(true, false);
     const TowerSpotController::Spots& open = Spots().unlockedSpotsTowers;
     ASSERT_GT(open.size(), filled.size());
     for (std::size_t i = 0; i < open.size(); ++i)
         EXPECT_EQ(open[i]->CurrentTower->GetCardID(), filled[i % filled.size()]->CardIDdefinition()) << i;
-    EXPECT_EQ(Hub().stageActive->State().towers->size(), open.size());
+    EXPECT_EQ(PartsOf(Hub()).stageActive->State().towers->size(), open.size());
 }
 
 TEST_F(TowerLayout, APremiumSpotTakesTowersOnlyDuringItsKickstart) {
@@ -300,7 +302,7 @@ TEST_F(TowerLayout, TowersFollowTheirFamilysActiveCard) {
     EXPECT_EQ(Level().towers->GetActiveTowersDPS(TowerController::TowerDamageType::All), before)
         << "the stash does not count";
 
-    CardController& cards = *Hub().cardController;
+    CardController& cards = *PartsOf(Hub()).cardController;
     cards.AddCard(CardID::L_TowerSTC_Multishot);
     cards.SetActiveCard(cards.GetTowerCardSetup(CardID::L_TowerSTC_Multishot));
     Level().towers->UpdateTowerTypes();

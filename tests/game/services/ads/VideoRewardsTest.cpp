@@ -6,6 +6,7 @@
 #include "game/economy/bags/MediumCurrencyBag.h"
 #include "game/economy/bags/MoneyBag.h"
 #include "game/economy/bags/RouletteBag.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/services/ads/AdData.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
@@ -26,12 +27,12 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         EndOffer();
-        Hub().gameSettings->Balance().percentageOfflineEarnings = Percentage(0);
+        PartsOf(Hub()).gameSettings->Balance().percentageOfflineEarnings = Percentage(0);
     }
 
     // Far enough for the boosts, and not yet for the kick-start.
     void OpenBoost(std::string_view button) {
-        Hub().achievements->SetCountWavesCleared(8);
+        PartsOf(Hub()).achievements->SetCountWavesCleared(8);
         Play(fmt::format("expect {0} 5\ntap {0}\nexpect Watch 10\nwait 0.7", button));
     }
 
@@ -43,8 +44,8 @@ protected:
     }
 
     void OfferKickstart(KickstartType reward) {
-        Hub().gameSettings->adSettings->availableOffersKickstart = {{reward, 1}};
-        Hub().infoBox->PushKickstart();
+        PartsOf(Hub()).gameSettings->adSettings->availableOffersKickstart = {{reward, 1}};
+        PartsOf(Hub()).infoBox->PushKickstart();
         Play("expect Decline 10\nwait 0.5");
     }
 };
@@ -54,15 +55,15 @@ TEST_F(Videos, OnlyAFinishedVideoPays) {
     for (const char* answer : {"ads cancel", "ads fail"}) {
         Play(answer);
         Watch();
-        EXPECT_FALSE(Hub().ads->boosts.IsBonusMoneyActive()) << answer;
+        EXPECT_FALSE(PartsOf(Hub()).ads->boosts.IsBonusMoneyActive()) << answer;
         EXPECT_TRUE(Hub().IsRunning());
     }
     Play("ads offline\nexpect NoVideo 30\nads reward\nexpect Watch 30");
 
-    Hub().ads->boosts.AcceptMoneyBonus();
-    Hub().ads->boosts.AcceptMoneyBonus();
+    PartsOf(Hub()).ads->boosts.AcceptMoneyBonus();
+    PartsOf(Hub()).ads->boosts.AcceptMoneyBonus();
     Wait(6);
-    EXPECT_NEAR(Hub().ads->boosts.timerBonusMoney, 600, 10);
+    EXPECT_NEAR(PartsOf(Hub()).ads->boosts.timerBonusMoney, 600, 10);
 }
 
 // The audio adapter has nothing behind it and says so at every ad; that is the one error line a playtest forgives.
@@ -70,7 +71,7 @@ TEST_F(Videos, TheAudioAdapterOwnsUpAtEveryVideoAndNothingElseIsForgiven) {
     EXPECT_FALSE(simulation.LogHolds("implement method"));
     OpenBoost("MoneyOff");
     Watch();
-    EXPECT_TRUE(Hub().ads->boosts.IsBonusMoneyActive());
+    EXPECT_TRUE(PartsOf(Hub()).ads->boosts.IsBonusMoneyActive());
     EXPECT_TRUE(simulation.LogHolds("implement method"));
     EXPECT_THAT(simulation.TakeErrors(), testing::IsEmpty());
     Log::Error("implement nothing");
@@ -84,24 +85,24 @@ TEST_F(Videos, EveryPlacementPaysOnceForAFinishedVideoAndNothingOtherwise) {
         std::function<void()> ask;
         std::function<double()> reward;
     };
-    LevelManagerScript& level = *Hub().levelManager;
+    LevelManagerScript& level = *PartsOf(Hub()).levelManager;
     level.GetNewTower();
-    const Ref<TowerBase> tower = Hub().stageActive->spots->GetRandomStashTower();
-    Hub().premium->state->canRVGift = true;
+    const Ref<TowerBase> tower = PartsOf(Hub()).stageActive->spots->GetRandomStashTower();
+    PartsOf(Hub()).premium->state->canRVGift = true;
     const Placement placements[] = {
-        {"kickstart", [] { Hub().ads->kickstart.AcceptKickstart(NONE); }, [] { return Money(); }},
-        {"MoneyStart", [] { Hub().ads->boosts.AcceptMoneyBonus(); },
-         [] { return Hub().ads->boosts.timerBonusMoney > 0 ? 1.0 : 0.0; }},
-        {"TowerSpeedStart", [] { Hub().ads->boosts.AcceptTowerSpeedBonus(); },
-         [] { return Hub().ads->boosts.timerBonusTowerSpeed > 0 ? 1.0 : 0.0; }},
-        {"MoneyExtend", [] { Hub().ads->boosts.AcceptMoneyBonus(); },
-         [] { return Hub().ads->boosts.countExtensionBonusMoney; }},
-        {"TowerSpeedExtend", [] { Hub().ads->boosts.AcceptTowerSpeedBonus(); },
-         [] { return Hub().ads->boosts.countExtensionBonusTowerSpeed; }},
-        {"FreeLootbox", [] { Hub().ads->AcceptLootboxRV(); }, [] { return QueuedLootboxes(); }},
-        {"Moneybag", [] { Hub().ads->AcceptMoneyBag(); }, [] { return Money(); }},
-        {"MediumCurrencyBag", [] { Hub().ads->AcceptMediumCurrencyBag(); }, [] { return Crystals(); }},
-        {"RouletteBag", [] { Hub().ads->AcceptRouletteBag(); }, [&] { return tower->Level(); }},
+        {"kickstart", [] { PartsOf(Hub()).ads->kickstart.AcceptKickstart(NONE); }, [] { return Money(); }},
+        {"MoneyStart", [] { PartsOf(Hub()).ads->boosts.AcceptMoneyBonus(); },
+         [] { return PartsOf(Hub()).ads->boosts.timerBonusMoney > 0 ? 1.0 : 0.0; }},
+        {"TowerSpeedStart", [] { PartsOf(Hub()).ads->boosts.AcceptTowerSpeedBonus(); },
+         [] { return PartsOf(Hub()).ads->boosts.timerBonusTowerSpeed > 0 ? 1.0 : 0.0; }},
+        {"MoneyExtend", [] { PartsOf(Hub()).ads->boosts.AcceptMoneyBonus(); },
+         [] { return PartsOf(Hub()).ads->boosts.countExtensionBonusMoney; }},
+        {"TowerSpeedExtend", [] { PartsOf(Hub()).ads->boosts.AcceptTowerSpeedBonus(); },
+         [] { return PartsOf(Hub()).ads->boosts.countExtensionBonusTowerSpeed; }},
+        {"FreeLootbox", [] { PartsOf(Hub()).ads->AcceptLootboxRV(); }, [] { return QueuedLootboxes(); }},
+        {"Moneybag", [] { PartsOf(Hub()).ads->AcceptMoneyBag(); }, [] { return Money(); }},
+        {"MediumCurrencyBag", [] { PartsOf(Hub()).ads->AcceptMediumCurrencyBag(); }, [] { return Crystals(); }},
+        {"RouletteBag", [] { PartsOf(Hub()).ads->AcceptRouletteBag(); }, [&] { return tower->Level(); }},
     };
     for (const Placement& placement : placements) {
         SCOPED_TRACE(placement.name);
@@ -114,7 +115,7 @@ TEST_F(Videos, EveryPlacementPaysOnceForAFinishedVideoAndNothingOtherwise) {
             Wait(4);
             EXPECT_NEAR(placement.reward(), before, 0.5) << answer;
             EXPECT_TRUE(Hub().IsRunning()) << answer;
-            EXPECT_FALSE(Hub().ads->IsWaitingForAd()) << answer;
+            EXPECT_FALSE(PartsOf(Hub()).ads->IsWaitingForAd()) << answer;
         }
         Play("ads reward\nwait 2");
         placement.ask();
@@ -124,7 +125,7 @@ TEST_F(Videos, EveryPlacementPaysOnceForAFinishedVideoAndNothingOtherwise) {
         EXPECT_EQ(placement.reward(), paid);
         EXPECT_TRUE(Hub().IsRunning());
     }
-    EXPECT_EQ(tower->Level(), 1 + Hub().gameSettings->Balance().bonusPickup.rouletteBagReward);
+    EXPECT_EQ(tower->Level(), 1 + PartsOf(Hub()).gameSettings->Balance().bonusPickup.rouletteBagReward);
 }
 
 TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
@@ -140,7 +141,7 @@ TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
         OpenBoost(boost.button);
         for (int video = 0; video < 5; ++video) Watch();
         Play("expect ComeBack");
-        EXPECT_NEAR(Hub().ads->boosts.*boost.timer, 3000, 30);
+        EXPECT_NEAR(PartsOf(Hub()).ads->boosts.*boost.timer, 3000, 30);
 
         Play("away 700\nwait 0.5");
         Watch();
@@ -148,12 +149,12 @@ TEST_F(Videos, BoostsExtendToTheirCapAndRunDownWhileAway) {
 
         Relaunch(500);
         Play(fmt::format("wait 3\nexpect-no {}", boost.button));
-        EXPECT_NEAR(Hub().ads->boosts.*boost.timer, 2400, 60);
-        EXPECT_EQ(Hub().ads->boosts.*boost.extensions, 4);
+        EXPECT_NEAR(PartsOf(Hub()).ads->boosts.*boost.timer, 2400, 60);
+        EXPECT_EQ(PartsOf(Hub()).ads->boosts.*boost.extensions, 4);
 
-        Hub().gameSettings->Balance().percentageOfflineEarnings = Percentage(0);
+        PartsOf(Hub()).gameSettings->Balance().percentageOfflineEarnings = Percentage(0);
         Play(fmt::format("away 2500\nexpect {} 2", boost.button));
-        EXPECT_EQ(Hub().ads->boosts.*boost.extensions, 0);
+        EXPECT_EQ(PartsOf(Hub()).ads->boosts.*boost.extensions, 0);
     }
 }
 
@@ -172,37 +173,37 @@ TEST_F(Videos, ABoostSurvivesAKillJustAfterItsVideo) {
            &Boosts::countExtensionBonusTowerSpeed}})
         for (const int extensions : {0, 1}) {
             SCOPED_TRACE(fmt::format("{} boost with {} extensions", boost.name, extensions));
-            const float before = Hub().ads->boosts.*boost.timer;
-            (Hub().ads->boosts.*boost.accept)();
-            ASSERT_TRUE(WaitUntil([&] { return Hub().ads->boosts.*boost.timer > before + 60; }, 10));
+            const float before = PartsOf(Hub()).ads->boosts.*boost.timer;
+            (PartsOf(Hub()).ads->boosts.*boost.accept)();
+            ASSERT_TRUE(WaitUntil([&] { return PartsOf(Hub()).ads->boosts.*boost.timer > before + 60; }, 10));
             Wait(0.5);
-            const float live = Hub().ads->boosts.*boost.timer;
-            EXPECT_EQ(Hub().ads->boosts.*boost.extensions, extensions);
+            const float live = PartsOf(Hub()).ads->boosts.*boost.timer;
+            EXPECT_EQ(PartsOf(Hub()).ads->boosts.*boost.extensions, extensions);
             KillAndRelaunch();
-            EXPECT_NEAR(Hub().ads->boosts.*boost.timer, live, 10);
-            EXPECT_EQ(Hub().ads->boosts.*boost.extensions, extensions);
+            EXPECT_NEAR(PartsOf(Hub()).ads->boosts.*boost.timer, live, 10);
+            EXPECT_EQ(PartsOf(Hub()).ads->boosts.*boost.extensions, extensions);
         }
 }
 
 TEST_F(Videos, DamagedBoostCountersAreClamped) {
-    Hub().prefs->SetFloat("TowerSpeedBoostTime", 100);
-    Hub().prefs->SetInt("TowerSpeedBoostCounter", 77);
-    Hub().ads->boosts.LoadBonusTimers();
+    PartsOf(Hub()).prefs->SetFloat("TowerSpeedBoostTime", 100);
+    PartsOf(Hub()).prefs->SetInt("TowerSpeedBoostCounter", 77);
+    PartsOf(Hub()).ads->boosts.LoadBonusTimers();
     Wait(3);
-    EXPECT_EQ(Hub().ads->boosts.countExtensionBonusTowerSpeed, 4);
+    EXPECT_EQ(PartsOf(Hub()).ads->boosts.countExtensionBonusTowerSpeed, 4);
 }
 
 TEST_F(Videos, EveryBagPays) {
-    LevelManagerScript& level = *Hub().levelManager;
-    const BonusPickupBalance bags = Hub().gameSettings->Balance().bonusPickup;
-    const double money = Money() + Hub().economy->GetRoulettePrice().ToDouble() * bags.moneyBagReward;
+    LevelManagerScript& level = *PartsOf(Hub()).levelManager;
+    const BonusPickupBalance bags = PartsOf(Hub()).gameSettings->Balance().bonusPickup;
+    const double money = Money() + PartsOf(Hub()).economy->GetRoulettePrice().ToDouble() * bags.moneyBagReward;
     TapBag(*level.moneyBag);
     Watch();
     EXPECT_NEAR(Money(), money, 1);
     EXPECT_FALSE(level.moneyBag->Shown());
 
     level.GetNewTower();
-    const Ref<TowerBase> tower = Hub().stageActive->spots->GetRandomStashTower();
+    const Ref<TowerBase> tower = PartsOf(Hub()).stageActive->spots->GetRandomStashTower();
     TapBag(*level.rouletteBag);
     Watch();
     EXPECT_TRUE(WaitUntil([&] { return tower->Level() == 1 + bags.rouletteBagReward; }, 20));
@@ -216,61 +217,61 @@ TEST_F(Videos, EveryBagPays) {
 
 TEST_F(Videos, AGrantedKickstartCannotAlsoBeDeclined) {
     int interstitials = 0;
-    Hub().adService->onInterstitialShown.AddListener(Action<>::Unowned([&] { ++interstitials; }));
+    PartsOf(Hub()).adService->onInterstitialShown.AddListener(Action<>::Unowned([&] { ++interstitials; }));
     OfferKickstart(MONEYBOOST);
-    const double money = Money() + 2 * Hub().economy->GetRoulettePrice(3).ToDouble();
+    const double money = Money() + 2 * PartsOf(Hub()).economy->GetRoulettePrice(3).ToDouble();
     Play("tap Watch\nwait 2.3\nback\ntap Decline\nwait 3\nexpect-no Decline");
     EXPECT_NEAR(Money(), money, 2);
     EXPECT_EQ(interstitials, 0);
-    EXPECT_FALSE(Hub().ads->kickstart.CanPushKickstartRV());
+    EXPECT_FALSE(PartsOf(Hub()).ads->kickstart.CanPushKickstartRV());
 
     OfferKickstart(TOWERBOOST);
     Play("expect Track\nback\nback\nwait 1");
     EXPECT_EQ(interstitials, 1);
-    EXPECT_FALSE(Hub().ads->boosts.IsBonusTowerSpeedActive());
+    EXPECT_FALSE(PartsOf(Hub()).ads->boosts.IsBonusTowerSpeedActive());
 }
 
 TEST_F(Videos, GemsPayInPlaceOfAVideo) {
     OfferKickstart(TOWERBOOST);
     GiveGems(3);
     Find<KickstartUIController>()->UseDiamond();
-    EXPECT_FALSE(Hub().ads->boosts.IsBonusTowerSpeedActive());
+    EXPECT_FALSE(PartsOf(Hub()).ads->boosts.IsBonusTowerSpeedActive());
     GiveGems(5);
     Find<KickstartUIController>()->UseDiamond();
     Find<KickstartUIController>()->UseDiamond();
     EXPECT_EQ(Gems(), 4);
     EXPECT_TRUE(simulation.LogHolds("Diamondkickstart_success"));
 
-    Hub().ads->boosts.RewardTowerSpeedBonusByUseDiamond();
-    Hub().ads->boosts.RewardMoneyBonusBySpendDiamond();
-    Hub().ads->boosts.RewardMoneyBonusBySpendDiamond();
-    EXPECT_EQ(Hub().ads->boosts.countExtensionBonusTowerSpeed, 1);
-    EXPECT_EQ(Hub().ads->boosts.countExtensionBonusMoney, 1);
-    EXPECT_EQ(Hub().adRewards->GetReward(AdPlacement::TowerSpeedStart)->Count(), 2);
-    EXPECT_EQ(Hub().adRewards->GetReward(AdPlacement::MoneyStart)->Count(), 2);
+    PartsOf(Hub()).ads->boosts.RewardTowerSpeedBonusByUseDiamond();
+    PartsOf(Hub()).ads->boosts.RewardMoneyBonusBySpendDiamond();
+    PartsOf(Hub()).ads->boosts.RewardMoneyBonusBySpendDiamond();
+    EXPECT_EQ(PartsOf(Hub()).ads->boosts.countExtensionBonusTowerSpeed, 1);
+    EXPECT_EQ(PartsOf(Hub()).ads->boosts.countExtensionBonusMoney, 1);
+    EXPECT_EQ(PartsOf(Hub()).adRewards->GetReward(AdPlacement::TowerSpeedStart)->Count(), 2);
+    EXPECT_EQ(PartsOf(Hub()).adRewards->GetReward(AdPlacement::MoneyStart)->Count(), 2);
 }
 
 TEST_F(Videos, ABoostIsPaidThoughThePlayerLeftDuringItsVideo) {
     OpenBoost("MoneyOff");
     Play("tap Watch\nwait 0.5\naway 60\nwait 4");
-    EXPECT_NEAR(Hub().ads->boosts.timerBonusMoney, Hub().gameSettings->adSettings->boostTimersUsed->lengthBonusMoney[0],
-                5);
+    EXPECT_NEAR(PartsOf(Hub()).ads->boosts.timerBonusMoney,
+                PartsOf(Hub()).gameSettings->adSettings->boostTimersUsed->lengthBonusMoney[0], 5);
 }
 
 TEST_F(Videos, ALootboxVideoSparesOneInterstitial) {
     Allow("Skip Interstitial for Video Before");
     int cards = 0;
-    Hub().ads->ReceiveExtraLootboxCard(Action<>::Unowned([&] { ++cards; }));
+    PartsOf(Hub()).ads->ReceiveExtraLootboxCard(Action<>::Unowned([&] { ++cards; }));
     Wait(3);
     EXPECT_EQ(cards, 1);
-    EXPECT_FALSE(Hub().ads->ShowInterstitial(AdPlacement::FreeLootbox));
-    EXPECT_TRUE(Hub().ads->ShowInterstitial(AdPlacement::FreeLootbox));
+    EXPECT_FALSE(PartsOf(Hub()).ads->ShowInterstitial(AdPlacement::FreeLootbox));
+    EXPECT_TRUE(PartsOf(Hub()).ads->ShowInterstitial(AdPlacement::FreeLootbox));
 }
 
 TEST_F(Videos, ALevelUpLootboxAsksForOneInterstitialAMomentLater) {
     int interstitials = 0;
-    Hub().adService->onInterstitialShown.AddListener(Action<>::Unowned([&] { ++interstitials; }));
-    Hub().adService->DelayedInterstitial();
+    PartsOf(Hub()).adService->onInterstitialShown.AddListener(Action<>::Unowned([&] { ++interstitials; }));
+    PartsOf(Hub()).adService->DelayedInterstitial();
     Frame();
     EXPECT_EQ(interstitials, 0);
     Wait(1);
@@ -278,8 +279,8 @@ TEST_F(Videos, ALevelUpLootboxAsksForOneInterstitialAMomentLater) {
     EXPECT_TRUE(simulation.LogHolds("Interstitial:FreeLootbox"));
 
     // Asked for on the way out of the battle, it comes to nothing.
-    Hub().gameSettings->adsController->interstitials.showDelay = 3;
-    Hub().adService->DelayedInterstitial();
+    PartsOf(Hub()).gameSettings->adsController->interstitials.showDelay = 3;
+    PartsOf(Hub()).adService->DelayedInterstitial();
     Hub().OpenWorldMap();
     ASSERT_TRUE(WaitUntil([] { return !BaseGameController::Current(); }, 10));
     Wait(4);
@@ -287,13 +288,13 @@ TEST_F(Videos, ALevelUpLootboxAsksForOneInterstitialAMomentLater) {
 }
 
 TEST_F(Videos, TheWaitingOverlayFailsAndThenFallsBack) {
-    IAdController& ads = *Hub().adService;
+    IAdController& ads = *PartsOf(Hub()).adService;
     int fallbacks = 0;
     const auto fallBack = Action<>::Unowned([&] { ++fallbacks; });
     ads.StartWaitingForAd(fallBack);
     Wait(1);
-    Hub().ads->HideWaitForAdScreen(true);
-    EXPECT_FALSE(Hub().ads->IsWaitingForAd());
+    PartsOf(Hub()).ads->HideWaitForAdScreen(true);
+    EXPECT_FALSE(PartsOf(Hub()).ads->IsWaitingForAd());
 
     ads.StartWaitingForAd(fallBack);
     Play("wait 5.1\nexpect Failed");
@@ -305,7 +306,7 @@ TEST_F(Videos, TheWaitingOverlayFailsAndThenFallsBack) {
 TEST_F(Videos, TheTowerUpgradeOfferDeclinesItself) {
     const auto offer =
         Instantiate(Content::LoadTemplate<TowerUpgradeUIScript>("screens/rewards/tower_upgrade_ui_script"),
-                    &Hub().infoBox->GetObject());
+                    &PartsOf(Hub()).infoBox->GetObject());
     const auto tower = Build(R"(
         extends: templates/tower_base
         TowerBase: {textLevelUpgrade: Upgrade}
@@ -324,7 +325,7 @@ TEST_F(Videos, ThePublisherHearsOfTheSecondDayAndTheSeventhAd) {
     EXPECT_TRUE(simulation.LogHolds("event_6"));
 
     for (int shown = 1; shown <= 7; ++shown) {
-        Hub().ads->ShowInterstitial(AdPlacement::RetryBoss);
+        PartsOf(Hub()).ads->ShowInterstitial(AdPlacement::RetryBoss);
         Wait(0.1);
         EXPECT_EQ(simulation.LogHolds("event_7"), shown == 7);
     }

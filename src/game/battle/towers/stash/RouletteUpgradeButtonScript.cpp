@@ -12,7 +12,7 @@ void RouletteUpgradeButtonScript::OnStart() {
 }
 
 void RouletteUpgradeButtonScript::OnUpdate() {
-    if (gameController->stageActive) SetAvailable(gameController->LevelRoulette() < 2);
+    if (gameController->HasStage()) SetAvailable(gameController->LevelRoulette() < 2);
 }
 
 void RouletteUpgradeButtonScript::SetAvailable(bool available) {

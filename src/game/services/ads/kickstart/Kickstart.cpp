@@ -29,14 +29,14 @@ void Kickstart::AcceptKickstart(KickstartType reward2) {
 
 void Kickstart::DeclineKickstart() {
     StartKickstartCooldown();
-    hub.infoBox->HideKickstart();
-    hub.levelManager->RestartInvasion();
+    controllers->infoBox->HideKickstart();
+    controllers->levelManager->RestartInvasion();
     kickstartReward2 = KickstartType::NONE;
     videos.ShowInterstitial(AdPlacement::kickstart);
 }
 
 void Kickstart::RewardKickstart() {
-    hub.UnpauseGame();
+    controllers->run.UnpauseGame();
     GrantKickstart();
     Analytics::LogKickstartRV(Analytics::RVLogType::Used, kickstartReward2);
     FinishKickstart();
@@ -46,60 +46,62 @@ void Kickstart::RewardKickStartByUseDiamond(KickstartType reward2) {
     kickstartReward2 = reward2;
     GrantKickstart();
     FinishKickstart();
-    hub.adRewards->OnReward(AdPlacement::kickstart);
+    controllers->adRewards->OnReward(AdPlacement::kickstart);
 }
 
 void Kickstart::StartKickstartCooldown() {
-    cooldownKickstart = Time::Now() + hub.gameSettings->adSettings->cooldownKickstart * 60.0;
+    cooldownKickstart = Time::Now() + controllers->gameSettings->adSettings->cooldownKickstart * 60.0;
 }
 
 void Kickstart::GrantKickstart() {
     StartKickstartCooldown();
-    hub.audio->PlayKickstartAwardSound();
-    if (const auto screen =
-            hub.infoBox->ResourcedUI().GetInstance<KickstartUIController>(LazyScreens::Kickstart, false, false))
+    controllers->audio->PlayKickstartAwardSound();
+    if (const auto screen = controllers->infoBox->ResourcedUI().GetInstance<KickstartUIController>(
+            LazyScreens::Kickstart, false, false))
         screen->VisualizeKickstart();
-    HandleReward(hub.stageActive->IsEventStage() ? KickstartType::TOWERS : KickstartType::MONEYBOOST);
+    HandleReward(controllers->stageActive->IsEventStage() ? KickstartType::TOWERS : KickstartType::MONEYBOOST);
     HandleReward(kickstartReward2);
 }
 
 void Kickstart::FinishKickstart() {
     if (std::exchange(kickstartReward2, KickstartType::NONE) != KickstartType::RETRYGROUP)
-        hub.levelManager->RestartInvasion();
+        controllers->levelManager->RestartInvasion();
 }
 
 void Kickstart::HandleReward(KickstartType reward) {
-    const float delay = hub.artSettings->delayKickstartVisualization;
+    const float delay = controllers->artSettings->delayKickstartVisualization;
     switch (reward) {
         case KickstartType::NONE: return;
-        case KickstartType::MONEYBOOST: return hub.economy->GrantAfter(delay, {this, &Kickstart::DelayKickstartMoney});
-        case KickstartType::TOWERS: return hub.economy->GrantAfter(delay, {this, &Kickstart::DelayKickstartTowers});
+        case KickstartType::MONEYBOOST:
+            return controllers->economy->GrantAfter(delay, {this, &Kickstart::DelayKickstartMoney});
+        case KickstartType::TOWERS:
+            return controllers->economy->GrantAfter(delay, {this, &Kickstart::DelayKickstartTowers});
         case KickstartType::TOWERBOOST: return RewardKickstartTowerBoost();
-        case KickstartType::PREMIUMSPOT: return hub.stageActive->spots->StartKickstartPremiumSpot();
-        case KickstartType::RETRYGROUP: return hub.levelManager->RetryGroupWave();
+        case KickstartType::PREMIUMSPOT: return controllers->stageActive->spots->StartKickstartPremiumSpot();
+        case KickstartType::RETRYGROUP: return controllers->levelManager->RetryGroupWave();
         case KickstartType::AUTOMERGETIME:
-            hub.autoMerging->AddAutoMergeTime(
-                TimeSpan::FromMinutes(hub.gameSettings->adSettings->autoMergeMinutesKickstart), true);
-            return hub.autoMerging->StartAutoMerging();
+            controllers->autoMerging->AddAutoMergeTime(
+                TimeSpan::FromMinutes(controllers->gameSettings->adSettings->autoMergeMinutesKickstart), true);
+            return controllers->autoMerging->StartAutoMerging();
     }
 }
 
 void Kickstart::RewardKickstartTowerBoost() {
-    hub.adRewards->OnReward(AdPlacement::TowerSpeedStart);
+    controllers->adRewards->OnReward(AdPlacement::TowerSpeedStart);
     boosts.IsBonusTowerSpeedActive() ? boosts.CalculateToweSpeedBonusExtension() : boosts.CalculateToweSpeedBonus();
 }
 
 void Kickstart::DelayKickstartMoney() {
-    hub.economy->GainMoney(
-        hub.economy->GetRoulettePrice(static_cast<float>(hub.gameSettings->adSettings->moneyBoostKickstart)));
+    controllers->economy->GainMoney(controllers->economy->GetRoulettePrice(
+        static_cast<float>(controllers->gameSettings->adSettings->moneyBoostKickstart)));
 }
 
 void Kickstart::DelayKickstartTowers() {
-    const auto cards = hub.cardController->filledSlots();
-    for (int i = 0; i < hub.gameSettings->adSettings->towerSpawnCountKickstart && !cards.empty(); ++i) {
-        const Ref<TowerLocationScript> spot = hub.stageActive->GetRandomSpawnLocation();
+    const auto cards = controllers->cardController->filledSlots();
+    for (int i = 0; i < controllers->gameSettings->adSettings->towerSpawnCountKickstart && !cards.empty(); ++i) {
+        const Ref<TowerLocationScript> spot = controllers->stageActive->GetRandomSpawnLocation();
         if (!spot) return;
-        hub.levelManager->PlaceNewTower(cards[Random::Range(0, static_cast<int>(cards.size()))], *spot);
+        controllers->levelManager->PlaceNewTower(cards[Random::Range(0, static_cast<int>(cards.size()))], *spot);
     }
 }
 

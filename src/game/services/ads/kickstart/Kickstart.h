@@ -1,20 +1,22 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/HubReach.h"
 #include "game/base/identity/KickstartType.h"
 
 namespace game {
 
 class Advertising;
-class BaseGameController;
 class Boosts;
 
 // The boost offered after a lost wave, for a video or gems: what it grants, and the cool-down before the
 // next offer. Advertising owns it and asks for the video.
 class Kickstart : public Tracked {
+    using HubOwner = Kickstart;
+
 public:
     Kickstart(BaseGameController& hub, Advertising& videos, Boosts& boosts)
-        : hub(hub), videos(videos), boosts(boosts) {}
+        : hub(&hub), videos(videos), boosts(boosts) {}
 
     bool CanPushKickstartRV() const { return Time::Now() > cooldownKickstart; }
     void AcceptKickstart(KickstartType reward2);
@@ -32,7 +34,15 @@ private:
     void DelayKickstartMoney();
     void DelayKickstartTowers();
 
-    BaseGameController& hub;
+    // What it uses of the hub that owns it.
+    HUB_PARTS(adRewards, artSettings, audio, autoMerging, cardController, economy, gameSettings, infoBox, levelManager,
+              stageActive, run);
+
+    template <class Parts, class Owner>
+    friend class HubReach;
+    // The hub, reached only through the parts above.
+    Ref<BaseGameController> hub;
+    static constexpr Ref<BaseGameController> Kickstart::*HubOf = &Kickstart::hub;
     Advertising& videos;
     Boosts& boosts;
     KickstartType kickstartReward2 = KickstartType::NONE;
