@@ -2,10 +2,12 @@
 // runs (made with wasm-split --instrument), and writes what it counted to a file for wasm-split to read: the start,
 // the page hidden and shown again, the phone turned and back, the back gesture, the first lessons (four towers bought,
 // merged and placed), and the page closed (written into PROFILE_FILE.lessons, as the page is then opened again from
-// their save), the waves as a player fights them, buying and merging
-// whenever there is money, opening what a won wave or a boss gives, and the menu's screens one after another; then,
-// into PROFILE_FILE.again, the same player coming back to the saved game on a browser in Spanish and playing on for a
-// while, and into PROFILE_FILE.europe, a new player in Spain, whose browser asks for Spanish, past the consent screen.
+// their save), the waves as a player fights them, buying and merging whenever there is money, opening what a won wave
+// or a boss gives, the menu's screens one after another, and Spanish chosen from the menu; then, into
+// PROFILE_FILE.again, the same player coming back to the saved game, in the language chosen, and playing on for a
+// while; into PROFILE_FILE.hidden, a new player who hides the page at the first frame of play and comes back to the
+// game saved then; and into PROFILE_FILE.europe, a new player in Spain, whose browser asks for Spanish, past the
+// consent screen.
 // Usage: node first-functions.js URL PROFILE_FILE [SECONDS], with puppeteer-core on NODE_PATH and CHROMIUM set.
 const puppeteer = require('puppeteer-core');
 const {mkdtempSync, rmSync, writeFileSync} = require('node:fs');
@@ -170,6 +172,10 @@ async function onASlowPhone(timezone, body, languages = null) {
     await session.send('Network.emulateNetworkConditions',
                        {offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 93750});
     await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
+    // The counting program is whole, so the rest of the program is never needed. Its download is held unanswered:
+    // answered with the 404 of a site without it, the page would take itself for one left open over an update and
+    // start again from its save in the middle of the play.
+    await session.send('Fetch.enable', {patterns: [{urlPattern: '*.deferred.*'}]});
     await page.goto(site + 'index.html');
     return await body(page);
   } finally {
@@ -225,14 +231,38 @@ async function main() {
     await play(page, end - 20000);
     await menuScreens(page);
     await play(page, end);
+    // Spanish chosen from the menu, unlike the browser's language, which the start from the save below then puts in
+    // place over texts already shown.
+    await tap(page, (await locate(page, 'MenuButton'))[0]);
+    await tap(page, await until(async () => (await locate(page, 'Panel/Language'))[0], 10));
+    await tap(page, await until(async () => (await locate(page, 'Languages/Spanish'))[0], 10));
+    if (!(await until(async () => (await locate(page, 'TopBar/Progress/Label')).some((each) => /isla/.test(each.text)),
+                      10)))
+      throw new Error('the game not in Spanish within 10 s of choosing it');
+    await tap(page, (await locate(page, 'MenuButton'))[0]);
     await writeProfile(page, output);
-    // The same player back a moment later, on a browser that now asks for Spanish: the start from a save, with its
-    // towers and the earnings of the time away.
-    await inLanguages(page, ['es-ES', 'es']);
+    // The same player back a moment later: the start from a save, with its towers, the earnings of the time away and
+    // the language chosen.
     await page.reload();
     if (!(await until(() => playing(page), 120))) throw new Error('no first frame of play within 120 s of coming back');
     await play(page, Date.now() + 20000);
     await writeProfile(page, `${output}.again`);
+  });
+  // A new player who leaves at the first frame of play, the page hidden by another tab, and comes back to the game
+  // that the hiding saved: that start reads a save written before any lesson.
+  await onASlowPhone('Asia/Shanghai', async (page) => {
+    if (!(await until(() => playing(page), 120))) throw new Error('no first frame of play within 120 s');
+    const saves = await page.evaluate(() => Module.savesKept || 0);
+    const other = await page.browser().newPage();
+    await other.bringToFront();
+    if (!(await until(async () => (await page.evaluate(() => Module.savesKept || 0)) > saves, 30)))
+      throw new Error('no save on hiding within 30 s');
+    await page.reload();
+    await page.bringToFront();
+    await other.close();
+    if (!(await until(() => playing(page), 120))) throw new Error('no first frame of play within 120 s of coming back');
+    await play(page, Date.now() + 20000);
+    await writeProfile(page, `${output}.hidden`);
   });
   // A new player in Spain, whose game opens in Spanish, with the consent screen.
   await onASlowPhone('Europe/Madrid', async (page) => {

@@ -33,7 +33,8 @@ done
 
 CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$site/browser-test/node_modules \
     node "$here/first-functions.js" "http://127.0.0.1:$port/" "$work/profile" "$seconds"
-wasm-split --merge-profiles "$work/profile.lessons" "$work/profile" "$work/profile.again" "$work/profile.europe" \
+wasm-split --merge-profiles "$work/profile.lessons" "$work/profile" "$work/profile.again" "$work/profile.hidden" \
+    "$work/profile.europe" \
     -o "$work/both"
 wasm-split "$programs/islekeep.whole.wasm" --quiet --enable-exception-handling --enable-mutable-globals \
     --enable-sign-ext --profile="$work/both" --symbolmap -o1 "$work/first.wasm" -o2 "$work/rest.wasm"

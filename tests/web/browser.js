@@ -775,15 +775,15 @@ async function firstLessons(page) {
   await place(page, 'TowerLocation2', 3);
 }
 
-// Spanish asked for from the menu, whose languages need the rest of the program; `stopped` says when the game stopped
-// on the way.
-async function askForSpanish(page, stopped) {
-  await tap(page, await one(page, 'MenuButton'));
-  await tap(page, await until('the language button', async () => (await locate(page, 'Panel/Language'))[0], 5));
-  const languages = await until('the languages', async () => (await stopped()) ||
-                                                               (await locate(page, 'Languages/Spanish'))[0], 10);
-  if (languages.x !== undefined) await tap(page, languages);
-}
+// A call from the page into the rest of the program: the game's two ways of drawing compared, which only this test
+// asks for, so that no play that writes the list has run it. What it found, or null for a game that stopped in it.
+const callIntoTheRest = (page) => page.evaluate(() => {
+  try {
+    return JSON.parse(UTF8ToString(Module._islekeep_compare_drawing()));
+  } catch (error) {
+    return null;
+  }
+});
 
 // How many of the table's functions the runtime would still call through what it read before the rest was joined.
 const staleTableEntries = (page) => page.evaluate(() => {
@@ -836,7 +836,7 @@ const shownNotice = (page) => page.evaluate(() =>
 
 // The rest of the program held back by the server: the first lessons play on the first download alone, with no call
 // waiting for it, and a copy of another build's rest is never joined. The page's own events (hidden, turned, the back
-// gesture) need nothing of the rest. The menu's languages do: with the page's own download failing, the call does not
+// gesture) need nothing of the rest. A call into it does: with the page's own download failing, the call does not
 // try there and then; the game stops under the page's notice, and once the rest comes, starts again from its save and
 // plays on.
 async function restOfTheProgramHeldBack() {
@@ -885,7 +885,7 @@ async function restOfTheProgramHeldBack() {
          `${placeholders.join(', ') || 'no placeholder'}`);
 
   // The page's own download has just failed, so the call does not hold the page for a try of its own.
-  await askForSpanish(page, () => shownNotice(page));
+  await callIntoTheRest(page);
   const notice = await until('the notice that the game waits for the rest of its program', () => shownNotice(page), 20);
   if (!/^Islekeep is missing a part of its program/.test(notice)) fail(`the notice is not the one in English: "${notice}"`);
   if (asked.xhr !== 0) fail(`the call that needed the rest asked for it ${asked.xhr} times while the page's own fetch failed`);
@@ -917,9 +917,9 @@ async function restOfTheProgramHeldBack() {
   await firstLessons(page);
   // Everything read from the table while the placeholders stand, as calls through the runtime read it.
   await page.evaluate(() => { for (let i = 0; i < wasmTable.length; ++i) getWasmTableEntry(i); });
-  await askForSpanish(page, async () => false);
-  await until('the game in Spanish', async () => (await one(page, 'TopBar/Progress/Label')).text.includes('isla'), 5);
-  await tap(page, await one(page, 'MenuButton'));
+  const drawn = await callIntoTheRest(page);
+  if (!drawn || !(drawn.pixels > 0)) fail(`the call that waited for the rest of the program found ${JSON.stringify(drawn)}`);
+  await chooseSpanish(page);
   const arrival = await page.evaluate(() => Module.deferredCodeArrival);
   if (!arrival || arrival.how !== 'waited') fail(`the rest of the program came as ${JSON.stringify(arrival)}`);
   figures.restOfTheProgramWaitedMs = Math.round(arrival.heldMs);
@@ -932,6 +932,64 @@ async function restOfTheProgramHeldBack() {
   await until('money from fighting', async () => (await money(page)) >= 50, 90);
   await buy(page);
   expected = [];
+  await browser.close();
+}
+
+// A new player who leaves at the first frame of play, the page hidden by another tab, and comes back at once: with the
+// rest of the program refused, the start from the save that the hiding wrote, before any lesson, needs nothing of it.
+async function comingBackWithoutTheRest() {
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  const rest = readdirSync(process.env.ISLEKEEP_SITE).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name));
+  const asked = {fetch: 0, xhr: 0};
+  await serveTheRest(page, rest[0], null, {fetch: ['refused'], xhr: ['refused']}, asked);
+  expected = ['status of 503'];
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  const beforeHiding = await savesKept(page);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await until('the save on hiding at the first frame of play', async () => (await savesKept(page)) > beforeHiding, 10);
+  placeholders.length = 0;
+  await page.reload({waitUntil: 'load'});
+  await page.bringToFront();
+  await other.close();
+  // A game that stopped for the rest may start again on its own, so a placeholder called is told first.
+  const calledWithout = () => placeholders.length > 0 &&
+      fail(`back from the save written on hiding, without the rest of the program: ${placeholders.join(', ')}`);
+  await firstFrameOfPlay(page).catch((error) => calledWithout() || Promise.reject(error));
+  const playedOn = await aSecondOfPlay(page);
+  calledWithout();
+  if ((await shownNotice(page)) || playedOn.frames === 0)
+    fail(`back from the save written on hiding, without the rest, the game stopped: ${JSON.stringify(playedOn)}`);
+  await buy(page);
+  expected = [];
+  await browser.close();
+}
+
+// Without `crypto.subtle` (a page that is not secure) the rest of the program's digest is computed on the game's
+// thread in slices: another build's rest is still refused, and this build's then joined.
+async function restOfTheProgramCheckedInSlices() {
+  const site = process.env.ISLEKEEP_SITE;
+  const rest = readdirSync(site).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name))[0];
+  const section = Buffer.from('build-of-another-day');
+  const otherBuild = Buffer.concat([readFileSync(path.join(site, rest)),
+                                    Buffer.from([0, section.length + 1, section.length]), section]);
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  await page.evaluateOnNewDocument(() => Object.defineProperty(window.crypto, 'subtle', {value: undefined}));
+  const asked = {fetch: 0, xhr: 0};
+  await serveTheRest(page, rest, otherBuild, {fetch: ['another build', 'given'], xhr: ['refused']}, asked);
+  placeholders.length = 0;
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  const arrival = await until('the rest of the program checked in slices',
+                              () => page.evaluate(() => Module.deferredCodeArrival), 60);
+  const failures = await page.evaluate(() => Module.deferredCodeFailures);
+  if (arrival.how !== 'fetched' || failures !== 1 || asked.fetch !== 2 || asked.xhr > 0 || placeholders.length > 0)
+    fail(`checked in slices, the rest of the program: ${JSON.stringify({arrival, failures, asked, placeholders})}`);
   await browser.close();
 }
 
@@ -986,7 +1044,7 @@ async function restOfTheProgramGoneWithAnUpdate() {
   await page.evaluate(() => { window.thisStart = true; });
   await until('the page\'s own fetch', async () => asked.fetch >= 1, 30);
   await pause(2);
-  await askForSpanish(page, () => shownNotice(page));
+  await callIntoTheRest(page);
   const notice = await until('the notice that the page is out of date', () => shownNotice(page), 20);
   if (!/^Islekeep has been updated/.test(notice)) fail(`the notice is not the one that offers the reload: "${notice}"`);
   const reload = await page.evaluate(() => {
@@ -1114,6 +1172,8 @@ async function main() {
   await drawingContextLostDuringTheStart();
   await laterPackagesRefused();
   await restOfTheProgramHeldBack();
+  await comingBackWithoutTheRest();
+  await restOfTheProgramCheckedInSlices();
   await restOfTheProgramGoneWithAnUpdate();
 }
 
