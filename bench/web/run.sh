@@ -10,7 +10,8 @@
 # The second form measures two builds' downloads and slow phone's starts in one run, taking turns, and gives the
 # ratios of after to before; the third, their frames alone on the slow phone, in turns (two of each by default); the
 # fourth, their second starts alone on the slow phone, in turns (seven of each by default); the fifth, when the rest
-# of the program comes on a first start there, and how long a call that needs it sooner waits.
+# of the program comes on a first start there, and how long a call that needs it sooner waits. The browser is driven
+# with the puppeteer-core that NODE_PATH names, or else the one in the after build's browser-test folder.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
@@ -87,7 +88,7 @@ serve_both() {
 if [[ ${1-} == --frames ]]; then
     before=$2 after=$3
     serve_both
-    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
+    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=${NODE_PATH:-$after/browser-test/node_modules} \
         node "$here/run.js" --frames "$before_url" "$after_url" "${4:-2}" | tee "$work/frames.json"
     python3 -c "
 import json, sys
@@ -109,7 +110,7 @@ fi
 if [[ ${1-} == --warm ]]; then
     before=$2 after=$3
     serve_both
-    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
+    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=${NODE_PATH:-$after/browser-test/node_modules} \
         node "$here/run.js" --warm "$before_url" "$after_url" "${4:-7}" | tee "$work/warm.json"
     python3 -c "
 import json, sys
@@ -139,7 +140,7 @@ if [[ ${1-} == --stall ]]; then
         fi
     done
     serve_both
-    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
+    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=${NODE_PATH:-$after/browser-test/node_modules} \
         node "$here/run.js" --stall "$before_url" "$after_url" | tee "$work/stall.json"
     python3 -c "
 import json, sys
@@ -162,7 +163,7 @@ if [[ ${1-} == --starts ]]; then
     echo "After ($after):"
     download_figures "$after" | tee "$work/after"
     serve_both
-    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
+    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=${NODE_PATH:-$after/browser-test/node_modules} \
         node "$here/run.js" --starts "$before_url" "$after_url" | tee "$work/starts.json"
     python3 -c "
 import json, sys
