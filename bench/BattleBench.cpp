@@ -1,5 +1,6 @@
 #include "BusiestBattle.h"
 #include "Measures.h"
+#include "engine/render/DrawOrder.h"
 #include "game/base/BaseGameController.h"
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
@@ -21,7 +22,7 @@ using namespace game;
 void BusiestBattle(benchmark::State& state) {
     playtest::Simulation simulation;
     bench::StartBusiestBattle(simulation);
-    if (BaseGameController::Current()->GameOnHoldOrTutorial())
+    if (PartsOf(*BaseGameController::Current()).run.GameOnHoldOrTutorial())
         return state.SkipWithError(playtest::Sight::Describe().c_str());
 
     const std::size_t before = bench::Allocations();
@@ -41,7 +42,7 @@ void BusiestBattleColdCache(benchmark::State& state) {
     constexpr auto kPause = std::chrono::milliseconds(15);
     playtest::Simulation simulation;
     bench::StartBusiestBattle(simulation);
-    if (BaseGameController::Current()->GameOnHoldOrTutorial())
+    if (PartsOf(*BaseGameController::Current()).run.GameOnHoldOrTutorial())
         return state.SkipWithError(playtest::Sight::Describe().c_str());
 
     double busy = 0;
@@ -60,7 +61,7 @@ BENCHMARK(BusiestBattleColdCache)->Iterations(400)->UseManualTime()->Unit(benchm
 void BusiestBattleOfCreeps(benchmark::State& state) {
     playtest::Simulation simulation;
     bench::StartBusiestBattle(simulation, static_cast<int>(state.range(0)));
-    if (BaseGameController::Current()->GameOnHoldOrTutorial())
+    if (PartsOf(*BaseGameController::Current()).run.GameOnHoldOrTutorial())
         return state.SkipWithError(playtest::Sight::Describe().c_str());
 
     StepFrames(state, simulation);
@@ -74,6 +75,21 @@ void BusiestBattleDrawn(benchmark::State& state) {
     bench::MeasureDrawnFrames(state, simulation, [&] { simulation.Frame(); });
 }
 BENCHMARK(BusiestBattleDrawn)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The walk over the busiest battle's scene that lists what a frame draws, back to front, as each drawn frame makes
+// it; the battle goes on between the walks, as it does between frames.
+void BusiestBattleDrawOrder(benchmark::State& state) {
+    playtest::Simulation simulation;
+    bench::StartBusiestBattle(simulation);
+    engine::DrawOrder order;
+    std::size_t items = 0;
+    for ([[maybe_unused]] const auto frame : state) {
+        simulation.Frame();
+        state.SetIterationTime(bench::SecondsOf([&] { items = order.Collect().size(); }));
+    }
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BusiestBattleDrawOrder)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A new player's first half hour, played by the autoplayer without drawing.
 void NaturalPlay(benchmark::State& state) {

@@ -1,6 +1,8 @@
 #include <filesystem>
+#include <fstream>
 
 #include "Measures.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ReadAhead.h"
 #include "engine/text/Font.h"
@@ -78,6 +80,33 @@ void NameEveryPicture(benchmark::State& state) {
     state.counters["pictures"] = static_cast<double>(names.size());
 }
 BENCHMARK(NameEveryPicture)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every content file parsed once, as the starts between them do, from texts already in memory: the reader's own
+// time and its allocations, without the file system's.
+void ParseEveryContentFile(benchmark::State& state) {
+    playtest::Simulation simulation;
+    simulation.Open();
+    const std::string folder = Engine::Current().Setup().contentFolder;
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".yaml") continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        texts.emplace_back(entry.path().string(), std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    std::size_t allocations = 0;
+    for ([[maybe_unused]] const auto pass : state) {
+        std::vector<ContentNode> parsed;
+        parsed.reserve(texts.size());
+        const std::size_t before = bench::Allocations();
+        state.SetIterationTime(bench::ThreadSeconds([&] {
+            for (const auto& [name, text] : texts) parsed.push_back(ParseText(text, name));
+        }));
+        allocations = bench::Allocations() - before;
+    }
+    state.counters["files"] = static_cast<double>(texts.size());
+    state.counters["allocations"] = static_cast<double>(allocations);
+}
+BENCHMARK(ParseEveryContentFile)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The battle's scene as a start builds it, with the first island's stage, which its hub builds: every content file
 // already parsed, but no template built yet.

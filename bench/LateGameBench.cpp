@@ -30,7 +30,7 @@ void SaveOfLateGame(benchmark::State& state) {
     for ([[maybe_unused]] const auto save : state) {
         onGameThread += bench::SecondsOf([&] {
             PartsOf(hub).playerController->SetName(std::to_string(++serial));
-            hub.Save();
+            PartsOf(hub).run.SaveAll();
             preferences.WriteIfRequested();
         });
         preferences.WaitForWrites();
@@ -56,7 +56,7 @@ void OpenScreen(benchmark::State& state, const std::function<void(InfoScript&)>&
     ReadAhead().Work(60);
     const auto screens = [] { return PartsOf(*BaseGameController::Current()).infoBox; };
     do playtest::Autoplay(simulation, {3, std::numeric_limits<int>::max(), true});
-    while (BaseGameController::Current()->GameOnHold() || screens()->IsShowingInfoPage());
+    while (PartsOf(*BaseGameController::Current()).run.GameOnHold() || screens()->IsShowingInfoPage());
     // No save is to fall among the frames watched.
     PartsOf(*BaseGameController::Current()).blockSavegame = true;
     Window& window = simulation.GetWindow();

@@ -16,7 +16,8 @@
 #include "playtest/Sight.h"
 
 // The busiest battle in a web page: stepped without drawing as fast as the page goes, then drawn at the display's
-// pace for a while, against the page doing nothing but clear and show its canvas. The results go to the page as JSON in
+// pace for a while, against the page doing nothing but clear and show its canvas, then drawn on once every picture it
+// shows is in the atlas, which is what a player sees for minutes. The results go to the page as JSON in
 // Module.benchResults, for bench/web/run.sh to read. With the argument `drawn` the battle is only drawn; with `play`
 // a new player's game is drawn from its first frame instead (see PlayFrame).
 namespace {
@@ -26,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kUndrawnFrames = 6000;
 constexpr double kDrawnSeconds = 10;
 constexpr int kWarmUpFrames = 120;
+// Enough for a 95th percentile that a few slow frames do not decide.
+constexpr int kSteadyFrames = 400;
 
 playtest::SimulationOptions Options() {
     playtest::SimulationOptions options;
@@ -38,13 +41,17 @@ struct FrameCount {
     int frames = -kWarmUpFrames;
     Clock::time_point start;
 
+    // Of the stretch, once it is over.
+    double seconds = 0;
+
     // True once the stretch is over.
     bool Count() {
         if (++frames == 0) start = Clock::now();
-        return frames > 0 && Seconds() >= kDrawnSeconds;
+        if (frames <= 0) return false;
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        return seconds >= kDrawnSeconds;
     }
-    double Seconds() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
-    double PerSecond() const { return frames / Seconds(); }
+    double PerSecond() const { return frames / seconds; }
 };
 
 // The game thread's time for each drawn frame, in milliseconds.
@@ -81,6 +88,11 @@ struct Bench {
     FrameCount drawn;
     FrameTimes drawnTimes;
     bool drawing = false;
+    // After the drawn stretch, the frames drawn with every picture in: the pictures its first frames still asked
+    // for are waited for once, and a frame that asks for a new one after that is counted.
+    bool steady = false;
+    FrameTimes steadyTimes;
+    int steadyIncomplete = 0;
 };
 
 std::unique_ptr<Bench> running;
@@ -95,9 +107,10 @@ void Finish() {
     const double undrawnTimesRealTime = undrawnFrame > 0 ? playtest::Simulation::kFrameSeconds / undrawnFrame : 0;
     const std::string results = fmt::format(
         R"({{"undrawnFrameMicroseconds":{:.1f},"undrawnTimesRealTime":{:.1f},"drawnFramesPerSecond":{:.1f},)"
-        R"("bareFramesPerSecond":{:.1f},{}}})",
+        R"("bareFramesPerSecond":{:.1f},{},{},"steadyFrames":{},"steadyIncompleteFrames":{}}})",
         undrawnFrame * 1e6, undrawnTimesRealTime, running->drawn.PerSecond(), running->bare.PerSecond(),
-        running->drawnTimes.Json("drawnFrame"));
+        running->drawnTimes.Json("drawnFrame"), running->steadyTimes.Json("steadyFrame"),
+        running->steadyTimes.milliseconds.size(), running->steadyIncomplete);
     engine::Log::Info(results);
     Publish(results.c_str());
 }
@@ -115,8 +128,18 @@ void PageFrame() {
     running->simulation.Frame();
     window.Draw();
     window.Present();
+    if (running->steady) {
+        running->steadyTimes.Add(start);
+        if (!window.GetRenderer().IsComplete()) ++running->steadyIncomplete;
+        if (std::ssize(running->steadyTimes.milliseconds) >= kSteadyFrames) Finish();
+        return;
+    }
     if (running->drawn.frames >= 0) running->drawnTimes.Add(start);
-    if (running->drawn.Count()) Finish();
+    if (running->drawn.Count()) {
+        // Outside the measured frames.
+        window.DrawWhole();
+        running->steady = true;
+    }
 }
 
 // A new player's game, drawn from its first page frame: the start, ten seconds from the first frame of play on (the

@@ -79,11 +79,15 @@ function onAPhoneMeasure(slowdown, query) {
   });
 }
 
-async function onAPhone(slowdown) {
+// With `battleOnly`, the new player's game is left out.
+async function onAPhone(slowdown, battleOnly = false) {
   const measure = (query) => onAPhoneMeasure(slowdown, query);
   const battle = await measure('drawn');
   return {drawnFrameP50Ms: battle.drawnFrameP50Ms, drawnFrameP95Ms: battle.drawnFrameP95Ms,
-          drawnFrameLongestMs: battle.drawnFrameLongestMs, ...await measure('play')};
+          drawnFrameLongestMs: battle.drawnFrameLongestMs, steadyFrameP50Ms: battle.steadyFrameP50Ms,
+          steadyFrameP95Ms: battle.steadyFrameP95Ms, steadyFrameLongestMs: battle.steadyFrameLongestMs,
+          steadyFrames: battle.steadyFrames, steadyIncompleteFrames: battle.steadyIncompleteFrames,
+          ...(battleOnly ? {} : await measure('play'))};
 }
 
 // A slow phone, as Lighthouse's mobile profile has it: 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up, the
@@ -217,13 +221,14 @@ async function compareWarmStarts(before, after, turns) {
 }
 
 // The frames alone on a slow phone (4x), of two sites in turns: the busiest battle drawn, and a new player's game
-// from its first frame of play to its first chest: node run.js --frames URL_BEFORE URL_AFTER [TURNS].
-async function compareFrames(before, after, turns) {
+// from its first frame of play to its first chest: node run.js --frames URL_BEFORE URL_AFTER [TURNS [battle]]; with
+// `battle`, the busiest battle alone.
+async function compareFrames(before, after, turns, battleOnly) {
   const figures = {before: [], after: []};
   for (let run = 0; run < turns; ++run) {
     for (const [name, url] of [['before', before], ['after', after]]) {
       site = url;
-      figures[name].push(await onAPhone(4));
+      figures[name].push(await onAPhone(4, battleOnly));
     }
   }
   console.log(JSON.stringify(figures));
@@ -275,7 +280,9 @@ async function main() {
   if (process.argv[2] === '--starts') return compareStarts(process.argv[3], process.argv[4]);
   if (process.argv[2] === '--warm') return compareWarmStarts(process.argv[3], process.argv[4], Number(process.argv[5] || 7));
   if (process.argv[2] === '--stall') return compareRest(process.argv[3], process.argv[4]);
-  if (process.argv[2] === '--frames') return compareFrames(process.argv[3], process.argv[4], Number(process.argv[5] || 2));
+  if (process.argv[2] === '--frames') {
+    return compareFrames(process.argv[3], process.argv[4], Number(process.argv[5] || 2), process.argv[6] === 'battle');
+  }
   const figures = {};
   figures.firstFrameOfPlaySeconds = [];
   for (let run = 0; run < 3; ++run) figures.firstFrameOfPlaySeconds.push(await withPage(firstFrameOfPlay));

@@ -4,14 +4,15 @@
 # build) and drawn at 540x960 in headless Chromium.
 # Usage: bench/web/run.sh DESKTOP_BUILD WEB_BUILD
 #        bench/web/run.sh --starts WEB_BUILD_BEFORE WEB_BUILD_AFTER
-#        bench/web/run.sh --frames WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS]
+#        bench/web/run.sh --frames WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS [battle]]
 #        bench/web/run.sh --warm WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS]
 #        bench/web/run.sh --stall WEB_BUILD_BEFORE WEB_BUILD_AFTER
 # The second form measures two builds' downloads and slow phone's starts in one run, taking turns, and gives the
-# ratios of after to before; the third, their frames alone on the slow phone, in turns (two of each by default); the
-# fourth, their second starts alone on the slow phone, in turns (seven of each by default); the fifth, when the rest
-# of the program comes on a first start there, and how long a call that needs it sooner waits. The browser is driven
-# with the puppeteer-core that NODE_PATH names, or else the one in the after build's browser-test folder.
+# ratios of after to before; the third, their frames alone on the slow phone, in turns (two of each by default; with
+# `battle`, only the busiest battle's, leaving out a new player's game); the fourth, their second starts alone on the
+# slow phone, in turns (seven of each by default); the fifth, when the rest of the program comes on a first start
+# there, and how long a call that needs it sooner waits. The browser is driven with the puppeteer-core that NODE_PATH
+# names, or else the one in the after build's browser-test folder.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
@@ -27,6 +28,9 @@ print('On a phone (412x915, pixel ratio 2.6), the game thread per drawn frame, i
 for slowdown, f in web['phone'].items():
     print('  CPU %s: busiest battle p50 %.1f, p95 %.1f, longest %.1f; the start %.0f;' % (slowdown,
           f['drawnFrameP50Ms'], f['drawnFrameP95Ms'], f['drawnFrameLongestMs'], f['startMs']))
+    print('    the busiest battle with every picture in (%d frames, %d asking for a new one) p50 %.1f, p95 %.1f, longest %.1f;'
+          % (f['steadyFrames'], f['steadyIncompleteFrames'], f['steadyFrameP50Ms'], f['steadyFrameP95Ms'],
+             f['steadyFrameLongestMs']))
     print('    from the first frame of play (%d frames) p50 %.1f, p95 %.1f, longest %.1f;' % (f['playFrames'],
           f['playFrameP50Ms'], f['playFrameP95Ms'], f['playFrameLongestMs']))
     print('    the chest screen: its first frame %.1f, the longest of its first second %.1f' % (
@@ -89,11 +93,12 @@ if [[ ${1-} == --frames ]]; then
     before=$2 after=$3
     serve_both
     CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=${NODE_PATH:-$after/browser-test/node_modules} \
-        node "$here/run.js" --frames "$before_url" "$after_url" "${4:-2}" | tee "$work/frames.json"
+        node "$here/run.js" --frames "$before_url" "$after_url" "${4:-2}" ${5:+"$5"} | tee "$work/frames.json"
     python3 -c "
 import json, sys
 frames = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
-keys = ('drawnFrameP50Ms', 'drawnFrameP95Ms', 'drawnFrameLongestMs', 'playFrameP50Ms', 'playFrameP95Ms',
+keys = ('drawnFrameP50Ms', 'drawnFrameP95Ms', 'drawnFrameLongestMs', 'steadyFrameP50Ms', 'steadyFrameP95Ms',
+        'steadyFrameLongestMs', 'steadyIncompleteFrames', 'playFrameP50Ms', 'playFrameP95Ms',
         'playFrameLongestMs', 'playLongestTaskMs', 'chestFirstFrameMs', 'chestFrameLongestMs', 'chestLongestTaskMs')
 print('On a slow phone (4x, 412x915, pixel ratio 2.6), in ms, each turn:')
 for name in ('before', 'after'):

@@ -12,7 +12,7 @@ public:
     using Label = std::optional<std::string_view>;
 
     // The preference that Init() counts up: 1 during the first launch.
-    static constexpr std::string_view kLaunchCountKey = "Vaskel_LAUNCH_COUNT";
+    static constexpr std::string_view SAVE_PublisherLaunchCount = "Vaskel_LAUNCH_COUNT";
 
     virtual ~VaskelAnalyticsManager() = default;
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails on an include that points the wrong way between the layers inside the game's sources.
 
-    check_layers.py SRC_GAME
+    check_layers.py SRC_GAME [FOLDER...]
 
 The base (values, utilities, pools, the behaviour bases, identities, settings records, shared records and
 widgets) includes nothing but the base, in headers and sources alike. A source that defines a base header
@@ -12,9 +12,12 @@ and may include anything. Outside the hub nothing asks for the hub itself (`Game
 static `gameController`) or for the app (`AppController::Instance()`), or calls the hub's static services
 (`BaseGameController::CurrentTime()` and its kin) or its launch counters (`RunsPlayed()` and its kin): a component
 reaches the parts that it declares, and other code is handed what it needs. Nor does anything outside the hub
-open the hub's door to its protected parts other than through HUB_PARTS: no parts' struct of its own
-(`HUB_PARTS_STRUCT`, `HubDoor`), no use of the tools' view of every part (`EveryHubPart`, `EveryAppPart`, `PartsOf`), and no class
-derived from the hub or the app.
+open the hub's door to its private parts other than through HUB_PARTS: no parts' struct of its own
+(`HUB_PARTS_STRUCT`, `HubDoor`), no use of the tools' view of every part and of the hub's operations (`EveryHubPart`,
+`EveryAppPart`, `PartsOf`, `HubControls`), and no class derived from the app, whose stores are protected (its base list
+may run over several lines). A class derived from the hub reaches nothing of it, which the compiler holds. The other
+folders given (the tests, the tools, the benchmarks) look at the whole battle through those views on purpose, but they
+too open the door only through HUB_PARTS.
 Each fault is printed as file:line, and the exit status is 1 if there is one.
 """
 import os
@@ -35,8 +38,14 @@ HUB_SERVICE = re.compile(r'\b(?:Base)?GameController::(CurrentTime|NotificationT
                          r'adController|audioController|purchaserIAP|HasInternet|AppController|RemoteSettings)\s*\(')
 # The ways to the hub's protected parts that only HUB_PARTS may take outside the hub: the struct that it writes, its door,
 # the tools' views of every part of the hub and the app, and a class of one's own derived from either.
-HUB_DOOR = re.compile(r'\b(HUB_PARTS_STRUCT|HubDoor|EveryHubPart|EveryAppPart|PartsOf)\b|'
-                      r'(?:\bclass|\bstruct)\s+\w+[^;{(]*:[^;{]*\b((?:Base)?(?:Game|App)Controller)\b(?!\s*[&*:])')
+HUB_DOOR = re.compile(r'\b(HUB_PARTS_STRUCT|HubDoor|EveryHubPart|EveryAppPart|PartsOf|HubControls)\b')
+# The door itself, which the tests and the tools do not open either.
+DOOR_ITSELF = re.compile(r'\b(HUB_PARTS_STRUCT|HubDoor)\b')
+# A class that grants the door access names it; that opens nothing.
+FRIEND = re.compile(r'^\s*friend\s+(?:class|struct)\s+\w+\s*;')
+# A class's head up to its body, over as many lines as it takes, and an app controller among its bases.
+CLASS_HEAD = re.compile(r'\b(?:class|struct)\s+\w+(?:\s+final)?\s*:(?!:)([^;{}()]*)\{')
+APP_BASE = re.compile(r'\b((?:Base)?AppController)\b(?!\s*[&*:])')
 # Where HUB_PARTS is written.
 HUB_REACH = 'base/HubReach.h'
 SERVICE_PART = {'CurrentTime': 'clock', 'NotificationTimeNow': 'clock', 'preferences': 'prefs', 'saveGame': 'save',
@@ -91,6 +100,37 @@ def wrong_way(source, target, base_source=False):
     return None
 
 
+def code_of(text):
+    """The text without its comments, line for line."""
+    return re.sub(r'//[^\n]*', '', text)
+
+
+def derived_from_the_app(text):
+    """The line numbers and bases of the classes in text that derive from the app controller."""
+    code = code_of(text)
+    for head in CLASS_HEAD.finditer(code):
+        base = APP_BASE.search(head.group(1))
+        if base:
+            yield code.count('\n', 0, head.start()) + 1, base.group(1)
+
+
+def check_door(root):
+    """The uses of the hub's door in a folder outside the game (the tests, the tools, the benchmarks)."""
+    faults = []
+    for folder, _, files in os.walk(root):
+        for name in sorted(files):
+            if not name.endswith(('.h', '.cpp', '.cc')):
+                continue
+            path = os.path.join(folder, name)
+            with open(path, encoding='utf-8', errors='replace') as text:
+                for number, line in enumerate(text, 1):
+                    match = DOOR_ITSELF.search(line.split('//', 1)[0])
+                    if match and not FRIEND.match(line):
+                        faults.append(f'{path}:{number}: opens the hub\'s parts ({match.group(1)}); look at them '
+                                      'through PartsOf, or declare them with HUB_PARTS')
+    return faults
+
+
 def check(root):
     faults = []
     for folder, _, files in os.walk(root):
@@ -118,14 +158,17 @@ def check(root):
                     for match in HUB_COUNTER.finditer(code):
                         faults.append(f'{path}:{number}: calls the hub\'s static {match.group(1) or match.group(2)}; '
                                       'declare the part `prefs` or `save`, or have its owner hand it over')
-                    match = HUB_DOOR.search(code) if source != HUB_REACH else None
+                    match = HUB_DOOR.search(code) if source != HUB_REACH and not FRIEND.match(code) else None
                     if match:
-                        door = match.group(1) or f'a class derived from {match.group(2)}'
-                        faults.append(f'{path}:{number}: opens the hub\'s or the app\'s parts ({door}); declare the '
-                                      'parts that it uses with HUB_PARTS or APP_PARTS')
+                        faults.append(f'{path}:{number}: opens the hub\'s or the app\'s parts ({match.group(1)}); '
+                                      'declare the parts that it uses with HUB_PARTS or APP_PARTS')
                     for match in HUB_SERVICE.finditer(code):
                         faults.append(f'{path}:{number}: calls the hub\'s static {match.group(1)}; declare the part '
                                       f'`{SERVICE_PART[match.group(1)]}`, or have its owner hand it over')
+            if layer_of(source) != HUB:
+                for number, base in derived_from_the_app(''.join(line for _, line in lines)):
+                    faults.append(f'{path}:{number}: opens the hub\'s or the app\'s parts (a class derived from '
+                                  f'{base}); declare the parts that it uses with HUB_PARTS or APP_PARTS')
             base_source = defines_base_header(source, [target for _, target in includes])
             for number, target in includes:
                 why = wrong_way(source, target, base_source)
@@ -135,10 +178,12 @@ def check(root):
 
 
 def main(argv):
-    if len(argv) != 2 or not os.path.isdir(argv[1]):
+    if len(argv) < 2 or not all(os.path.isdir(folder) for folder in argv[1:]):
         print(__doc__.strip(), file=sys.stderr)
         return 2
     faults = check(argv[1])
+    for folder in argv[2:]:
+        faults += check_door(folder)
     for fault in faults:
         print(fault)
     if faults:

@@ -15,8 +15,8 @@ CHECK = os.path.join(HERE, 'check_layers.py')
 SOURCES = None
 
 
-def run_check(root):
-    result = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+def run_check(root, *others):
+    result = subprocess.run([sys.executable, CHECK, root, *others], capture_output=True, text=True)
     return result.returncode, result.stdout
 
 
@@ -104,10 +104,14 @@ class LayerCheck(unittest.TestCase):
             ('ui/A.cpp', 'const EveryHubPart parts(hub);', True),
             ('services/A.cpp', 'PartsOf(*app).saveGame->Save();', True),
             ('world/A.cpp', 'EveryAppPart(app).purchaser->Buy(button);', True),
-            ('world/A.h', 'struct Peek : BaseGameController { static constexpr auto s = &Peek::save; };', True),
-            ('battle/A.h', 'class Peek final : public game::GameController {', True),
-            ('battle/A.h', 'struct Door : private BaseGameController, Tracked {};', True),
+            ('battle/A.cpp', 'HubControls::Restart(hub, true);', True),
+            ('cards/A.cpp', 'auto save = hub.*HubDoor::savePart;', True),
             ('services/A.h', 'struct Peek : AppController { static constexpr auto s = &Peek::saveGame; };', True),
+            ('services/A.h', 'class Peek final\n    : public Tracked,\n      private game::BaseAppController {', True),
+            ('services/A.h', 'struct Peek : Tracked, ITournamentPlayer {\n    Peek(AppController& app);\n};', False),
+            # The hub's parts are private: a class derived from the hub reaches none of them, which the compiler holds.
+            ('world/A.h', 'struct Peek : BaseGameController { static constexpr auto s = &Peek::save; };', False),
+            ('base/BaseGameController.h', '    friend class HubDoor;', False),
             ('services/A.h', 'void SelfAssign(AppController& controller) override;', False),
             ('battle/A.h', 'class Mine : public GameBehaviour {', False),
             ('battle/A.h', 'class Mine : public Tracked, public ICurrencyBalances {', False),
@@ -116,11 +120,31 @@ class LayerCheck(unittest.TestCase):
             ('battle/A.cpp', 'StageCamera::StageCamera(GameController& hub) : hub(hub) {}', False),
             ('battle/A.h', 'HUB_PARTS(save, economy);', False),
             ('hub/A.cpp', 'const EveryHubPart parts = PartsOf(*this);', False),
-            ('base/HubReach.h', 'struct HubDoor : ::game::BaseGameController {', False),
+            ('base/HubReach.h', 'class HubDoor {', False),
             ('cards/A.cpp', '// Not PartsOf(hub): the parts declared.', False),
         ]
         self.check_planted_lines([(path, line, ["opens the hub's or the app's parts"] if wrong else None)
                                   for path, line, wrong in cases])
+
+    def test_the_tests_and_the_tools_look_through_the_views_but_never_open_the_door(self):
+        cases = [  # the line planted in a test, whether that is wrong
+            ('auto save = hub.*HubDoor::savePart;', True),
+            ('HUB_PARTS_STRUCT(Mine, save);', True),
+            ('PartsOf(hub).run.SaveAll();', False),
+            ('HubControls::Restart(WholeHub(), true);', False),
+            ('HUB_PARTS(save);', False),
+        ]
+        for line, wrong in cases:
+            with self.subTest(line=line), tempfile.TemporaryDirectory() as root:
+                game, tests = os.path.join(root, 'game'), os.path.join(root, 'tests')
+                plant(game, 'cards/A.h')
+                os.makedirs(tests)
+                with open(os.path.join(tests, 'A.cc'), 'w') as f:
+                    f.write(f'#include "game/hub/EveryHubPart.h"\n\n{line}\n')
+                status, out = run_check(game, tests)
+                self.assertEqual(status, 1 if wrong else 0, out)
+                if wrong:
+                    self.assertIn(f"{os.path.join(tests, 'A.cc')}:3: opens the hub's parts", out)
 
     def test_only_the_hub_asks_for_the_app_or_its_launch_counters(self):
         cases = [  # the file, the line planted in it, what the fault says, if it is one
@@ -148,7 +172,7 @@ class LayerCheck(unittest.TestCase):
             ('hub/app/A.cpp', 'GameController::saveGame().Save();', None),
             ('battle/A.cpp', '// Not BaseGameController::CurrentTime(): the clock part.', None),
             ('battle/A.cpp', 'const DateTime now = controllers->clock.Now();', None),
-            ('battle/A.cpp', 'constexpr auto key = BaseGameController::kCountRV;', None),
+            ('battle/A.cpp', 'constexpr auto key = BaseGameController::SAVE_CountRV;', None),
         ]
         faults = {part: ["calls the hub's static", f'declare the part `{part}`'] for _, _, part in cases if part}
         self.check_planted_lines([(path, line, faults.get(part)) for path, line, part in cases])

@@ -15,6 +15,25 @@ public:
     int Count() const { return controllers->prefs->GetInt("count") + controllers->save->GetInt("count"); }
     void Chime() const { controllers->audio->PlayButtonSound(); }
     bool IsNewPlayer() const { return controllers->launches.IsFirstRun(); }
+    void Leave() const {
+        controllers->run.Save();
+        controllers->run.OpenWorldMap();
+    }
+};
+
+// A subclass reaches the parts that its base declares; a class that a component owns declares its own.
+class DeclaredByBase : public DeclaredPart {
+public:
+    bool IsPaused() const { return controllers->run.IsPaused(); }
+};
+
+class DeclaredOwnedPart : OwnedByComponent {
+public:
+    HUB_PARTS(economy);
+
+    explicit DeclaredOwnedPart(const GameBehaviour& owner) : OwnedByComponent(owner) {}
+
+    bool HasEconomy() const { return controllers->economy != nullptr; }
 };
 
 class DeclaredAppPart : public AppBehaviour {

@@ -31,7 +31,7 @@ protected:
         Level().enemies->KillAllEnemies();
         Spots().UnlockAllTowerSpots();
         Wait(0.1);
-        ASSERT_FALSE(Hub().GameOnHoldOrTutorial());
+        ASSERT_FALSE(PartsOf(Hub()).run.GameOnHoldOrTutorial());
     }
 
     static game::BaseGameController& Hub() { return *game::BaseGameController::Current(); }

@@ -1061,11 +1061,15 @@ async function restOfTheProgramGoneWithAnUpdate() {
 async function main() {
   let browser = await launch();
   page = await open(browser, portrait(540, 960));
+  // The game's plain lines reach the console after the frame that wrote them, none lost.
+  const plainLines = [];
+  page.on('console', (message) => message.type() === 'log' && plainLines.push(message.text()));
   const started = Date.now();
   await page.goto(url, {waitUntil: 'load'});
   await firstFrameOfPlay(page);
   figures.firstFrameOfPlaySeconds = await page.evaluate(() => performance.now() / 1000);
   figures.firstFrameWallSeconds = (Date.now() - started) / 1000;
+  await until('the start\'s plain log lines', async () => plainLines.some((line) => line.endsWith('game unpaused')), 5);
 
   // The first lessons: four towers, merged into one, placed where the hand shows; fighting then pays for one more.
   for (let bought = 0; bought < 4; ++bought) await buy(page);

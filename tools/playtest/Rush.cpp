@@ -23,7 +23,7 @@ Ref<BaseGameController> RunningBattle() {
 
 void SlayCreeps() {
     const Ref<BaseGameController> hub = RunningBattle();
-    if (!hub || hub->GameOnHoldOrTutorial()) return;
+    if (!hub || PartsOf(*hub).run.GameOnHoldOrTutorial()) return;
     for (const EnemyPool* pool : PartsOf(*hub).levelManager->enemies->AllPools())
         for (const Ref<CreepScript>& creep : std::vector(pool->ActiveEnemies()))
             if (!creep->IsProtected()) creep->Damage(creep->state.lifeMaximum * 1e6, TowerType::NONE);

@@ -68,7 +68,7 @@ void ExpectProgress(Simulation& simulation) {
 }
 
 void VisitMap(Simulation& simulation) {
-    BaseGameController::Current()->OpenWorldMap();
+    PartsOf(*BaseGameController::Current()).run.OpenWorldMap();
     Expect(simulation.WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 10), "the map did not open");
     simulation.Wait(2);
     for (int tries = 0; tries < 10 && Scenes::ActiveName() == "WorldMap"; ++tries) {

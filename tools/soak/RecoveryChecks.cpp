@@ -128,7 +128,7 @@ void ExpectOnlyFieldLost(const std::string& key, const pugi::xml_document& sound
 void SaveSerial(Simulation& simulation, int serial) {
     PartsOf(*BaseGameController::Current()).playerController->SetName(std::to_string(serial));
     PartsOf(*AppController::Instance()).preferences->SetInt(kSerialKey, serial);
-    BaseGameController::Current()->Save();
+    PartsOf(*BaseGameController::Current()).run.SaveAll();
     simulation.Frame();
 }
 

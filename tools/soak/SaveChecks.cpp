@@ -93,7 +93,7 @@ void Launch(Simulation& simulation) {
 void SaveSerial(Simulation& simulation, int serial) {
     PartsOf(*BaseGameController::Current()).playerController->SetName(std::to_string(serial));
     PartsOf(*AppController::Instance()).preferences->SetInt(kSerialKey, serial);
-    BaseGameController::Current()->Save();
+    PartsOf(*BaseGameController::Current()).run.SaveAll();
     simulation.Frame();
 }
 
@@ -410,7 +410,7 @@ void ExpectToWeather(const SaveCopy& copy, std::string_view reason, const std::f
     Expect(errors.find(reason) != std::string::npos, fmt::format("\"{}\" was not reported, but:\n{}", reason, errors));
     Expect(ReadFile(copy.Folder() / kSaveFileName) == stored, "the stored save has changed");
 
-    BaseGameController::Current()->Save();
+    PartsOf(*BaseGameController::Current()).run.SaveAll();
     simulation.Frame();
     simulation.Kill();
     Launch(simulation);

@@ -52,7 +52,7 @@ void JoinTournament(Simulation& simulation) {
     PartsOf(*GameController::gameController).tournament->StartNewTournament();
     simulation.Wait(1);
     PartsOf(*GameController::gameController).playerController->SetName("Soak");
-    GameController::gameController->MoveToEventStage();
+    PartsOf(*GameController::gameController).run.MoveToEventStage();
     simulation.Wait(5);
     RushUntil(
         simulation, [] { return playtest::EndlessInvasions() >= 3; }, kHour);

@@ -25,7 +25,7 @@ constexpr int kLanguageBytes = 64;
 constexpr int kTroubleBytes = 256;
 constexpr std::string_view kTurnUprightTerm = "turnPhoneUpright";
 // Where the game keeps the language that the player chose.
-constexpr std::string_view kChosenLanguageKey = "currentLanguage";
+constexpr std::string_view SAVE_CurrentLanguage = "currentLanguage";
 
 // The page's events reach the game through the functions that WebMain exports.
 EM_JS(void, ListenToThePage, (), {
@@ -226,8 +226,8 @@ void WebPage::SetTurned(bool value) {
     }
     // In the language the player chose, or else the one the game starts in.
     const engine::Preferences& preferences = game.GetEngine().GetPreferences();
-    const std::string language = preferences.HasKey(kChosenLanguageKey) ? preferences.GetString(kChosenLanguageKey)
-                                                                        : platform::Get().app.systemLanguage;
+    const std::string language = preferences.HasKey(SAVE_CurrentLanguage) ? preferences.GetString(SAVE_CurrentLanguage)
+                                                                          : platform::Get().app.systemLanguage;
     std::string text = engine::Translate(kTurnUprightTerm);
     for (const auto& each : engine::Localization::Get().Languages())
         if (const auto term = each.terms.find(kTurnUprightTerm); each.name == language && term != each.terms.end())

@@ -4,6 +4,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -89,7 +90,113 @@ EM_JS(void, CopyListedPageFolder, (char* into), {
     HEAPU8.set(Module.islekeepListed, into);
     Module.islekeepListed = null;
 });
+
+// Every YAML file of a folder at the top of the page's memory and of the folders in it, gathered at the first one
+// that a start reads, so that reading the others costs no call into the page: a start reads hundreds. The total size
+// in bytes of an index and of the files, which the next call copies one after the other, and the index's size in
+// `indexBytes`; -2 when the folder is not plain folders and files of memory throughout (a mounted folder, a link), or
+// not there. The index lists each file's whole path and size, a tab between them, one a line.
+EM_JS(int, GatherPageYaml, (const char* topText, int* indexBytes), {
+    Module.islekeepGathered = null;
+    if (typeof MEMFS == 'undefined' || typeof NODERAWFS != 'undefined') return -2;
+    const top = UTF8ToString(topText);
+    const parts = top.split('/');
+    if (parts.length != 2 || parts[0].length > 0 || parts[1].length == 0 || parts[1] === '.' || parts[1] === '..')
+        return -2;
+    const plain = (node) => node.mount && node.mount.type === MEMFS && !FS.isMountpoint(node) && !FS.isLink(node.mode);
+    if (!plain(FS.root) || !Object.prototype.hasOwnProperty.call(FS.root.contents, parts[1])) return -2;
+    const folder = FS.root.contents[parts[1]];
+    if (!plain(folder) || !FS.isDir(folder.mode)) return -2;
+    const lines = [];
+    const files = [];
+    let bytes = 0;
+    const visit = (node, prefix) => {
+        for (const name of Object.keys(node.contents)) {
+            const each = node.contents[name];
+            if (!plain(each) || name.indexOf('\t') >= 0 || name.indexOf('\n') >= 0) return false;
+            if (FS.isDir(each.mode)) {
+                if (!visit(each, prefix + name + '/')) return false;
+            } else if (FS.isFile(each.mode) && name.endsWith('.yaml')) {
+                lines.push(prefix + name + '\t' + each.usedBytes);
+                files.push(each);
+                bytes += each.usedBytes;
+            }
+        }
+        return true;
+    };
+    if (!visit(folder, top + '/')) return -2;
+    const index = new TextEncoder().encode(lines.join('\n'));
+    Module.islekeepGathered = {index, files};
+    HEAP32[indexBytes >> 2] = index.length;
+    return index.length + bytes;
+});
+
+EM_JS(void, CopyGatheredPageYaml, (char* into), {
+    const gathered = Module.islekeepGathered;
+    Module.islekeepGathered = null;
+    HEAPU8.set(gathered.index, into);
+    let at = into + gathered.index.length;
+    for (const node of gathered.files) {
+        if (node.usedBytes > 0) HEAPU8.set(MEMFS.getFileDataAsTypedArray(node), at);
+        at += node.usedBytes;
+    }
+});
 // clang-format on
+
+// The YAML files of one folder at the top of the page's memory, as they were when the first of them was read. The
+// game's content lies there as the first package unpacked it, and nothing writes to it after (a later package
+// brings no YAML, and its files come in under names of their own); a path not found here is looked for as usual.
+class GatheredYaml {
+public:
+    explicit GatheredYaml(const std::string& top) {
+        int indexBytes = 0;
+        const int size = GatherPageYaml(top.c_str(), &indexBytes);
+        if (size < 0) return;
+        bytes.resize(static_cast<std::size_t>(size));
+        if (size > 0) CopyGatheredPageYaml(bytes.data());
+        const std::string_view all(bytes);
+        std::size_t at = static_cast<std::size_t>(indexBytes);
+        for (std::size_t start = 0; start < static_cast<std::size_t>(indexBytes);) {
+            const std::size_t end = std::min(all.find('\n', start), static_cast<std::size_t>(indexBytes));
+            const std::string_view line = all.substr(start, end - start);
+            const std::size_t tab = line.rfind('\t');
+            std::size_t length = 0;
+            const char* const last = line.data() + line.size();
+            const bool sized = tab != std::string_view::npos && tab + 1 < line.size() &&
+                               std::from_chars(line.data() + tab + 1, last, length).ptr == last &&
+                               length <= all.size() - at;
+            if (!sized) {
+                // Not what the page wrote: every file is looked for as usual.
+                files.clear();
+                return;
+            }
+            files.emplace(line.substr(0, tab), all.substr(at, length));
+            at += length;
+            start = end + 1;
+        }
+    }
+
+    // Nothing when the file was not there as a plain file of memory.
+    std::optional<std::string_view> Find(std::string_view file) const {
+        const auto found = files.find(file);
+        if (found == files.end()) return std::nullopt;
+        return found->second;
+    }
+
+private:
+    std::string bytes;
+    std::unordered_map<std::string_view, std::string_view> files;
+};
+
+// The gathered text of an absolute path's YAML file, or nothing when it is to be looked for as usual.
+std::optional<std::string_view> GatheredPageFile(const std::string& file) {
+    static std::unordered_map<std::string, std::unique_ptr<GatheredYaml>> folders;
+    const std::size_t slash = file.find('/', 1);
+    if (!file.starts_with('/') || !file.ends_with(".yaml") || slash == std::string::npos) return std::nullopt;
+    auto [found, isNew] = folders.try_emplace(file.substr(0, slash));
+    if (isNew) found->second = std::make_unique<GatheredYaml>(found->first);
+    return found->second->Find(file);
+}
 #endif
 
 // An alias can make a node contain itself.
@@ -174,15 +281,16 @@ std::vector<std::string> YamlFilesUnder(const std::string& top, std::string_view
 
 bool IsContentFile(const std::string& file) {
 #ifdef __EMSCRIPTEN__
+    if (GatheredPageFile(file)) return true;
     if (const int size = FindPageFile(file.c_str(), 0); size != -2) return size >= 0;
 #endif
     std::error_code ignored;
     return std::filesystem::is_regular_file(file, ignored);
 }
 
-ContentNode ParseText(const std::string& yaml, std::string_view shownName) {
+ContentNode ParseText(std::string_view yaml, std::string_view shownName) {
     if (auto plain = ReadPlainYaml(yaml, shownName)) return std::move(*plain);
-    return ParseFully(yaml, shownName);
+    return ParseFully(std::string(yaml), shownName);
 }
 
 ContentNode ParseFully(const std::string& yaml, std::string_view shownName) {
@@ -206,8 +314,16 @@ const ContentNode* ParsedFileIfThere(const std::string& file, const std::string&
     static std::unordered_map<std::string, Parsed> cache;
 
     if (const auto found = cache.find(file); found != cache.end()) return &*found->second.root;
-    std::optional<std::string> text = WholeFile(file);
-    if (!text) return nullptr;
+    std::optional<std::string> read;
+    std::optional<std::string_view> text;
+#ifdef __EMSCRIPTEN__
+    text = GatheredPageFile(file);
+#endif
+    if (!text) {
+        read = WholeFile(file);
+        if (!read) return nullptr;
+        text = *read;
+    }
     Parsed& parsed = cache[file];
     parsed.shownName = shownName;
     try {

@@ -20,7 +20,7 @@ std::vector<std::string> YamlFilesUnder(const std::string& top, std::string_view
 
 // `shownName` must outlive the result. Most of our content goes by a quick reader of its own; the rest, and every
 // text that holds a mistake, goes to the full parser, whose tree the quick reader gives too.
-ContentNode ParseText(const std::string& yaml, std::string_view shownName);
+ContentNode ParseText(std::string_view yaml, std::string_view shownName);
 // By the full parser alone.
 ContentNode ParseFully(const std::string& yaml, std::string_view shownName);
 

@@ -1,12 +1,21 @@
 #include "engine/content/PlainReader.h"
 
+#include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace engine {
 namespace {
 
 // As ContentFiles allows.
 constexpr int kDeepestNesting = 100;
+
+// The characters that a plain scalar never starts with, as a table: asked at every scalar.
+constexpr std::array<bool, 256> kNeverPlain = [] {
+    std::array<bool, 256> never{};
+    for (const char c : std::string_view("&*%@`,[]{}#|>!\"'")) never[static_cast<unsigned char>(c)] = true;
+    return never;
+}();
 
 bool IsNullWord(std::string_view text) {
     return text.empty() || text == "~" || text == "null" || text == "Null" || text == "NULL";
@@ -18,12 +27,17 @@ public:
 
     // Empty when the text leaves what this reader knows.
     std::optional<ContentNode> Document() {
-        if (text.find_first_of(std::string_view("\t\r\0", 3)) != std::string_view::npos ||
-            text.starts_with("\xEF\xBB\xBF") || text.starts_with("\xFE\xFF") || text.starts_with("\xFF\xFE"))
+        if (text.starts_with("\xEF\xBB\xBF") || text.starts_with("\xFE\xFF") || text.starts_with("\xFF\xFE"))
             return std::nullopt;
-        for (std::size_t at = 0; at != std::string_view::npos;
-             at = text.find('\n', at), at = at == std::string_view::npos ? at : at + 1)
-            if (text.substr(at, 3) == "---" || text.substr(at, 3) == "...") return std::nullopt;
+        // One pass for what no line may hold and what no line may start with.
+        bool lineStarts = true;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const char c = text[at];
+            if (c == '\t' || c == '\r' || c == '\0') return std::nullopt;
+            if (lineStarts && (c == '-' || c == '.') && (text.substr(at, 3) == "---" || text.substr(at, 3) == "..."))
+                return std::nullopt;
+            lineStarts = c == '\n';
+        }
         NextContentLine();
         if (indent != 0) return std::nullopt;
         ContentNode root;
@@ -135,10 +149,20 @@ private:
         if (++depth > kDeepestNesting) Unknown();
     }
 
-    void AddMember(ContentNode& map, ContentNode member) {
-        for (const ContentNode& each : map.children)
-            if (each.key == member.key) return static_cast<void>(Unknown());
-        map.children.push_back(std::move(member));
+    // A map's or list's members are gathered on one stack shared by every level, and moved into the node once it
+    // is complete, so that each node's members take one allocation of the size they need.
+    std::size_t OpenMembers() const { return members.size(); }
+    void AddMember(std::size_t first, ContentNode member) {
+        for (std::size_t i = first; i < members.size(); ++i)
+            if (members[i].key == member.key) return static_cast<void>(Unknown());
+        members.push_back(std::move(member));
+    }
+    void CloseMembers(ContentNode& node, std::size_t first) {
+        if (first >= members.size()) return;
+        node.children.reserve(members.size() - first);
+        node.children.insert(node.children.end(), std::make_move_iterator(members.begin() + first),
+                             std::make_move_iterator(members.end()));
+        members.resize(first);
     }
 
     // A block map or list whose first line begins here.
@@ -170,17 +194,18 @@ private:
     ContentNode BlockMap(int column) {
         Enter();
         ContentNode map = Node(ContentNode::Kind::Map);
+        const std::size_t first = OpenMembers();
         for (;;) {
             const int keyLine = line;
             std::string key = BlockKey();
             ContentNode value = MapValue(column);
             value.key = std::move(key);
             value.line = keyLine;
-            AddMember(map, std::move(value));
+            AddMember(first, std::move(value));
             if (indent < column) break;
             if (indent > column || AtDash()) Unknown();
         }
-        map.children.shrink_to_fit();
+        CloseMembers(map, first);
         --depth;
         return map;
     }
@@ -200,7 +225,8 @@ private:
                 ++pos;
             }
             key = std::string(Trimmed(Part(start, pos - start)));
-            if (key.empty()) return UnknownText();
+            // Merge keys are left to the full parser, whatever it makes of them.
+            if (key.empty() || key == "<<") return UnknownText();
             if (IsNullWord(key)) key = "null";
         }
         if (Peek() != ':' || !SpaceOrEnd(1) || pos - keyStart > 1000) return UnknownText();
@@ -208,8 +234,69 @@ private:
         return key;
     }
 
+    // A map's value may be named, `&name value`, and given again later in the text as `*name`.
     ContentNode MapValue(int column) {
         SkipSpaces();
+        if (Peek() == '*') {
+            ContentNode copy = Alias();
+            FinishLine();
+            NextContentLine();
+            return copy;
+        }
+        if (Peek() != '&') return UnnamedMapValue(column);
+        const std::string_view name = AnchorName();
+        if (!SpaceOrEnd(0)) return Unknown();
+        SkipSpaces();
+        if (Peek() == '*' || Peek() == '&') return Unknown();
+        return Named(name, [&] { return UnnamedMapValue(column); });
+    }
+
+    // A value and the name it is given. The name is given at its `&`, before its value: a value that gives the name
+    // again inside leaves it to the inner one, as the full parser does.
+    template <typename Read>
+    ContentNode Named(std::string_view name, Read read) {
+        const int mark = ++anchorStarts;
+        startOf[name] = mark;
+        ContentNode value = read();
+        if (startOf[name] == mark) {
+            anchors.insert_or_assign(name, value);
+            storedMark[name] = mark;
+        }
+        return value;
+    }
+
+    // At `&` or `*`: the name that follows.
+    std::string_view AnchorName() {
+        const std::size_t start = ++pos;
+        for (char c = Peek();
+             (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+             c = Peek())
+            ++pos;
+        if (pos == start) Unknown();
+        return Part(start, pos - start);
+    }
+
+    // At `*`: a copy of the value of that name, which must come before it. Its members keep the lines where they
+    // were first written, as the full parser gives them.
+    ContentNode Alias() {
+        const std::string_view name = AnchorName();
+        const auto found = anchors.find(name);
+        // A copy of a value still being read (a value that copies itself) is left to the full parser.
+        if (const auto started = startOf.find(name); started != startOf.end() && storedMark[name] != started->second)
+            return Unknown();
+        if (unknown || found == anchors.end() || depth + Height(found->second) > kDeepestNesting) return Unknown();
+        return found->second;
+    }
+
+    // How many maps and lists deep a value goes, itself among them.
+    static int Height(const ContentNode& node) {
+        if (node.children.empty()) return node.IsMap() || node.IsList() ? 1 : 0;
+        int deepest = 0;
+        for (const ContentNode& child : node.children) deepest = std::max(deepest, Height(child));
+        return deepest + 1;
+    }
+
+    ContentNode UnnamedMapValue(int column) {
         if (AtLineEnd() || Peek() == '#') {
             FinishLine();
             const int valueLine = line;
@@ -232,6 +319,7 @@ private:
     ContentNode BlockList(int column) {
         Enter();
         ContentNode list = Node(ContentNode::Kind::List);
+        const std::size_t first = OpenMembers();
         for (;;) {
             const int itemLine = line;
             ++pos;
@@ -240,11 +328,11 @@ private:
             if (AtLineEnd() || Peek() == '#' || AtDash()) return Unknown();
             ContentNode item = IsKeyHere() ? BlockMap(Column()) : InlineValue(column, false);
             item.line = itemLine;
-            list.children.push_back(std::move(item));
+            members.push_back(std::move(item));
             if (indent < column || (indent == column && !AtDash())) break;
             if (indent > column) Unknown();
         }
-        list.children.shrink_to_fit();
+        CloseMembers(list, first);
         --depth;
         return list;
     }
@@ -285,8 +373,7 @@ private:
     // Whether a plain scalar may start here.
     bool PlainStarts() {
         const char first = Peek();
-        static constexpr std::string_view kNever = "&*%@`,[]{}#|>!\"'";
-        if (kNever.find(first) != std::string_view::npos ||
+        if (kNeverPlain[static_cast<unsigned char>(first)] ||
             ((first == '-' || first == '?' || first == ':') && SpaceOrEnd(1)))
             Unknown();
         return !unknown;
@@ -460,21 +547,22 @@ private:
     ContentNode Flow(ContentNode::Kind kind, char close, ReadMember readMember) {
         Enter();
         ContentNode node = Node(kind);
+        const std::size_t first = OpenMembers();
         ++pos;
         SkipFlowSpace();
         if (Peek() == close) {
             ++pos;
         } else {
-            do readMember(node);
+            do readMember(first);
             while (!CloseFlow(close));
-            node.children.shrink_to_fit();
+            CloseMembers(node, first);
         }
         --depth;
         return node;
     }
 
     ContentNode FlowMap() {
-        return Flow(ContentNode::Kind::Map, '}', [this](ContentNode& map) {
+        return Flow(ContentNode::Kind::Map, '}', [this](std::size_t first) {
             const int keyLine = line;
             const std::size_t keyStart = pos;
             std::string key;
@@ -482,7 +570,7 @@ private:
                 key = Quoted();
             } else {
                 key = std::string(FlowPlain());
-                if (key.empty()) return static_cast<void>(Unknown());
+                if (key.empty() || key == "<<") return static_cast<void>(Unknown());
                 if (IsNullWord(key)) key = "null";
             }
             SkipSpaces();
@@ -490,17 +578,27 @@ private:
             ++pos;
             SkipFlowSpace();
             if (Peek() == ',' || Peek() == '}') return static_cast<void>(Unknown());
-            ContentNode value = FlowNode();
+            ContentNode value = FlowMapValue();
             value.key = std::move(key);
             value.line = keyLine;
-            AddMember(map, std::move(value));
+            AddMember(first, std::move(value));
         });
     }
 
+    ContentNode FlowMapValue() {
+        if (Peek() == '*') return Alias();
+        if (Peek() != '&') return FlowNode();
+        const std::string_view name = AnchorName();
+        if (Peek() != ' ') return Unknown();
+        SkipSpaces();
+        if (Peek() == '*' || Peek() == '&') return Unknown();
+        return Named(name, [this] { return FlowNode(); });
+    }
+
     ContentNode FlowList() {
-        return Flow(ContentNode::Kind::List, ']', [this](ContentNode& list) {
+        return Flow(ContentNode::Kind::List, ']', [this](std::size_t) {
             if (Peek() == ',' || Peek() == ']') return static_cast<void>(Unknown());
-            list.children.push_back(FlowNode());
+            members.push_back(FlowNode());
         });
     }
 
@@ -522,6 +620,14 @@ private:
 
     std::string_view text;
     std::string_view file;
+    std::vector<ContentNode> members;
+    // The values named so far, each as it stood when its definition ended.
+    std::unordered_map<std::string_view, ContentNode> anchors;
+    // For each name, the latest of its definitions to begin and the one whose value `anchors` holds, numbered in the
+    // order they began.
+    std::unordered_map<std::string_view, int> startOf;
+    std::unordered_map<std::string_view, int> storedMark;
+    int anchorStarts = 0;
     std::size_t pos = 0;
     std::size_t lineStart = 0;
     int line = 1;

@@ -1,6 +1,7 @@
 #include "engine/content/Type.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -126,8 +127,22 @@ bool IsOfClass(const Tracked& object, const std::type_info& wanted, bool (*test)
     };
     // Filled on the game thread as content loads, like the content library itself.
     static std::unordered_map<Pair, bool, PairHash> known;
-    const auto [found, isNew] = known.try_emplace({&typeid(object), &wanted}, false);
+    // The latest answers, each in a slot of its own pair's, before the table: a reference tried on one object
+    // after another asks the same few pairs again and again.
+    struct Recent {
+        Pair pair{nullptr, nullptr};
+        bool answer = false;
+    };
+    static std::array<Recent, 256> recent;
+    const Pair pair{&typeid(object), &wanted};
+    const std::uint64_t mixed = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pair.first)) * 31 +
+                                 static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pair.second))) *
+                                0x9E3779B97F4A7C15ull;
+    Recent& slot = recent[static_cast<std::size_t>(mixed >> 56)];
+    if (slot.pair == pair) return slot.answer;
+    const auto [found, isNew] = known.try_emplace(pair, false);
     if (isNew) found->second = test(object);
+    slot = {pair, found->second};
     return found->second;
 }
 

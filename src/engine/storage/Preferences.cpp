@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <condition_variable>
@@ -219,16 +220,28 @@ Preferences::~Preferences() = default;
 
 void Preferences::AddCheck(Check check) {
     checks.push_back(std::move(check));
-    if (Judge(values).kind != Verdict::Kind::Sound) return Load();
-    JudgeOlderFiles();
+    if (loadedFile.empty() || writtenSinceLoad) {
+        // What was read at load may be gone: the folder is judged afresh, all checks at once.
+        if (Judge(values).kind != Verdict::Kind::Sound) return Load();
+        JudgeOlderFiles(checks);
+        return SetRejectedFilesAside();
+    }
+    // The checks before this one have judged every generation that is still here, and a check only ever makes a
+    // verdict worse: the new one alone is asked.
+    const std::span<const Check> added(&checks.back(), 1);
+    const Verdict verdict = checks.back()(values);
+    if (verdict.kind == Verdict::Kind::Damaged) return Load();
+    // A newer generation that could not be set aside is still there to be chosen again.
+    const bool newerInTheWay = !rejectedFiles.empty();
+    JudgeOlderFiles(added);
+    if (verdict.kind == Verdict::Kind::Blank && loadedVerdict == Verdict::Kind::Sound) {
+        // Loading again takes an older generation that is still sound before this one.
+        const bool soundOlder =
+            std::find(olderVerdicts.begin(), olderVerdicts.end(), Verdict::Kind::Sound) != olderVerdicts.end();
+        if (soundOlder || newerInTheWay) return Load();
+        loadedVerdict = Verdict::Kind::Blank;
+    }
     SetRejectedFilesAside();
-}
-
-std::vector<std::pair<fs::path, Preferences::Values>> Preferences::OlderGenerations() const {
-    std::vector<std::pair<fs::path, Values>> older;
-    for (const auto& [file, bytes] : olderFiles)
-        if (std::optional<Values> values = PreferencesFromXml(bytes)) older.emplace_back(file, std::move(*values));
-    return older;
 }
 
 bool Preferences::KeepLoadedFileAs(std::string_view suffix) {
@@ -299,6 +312,7 @@ bool Preferences::WriteIfChanged() {
     if (!changed) return lastWrite.succeeded;
     Job job{PreferencesToXml(values), rejectedFiles};
     changed = false;
+    writtenSinceLoad = true;
     if (worker) {
         worker->Submit(std::move(job));
     } else {
@@ -376,7 +390,10 @@ void Preferences::Load() {
     values.clear();
     ++removals;
     loadedFile.clear();
+    loadedVerdict = Verdict::Kind::Sound;
+    writtenSinceLoad = false;
     olderFiles.clear();
+    olderVerdicts.clear();
     rejectedFiles.clear();
     changed = false;
     writeRequested = false;
@@ -391,6 +408,7 @@ void Preferences::Load() {
     std::optional<Candidate> chosen;
     std::optional<Candidate> newestDamaged;
     std::vector<Candidate> blanks;
+    Verdict::Kind chosenVerdict = Verdict::Kind::Sound;
     for (const std::string_view name : kGenerations) {
         const fs::path file = folder / name;
         if (!Exists(file)) continue;
@@ -420,6 +438,7 @@ void Preferences::Load() {
         for (const Candidate& blank : blanks) rejectedFiles.emplace_back(blank.file, "without-progress");
     } else if (!blanks.empty()) {
         chosen = std::move(blanks.front());
+        chosenVerdict = Verdict::Kind::Blank;
     }
 
     std::vector<std::string> failures;
@@ -437,8 +456,14 @@ void Preferences::Load() {
     if (chosen) {
         values = std::move(chosen->values);
         loadedFile = chosen->file;
-        KeepOlderFiles();
-        JudgeOlderFiles();
+        loadedVerdict = chosenVerdict;
+        // When the loaded generation is blank, those after it were read on the way and are not read again.
+        std::vector<Generation> readOnTheWay;
+        if (chosenVerdict == Verdict::Kind::Blank)
+            for (auto blank = std::next(blanks.begin()); blank != blanks.end(); ++blank)
+                readOnTheWay.emplace_back(std::move(blank->file), std::move(blank->values));
+        KeepOlderFiles(std::move(readOnTheWay));
+        JudgeOlderFiles(checks);
     } else if (newestDamaged) {
         // The checks' owners deal with what they judged; everything else is kept.
         values = std::move(newestDamaged->values);
@@ -456,29 +481,56 @@ void Preferences::Load() {
     SetRejectedFilesAside();
 }
 
-void Preferences::KeepOlderFiles() {
+void Preferences::KeepOlderFiles(std::vector<Generation> readOnTheWay) {
     const auto loaded = std::find_if(kGenerations.begin(), kGenerations.end(),
                                      [&](std::string_view name) { return folder / name == loadedFile; });
     for (auto name = loaded; name != kGenerations.end(); ++name) {
         const fs::path file = folder / *name;
-        if (name == loaded || !Exists(file)) continue;
+        if (name == loaded) continue;
+        // Rejected on the way: it is set aside already.
+        if (std::any_of(rejectedFiles.begin(), rejectedFiles.end(),
+                        [&](const Rejected& each) { return each.first == file; }))
+            continue;
+        if (const auto read = std::find_if(readOnTheWay.begin(), readOnTheWay.end(),
+                                           [&](const Generation& each) { return each.first == file; });
+            read != readOnTheWay.end()) {
+            olderFiles.push_back(std::move(*read));
+            olderVerdicts.push_back(Verdict::Kind::Sound);
+            continue;
+        }
+        if (!Exists(file)) continue;
         if (IsTooBig(file)) {
             RejectOlderFile(file, "too-big");
-        } else if (std::optional<std::string> bytes = ReadFile(file)) {
-            olderFiles.emplace_back(file, std::move(*bytes));
+        } else if (const std::optional<std::string> bytes = ReadFile(file)) {
+            if (std::optional<Values> read = PreferencesFromXml(*bytes)) {
+                olderFiles.emplace_back(file, std::move(*read));
+                olderVerdicts.push_back(Verdict::Kind::Sound);
+            } else {
+                RejectOlderFile(file, "unreadable");
+            }
         }
     }
 }
 
-void Preferences::JudgeOlderFiles() {
-    std::erase_if(olderFiles, [&](const auto& older) {
-        const auto& [file, bytes] = older;
-        const std::optional<Values> loaded = PreferencesFromXml(bytes);
-        const Verdict verdict = loaded ? Judge(*loaded) : Verdict::Damaged("unreadable");
-        if (verdict.kind != Verdict::Kind::Damaged) return false;
-        RejectOlderFile(file, verdict.why);
-        return true;
-    });
+void Preferences::JudgeOlderFiles(std::span<const Check> by) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < olderFiles.size(); ++i) {
+        Verdict::Kind kind = olderVerdicts[i];
+        for (const Check& check : by) {
+            Verdict verdict = check(olderFiles[i].second);
+            if (verdict.kind == Verdict::Kind::Damaged) {
+                RejectOlderFile(olderFiles[i].first, std::move(verdict.why));
+                kind = Verdict::Kind::Damaged;
+                break;
+            }
+            if (verdict.kind == Verdict::Kind::Blank) kind = Verdict::Kind::Blank;
+        }
+        if (kind == Verdict::Kind::Damaged) continue;
+        if (kept != i) olderFiles[kept] = std::move(olderFiles[i]);
+        olderVerdicts[kept++] = kind;
+    }
+    olderFiles.resize(kept);
+    olderVerdicts.resize(kept);
 }
 
 void Preferences::RejectOlderFile(const fs::path& file, std::string why) {

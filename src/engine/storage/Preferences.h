@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -77,10 +78,12 @@ public:
     void AddCheck(Check check);
     // The generation that was loaded, or nothing for a fresh start.
     const std::filesystem::path& LoadedFile() const { return loadedFile; }
+    using Generation = std::pair<std::filesystem::path, Values>;
     // The generations older than the loaded one, newest first, with their values as they were at load, before any
     // write moved them on: for an owner that finds one of its values damaged and looks for it whole in an older
-    // copy. Files that do not read are left out.
-    std::vector<std::pair<std::filesystem::path, Values>> OlderGenerations() const;
+    // copy. Files that do not read, and those that a check finds damaged, are left out. The list is this object's
+    // own and changes with a later check or load.
+    const std::vector<Generation>& OlderGenerations() const { return olderFiles; }
     // Keeps the loaded generation under "<file>.<suffix>" before it is written over. Does nothing when such a
     // file is already there. Returns false, with an error line, when the copy could not be made: the file itself
     // is then moved aside under that suffix by the next write, which fails for as long as it cannot be.
@@ -140,9 +143,10 @@ private:
     void Set(std::string_view key, Value value);
     void Load();
     Verdict Judge(const Values& candidate) const;
-    void KeepOlderFiles();
-    // Sets aside the older generations that fail, before the writes that pass them on could replace them.
-    void JudgeOlderFiles();
+    void KeepOlderFiles(std::vector<Generation> readOnTheWay);
+    // Sets aside the older generations that these checks find damaged, before the writes that pass them on could
+    // replace them. Each generation is read once and judged once by each check.
+    void JudgeOlderFiles(std::span<const Check> by);
     void RejectOlderFile(const std::filesystem::path& file, std::string why);
     void SetRejectedFilesAside();
     void CollectFinishedWrites();
@@ -157,8 +161,13 @@ private:
     Values values;
     std::uint64_t removals = 0;
     std::filesystem::path loadedFile;
-    // The bytes of the generations after it, newest first.
-    std::vector<std::pair<std::filesystem::path, std::string>> olderFiles;
+    // What the checks so far made of it: sound, or blank when no older generation is sound.
+    Verdict::Kind loadedVerdict = Verdict::Kind::Sound;
+    // Whether a write has been started since the folder was read.
+    bool writtenSinceLoad = false;
+    // The generations after it, newest first, as they read at load, and what the checks so far made of each.
+    std::vector<Generation> olderFiles;
+    std::vector<Verdict::Kind> olderVerdicts;
     // Nothing is written while one of these is still in the way.
     std::vector<Rejected> rejectedFiles;
     std::unique_ptr<Worker> worker;

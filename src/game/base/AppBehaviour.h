@@ -79,19 +79,21 @@ Parts AppReach<Parts>::operator->() const {
 }  // namespace game
 
 // Declares, beside a service's Describe, the parts of the application scene that the class uses, by their names
-// in AppScene (`prefs`, `save`, `app`); the class reaches them as `appScene->NAME`, and a class that declares
-// none has no `appScene`.
+// in AppScene (`prefs`, `save`, `app`); the class and its subclasses reach them as `appScene->NAME`, a class that
+// declares none has no `appScene`, and what follows the declaration is public.
 //
 //     APP_PARTS(prefs, app);
 #define APP_PARTS(...)                                                                                   \
+protected:                                                                                               \
     struct AppParts {                                                                                    \
         explicit AppParts(const ::game::AppScene& scene) : ENGINE_RESCAN(APP_PARTS_BIND(__VA_ARGS__)) {} \
         const AppParts* operator->() const { return this; }                                              \
         ENGINE_RESCAN(APP_PARTS_MEMBER(__VA_ARGS__))                                                     \
     };                                                                                                   \
-    ::game::AppReach<AppParts> appScene {                                                                \
-        *this                                                                                            \
-    }
+    ::game::AppReach<AppParts> appScene{*this};                                                          \
+                                                                                                         \
+public:                                                                                                  \
+    static_assert(true)
 #define APP_PARTS_BIND(name, ...) name(scene.name) __VA_OPT__(, APP_PARTS_BIND_AGAIN ENGINE_PARENS(__VA_ARGS__))
 #define APP_PARTS_BIND_AGAIN() APP_PARTS_BIND
 #define APP_PARTS_MEMBER(name, ...)               \

@@ -123,6 +123,8 @@ public:
     bool IsCoveredByOverlay(const Object& object) const;
     bool IsFoldOutOpened() const;
     bool CanPushInfo() const;
+    // False while the notifications' question is asked, which no lesson's pointer may cover.
+    bool MayShowTutorial() const;
 
     void SetCalculationsDirty(bool dirty);
     void SetStashDirty(bool dirty);
@@ -133,6 +135,7 @@ public:
     bool IsInfoView() const;
     void StartHaxTime();
     void DoubleHaxTime();
+    float HaxTime() const;
 
     // What the hub does for the stage, the towers, the collection and the language.
     void UpdateStageID();
@@ -218,6 +221,37 @@ public:
         CohortType cohort = CohortType::Control;
     };
 
+    // Ahead of the controllers that register with the hub when they are created.
+    int Order() const override { return -100; }
+
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        REQUIRED_FIELDS(d, abTestController, gameSettings, artSettings, uiController, gameCamera, levelManager, infoBox,
+                        stageController, playerController, cardController, towerStateController, tutorialController,
+                        globalMoneyController);
+        FIELDS(d, onGameInit, onGameTime, onGameOver);
+        OPERATIONS(d, PauseGame, UnpauseGame);
+    }
+
+    // Keys of the preferences.
+    static constexpr std::string_view SAVE_CountRV = "Count_RV";
+    static constexpr std::string_view SAVE_CountFS = "Count_FS";
+
+    // The hub of the battle scene; empty on the world map. It is set when the hub is created, ahead of the
+    // components that register with it from their own creation.
+    inline static Ref<GameController> gameController;
+    // The same, as its controllers, for the hub's own code and the app's.
+    static Ref<BaseGameController> Current();
+
+    // Physics layers.
+    static constexpr int layerTowers = 8;
+    static constexpr int layerEnemies = 9;
+    static constexpr int layerProjectiles = 10;
+    static constexpr int layerPremium = 11;
+    static constexpr int layerPickup = 13;
+
+private:
+    // The hub's own operations, which components reach as the part `run` and the hub's own classes directly.
     bool IsNotRunning() const { return !gameState || gameState->isGameOver || gameState->isPaused; }
     bool IsRunning() const { return !IsNotRunning(); }
     bool IsGameOver() const { return gameState && gameState->isGameOver; }
@@ -283,38 +317,8 @@ public:
     void StopHaxtime() { haxTime = -1; }
     float HaxTime() const { return haxTime; }
 
-    // Ahead of the controllers that register with the hub when they are created.
-    int Order() const override { return -100; }
-
-    static void Describe(auto& d) {
-        Component::Describe(d);
-        REQUIRED_FIELDS(d, abTestController, gameSettings, artSettings, uiController, gameCamera, levelManager, infoBox,
-                        stageController, playerController, cardController, towerStateController, tutorialController,
-                        globalMoneyController);
-        FIELDS(d, onGameInit, onGameTime, onGameOver);
-        OPERATIONS(d, PauseGame, UnpauseGame);
-    }
-
-    // Keys of the preferences.
-    static constexpr std::string_view kCountRV = "Count_RV";
-    static constexpr std::string_view kCountFS = "Count_FS";
-
-    // The hub of the battle scene; empty on the world map. It is set when the hub is created, ahead of the
-    // components that register with it from their own creation.
-    inline static Ref<GameController> gameController;
-    // The same, as its controllers, for the hub's own code and the app's.
-    static Ref<BaseGameController> Current();
-
-    // Physics layers.
-    static constexpr int layerTowers = 8;
-    static constexpr int layerEnemies = 9;
-    static constexpr int layerProjectiles = 10;
-    static constexpr int layerPremium = 11;
-    static constexpr int layerPickup = 13;
-
-protected:
-    // The parts. A component reaches those that its class declares (HUB_PARTS), the hub and its own classes
-    // all of them; nothing else reaches a part of a hub that it holds or makes.
+    // The parts. A component reaches those that its class declares (HUB_PARTS), through the door (HubDoor), and
+    // the hub and its own classes all of them; nothing else reaches a part of a hub that it holds, makes or derives.
     Ref<ABTestController> abTestController;
     Ref<GameSettings> gameSettings;
     Ref<ArtSettings> artSettings;
@@ -429,8 +433,8 @@ protected:
     // Notifications go by the device's own clock, as the device is what shows them.
     static DateTime NotificationTimeNow();
 
-    static constexpr std::string_view kLaunchCount = "LaunchCount";
-    static constexpr std::string_view kLatestAppVersion = "LatestAppVersion";
+    static constexpr std::string_view SAVE_LaunchCount = "LaunchCount";
+    static constexpr std::string_view SAVE_LatestAppVersion = "LatestAppVersion";
 
     // Keeps a player who comes from a version without the launch count from being taken for a new one.
     static void TrackFirstLaunch();
@@ -440,7 +444,9 @@ protected:
     bool isInfoView = false;
     float haxTime = 1;
 
-private:
+    // The hub itself, and the one door to the parts, which HUB_PARTS opens for a class's declared parts.
+    friend class GameController;
+    friend class HubDoor;
     // The parts that stand for the services, and the hub's own classes that reach them outside a component.
     friend class GameBehaviour;
     friend class SaveWriter;
@@ -458,6 +464,9 @@ private:
     friend class HubInterfaces;
     friend class HubTutorial;
     friend class AppController;
+    friend class GameTimer;
+    friend class VideoSettingsScript;
+    friend struct HubControls;
     friend std::span<const HubSaver> HubSavers();
 
     std::vector<Ref<GameBehaviour>> additionalInitializers;

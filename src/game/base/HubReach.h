@@ -4,6 +4,13 @@
 #include "game/Prelude.h"
 #include "game/base/BaseGameController.h"
 
+// A pointer to each of the parts named, for the hub's door.
+#define HUB_PARTS_DOOR_OF(...) HUB_PARTS_DOOR(__VA_ARGS__)
+#define HUB_PARTS_DOOR(name, ...)                                                      \
+    static constexpr auto ENGINE_JOIN(name, Part) = &::game::BaseGameController::name; \
+    __VA_OPT__(HUB_PARTS_DOOR_AGAIN ENGINE_PARENS(__VA_ARGS__))
+#define HUB_PARTS_DOOR_AGAIN() HUB_PARTS_DOOR
+
 namespace game {
 
 // A class's view of the battle's hub: the parts that it declares, and nothing else. `Owner` is the base that
@@ -26,7 +33,27 @@ private:
     const Owner* owner;
 };
 
-// The type of a part, from the pointer that a class's HubDoor holds to it.
+// Every part of the hub and its run state, by its name in BaseGameController.
+#define HUB_EVERY_PART                                                                                               \
+    abTestController, gameSettings, artSettings, uiController, gameCamera, levelManager, infoBox, stageController,   \
+        playerController, cardController, towerStateController, tutorialController, globalMoneyController,           \
+        rateUsController, inputModule, mediumCurrency, premium, worldSetup, achievements, effects, notifications,    \
+        checkForGDPR, mainCamera, localizationChange, offerController, tournament, boonController, buildInfo,        \
+        reimbursement, goToScene, adRewards, hapticController, stageActive, inGameMenu, towers, enemies, bullets,    \
+        attachers, interactionBlocker, towerDragging, autoMerging, backKey, economy, ads, run, launches, interfaces, \
+        tutorial, gameState, initialized, blockSavegame, didShowMergeInfo, timeLeftBeforePushingMergeInfo,           \
+        didShowTowerPickupInfo, IsCanShowTuto, onGameInit, onGameTime, onGameOver, clock, prefs, save, audio,        \
+        adService, purchases, network, remote, app
+
+// The one door to the hub's parts, which the hub keeps private: a pointer to each, `NAMEPart`, for the structs that
+// HUB_PARTS writes and for the tools' view of every part (hub/EveryHubPart.h). A class derived from the hub reaches
+// none of them; outside those two nothing names the door (the layers' check).
+class HubDoor {
+public:
+    ENGINE_RESCAN(HUB_PARTS_DOOR_OF(HUB_EVERY_PART))
+};
+
+// The type of a part, from the pointer that the door holds to it.
 template <class Pointer>
 struct HubPartType;
 template <class Part>
@@ -45,33 +72,28 @@ using HubPartOf = typename HubPartType<Pointer>::Type;
 //     HUB_PARTS(economy, stageActive, run);
 //
 // A class that declares none has no `controllers`. A subclass that declares its own list hides its base's.
-#define HUB_PARTS(...)                                 \
-    HUB_PARTS_STRUCT(HubParts, __VA_ARGS__);           \
-    ::game::HubReach<HubParts, HubOwner> controllers { \
-        *this                                          \
-    }
+// The parts are the class's own and its subclasses': a class that it owns or hands itself to reaches none of them
+// through it, and declares what it needs itself or is handed it. What follows the declaration is public.
+#define HUB_PARTS(...)                                       \
+protected:                                                   \
+    HUB_PARTS_STRUCT(HubParts, __VA_ARGS__);                 \
+    ::game::HubReach<HubParts, HubOwner> controllers{*this}; \
+                                                             \
+public:                                                      \
+    static_assert(true)
 
-// The struct of the parts that HUB_PARTS declares, bound to a hub, and the one door to them: the hub keeps its parts
-// protected, so that a class that holds or makes a hub reaches none of them, and its `HubDoor`, a class of the hub
-// that is never made, names the parts listed for the struct beside it and no other. Outside the hub only HUB_PARTS
-// writes one (the layers' check names any other use, and any other class that derives from the hub).
+// The struct of the parts that HUB_PARTS declares, bound to a hub through the door. Outside the hub only HUB_PARTS
+// writes one (the layers' check names any other).
 #define HUB_PARTS_STRUCT(Parts, ...)                                                                    \
     struct Parts {                                                                                      \
-        struct HubDoor : ::game::BaseGameController {                                                   \
-            ENGINE_RESCAN(HUB_PARTS_DOOR(__VA_ARGS__))                                                  \
-        };                                                                                              \
         explicit Parts(::game::BaseGameController& hub) : ENGINE_RESCAN(HUB_PARTS_BIND(__VA_ARGS__)) {} \
         const Parts* operator->() const { return this; }                                                \
         ENGINE_RESCAN(HUB_PARTS_MEMBER(__VA_ARGS__))                                                    \
     }
-#define HUB_PARTS_DOOR(name, ...)                                   \
-    static constexpr auto ENGINE_JOIN(name, Part) = &HubDoor::name; \
-    __VA_OPT__(HUB_PARTS_DOOR_AGAIN ENGINE_PARENS(__VA_ARGS__))
-#define HUB_PARTS_DOOR_AGAIN() HUB_PARTS_DOOR
 #define HUB_PARTS_BIND(name, ...) \
-    name(hub.*HubDoor::ENGINE_JOIN(name, Part)) __VA_OPT__(, HUB_PARTS_BIND_AGAIN ENGINE_PARENS(__VA_ARGS__))
+    name(hub.*::game::HubDoor::ENGINE_JOIN(name, Part)) __VA_OPT__(, HUB_PARTS_BIND_AGAIN ENGINE_PARENS(__VA_ARGS__))
 #define HUB_PARTS_BIND_AGAIN() HUB_PARTS_BIND
-#define HUB_PARTS_MEMBER(name, ...)                                      \
-    ::game::HubPartOf<decltype(HubDoor::ENGINE_JOIN(name, Part))>& name; \
+#define HUB_PARTS_MEMBER(name, ...)                                              \
+    ::game::HubPartOf<decltype(::game::HubDoor::ENGINE_JOIN(name, Part))>& name; \
     __VA_OPT__(HUB_PARTS_MEMBER_AGAIN ENGINE_PARENS(__VA_ARGS__))
 #define HUB_PARTS_MEMBER_AGAIN() HUB_PARTS_MEMBER

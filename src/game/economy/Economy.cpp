@@ -29,7 +29,7 @@ namespace {
 // The chest follows the shop's gem effect by this many seconds.
 constexpr float kLootboxDelay = 1;
 
-constexpr std::string_view kOfflineEarningsKey = "OfflineEarnings";
+constexpr std::string_view SAVE_OfflineEarnings = "OfflineEarnings";
 constexpr float kDoubledCloseDelay = 0.75f;
 constexpr float kDoubledPayDelay = 1;
 
@@ -147,7 +147,7 @@ void Economy::CalculateOfflineEarnings(DateTime lastTimeOnline) {
 }
 
 bool Economy::LoadOfflineEarnings() {
-    const std::optional<BigValue> stored = controllers->save->GetObject<BigValue>(kOfflineEarningsKey);
+    const std::optional<BigValue> stored = controllers->save->GetObject<BigValue>(SAVE_OfflineEarnings);
     if (!stored) return false;
     offlineEarnings = *stored;
     offlineEarnings.MakeSafe();
@@ -156,9 +156,9 @@ bool Economy::LoadOfflineEarnings() {
 
 void Economy::SaveOfflineEarnings() {
     if (offlineEarnings > 0)
-        controllers->save->SetObject(kOfflineEarningsKey, offlineEarnings);
+        controllers->save->SetObject(SAVE_OfflineEarnings, offlineEarnings);
     else
-        controllers->save->DeleteKey(kOfflineEarningsKey);
+        controllers->save->DeleteKey(SAVE_OfflineEarnings);
 }
 
 void Economy::ReceiveOfflineEarnings() {

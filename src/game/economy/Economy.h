@@ -78,6 +78,7 @@ private:
     HUB_PARTS(ads, clock, gameSettings, infoBox, mediumCurrency, offerController, playerController, premium, save,
               stageActive);
 
+private:
     template <class Parts, class Owner>
     friend class HubReach;
     // The hub, reached only through the parts above.

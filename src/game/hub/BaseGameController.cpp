@@ -3,6 +3,7 @@
 #include "game/base/DevLog.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/ui/InfoPopup.h"
+#include "game/battle/stage/FirstStageScript.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
@@ -43,9 +44,9 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kRuns = "Runs";
-constexpr std::string_view kGameCount = "GameCount";
-constexpr std::string_view kFirstTimeAppVersion = "FirstTimeAppVersion";
+constexpr std::string_view SAVE_Runs = "Runs";
+constexpr std::string_view SAVE_GameCount = "GameCount";
+constexpr std::string_view SAVE_FirstTimeAppVersion = "FirstTimeAppVersion";
 
 const std::string& RunningVersion() {
     return platform::Get().app.version;
@@ -70,43 +71,46 @@ DateTime BaseGameController::CurrentTime() {
 }
 
 int BaseGameController::RunsPlayed() {
-    return preferences().GetInt(kRuns);
+    return preferences().GetInt(SAVE_Runs);
 }
 
 void BaseGameController::SetRunsPlayed(int runs) {
-    preferences().SetInt(kRuns, runs);
+    preferences().SetInt(SAVE_Runs, runs);
 }
 
 void BaseGameController::AddOnePlay() {
-    preferences().IncrementCounter(kRuns);
+    preferences().IncrementCounter(SAVE_Runs);
 }
 
 int BaseGameController::GameCount() {
-    return preferences().GetInt(kGameCount);
+    return preferences().GetInt(SAVE_GameCount);
 }
 
 int BaseGameController::LaunchCount() {
-    return preferences().GetInt(kLaunchCount);
+    return preferences().GetInt(SAVE_LaunchCount);
 }
 
 void BaseGameController::TrackFirstLaunch() {
     ISaveController& store = preferences();
-    if (!store.HasKey(kLaunchCount) && (store.HasKey(kRuns) || store.HasKey("PlayerLevel")))
-        store.SetInt(kLaunchCount, 1);
+    if (!store.HasKey(SAVE_LaunchCount) &&
+        (store.HasKey(SAVE_Runs) || store.HasKey(FirstStageScript::SAVE_OldPlayerLevel)))
+        store.SetInt(SAVE_LaunchCount, 1);
 }
 
 std::string BaseGameController::FirstVersion() {
-    if (!preferences().HasKey(kFirstTimeAppVersion)) preferences().SetString(kFirstTimeAppVersion, RunningVersion());
-    return preferences().GetString(kFirstTimeAppVersion);
+    if (!preferences().HasKey(SAVE_FirstTimeAppVersion))
+        preferences().SetString(SAVE_FirstTimeAppVersion, RunningVersion());
+    return preferences().GetString(SAVE_FirstTimeAppVersion);
 }
 
 void BaseGameController::SaveLatestVersion(ISaveController& preferences) {
-    preferences.SetString(kLatestAppVersion, RunningVersion());
+    preferences.SetString(SAVE_LatestAppVersion, RunningVersion());
 }
 
 bool BaseGameController::HasLatestSaveGame() {
-    if (!preferences().HasKey(kFirstTimeAppVersion)) return FirstVersion() == RunningVersion();
-    if (preferences().HasKey(kLatestAppVersion)) return preferences().GetString(kLatestAppVersion) == RunningVersion();
+    if (!preferences().HasKey(SAVE_FirstTimeAppVersion)) return FirstVersion() == RunningVersion();
+    if (preferences().HasKey(SAVE_LatestAppVersion))
+        return preferences().GetString(SAVE_LatestAppVersion) == RunningVersion();
     SaveLatestVersion();
     return false;
 }
@@ -118,7 +122,7 @@ bool BaseGameController::IsCohort(std::initializer_list<CohortType> tests) const
 void BaseGameController::StartGame() {
     UnpauseGame();
     gameState.value().isGameOver = false;
-    preferences().IncrementCounter(kGameCount);
+    preferences().IncrementCounter(SAVE_GameCount);
 }
 
 void BaseGameController::PauseGame() {
@@ -192,214 +196,6 @@ IScreenHub& BaseGameController::ScreenHub() const {
 
 ICurrencyBalances& BaseGameController::Balances() const {
     return *economy;
-}
-
-namespace {
-
-GameController& Hub(BaseGameController* hub) {
-    return static_cast<GameController&>(*hub);
-}
-
-}  // namespace
-
-bool HubRun::IsRunning() const {
-    return hub->IsRunning();
-}
-
-bool HubRun::IsNotRunning() const {
-    return hub->IsNotRunning();
-}
-
-bool HubRun::IsGameOver() const {
-    return hub->IsGameOver();
-}
-
-bool HubRun::IsPaused() const {
-    return hub->IsPaused();
-}
-
-float HubRun::GameTime() const {
-    return hub->GameTime();
-}
-
-void HubRun::SetGameTime(float seconds) {
-    hub->SetGameTime(seconds);
-}
-
-CohortType HubRun::Cohort() const {
-    return hub->Cohort();
-}
-
-bool HubRun::IsCohort(std::initializer_list<CohortType> tests) const {
-    return hub->IsCohort(tests);
-}
-
-void HubRun::StartGame() {
-    hub->StartGame();
-}
-
-void HubRun::PauseGame() {
-    hub->PauseGame();
-}
-
-void HubRun::UnpauseGame() {
-    hub->UnpauseGame();
-}
-
-void HubRun::GameOver() {
-    hub->GameOver();
-}
-
-void HubRun::Save() {
-    hub->SaveChanges();
-}
-
-void HubRun::SaveAll() {
-    hub->Save();
-}
-
-bool HubRun::HasStarted() const {
-    return hub->initialized;
-}
-
-void HubRun::BlockSaving() {
-    hub->blockSavegame = true;
-}
-
-void HubRun::RescheduleNotifications() {
-    hub->RescheduleNotifications();
-}
-
-void HubRun::AddRestartListener(GameBehaviour& listener) {
-    hub->AddRestartListener(listener);
-}
-
-void HubRun::CallNextFrame(const char* method, Action<> action) {
-    hub->CallNextFrame(method, std::move(action));
-}
-
-bool HubRun::IsTutorial() const {
-    return hub->IsTutorial();
-}
-
-bool HubRun::IsBetweenTutorial(TutorialStage first, TutorialStage last) const {
-    return hub->IsBetweenTutorial(first, last);
-}
-
-bool HubRun::IsInTutorial(std::initializer_list<TutorialStage> stages) const {
-    return hub->IsInTutorial(stages);
-}
-
-TutorialStage HubRun::CurrentTutorial() const {
-    return Hub(hub).CurrentTutorial();
-}
-
-void HubRun::OpenWorldMap() {
-    hub->OpenWorldMap();
-}
-
-void HubRun::MoveToEventStage() {
-    Hub(hub).MoveToEventStage();
-}
-
-bool HubRun::GameOnHold() const {
-    return hub->GameOnHold();
-}
-
-bool HubRun::GameOnHoldOrTutorial() const {
-    return hub->GameOnHoldOrTutorial();
-}
-
-bool HubRun::IsCoveredByOverlay(const Object& object) const {
-    return hub->IsCoveredByOverlay(object);
-}
-
-bool HubRun::IsFoldOutOpened() const {
-    return Hub(hub).IsFoldOutOpened();
-}
-
-bool HubRun::CanPushInfo() const {
-    return Hub(hub).CanPushInfo();
-}
-
-void HubRun::SetCalculationsDirty(bool dirty) {
-    hub->SetCalculationsDirty(dirty);
-}
-
-void HubRun::SetStashDirty(bool dirty) {
-    hub->SetStashDirty(dirty);
-}
-
-void HubRun::SetRouletteDirty(bool dirty) {
-    hub->SetRouletteDirty(dirty);
-}
-
-void HubRun::AddGachaUpgradedTower(CardID cardID) {
-    hub->AddGachaUpgradedTower(cardID);
-}
-
-void HubRun::OpenInfoBox() {
-    hub->OpenInfoBox();
-}
-
-void HubRun::CloseInfoBox() {
-    hub->CloseInfoBox();
-}
-
-bool HubRun::IsInfoView() const {
-    return hub->IsInfoView();
-}
-
-void HubRun::StartHaxTime() {
-    hub->StartHaxTime();
-}
-
-void HubRun::DoubleHaxTime() {
-    hub->DoubleHaxTime();
-}
-
-void HubRun::UpdateStageID() {
-    Hub(hub).UpdateStageID();
-}
-
-void HubRun::UpdateStageIDAfter(float seconds) {
-    Hub(hub).CallAfter(seconds, &GameController::UpdateStageID);
-}
-
-int HubRun::LevelRoulette() const {
-    return Hub(hub).LevelRoulette();
-}
-
-int HubRun::CurrentNormalStageNumber() const {
-    return Hub(hub).CurrentNormalStageNumber();
-}
-
-void HubRun::RestartInvasion() {
-    Hub(hub).RestartInvasion();
-}
-
-bool HubRun::DidUnlockFirstTower() const {
-    return Hub(hub).DidUnlockFirstTower();
-}
-
-void HubRun::ResetMergeInfoTimer() {
-    Hub(hub).ResetMergeInfoTimer();
-}
-
-void HubRun::ShownMergeInfo() {
-    Hub(hub).ShownMergeInfo();
-}
-
-void HubRun::HandleCollectionUpdatesAfter(float seconds) {
-    Hub(hub).CallAfter(seconds, &GameController::HandleCollectionUpdates);
-}
-
-void HubRun::OnFreeLootbox(const LootboxDefinition& chest) {
-    Hub(hub).OnFreeLootbox(chest);
-}
-
-void HubRun::SaveCurrentLanguage(std::string_view language) {
-    Hub(hub).SaveCurrentLanguage(language);
 }
 
 IScreenHub& HubInterfaces::ScreenHub() const {

@@ -70,6 +70,7 @@
 #include "game/ui/input/QuorbleModule.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/QuitConfirmationUI.h"
+#include "game/ui/screens/TowerPickupUI.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/ui/text/LocalizationChange.h"
 #include "game/world/PlayerController.h"
@@ -85,13 +86,13 @@ REGISTER(GameController);
 
 namespace {
 
-constexpr std::string_view kCurrentLanguage = "currentLanguage";
+constexpr std::string_view SAVE_CurrentLanguage = "currentLanguage";
 
 void ShowFollowUsPageOnce(ISaveController& preferences) {
-    constexpr std::string_view kShown = "Vaskel_Follow_Showed";
-    if (preferences.GetInt(kShown) != 0) return;
+    constexpr std::string_view SAVE_FollowUsShown = "Vaskel_Follow_Showed";
+    if (preferences.GetInt(SAVE_FollowUsShown) != 0) return;
     platform::Get().pages.OpenFollowUsPage();
-    preferences.SetInt(kShown, 1);
+    preferences.SetInt(SAVE_FollowUsShown, 1);
     preferences.Save();
 }
 }  // namespace
@@ -160,14 +161,14 @@ Task GameController::WaitForAppController() {
 
 void GameController::RestoreLanguage() {
     localizationChange->Initialize(*this);
-    if (preferences().HasKey(kCurrentLanguage))
-        localizationChange->ChangeLanguage(preferences().GetString(kCurrentLanguage, "English"));
+    if (preferences().HasKey(SAVE_CurrentLanguage))
+        localizationChange->ChangeLanguage(preferences().GetString(SAVE_CurrentLanguage, "English"));
     else
         SaveCurrentLanguage(platform::Get().app.systemLanguage);
 }
 
 void GameController::SaveCurrentLanguage(std::string_view language) {
-    preferences().SetString(kCurrentLanguage, language);
+    preferences().SetString(SAVE_CurrentLanguage, language);
 }
 
 void GameController::ManualStart() {
@@ -191,13 +192,13 @@ void GameController::ManualStart() {
     Restart(false);
 
     for (WaveInfo& info : gameSettings->listWaveInfo) info.shownInfo = info.isUnlocked = false;
-    didShowMergeInfo = preferences().GetBool(kShownMergeInfo);
+    didShowMergeInfo = preferences().GetBool(SAVE_ShownMergeInfo);
     if (!didShowMergeInfo) ResetMergeInfoTimer();
     Load();
 
     ShowUnlockedBoostButtons();
     ads->HideWaitForAdScreen(true);
-    didShowTowerPickupInfo = preferences().GetBool("ShownTowerPickupInfo");
+    didShowTowerPickupInfo = preferences().GetBool(TowerPickupUI::SAVE_ShownTowerPickupInfo);
     Analytics::LogGemCount();
     if (worldSetup->HasNewlyUnlockedStage(saveGame())) inGameMenu->topUI->worldMapButton->ShowNewlyUnlocked();
     StartTask(PeriodicalSaveGame());
@@ -219,7 +220,7 @@ void GameController::HandleApplaunchAnalytics(bool forceNewSession) {
     const DateTime now = CurrentTime();
     if (!forceNewSession && (now - lastTimeOnlineTimestamp).TotalMinutes() <= gameSettings->analytics->sessionTimeout)
         return;
-    Analytics::HandleApplaunch(preferences().IncrementCounter(kLaunchCount), now, lastTimeOnlineTimestamp);
+    Analytics::HandleApplaunch(preferences().IncrementCounter(SAVE_LaunchCount), now, lastTimeOnlineTimestamp);
 }
 
 void GameController::Restart(bool resetState) {
@@ -240,7 +241,7 @@ void GameController::Restart(bool resetState) {
     using Hub = GameController;
     static constexpr void (*kRestartOrder[])(Hub&) = {
         [](Hub& hub) { hub.tutorialController->Initialize(hub); },
-        [](Hub& hub) { hub.HandleOldSaveGameConversions(preferences().GetString(kLatestAppVersion)); },
+        [](Hub& hub) { hub.HandleOldSaveGameConversions(preferences().GetString(SAVE_LatestAppVersion)); },
         [](Hub& hub) { hub.DetermineFirstTimePlaying(); },
         [](Hub& hub) { hub.cardController->Initialize(hub); },
         [](Hub& hub) { hub.boonController->Initialize(hub); },
@@ -287,10 +288,11 @@ void GameController::HandleOldSaveGameConversions(std::string_view lastVersion) 
 }
 
 void GameController::DetermineFirstTimePlaying() {
-    constexpr std::string_view kKey = "FirstTimePlaying";
-    if (saveGame().GetBool(kKey, true) && saveGame().ReadTimestamp(kLastTimeOnline, DateTime::Min()) == DateTime::Min())
+    constexpr std::string_view SAVE_FirstTimePlaying = "FirstTimePlaying";
+    if (saveGame().GetBool(SAVE_FirstTimePlaying, true) &&
+        saveGame().ReadTimestamp(SAVE_LastTimeOnline, DateTime::Min()) == DateTime::Min())
         isFirstTimePlaying = true;
-    saveGame().SetBool(kKey, false);
+    saveGame().SetBool(SAVE_FirstTimePlaying, false);
 }
 
 void GameController::LoadStage() {
@@ -314,7 +316,7 @@ void GameController::Load() {
     premium->Load();
     if (premium->ShouldReimburse()) infoBox->PushReimbursement();
 
-    int infosShown = preferences().GetInt("EnemyInfoShown");
+    int infosShown = preferences().GetInt(LevelManagerScript::SAVE_EnemyInfoShown);
     for (WaveInfo& info : gameSettings->listWaveInfo) {
         if (infosShown <= 0) break;
         info.Unlock(true);
@@ -350,11 +352,12 @@ void GameController::LoadBoostsAndOfflineEarnings() {
 }
 
 void GameController::CheckForReimbursement() {
-    constexpr std::string_view kChecked = "ReimbursementIsland2";
+    constexpr std::string_view SAVE_ReimbursementIsland2 = "ReimbursementIsland2";
     constexpr int kUnaffectedIslands = 5;
-    if (!isFirstTimePlaying && !saveGame().HasKey(kChecked) && stageController->StagesVisited() > kUnaffectedIslands)
+    if (!isFirstTimePlaying && !saveGame().HasKey(SAVE_ReimbursementIsland2) &&
+        stageController->StagesVisited() > kUnaffectedIslands)
         ReimburseIsland2();
-    saveGame().SetInt(kChecked, 1);
+    saveGame().SetInt(SAVE_ReimbursementIsland2, 1);
     // The chests that this start has queued must be stored together with the marks that they were given. Both are
     // written at the start of the next frame, which keeps encoding the whole save out of the start's long frame.
     CallNextFrame("SaveQueuedChests", {this, &GameController::SaveQueuedChests});
@@ -542,7 +545,7 @@ void GameController::ResetMergeInfoTimer() {
 
 void GameController::ShownMergeInfo() {
     didShowMergeInfo = true;
-    preferences().SetBool(kShownMergeInfo, true);
+    preferences().SetBool(SAVE_ShownMergeInfo, true);
 }
 
 void GameController::HandleCollectionUpdates() {
@@ -722,8 +725,8 @@ void GameController::WriteTimeLastSeen(ISaveController& store) {
 }
 
 DateTime GameController::ReadTimeLastSeen() {
-    const DateTime lastOnline = saveGame().ReadTimestamp(kLastTimeOnline, CurrentTime());
-    return std::max(lastOnline, saveGame().ReadTimestamp(kLatestTimeSeen, lastOnline));
+    const DateTime lastOnline = saveGame().ReadTimestamp(SAVE_LastTimeOnline, CurrentTime());
+    return std::max(lastOnline, saveGame().ReadTimestamp(SAVE_LatestTimeSeen, lastOnline));
 }
 
 void GameController::SaveBeforeLeaving() {

@@ -59,6 +59,35 @@ public:
     GameController();
     ~GameController() override;
 
+    static void Describe(auto& d) {
+        BaseGameController::Describe(d);
+        REQUIRED_FIELDS(d, inputModule, mediumCurrency, premium, worldSetup, achievements, effects, notifications,
+                        checkForGDPR, mainCamera, localizationChange, offerController, tournament, boonController,
+                        reimbursement, goToScene);
+        FIELDS(d, buildInfo);
+        OPERATIONS(d, OpenWorldMap, MoveToEventStage, UpdateStageID, HandleCollectionUpdates, HapticToggled);
+    }
+
+    static constexpr std::string_view SAVE_LastTimeOnline = "lastTimeOnline";
+    // The latest trusted time that the game has ever seen. A clock that went back pays for no time away until
+    // it has passed this again, so that no stretch of time is paid twice.
+    static constexpr std::string_view SAVE_LatestTimeSeen = "latestTimeSeen";
+
+    // Stores the present as the time last online, and as the latest seen when it is.
+    static void WriteTimeLastSeen(ISaveController& store);
+    static constexpr std::string_view SAVE_ShownMergeInfo = "ShownMergeInfo";
+
+private:
+    // The hub's own classes, which act for it. Components reach its operations through the part `run`.
+    friend class HubRun;
+    friend class HubInterfaces;
+    friend class HubTutorial;
+    friend class AppController;
+    friend class UIController;
+    friend class DebugMenu;
+    friend class HapticTestMenu;
+    friend struct HubControls;
+
     // Start and saving.
     void Restart(bool resetState);
     void Save() override;
@@ -115,41 +144,21 @@ public:
     DateTime LastSeenOnline() const override { return lastTimeOnlineTimestamp; }
     bool HasLootboxToOpen() const;
 
-    static void Describe(auto& d) {
-        BaseGameController::Describe(d);
-        REQUIRED_FIELDS(d, inputModule, mediumCurrency, premium, worldSetup, achievements, effects, notifications,
-                        checkForGDPR, mainCamera, localizationChange, offerController, tournament, boonController,
-                        reimbursement, goToScene);
-        FIELDS(d, buildInfo);
-        OPERATIONS(d, OpenWorldMap, MoveToEventStage, UpdateStageID, HandleCollectionUpdates, HapticToggled);
-    }
-
-    static constexpr std::string_view kLastTimeOnline = "lastTimeOnline";
-    // The latest trusted time that the game has ever seen. A clock that went back pays for no time away until
-    // it has passed this again, so that no stretch of time is paid twice.
-    static constexpr std::string_view kLatestTimeSeen = "latestTimeSeen";
-
-    // Stores the present as the time last online, and as the latest seen when it is.
-    static void WriteTimeLastSeen(ISaveController& store);
     // Where time away starts: the time last online, or the latest time seen when that is later.
     static DateTime ReadTimeLastSeen();
-    static constexpr std::string_view kShownMergeInfo = "ShownMergeInfo";
 
     bool isFirstTimePlaying = false;
     DateTime lastTimeOnlineTimestamp;
 
     // ---- Cards (game/cards) ----
-public:
     Ref<CardEffectsController> cardEffects() const;
 
     // ---- Stage and reminders: difficulty (game/battle/stage) and the notifications that the hub schedules ----
-public:
     float difficultyCurrent() const;
     void RescheduleNotifications() override;
     // A gift chest has been taken from the queue.
     void OnFreeLootbox(const LootboxDefinition& chest);
 
-private:
     // Writes the save when the hub asks.
     SaveWriter saving;
 

@@ -64,9 +64,9 @@ void SaveWriter::FlushPreferences() {
 
 void SaveWriter::WriteTimeLastSeen(ISaveController& store) {
     const DateTime now = BaseGameController::CurrentTime();
-    store.WriteTimestamp(GameController::kLastTimeOnline, now);
-    if (now > store.ReadTimestamp(GameController::kLatestTimeSeen, DateTime::Min()))
-        store.WriteTimestamp(GameController::kLatestTimeSeen, now);
+    store.WriteTimestamp(GameController::SAVE_LastTimeOnline, now);
+    if (now > store.ReadTimestamp(GameController::SAVE_LatestTimeSeen, DateTime::Min()))
+        store.WriteTimestamp(GameController::SAVE_LatestTimeSeen, now);
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kLatestAppVersion = "LatestAppVersion";
+constexpr std::string_view SAVE_LatestAppVersion = "LatestAppVersion";
 
 auto Ordered(const AppVersion& version) {
     return std::tuple(version.Major, version.Minor, version.Patch, version.Build);
@@ -32,7 +32,7 @@ Preferences::Check SaveLoading::SaveTextCheck(const SaveSettings& settings) {
 }
 
 void SaveLoading::KeepNewerSave(Preferences& preferences, std::string_view runningVersion) {
-    const std::string saved = preferences.GetString(kLatestAppVersion);
+    const std::string saved = preferences.GetString(SAVE_LatestAppVersion);
     if (saved.empty()) return;
     if (Ordered(AppVersion::FromVersionString(saved)) <= Ordered(AppVersion::FromVersionString(runningVersion))) return;
     Log::Info(Format("The save was written by version {0}, which is newer than this one, {1}", saved, runningVersion));

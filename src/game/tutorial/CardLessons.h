@@ -10,6 +10,8 @@ enum class CardID;
 // switching in the two specialist towers.
 class CardLessons : public Lesson {
 public:
+    HUB_PARTS(cardController, infoBox);
+
     explicit CardLessons(TutorialController& tutorial) : Lesson(tutorial) {}
 
     void StartRouletteUpgrade1();

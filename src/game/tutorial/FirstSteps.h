@@ -10,6 +10,8 @@ class TowerBase;
 // The tutorial's opening on the first island: buying towers, merging them and placing them on the spots.
 class FirstSteps : public Lesson {
 public:
+    HUB_PARTS(economy, inGameMenu, infoBox, levelManager, playerController, run, stageActive, towers);
+
     explicit FirstSteps(TutorialController& tutorial) : Lesson(tutorial) {}
 
     // Takes up the opening again from the towers on the field.

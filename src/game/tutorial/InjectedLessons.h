@@ -11,6 +11,8 @@ enum class CardID;
 // retry, the workshop's upgrade, a rarer tower card, the tower boost, the events and the milestones.
 class InjectedLessons : public Lesson {
 public:
+    HUB_PARTS(cardController, inGameMenu, infoBox, stageActive, towers);
+
     explicit InjectedLessons(TutorialController& tutorial) : Lesson(tutorial) {}
 
     void StartTrashcanTutorial();

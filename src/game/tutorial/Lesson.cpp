@@ -5,7 +5,7 @@
 namespace game {
 
 Lesson::Lesson(TutorialController& tutorial)
-    : tutorial(tutorial), controllers(tutorial), state(tutorial.state), isTutorial(tutorial.isTutorial) {}
+    : OwnedByComponent(tutorial), tutorial(tutorial), state(tutorial.state), isTutorial(tutorial.isTutorial) {}
 
 bool Lesson::IsBetweenTutorial(TutorialStage first, TutorialStage last) const {
     return tutorial.IsBetweenTutorial(first, last);

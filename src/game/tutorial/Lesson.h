@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
 #include "game/tutorial/TutorialState.h"
 
 namespace game {
@@ -10,20 +11,13 @@ class GameSettings;
 class LessonPointer;
 class TutorialController;
 
-// The parts of the hub that the lessons reach: those that TutorialController declares. It is defined with
-// the controller, in TutorialController.h.
-class LessonHub {
-public:
-    explicit LessonHub(const TutorialController& tutorial) : tutorial(tutorial) {}
-    auto operator->() const;
-
-private:
-    const TutorialController& tutorial;
-};
-
 // What a group of lessons works with: the tutorial's saved record, whether a step is showing, the operations
-// that move from step to step, and the hub. The tutorial owns its groups and runs their tasks.
-class Lesson {
+// that move from step to step. The tutorial owns its groups and runs their tasks; each group declares the parts
+// of the hub that its lessons use.
+class Lesson : protected OwnedByComponent {
+public:
+    HUB_PARTS(artSettings, gameSettings);
+
 protected:
     using enum TutorialStage;
 
@@ -58,7 +52,6 @@ protected:
     static void SendGuideEvent(int number);
 
     TutorialController& tutorial;
-    const LessonHub controllers;
     TutorialState& state;
     bool& isTutorial;
 };

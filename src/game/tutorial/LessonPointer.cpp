@@ -13,16 +13,18 @@
 
 namespace game {
 
+LessonPointer::LessonPointer(TutorialController& tutorial) : OwnedByComponent(tutorial), tutorial(tutorial) {}
+
 BottomGUIController& LessonPointer::BottomBar() const {
-    return *tutorial.controllers->inGameMenu->bottomGUI;
+    return *controllers->inGameMenu->bottomGUI;
 }
 
 UI_Tutorial& LessonPointer::Overlay() const {
-    return *tutorial.controllers->uiController->tutorial;
+    return *controllers->uiController->tutorial;
 }
 
 CollectionUIController& LessonPointer::Collection() const {
-    return *tutorial.controllers->infoBox->collectionUI();
+    return *controllers->infoBox->collectionUI();
 }
 
 void LessonPointer::PointBottomBarAt(Object* button) {
@@ -38,7 +40,7 @@ void LessonPointer::StopPointingBottomBar() {
 }
 
 bool LessonPointer::PointAtShopExit() {
-    const UI_Shop& shop = *tutorial.controllers->infoBox->shopUI();
+    const UI_Shop& shop = *controllers->infoBox->shopUI();
     if (!shop.IsRequestedOrVisible() || shop.IsClosing()) return false;
     Overlay().BeginFocusCircle(shop.exitButtonTarget(), kFocusSize, true);
     return true;
@@ -58,7 +60,7 @@ Task LessonPointer::AfterCollectionOpens(Action<> next) {
         tutorial.BlockInteractionGenericButton();
         co_await NextFrame{};
     }
-    tutorial.controllers->interactionBlocker->Unblock();
+    controllers->interactionBlocker->Unblock();
     isCollectionOpening = false;
     next();
 }

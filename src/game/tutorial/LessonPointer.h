@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
 
 namespace game {
 
@@ -11,11 +12,13 @@ class UI_Tutorial;
 
 // How a lesson shows the player where to tap: the focus and the hand over the bottom bar, the collection and the
 // overlay, and the short hold on presses while the collection opens.
-class LessonPointer {
+class LessonPointer : OwnedByComponent {
 public:
+    HUB_PARTS(inGameMenu, infoBox, interactionBlocker, uiController);
+
     static constexpr float kFocusSize = 300;
 
-    explicit LessonPointer(TutorialController& tutorial) : tutorial(tutorial) {}
+    explicit LessonPointer(TutorialController& tutorial);
 
     BottomGUIController& BottomBar() const;
     UI_Tutorial& Overlay() const;

@@ -181,8 +181,8 @@ public:
     void StartMilestones(Object& milestoneBox) { injected.StartMilestones(milestoneBox); }
     void EndMilestones() { injected.EndMilestones(); }
 
-    HUB_PARTS(ads, artSettings, cardController, economy, infoBox, inGameMenu, interactionBlocker, levelManager,
-              onGameInit, playerController, run, stageActive, towers, uiController, prefs, save, gameSettings);
+    HUB_PARTS(ads, artSettings, cardController, infoBox, inGameMenu, levelManager, onGameInit, playerController, run,
+              stageActive, towers, prefs, save, gameSettings);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);
@@ -253,9 +253,5 @@ private:
     CardLessons cardLessons{*this};
     InjectedLessons injected{*this};
 };
-
-inline auto LessonHub::operator->() const {
-    return tutorial.controllers.operator->();
-}
 
 }  // namespace game

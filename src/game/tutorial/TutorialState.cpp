@@ -4,16 +4,31 @@
 
 namespace game {
 
+namespace {
+
+// The tutorial's progress as the game kept it before it had a record of its own.
+constexpr std::string_view SAVE_OldTutorialStage = "TutorialStage";
+constexpr std::string_view SAVE_OldCompletedUpgrade = "CompletedSTCUpgradeTutorial";
+constexpr std::string_view SAVE_OldCompletedSwitchTower = "CompletedSwitchTowerTutorial";
+constexpr std::string_view SAVE_OldOpenedMoneyBonus = "OpenedMoneyBonus";
+constexpr std::string_view SAVE_OldOpenedTowerSpeedBonus = "OpenedTowerSpeedBonus";
+constexpr std::string_view SAVE_OldUnlockedFreeGems = "UnlockedFreeGems";
+constexpr std::string_view SAVE_OldPremiumCurrencyPopUp = "DidReceivePremiumCurrencyPopUp";
+constexpr std::string_view SAVE_OldCompletedDot = "CompletedDOTTutorial";
+constexpr std::string_view SAVE_OldLoadedTutorial = "LoadedOldTutorial";
+
+}  // namespace
+
 bool TutorialState::ImportOldData(ISaveController& savegame) {
-    if (!savegame.HasKey("TutorialStage")) return false;
-    currentTutorial = static_cast<TutorialStage>(savegame.GetInt("TutorialStage"));
-    completededSTCUpgrade = savegame.GetBool("CompletedSTCUpgradeTutorial");
-    completedSwitchTower = savegame.GetBool("CompletedSwitchTowerTutorial");
-    hasUsedMoneyBonus = savegame.GetBool("OpenedMoneyBonus");
-    hasUsedTowerSpeedBonus = savegame.GetBool("OpenedTowerSpeedBonus");
-    hasUnlockedFreeGems = savegame.GetBool("UnlockedFreeGems", savegame.GetBool("DidReceivePremiumCurrencyPopUp"));
-    completedDotTutorial = savegame.GetBool("CompletedDOTTutorial");
-    loadedOldTutorial = savegame.GetBool("LoadedOldTutorial");
+    if (!savegame.HasKey(SAVE_OldTutorialStage)) return false;
+    currentTutorial = static_cast<TutorialStage>(savegame.GetInt(SAVE_OldTutorialStage));
+    completededSTCUpgrade = savegame.GetBool(SAVE_OldCompletedUpgrade);
+    completedSwitchTower = savegame.GetBool(SAVE_OldCompletedSwitchTower);
+    hasUsedMoneyBonus = savegame.GetBool(SAVE_OldOpenedMoneyBonus);
+    hasUsedTowerSpeedBonus = savegame.GetBool(SAVE_OldOpenedTowerSpeedBonus);
+    hasUnlockedFreeGems = savegame.GetBool(SAVE_OldUnlockedFreeGems, savegame.GetBool(SAVE_OldPremiumCurrencyPopUp));
+    completedDotTutorial = savegame.GetBool(SAVE_OldCompletedDot);
+    loadedOldTutorial = savegame.GetBool(SAVE_OldLoadedTutorial);
     return true;
 }
 

@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kFirstEventPrefix = "Vaskel_FIRST_EVENT_";
+constexpr std::string_view SAVE_FirstEventPrefix = "Vaskel_FIRST_EVENT_";
 
 std::string EventLine(std::string_view kind, int mask, std::string_view name, VaskelAnalyticsManager::Label label) {
     std::string line = fmt::format("analytics {} {} mask={}", kind, name, mask);
@@ -19,8 +19,8 @@ std::string EventLine(std::string_view kind, int mask, std::string_view name, Va
 
 void LocalAnalytics::Init() {
     if (std::exchange(initialized, true)) return;
-    const int launch = preferences.GetInt(kLaunchCountKey) + 1;
-    preferences.SetInt(kLaunchCountKey, launch);
+    const int launch = preferences.GetInt(SAVE_PublisherLaunchCount) + 1;
+    preferences.SetInt(SAVE_PublisherLaunchCount, launch);
     preferences.Flush();
     log.Write(fmt::format("analytics init launch={}", launch));
 }
@@ -30,7 +30,7 @@ void LocalAnalytics::LogEvent(int mask, std::string_view name, Label label) {
 }
 
 void LocalAnalytics::LogFirstEvent(int mask, std::string_view key, Label label) {
-    firstEventKey.assign(kFirstEventPrefix).append(key);
+    firstEventKey.assign(SAVE_FirstEventPrefix).append(key);
     if (preferences.HasKey(firstEventKey)) return;
     preferences.SetInt(firstEventKey, 1);
     preferences.Flush();

@@ -8,9 +8,9 @@ namespace {
 using engine::DateTime;
 using engine::TimeSpan;
 
-constexpr std::string_view kOffsetKey = "TrustedClock_Offset";
-constexpr std::string_view kBootIdKey = "TrustedClock_BootId";
-constexpr std::string_view kBootDateKey = "TrustedClock_BootDate";
+constexpr std::string_view SAVE_TrustedClockOffset = "TrustedClock_Offset";
+constexpr std::string_view SAVE_TrustedClockBootId = "TrustedClock_BootId";
+constexpr std::string_view SAVE_TrustedClockBootDate = "TrustedClock_BootDate";
 
 // Smaller steps are the system keeping its own clock right.
 constexpr TimeSpan kTolerance = TimeSpan::FromSeconds(5);
@@ -22,9 +22,9 @@ LocalTrustedClock::LocalTrustedClock(const engine::WallClock& device, engine::Pr
       preferences(preferences),
       bootId(device.BootId()),
       bootDate(device.UtcNow() - device.SinceBoot()),
-      offset(TimeSpan::FromTicks(engine::ParseLong(preferences.GetString(kOffsetKey)).value_or(0))) {
-    const bool sameBoot = !bootId.empty() && bootId == preferences.GetString(kBootIdKey);
-    if (sameBoot) bootDate = DateTime::FromXml(preferences.GetString(kBootDateKey)).value_or(bootDate);
+      offset(TimeSpan::FromTicks(engine::ParseLong(preferences.GetString(SAVE_TrustedClockOffset)).value_or(0))) {
+    const bool sameBoot = !bootId.empty() && bootId == preferences.GetString(SAVE_TrustedClockBootId);
+    if (sameBoot) bootDate = DateTime::FromXml(preferences.GetString(SAVE_TrustedClockBootDate)).value_or(bootDate);
     Remember();
 }
 
@@ -44,16 +44,16 @@ DateTime LocalTrustedClock::UtcNow() {
 // Asked at every frame: the store is searched only after something may have left it.
 bool LocalTrustedClock::OffsetIsStored() {
     if (storedAt == preferences.Removals()) return true;
-    if (!preferences.HasKey(kOffsetKey)) return false;
+    if (!preferences.HasKey(SAVE_TrustedClockOffset)) return false;
     storedAt = preferences.Removals();
     return true;
 }
 
 // No flush is needed: these reach the file together with the first timestamp that depends on them.
 void LocalTrustedClock::Remember() {
-    preferences.SetString(kOffsetKey, std::to_string(offset.Ticks()));
-    preferences.SetString(kBootIdKey, bootId);
-    preferences.SetString(kBootDateKey, bootDate.ToXml());
+    preferences.SetString(SAVE_TrustedClockOffset, std::to_string(offset.Ticks()));
+    preferences.SetString(SAVE_TrustedClockBootId, bootId);
+    preferences.SetString(SAVE_TrustedClockBootDate, bootDate.ToXml());
     storedAt = preferences.Removals();
 }
 

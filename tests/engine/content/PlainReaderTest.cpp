@@ -45,7 +45,8 @@ std::string Disagreement(const std::string& yaml, bool& read) {
     return quick ? Difference(*quick, std::get<ContentNode>(full), "") : "";
 }
 
-// Each shipped file gives the full parser's tree, and nearly all of them go by the quick reader.
+// Each shipped file gives the full parser's tree, and all of them go by the quick reader, so that no start waits for
+// the full parser.
 TEST(PlainReaderTest, ReadsEveryShippedFileAsTheFullParserDoes) {
     int files = 0;
     std::vector<std::string> leftToTheFullParser;
@@ -60,8 +61,7 @@ TEST(PlainReaderTest, ReadsEveryShippedFileAsTheFullParserDoes) {
         if (!read) leftToTheFullParser.push_back(entry.path().string());
     }
     EXPECT_GT(files, 400);
-    EXPECT_LE(leftToTheFullParser.size() * 50, static_cast<std::size_t>(files))
-        << fmt::format("{}", fmt::join(leftToTheFullParser, "\n"));
+    EXPECT_THAT(leftToTheFullParser, testing::IsEmpty()) << fmt::format("{}", fmt::join(leftToTheFullParser, "\n"));
 }
 
 // The forms it reads, the ones it leaves to the full parser, and mistakes, which it always leaves.
@@ -84,12 +84,37 @@ TEST(PlainReaderTest, GivesTheFullParsersTreeOrNothing) {
         {"a: {b: c}  # comment\n", true},
         {"- 1\n- a: b\n  c: d\n- [x]\n", true},
         {"{a: 1, b: [2]}\n", true},
+        // Named values and their copies, whose members keep the lines they were first written on.
+        {"a: &one 1\nb: *one\nc: {d: &two [x, y], e: *two, f: *one}\ng: *two\n", true},
+        {"a: &block\n  b: 1\n  c:\n    - d\n\nlater:\n  again: *block  # the same\n", true},
+        {"a: &x 1\nb: *x\na: &x 2\n", false},
+        {"a: &x 1\nb: &x [2]\nc: *x\n", true},
+        {"a: &x |\n  text\nb: *x\n", true},
+        {"a: &x !include kit/y\nb: *x\n", true},
         {"a:\n  {b: 1,\n   c: 2}\nd:\n  [3]\n", true},
+        // A name given again inside its own value: a later copy is of the inner value.
+        {"a: &x\n  b: &x 1\nc: *x\n", true},
+        {"a: &x {b: &x 1}\nc: *x\n", true},
         // Left to the full parser.
         {"a: plain text\n  going on\n", false},
         {"a: \"quoted text\n  going on\"\n", false},
-        {"a: &anchor 1\nb: *anchor\n", false},
         {"a: !other x\n", false},
+        {"a: *later\nb: &later 1\n", false},
+        {"a: &x {b: *x}\n", false},
+        {"a: &x 1\nc: &x\n  b: *x\n", false},
+        {"a: &x 1\nc: &x {b: *x}\n", false},
+        {"a: &x {b: 1}\nc:\n  <<: *x\n", false},
+        {"a: &x {b: 1}\nc: {<<: *x}\n", false},
+        {"a: &x 1\nb: [*x]\n", false},
+        {"- &x 1\n- *x\n", false},
+        {"a: &x 1\nb: *x.y\n", false},
+        {"a: &x\tb\n", false},
+        {"a: & x\n", false},
+        {"a: &x *x\n", false},
+        {"a: &x {b: 1}\nc: *x\n  d: 2\n", false},
+        {"a: &deep " + std::string(60, '[') + std::string(60, ']') + "\nb: " + std::string(50, '[') + "*deep" +
+             std::string(50, ']') + "\n",
+         false},
         {"a:\tx\n", false},
         {"a: >\n  x\n\n  y\n", false},
         {"a: |+\n  x\n\n", false},

@@ -462,6 +462,7 @@ TEST_F(PreferencesTest, LoadingTakesTheNewestGenerationThatPassesTheChecks) {
         {{0, kMissing, kMissing, kMissing, kMissing}, 0, {}},
         {{kMissing, 5, kMissing, kMissing, kMissing}, 5, {}},
         {{-1, -1, -1, 6, 7}, 6, {"preferences.xml.undecodable-1", "preferences.minutes.xml.undecodable-1"}},
+        {{0, -1, kMissing, kMissing, kMissing}, 0, {"preferences.previous.xml.undecodable-1"}},
         // When none passes, the newest that reads is loaded, for the checks' owners to deal with.
         {{-1, -2, kBroken, kMissing, kMissing}, -1, {"preferences.previous.xml.undecodable-1"}},
     };
@@ -493,6 +494,46 @@ TEST_F(PreferencesTest, LoadingTakesTheNewestGenerationThatPassesTheChecks) {
             EXPECT_EQ(ReadFile(loaded).value_or(""), before) << label;
         }
     }
+}
+
+// A start reads each generation once, and each check judges each of them once, whatever it finds: adding a check
+// neither asks the checks before it again nor loads the folder again when the newest file has no progress yet.
+TEST_F(PreferencesTest, EachCheckJudgesEachGenerationOnce) {
+    StoreRuns(1);
+    StoreRuns(2);
+    StoreRuns(3);
+    ASSERT_EQ(RunsIn(folder / "preferences.minutes.xml"), 1);
+    for (const Preferences::Verdict::Kind kind :
+         {Preferences::Verdict::Kind::Sound, Preferences::Verdict::Kind::Blank}) {
+        Preferences preferences = Open();
+        std::array<int, 2> judged{};
+        for (int& count : judged) {
+            preferences.AddCheck([&count, kind](const Values&) {
+                ++count;
+                return Preferences::Verdict{kind, {}};
+            });
+        }
+        EXPECT_EQ(judged, (std::array{3, 3})) << static_cast<int>(kind);
+        EXPECT_EQ(preferences.GetInt("Runs"), 3);
+        ASSERT_EQ(preferences.OlderGenerations().size(), 2U);
+        EXPECT_EQ(std::get<int>(preferences.OlderGenerations()[1].second.at("Runs")), 1);
+    }
+    EXPECT_EQ(errors, 0);
+}
+
+// A check that comes after a write judges the folder as the write left it, as a check at the start would.
+TEST_F(PreferencesTest, ACheckAddedAfterAWriteJudgesTheFolderAsItIsNow) {
+    StoreRuns(1);
+    StoreRuns(2);
+    std::filesystem::remove(file);
+    Preferences preferences = Open();
+    ASSERT_EQ(preferences.LoadedFile(), folder / "preferences.previous.xml");
+    preferences.SetInt("Runs", 5);
+    ASSERT_TRUE(preferences.WriteIfChanged());
+    preferences.WaitForWrites();
+    preferences.AddCheck([](const Values&) { return Preferences::Verdict{Preferences::Verdict::Kind::Blank, {}}; });
+    EXPECT_EQ(preferences.LoadedFile(), file);
+    EXPECT_EQ(preferences.GetInt("Runs"), 5);
 }
 
 TEST_F(PreferencesTest, TheLoadedFileIsKeptOnceUnderAName) {

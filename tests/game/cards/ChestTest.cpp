@@ -18,7 +18,7 @@ using enum CardID;
 class Lootbox : public CardsTest {
 protected:
     static LootBoxResult Roll(const LootboxDefinition& lootbox) {
-        return LootboxOpeningScript::Roll(Cards(), LootboxCatalogue(), Hub().Cohort(), lootbox,
+        return LootboxOpeningScript::Roll(Cards(), LootboxCatalogue(), PartsOf(Hub()).run.Cohort(), lootbox,
                                           LootboxCatalogue().defaultDropTable);
     }
 

@@ -11,6 +11,7 @@
 #include "game/core/HubFixture.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/app/EveryAppPart.h"
 #include "game/hub/developer/DebugMenu.h"
 #include "game/hub/developer/VideoSettingsScript.h"
@@ -26,7 +27,7 @@ TEST_F(DeveloperTools, TheRecordingSetUpWritesItsRoundAndClearsThePicture) {
 VideoSettingsScript: {overrideStage: true, round: 3, wave: 99, money: 500, disabledObjectsList: [Prop]}
 children: {Prop: {}, Aid: {DebugKillScript: {}}})");
     root->Find("Aid")->Show();
-    WholeHub().Restart(false);
+    HubControls::Restart(WholeHub(), false);
     EXPECT_FALSE(root->Find("Aid")->IsActiveSelf());
 
     const StageState record = *SaveGame().GetObject<StageState>("Stage_1");
@@ -44,7 +45,7 @@ TEST_F(DeveloperTools, TheRecordingSaysItSkipsTheLessonsOnlyWhenSetTo) {
     std::vector<int> saidByRestart;
     for (const bool skip : {false, true}) {
         Build(fmt::format("VideoSettingsScript: {{skipTutorials: {}}}", skip));
-        WholeHub().Restart(false);
+        HubControls::Restart(WholeHub(), false);
         saidByRestart.push_back(std::exchange(said, 0));
     }
     // The second restart has both set-ups in the scene: only the one set to skip speaks.
@@ -60,7 +61,7 @@ TEST_F(DeveloperTools, TheCrashButtonFailsThreeTimesAndPlayGoesOn) {
         errors.push_back(simulation.TakeErrors().size());
     }
     EXPECT_THAT(errors, testing::ElementsAre(0, 0, 1, 1, 1, 0));
-    EXPECT_TRUE(Hub().IsRunning());
+    EXPECT_TRUE(PartsOf(Hub()).run.IsRunning());
 }
 
 TEST_F(DeveloperTools, TheHapticMenuTakesEveryStrength) {
@@ -84,13 +85,13 @@ TEST_F(DeveloperTools, TheMenuHandsItsSnapshotsPanelTheAppsSlotsWhereverThePanel
 TEST_F(DeveloperTools, TheSpeedButtonGoesBetweenNormalAndDouble) {
     const Ref<DebugMenu> menu = Build(kDeveloperScreen)->Find("Menu")->GetComponent<DebugMenu>();
     menu->Initialize(WholeHub());
-    std::vector<float> speeds{Hub().HaxTime()};
+    std::vector<float> speeds{PartsOf(Hub()).run.HaxTime()};
     for (int press = 0; press < 3; ++press) {
         menu->ToggleSpeed();
-        speeds.push_back(Hub().HaxTime());
+        speeds.push_back(PartsOf(Hub()).run.HaxTime());
     }
-    Hub().StopHaxtime();
-    speeds.push_back(Hub().HaxTime());
+    HubControls::StopHaxtime(Hub());
+    speeds.push_back(PartsOf(Hub()).run.HaxTime());
     EXPECT_THAT(speeds, testing::ElementsAre(1, 2, 1, 2, -1));
 }
 

@@ -1,4 +1,5 @@
 #include "game/core/HubChanges.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/persistence/SaveStatus.h"
 #include "support/FileSizeLimit.h"
@@ -63,7 +64,7 @@ Played PlayAndLoad(playtest::Simulation& game, const std::function<void()>& save
 // A full save after each change leaves the save as the save of the changes does in a twin of the game: the changed
 // record as that save writes it, and every other as it stood. Either file loads as the game that was played.
 TEST_F(FullSave, WritesAndLoadsAsTheSaveOfTheChanges) {
-    const Played changesSaved = PlayAndLoad(simulation, [] { WholeHub().SaveChanges(); });
+    const Played changesSaved = PlayAndLoad(simulation, [] { PartsOf(WholeHub()).run.Save(); });
     // From the same seed and the same moment, into a folder of its own.
     playtest::Simulation twin;
     LaunchBattle(twin);

@@ -15,6 +15,7 @@
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/HubSavers.h"
 #include "game/hub/SaveWriter.h"
 #include "game/hub/UIController.h"
@@ -68,8 +69,8 @@ TEST_F(TheHub, EveryKindOfSavedRecordHasAWriter) {
 }
 
 TEST_F(TheHub, CountsLaunchesAndLongAbsences) {
-    EXPECT_TRUE(Hub().IsRunning() && WholeHub().isFirstTimePlaying);
-    EXPECT_EQ(Hub().Cohort(), CohortType::None);
+    EXPECT_TRUE(PartsOf(Hub()).run.IsRunning() && HubControls::IsFirstTimePlaying(WholeHub()));
+    EXPECT_EQ(PartsOf(Hub()).run.Cohort(), CohortType::None);
     EXPECT_THAT((std::array{PartsOf(Hub()).launches.LaunchCount(), PartsOf(Hub()).launches.RunsPlayed(),
                             PartsOf(Hub()).launches.GameCount()}),
                 ElementsAre(1, 1, 1));
@@ -78,7 +79,7 @@ TEST_F(TheHub, CountsLaunchesAndLongAbsences) {
     simulation.Away(6 * 60);
     EXPECT_EQ(PartsOf(Hub()).launches.LaunchCount(), 2);
     Relaunch();
-    EXPECT_FALSE(WholeHub().isFirstTimePlaying);
+    EXPECT_FALSE(HubControls::IsFirstTimePlaying(WholeHub()));
     EXPECT_THAT((std::array{PartsOf(Hub()).launches.LaunchCount(), PartsOf(Hub()).launches.RunsPlayed(),
                             PartsOf(Hub()).launches.GameCount()}),
                 ElementsAre(3, 2, 2));
@@ -269,23 +270,23 @@ TEST_F(TheHub, AnUnknownStageFallsBackWithoutForgettingIt) {
     Allow("There is no stage 'Stage_99'");
     RelaunchWith([] { Edit<PlayerState>("PlayerState", [](auto& state) { state.currentStage = "Stage_99"; }); });
     EXPECT_EQ(PartsOf(Hub()).stageActive->StageName(), "Stage_1");
-    Hub().Save();
+    PartsOf(Hub()).run.SaveAll();
     EXPECT_THAT(Saved("PlayerState"), HasSubstr("Stage_99"));
 }
 
 TEST_F(TheHub, WithoutTowerStatesNoTowerIsUnlocked) {
     auto& states = PartsOf(Hub()).towerStateController->towerStates;
     const auto kept = std::exchange(states, {});
-    WholeHub().UnlockFirstTower();
-    EXPECT_FALSE(WholeHub().DidUnlockFirstTower());
+    HubControls::UnlockFirstTower(WholeHub());
+    EXPECT_FALSE(HubControls::DidUnlockFirstTower(WholeHub()));
     EXPECT_TRUE(simulation.LogHolds("ISSUE"));
     states = kept;
 }
 
 TEST_F(TheHub, ReadsAsEmptyOnTheWorldMapWhileTheStoresGoOn) {
     Player().SetName("Sailor");
-    Hub().OpenWorldMap();
-    Hub().OpenWorldMap();
+    PartsOf(Hub()).run.OpenWorldMap();
+    PartsOf(Hub()).run.OpenWorldMap();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 2));
     Wait(1);
     EXPECT_FALSE(GameController::gameController || PartsOf(*AppController::Instance()).gameController);
@@ -293,7 +294,7 @@ TEST_F(TheHub, ReadsAsEmptyOnTheWorldMapWhileTheStoresGoOn) {
 
     Scenes::Load("MainGame");
     Wait(1);
-    EXPECT_TRUE(Hub().IsRunning());
+    EXPECT_TRUE(PartsOf(Hub()).run.IsRunning());
     EXPECT_EQ(PartsOf(Hub()).launches.RunsPlayed(), 2);
     EXPECT_EQ(FindAll<AppController>().size(), 1u);
 }
@@ -303,39 +304,39 @@ TEST_F(TheHub, ARestartKeepsUnsavedProgressAndOneStage) {
     PartsOf(Hub()).uiController->PauseGame();
     PartsOf(Hub()).uiController->RestartGame();
     Wait(1);
-    EXPECT_TRUE(Hub().IsRunning());
-    EXPECT_EQ(Hub().Cohort(), CohortType::Control);
+    EXPECT_TRUE(PartsOf(Hub()).run.IsRunning());
+    EXPECT_EQ(PartsOf(Hub()).run.Cohort(), CohortType::Control);
     EXPECT_EQ(Player().Username(), "Unsaved");
     EXPECT_EQ(FindAll<StageScript>().size(), 1u);
 }
 
 TEST_F(TheHub, GameTimeStandsStillUnderLessonsScreensAndPauses) {
     const auto secondsPlayedInOne = [this] {
-        const float before = Hub().GameTime();
+        const float before = PartsOf(Hub()).run.GameTime();
         Wait(1);
-        return Hub().GameTime() - before;
+        return PartsOf(Hub()).run.GameTime() - before;
     };
     EXPECT_EQ(secondsPlayedInOne(), 0);
     SkipTutorial(simulation);
     // Past whatever greets the player.
     Wait(2);
-    Hub().CloseInfoBox();
+    PartsOf(Hub()).run.CloseInfoBox();
     EXPECT_NEAR(secondsPlayedInOne(), 1, 0.02);
-    Hub().OpenInfoBox();
+    PartsOf(Hub()).run.OpenInfoBox();
     EXPECT_EQ(secondsPlayedInOne(), 0);
-    Hub().CloseInfoBox();
-    Hub().PauseGame();
+    PartsOf(Hub()).run.CloseInfoBox();
+    PartsOf(Hub()).run.PauseGame();
     EXPECT_EQ(secondsPlayedInOne(), 0);
 }
 
 TEST_F(TheHub, EachReasonHoldsTheBattleUntilItEnds) {
     SkipTutorial(simulation);
     Wait(2);
-    Hub().CloseInfoBox();
-    ASSERT_FALSE(Hub().GameOnHold());
+    PartsOf(Hub()).run.CloseInfoBox();
+    ASSERT_FALSE(PartsOf(Hub()).run.GameOnHold());
     const std::vector<std::pair<std::string_view, std::pair<std::function<void()>, std::function<void()>>>> reasons{
-        {"info box", {[] { Hub().OpenInfoBox(); }, [] { Hub().CloseInfoBox(); }}},
-        {"pause", {[] { Hub().PauseGame(); }, [] { Hub().UnpauseGame(); }}},
+        {"info box", {[] { PartsOf(Hub()).run.OpenInfoBox(); }, [] { PartsOf(Hub()).run.CloseInfoBox(); }}},
+        {"pause", {[] { PartsOf(Hub()).run.PauseGame(); }, [] { PartsOf(Hub()).run.UnpauseGame(); }}},
         {"waiting overlay",
          {[] { PartsOf(*AppController::Instance()).adController->StartWaitingForAd({}); },
           [] { PartsOf(*AppController::Instance()).adController->StopWaitingForAd(); }}},
@@ -345,51 +346,51 @@ TEST_F(TheHub, EachReasonHoldsTheBattleUntilItEnds) {
     };
     for (const auto& [reason, startAndEnd] : reasons) {
         startAndEnd.first();
-        EXPECT_TRUE(Hub().GameOnHold()) << reason;
-        EXPECT_TRUE(Hub().GameOnHoldOrTutorial()) << reason;
+        EXPECT_TRUE(PartsOf(Hub()).run.GameOnHold()) << reason;
+        EXPECT_TRUE(PartsOf(Hub()).run.GameOnHoldOrTutorial()) << reason;
         startAndEnd.second();
-        EXPECT_FALSE(Hub().GameOnHold()) << reason;
-        EXPECT_FALSE(Hub().GameOnHoldOrTutorial()) << reason;
+        EXPECT_FALSE(PartsOf(Hub()).run.GameOnHold()) << reason;
+        EXPECT_FALSE(PartsOf(Hub()).run.GameOnHoldOrTutorial()) << reason;
     }
 }
 
 TEST_F(TheHub, AGameOverIsAnnouncedOnceAndTheHudRootStartsAgain) {
     std::vector<float> announced;
     PartsOf(Hub()).onGameOver.AddListener(Action<float>::Unowned([&](float time) { announced.push_back(time); }));
-    Hub().SetGameTime(42);
-    Hub().GameOver();
-    Hub().GameOver();
+    PartsOf(Hub()).run.SetGameTime(42);
+    PartsOf(Hub()).run.GameOver();
+    PartsOf(Hub()).run.GameOver();
     EXPECT_THAT(announced, ElementsAre(42));
-    EXPECT_TRUE(Hub().IsNotRunning());
-    Hub().DelayedReset();
-    EXPECT_TRUE(Hub().IsRunning());
+    EXPECT_TRUE(PartsOf(Hub()).run.IsNotRunning());
+    HubControls::DelayedReset(Hub());
+    EXPECT_TRUE(PartsOf(Hub()).run.IsRunning());
 
-    Hub().GameOver();
+    PartsOf(Hub()).run.GameOver();
     PartsOf(Hub()).uiController->GameOver();
     Wait(PartsOf(Hub()).gameSettings->resetDelay - 0.1f);
-    EXPECT_TRUE(Hub().IsGameOver());
+    EXPECT_TRUE(PartsOf(Hub()).run.IsGameOver());
     Wait(0.2);
-    EXPECT_TRUE(Hub().IsRunning());
-    EXPECT_EQ(Hub().Cohort(), CohortType::Control);
+    EXPECT_TRUE(PartsOf(Hub()).run.IsRunning());
+    EXPECT_EQ(PartsOf(Hub()).run.Cohort(), CohortType::Control);
 }
 
 TEST_F(TheHub, TheInGameMenuHidesWithAPauseAndShowsAgain) {
     PartsOf(Hub()).uiController->PauseGame();
     EXPECT_FALSE(PartsOf(Hub()).inGameMenu->IsActiveSelf());
     PartsOf(Hub()).uiController->ShowInGameMenu();
-    EXPECT_TRUE(PartsOf(Hub()).inGameMenu->IsActiveSelf() && Hub().IsPaused());
+    EXPECT_TRUE(PartsOf(Hub()).inGameMenu->IsActiveSelf() && PartsOf(Hub()).run.IsPaused());
 }
 
 TEST_F(TheHub, AGameTimerRunsOnPlayTimeAndStaysDone) {
     GameTimer timer(1);
-    Hub().SetGameTime(100);
+    PartsOf(Hub()).run.SetGameTime(100);
     timer.Start();
     Wait(2);
-    Hub().SetGameTime(100.5f);
+    PartsOf(Hub()).run.SetGameTime(100.5f);
     EXPECT_FALSE(timer.IsDone());
-    Hub().SetGameTime(101.5f);
+    PartsOf(Hub()).run.SetGameTime(101.5f);
     EXPECT_TRUE(timer.IsDone());
-    Hub().SetGameTime(50);
+    PartsOf(Hub()).run.SetGameTime(50);
     EXPECT_TRUE(timer.IsDone());
 }
 
@@ -399,7 +400,7 @@ TEST_F(TheHub, OffersTheCardsOfUnlockedTowerTypesOnly) {
         return algo::AnyOf(states, [&](const auto& state) { return state.type == type && state.isUnlocked; });
     };
     const auto& available = PartsOf(Hub()).cardController->availableTowerCards;
-    const auto unlocked = WholeHub().GetUnlockedTowers();
+    const auto unlocked = HubControls::GetUnlockedTowers(WholeHub());
     EXPECT_FALSE(unlocked.empty());
     EXPECT_TRUE(algo::AllOf(unlocked, [&](const auto& card) { return isUnlocked(card->type); }));
     EXPECT_EQ(unlocked.size(), algo::CountIf(available, [&](const auto& card) { return isUnlocked(card->type); }));
@@ -412,7 +413,9 @@ TEST_F(TheHub, GoesStraightToAnotherScene) {
 
 TEST_F(TheHub, NextFrameCallsRunInOrderPastAFailure) {
     std::string order;
-    const auto queue = [](std::function<void()> call) { Hub().CallNextFrame("Tidy", {&Hub(), std::move(call)}); };
+    const auto queue = [](std::function<void()> call) {
+        PartsOf(Hub()).run.CallNextFrame("Tidy", {&Hub(), std::move(call)});
+    };
     queue([&] { queue([&] { order += 'c'; }), order += 'a'; });
     queue([] { throw std::runtime_error("broken"); });
     queue([&] { order += 'b'; });
@@ -444,7 +447,7 @@ TEST_F(TheProfile, LootboxQueue) {
     EXPECT_NE(first, second);
     Player().MarkCorruptedBox(*second);
 
-    Hub().Save();
+    PartsOf(Hub()).run.SaveAll();
     const PlayerState state = *SaveGame().GetObject<PlayerState>("PlayerState");
     EXPECT_FALSE(state.lootboxes);
     EXPECT_THAT(*state.invalidBoxes, ElementsAre("Retired"));
@@ -459,7 +462,7 @@ TEST_F(TheProfile, AnUnknownLootboxLeavesAnEmptyQueueBehind) {
     EXPECT_FALSE(Player().GrabLootbox());
     EXPECT_FALSE(Player().HasLootboxToOpen());
 
-    Hub().Save();
+    PartsOf(Hub()).run.SaveAll();
     const PlayerState state = *SaveGame().GetObject<PlayerState>("PlayerState");
     ASSERT_TRUE(state.lootboxes);
     EXPECT_THAT(*state.lootboxes, IsEmpty());
@@ -486,13 +489,13 @@ protected:
 
 TEST_F(TheCohortOverride, OutlastsARestartThatResetsTheGame) {
     EXPECT_EQ(PartsOf(Hub()).gameState->cohort, CohortType::StageTournament);
-    WholeHub().Restart(true);
+    HubControls::Restart(WholeHub(), true);
     EXPECT_EQ(PartsOf(Hub()).gameState->cohort, CohortType::StageTournament);
 }
 
 TEST_F(TheHub, ARestartThatResetsTheGameGoesBackToTheControlCohort) {
     PartsOf(Hub()).gameState->cohort = CohortType::StageTournament;
-    WholeHub().Restart(true);
+    HubControls::Restart(WholeHub(), true);
     EXPECT_EQ(PartsOf(Hub()).gameState->cohort, CohortType::Control);
 }
 

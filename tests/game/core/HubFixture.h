@@ -27,7 +27,7 @@ protected:
 
     // Starts again from the present save as `edit` leaves it.
     void RelaunchWith(const std::function<void()>& edit) {
-        Hub().Save();
+        PartsOf(Hub()).run.SaveAll();
         PartsOf(Hub()).blockSavegame = true;
         edit();
         AppController::Instance()->Save();

@@ -1,4 +1,5 @@
 #include "game/core/HubChanges.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 
 namespace game {
@@ -13,10 +14,10 @@ TEST_F(HubSaving, ASaveOfTheChangesWritesWhatASaveOfEveryPartWrites) {
     for (const auto& [part, change] : PartChanges()) {
         const CustomSaveHandler::Entries before = StoredEntries();
         change(Hub());
-        WholeHub().SaveChanges();
+        PartsOf(WholeHub()).run.Save();
         const CustomSaveHandler::Entries changed = StoredEntries();
         EXPECT_THAT(Differences(before, changed), Not(IsEmpty())) << part << " changed nothing in the save";
-        Hub().Save();
+        PartsOf(Hub()).run.SaveAll();
         EXPECT_THAT(Differences(changed, StoredEntries()), IsEmpty())
             << "the save of the changes left out the " << part;
     }

@@ -147,7 +147,7 @@ TEST_F(Currency, SettingTheDeviceClockEarnsNothing) {
 }
 
 TEST_F(Currency, TheFirstGemsPayOnceAndLeadIntoTheLootboxLesson) {
-    Hub().Save();
+    PartsOf(Hub()).run.SaveAll();
     PartsOf(Hub()).save->DeleteKey(OfferState::SAVE_OfferState);
     TutorialState& lessons = PartsOf(Hub()).tutorialController->EditState();
     lessons.hasUnlockedFreeGems = false;
@@ -256,11 +256,11 @@ TEST_F(Currency, ABossCountWithoutALootboxIsNeverPaidLaterAndEndlessBossesPayEve
 }
 
 TEST_F(Currency, ATrackSavedPastItsGoalPaysOnceItsBarIsShown) {
-    Hub().Save();
+    PartsOf(Hub()).run.SaveAll();
     BoosterRewardState overfull;
     overfull.count = 7;
     PartsOf(Hub()).save->SetObject("MoneyTrack", overfull);
-    Hub().Save();
+    PartsOf(Hub()).run.SaveAll();
     Wait(0.1);
     KillAndRelaunch();
     EndOffer();

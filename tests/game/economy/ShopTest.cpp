@@ -54,7 +54,7 @@ protected:
         const std::string next = fmt::format("Stage_{}", PartsOf(Hub()).stageActive->StageNumber() + 1);
         PartsOf(Hub()).stageActive->CompleteGoal();
         DropLootboxes();
-        Hub().Save();
+        PartsOf(Hub()).run.SaveAll();
         auto profile =
             PartsOf(Hub()).save->GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID).value();
         profile.currentStage = next;
@@ -254,7 +254,7 @@ TEST_F(Shop, APurchaseThatCompletesOnTheMapIsGrantedBackInBattle) {
         IAPProduct product;
     };
     const IAPSettings packs = *PartsOf(Hub()).gameSettings->iapSettings;
-    Hub().OpenWorldMap();
+    PartsOf(Hub()).run.OpenWorldMap();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 2));
     {
         LooseButton button;
@@ -321,7 +321,7 @@ TEST_F(Shop, EventBoostsAreKeptUntilUsed) {
     ASSERT_TRUE(stats);
     EXPECT_EQ(stats->spawnLevels, 2);
     *stats = {};
-    Hub().Save();
+    PartsOf(Hub()).run.SaveAll();
     EXPECT_FALSE(PartsOf(Hub()).save->HasKey("IAP_EventStats"));
 }
 

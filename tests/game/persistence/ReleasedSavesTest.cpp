@@ -125,7 +125,7 @@ TEST_F(ReleasedSave, NoNumberThatIsNoNumberIsShownOrSaved) {
             }
         });
         Play("autoplay 30");
-        Hub().Save();
+        PartsOf(Hub()).run.SaveAll();
         for (const Ref<Text>& text : FindAll<Text>())
             EXPECT_THAT(text->GetText(),
                         testing::Not(testing::AnyOf(testing::HasSubstr("NaN"), testing::HasSubstr("INF"),

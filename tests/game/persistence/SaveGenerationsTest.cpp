@@ -29,7 +29,7 @@ protected:
     void SaveTwoNames() {
         for (const char* name : {"first", "second"}) {
             Player().SetName(name);
-            Hub().Save();
+            PartsOf(Hub()).run.SaveAll();
             Frame();
         }
         simulation.Kill();
@@ -123,7 +123,7 @@ TEST_F(SaveGenerations, ARecordThatDoesNotParseIsTakenFromTheNewestGenerationTha
             Player().SetName(serial == 1 ? "first" : "second");
             SaveGame().SetInt("Serial", serial);
             SaveGame().SetObject("SerialRecord", BigValue(serial * 1000.0));
-            Hub().Save();
+            PartsOf(Hub()).run.SaveAll();
             Frame();
         }
         simulation.Kill();
@@ -157,7 +157,7 @@ TEST_F(SaveGenerations, ARecordThatDoesNotParseIsTakenFromTheNewestGenerationTha
 }
 
 TEST_F(SaveGenerations, ASaveFromANewerVersionIsKeptOnceBeforeItIsWrittenOver) {
-    Hub().Save();
+    PartsOf(Hub()).run.SaveAll();
     Frame();
     simulation.Kill();
     EditCurrent([](Values& values) { values["LatestAppVersion"] = std::string("99.1.0"); });
@@ -212,7 +212,7 @@ TEST_F(SaveGenerations, AFailedWriteIsShownUntilTheProgressIsSavedAgain) {
     {
         const testing_support::FileSizeLimit fullDisk(100);
         Player().SetName("during");
-        Hub().Save();
+        PartsOf(Hub()).run.SaveAll();
         Wait(1);
         EXPECT_TRUE(NoticeShows());
         EXPECT_THAT(NoticeText(), testing::HasSubstr("not being saved: the disk is full"));

@@ -4,6 +4,7 @@
 
 #include "engine/storage/Files.h"
 #include "game/core/HubFixture.h"
+#include "game/hub/EveryHubPart.h"
 #include "game/hub/app/EveryAppPart.h"
 
 namespace game {
@@ -22,7 +23,7 @@ TEST_F(Snapshots, LoadingOneRestartsTheBattleOnItsValues) {
 
     Player().SetName("After");
     SaveGame().SetObject("Stage_2", StageState{});
-    Hub().Save();
+    PartsOf(Hub()).run.SaveAll();
     ASSERT_TRUE(Slots().LoadSlotData(0, true));
     Wait(1);
     EXPECT_EQ(Player().Username(), "Before");
@@ -31,7 +32,7 @@ TEST_F(Snapshots, LoadingOneRestartsTheBattleOnItsValues) {
     EXPECT_EQ(Player().Username(), "Before");
 
     Player().SetName("Later");
-    Hub().Save();
+    PartsOf(Hub()).run.SaveAll();
     Slots().RefreshSlotsList();
     ASSERT_TRUE(Slots().LoadFileFromAsset(SaveSlots::StorageLocation() / Slots().Savegames()[0].filename));
     Wait(1);

@@ -8,6 +8,7 @@
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/EveryAppPart.h"
 #include "game/services/analytics/Analytics.h"
@@ -137,7 +138,7 @@ TEST_F(Services, AFetchAfterTheBattleIsLeftHarmsNothing) {
         .remoteSettings->ForceUpdate({PartsOf(Hub()).stageActive, &StageScript::UpdateDynamicHealth});
     Wait(1);
     EXPECT_EQ(PartsOf(Hub()).stageActive->dynamicHealth->lossMax, 7);
-    Hub().OpenWorldMap();
+    PartsOf(Hub()).run.OpenWorldMap();
     ASSERT_TRUE(WaitUntil([] { return !GameController::gameController; }, 10));
     platform::Get().remoteSettings.ForceUpdate();
     Wait(1);
@@ -157,7 +158,7 @@ TEST_F(Services, CohortsAreDrawnEvenlyAndForgottenAtTheNextStart) {
     EXPECT_EQ(PartsOf(Hub()).abTestController->chosenCohort, CohortType::GemsLow);
     EXPECT_FALSE(PartsOf(Hub()).prefs->HasKey("AB_Cohort"));
     Relaunch();
-    EXPECT_EQ(Hub().Cohort(), CohortType::None);
+    EXPECT_EQ(PartsOf(Hub()).run.Cohort(), CohortType::None);
     EXPECT_FALSE(PartsOf(Hub()).abTestController->PlayerIsInACohort());
 }
 
@@ -192,11 +193,11 @@ TEST_F(Services, ADeviceThatCanVibrateBuzzesForFeedbackWhileThePlayerLetsIt) {
     simulation.Open();
     simulation.GetApp().GetServices().GetDevice().SetVibrator([&] { ++buzzes; });
     Launch();
-    ASSERT_TRUE(Hub().HasHapticFeedback());
-    Hub().HapticFeedback(HapticFeedback::Heavy);
+    ASSERT_TRUE(HubControls::HasHapticFeedback(Hub()));
+    HubControls::HapticFeedback(Hub(), HapticFeedback::Heavy);
     EXPECT_EQ(buzzes, 1);
-    Hub().HapticToggled(false);
-    Hub().HapticFeedback(HapticFeedback::Success);
+    HubControls::HapticToggled(Hub(), false);
+    HubControls::HapticFeedback(Hub(), HapticFeedback::Success);
     EXPECT_EQ(buzzes, 1);
 }
 
@@ -247,7 +248,7 @@ TEST_F(Services, RemindersAreScheduledOnLeavingUnlessSwitchedOff) {
 class DeviceWithoutPermission : public INotificationHandler {
 public:
     Ref<NotificationController> Controller() const override { return nullptr; }
-    void Initialize(NotificationController&) override {}
+    void Initialize(NotificationController&, GameClock) override {}
     void RequestPermission() override { ++requests; }
     void ScheduleNotification(DateTime, const BaseNotification&, const NotificationCustomData&) override {}
     void CancelAllLocal() override {}
@@ -265,12 +266,12 @@ TEST_F(Services, ARefusedPermissionIsAskedForAgainAfterAWeek) {
     LootboxDefinition gift;
     gift.isTimed = true;
 
-    Hub().OnFreeLootbox(gift);
+    PartsOf(Hub()).run.OnFreeLootbox(gift);
     Play("wait 1\nback\nwait 1\nexpect-log label=no");
     simulation.Skip(TimeSpan::FromDays(6).TotalSeconds());
     EXPECT_FALSE(notifications.ShouldAskForPermission());
     simulation.Skip(TimeSpan::FromDays(1).TotalSeconds());
-    Hub().OnFreeLootbox(gift);
+    PartsOf(Hub()).run.OnFreeLootbox(gift);
     Play("wait 1\ntap \"Yes, please\"\nwait 1\nexpect-log label=yes");
     EXPECT_EQ(static_cast<DeviceWithoutPermission&>(*notifications.platform).requests, 1);
     EXPECT_TRUE(PartsOf(Hub()).IsCanShowTuto);

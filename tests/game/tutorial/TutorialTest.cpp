@@ -540,7 +540,7 @@ TEST_F(TutorialFlowTest, HandStillLeadsThroughTheOpeningWhenACrashLosesAMove) {
     Launch();
     bool loseMove = true;
     for (int move = 0; move < 400 && Step() < PLAYING3; ++move) {
-        Hub().Save();
+        PartsOf(Hub()).run.SaveAll();
         if (!FollowHand()) {
             Play(PartsOf(Hub()).infoBox->infoStack ? "back\nwait 0.3" : "wait 1");
             continue;
@@ -567,7 +567,7 @@ TEST_F(TutorialFlowTest, PlayGoesOnAfterAKillAtEveryStep) {
         if (!isNew()) continue;
         killedAt.insert(Step());
         // Every other step reaches the disk first; the rest fall back to an earlier save.
-        if (killedAt.size() % 2 == 0) Hub().Save();
+        if (killedAt.size() % 2 == 0) PartsOf(Hub()).run.SaveAll();
         Frame();
         KillAndRelaunch();
     }
@@ -585,7 +585,7 @@ TEST_F(TutorialFlowTest, FirstLootboxLessonOutlivesACrashJustAfterTheFreeGems) {
     Play("expect Take 10\nwait 0.6\ntap Take\nwait 0.6");
     ASSERT_GT(PartsOf(Hub()).premium->Balance().ToInt(), gems);
     ASSERT_FALSE(Tutorial().IsTutorial());
-    Hub().Save();
+    PartsOf(Hub()).run.SaveAll();
     PartsOf(Hub()).app->Save();
     Frame();
     KillAndRelaunch();
@@ -601,7 +601,7 @@ TEST_F(TutorialFlowTest, TheFirstLootboxLessonsShopOpensBeforeTheStarterPackWhat
     SkipTutorialAndOffer(simulation);
     Tutorial().EditState().hasUnlockedFreeGems = false;
     Tutorial().EditState().currentTutorial = PLAYING5;
-    Hub().Save();
+    PartsOf(Hub()).run.SaveAll();
     PartsOf(Hub()).blockSavegame = true;
     PartsOf(*AppController::Instance()).saveGame->SetObject(OfferState::SAVE_OfferState, OfferState{});
     PartsOf(Hub()).app->Save();
@@ -659,7 +659,7 @@ TEST_F(TutorialFlowTest, RarerCardLessonOutlivesAQuitOrAKillAtEachOfItsSteps) {
         Tutorial().EditState() = finished;
         Tutorial().EditState().completedSwitchTower = false;
         Tutorial().OverrideTutorial(each.dropAt);
-        Hub().Save();
+        PartsOf(Hub()).run.SaveAll();
         Frame();
         const DropResult drop{kRare, {}};
         PartsOf(Hub()).cardController->AddCards({&drop, 1});
@@ -685,7 +685,7 @@ TEST_F(TutorialFlowTest, RarerCardLessonOutlivesAQuitOrAKillAtEachOfItsSteps) {
         // Back to the common card for the next case.
         PartsOf(Hub()).cardController->SetActiveCard(
             PartsOf(Hub()).cardController->GetAvailableTowerCardSetup(CardID::C_TowerSTC));
-        Hub().Save();
+        PartsOf(Hub()).run.SaveAll();
         Frame();
         Relaunch();
         ASSERT_NE(slotted(), kRare);
@@ -810,7 +810,7 @@ TEST_F(TutorialFlowTest, BossReminderHoldsTheBattleUntilTheBossIsCalled) {
     Find<TopUI>()->UpdateFightBossButtonVisibility();
     Tutorial().CheckBossRetry();
     Play("expect \"The boss is waiting\" 1\nwait 0.5");
-    EXPECT_TRUE(Hub().GameOnHoldOrTutorial());
+    EXPECT_TRUE(PartsOf(Hub()).run.GameOnHoldOrTutorial());
     FollowHandUntil(PLAYING9);
     EXPECT_EQ(Tutorial().State().hasRetriedBoss, 1);
     EXPECT_FALSE(Tutorial().IsTutorial());

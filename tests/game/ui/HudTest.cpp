@@ -12,6 +12,7 @@
 #include "game/base/ui/SetTextCore.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/creeps/EnemyVisual.h"
+#include "game/battle/stage/display/GoalUI.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
@@ -535,6 +536,16 @@ TEST_F(HudTest, EverySoundPlays) {
         play(sound);
     Mixer().onPlayed = nullptr;
     EXPECT_EQ(heard.size(), 49u);
+}
+
+// A press that comes before the hub has reached the goal display, as in the frames before the hub's start, is
+// ignored rather than an error.
+TEST_F(HudTest, APressOnTheGoalBeforeTheHubHasReachedItIsIgnored) {
+    Launch();
+    const auto goal =
+        Instantiate(Content::LoadTemplate<GoalUI>("templates/waves/goal_ui"), &PartsOf(Hub()).inGameMenu->GetObject());
+    EXPECT_NO_THROW(goal->TryOpenLeaderboard());
+    EXPECT_FALSE(PartsOf(Hub()).infoBox->IsShowingInfoPage());
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ protected:
     static void ExpectAllClear() {
         EXPECT_FALSE(Screens().infoStack);
         EXPECT_FALSE(Screens().IsVisible());
-        EXPECT_FALSE(Hub().IsInfoView());
+        EXPECT_FALSE(PartsOf(Hub()).run.IsInfoView());
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(ScreenStackTest, RequestsWaitTheirTurnAndModalsStack) {
 
     for (const auto& top : {modal, first, second}) {
         EXPECT_EQ(Screens().infoStack, top);
-        EXPECT_TRUE(Hub().IsInfoView());
+        EXPECT_TRUE(PartsOf(Hub()).run.IsInfoView());
         Play("tap \"Got it!\"");
         Settle();
     }
@@ -290,7 +290,7 @@ TEST_F(ScreenStackTest, WithdrawnTermsLeaveTheOpenScreenAlone) {
     screen->RequestPage();
     Screens().PushTermsAndConditions();
     Screens().HideTermsAndConditions();
-    EXPECT_TRUE(Hub().IsInfoView());
+    EXPECT_TRUE(PartsOf(Hub()).run.IsInfoView());
     screen->Close();
     Settle();
     ExpectAllClear();

@@ -330,7 +330,7 @@ TEST_F(Events, TheLeaderboardReplaysAClimbOnce) {
 TEST_F(Events, TheRewardIsPaidOnceAndTheFinishedStageForgotten) {
     EnterNamed();
     Tournament().AddPlayerScore(500, 0);
-    Hub().Save();
+    PartsOf(Hub()).run.SaveAll();
     Player().ClearEventStage();
     Relaunch(365 * kDay);
     ASSERT_TRUE(PartsOf(*AppController::Instance()).saveGame->HasKey("EventStage_1"));
@@ -408,7 +408,7 @@ TEST_F(Events, ClaimingOnTheEventStageLeavesItForGood) {
 
 TEST_F(Events, AProfileThatNamesNoIslandStillPlaysTheEvent) {
     EnterNamed();
-    Hub().Save();
+    PartsOf(Hub()).run.SaveAll();
     PartsOf(Hub()).blockSavegame = true;
     auto player = *PartsOf(*AppController::Instance())
                        .saveGame->GetObject<PlayerController::PlayerState>(PlayerController::SAVE_PlayerID);
@@ -428,7 +428,7 @@ protected:
     static PlayerController& Player() { return *PartsOf(Hub()).playerController; }
     // Chests open at a tap and Claim takes their cards; any other screen is sent away.
     void Settle() {
-        for (int tap = 0; tap < 80 && (PartsOf(Hub()).infoBox->infoStack || !Hub().IsRunning()); ++tap) {
+        for (int tap = 0; tap < 80 && (PartsOf(Hub()).infoBox->infoStack || !PartsOf(Hub()).run.IsRunning()); ++tap) {
             const Ref<Object> claim = playtest::Sight::Find("Claim");
             if (claim && playtest::Sight::IsReachable(*claim))
                 Play("tap Claim\nwait 1");
@@ -497,7 +497,7 @@ using ClosedEvents = TowerTest;
 
 TEST_F(ClosedEvents, ShowNothingOutsideTheirCohort) {
     PartsOf(Hub()).tournament->StartNewTournament();
-    WholeHub().MoveToEventStage();
+    PartsOf(WholeHub()).run.MoveToEventStage();
     Play("wait 2\nexpect-no Leaderboard");
     EXPECT_FALSE(PartsOf(Hub()).stageActive->IsEventStage());
 }

@@ -90,7 +90,7 @@ TEST_F(WorldMap, TheNextIslandUnlocksOnceAndTheTowersTravel) {
 
     Relaunch();
     EXPECT_EQ(PartsOf(Hub()).stageActive->StageName(), "Stage_2");
-    Hub().OpenWorldMap();
+    PartsOf(Hub()).run.OpenWorldMap();
     Play("expect Play 3\nwait 1\nexpect-no Lesson/Hand\ntap Island_1\nwait 0.5");
     EXPECT_EQ(Map().worldController->currentIsland->Name(), "Island_2") << "a finished island is closed";
 }
@@ -244,7 +244,7 @@ TEST_F(IslandJourney, AFinishedIslandLeadsOverTheMapToTheNextWithItsTowersAndBac
          turn < 30 && (PartsOf(Hub()).infoBox->infoStack || PartsOf(Hub()).tutorialController->IsTutorial()); ++turn)
         Play("autoplay 2");
     // A new tower's card can still be holding the battle for its sequence, which takes no presses.
-    ASSERT_TRUE(WaitUntil([] { return Hub().IsRunning(); }, 10));
+    ASSERT_TRUE(WaitUntil([] { return PartsOf(Hub()).run.IsRunning(); }, 10));
     Play("wait 1\ntap MapButton\nexpect Island_2 5\nwait 2");
     WorldMapController& map = *Find<WorldMapController>();
     const float view = map.worldCamera->position().y;

@@ -42,6 +42,13 @@ constexpr std::string_view kSecondPlacementSpot = "TowerLocation1";
 constexpr int kTutorialTowerCount = 8;
 constexpr float kPickupInfoDelay = 5;
 
+// The rest of the first island's progress as the earliest version of the game kept it.
+constexpr std::string_view SAVE_OldInvasion = "LevelInvasion";
+constexpr std::string_view SAVE_OldWave = "LevelWave";
+constexpr std::string_view SAVE_OldWaveTotal = "LevelWaveCurrent";
+constexpr std::string_view SAVE_OldCashValue = "PlayerCashValue";
+constexpr std::string_view SAVE_OldCashExponent = "PlayerCashExponent";
+
 }  // namespace
 
 void FirstStageScript::Check() const {
@@ -63,23 +70,23 @@ void FirstStageScript::LoadState(std::string_view stageName) {
     state = std::make_shared<StageState>();
     state->money = currentBalance->startMoneyPlayer;
     // The earliest version of the game kept its progress in plain preferences.
-    if (!controllers->prefs->HasKey("PlayerLevel")) return;
+    if (!controllers->prefs->HasKey(SAVE_OldPlayerLevel)) return;
     state->money = GetMoney();
     state->money.MakeSafe();
-    state->invasion = controllers->prefs->GetInt("LevelInvasion");
-    state->wave = controllers->prefs->GetInt("LevelWave");
-    state->waveTotal = controllers->prefs->GetInt("LevelWaveCurrent");
+    state->invasion = controllers->prefs->GetInt(SAVE_OldInvasion);
+    state->wave = controllers->prefs->GetInt(SAVE_OldWave);
+    state->waveTotal = controllers->prefs->GetInt(SAVE_OldWaveTotal);
     state->ClampCounters();
 }
 
 BigValue FirstStageScript::GetMoney() const {
     const BigValue start = controllers->gameSettings->Balance().startMoneyPlayer;
-    std::string mantissa = controllers->prefs->GetString("PlayerCashValue");
+    std::string mantissa = controllers->prefs->GetString(SAVE_OldCashValue);
     // It was written in the device's number format.
     std::replace(mantissa.begin(), mantissa.end(), ',', '.');
     return BigValue::FromRaw(
         ParseDouble(mantissa).value_or(start.CoreValue()),
-        ParseLong(controllers->prefs->GetString("PlayerCashExponent")).value_or(start.CoreExponent()));
+        ParseLong(controllers->prefs->GetString(SAVE_OldCashExponent)).value_or(start.CoreExponent()));
 }
 
 void FirstStageScript::WorstFunctionNameEver() {

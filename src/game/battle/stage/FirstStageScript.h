@@ -13,6 +13,9 @@ enum class TutorialStage;
 // by one, and it watches the player's towers to start the tutorial's hints.
 class FirstStageScript : public StageScript {
 public:
+    // Present only in the preferences of the earliest version of the game, which kept its progress there.
+    static constexpr std::string_view SAVE_OldPlayerLevel = "PlayerLevel";
+
     using StageScript::GetBossHealth;
 
     bool IsFirstStage() const override { return true; }

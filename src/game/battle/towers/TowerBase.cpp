@@ -112,7 +112,7 @@ int TowerBase::Bounce() const {
     return HasCard() ? boundCard->Bounce() : 0;
 }
 
-void TowerBase::Prepare() {
+void TowerBase::OnInitialize() {
     const std::size_t largestWave = controllers->gameSettings->Balance().maximumWaveEnemyCount + 5;
     gun.Reserve(largestWave);
     ResetData();

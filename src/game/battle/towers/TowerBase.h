@@ -125,10 +125,6 @@ public:
         OPERATIONS(d, UpdateLevelNumber, ChangeGachaUpgradeNumber, DebugLevelUp);
     }
 
-    // Readies a tower that its pool hands out again, once it is given to the hub and before it is shown: what its
-    // last life left behind is forgotten.
-    void Prepare();
-
     TowerData data;
     // The spot that the tower stands on.
     Ref<TowerLocationScript> parent;
@@ -136,6 +132,9 @@ public:
     bool wasTypeSwapped = false;
 
 protected:
+    // Readies a tower each time its pool hands it out, once it is given to the hub and before it is shown: what its
+    // last life left behind is forgotten.
+    void OnInitialize() override;
     void OnDestroy() override { SetCard(nullptr); }
     void OnTriggerEnter(CircleCollider& other) override;
     void OnTriggerExit(CircleCollider& other) override;

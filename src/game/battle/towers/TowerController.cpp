@@ -51,7 +51,6 @@ Ref<TowerBase> TowerController::Spawn(TowerLocationScript& spot, const std::shar
     tower->SetPosition(spot.Position());
     tower->SetCard(card);
     tower->Initialize(*this);
-    tower->Prepare();
     // Shown first, because a hidden tower would not play the effects of its arrival.
     tower->Show();
     tower->Setup(

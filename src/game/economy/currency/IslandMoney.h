@@ -35,6 +35,7 @@ private:
     // What it uses of the hub that owns it.
     HUB_PARTS(audio, globalMoneyController, playerController, save, stageActive);
 
+private:
     template <class Parts, class Owner>
     friend class HubReach;
     // The hub, reached only through the parts above.

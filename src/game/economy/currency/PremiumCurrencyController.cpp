@@ -31,11 +31,13 @@ REGISTER(PremiumCurrencyController);
 namespace {
 
 constexpr std::size_t kLongestSource = 16;
-constexpr std::string_view kOldValueKey = "PlayerPremiumCurrencyValue";
-constexpr std::string_view kOldExponentKey = "PlayerPremiumCurrencyExponent";
-constexpr std::string_view kOldDailyRewardKey = "lastDailyReward";
-constexpr std::string_view kOldGiftKey = "lastGiftLootboxReceived";
-constexpr std::string_view kOldLevelsKey = "premium_levels_";
+constexpr std::string_view SAVE_OldPremiumCurrencyValue = "PlayerPremiumCurrencyValue";
+constexpr std::string_view SAVE_OldPremiumCurrencyExponent = "PlayerPremiumCurrencyExponent";
+constexpr std::string_view SAVE_OldDailyReward = "lastDailyReward";
+constexpr std::string_view SAVE_OldGiftLootboxReceived = "lastGiftLootboxReceived";
+constexpr std::string_view SAVE_OldPremiumLevels = "premium_levels_";
+// Followed by the card's rarity: how many times a daily deal of that rarity was tried.
+constexpr std::string_view SAVE_DailyDealTries = "Daily_Deal_";
 
 std::int64_t WholeOrZero(const std::string& text) {
     std::int64_t value{};
@@ -85,15 +87,15 @@ void PremiumCurrencyController::HandleUpdate() {
 void PremiumCurrencyController::ConvertToSecure() {
     const ISaveController& old = *controllers->prefs;
     const DateTime now = controllers->clock.Now();
-    state->SetBalance(
-        BigValue::FromRaw(NumberOrZero(old.GetString(kOldValueKey)), WholeOrZero(old.GetString(kOldExponentKey))));
-    if (old.HasKey(kOldDailyRewardKey)) state->lastDailyReward = old.ReadTimestamp(kOldDailyRewardKey, now);
-    state->lastGiftLootboxReceived = old.ReadTimestamp(kOldGiftKey, now);
+    state->SetBalance(BigValue::FromRaw(NumberOrZero(old.GetString(SAVE_OldPremiumCurrencyValue)),
+                                        WholeOrZero(old.GetString(SAVE_OldPremiumCurrencyExponent))));
+    if (old.HasKey(SAVE_OldDailyReward)) state->lastDailyReward = old.ReadTimestamp(SAVE_OldDailyReward, now);
+    state->lastGiftLootboxReceived = old.ReadTimestamp(SAVE_OldGiftLootboxReceived, now);
 }
 
 void PremiumCurrencyController::LoadLevelsData() {
-    levels = controllers->save->GetObject<PremiumShopLevels>(kOldLevelsKey);
-    if (!levels) levels = controllers->prefs->GetObject<PremiumShopLevels>(kOldLevelsKey);
+    levels = controllers->save->GetObject<PremiumShopLevels>(SAVE_OldPremiumLevels);
+    if (!levels) levels = controllers->prefs->GetObject<PremiumShopLevels>(SAVE_OldPremiumLevels);
     if (!ShouldReimburse()) levels.reset();
 }
 
@@ -230,7 +232,8 @@ DailyDealPurchaseResult PremiumCurrencyController::TryPurchaseDailyDeal(int inde
     DailyDealInfo& entry = (*deal)[index];
     if (entry.purchased || !entry.card) return DailyDealPurchaseResult::Unavailable;
 
-    const std::string key = fmt::format("Daily_Deal_{}", EnumName(GetCardRarity(entry.card->dropResult.id)));
+    const std::string key =
+        fmt::format("{}{}", SAVE_DailyDealTries, EnumName(GetCardRarity(entry.card->dropResult.id)));
     // Counts attempts, not sales.
     controllers->save->IncrementCounter(key);
     if (!controllers->mediumCurrency->SpendCurrency(entry.price, MediumCurrencySink::DailyDeal, key))

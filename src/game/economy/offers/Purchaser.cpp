@@ -18,7 +18,7 @@ REGISTER(Purchaser);
 
 namespace {
 
-constexpr std::string_view kStarterPackKey = "boughtStarterPack";
+constexpr std::string_view SAVE_BoughtStarterPack = "boughtStarterPack";
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void Purchaser::SelfAssign(AppController& controller) {
 }
 
 void Purchaser::OnInitialize() {
-    boughtStarterPack = appScene->save->GetInt(kStarterPackKey) > 0;
+    boughtStarterPack = appScene->save->GetInt(SAVE_BoughtStarterPack) > 0;
     iapEventStats = appScene->save->GetObject<IAPEventStats>(SAVE_IAPEventStats);
     // A stored record that holds nothing goes at the next save.
     statsHandedOut = iapEventStats && iapEventStats->IsEmpty();
@@ -131,7 +131,7 @@ void Purchaser::HandleStarterPack() {
     const IAPProduct* product = settings.FindProduct(IAP_GemPackID::INVALID, IAP_OfferID::StarterPack);
     HandleOfferPack(product ? product->id : "", std::nullopt, settings.starterPackData);
     boughtStarterPack = true;
-    appScene->save->SetInt(kStarterPackKey, 1);
+    appScene->save->SetInt(SAVE_BoughtStarterPack, 1);
     appScene->app->Save();
 }
 

@@ -22,6 +22,7 @@ private:
 
     HUB_PARTS(purchases);
 
+private:
     Ref<IHandleIAP_Pack> shopController;
 };
 

@@ -22,7 +22,8 @@ void SplashScreenFade::OnCreate() {
 }
 
 std::string_view SplashScreenFade::LaunchLabel() {
-    const int launches = Engine::Current().GetPreferences().GetInt(platform::VaskelAnalyticsManager::kLaunchCountKey);
+    const int launches =
+        Engine::Current().GetPreferences().GetInt(platform::VaskelAnalyticsManager::SAVE_PublisherLaunchCount);
     return launches == 1 ? "new" : "regular";
 }
 

@@ -76,6 +76,7 @@ private:
     // What it uses of the hub that owns it.
     HUB_PARTS(adRewards, adService, economy, gameSettings, infoBox, levelManager, network, premium, uiController, run);
 
+private:
     template <class Parts, class Owner>
     friend class HubReach;
     // The hub, reached only through the parts above.

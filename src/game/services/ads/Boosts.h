@@ -86,6 +86,7 @@ private:
     // What it uses of the hub that owns it.
     HUB_PARTS(achievements, adRewards, clock, gameSettings, infoBox, prefs, stageActive, tutorial, uiController, run);
 
+private:
     template <class Parts, class Owner>
     friend class HubReach;
     // The hub, reached only through the parts above.

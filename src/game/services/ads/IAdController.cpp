@@ -12,7 +12,7 @@
 namespace game {
 
 namespace {
-constexpr std::string_view kSmartTimerKey = "Interstitial_SmartTimer";
+constexpr std::string_view SAVE_InterstitialSmartTimer = "Interstitial_SmartTimer";
 }
 
 void IAdController::OnInitialize() {
@@ -49,7 +49,7 @@ void IAdController::StopWaitingForAd() {
 
 void IAdController::HandleSmartTimerLoad() {
     smartInterstitialTimer = controllers->save->GetFloat(
-        kSmartTimerKey, controllers->gameSettings->adSettings->smartInterstitials.startTime.Seconds());
+        SAVE_InterstitialSmartTimer, controllers->gameSettings->adSettings->smartInterstitials.startTime.Seconds());
 }
 
 void IAdController::HandleGameTime(float deltaTime) {
@@ -68,7 +68,7 @@ void IAdController::AddRVDelay() {
 
 void IAdController::SetSmartTimer(float seconds) {
     smartInterstitialTimer = seconds;
-    controllers->save->SetFloat(kSmartTimerKey, seconds);
+    controllers->save->SetFloat(SAVE_InterstitialSmartTimer, seconds);
 }
 
 }  // namespace game

@@ -14,11 +14,11 @@ namespace {
 
 constexpr int kAttributionDestination = 8;
 constexpr int kDefaultRecoveryThreshold = 7;
-constexpr std::string_view kLaunchDays = "LAUNCH_DAY_COUNT";
-constexpr std::string_view kVideosToday = "VIDEO_DAY_COUNT";
-constexpr std::string_view kDailyPackIndex = "DAY_IAP_INDEX";
-constexpr std::string_view kVideosShown = "Vaskel_VideoShowCount";
-constexpr std::string_view kInterstitialsShown = "Vaskel_IntersitialShowCount";
+constexpr std::string_view SAVE_LaunchDayCount = "LAUNCH_DAY_COUNT";
+constexpr std::string_view SAVE_VideoDayCount = "VIDEO_DAY_COUNT";
+constexpr std::string_view SAVE_DayIapIndex = "DAY_IAP_INDEX";
+constexpr std::string_view SAVE_VideoShowCount = "Vaskel_VideoShowCount";
+constexpr std::string_view SAVE_InterstitialShowCount = "Vaskel_IntersitialShowCount";
 
 void Attribute(std::string_view event, std::string AttributionTokens::*token) {
     platform::VaskelAnalyticsManager& analytics = platform::Get().publisherAnalytics;
@@ -36,22 +36,22 @@ void CountUp(std::string_view key) {
 
 void CountLaunchDay() {
     const int today = platform::Get().device.LocalNow().DayOfYear();
-    const auto dayKey = [](int day) { return fmt::format("{}{}", kLaunchDays, day); };
+    const auto dayKey = [](int day) { return fmt::format("{}{}", SAVE_LaunchDayCount, day); };
     if (Stored().GetInt(dayKey(today)) != 0) return;
 
     Stored().SetInt(dayKey(today), 1);
-    Stored().SetInt(kVideosToday, 0);
-    Stored().SetInt(kDailyPackIndex, 0);
-    if (Stored().GetInt(kLaunchDays) == 1 && Stored().GetInt(dayKey(today - 1)) == 1)
+    Stored().SetInt(SAVE_VideoDayCount, 0);
+    Stored().SetInt(SAVE_DayIapIndex, 0);
+    if (Stored().GetInt(SAVE_LaunchDayCount) == 1 && Stored().GetInt(dayKey(today - 1)) == 1)
         Attribute("event_6", &AttributionTokens::secondLaunchDay);
-    CountUp(kLaunchDays);
+    CountUp(SAVE_LaunchDayCount);
 }
 
 void IncreateVideoAndIntersitialShowCount(bool video) {
-    CountUp(video ? kVideosShown : kInterstitialsShown);
+    CountUp(video ? SAVE_VideoShowCount : SAVE_InterstitialShowCount);
     const int threshold =
         platform::Get().publisherAnalytics.GetRemoteParameter("Advrecovery", kDefaultRecoveryThreshold);
-    if (Stored().GetInt(kVideosShown) + Stored().GetInt(kInterstitialsShown) == threshold)
+    if (Stored().GetInt(SAVE_VideoShowCount) + Stored().GetInt(SAVE_InterstitialShowCount) == threshold)
         Attribute("event_7", &AttributionTokens::adRecovery);
 }
 
@@ -104,7 +104,7 @@ void VaskelAdManager::OnVideoStatus(VaskelVideoStatus status, const std::string&
         case VaskelVideoStatus::SHOW:
             AudioAdaper::Pause();
             Attribute("event_5", &AttributionTokens::videoShown);
-            CountUp(kVideosToday);
+            CountUp(SAVE_VideoDayCount);
             IncreateVideoAndIntersitialShowCount(true);
             return LogPublisherEvent(showEvent, "success");
         case VaskelVideoStatus::CLOSE: AudioAdaper::Reset(); return LoadVideo();

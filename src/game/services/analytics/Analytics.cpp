@@ -85,24 +85,24 @@ void Analytics::LogGameTime(float deltaTime) {
 void Analytics::LogRV(RVLogType log, AdPlacement placement, int boostState) {
     if (placement == AdPlacement::kickstart) return;
     Log::Info(Format("RewardedVideos:{0}:{1}", EnumName(log), VideoName(placement, boostState)));
-    if (log == RVLogType::Used) Preferences().IncrementCounter(BaseGameController::kCountRV);
+    if (log == RVLogType::Used) Preferences().IncrementCounter(BaseGameController::SAVE_CountRV);
     platform::Get().analytics.CustomEvent("RV Watched");
 }
 
 void Analytics::LogKickstartRV(RVLogType log, KickstartType reward) {
     Log::Info(Format("RewardedVideos:{0}:kickstart:{1}", EnumName(log), OfferName(reward)));
-    Preferences().IncrementCounter(BaseGameController::kCountRV);
+    Preferences().IncrementCounter(BaseGameController::SAVE_CountRV);
 }
 
 void Analytics::LogFS(AdPlacement placement) {
     Log::Info("Interstitial:" + EnumText(placement));
-    Preferences().IncrementCounter(BaseGameController::kCountFS);
+    Preferences().IncrementCounter(BaseGameController::SAVE_CountFS);
 }
 
 void Analytics::LogWaveStatus(WaveProgression status, std::string_view stageName, bool isLastRound) {
     if (WaveSuffix(status).empty()) return;
     platform::VaskelAnalyticsManager& publisher = platform::Get().publisherAnalytics;
-    const bool isNewPlayer = Preferences().GetInt(publisher.kLaunchCountKey) == 1;
+    const bool isNewPlayer = Preferences().GetInt(publisher.SAVE_PublisherLaunchCount) == 1;
     const char* const player = isNewPlayer ? "_new" : "_regular";
 
     const std::string event = Format("{0}_round_Wave{1}", stageName, WaveSuffix(status));

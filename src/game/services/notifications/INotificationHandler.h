@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/AppServices.h"
 #include "game/services/notifications/CustomNotificationID.h"
 
 namespace game {
@@ -12,7 +13,8 @@ struct BaseNotification;
 class INotificationHandler : public Tracked {
 public:
     virtual Ref<NotificationController> Controller() const = 0;
-    virtual void Initialize(NotificationController& controller) = 0;
+    // The clock is the one that the delays of the reminders go by.
+    virtual void Initialize(NotificationController& controller, GameClock clock) = 0;
     virtual void RequestPermission() = 0;
     virtual void ScheduleNotification(DateTime date, const BaseNotification& notification,
                                       const NotificationCustomData& data) = 0;

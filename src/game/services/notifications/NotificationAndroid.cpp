@@ -1,6 +1,5 @@
 #include "game/services/notifications/NotificationAndroid.h"
 
-#include "game/base/BaseGameController.h"
 #include "game/base/DevLog.h"
 #include "game/services/notifications/NotificationController.h"
 #include "game/services/notifications/NotificationData.h"
@@ -28,8 +27,9 @@ void TakeIfGiven(const NotificationCustomData& data, const char* key, std::strin
 
 }  // namespace
 
-void NotificationAndroid::Initialize(NotificationController& owner) {
+void NotificationAndroid::Initialize(NotificationController& owner, GameClock clock) {
     controller = &owner;
+    deviceClock = clock;
     owner.onRunningChange.AddLazyListener(this, &NotificationAndroid::SetEngineRunning);
 }
 
@@ -41,7 +41,7 @@ void NotificationAndroid::ScheduleNotification(DateTime date, const BaseNotifica
                                                const NotificationCustomData& data) {
     platform::NotificationRequest request;
     if (const std::string* id = data.Find(NotificationCustomData::kIdentifier)) request.id = ParseInt(*id).value_or(0);
-    request.delayMs = (date - controller->controllers->clock.DeviceNow()).Ticks() / TimeSpan::kTicksPerMillisecond;
+    request.delayMs = (date - deviceClock.value().DeviceNow()).Ticks() / TimeSpan::kTicksPerMillisecond;
     request.title = platform::Get().app.productName;
     request.message = request.ticker = notification.activeBody;
     request.applicationId = platform::Get().app.applicationId;

@@ -10,7 +10,7 @@ namespace game {
 class NotificationAndroid : public INotificationHandler {
 public:
     Ref<NotificationController> Controller() const override { return controller; }
-    void Initialize(NotificationController& owner) override;
+    void Initialize(NotificationController& owner, GameClock clock) override;
     // The plugin needs no permission.
     void RequestPermission() override {}
     bool HasPermission() const override { return true; }
@@ -23,6 +23,7 @@ private:
     void SetEngineRunning(bool isRunning);
 
     Ref<NotificationController> controller;
+    std::optional<GameClock> deviceClock;
 };
 
 }  // namespace game

@@ -18,26 +18,26 @@ REGISTER(NotificationController);
 
 namespace {
 
-constexpr std::string_view kNotificationsEnabledKey = "NotificationsEnabled";
-constexpr std::string_view kStateKey = "NotificationState";
+constexpr std::string_view SAVE_NotificationsEnabled = "NotificationsEnabled";
+constexpr std::string_view SAVE_NotificationState = "NotificationState";
 
 }  // namespace
 
 void NotificationController::OnInitialize() {
     if (!platform) platform = std::make_unique<NotificationAndroid>();
-    state = controllers->save->GetObject<NotificationState>(kStateKey).value_or(NotificationState{});
-    platform->Initialize(*this);
+    state = controllers->save->GetObject<NotificationState>(SAVE_NotificationState).value_or(NotificationState{});
+    platform->Initialize(*this, controllers->clock);
     SetIsEngineRunning(true);
     HandleState();
 }
 
 bool NotificationController::NotificationsEnabled() const {
-    return controllers->prefs->GetInt(kNotificationsEnabledKey, 1) != 0;
+    return controllers->prefs->GetInt(SAVE_NotificationsEnabled, 1) != 0;
 }
 
 void NotificationController::SetNotificationsEnabled(bool value) {
     if (value == NotificationsEnabled()) return;
-    controllers->prefs->SetBool(kNotificationsEnabledKey, value);
+    controllers->prefs->SetBool(SAVE_NotificationsEnabled, value);
     onNotificationsEnabledChanged.Invoke(value);
     if (!value && platform) platform->CancelAllLocal();
 }
@@ -87,7 +87,7 @@ void NotificationController::SetRequestTimestamps(bool setPlatformTimestamp) {
     if (!ShouldAskForPermission()) return;
     state.lastUserPermissionRequest = controllers->clock.Now();
     if (setPlatformTimestamp) state.lastPlatformPermissionRequest = state.lastUserPermissionRequest;
-    controllers->save->SetObject(kStateKey, state);
+    controllers->save->SetObject(SAVE_NotificationState, state);
 }
 
 void NotificationController::RequestPermission() {

@@ -15,25 +15,25 @@ REGISTER(RateUsController);
 
 namespace {
 
-constexpr std::string_view kCountKey = "rateUsRequestCount";
-constexpr std::string_view kEnabledKey = "rateUsEnabled";
-constexpr std::string_view kTriesKey = "rateUsTries";
+constexpr std::string_view SAVE_RateUsRequestCount = "rateUsRequestCount";
+constexpr std::string_view SAVE_RateUsEnabled = "rateUsEnabled";
+constexpr std::string_view SAVE_RateUsTries = "rateUsTries";
 
 }  // namespace
 
 void RateUsController::OnInitialize() {
     data = *controllers->gameSettings->rateUs;
-    requestCount = controllers->prefs->GetInt(kCountKey, data.minimumRuns);
-    requestEnabled = controllers->prefs->GetBool(kEnabledKey, true);
-    tries = controllers->prefs->GetInt(kTriesKey);
+    requestCount = controllers->prefs->GetInt(SAVE_RateUsRequestCount, data.minimumRuns);
+    requestEnabled = controllers->prefs->GetBool(SAVE_RateUsEnabled, true);
+    tries = controllers->prefs->GetInt(SAVE_RateUsTries);
 }
 
 void RateUsController::SetRequestCount(int value) {
-    controllers->prefs->SetInt(kCountKey, requestCount = value);
+    controllers->prefs->SetInt(SAVE_RateUsRequestCount, requestCount = value);
 }
 
 void RateUsController::SetRequestEnabled(bool value) {
-    controllers->prefs->SetBool(kEnabledKey, requestEnabled = value);
+    controllers->prefs->SetBool(SAVE_RateUsEnabled, requestEnabled = value);
 }
 
 void RateUsController::HandleRateUs(Action<> finish) {
@@ -58,7 +58,7 @@ void RateUsController::CountDown() {
 }
 
 Task RateUsController::RequestRatingAndroid() {
-    controllers->prefs->SetInt(kTriesKey, ++tries);
+    controllers->prefs->SetInt(SAVE_RateUsTries, ++tries);
     if (data.maxTries > 0 && tries >= data.maxTries) {
         SetRequestEnabled(false);
         co_return;

@@ -17,7 +17,7 @@ void UI_Tutorial::OnInitialize() {
 }
 
 bool UI_Tutorial::PointAt(Object* target) {
-    if (!target || !gameControl->MayShowTutorial()) return false;
+    if (!target || !controllers->run.MayShowTutorial()) return false;
     pointedAt = target;
     isPointing = true;
     return true;
@@ -61,8 +61,8 @@ void UI_Tutorial::EndAll() {
 Ref<Object> UI_Tutorial::ReachableTarget() const {
     if (!isPointing || !pointedAt || !pointedAt->IsActiveInHierarchy()) return nullptr;
     // A target on any screen but the top one is covered by it.
-    const bool onTop = pointedAt->GetComponentInParent<InfoPopup>() == gameControl->ScreenHub().infoStack;
-    return onTop && !gameControl->IsCoveredByOverlay(*pointedAt) ? pointedAt : nullptr;
+    const bool onTop = pointedAt->GetComponentInParent<InfoPopup>() == controllers->interfaces.ScreenHub().infoStack;
+    return onTop && !controllers->run.IsCoveredByOverlay(*pointedAt) ? pointedAt : nullptr;
 }
 
 void UI_Tutorial::OnLateUpdate() {

@@ -13,7 +13,13 @@ class TutorialHandPress;
 // Draws the eye to one control, above every screen: a mask with a hole, a pressing hand and a line of text.
 // Sizes are design units.
 class UI_Tutorial : public GameBehaviour {
+protected:
+    // It finds the hub through the scene's reference to it, which it has before any hub initialises it.
+    using HubOwner = UI_Tutorial;
+
 public:
+    HUB_PARTS(run, interfaces);
+
     void BeginPressingHand(Object* target);
     void BeginFocusCircle(Object* target, float size, bool showPointer);
     void BeginFocusRounded(Object* target, Vec2 size, bool showPointer);
@@ -42,7 +48,11 @@ private:
     // False when nothing may be shown now.
     bool PointAt(Object* target);
 
+    template <class Parts, class Owner>
+    friend class HubReach;
     Ref<BaseGameController> gameControl;
+    static constexpr Ref<BaseGameController> UI_Tutorial::*HubOf = &UI_Tutorial::gameControl;
+
     Ref<CanvasGroup> group;
     Ref<Object> pointedAt;
     bool isPointing = false;

@@ -13,7 +13,7 @@ void TowerPickupUI::OpenPage() {
 }
 
 void TowerPickupUI::ClickClose() {
-    controllers->prefs->SetInt("ShownTowerPickupInfo", 1);
+    controllers->prefs->SetInt(SAVE_ShownTowerPickupInfo, 1);
     InfoPopup::ClickClose();
 }
 

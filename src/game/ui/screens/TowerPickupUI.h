@@ -8,6 +8,8 @@ namespace game {
 // Introduces a new tower, or the tower that answers a new kind of creep, and remembers that it was read.
 class TowerPickupUI : public InfoPopup {
 public:
+    static constexpr std::string_view SAVE_ShownTowerPickupInfo = "ShownTowerPickupInfo";
+
     void OpenPage() override;
     void ClickClose() override;
 

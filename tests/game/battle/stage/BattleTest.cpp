@@ -28,6 +28,7 @@
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubControls.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/Advertising.h"
 #include "game/ui/screens/InfoScript.h"
@@ -74,7 +75,7 @@ protected:
 
     // Changes the save behind the game's back, and starts again from it.
     void RelaunchAfter(const std::function<void(ISaveController&)>& edit) {
-        Hub().Save();
+        PartsOf(Hub()).run.SaveAll();
         PartsOf(Hub()).blockSavegame = true;
         edit(*PartsOf(Hub()).save);
         PartsOf(Hub()).save->Save();
@@ -306,7 +307,7 @@ TEST_F(Battle, ARestartBeginsAfresh) {
     Wait(100);
     AwaitCreep();
     const int wave = GlobalWave();
-    Hub().Restart(true);
+    HubControls::Restart(Hub(), true);
     EXPECT_EQ(FindAll<StageScript>().size(), 1u);
     Await([] { return !Living().empty(); }, 10);
     EXPECT_EQ(GlobalWave(), wave);
@@ -456,7 +457,7 @@ TEST_F(Battle, CountersAtTheirLimitInASaveStillBringAWave) {
 TEST_F(Battle, AForcedWaveCountsAsWonAndOpensTheFollowPageOnce) {
     Stage().currentBalance->invasionWaveCount = 20;
     JumpTo(14);
-    Hub().ForceWave();
+    HubControls::ForceWave(Hub());
     EXPECT_EQ(GlobalWave(), 15);
     EXPECT_EQ(Level().CurrentState(), LevelState::Preparing);
     EXPECT_EQ(PartsOf(Hub()).prefs->GetInt("Vaskel_Follow_Showed"), 1);

@@ -86,15 +86,15 @@ PathListScript: {useAnimatedGradient: true, colors: ["#ff0000", "#00ff00", "#000
 TEST_F(StageDisplay, TheRetryGroupClosesByItself) {
     PartsOf(Hub()).gameSettings->adSettings->lengthBonusPopUpVisible = 2;
     Open<RetryGroup>("RetryGroup: {}");
-    ASSERT_TRUE(WaitUntil([] { return Hub().IsInfoView(); }, 10));
+    ASSERT_TRUE(WaitUntil([] { return PartsOf(Hub()).run.IsInfoView(); }, 10));
     Wait(1.5);
-    EXPECT_TRUE(Hub().IsInfoView());
-    EXPECT_TRUE(WaitUntil([] { return !Hub().IsInfoView(); }, 2));
+    EXPECT_TRUE(PartsOf(Hub()).run.IsInfoView());
+    EXPECT_TRUE(WaitUntil([] { return !PartsOf(Hub()).run.IsInfoView(); }, 2));
 }
 
 TEST_F(StageDisplay, TheBossIntroductionFillsInItsTitle) {
     Open<NewBossUI>("NewBossUI: {BossTitle: Title}");
-    ASSERT_TRUE(WaitUntil([] { return Hub().IsInfoView(); }, 10));
+    ASSERT_TRUE(WaitUntil([] { return PartsOf(Hub()).run.IsInfoView(); }, 10));
     EXPECT_EQ(Find<NewBossUI>()->GetObject().Find("Title")->GetComponent<Text>()->GetText(),
               Translate("bossPopupTitle"));
 }

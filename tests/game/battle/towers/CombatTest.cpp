@@ -178,14 +178,14 @@ TEST_F(Combat, AShotAtADeadCreepIsSpentButAShellBurstsWhereItStood) {
 TEST_F(Combat, OnHoldAShellWaitsOnlyWhileItHasATarget) {
     CreepScript &target = Creep(3), &near = Creep(4);
     Shoot(L_TowerSplash_Mortar, target, 1.5f);
-    Hub().OpenInfoBox();
+    PartsOf(Hub()).run.OpenInfoBox();
     Wait(1);
     EXPECT_EQ(Lost(near), 0) << "held with its target";
     target.Damage(2 * kLife, TowerType::STC);
     Wait(1);
     EXPECT_NEAR(Lost(near), 100, 0.01) << "landed where the target was last seen";
     EXPECT_EQ(BulletsInFlight(), 0);
-    Hub().CloseInfoBox();
+    PartsOf(Hub()).run.CloseInfoBox();
 }
 
 TEST_F(Combat, RicochetsAndLightningHitAsManyAsTheirBounceSays) {

@@ -12,6 +12,7 @@
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/EveryAppPart.h"
 #include "support/TowerTest.h"
@@ -33,7 +34,7 @@ protected:
 
     // Quits, changes the first island's record and launches again.
     void RelaunchWith(const std::function<void(StageState&)>& change) {
-        Hub().Save();
+        PartsOf(Hub()).run.SaveAll();
         PartsOf(Hub()).blockSavegame = true;
         StageState record = PartsOf(Hub()).stageActive->State();
         change(record);
@@ -141,7 +142,7 @@ TEST_F(TowerLayout, NoFrameOfAMergeLosesOrDoublesATower) {
             Put("Stash7", 1);
             for (int i = 0; i < frames; ++i) Frame();
             switch (interruption) {
-                case Break::Restart: Hub().Save(), WholeHub().Restart(false); break;
+                case Break::Restart: PartsOf(Hub()).run.SaveAll(), HubControls::Restart(WholeHub(), false); break;
                 case Break::Quit: Relaunch(); break;
                 case Break::Pause: simulation.Away(5); break;
                 case Break::PauseAndKill: simulation.Away(5), KillAndRelaunch(); break;
@@ -293,6 +294,16 @@ TEST_F(TowerLayout, APremiumSpotTakesTowersOnlyDuringItsKickstart) {
     premium.HandleUpdate();
     EXPECT_FALSE(premium.isUnlocked);
     EXPECT_TRUE(tower.parent->isStash);
+}
+
+// The pool hands out the towers that it took back; what one showed or owed in its last life goes with that life.
+TEST_F(TowerLayout, ATowerHandedOutAgainForgetsItsLastLife) {
+    TowerBase& first = Put("TowerLocation1", 3);
+    first.wasTypeSwapped = true;
+    first.Despawn();
+    TowerBase& again = Put("TowerLocation1", 1);
+    ASSERT_EQ(&again, &first);
+    EXPECT_FALSE(again.wasTypeSwapped);
 }
 
 TEST_F(TowerLayout, TowersFollowTheirFamilysActiveCard) {

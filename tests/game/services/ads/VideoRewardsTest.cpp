@@ -56,7 +56,7 @@ TEST_F(Videos, OnlyAFinishedVideoPays) {
         Play(answer);
         Watch();
         EXPECT_FALSE(PartsOf(Hub()).ads->boosts.IsBonusMoneyActive()) << answer;
-        EXPECT_TRUE(Hub().IsRunning());
+        EXPECT_TRUE(PartsOf(Hub()).run.IsRunning());
     }
     Play("ads offline\nexpect NoVideo 30\nads reward\nexpect Watch 30");
 
@@ -114,7 +114,7 @@ TEST_F(Videos, EveryPlacementPaysOnceForAFinishedVideoAndNothingOtherwise) {
             placement.ask();
             Wait(4);
             EXPECT_NEAR(placement.reward(), before, 0.5) << answer;
-            EXPECT_TRUE(Hub().IsRunning()) << answer;
+            EXPECT_TRUE(PartsOf(Hub()).run.IsRunning()) << answer;
             EXPECT_FALSE(PartsOf(Hub()).ads->IsWaitingForAd()) << answer;
         }
         Play("ads reward\nwait 2");
@@ -123,7 +123,7 @@ TEST_F(Videos, EveryPlacementPaysOnceForAFinishedVideoAndNothingOtherwise) {
         const double paid = placement.reward();
         Wait(10);
         EXPECT_EQ(placement.reward(), paid);
-        EXPECT_TRUE(Hub().IsRunning());
+        EXPECT_TRUE(PartsOf(Hub()).run.IsRunning());
     }
     EXPECT_EQ(tower->Level(), 1 + PartsOf(Hub()).gameSettings->Balance().bonusPickup.rouletteBagReward);
 }
@@ -281,7 +281,7 @@ TEST_F(Videos, ALevelUpLootboxAsksForOneInterstitialAMomentLater) {
     // Asked for on the way out of the battle, it comes to nothing.
     PartsOf(Hub()).gameSettings->adsController->interstitials.showDelay = 3;
     PartsOf(Hub()).adService->DelayedInterstitial();
-    Hub().OpenWorldMap();
+    PartsOf(Hub()).run.OpenWorldMap();
     ASSERT_TRUE(WaitUntil([] { return !BaseGameController::Current(); }, 10));
     Wait(4);
     EXPECT_EQ(interstitials, 1);

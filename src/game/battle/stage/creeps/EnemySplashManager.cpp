@@ -37,7 +37,7 @@ void EnemySplashManager::OnInitialize() {
 }
 
 SplashScript& EnemySplashManager::GetRandomSplash() {
-    return Engine::Current().GetCosmeticRandom().Value() > 0.5f ? GetSmallSplash() : GetBigSplash();
+    return (Engine::Current().GetCosmeticRandom().Value() > 0.5f ? smallSplashes : bigSplashes)->Spawn();
 }
 
 }  // namespace game

@@ -55,6 +55,8 @@ Task GoalUI::PlayEventUnlockedParticlesSequence() {
 
 // Out of the events, a press says what the goal gives and at which wave.
 void GoalUI::TryOpenLeaderboard() {
+    // Before the hub has reached the display, in the frames before its start, there is nothing to tell.
+    if (!HasHub()) return;
     if (!controllers->stageActive->IsEventStage()) return TellGoal();
     if (IsRunning() && controllers->stageActive->IsEventStage() && !controllers->tutorial->IsTutorial() &&
         controllers->tournament->CurrentTournamentState() != TournamentController::ActivityState::NotStarted &&

@@ -58,7 +58,6 @@ constexpr int kSpareQueryRoom = 5;
 constexpr float kPollInterval = 2.5f;
 constexpr float kHoldInterval = 0.5f;
 // How many entries of the settings' list of introductions count as seen.
-constexpr std::string_view kEnemyInfoShown = "EnemyInfoShown";
 
 CreepScript::State NewCreep(const StageScript& stage, const BigValue& startLife, const BigValue& maxLife) {
     CreepScript::State state;
@@ -74,7 +73,7 @@ CreepScript::State NewCreep(const StageScript& stage, const BigValue& startLife,
 void LevelManagerScript::OnInitialize() {
     creepBuffer.assign(controllers->gameSettings->Balance().maximumWaveEnemyCount + kSpareQueryRoom, nullptr);
     colliderBuffer.reserve(creepBuffer.size());
-    countTowersBought = controllers->prefs->GetInt(TowerBuying::kTowersBought);
+    countTowersBought = controllers->prefs->GetInt(TowerBuying::SAVE_TowersBought);
 
     for (GameBehaviour* part : std::initializer_list<GameBehaviour*>{
              moneyBag, rouletteBag, mediumCurrencyBag, towers, enemies, bullets, attachers, damageVisuals,
@@ -534,7 +533,7 @@ void LevelManagerScript::PushEnemyInfo(const Wave& wave, bool isBoss) {
     for (WaveInfo& info : controllers->gameSettings->listWaveInfo) {
         ++position;
         if (info.resistance != wave.resistance || info.shownInfo) continue;
-        controllers->prefs->SetInt(kEnemyInfoShown, position);
+        controllers->prefs->SetInt(SAVE_EnemyInfoShown, position);
         info.Unlock(true);
         controllers->infoBox->PushCreepInfo(info);
         Analytics::LogGuide("guide4");

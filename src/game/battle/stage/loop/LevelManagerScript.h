@@ -41,6 +41,9 @@ public:
     // Kickstart and RetryBoss wait for the answer to their offer.
     NESTED_ENUM(LevelState, None, Preparing, Spawning, Fighting, FailedWave, SucceededWave, Kickstart, RetryBoss);
 
+    // How many of the waves' creep infos have been shown.
+    static constexpr std::string_view SAVE_EnemyInfoShown = "EnemyInfoShown";
+
     // The waves.
     void HandleUpdate() override;
     LevelState CurrentState() const { return currentState; }
@@ -117,9 +120,9 @@ public:
     void DropRouletteBag();
     void DropMediumCurrencyBag();
 
-    HUB_PARTS(achievements, ads, autoMerging, cardController, economy, hapticController, infoBox, inGameMenu,
-              mediumCurrency, playerController, rateUsController, run, stageActive, tournament, uiController, prefs,
-              adService, gameSettings, artSettings, tutorial);
+    HUB_PARTS(achievements, ads, cardController, economy, hapticController, infoBox, inGameMenu, mediumCurrency,
+              playerController, rateUsController, run, stageActive, tournament, uiController, prefs, adService,
+              gameSettings, artSettings, tutorial);
 
     static void Describe(auto& d) {
         GameBehaviour::Describe(d);

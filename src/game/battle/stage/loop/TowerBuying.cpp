@@ -18,14 +18,16 @@
 
 namespace game {
 
+TowerBuying::TowerBuying(LevelManagerScript& level) : OwnedByComponent(level), level(level) {}
+
 bool TowerBuying::CanBuy() const {
-    const StageScript& stage = *level.controllers->stageActive;
+    const StageScript& stage = *controllers->stageActive;
     return !stage.spots->GetAvailableStashSpots().empty() &&
-           level.controllers->economy->islandMoney.CanAfford(stage.GetRoulettePrice());
+           controllers->economy->islandMoney.CanAfford(stage.GetRoulettePrice());
 }
 
 TowerBuying::Result TowerBuying::Buy() {
-    const auto& hub = level.controllers;
+    const auto& hub = controllers;
     StageScript& stage = *hub->stageActive;
     IslandMoney& money = hub->economy->islandMoney;
     // The free spots are looked up once: they tell whether the stash is full and where the tower may land.
@@ -53,7 +55,7 @@ TowerBuying::Result TowerBuying::Buy() {
 }
 
 std::shared_ptr<TowerCardState> TowerBuying::DrawCard() {
-    const auto& hub = level.controllers;
+    const auto& hub = controllers;
     std::vector<std::shared_ptr<TowerCardState>> cards = hub->cardController->filledSlots();
     if (cards.empty()) return nullptr;
 
@@ -75,11 +77,11 @@ std::shared_ptr<TowerCardState> TowerBuying::DrawCard() {
 }
 
 void TowerBuying::Place(const std::shared_ptr<TowerCardState>& card, TowerLocationScript& spot, bool keepPromise) {
-    const auto& hub = level.controllers;
+    const auto& hub = controllers;
     StageScript& stage = *hub->stageActive;
     level.towers->Spawn(spot, card, stage.LevelRoulette(), level.countTowersBought, false);
     hub->autoMerging->StartAutoMerging();
-    hub->prefs->SetInt(kTowersBought, ++level.countTowersBought);
+    hub->prefs->SetInt(SAVE_TowersBought, ++level.countTowersBought);
     stage.SaveTowerSetup();
     if (!keepPromise) stage.SetNextTower(TowerType::NONE);
 }

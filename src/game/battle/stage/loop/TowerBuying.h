@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
 #include "game/base/identity/TowerType.h"
 
 namespace game {
@@ -12,8 +13,10 @@ class TowerLocationScript;
 // A press of the buy button, decided in one place: it prices the tower once, tells once whether the stash has
 // room, takes the price from the island's money and puts the tower in the stash. It also chooses the card of every
 // new tower, and places the towers that come without a purchase. The level manager owns it.
-class TowerBuying {
+class TowerBuying : OwnedByComponent {
 public:
+    HUB_PARTS(autoMerging, cardController, economy, prefs, stageActive, tutorial);
+
     enum class Result {
         Bought,
         // Whether or not the money would have paid.
@@ -23,9 +26,9 @@ public:
     };
 
     // Over the whole game.
-    static constexpr std::string_view kTowersBought = "TowersBought";
+    static constexpr std::string_view SAVE_TowersBought = "TowersBought";
 
-    explicit TowerBuying(LevelManagerScript& level) : level(level) {}
+    explicit TowerBuying(LevelManagerScript& level);
     TowerBuying(const TowerBuying&) = delete;
     TowerBuying& operator=(const TowerBuying&) = delete;
 

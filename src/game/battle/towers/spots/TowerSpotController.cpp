@@ -18,7 +18,7 @@ REGISTER(TowerSpotController);
 
 namespace {
 
-constexpr std::string_view kPremiumSpotKickstart = "premiumSpotKickstart";
+constexpr std::string_view SAVE_PremiumSpotKickstart = "premiumSpotKickstart";
 
 using Spots = TowerSpotController::Spots;
 
@@ -43,7 +43,7 @@ TowerSpotController::Towers TowersOn(const Spots& spots, auto accepts) {
     return towers;
 }
 
-constexpr std::string_view kLegacyLayout = "TowerSetup";
+constexpr std::string_view SAVE_OldTowerLayout = "TowerSetup";
 
 struct LegacyTower {
     int spotIndex;
@@ -108,7 +108,7 @@ void TowerSpotController::Initialize(StageScript& stage) {
     if (spotTrash) spotTrash->Initialize(*this);
 
     RecalcUnlocked(true);
-    if (controllers->prefs->GetInt(kPremiumSpotKickstart) == 1) StartKickstartPremiumSpot();
+    if (controllers->prefs->GetInt(SAVE_PremiumSpotKickstart) == 1) StartKickstartPremiumSpot();
 }
 
 void TowerSpotController::RecalcUnlocked(bool forced) {
@@ -181,13 +181,13 @@ bool TowerSpotController::UnlockNextLocation(bool noAnimation) {
 }
 
 void TowerSpotController::StartKickstartPremiumSpot() {
-    controllers->prefs->SetInt(kPremiumSpotKickstart, 1);
+    controllers->prefs->SetInt(SAVE_PremiumSpotKickstart, 1);
     isPremiumSpotKickstarted = true;
     UnlockEach(spotsTowerPremium, false, "premium spot is null");
 }
 
 void TowerSpotController::EndKickstartPremiumSpot() {
-    controllers->prefs->SetInt(kPremiumSpotKickstart, 0);
+    controllers->prefs->SetInt(SAVE_PremiumSpotKickstart, 0);
     isPremiumSpotKickstarted = false;
 }
 
@@ -239,8 +239,8 @@ void TowerSpotController::LoadTowerSetup(bool placeInitialTowers, bool tryToLoad
 }
 
 void TowerSpotController::HandleLoadingOldData(bool tryToLoadOldData, bool placeInitialTowers) {
-    if (tryToLoadOldData && controllers->prefs->HasKey(kLegacyLayout))
-        LoadLegacyLayout(controllers->prefs->GetString(kLegacyLayout));
+    if (tryToLoadOldData && controllers->prefs->HasKey(SAVE_OldTowerLayout))
+        LoadLegacyLayout(controllers->prefs->GetString(SAVE_OldTowerLayout));
     else if (placeInitialTowers)
         PlaceInitialTowers();
 }

@@ -1,6 +1,6 @@
 #include "game/battle/towers/stash/RouletteUpgradeButtonScript.h"
 
-#include "game/hub/GameController.h"
+#include "game/battle/stage/StageScript.h"
 
 namespace game {
 
@@ -12,7 +12,8 @@ void RouletteUpgradeButtonScript::OnStart() {
 }
 
 void RouletteUpgradeButtonScript::OnUpdate() {
-    if (gameController->HasStage()) SetAvailable(gameController->LevelRoulette() < 2);
+    // Until a hub has initialised it there is no island to read.
+    if (HasHub() && controllers->stageActive) SetAvailable(controllers->run.LevelRoulette() < 2);
 }
 
 void RouletteUpgradeButtonScript::SetAvailable(bool available) {

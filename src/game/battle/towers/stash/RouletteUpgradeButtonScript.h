@@ -1,19 +1,21 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
 
 namespace game {
 
 class GameController;
 
 // A button that leads to the first upgrade of the buy level. It is dead from then on.
-class RouletteUpgradeButtonScript : public Component {
+class RouletteUpgradeButtonScript : public GameBehaviour {
 public:
+    HUB_PARTS(run, stageActive);
+
     void Press() { onPressed.Invoke(); }
 
     static void Describe(auto& d) {
-        Component::Describe(d);
-        REQUIRED_FIELDS(d, gameController);
+        GameBehaviour::Describe(d);
         FIELDS(d, onPressed, onActivated, onDeactivated);
         OPERATIONS(d, Press);
     }
@@ -23,7 +25,6 @@ private:
     void OnUpdate() override;
     void SetAvailable(bool available);
 
-    Ref<GameController> gameController;
     Ref<Button> button;
     Event<> onPressed;
     Event<> onActivated;

@@ -50,7 +50,8 @@ void StashUIController::OnInitialize() {
 
 void StashUIController::ShowMoneyChange(const BigValue& money, const BigValue& gained) {
     UpdateMoney(money);
-    ShowMoneyGained(gained);
+    // A spend gains nothing.
+    if (gained > 0) ShowMoneyGained(gained);
 }
 
 void StashUIController::UpdateMoney(const BigValue& money) {

@@ -38,6 +38,7 @@ private:
     HUB_PARTS(adRewards, artSettings, audio, autoMerging, cardController, economy, gameSettings, infoBox, levelManager,
               stageActive, run);
 
+private:
     template <class Parts, class Owner>
     friend class HubReach;
     // The hub, reached only through the parts above.
