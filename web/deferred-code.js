@@ -323,8 +323,12 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       Module[name] = nothing;
       if (name in window) window[name] = nothing;
     });
+    // The runtime closes the audio too, should the program end after this: closed once, it is not closed again.
     var audio = Module.SDL2 && Module.SDL2.audioContext;
-    if (audio && audio.close) audio.close().catch(function () {});
+    if (audio && audio.close) {
+      if (audio.state !== 'closed') audio.close().catch(function () {});
+      audio.close = function () { return Promise.resolve(); };
+    }
     if (Module.islekeepStorage) Module.islekeepStorage.end();
     tellStopped();
     download();

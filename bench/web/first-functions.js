@@ -6,8 +6,9 @@
 // or a boss gives, the menu's screens one after another, and Spanish chosen from the menu; then, into
 // PROFILE_FILE.again, the same player coming back to the saved game, in the language chosen, and playing on for a
 // while; into PROFILE_FILE.hidden, a new player who hides the page at the first frame of play and comes back to the
-// game saved then; and into PROFILE_FILE.europe, a new player in Spain, whose browser asks for Spanish, past the
-// consent screen.
+// game saved then; into PROFILE_FILE.restarted, a new player whose page starts again twice at the game's first frame,
+// as one that finds its rest of the program of another build does; and into PROFILE_FILE.europe, a new player in
+// Spain, whose browser asks for Spanish, past the consent screen.
 // Usage: node first-functions.js URL PROFILE_FILE [SECONDS], with puppeteer-core on NODE_PATH and CHROMIUM set.
 const puppeteer = require('puppeteer-core');
 const {mkdtempSync, rmSync, writeFileSync} = require('node:fs');
@@ -263,6 +264,25 @@ async function main() {
     if (!(await until(() => playing(page), 120))) throw new Error('no first frame of play within 120 s of coming back');
     await play(page, Date.now() + 20000);
     await writeProfile(page, `${output}.hidden`);
+  });
+  // A new player whose page starts again at the game's first frame, before the first frame of play, as a page that
+  // finds the rest of the program of another build does (it is hidden, which saves, and then reloads), twice: those
+  // starts read saves written before the game had anything to keep.
+  await onASlowPhone('Asia/Shanghai', async (page) => {
+    for (let start = 0; start < 2; ++start) {
+      if (!(await until(() => page.evaluate(() => typeof Module !== 'undefined' && Module.calledRun &&
+                                                   Browser.mainLoop.currentFrameNumber > 0), 120)))
+        throw new Error('no first frame within 120 s');
+      await page.evaluate(() => Module._islekeep_page_shown(0));
+      await pause(0.1);
+      if (!(await until(() => page.evaluate(() => !Module.saveCopying), 30)))
+        throw new Error('the save on leaving at the first frame still copying after 30 s');
+      await page.reload();
+    }
+    if (!(await until(() => playing(page), 120)))
+      throw new Error('no first frame of play within 120 s of starting again');
+    await play(page, Date.now() + 20000);
+    await writeProfile(page, `${output}.restarted`);
   });
   // A new player in Spain, whose game opens in Spanish, with the consent screen.
   await onASlowPhone('Europe/Madrid', async (page) => {

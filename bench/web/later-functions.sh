@@ -34,7 +34,7 @@ done
 CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$site/browser-test/node_modules \
     node "$here/first-functions.js" "http://127.0.0.1:$port/" "$work/profile" "$seconds"
 wasm-split --merge-profiles "$work/profile.lessons" "$work/profile" "$work/profile.again" "$work/profile.hidden" \
-    "$work/profile.europe" \
+    "$work/profile.restarted" "$work/profile.europe" \
     -o "$work/both"
 wasm-split "$programs/islekeep.whole.wasm" --quiet --enable-exception-handling --enable-mutable-globals \
     --enable-sign-ext --profile="$work/both" --symbolmap -o1 "$work/first.wasm" -o2 "$work/rest.wasm"
@@ -43,10 +43,13 @@ wasm-split "$programs/islekeep.whole.wasm" --quiet --enable-exception-handling -
 # part by name whether the play met them or not. What they call stays there only if the play ran it: a tab hidden and
 # shown, a phone turned, the back gesture and the page closed are played in the first seconds for that.
 imports=$(wasm-dis "$work/rest.wasm" | grep -c '^ (import "[^"]*" "[^"]*" (func' || true)
+# What a start runs on any save that a page may leave (one written before the game had anything to keep, a damaged
+# one, one set aside) stays there too, by name, as no play meets every such save.
 # A play on a loaded machine meets less than one on an idle one, so a function that the list before kept in the first
 # part stays there: written again, the list only loses names. To begin afresh, empty it first.
 list=$root/web/later-functions.txt
 tail -n +$((imports + 1)) "$work/rest.wasm.symbols" | sed 's/^[0-9]*://' | grep -v -E '^(Emscripten_Handle|SDL_Send|islekeep_)' \
+    | grep -v -E 'Preferences::(Load|KeepLoadedFileAs|RejectOlderFile|SetAside|Verdict)|SaveLoading::' \
     >"$work/later" || true
 if [[ -s $list ]]; then
     grep -F -x -f "$list" "$work/later" >"$work/kept" || true

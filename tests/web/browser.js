@@ -376,7 +376,7 @@ async function onAPhone() {
 let page = null;
 
 // Serves the web build's folder (ISLEKEEP_SITE) as a plain host does, but hands each ask to `shape` first, with how
-// many times that file has been asked for: it may answer in its place, or cut the answer off.
+// many times that file has been asked for and the request: it may answer in its place, or cut the answer off.
 function shapingServer(shape) {
   const folder = process.env.ISLEKEEP_SITE;
   const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
@@ -392,7 +392,7 @@ function shapingServer(shape) {
     } catch {}
     if (!bytes) return response.writeHead(404).end();
     const type = types[path.extname(file)] || 'application/octet-stream';
-    if (shape(name, asked[name], bytes, response, type)) return;
+    if (shape(name, asked[name], bytes, response, type, request)) return;
     response.writeHead(200, {'Content-Type': type, 'Content-Length': bytes.length}).end(bytes);
   });
   server.asked = asked;
@@ -793,10 +793,11 @@ const staleTableEntries = (page) => page.evaluate(() => {
 });
 
 // Answers the page's requests for the rest of the program as `answers` says: each kind of request (the page's own
-// fetch, or a call's download there and then) takes its answers in turn, the last for good. A request held is
-// answered by `release`. With `pastTheWorker`, the service worker that an earlier page installed does not answer from
-// its own copy, past the page's requests.
-async function serveTheRest(page, rest, otherBuild, answers, asked, pastTheWorker = false) {
+// fetch, or a call's download there and then) takes its answers in turn, the last for good; with `answers.first`, the
+// requests for the program's first file do so too, 'another build' being `otherFirst`. A request held is answered by
+// `release`; one answered 'offline' fails as it does without a network. With `pastTheWorker`, the service worker that
+// an earlier page installed does not answer from its own copy, past the page's requests.
+async function serveTheRest(page, rest, otherBuild, answers, asked, pastTheWorker = false, otherFirst = null) {
   if (pastTheWorker) {
     const session = await page.createCDPSession();
     await session.send('Network.enable');
@@ -808,11 +809,19 @@ async function serveTheRest(page, rest, otherBuild, answers, asked, pastTheWorke
     if (answer === 'given') return request.continue();
     if (answer === 'another build') return request.respond({status: 200, contentType: 'application/wasm', body: otherBuild});
     if (answer === 'gone') return request.respond({status: 404, body: 'not here'});
+    if (answer === 'offline') return request.abort('internetdisconnected');
     request.respond({status: 503, body: 'busy'});
   };
   page.on('request', (request) => {
     const name = new URL(request.url()).pathname.replace(/^.*\//, '');
-    if (name === 'service-worker.js') return request.respond({status: 404, body: 'not here'});
+    if (name === 'service-worker.js' && !answers.worker) return request.respond({status: 404, body: 'not here'});
+    if (name === 'islekeep.wasm' && answers.first) {
+      const answer = answers.first[Math.min(asked.first++, answers.first.length - 1)];
+      if (answer === 'another build') {
+        return request.respond({status: 200, contentType: 'application/wasm', body: otherFirst});
+      }
+      return request.continue();
+    }
     if (name !== rest) return request.continue();
     const kind = request.resourceType() === 'xhr' ? 'xhr' : 'fetch';
     const answer = answers[kind][Math.min(asked[kind]++, answers[kind].length - 1)];
@@ -995,7 +1004,8 @@ async function restOfTheProgramCheckedInSlices() {
 
 // An update while the page is open: the server no longer has the page's rest of the program, which has not come yet.
 // The page starts again by itself from its save, which brings the build now served. A page that has just started
-// again and still finds it gone does not start again and again but, once a call needs the rest, offers the reload.
+// again and still finds it gone does not start again and again but, once a call needs the rest, offers the reload,
+// in the language that the player chose.
 async function restOfTheProgramGoneWithAnUpdate() {
   const rest = readdirSync(process.env.ISLEKEEP_SITE).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name));
   rmSync(profile, {recursive: true, force: true});
@@ -1044,18 +1054,111 @@ async function restOfTheProgramGoneWithAnUpdate() {
   await page.evaluate(() => { window.thisStart = true; });
   await until('the page\'s own fetch', async () => asked.fetch >= 1, 30);
   await pause(2);
+  // The page's notice speaks the language that the player chose over the browser's.
+  await chooseSpanish(page);
   await callIntoTheRest(page);
   const notice = await until('the notice that the page is out of date', () => shownNotice(page), 20);
-  if (!/^Islekeep has been updated/.test(notice)) fail(`the notice is not the one that offers the reload: "${notice}"`);
+  if (!/^Islekeep se ha actualizado/.test(notice))
+    fail(`the notice is not the one in Spanish that offers the reload: "${notice}"`);
   const reload = await page.evaluate(() => {
     const button = document.getElementById('trouble-reload');
     return !button.hidden && button.textContent;
   });
-  if (reload !== 'Reload') fail(`the out-of-date notice offers ${JSON.stringify(reload)}, not the reload`);
+  if (reload !== 'Volver a cargar') fail(`the out-of-date notice offers ${JSON.stringify(reload)}, not the reload`);
   if (asked.xhr !== 0) fail(`the call asked a server of another build for the rest ${asked.xhr} times`);
   if (!(await page.evaluate(() => window.thisStart))) fail('the page started again though it had just done so');
   expected = [];
   await browser.close();
+}
+
+// An update that reaches the page half-way: the program's first file of another build (here one that left nothing
+// for later) beside this build's script, so that this build's rest does not join it. The page starts again from its
+// save, written before the first frame of play, which brings this build's first file. That start needs nothing of the
+// rest: with the rest refused by the server, or the network gone, the game plays on from its first file and never
+// stops, and the page does not start again and again.
+async function startedAgainOverAnUpdate() {
+  const site = process.env.ISLEKEEP_SITE;
+  const rest = readdirSync(site).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name))[0];
+  const whole = path.join(site, 'cmake/src/app/web/islekeep.whole.wasm');
+  if (!statSync(whole, {throwIfNoEntry: false})) fail(`${whole}, the program before it is cut in two, is missing`);
+  const otherFirst = readFileSync(whole);
+  for (const without of ['refused', 'offline']) {
+    rmSync(profile, {recursive: true, force: true});
+    const browser = await launch();
+    page = await open(browser, portrait(540, 960));
+    const asked = {fetch: 0, xhr: 0, first: 0};
+    const answers = {first: ['another build', 'given'], fetch: ['given', without], xhr: [without]};
+    await serveTheRest(page, rest, null, answers, asked, false, otherFirst);
+    expected = ['status of 503', 'ERR_INTERNET_DISCONNECTED'];
+    placeholders.length = 0;
+    await page.goto(url, {waitUntil: 'load'});
+    // Each start asks for the program's first file once.
+    await until(`the page started again over an update, the rest ${without}`, () => asked.first >= 2, 90);
+    // A game that stopped for the rest may start again on its own, so a placeholder called is told first.
+    const calledWithout = () => placeholders.length > 0 &&
+        fail(`started again over an update, the rest ${without}, the game called ${placeholders.join(', ')}`);
+    await firstFrameOfPlay(page).then(() => buy(page)).catch((error) => calledWithout() || Promise.reject(error));
+    const playedOn = await aSecondOfPlay(page);
+    const state = await page.evaluate(() => ({arrival: Module.deferredCodeArrival,
+                                               failures: Module.deferredCodeFailures}));
+    if (placeholders.length > 0 || (await shownNotice(page)) || playedOn.frames === 0 || state.arrival)
+      fail(`started again over an update, the rest ${without}, the game ${JSON.stringify({...playedOn, ...state})} ` +
+           `called ${placeholders.join(', ') || 'no placeholder'}`);
+    await until(`the page's own fetch of the rest ${without} after the start again`, () => asked.fetch >= 2, 30);
+    await pause(3);
+    if (asked.first !== 2) fail(`the page started ${asked.first} times over an update, not twice`);
+    expected = [];
+    await browser.close();
+  }
+}
+
+// A service worker installed while the server is half-way through an update, which answers the worker's ask for the
+// program's first file with another build's: the worker keeps nothing of that version, so no page ever starts from one
+// build's first file beside another build's rest. Once the server's files are of one build again, the worker keeps
+// them, and the game starts from them without a network, its rest joined.
+async function workerKeepsOneBuild() {
+  const whole = readFileSync(path.join(process.env.ISLEKEEP_SITE, 'cmake/src/app/web/islekeep.whole.wasm'));
+  let halfUpdated = true;
+  let mixedAnswers = 0;
+  // The worker asks the server itself, past the browser's cache (so with a `Cache-Control`); the page does not.
+  const server = await shapingServer((name, ask, bytes, response, type, request) => {
+    if (name !== 'islekeep.wasm' || !halfUpdated || !request.headers['cache-control']) return false;
+    ++mixedAnswers;
+    response.writeHead(200, {'Content-Type': type, 'Content-Length': whole.length}).end(whole);
+    return true;
+  });
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  const worker = () => page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    const kept = (await caches.keys()).filter((name) => name.startsWith('islekeep-'));
+    return {installing: !!(registration && registration.installing), active: !!(registration && registration.active),
+            kept};
+  });
+  await page.evaluate(() => Module.registerWorker());
+  await until('the worker\'s ask for the first file', () => mixedAnswers > 0, 60);
+  const refused = await until('the worker\'s install over', async () => {
+    const now = await worker();
+    return !now.installing && now;
+  }, 60);
+  if (refused.active || refused.kept.length > 0)
+    fail(`the worker kept a version whose first file was another build's: ${JSON.stringify(refused)}`);
+
+  halfUpdated = false;
+  await page.evaluate(() => navigator.serviceWorker.register('service-worker.js'));
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const kept = await worker();
+  if (kept.kept.length !== 1) fail(`the worker keeps ${JSON.stringify(kept.kept)}, not one version`);
+  await page.setOfflineMode(true);
+  await page.reload({waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await restOfTheProgramFetchedAhead('a start without a network from the worker\'s copy');
+  await page.setOfflineMode(false);
+  await browser.close();
+  server.close();
 }
 
 async function main() {
@@ -1179,6 +1282,8 @@ async function main() {
   await comingBackWithoutTheRest();
   await restOfTheProgramCheckedInSlices();
   await restOfTheProgramGoneWithAnUpdate();
+  await startedAgainOverAnUpdate();
+  await workerKeepsOneBuild();
 }
 
 main().catch(async (error) => {
