@@ -5,6 +5,7 @@
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/hub/EveryHubPart.h"
+#include "game/hub/HubControls.h"
 #include "playtest/Sight.h"
 #include "playtest/autoplay/Autoplay.h"
 
@@ -22,7 +23,7 @@ using namespace game;
 void BusiestBattle(benchmark::State& state) {
     playtest::Simulation simulation;
     bench::StartBusiestBattle(simulation);
-    if (PartsOf(*BaseGameController::Current()).run.GameOnHoldOrTutorial())
+    if (PartsOf(*HubControls::Current()).run.GameOnHoldOrTutorial())
         return state.SkipWithError(playtest::Sight::Describe().c_str());
 
     const std::size_t before = bench::Allocations();
@@ -30,7 +31,7 @@ void BusiestBattle(benchmark::State& state) {
     // Read before the counters below, whose entries allocate.
     const std::size_t allocations = bench::Allocations() - before;
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["creeps"] = PartsOf(*BaseGameController::Current()).levelManager->enemies->ActiveCount();
+    state.counters["creeps"] = PartsOf(*HubControls::Current()).levelManager->enemies->ActiveCount();
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["times_real_time"] = {frames * playtest::Simulation::kFrameSeconds, benchmark::Counter::kIsRate};
 }
@@ -42,7 +43,7 @@ void BusiestBattleColdCache(benchmark::State& state) {
     constexpr auto kPause = std::chrono::milliseconds(15);
     playtest::Simulation simulation;
     bench::StartBusiestBattle(simulation);
-    if (PartsOf(*BaseGameController::Current()).run.GameOnHoldOrTutorial())
+    if (PartsOf(*HubControls::Current()).run.GameOnHoldOrTutorial())
         return state.SkipWithError(playtest::Sight::Describe().c_str());
 
     double busy = 0;
@@ -61,11 +62,11 @@ BENCHMARK(BusiestBattleColdCache)->Iterations(400)->UseManualTime()->Unit(benchm
 void BusiestBattleOfCreeps(benchmark::State& state) {
     playtest::Simulation simulation;
     bench::StartBusiestBattle(simulation, static_cast<int>(state.range(0)));
-    if (PartsOf(*BaseGameController::Current()).run.GameOnHoldOrTutorial())
+    if (PartsOf(*HubControls::Current()).run.GameOnHoldOrTutorial())
         return state.SkipWithError(playtest::Sight::Describe().c_str());
 
     StepFrames(state, simulation);
-    state.counters["creeps"] = PartsOf(*BaseGameController::Current()).levelManager->enemies->ActiveCount();
+    state.counters["creeps"] = PartsOf(*HubControls::Current()).levelManager->enemies->ActiveCount();
 }
 BENCHMARK(BusiestBattleOfCreeps)->ArgName("creeps")->Arg(30)->Arg(300)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 

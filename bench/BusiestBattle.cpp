@@ -11,6 +11,7 @@
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/cards/collection/CardController.h"
 #include "game/hub/EveryHubPart.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/EveryAppPart.h"
 #include "game/tutorial/TutorialController.h"
@@ -31,7 +32,7 @@ void LaunchBattle(playtest::Simulation& simulation) {
 
 void StartBusiestBattle(playtest::Simulation& simulation, int creepCount) {
     LaunchBattle(simulation);
-    TutorialState& lessons = PartsOf(*BaseGameController::Current()).tutorialController->EditState();
+    TutorialState& lessons = PartsOf(*HubControls::Current()).tutorialController->EditState();
     lessons.currentTutorial = TutorialStage::PLAYING9;
     lessons.completedFirstSteps = lessons.completedDotTutorial = lessons.completededSTCUpgrade = true;
     lessons.completedSwitchTower = lessons.hasUsedTowerSpeedBonus = true;
@@ -41,7 +42,7 @@ void StartBusiestBattle(playtest::Simulation& simulation, int creepCount) {
     simulation.Kill();
     LaunchBattle(simulation);
 
-    BaseGameController& hub = *BaseGameController::Current();
+    BaseGameController& hub = *HubControls::Current();
     LevelManagerScript& level = *PartsOf(hub).levelManager;
     PartsOf(hub).towerStateController->towerStates.front().isUnlocked = false;
     simulation.Wait(1.5);

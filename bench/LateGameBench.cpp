@@ -5,6 +5,7 @@
 #include "game/base/BaseGameController.h"
 #include "game/base/ui/InfoPopup.h"
 #include "game/hub/EveryHubPart.h"
+#include "game/hub/HubControls.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
 #include "game/world/PlayerController.h"
@@ -23,7 +24,7 @@ void SaveOfLateGame(benchmark::State& state) {
     playtest::Simulation simulation(options);
     simulation.Launch();
     playtest::AwaitBattle(simulation);
-    BaseGameController& hub = *BaseGameController::Current();
+    BaseGameController& hub = *HubControls::Current();
     Preferences& preferences = Engine::Current().GetPreferences();
     int serial = 0;
     double onGameThread = 0;
@@ -54,11 +55,11 @@ void OpenScreen(benchmark::State& state, const std::function<void(InfoScript&)>&
     playtest::AwaitBattle(simulation);
     // As the game has done within its first seconds.
     ReadAhead().Work(60);
-    const auto screens = [] { return PartsOf(*BaseGameController::Current()).infoBox; };
+    const auto screens = [] { return PartsOf(*HubControls::Current()).infoBox; };
     do playtest::Autoplay(simulation, {3, std::numeric_limits<int>::max(), true});
-    while (PartsOf(*BaseGameController::Current()).run.GameOnHold() || screens()->IsShowingInfoPage());
+    while (PartsOf(*HubControls::Current()).run.GameOnHold() || screens()->IsShowingInfoPage());
     // No save is to fall among the frames watched.
-    PartsOf(*BaseGameController::Current()).blockSavegame = true;
+    PartsOf(*HubControls::Current()).blockSavegame = true;
     Window& window = simulation.GetWindow();
     window.DrawWhole();
 
@@ -98,7 +99,7 @@ void OpenScreen(benchmark::State& state, const std::function<void(InfoScript&)>&
     add("Shop", &InfoScript::PushPremiumCurrencyShop);
     add("Crystals", &InfoScript::PushMediumCurrency);
     add("Chest",
-        [](InfoScript&) { PartsOf(*BaseGameController::Current()).playerController->AddLootbox(LootBoxType::Master); });
+        [](InfoScript&) { PartsOf(*HubControls::Current()).playerController->AddLootbox(LootBoxType::Master); });
     using enum LazyScreens;
     for (const LazyScreens screen :
          {GDPR,          OfflineEarningsUI,  Kickstart,     MoneyBoost,     TowerBoost,        AskUsername,

@@ -35,10 +35,21 @@ Module.releaseStart = function (reason) { removeRunDependency(reason); };
   }
 
   // Writes each file of a package where the game looks for it. The first package is written at once, as soon as it
-  // has come. A later one is written while the game plays, a few milliseconds at a time between its frames (a package
-  // of pictures is hundreds of files, a third of a second's work on a slow phone), and each file beside its place and
-  // then renamed, so that the game never reads half a file. Gives a promise of the files' being written.
+  // has come. A later one is written while the game plays, a few milliseconds at a time in the moments when the page
+  // has nothing else to do (a package of pictures is hundreds of files, a third of a second's work on a slow phone),
+  // so that it lengthens none of the game's frames, and each file beside its place and then renamed, so that the game
+  // never reads half a file. Gives a promise of the files' being written.
   var sliceMs = 4;
+  // Where the browser offers no idle moment for a while, as through a slow phone's busy start, a slice is written
+  // all the same, once that while is over; a browser without idle moments to offer writes a slice after each task.
+  var idleWaitMs = 250;
+  var whenIdle = typeof requestIdleCallback === 'function'
+      ? function (then) { requestIdleCallback(then, {timeout: idleWaitMs}); }
+      : function (then) { setTimeout(then, 0); };
+  // How long a slice may take in the moment that the browser offers.
+  function sliceOf(moment) {
+    return moment && !moment.didTimeout ? Math.min(sliceMs, moment.timeRemaining()) : sliceMs;
+  }
   // A file of the first package holds its bytes where they lie in the package, uncopied. It is made before the
   // program's memory exists, so not through a write, which looks at that memory. It is made in its folder's node
   // itself, which is looked up once for all its files: walking each file's whole path took most of the unpacking
@@ -80,17 +91,22 @@ Module.releaseStart = function (reason) { removeRunDependency(reason); };
       return Promise.resolve();
     }
     return new Promise(function (resolve, reject) {
-      var some = function () {
+      var some = function (moment) {
         try {
           var start = performance.now();
-          while (next < files.length && performance.now() - start < sliceMs) write(files[next++]);
+          var slice = sliceOf(moment);
+          // A file at least, however short the moment.
+          if (next < files.length) {
+            do write(files[next++]);
+            while (next < files.length && performance.now() - start < slice);
+          }
         } catch (error) {
           return reject(error);
         }
-        if (next < files.length) setTimeout(some, 0);
+        if (next < files.length) whenIdle(some);
         else resolve();
       };
-      some();
+      whenIdle(some);
     });
   }
 
@@ -141,11 +157,13 @@ Module.releaseStart = function (reason) { removeRunDependency(reason); };
   Module.postRun.push(function () {
     // The pictures and the sounds come side by side, so that the sounds never wait on the pictures.
     // The music, the largest and the least needed, waits for the rest of the program too, which a call may wait on.
+    Module.laterPackagesComing = true;
     Promise.all([laterPackage('islekeep-art.data'), laterPackage('islekeep-effects.data').then(function () {
       return Module.deferredCode;
     }).then(function () {
       return laterPackage('islekeep-music.data');
     })]).then(function () {
+      Module.laterPackagesComing = false;
       if (Module.registerWorker) Module.registerWorker();
     });
   });

@@ -9,7 +9,8 @@ widgets) includes nothing but the base, in headers and sources alike. A source t
 only the hub's own implementations of the base's hub-facing classes are exempt. A feature folder's headers
 include the base and their own folder only; its sources may use any feature and the hub. The hub sits on top
 and may include anything. Outside the hub nothing asks for the hub itself (`GameController::Current()`, the
-static `gameController`) or for the app (`AppController::Instance()`), or calls the hub's static services
+static `gameController`, which are private, so that only the hub's friends could: this names a friend's code outside
+the hub that does) or for the app (`AppController::Instance()`), or calls the hub's static services
 (`BaseGameController::CurrentTime()` and its kin) or its launch counters (`RunsPlayed()` and its kin): a component
 reaches the parts that it declares, and other code is handed what it needs. Nor does anything outside the hub
 open the hub's door to its private parts other than through HUB_PARTS: no parts' struct of its own
@@ -57,6 +58,10 @@ HUB_IMPLEMENTS_BASE = {
     'hub/AppBehaviour.cpp',
     'hub/BaseGameController.cpp',
     'hub/GameBehaviour.cpp',
+    'hub/HubInterfaces.cpp',
+    'hub/HubLaunches.cpp',
+    'hub/HubRun.cpp',
+    'hub/HubTutorial.cpp',
 }
 
 

@@ -7,6 +7,7 @@
 #include "game/economy/rewards/AchievementController.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubControls.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/PlayerController.h"
 #include "support/SkipTutorial.h"
@@ -19,9 +20,9 @@ protected:
         Play("expect BuyOffer 10\nwait 0.5\nback\nwait 0.5");
     }
 
-    static game::BaseGameController& Hub() { return *game::BaseGameController::Current(); }
+    static game::BaseGameController& Hub() { return *game::HubControls::Current(); }
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
-    static game::GameController& WholeHub() { return *game::BaseGameController::gameController; }
+    static game::GameController& WholeHub() { return *game::HubControls::Current(); }
     static int Gems() { return engine::RoundToInt(PartsOf(Hub()).premium->Balance().ToDouble()); }
     static int Crystals() { return engine::RoundToInt(PartsOf(Hub()).mediumCurrency->MediumCurrency().ToDouble()); }
     static double Money() { return PartsOf(Hub()).stageActive->Money().ToDouble(); }

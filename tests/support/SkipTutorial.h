@@ -4,6 +4,7 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/hub/EveryHubPart.h"
+#include "game/hub/HubControls.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/ui/screens/UIResourced.h"
@@ -12,19 +13,19 @@
 // Leaves the game running on the first island as a player who has had every lesson: no hints, the shop and
 // the collection open, and one spot on the field. It launches the game if need be, and then launches it again.
 inline void SkipTutorial(playtest::Simulation& simulation) {
-    using game::BaseGameController;
+    using game::HubControls;
     const auto awaitBattle = [&] {
         constexpr double kLongestLaunch = 10;
         const auto started = [] {
-            const auto hub = BaseGameController::Current();
+            const auto hub = HubControls::Current();
             return hub && PartsOf(*hub).initialized;
         };
         if (!simulation.WaitUntil(started, kLongestLaunch)) throw playtest::Failure("the battle never started");
     };
-    if (!BaseGameController::Current()) simulation.Launch();
+    if (!HubControls::Current()) simulation.Launch();
     awaitBattle();
 
-    game::TutorialController& tutorial = *PartsOf(*BaseGameController::Current()).tutorialController;
+    game::TutorialController& tutorial = *PartsOf(*HubControls::Current()).tutorialController;
     tutorial.OverrideTutorial(game::TutorialStage::PLAYING9);
     game::TutorialState& state = tutorial.EditState();
     state.completedFirstSteps = state.completedDotTutorial = state.hasUnlockedFreeGems = true;
@@ -39,7 +40,7 @@ inline void SkipTutorial(playtest::Simulation& simulation) {
     simulation.Kill();
     simulation.Launch();
     awaitBattle();
-    game::TowerSpotController& spots = *PartsOf(*BaseGameController::Current()).stageActive->spots;
+    game::TowerSpotController& spots = *PartsOf(*HubControls::Current()).stageActive->spots;
     if (spots.unlockedSpotsTowers.empty()) spots.UnlockNextLocation(true);
     // The launch logo fades.
     simulation.Wait(1.2);
@@ -48,6 +49,6 @@ inline void SkipTutorial(playtest::Simulation& simulation) {
 // The same, with the starter pack's pop-up turned away, so that no screen is open or waiting.
 inline void SkipTutorialAndOffer(playtest::Simulation& simulation) {
     SkipTutorial(simulation);
-    PartsOf(*game::BaseGameController::Current()).infoBox->ResourcedUI().Close(game::LazyScreens::Offers);
+    PartsOf(*game::HubControls::Current()).infoBox->ResourcedUI().Close(game::LazyScreens::Offers);
     simulation.Wait(0.5);
 }

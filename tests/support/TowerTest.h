@@ -11,6 +11,7 @@
 #include "game/cards/collection/CardController.h"
 #include "game/economy/offers/OfferController.h"
 #include "game/hub/EveryHubPart.h"
+#include "game/hub/HubControls.h"
 #include "game/ui/screens/InfoScript.h"
 #include "support/SkipTutorial.h"
 
@@ -34,9 +35,9 @@ protected:
         ASSERT_FALSE(PartsOf(Hub()).run.GameOnHoldOrTutorial());
     }
 
-    static game::BaseGameController& Hub() { return *game::BaseGameController::Current(); }
+    static game::BaseGameController& Hub() { return *game::HubControls::Current(); }
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
-    static game::GameController& WholeHub() { return *game::BaseGameController::gameController; }
+    static game::GameController& WholeHub() { return *game::HubControls::Current(); }
     static game::LevelManagerScript& Level() { return *PartsOf(Hub()).levelManager; }
     static game::TowerSpotController& Spots() { return *PartsOf(Hub()).stageActive->spots; }
     static game::TowerLocationScript& Spot(std::string_view name) { return *Spots().GetSpot(name); }

@@ -1,3 +1,4 @@
+#include "game/tutorial/overlay/MirrorAtScreenEdge.h"
 #include "game/tutorial/overlay/TutorialHand.h"
 #include "playtest/autoplay/Glance.h"
 #include "support/GameTest.h"

@@ -464,6 +464,85 @@ async function loadingBarThroughAFlakyStart() {
   server.close();
 }
 
+// What the first frame of play waits for is asked for as soon as the page's head has come, before its first script
+// has, all at once; the page's own asks then take those downloads up, so that each file is fetched once. The later
+// packages are asked for only once that first download has come whole.
+async function firstDownloadAskedFromTheHead() {
+  rmSync(profile, {recursive: true, force: true});
+  const first = ['islekeep.wasm', 'islekeep.data.json', 'islekeep.data'];
+  const later = ['islekeep-art.data', 'islekeep-effects.data', 'islekeep-music.data'];
+  const held = 2000;
+  let restSent = false;
+  const askedWhileHeld = [];
+  let firstCame = 0;
+  const laterTooSoon = [];
+  // The effects are held back until the page is kept busy, and the music for longer.
+  let releaseEffects = null;
+  const effectsHeld = new Promise((resolve) => { releaseEffects = resolve; });
+  let releaseMusic = null;
+  const musicHeld = new Promise((resolve) => { releaseMusic = resolve; });
+  const server = await shapingServer((name, ask, bytes, response, type) => {
+    if (name === 'service-worker.js') return response.writeHead(404).end(), true;
+    if (!restSent) askedWhileHeld.push(name);
+    if (later.includes(name) && firstCame < first.length) laterTooSoon.push(name);
+    const holding = {'islekeep-effects.data': effectsHeld, 'islekeep-music.data': musicHeld}[name];
+    if (holding) {
+      holding.then(() => response.writeHead(200, {'Content-Type': type, 'Content-Length': bytes.length}).end(bytes));
+      return true;
+    }
+    if (first.includes(name)) {
+      response.on('finish', () => ++firstCame);
+      return false;
+    }
+    if (name !== 'index.html') return false;
+    // The page up to its first script, and the rest a while later, as a slow network may hand it over.
+    const cut = bytes.indexOf('<script>');
+    response.writeHead(200, {'Content-Type': type, 'Content-Length': bytes.length});
+    response.write(bytes.subarray(0, cut));
+    setTimeout(() => {
+      restSent = true;
+      response.end(bytes.subarray(cut));
+    }, held);
+    return true;
+  });
+  const browser = await launch();
+  page = await open(browser, phone);
+  expected = ['status of 404', 'response code (404)'];
+  await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'domcontentloaded'});
+  await firstFrameOfPlay(page);
+  const missing = first.filter((name) => !askedWhileHeld.includes(name));
+  if (missing.length > 0)
+    fail(`${missing.join(', ')} waited for the page's script: asked while it was held, ${askedWhileHeld.join(', ')}`);
+  const twice = first.filter((name) => server.asked[name] !== 1);
+  if (twice.length > 0)
+    fail(`fetched other than once: ${twice.map((name) => `${name} ${server.asked[name]} times`).join(', ')}`);
+  if (laterTooSoon.length > 0) fail(`${laterTooSoon.join(', ')} asked for while the first download still came`);
+  // The later packages are written in the page's idle moments; a page that has none, as a slow phone's may not for a
+  // while, still gets them: the effects, held back until now.
+  await page.evaluate(() => {
+    const channel = new MessageChannel();
+    const until = performance.now() + 20000;
+    channel.port1.onmessage = () => {
+      const start = performance.now();
+      while (performance.now() - start < 30) {}
+      if (performance.now() < until) channel.port2.postMessage(0);
+    };
+    channel.port2.postMessage(0);
+  });
+  releaseEffects();
+  await until('the effects with the page kept busy', () => page.evaluate(() => FS.analyzePath('/sounds').exists &&
+                                                                      FS.readdir('/sounds').length > 10), 15);
+  // The service worker, whose install fetches every file, waits for the later packages, here the music, even past
+  // the while after which it comes without them (counted from the program's start, before the first frame of play).
+  await pause(32);
+  if (server.asked['service-worker.js']) fail('the service worker was fetched while the music still came');
+  releaseMusic();
+  await until('the service worker once the music came', () => server.asked['service-worker.js'] > 0, 20);
+  expected = [];
+  await browser.close();
+  server.close();
+}
+
 // How many different colours a grid of points across the page shows, as a screenshot has them: a picture drawn whole
 // shows hundreds, an empty or cleared canvas a few.
 async function colours(page) {
@@ -1275,6 +1354,7 @@ async function main() {
 
   await onAPhone();
   await loadingBarThroughAFlakyStart();
+  await firstDownloadAskedFromTheHead();
   await drawingContextTakenAway();
   await drawingContextLostDuringTheStart();
   await laterPackagesRefused();

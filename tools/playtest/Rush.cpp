@@ -5,6 +5,7 @@
 #include "game/battle/stage/creeps/EnemyController.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/hub/EveryHubPart.h"
+#include "game/hub/HubControls.h"
 #include "game/world/PlayerController.h"
 #include "playtest/autoplay/Autoplay.h"
 
@@ -17,7 +18,7 @@ constexpr double kBetweenBlows = 0.25;
 constexpr double kLongestLaunch = 10;
 
 Ref<BaseGameController> RunningBattle() {
-    const Ref<BaseGameController> hub = BaseGameController::Current();
+    const Ref<BaseGameController> hub = HubControls::Current();
     return hub && PartsOf(*hub).initialized ? hub : nullptr;
 }
 

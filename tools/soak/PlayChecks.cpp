@@ -12,6 +12,7 @@
 #include "game/base/BaseGameController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/hub/EveryHubPart.h"
+#include "game/hub/HubControls.h"
 #include "game/world/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 #include "playtest/Monkey.h"
@@ -38,7 +39,7 @@ constexpr double kHour = 3600;
 class WaveCounter {
 public:
     int Look() {
-        const Ref<BaseGameController> hub = BaseGameController::Current();
+        const Ref<BaseGameController> hub = HubControls::Current();
         if (!hub || !PartsOf(*hub).initialized) return won;
         const int wave = PartsOf(*hub).stageActive->WaveTotalOneBased();
         int& best = furthest.try_emplace(PartsOf(*hub).stageActive->StageName(), wave).first->second;
@@ -68,7 +69,7 @@ void ExpectProgress(Simulation& simulation) {
 }
 
 void VisitMap(Simulation& simulation) {
-    PartsOf(*BaseGameController::Current()).run.OpenWorldMap();
+    PartsOf(*HubControls::Current()).run.OpenWorldMap();
     Expect(simulation.WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 10), "the map did not open");
     simulation.Wait(2);
     for (int tries = 0; tries < 10 && Scenes::ActiveName() == "WorldMap"; ++tries) {
@@ -128,7 +129,7 @@ double HeapMegabytes() {
 void ExpectFinite(const std::string& text, std::string_view where) {
     // The names that the player and the contestants go by, which may read "NaN".
     std::vector<std::string> names;
-    if (const Ref<BaseGameController> hub = BaseGameController::Current()) {
+    if (const Ref<BaseGameController> hub = HubControls::Current()) {
         if (PartsOf(*hub).playerController) names.push_back(PartsOf(*hub).playerController->Username());
         if (PartsOf(*hub).tournament)
             for (const Contestant& contestant : PartsOf(*hub).tournament->Contestants()) {

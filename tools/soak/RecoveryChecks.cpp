@@ -9,6 +9,7 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/EveryAppPart.h"
 #include "game/world/PlayerController.h"
@@ -126,9 +127,9 @@ void ExpectOnlyFieldLost(const std::string& key, const pugi::xml_document& sound
 }
 
 void SaveSerial(Simulation& simulation, int serial) {
-    PartsOf(*BaseGameController::Current()).playerController->SetName(std::to_string(serial));
+    PartsOf(*HubControls::Current()).playerController->SetName(std::to_string(serial));
     PartsOf(*AppController::Instance()).preferences->SetInt(kSerialKey, serial);
-    PartsOf(*BaseGameController::Current()).run.SaveAll();
+    PartsOf(*HubControls::Current()).run.SaveAll();
     simulation.Frame();
 }
 
@@ -186,8 +187,8 @@ BigValue OfferForTimeAway(Simulation& simulation) {
     simulation.Launch();
     playtest::AwaitBattle(simulation);
     simulation.Wait(3);
-    const BigValue offered = PartsOf(*BaseGameController::Current()).economy->offlineEarnings;
-    if (offered > 0) PartsOf(*BaseGameController::Current()).economy->ReceiveOfflineEarnings();
+    const BigValue offered = PartsOf(*HubControls::Current()).economy->offlineEarnings;
+    if (offered > 0) PartsOf(*HubControls::Current()).economy->ReceiveOfflineEarnings();
     simulation.Wait(1);
     simulation.Quit();
     return offered;
@@ -330,7 +331,7 @@ void CheckSecrets(int number) {
     const std::vector<std::string> errors = simulation.TakeErrors();
     playtest::AwaitBattle(simulation);
     const int serial = PartsOf(*AppController::Instance()).preferences->GetInt(kSerialKey);
-    const std::string name = PartsOf(*BaseGameController::Current()).playerController->Username();
+    const std::string name = PartsOf(*HubControls::Current()).playerController->Username();
     // Before the first serial the name is the player's own.
     const bool named = *expected > 0 ? name == std::to_string(*expected) : !ParseLong(name).has_value();
     Expect(serial == *expected && named,
@@ -360,7 +361,7 @@ void ExpectGiftLootboxWithinItsWait(Simulation& simulation, int daysAhead) {
     Reboot(clock, now.AddDays(daysAhead));
     simulation.Launch();
     playtest::AwaitBattle(simulation);
-    PremiumCurrencyController& lootboxOwner = *PartsOf(*BaseGameController::Current()).premium;
+    PremiumCurrencyController& lootboxOwner = *PartsOf(*HubControls::Current()).premium;
     lootboxOwner.state->lastGiftLootboxReceived = DateTime::UnixEpoch();
     lootboxOwner.CalculateNextGiftTime();
     Expect(lootboxOwner.ReceiveGiftLootbox(), "the gift chest could not be taken");
@@ -370,9 +371,9 @@ void ExpectGiftLootboxWithinItsWait(Simulation& simulation, int daysAhead) {
     simulation.Launch();
     playtest::AwaitBattle(simulation);
     simulation.Wait(1);
-    const PremiumCurrencyController& premium = *PartsOf(*BaseGameController::Current()).premium;
-    const double longest = PartsOf(*BaseGameController::Current()).gameSettings->intervalTimerGift.max * 60.0;
-    const double wait = (premium.nextGiftLootbox - PartsOf(*BaseGameController::Current()).clock.Now()).TotalSeconds();
+    const PremiumCurrencyController& premium = *PartsOf(*HubControls::Current()).premium;
+    const double longest = PartsOf(*HubControls::Current()).gameSettings->intervalTimerGift.max * 60.0;
+    const double wait = (premium.nextGiftLootbox - PartsOf(*HubControls::Current()).clock.Now()).TotalSeconds();
     Expect(wait <= longest,
            fmt::format("the gift chest waits {:.0f} hours, longer than its {:.0f}", wait / kHour, longest / kHour));
     simulation.Quit();

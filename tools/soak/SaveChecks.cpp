@@ -23,6 +23,7 @@
 #include "game/economy/Economy.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/EveryHubPart.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/EveryAppPart.h"
 #include "game/services/ads/Advertising.h"
@@ -91,15 +92,15 @@ void Launch(Simulation& simulation) {
 
 // Writes the number into a record and into a plain preference, so that a mix of two saves would show.
 void SaveSerial(Simulation& simulation, int serial) {
-    PartsOf(*BaseGameController::Current()).playerController->SetName(std::to_string(serial));
+    PartsOf(*HubControls::Current()).playerController->SetName(std::to_string(serial));
     PartsOf(*AppController::Instance()).preferences->SetInt(kSerialKey, serial);
-    PartsOf(*BaseGameController::Current()).run.SaveAll();
+    PartsOf(*HubControls::Current()).run.SaveAll();
     simulation.Frame();
 }
 
 int LoadedSerial() {
     const int serial = PartsOf(*AppController::Instance()).preferences->GetInt(kSerialKey);
-    const std::string name = PartsOf(*BaseGameController::Current()).playerController->Username();
+    const std::string name = PartsOf(*HubControls::Current()).playerController->Username();
     Expect(serial == 0 || name == std::to_string(serial), fmt::format("save {} is mixed with save {}", serial, name));
     return serial;
 }
@@ -240,7 +241,7 @@ std::string CardDifference(std::span<const OwnedCard> expected, std::span<const 
 }
 
 Written WhatIsHeld(const FileId& file) {
-    BaseGameController* hub = BaseGameController::Current().Get();
+    BaseGameController* hub = HubControls::Current().Get();
     if (!IsInPlay(hub)) return {.file = file, .known = false, .ran = engine::Time::UnscaledNow()};
     const StageState& stage = PartsOf(*hub).stageActive->State();
     const BigValue gems = PartsOf(*hub).premium->state->Balance();
@@ -306,7 +307,7 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
         Tally("of them compared with the last completed write");
     }
     if (log.resumeAt > 0) {
-        const BigValue paid = PartsOf(*BaseGameController::Current()).economy->offlineEarnings;
+        const BigValue paid = PartsOf(*HubControls::Current()).economy->offlineEarnings;
         Expect(!(paid > 0), fmt::format("{} was paid for time away that was spent playing", paid.ToString()));
     }
     if (last) _exit(EXIT_SUCCESS);
@@ -321,14 +322,13 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
     };
     // The second video is offered once the first one is over.
     const auto takeBoosts = [&] {
-        for (int tries = 0; tries < 30 && !PartsOf(*BaseGameController::Current()).ads->boosts.IsBonusMoneyActive();
-             ++tries) {
-            PartsOf(*BaseGameController::Current()).ads->boosts.AcceptMoneyBonus();
+        for (int tries = 0; tries < 30 && !PartsOf(*HubControls::Current()).ads->boosts.IsBonusMoneyActive(); ++tries) {
+            PartsOf(*HubControls::Current()).ads->boosts.AcceptMoneyBonus();
             simulation.Wait(1);
         }
-        for (int tries = 0;
-             tries < 30 && !PartsOf(*BaseGameController::Current()).ads->boosts.IsBonusTowerSpeedActive(); ++tries) {
-            PartsOf(*BaseGameController::Current()).ads->boosts.AcceptTowerSpeedBonus();
+        for (int tries = 0; tries < 30 && !PartsOf(*HubControls::Current()).ads->boosts.IsBonusTowerSpeedActive();
+             ++tries) {
+            PartsOf(*HubControls::Current()).ads->boosts.AcceptTowerSpeedBonus();
             simulation.Wait(1);
         }
     };
@@ -336,18 +336,18 @@ const Written* FindWrite(const PlayLog& log, const FileId& file) {
     const double playedBefore = simulation.PlayedSeconds();
     // Frames are counted over all runs, so that a frame noted by an earlier run is never taken for this one's.
     const std::int64_t framesBefore = log.framesEnded + 1 - std::llround(playedBefore * 60);
-    BaseGameController::Current()->StartTask(NoteFrameEnds(log, simulation, framesBefore));
+    HubControls::Current()->StartTask(NoteFrameEnds(log, simulation, framesBefore));
     double boostsEndedAt = -1;
     bool renewing = false;
     simulation.onFrame = [&] {
-        BaseGameController* hub = BaseGameController::Current().Get();
+        BaseGameController* hub = HubControls::Current().Get();
         // What the game complained of is there to read when the case fails.
         for (const std::string& line : simulation.TakeErrors()) fmt::print(stderr, "{}\n", line);
         log.framesEnded = framesBefore + std::llround(simulation.PlayedSeconds() * 60);
         if (!IsInPlay(hub)) return;
         log.moneyBoost = PartsOf(*hub).ads->boosts.timerBonusMoney;
         log.speedBoost = PartsOf(*hub).ads->boosts.timerBonusTowerSpeed;
-        log.now = PartsOf(*BaseGameController::Current()).clock.Now().Ticks();
+        log.now = PartsOf(*HubControls::Current()).clock.Now().Ticks();
         log.ran = engine::Time::UnscaledNow();
         log.played = simulation.PlayedSeconds() - playedBefore;
         if (!boost || renewing || PartsOf(*hub).ads->boosts.IsBonusMoneyActive() ||
@@ -410,7 +410,7 @@ void ExpectToWeather(const SaveCopy& copy, std::string_view reason, const std::f
     Expect(errors.find(reason) != std::string::npos, fmt::format("\"{}\" was not reported, but:\n{}", reason, errors));
     Expect(ReadFile(copy.Folder() / kSaveFileName) == stored, "the stored save has changed");
 
-    PartsOf(*BaseGameController::Current()).run.SaveAll();
+    PartsOf(*HubControls::Current()).run.SaveAll();
     simulation.Frame();
     simulation.Kill();
     Launch(simulation);

@@ -2,6 +2,7 @@
 
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
+#include "game/hub/HubControls.h"
 #include "game/world/PlayerController.h"
 #include "game/world/tournament/TournamentController.h"
 #include "playtest/Rush.h"
@@ -49,10 +50,10 @@ void RushUntil(Simulation& simulation, const std::function<bool()>& goal, double
 }
 
 void JoinTournament(Simulation& simulation) {
-    PartsOf(*GameController::gameController).tournament->StartNewTournament();
+    PartsOf(*HubControls::Current()).tournament->StartNewTournament();
     simulation.Wait(1);
-    PartsOf(*GameController::gameController).playerController->SetName("Soak");
-    PartsOf(*GameController::gameController).run.MoveToEventStage();
+    PartsOf(*HubControls::Current()).playerController->SetName("Soak");
+    PartsOf(*HubControls::Current()).run.MoveToEventStage();
     simulation.Wait(5);
     RushUntil(
         simulation, [] { return playtest::EndlessInvasions() >= 3; }, kHour);

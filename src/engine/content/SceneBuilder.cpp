@@ -68,14 +68,16 @@ void SceneBuilder::Build(const ContentNode& node) {
 
     ValueReader reader;
     std::erase_if(recipes, [](const Recipe& recipe) { return !recipe.component; });
-    for (const Recipe& recipe : recipes)
+    for (const Recipe& recipe : recipes) {
+        const Value value = ValueOf(*recipe.component);
         for (const ContentNode* layer : recipe.layers)
-            Library().Attempt([&] { reader.Read(*layer, ValueOf(*recipe.component), &recipe.component->GetObject()); });
+            Library().Attempt([&] { reader.Read(*layer, value, &recipe.component->GetObject()); });
+    }
 
     algo::Sort(sized);
     SettleSizes(root);
     for (const Recipe& recipe : recipes)
-        reader.Finish(ValueOf(*recipe.component), *recipe.layers.back(), givenAt[&recipe.component->GetObject()]);
+        reader.Finish(ValueOf(*recipe.component), *recipe.layers.back(), made[&recipe.component->GetObject()].givenAt);
 }
 
 void SceneBuilder::Apply(const ContentNode& node, Object& object) {
@@ -101,11 +103,12 @@ void SceneBuilder::Apply(const ContentNode& node, Object& object) {
         for (const ContentNode& member : children->Map())
             Library().Attempt([&] { ApplyChild(member, object, inherited); });
     }
-    givenAt[&object] = &node;
+    made[&object].givenAt = &node;
 }
 
 bool SceneBuilder::ApplyProperty(const ContentNode& member, Object& object) {
-    const std::string& key = member.key;
+    // As a view, so that each comparison below looks at the lengths first.
+    const std::string_view key = member.key;
     // Components are named by their classes, which begin with a capital; properties never do.
     if (key.empty() || key[0] < 'a' || key[0] > 'z') return false;
     if (key == "active") {
@@ -139,7 +142,7 @@ bool SceneBuilder::ApplyProperty(const ContentNode& member, Object& object) {
 }
 
 SceneBuilder::Recipe* SceneBuilder::FindRecipe(const Object& object, std::string_view key) {
-    for (const std::size_t index : recipesOf[&object])
+    for (const std::size_t index : made[&object].recipes)
         if (recipes[index].component && recipes[index].key == key) return &recipes[index];
     return nullptr;
 }
@@ -165,7 +168,7 @@ void SceneBuilder::ApplyComponent(const ContentNode& member, Object& object) {
         remove(*old);
     }
     layers.push_back(&member);
-    recipesOf[&object].push_back(recipes.size());
+    made[&object].recipes.push_back(recipes.size());
     recipes.push_back({&object.Add(std::unique_ptr<Component>(type->makeComponent())), member.key, std::move(layers)});
 }
 
@@ -191,7 +194,12 @@ void SceneBuilder::ApplyChild(const ContentNode& member, Object& parent, std::sp
 }
 
 void SceneBuilder::SettleSizes(Object& object) {
-    const Ref<Image> image = object.GetComponent<Image>();
+    // The first image, found through the table of known answers rather than a cast of each component.
+    const auto isImage = [](const Tracked& each) { return dynamic_cast<const Image*>(&each) != nullptr; };
+    const auto components = object.Components();
+    const auto found =
+        algo::FindIf(components, [&](const auto& each) { return IsOfClass(*each, typeid(Image), isImage); });
+    const Image* const image = found == components.end() ? nullptr : static_cast<const Image*>(found->get());
     if (image && object.anchorMin == object.anchorMax && !algo::BinarySearch(sized, &object))
         object.sizeDelta = image->sprite.Size();
     object.Resized();

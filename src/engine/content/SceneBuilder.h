@@ -31,9 +31,13 @@ private:
 
     Object& root;
     std::vector<Recipe> recipes;
-    std::unordered_map<const Object*, std::vector<std::size_t>> recipesOf;
-    // The last node that wrote each object: the place of the file that used its template last.
-    std::unordered_map<const Object*, const ContentNode*> givenAt;
+    // What the build keeps of each object, in one table: its recipes, and the last node that wrote it (the place
+    // of the file that used its template last).
+    struct Made {
+        std::vector<std::size_t> recipes;
+        const ContentNode* givenAt = nullptr;
+    };
+    std::unordered_map<const Object*, Made> made;
     std::vector<const Object*> sized;
     // Removed objects are kept to the end, so that no address in the tables above is used twice.
     std::vector<std::unique_ptr<Object>> removed;

@@ -151,7 +151,20 @@ const Type* FindType(std::string_view name) {
 }
 
 const Type* FindType(std::type_index id) {
-    return Lookup(TheRegistry().byId, id);
+    // The latest answers found, each in a slot of its class's, before the table: a scene's build asks the class of
+    // every component it reads and finishes, and hashing a class hashes its whole name. Only classes that the
+    // table knows are kept, so a class registered later is never missed; each thread keeps its own.
+    struct Recent {
+        std::type_index id = typeid(void);
+        const Type* type = nullptr;
+    };
+    thread_local std::array<Recent, 256> recent;
+    const auto mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(id.name())) * 0x9E3779B97F4A7C15ull;
+    Recent& slot = recent[static_cast<std::size_t>(mixed >> 56)];
+    if (slot.type && slot.id == id) return slot.type;
+    const Type* const found = Lookup(TheRegistry().byId, id);
+    if (found) slot = {id, found};
+    return found;
 }
 
 bool RegisterType(const char* name, std::size_t length, const std::type_info& id, TypeGetter type) {

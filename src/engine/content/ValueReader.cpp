@@ -206,7 +206,7 @@ void ValueReader::ReadRecord(const ContentNode& node, Value value, Object* holde
         }
     }
     for (const ContentNode& member : node.Map()) {
-        if (member.key == "extends" || member.key == "class" || member.key == "replaces") continue;
+        if (const std::string_view key = member.key; key == "extends" || key == "class" || key == "replaces") continue;
         Library().Attempt([&] {
             const FieldInfo* field = value.type->FindField(member.key);
             if (!field) member.Fail(fmt::format("{} has no field \"{}\"", value.type->name, member.key));
@@ -262,6 +262,10 @@ const ContentNode* ValueReader::PlaceOf(Value value) const {
 
 void ValueReader::Finish(Value value, const ContentNode& outerPlace, const ContentNode* givenAt) {
     const Type& type = *value.type;
+    const bool container = type.kind == Kind::List || type.kind == Kind::Map || type.kind == Kind::Optional;
+    // Most fields are plain values, links and events, which have nothing to finish: they are passed over before
+    // the table of places is asked.
+    if (!container && type.kind != Kind::Record) return;
     const ContentNode* const written = PlaceOf(value);
     const ContentNode& place = written ? *written : outerPlace;
     // A template's record is at fault as the file that uses the template fills it in, so that file is named.
@@ -269,9 +273,7 @@ void ValueReader::Finish(Value value, const ContentNode& outerPlace, const Conte
         if (!givenAt || givenAt->file == place.file) place.Fail(problem);
         givenAt->Fail(fmt::format("{} (from {}:{})", problem, place.file, place.line));
     };
-    if (type.kind == Kind::List || type.kind == Kind::Map || type.kind == Kind::Optional)
-        return type.visit(value.address, [&](const void*, Value element) { Finish(element, place); });
-    if (type.kind != Kind::Record) return;
+    if (container) return type.visit(value.address, [&](const void*, Value element) { Finish(element, place); });
 
     // A record left at its defaults, or given in its short form, has no fields to answer for.
     const bool spelledOut = written && (written->IsMap() || !type.read);

@@ -48,15 +48,15 @@ Nearest NearestIn(Object& root, const Object* searched, const Taker& matches) {
     return found;
 }
 
-// Gives `take` the object that `name` means. An object may go by its path or by a component's class.
-void Locate(const ContentNode& node, std::string_view name, Object& holder, std::string_view wanted,
+// Gives `take` the object that `name` means. An object may go by its path or by a component's class, `named`,
+// the class of that name if there is one.
+void Locate(const ContentNode& node, std::string_view name, const Type* named, Object& holder, std::string_view wanted,
             const Taker& take) {
     if (name == "." || name == "..") {
         Object* const object = name == "." ? &holder : holder.Parent().Get();
         if (!object || !take(*object)) node.Fail(fmt::format("\"{}\" has no {}", name, wanted));
         return;
     }
-    const Type* const named = FindType(name);
     const auto matches = [&](Object& object) {
         const auto isNamedClass = [&](const auto& component) { return named->includes(component.get()); };
         const bool called = name == "auto" || object.PathEndsWith(name) ||
@@ -139,16 +139,20 @@ void ResolveReference(const ContentNode& node, Value reference, Object* holder) 
     }
     if (!holder) node.Fail("only a template (\"@path\") can be named here");
     const Type* const preferred = FindType(name);
-    Locate(node, name, *holder, wanted, [&](Object& object) { return PointAt(reference, object, preferred); });
+    Locate(node, name, preferred, *holder, wanted,
+           [&](Object& object) { return PointAt(reference, object, preferred); });
 }
 
 Binding ResolveBinding(const ContentNode& node, Object& holder, std::span<const std::type_index> arguments) {
     BindingText parts = Split(node);
     const Type* preferred = FindType(parts.target);
+    // The class that the target's name itself names, if any.
+    const Type* targetClass = preferred;
     if (const auto dot = parts.target.rfind('.'); dot != std::string_view::npos && dot > 0) {
         if (const Type* named = FindType(parts.target.substr(dot + 1))) {
             preferred = named;
             parts.target = parts.target.substr(0, dot);
+            targetClass = FindType(parts.target);
         }
     }
     Binding binding;
@@ -158,7 +162,7 @@ Binding ResolveBinding(const ContentNode& node, Object& holder, std::span<const 
         return operation != nullptr;
     };
     const std::string wanted = fmt::format("an operation {} that fits these arguments", parts.operation);
-    Locate(node, parts.target, holder, wanted, [&](Object& object) {
+    Locate(node, parts.target, targetClass, holder, wanted, [&](Object& object) {
         for (const bool onlyPreferred : {true, false}) {
             for (const auto& component : object.Components()) {
                 const bool isPreferred = preferred && preferred->includes && preferred->includes(component.get());

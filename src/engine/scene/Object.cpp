@@ -41,7 +41,10 @@ Object& Object::Create(std::string name, Object* parent) {
 Component& Object::Add(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
     added.object = this;
-    if (!firstGroup) firstGroup = dynamic_cast<CanvasGroup*>(&added);
+    // Through the table of known answers: a failed cast walks the component's whole class tree, and a scene's
+    // build adds tens of thousands of components that are not groups.
+    const auto isGroup = [](const Tracked& each) { return dynamic_cast<const CanvasGroup*>(&each) != nullptr; };
+    if (!firstGroup && IsOfClass(added, typeid(CanvasGroup), isGroup)) firstGroup = static_cast<CanvasGroup*>(&added);
     if (activeInHierarchy) added.Refresh();
     return added;
 }

@@ -6,6 +6,10 @@
 #include "game/base/AppServices.h"
 #include "game/base/CohortType.h"
 #include "game/base/Events.h"
+#include "game/base/HubInterfaces.h"
+#include "game/base/HubLaunches.h"
+#include "game/base/HubRun.h"
+#include "game/base/HubTutorial.h"
 
 namespace game {
 
@@ -66,140 +70,7 @@ class WorldMapSetup;
 enum class CardID;
 enum class TutorialStage;
 
-class BaseGameController;
-class LootboxDefinition;
 struct HubSaver;
-
-// The part `run` of the hub: the state of the run, the clock, the tutorial's state, the queue of next-frame
-// calls, the hub's own operations that components call, and the events of parts that a scene may make at any
-// time, which others hear here without looking for them. It leads to no other part of the hub.
-class HubRun {
-public:
-    explicit HubRun(BaseGameController& hub) : hub(&hub) {}
-    HubRun(const HubRun&) = delete;
-    HubRun& operator=(const HubRun&) = delete;
-    ~HubRun() = default;
-
-    bool IsRunning() const;
-    bool IsNotRunning() const;
-    bool IsGameOver() const;
-    bool IsPaused() const;
-    float GameTime() const;
-    void SetGameTime(float seconds);
-    CohortType Cohort() const;
-    bool IsCohort(std::initializer_list<CohortType> tests) const;
-    void StartGame();
-    void PauseGame();
-    void UnpauseGame();
-    void GameOver();
-    // A save during play: only the controllers whose record changed write it.
-    void Save();
-    // Every controller is asked for its record and the save's version is written; a controller still writes only
-    // a record that changed, so the records written are those of Save.
-    void SaveAll();
-    // Nothing is saved before the hub's start has completed.
-    bool HasStarted() const;
-    // Keeps the hub from saving from now on, for a scene that is about to be loaded over stores written elsewhere.
-    void BlockSaving();
-    void RescheduleNotifications();
-    void AddRestartListener(GameBehaviour& listener);
-    void CallNextFrame(const char* method, Action<> action);
-
-    bool IsTutorial() const;
-    bool IsBetweenTutorial(TutorialStage first, TutorialStage last) const;
-    bool IsInTutorial(std::initializer_list<TutorialStage> stages) const;
-    TutorialStage CurrentTutorial() const;
-
-    void OpenWorldMap();
-    void MoveToEventStage();
-
-    // A press on a way to the world map (the top bar's button or the prestige button), raised before the map opens.
-    Event<> onMapRequested;
-    // A recording set-up that plays without the lessons says so at each restart.
-    Event<> onTutorialsSkipped;
-
-    bool GameOnHold() const;
-    bool GameOnHoldOrTutorial() const;
-    bool IsCoveredByOverlay(const Object& object) const;
-    bool IsFoldOutOpened() const;
-    bool CanPushInfo() const;
-    // False while the notifications' question is asked, which no lesson's pointer may cover.
-    bool MayShowTutorial() const;
-
-    void SetCalculationsDirty(bool dirty);
-    void SetStashDirty(bool dirty);
-    void SetRouletteDirty(bool dirty);
-    void AddGachaUpgradedTower(CardID cardID);
-    void OpenInfoBox();
-    void CloseInfoBox();
-    bool IsInfoView() const;
-    void StartHaxTime();
-    void DoubleHaxTime();
-    float HaxTime() const;
-
-    // What the hub does for the stage, the towers, the collection and the language.
-    void UpdateStageID();
-    void UpdateStageIDAfter(float seconds);
-    int LevelRoulette() const;
-    int CurrentNormalStageNumber() const;
-    void RestartInvasion();
-    bool DidUnlockFirstTower() const;
-    void ResetMergeInfoTimer();
-    void ShownMergeInfo();
-    void HandleCollectionUpdatesAfter(float seconds);
-    void OnFreeLootbox(const LootboxDefinition& chest);
-    void SaveCurrentLanguage(std::string_view language);
-
-private:
-    BaseGameController* hub;
-};
-
-// The part `interfaces` of the hub: two controllers as what the base's own classes need of them.
-class HubInterfaces {
-public:
-    explicit HubInterfaces(BaseGameController& hub) : hub(&hub) {}
-    HubInterfaces(const HubInterfaces&) = delete;
-    HubInterfaces& operator=(const HubInterfaces&) = delete;
-    ~HubInterfaces() = default;
-
-    IScreenHub& ScreenHub() const;
-    ICurrencyBalances& Balances() const;
-
-private:
-    BaseGameController* hub;
-};
-
-// The part `tutorial` of the hub: what the tutorial answers before a part acts. It throws while the tutorial is
-// missing.
-class HubTutorial {
-public:
-    explicit HubTutorial(BaseGameController& hub) : hub(&hub) {}
-    HubTutorial(const HubTutorial&) = delete;
-    HubTutorial& operator=(const HubTutorial&) = delete;
-    ~HubTutorial() = default;
-
-    const TutorialGates& operator*() const;
-    const TutorialGates* operator->() const { return &**this; }
-
-private:
-    BaseGameController* hub;
-};
-
-// The part `launches`: how often the app was opened and played on this device, which the hub counts.
-class HubLaunches {
-public:
-    explicit HubLaunches(ServiceKey /*unused*/) {}
-    int RunsPlayed() const;
-    int GameCount() const;
-    int LaunchCount() const;
-    // This is the app's first launch on the device.
-    bool IsFirstRun() const;
-    // The version first seen on this device. The first call writes it to the preferences.
-    std::string FirstVersion();
-    // Whether the save was last written by this version. Where the preferences hold no first version, it writes
-    // the running one as that; else, where they hold no latest version, as the latest.
-    bool HasLatestSaveGame();
-};
 
 // The part of the battle's hub that any game would have: the run state, the two stores, the clock, the
 // launch counters and the queue of next-frame calls. It also holds the scene's controllers by reference: a
@@ -237,12 +108,6 @@ public:
     static constexpr std::string_view SAVE_CountRV = "Count_RV";
     static constexpr std::string_view SAVE_CountFS = "Count_FS";
 
-    // The hub of the battle scene; empty on the world map. It is set when the hub is created, ahead of the
-    // components that register with it from their own creation.
-    inline static Ref<GameController> gameController;
-    // The same, as its controllers, for the hub's own code and the app's.
-    static Ref<BaseGameController> Current();
-
     // Physics layers.
     static constexpr int layerTowers = 8;
     static constexpr int layerEnemies = 9;
@@ -251,6 +116,13 @@ public:
     static constexpr int layerPickup = 13;
 
 private:
+    // The hub of the battle scene; empty on the world map. It is set when the hub is created, ahead of the
+    // components that register with it from their own creation. Only the hub's own classes and the app ask for it;
+    // the tools and the tests through HubControls.
+    inline static Ref<GameController> gameController;
+    // The same, as its controllers.
+    static Ref<BaseGameController> Current();
+
     // The hub's own operations, which components reach as the part `run` and the hub's own classes directly.
     bool IsNotRunning() const { return !gameState || gameState->isGameOver || gameState->isPaused; }
     bool IsRunning() const { return !IsNotRunning(); }
@@ -464,6 +336,9 @@ private:
     friend class HubInterfaces;
     friend class HubTutorial;
     friend class AppController;
+    friend class UIController;
+    friend class DebugMenu;
+    friend class HapticTestMenu;
     friend class GameTimer;
     friend class VideoSettingsScript;
     friend struct HubControls;

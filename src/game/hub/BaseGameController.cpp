@@ -198,14 +198,6 @@ ICurrencyBalances& BaseGameController::Balances() const {
     return *economy;
 }
 
-IScreenHub& HubInterfaces::ScreenHub() const {
-    return hub->ScreenHub();
-}
-
-ICurrencyBalances& HubInterfaces::Balances() const {
-    return hub->Balances();
-}
-
 Ref<BaseGameController> BaseGameController::Current() {
     return gameController;
 }
@@ -232,10 +224,6 @@ bool BaseGameController::HasInternet() {
 
 DateTime BaseGameController::NotificationTimeNow() {
     return platform::Get().device.LocalNow();
-}
-
-const TutorialGates& HubTutorial::operator*() const {
-    return *hub->tutorialController;
 }
 
 DateTime GameClock::Now() const {
@@ -288,30 +276,6 @@ AppController& AppService::operator*() const {
 
 AppService::operator bool() const {
     return BaseAppController::HasInstance();
-}
-
-int HubLaunches::RunsPlayed() const {
-    return BaseGameController::RunsPlayed();
-}
-
-int HubLaunches::GameCount() const {
-    return BaseGameController::GameCount();
-}
-
-int HubLaunches::LaunchCount() const {
-    return BaseGameController::LaunchCount();
-}
-
-bool HubLaunches::IsFirstRun() const {
-    return BaseGameController::IsFirstRun();
-}
-
-std::string HubLaunches::FirstVersion() {
-    return BaseGameController::FirstVersion();
-}
-
-bool HubLaunches::HasLatestSaveGame() {
-    return BaseGameController::HasLatestSaveGame();
 }
 
 }  // namespace game

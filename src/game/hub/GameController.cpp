@@ -3,7 +3,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "game/base/DevLog.h"
-#include "game/base/developer/BuildInfo.h"
+#include "game/base/developer/GetBuildInfo.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/settings/BoosterSettings.h"
 #include "game/base/ui/InfoPopup.h"

@@ -7,10 +7,12 @@ namespace game {
 
 enum class HapticFeedback;
 
-// The hub's own operations that no part offers, for the developer's tools and the tests, which drive the whole
-// battle: restarts, forced waves, the first tower, the haptics' switch. The game's own classes reach the hub
+// The hub itself and its own operations that no part offers, for the developer's tools and the tests, which drive the
+// whole battle: restarts, forced waves, the first tower, the haptics' switch. The game's own classes reach the hub
 // through the parts they declare and never through this.
 struct HubControls {
+    // The battle's hub; empty on the world map.
+    static const Ref<GameController>& Current() { return BaseGameController::gameController; }
     static void Restart(GameController& hub, bool resetState) { hub.Restart(resetState); }
     static void DelayedReset(BaseGameController& hub) { hub.DelayedReset(); }
     static void ForceWave(GameController& hub) { hub.ForceWave(); }

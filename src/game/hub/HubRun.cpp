@@ -1,5 +1,6 @@
-#include "game/base/BaseGameController.h"
+#include "game/base/HubRun.h"
 
+#include "game/base/BaseGameController.h"
 #include "game/hub/GameController.h"
 
 namespace game {

@@ -6,8 +6,6 @@
 
 namespace game {
 
-REGISTER(SaveFailureNotice);
-
 namespace {
 
 std::string_view ReasonTerm(int errorCode) {
@@ -30,16 +28,6 @@ std::optional<std::string> SaveStatus::FailureReason() {
     const engine::WriteOutcome& last = Engine::Current().GetPreferences().LastWrite();
     if (last.succeeded) return std::nullopt;
     return Translate(ReasonTerm(last.errorCode));
-}
-
-void SaveFailureNotice::OnUpdate() {
-    const std::optional<std::string> reason = SaveStatus::FailureReason();
-    banner->SetActive(reason.has_value());
-    const std::string& language = Localization::Get().LanguageCode();
-    if (!reason || (*reason == shownReason && language == shownLanguage)) return;
-    shownReason = *reason;
-    shownLanguage = language;
-    message->SetParameter("value", shownReason);
 }
 
 }  // namespace game

@@ -168,6 +168,46 @@ Larder:
     EXPECT_EQ(bought.grams, 2);
 }
 
+// More classes than a scene's build keeps answers for at once.
+template <std::size_t N>
+struct Numbered : Filling {};
+template <std::size_t... N>
+bool RegisterNumbered(std::index_sequence<N...>) {
+    // Each is known by its class; by name they may share one, which this does not ask.
+    (Register<Numbered<N>>(), ...);
+    return true;
+}
+constexpr std::size_t kNumbered = 300;
+[[maybe_unused]] const bool numberedRegistered = RegisterNumbered(std::make_index_sequence<kNumbered>());
+
+template <std::size_t... N>
+std::vector<std::pair<std::unique_ptr<Filling>, const Type*>> EachNumbered(std::index_sequence<N...>) {
+    std::vector<std::pair<std::unique_ptr<Filling>, const Type*>> all;
+    (all.emplace_back(std::make_unique<Numbered<N>>(), &TypeOf<Numbered<N>>()), ...);
+    return all;
+}
+
+// The description of an object's class is looked up by its run-time class, and asked again and again as scenes
+// build: each answer must be its own class's, however the questions come in turn, and a class that was never
+// registered stays unknown.
+TEST_F(ContentTest, AClassIsFoundByItsRunTimeClassWhateverWasAskedBefore) {
+    struct Unregistered : Filling {};
+    auto cases = EachNumbered(std::make_index_sequence<kNumbered>());
+    cases.emplace_back(std::make_unique<HouseJam>(), &TypeOf<HouseJam>());
+    cases.emplace_back(std::make_unique<Unregistered>(), nullptr);
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [object, wanted] : cases) {
+            const Filling& each = *object;
+            ASSERT_EQ(FindType(typeid(each)), wanted) << "round " << round << ", " << typeid(each).name();
+        }
+    }
+    const Unregistered unknown;
+    const HouseJam house;
+    // An object of a class that content does not know is taken as the class it is held by.
+    EXPECT_EQ(ValueOf(static_cast<const Filling&>(unknown)).type, &TypeOf<Filling>());
+    EXPECT_EQ(ValueOf(static_cast<const Filling&>(house)).type, &TypeOf<HouseJam>());
+}
+
 TEST_F(ContentTest, ExtendingOverridesAddsAndRemoves) {
     const Ref<Object> tile = Build(R"(
 extends: kit/tile

@@ -9,6 +9,7 @@
 #include "game/economy/offers/OfferController.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubControls.h"
 #include "game/world/PlayerController.h"
 #include "support/GameTest.h"
 #include "support/SkipTutorial.h"
@@ -25,9 +26,9 @@ protected:
         Relaunch();
     }
 
-    static BaseGameController& Hub() { return *BaseGameController::Current(); }
+    static BaseGameController& Hub() { return *HubControls::Current(); }
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
-    static GameController& WholeHub() { return *BaseGameController::gameController; }
+    static GameController& WholeHub() { return *HubControls::Current(); }
     static CardController& Cards() { return *PartsOf(Hub()).cardController; }
     static PlayerController& Player() { return *PartsOf(Hub()).playerController; }
     static LootBoxData& LootboxCatalogue() { return *PartsOf(Hub()).gameSettings->lootboxes; }

@@ -13,7 +13,10 @@
 #include "game/hub/GameController.h"
 #include "game/hub/HubControls.h"
 #include "game/hub/app/EveryAppPart.h"
+#include "game/hub/developer/CrashTheGame.h"
+#include "game/hub/developer/DebugKillScript.h"
 #include "game/hub/developer/DebugMenu.h"
+#include "game/hub/developer/HapticTestMenu.h"
 #include "game/hub/developer/VideoSettingsScript.h"
 #include "game/persistence/snapshots/UI_SaveSlots.h"
 

@@ -1,6 +1,7 @@
 #include "game/core/HubChanges.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
+#include "game/hub/HubControls.h"
 #include "game/persistence/SaveStatus.h"
 #include "support/FileSizeLimit.h"
 
@@ -12,7 +13,7 @@ using FullSave = HubFixture;
 
 // What a player would see of each part after a load.
 std::vector<std::string> Game() {
-    BaseGameController& hub = *BaseGameController::Current();
+    BaseGameController& hub = *HubControls::Current();
     const Purchaser::IAPEventStats* bought = Purchases().ConsumableEventStats();
     return {
         fmt::format("runs {}", PartsOf(hub).tournament->State().runsPlayed),
@@ -48,7 +49,7 @@ struct Played {
 Played PlayAndLoad(playtest::Simulation& game, const std::function<void()>& save) {
     Played result;
     for (const auto& [part, change] : PartChanges()) {
-        change(*BaseGameController::Current());
+        change(*HubControls::Current());
         save();
         result.saved.push_back(StoredEntries());
     }

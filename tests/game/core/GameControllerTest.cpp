@@ -128,8 +128,8 @@ TEST_F(TheLaunch, AQuitBeforeTheStartKeepsTheBoostTimers) {
     simulation.Open();
     Engine::Current().GetPreferences().SetFloat("MoneyBoostTime", 500);
     simulation.Launch();
-    ASSERT_TRUE(WaitUntil([] { return GameController::gameController != nullptr; }, 5));
-    ASSERT_FALSE(PartsOf(*GameController::gameController).initialized);
+    ASSERT_TRUE(WaitUntil([] { return HubControls::Current() != nullptr; }, 5));
+    ASSERT_FALSE(PartsOf(*HubControls::Current()).initialized);
     simulation.Quit();
     simulation.Open();
     EXPECT_EQ(Engine::Current().GetPreferences().GetFloat("MoneyBoostTime"), 500);
@@ -145,10 +145,9 @@ TEST_F(TheLaunch, TheFirstIslandIsBuiltWhileTheLogoShowsSoTheHubsStartOnlyHandsI
     simulation.Launch();
     ASSERT_TRUE(WaitUntil([] { return Find<LoadNextSceneAfter>() != nullptr; }, 1));
     ASSERT_TRUE(WaitUntil([&] { return !builtIslands().empty(); }, 0.7));
-    EXPECT_EQ(GameController::gameController, nullptr) << "built only once the battle had opened";
+    EXPECT_EQ(HubControls::Current(), nullptr) << "built only once the battle had opened";
     EXPECT_THAT(builtIslands(), ElementsAre("Stage_1"));
-    ASSERT_TRUE(WaitUntil(
-        [] { return GameController::gameController && PartsOf(*GameController::gameController).initialized; }, 5));
+    ASSERT_TRUE(WaitUntil([] { return HubControls::Current() && PartsOf(*HubControls::Current()).initialized; }, 5));
     EXPECT_THAT(builtIslands(), ElementsAre("Stage_1"));
 }
 
@@ -174,22 +173,20 @@ TEST_F(TheLaunch, TheTemplatesBuiltAheadEachTakeAFrameAfterTheBattleScenesBuild)
 // hub then starts as soon as it can and builds what its start uses as it goes. Spreading those builds over frames
 // of their own would add a slow device's whole frames to the wait for play, all of them under the logo.
 TEST_F(TheLaunch, WithNoFrameLeftForTheTemplatesTheHubStartsInTheFrameAfterItOpens) {
-    const auto started = [] {
-        return GameController::gameController && PartsOf(*GameController::gameController).initialized;
-    };
+    const auto started = [] { return HubControls::Current() && PartsOf(*HubControls::Current()).initialized; };
     simulation.Options().app.splashSeenBefore = 5;
     simulation.Launch();
     int openedAt = -1, startedAt = -1;
     for (int frame = 0; frame < 40 && startedAt < 0; ++frame) {
         constexpr float kSlowFrame = 0.3f;
         simulation.GetApp().Frame(kSlowFrame);
-        if (openedAt < 0 && GameController::gameController) openedAt = frame;
+        if (openedAt < 0 && HubControls::Current()) openedAt = frame;
         if (started()) startedAt = frame;
     }
     ASSERT_GE(openedAt, 0);
     ASSERT_GE(startedAt, 0);
     EXPECT_EQ(startedAt - openedAt, 1);
-    EXPECT_TRUE(PartsOf(*GameController::gameController).stageActive);
+    EXPECT_TRUE(PartsOf(*HubControls::Current()).stageActive);
 }
 
 TEST_F(TheLaunch, LoadsTheBattleOnceHoweverOftenItIsAskedTo) {
@@ -200,7 +197,7 @@ TEST_F(TheLaunch, LoadsTheBattleOnceHoweverOftenItIsAskedTo) {
         Frame();
     }
     Wait(4);
-    EXPECT_EQ(PartsOf(*BaseGameController::Current()).launches.RunsPlayed(), 1);
+    EXPECT_EQ(PartsOf(*HubControls::Current()).launches.RunsPlayed(), 1);
 }
 
 // A web page shows a splash of its own while the game comes, which the logo's delay takes in, and then the load's
@@ -289,7 +286,7 @@ TEST_F(TheHub, ReadsAsEmptyOnTheWorldMapWhileTheStoresGoOn) {
     PartsOf(Hub()).run.OpenWorldMap();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "WorldMap"; }, 2));
     Wait(1);
-    EXPECT_FALSE(GameController::gameController || PartsOf(*AppController::Instance()).gameController);
+    EXPECT_FALSE(HubControls::Current() || PartsOf(*AppController::Instance()).gameController);
     EXPECT_EQ(SaveGame().GetObject<PlayerState>("PlayerState")->username, "Sailor");
 
     Scenes::Load("MainGame");

@@ -4,6 +4,7 @@
 #include "game/base/persistence/ISaveController.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/hub/EveryHubPart.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/EveryAppPart.h"
 #include "game/persistence/SaveInspection.h"
@@ -17,9 +18,9 @@ class HubFixture : public GameTest {
 protected:
     void SetUp() override { Launch(); }
 
-    static BaseGameController& Hub() { return *BaseGameController::Current(); }
+    static BaseGameController& Hub() { return *HubControls::Current(); }
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
-    static GameController& WholeHub() { return *BaseGameController::gameController; }
+    static GameController& WholeHub() { return *HubControls::Current(); }
     static PlayerController& Player() { return *PartsOf(Hub()).playerController; }
     static ISaveController& SaveGame() { return *PartsOf(*AppController::Instance()).saveGame; }
     static ISaveController& Prefs() { return *PartsOf(*AppController::Instance()).preferences; }

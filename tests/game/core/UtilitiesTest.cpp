@@ -8,12 +8,14 @@
 #include "game/base/utility/StringUnformat.h"
 #include "game/base/utility/UtilityExtensions.h"
 #include "game/base/values/ColorHSV.h"
+#include "game/base/values/CountdownText.h"
 #include "game/base/values/MinMax.h"
 #include "game/base/values/MutatingFloat.h"
 #include "game/base/values/Percentage.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/base/values/TimeSpanSerializable.h"
 #include "game/base/values/Timer.h"
+#include "game/base/values/TimerText.h"
 #include "support/EngineTest.h"
 
 namespace game {

@@ -18,6 +18,7 @@
 #include "game/economy/shop/UI_Shop.h"
 #include "game/hub/ArtSettings.h"
 #include "game/hub/EveryHubPart.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/EveryAppPart.h"
 #include "support/EconomyTest.h"
@@ -262,7 +263,7 @@ TEST_F(Shop, APurchaseThatCompletesOnTheMapIsGrantedBackInBattle) {
         PartsOf(*AppController::Instance()).purchaser->Buy(button);
     }
     Play("wait 1\ntap Confirm\nwait 2\nback");
-    ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && PartsOf(Hub()).initialized; }, 5));
+    ASSERT_TRUE(WaitUntil([] { return HubControls::Current() && PartsOf(Hub()).initialized; }, 5));
     Wait(0.1);
     EXPECT_EQ(Gems(), packs.packData.valuePackMedium);
 }

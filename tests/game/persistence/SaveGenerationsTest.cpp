@@ -7,6 +7,7 @@
 #include "game/core/HubFixture.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/persistence/CustomSaveHandler.h"
+#include "game/persistence/SaveFailureNotice.h"
 #include "game/persistence/SaveSettings.h"
 #include "game/persistence/SaveStatus.h"
 #include "game/ui/screens/InfoScript.h"

@@ -30,7 +30,7 @@ namespace {
 
 class Services : public GameTest {
 protected:
-    static GameController& Hub() { return *GameController::gameController; }
+    static GameController& Hub() { return *HubControls::Current(); }
 
     void PublishRemoteSettings(std::string_view yaml) {
         if (!simulation.IsOpen()) simulation.Open();
@@ -139,7 +139,7 @@ TEST_F(Services, AFetchAfterTheBattleIsLeftHarmsNothing) {
     Wait(1);
     EXPECT_EQ(PartsOf(Hub()).stageActive->dynamicHealth->lossMax, 7);
     PartsOf(Hub()).run.OpenWorldMap();
-    ASSERT_TRUE(WaitUntil([] { return !GameController::gameController; }, 10));
+    ASSERT_TRUE(WaitUntil([] { return !HubControls::Current(); }, 10));
     platform::Get().remoteSettings.ForceUpdate();
     Wait(1);
 }

@@ -5,6 +5,7 @@
 #include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardUIScript.h"
 #include "game/hub/EveryHubPart.h"
+#include "game/hub/HubControls.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/screens/InfoPagesScript.h"
 #include "game/ui/screens/InfoScript.h"
@@ -19,7 +20,7 @@ using CardSwitchListeners = GameTest;
 
 TEST_F(CardSwitchListeners, AFailingListenerLeavesTheLessonAndTheOverviewToGoOn) {
     SkipTutorialAndOffer(simulation);
-    BaseGameController& hub = *BaseGameController::Current();
+    BaseGameController& hub = *HubControls::Current();
     const InfoPagesScript& pages = *PartsOf(hub).inGameMenu->infoPages;
     const CardID card = CardID::C_TowerArmorBreaking;
     PartsOf(hub).cardController->GetDefinition(card)->stageUnlock = 1;

@@ -32,6 +32,7 @@
 #include "game/hub/ArtSettings.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/EveryAppPart.h"
@@ -64,9 +65,9 @@ using enum TutorialStage;
 
 class TutorialFlowTest : public GameTest {
 protected:
-    static BaseGameController& Hub() { return *BaseGameController::Current(); }
+    static BaseGameController& Hub() { return *HubControls::Current(); }
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
-    static GameController& WholeHub() { return *BaseGameController::gameController; }
+    static GameController& WholeHub() { return *HubControls::Current(); }
     static TutorialController& Tutorial() { return *PartsOf(Hub()).tutorialController; }
     static TutorialStage Step() { return Tutorial().CurrentTutorial(); }
 
@@ -467,7 +468,7 @@ TEST_F(TutorialFlowTest, HandLeadsThroughTheMainChainAndTheCardLessons) {
     };
     Hub().StartTask(watch(&seen));
     Play("autoplay 900 until-wave 24");
-    if (BaseGameController::Current()) Hub().StopAllTasks();
+    if (HubControls::Current()) Hub().StopAllTasks();
     EXPECT_THAT(seen, testing::IsSupersetOf({"NEWMERGE2", "NEWMERGE5", "ROULETTEUPGRADE4", "BUYLOOTBOX2",
                                              "OPENINGLOOTBOX1", "STCUPGRADE6", "SWITCHTOWER5"}));
 }
@@ -480,7 +481,7 @@ TEST_P(WindowShapeTest, HandLeadsThroughTheMainChainAndEveryFlowThatComesUp) {
     simulation.Options().app.size = GetParam();
     std::set<std::string> seen;
     simulation.onFrame = [&] {
-        if (BaseGameController::Current()) seen.insert(EnumText(Step()));
+        if (HubControls::Current()) seen.insert(EnumText(Step()));
     };
     Launch();
     Play("autoplay 5400 until-wave 78");
@@ -591,7 +592,7 @@ TEST_F(TutorialFlowTest, FirstLootboxLessonOutlivesACrashJustAfterTheFreeGems) {
     KillAndRelaunch();
     FollowHandUntil(OPENINGLOOTBOX1);
     bool opened = false;
-    simulation.onFrame = [&] { opened = opened || (BaseGameController::Current() && Step() == PLAYING6); };
+    simulation.onFrame = [&] { opened = opened || (HubControls::Current() && Step() == PLAYING6); };
     Play("autoplay 20");
     EXPECT_TRUE(opened);
 }

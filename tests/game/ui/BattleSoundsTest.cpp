@@ -6,6 +6,7 @@
 #include "game/battle/towers/bullets/BulletScript.h"
 #include "game/battle/towers/spots/AutoMerging.h"
 #include "game/hub/EveryHubPart.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/EveryAppPart.h"
 #include "game/ui/AudioController.h"
@@ -165,7 +166,7 @@ protected:
         Play("tap Leaderboard\nexpect Join 1\nwait 0.5\ntap Join");
         ASSERT_TRUE(WaitUntil(
             [] {
-                return BaseGameController::gameController && PartsOf(Hub()).initialized &&
+                return HubControls::Current() && PartsOf(Hub()).initialized &&
                        PartsOf(Hub()).stageActive->IsEventStage();
             },
             5));

@@ -20,6 +20,7 @@
 #include "game/hub/ArtSettings.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/EveryAppPart.h"
 #include "game/services/ads/AdSettings.h"
@@ -30,6 +31,7 @@
 #include "game/ui/hud/FoldOutMenuUIController.h"
 #include "game/ui/hud/InGameMenu.h"
 #include "game/ui/hud/PressRefusal.h"
+#include "game/ui/hud/RefusedPress.h"
 #include "game/ui/hud/TopUI.h"
 #include "game/ui/hud/TopUIGroup.h"
 #include "game/ui/input/WorldPosFromClick.h"
@@ -42,9 +44,9 @@ namespace {
 
 class HudTest : public GameTest {
 protected:
-    static BaseGameController& Hub() { return *BaseGameController::Current(); }
+    static BaseGameController& Hub() { return *HubControls::Current(); }
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
-    static GameController& WholeHub() { return *BaseGameController::gameController; }
+    static GameController& WholeHub() { return *HubControls::Current(); }
     static Audio& Mixer() { return Engine::Current().GetAudio(); }
 };
 

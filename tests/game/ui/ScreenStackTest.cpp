@@ -6,6 +6,7 @@
 #include "game/economy/boosts/BonusOverviewScript.h"
 #include "game/economy/boosts/BonusUIController.h"
 #include "game/hub/EveryHubPart.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/UIController.h"
 #include "game/tutorial/InteractionBlocker.h"
 #include "game/ui/screens/InfoScript.h"
@@ -28,9 +29,9 @@ protected:
         Play("tap MenuButton");
     }
 
-    static BaseGameController& Hub() { return *BaseGameController::Current(); }
+    static BaseGameController& Hub() { return *HubControls::Current(); }
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
-    static GameController& WholeHub() { return *BaseGameController::gameController; }
+    static GameController& WholeHub() { return *HubControls::Current(); }
     static InfoScript& Screens() { return *PartsOf(Hub()).infoBox; }
     static UIResourced& Lazy() { return Screens().ResourcedUI(); }
 

@@ -9,6 +9,7 @@
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/EveryAppPart.h"
 #include "game/services/ads/Advertising.h"
@@ -47,7 +48,7 @@ protected:
         Play("tap Leaderboard\nexpect Join 1\nwait 0.5\ntap Join");
         ASSERT_TRUE(WaitUntil(
             [] {
-                return GameController::gameController && PartsOf(Hub()).initialized &&
+                return HubControls::Current() && PartsOf(Hub()).initialized &&
                        PartsOf(Hub()).stageActive->IsEventStage();
             },
             5));
@@ -423,7 +424,7 @@ TEST_F(Events, AProfileThatNamesNoIslandStillPlaysTheEvent) {
 // A new player of the cohort, by input alone, from the unlock of the events to the week's reward.
 class EventWeek : public GameTest {
 protected:
-    static GameController& Hub() { return *GameController::gameController; }
+    static GameController& Hub() { return *HubControls::Current(); }
     static TournamentController& Tournament() { return *PartsOf(Hub()).tournament; }
     static PlayerController& Player() { return *PartsOf(Hub()).playerController; }
     // Chests open at a tap and Claim takes their cards; any other screen is sent away.

@@ -4,6 +4,7 @@
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
 #include "game/hub/EveryHubPart.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/EveryAppPart.h"
 #include "game/tutorial/TutorialController.h"
@@ -38,7 +39,7 @@ protected:
     void OpenMap() { Play("expect MapButton 1\ntap MapButton\nexpect Island_1 3\nwait 1"); }
 
     void AwaitBattle(std::string_view stage) {
-        ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && PartsOf(Hub()).initialized; }, 5));
+        ASSERT_TRUE(WaitUntil([] { return HubControls::Current() && PartsOf(Hub()).initialized; }, 5));
         Wait(0.5);
         EXPECT_EQ(PartsOf(Hub()).stageActive->StageName(), stage);
     }
@@ -195,9 +196,9 @@ TEST_F(WorldMap, AFirstEventStartsWhenItIsFirstSelectedAndEndsUnderItsBubble) {
 
 class IslandJourney : public GameTest {
 protected:
-    static BaseGameController& Hub() { return *BaseGameController::Current(); }
+    static BaseGameController& Hub() { return *HubControls::Current(); }
     // The whole hub. Its declaration is enough to hand it to Initialize; a test that uses it includes its header.
-    static GameController& WholeHub() { return *BaseGameController::gameController; }
+    static GameController& WholeHub() { return *HubControls::Current(); }
 
     // The level of the tower on each spot that holds one.
     static std::map<std::string, int> Layout() {
@@ -234,7 +235,7 @@ TEST_F(IslandJourney, AFinishedIslandLeadsOverTheMapToTheNextWithItsTowersAndBac
     Play("expect \"Snailshell Key\" 3\nexpect Lesson/Hand 5\nexpect-log sfx_worldmap_unlock_sequence\nwait 0.5");
 
     Play("tap Island_2\nexpect Play/Hand 2\nwait 0.6\ntap Play");
-    ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && PartsOf(Hub()).initialized; }, 10));
+    ASSERT_TRUE(WaitUntil([] { return HubControls::Current() && PartsOf(Hub()).initialized; }, 10));
     Wait(1.5);
     EXPECT_EQ(PartsOf(Hub()).stageActive->StageName(), "Stage_2");
     EXPECT_EQ(Layout(), layout);
@@ -256,7 +257,7 @@ TEST_F(IslandJourney, AFinishedIslandLeadsOverTheMapToTheNextWithItsTowersAndBac
     EXPECT_GT(up, view + 1) << "the map follows a drag";
     EXPECT_NEAR(map.worldCamera->position().y, view, 0.5);
     Play("back\nwait 2");
-    ASSERT_TRUE(WaitUntil([] { return BaseGameController::Current() && PartsOf(Hub()).initialized; }, 10));
+    ASSERT_TRUE(WaitUntil([] { return HubControls::Current() && PartsOf(Hub()).initialized; }, 10));
     EXPECT_EQ(PartsOf(Hub()).stageActive->StageName(), "Stage_2");
 }
 

@@ -16,6 +16,7 @@
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubControls.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/overlay/DirectedPlacementScript.h"
 #include "game/tutorial/overlay/TutorialHand.h"
@@ -73,7 +74,7 @@ private:
     double Now() const { return simulation.PlayedSeconds(); }
 
     static Ref<BaseGameController> Hub() {
-        const Ref<BaseGameController> hub = BaseGameController::Current();
+        const Ref<BaseGameController> hub = HubControls::Current();
         return hub && PartsOf(*hub).initialized ? hub : nullptr;
     }
     static Ref<InfoPopup> TopScreen() { return Hub() ? PartsOf(*Hub()).infoBox->infoStack : nullptr; }

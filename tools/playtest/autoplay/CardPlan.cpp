@@ -6,6 +6,7 @@
 #include "game/battle/towers/stats/TowerSetup.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubControls.h"
 
 namespace playtest {
 namespace {
@@ -38,7 +39,7 @@ double Worth(const TowerCardState& card) {
 
 // The worth at the level that the card's spare copies would pay for.
 double Promise(const TowerCardState& card) {
-    const GameSettings& settings = *PartsOf(*BaseGameController::Current()).gameSettings;
+    const GameSettings& settings = *PartsOf(*HubControls::Current()).gameSettings;
     int level = card.Level();
     for (std::uint32_t copies = card.Available(); level < card.maxLevel; ++level) {
         const CardLevelUpRequirement* price = settings.GetCardLevelUpRequirement(*card.definition, level + 2);

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
+#include "game/tutorial/overlay/MirrorAtScreenEdge.h"
 #include "game/tutorial/overlay/TutorialHand.h"
 #include "playtest/Sight.h"
 

@@ -4,7 +4,6 @@
 
 namespace game {
 
-REGISTER(GetBuildInfo);
 REGISTER(BuildInfoText);
 
 std::string BuildInfoRuntime::GetBuildInfoString() const {

@@ -18,19 +18,6 @@ struct BuildInfoRuntime {
     bool isDataSet = false;
 };
 
-class GetBuildInfo : public Component {
-public:
-    std::string BuildInfo() const { return buildInfo->GetBuildInfoString(); }
-
-    static void Describe(auto& d) {
-        Component::Describe(d);
-        REQUIRED_FIELDS(d, buildInfo);
-    }
-
-private:
-    std::shared_ptr<BuildInfoRuntime> buildInfo;
-};
-
 // Writes the build's tag into a text.
 class BuildInfoText : public Component {
 public:

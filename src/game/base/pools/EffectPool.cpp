@@ -2,19 +2,8 @@
 
 namespace game {
 
-REGISTER(EffectPoolTimedObject);
 REGISTER(EffectPool);
 REGISTER(EffectPoolArray);
-
-void EffectPoolTimedObject::Animate(float seconds) {
-    isAnimating.Stop();
-    isAnimating = StartTask(ReleaseAfter(seconds));
-}
-
-Task EffectPoolTimedObject::ReleaseAfter(float seconds) {
-    co_await Seconds{seconds};
-    parent->Release(*this);
-}
 
 void EffectPool::OnInitialize() {
     PrefabPool::OnInitialize();

@@ -31,25 +31,6 @@ std::string TimeFormatter::FloatToCountdown(float time, bool canBecomeNegative) 
     return fmt::format("{}{}:{:02}:{:02}", sign, seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-const std::string& CountdownText::Of(float time, bool canBecomeNegative) {
-    const float counted = time < 0 && !canBecomeNegative ? 0 : time;
-    const std::pair<bool, int> now{counted < 0, CeilToInt(std::abs(counted))};
-    if (shown != now) text = TimeFormatter::FloatToCountdown(time, canBecomeNegative);
-    shown = now;
-    return text;
-}
-
-const std::string& TimerText::Of(float time, std::string_view format) {
-    // The span's parts are all whole divisions of its whole seconds.
-    const std::int64_t seconds = TimeSpan::FromSeconds(time < 0 ? 0 : time).Ticks() / TimeSpan::kTicksPerSecond;
-    if (shownSeconds != seconds || shownFormat != format) {
-        text = TimeFormatter::FloatToTimeFormat(time, format);
-        shownSeconds = seconds;
-        shownFormat = format;
-    }
-    return text;
-}
-
 std::string TimeFormatter::FloatToTimeFormat(float time, std::string_view format, bool canBecomeNegative) {
     const TimeSpan span = TimeSpan::FromSeconds(time < 0 && !canBecomeNegative ? 0 : time);
     std::string text(format);

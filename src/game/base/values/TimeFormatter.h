@@ -36,28 +36,4 @@ std::string Format(const TimeFormatting& formatting, TimeSpan remaining, bool HH
 
 }  // namespace TimeFormatter
 
-// A countdown's text, formatted again only when the whole seconds it shows change: a timer read every frame
-// changes its text once a second. It reads as FloatToCountdown does.
-class CountdownText {
-public:
-    const std::string& Of(float time, bool canBecomeNegative = false);
-
-private:
-    // The sign and the whole seconds of the text.
-    std::optional<std::pair<bool, int>> shown;
-    std::string text;
-};
-
-// A timer's text in one of FloatToTimeFormat's formats, made again only when the whole seconds it shows or the
-// format change. It reads as FloatToTimeFormat does, with no negative times.
-class TimerText {
-public:
-    const std::string& Of(float time, std::string_view format);
-
-private:
-    std::optional<std::int64_t> shownSeconds;
-    std::string shownFormat;
-    std::string text;
-};
-
 }  // namespace game

@@ -8,16 +8,6 @@ namespace game {
 
 REGISTER(BoonController);
 
-void BoonCache::HandleBoonAddition(BoonType boon, float value) {
-    switch (boon) {
-        case BoonType::DamageBoost_STC: damage_STC += value; break;
-        case BoonType::DamageBoost_Poison: damage_Poison += value; break;
-        case BoonType::DamageBoost_Freeze: damage_Freeze += value; break;
-        case BoonType::DamageBoost_Splash: damage_Splash += value; break;
-        case BoonType::None: break;
-    }
-}
-
 void BoonController::CalculateBoons() {
     cache = {};
     const CardController& cards = *controllers->cardController;
@@ -31,17 +21,6 @@ void BoonController::CalculateBoons() {
 
 void BoonController::HandleBoon(const BoonDefinition& definition, int level) {
     if (level != 0) cache.HandleBoonAddition(definition.boon, definition.CalcBoonValue(level) * 0.01f);
-}
-
-float BoonCache::Multiplier(BoonType boon) const {
-    switch (boon) {
-        case BoonType::DamageBoost_STC: return damage_STC;
-        case BoonType::DamageBoost_Poison: return damage_Poison;
-        case BoonType::DamageBoost_Freeze: return damage_Freeze;
-        case BoonType::DamageBoost_Splash: return damage_Splash;
-        case BoonType::None: break;
-    }
-    return 1;
 }
 
 float BoonController::GetTowerDamageMultiplier(TowerType type) const {

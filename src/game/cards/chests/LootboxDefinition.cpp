@@ -2,6 +2,7 @@
 
 #include "game/base/cards/CardDraw.h"
 #include "game/base/cards/ItemCardSetup.h"
+#include "game/base/cards/ItemRandomMinMaxCardSetup.h"
 #include "game/base/identity/CardID.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardController.h"

@@ -2,6 +2,7 @@
 
 #include "game/base/BaseGameController.h"
 #include "game/base/values/TimeFormatter.h"
+#include "game/base/values/TimerText.h"
 #include "game/battle/stage/StageScript.h"
 #include "game/economy/boosts/BonusOverviewScript.h"
 #include "game/economy/rewards/AchievementController.h"

@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/values/TimeFormatter.h"
+#include "game/base/values/TimerText.h"
 #include "game/economy/boosts/BonusButtonScript.h"
 
 namespace game {

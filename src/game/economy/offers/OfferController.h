@@ -4,6 +4,7 @@
 #include "game/base/GameBehaviour.h"
 #include "game/base/identity/PackOfferAvailability.h"
 #include "game/base/persistence/SaveMarks.h"
+#include "game/base/values/CountdownText.h"
 #include "game/base/values/TimeFormatter.h"
 #include "game/economy/offers/OfferState.h"
 

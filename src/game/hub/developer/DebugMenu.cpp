@@ -13,10 +13,6 @@
 namespace game {
 
 REGISTER(DebugMenu);
-REGISTER(DebugKillScript);
-REGISTER(DeveloperOnly);
-REGISTER(CrashTheGame);
-REGISTER(HapticTestMenu);
 
 void DebugMenu::OnInitialize() {
     snapshots->SetSlots(controllers->app->saveSlots);
@@ -62,24 +58,6 @@ void DebugMenu::ResumeGame() {
 
 void DebugMenu::RestartGame() {
     controllers->uiController->RestartGame();
-}
-
-void DeveloperOnly::OnCreate() {
-    if (!platform::Get().app.isDeveloperBuild) Hide();
-}
-
-void CrashTheGame::OnStart() {
-    count = crashCountDown;
-    const platform::AppInfo& app = platform::Get().app;
-    if (app.isDeveloperBuild || app.installMode == "Adhoc") onDevBuild.Invoke();
-}
-
-void CrashTheGame::Crash() {
-    if (count > 0 && --count <= 2) throw std::runtime_error("The logo was not designed for repetative clicking");
-}
-
-void HapticTestMenu::HapticFeedback(int setting) {
-    GameController::gameController->HapticFeedback(static_cast<game::HapticFeedback>(setting));
 }
 
 }  // namespace game

@@ -41,46 +41,4 @@ private:
     bool speedUp = false;
 };
 
-// Hides its object, to keep a developer's aid out of the game without deleting it.
-class DebugKillScript : public Component {
-private:
-    void OnCreate() override { Hide(); }
-};
-
-// Hides its object in every build but a developer's.
-class DeveloperOnly : public Component {
-private:
-    void OnCreate() override;
-};
-
-// A button that fails on purpose, to try out error reporting.
-class CrashTheGame : public Component {
-public:
-    void Crash();
-
-    static void Describe(auto& d) {
-        Component::Describe(d);
-        FIELDS(d, crashCountDown, onDevBuild);
-        OPERATIONS(d, Crash);
-    }
-
-private:
-    void OnStart() override;
-
-    int crashCountDown = 3;
-    Event<> onDevBuild;
-    int count = 0;
-};
-
-// Buttons bound to this try out each strength of vibration.
-class HapticTestMenu : public Component {
-public:
-    void HapticFeedback(int setting);
-
-    static void Describe(auto& d) {
-        Component::Describe(d);
-        OPERATIONS(d, HapticFeedback);
-    }
-};
-
 }  // namespace game

@@ -6,7 +6,9 @@
 #include "game/battle/stage/StageState.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/developer/DebugKillScript.h"
 #include "game/hub/developer/DebugMenu.h"
+#include "game/hub/developer/DeveloperOnly.h"
 
 namespace game {
 

@@ -4,38 +4,7 @@
 
 namespace game {
 
-REGISTER(UI_SaveSlot);
 REGISTER(UI_SaveSlots);
-
-void UI_SaveSlot::Set(int slotID, const SaveSlots::SaveSlotInspector& listed, UI_SaveSlots& panel) {
-    slot = slotID;
-    controller = &panel;
-    filename->SetText(listed.filename);
-    // The field holds one line.
-    shownNote = listed.saveInfo;
-    std::replace(shownNote.begin(), shownNote.end(), '\n', ' ');
-    textInput->SetText(shownNote);
-    Show();
-}
-
-void UI_SaveSlot::Save() {
-    controller->SaveSlot(slot);
-}
-
-void UI_SaveSlot::Load() {
-    controller->LoadSlot(slot);
-}
-
-void UI_SaveSlot::Delete() {
-    controller->DeleteSlot(slot);
-}
-
-void UI_SaveSlot::UpdateInfo() {
-    // Leaving the field unedited must not flatten the note's lines.
-    if (textInput->GetText() == shownNote) return;
-    shownNote = textInput->GetText();
-    controller->ReplaceNoteInfo(slot, shownNote);
-}
 
 void UI_SaveSlots::OnEnable() {
     slotTemplate->Hide();

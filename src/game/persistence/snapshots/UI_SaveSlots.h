@@ -3,34 +3,9 @@
 #include "engine/ui/TextField.h"
 #include "game/Prelude.h"
 #include "game/persistence/snapshots/SaveSlots.h"
+#include "game/persistence/snapshots/UI_SaveSlot.h"
 
 namespace game {
-
-class UI_SaveSlots;
-
-// One snapshot in the panel, with its note open for editing.
-class UI_SaveSlot : public Component {
-public:
-    void Set(int slotID, const SaveSlots::SaveSlotInspector& listed, UI_SaveSlots& panel);
-    void Save();
-    void Load();
-    void Delete();
-    void UpdateInfo();
-
-    static void Describe(auto& d) {
-        Component::Describe(d);
-        REQUIRED_FIELDS(d, filename, textInput);
-        OPERATIONS(d, Save, Load, Delete, UpdateInfo);
-    }
-
-private:
-    Ref<Text> filename;
-    Ref<TextField> textInput;
-    // As the one-line field shows it.
-    std::string shownNote;
-    int slot = 0;
-    Ref<UI_SaveSlots> controller;
-};
 
 // The developer's panel that lists the snapshots. The developer menu beside it hands it the app's slots.
 class UI_SaveSlots : public Component {

@@ -5,6 +5,8 @@
 #include "game/base/identity/CurrencyType.h"
 #include "game/base/identity/ResourceItemType.h"
 #include "game/services/ads/BaseRewardTrack.h"
+#include "game/services/ads/MoneyRewardTrack.h"
+#include "game/services/ads/TowerSpeedRewardTrack.h"
 
 namespace game {
 

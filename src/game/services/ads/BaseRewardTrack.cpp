@@ -45,12 +45,4 @@ void BaseRewardTrack::HandleReward() {
     controller->HandleReward(Data().currencyType, Data().reward, ResourceItemType::Ads, TrackingName());
 }
 
-const AdReward& MoneyRewardTrack::Data() const {
-    return Settings().moneyTrack;
-}
-
-const AdReward& TowerSpeedRewardTrack::Data() const {
-    return Settings().towerSpeedTrack;
-}
-
 }  // namespace game

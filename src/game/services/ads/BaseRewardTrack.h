@@ -46,26 +46,4 @@ private:
     std::optional<GameStore> savePart;
 };
 
-class MoneyRewardTrack : public BaseRewardTrack {
-public:
-    const AdReward& Data() const override;
-
-private:
-    const char* TrackingName() const override { return "MoneyTrack"; }
-    bool ShouldRewardFor(AdPlacement placement) const override {
-        return placement >= AdPlacement::MoneyStart && placement <= AdPlacement::MoneyExtend;
-    }
-};
-
-class TowerSpeedRewardTrack : public BaseRewardTrack {
-public:
-    const AdReward& Data() const override;
-
-private:
-    const char* TrackingName() const override { return "TowerSpeedTrack"; }
-    bool ShouldRewardFor(AdPlacement placement) const override {
-        return placement >= AdPlacement::towerspeed && placement <= AdPlacement::TowerSpeedExtend;
-    }
-};
-
 }  // namespace game

@@ -4,7 +4,6 @@
 
 namespace game {
 
-REGISTER(RateUsStar);
 REGISTER(UIRateUs);
 
 namespace {
@@ -13,11 +12,6 @@ constexpr int kBestRating = 5;
 constexpr int kLowestGoodRating = 4;
 
 }  // namespace
-
-void RateUsStar::SetState(bool active) {
-    image->sprite = active ? activeVisual : inactiveVisual;
-    if (active) onSetActive.Invoke();
-}
 
 void UIRateUs::Show(Action<int> onAnswer) {
     callback = std::move(onAnswer);

@@ -2,26 +2,9 @@
 
 #include "game/Prelude.h"
 #include "game/base/ui/InfoPopup.h"
+#include "game/services/rating/RateUsStar.h"
 
 namespace game {
-
-// One star of the rating dialog.
-class RateUsStar : public Component {
-public:
-    void SetState(bool active);
-
-    static void Describe(auto& d) {
-        Component::Describe(d);
-        REQUIRED_FIELDS(d, image, activeVisual, inactiveVisual);
-        FIELDS(d, onSetActive);
-    }
-
-private:
-    Ref<Image> image;
-    Sprite activeVisual;
-    Sprite inactiveVisual;
-    Event<> onSetActive;
-};
 
 // The game's own rating dialog. Four or five stars count as a yes.
 class UIRateUs : public InfoPopup {

@@ -2,13 +2,6 @@
 
 namespace game {
 
-CohortType DebugCohort::GetCohort(const ABTestSettings& settings) const {
-    if (cohortSelection == ForceCohort::Randomized) return settings.GetCohort();
-    if (cohortSelection == ForceCohort::UseIndex && index >= 0 && index < std::ssize(settings.runningABTests))
-        return settings.runningABTests[index].type;
-    return CohortType::None;
-}
-
 float ABTestSettings::CohortChance() const {
     return runningABTests.empty() ? 0 : 100 / static_cast<float>(runningABTests.size() + 1);
 }

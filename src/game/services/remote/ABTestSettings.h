@@ -3,10 +3,9 @@
 #include "game/Prelude.h"
 #include "game/base/CohortType.h"
 #include "game/base/values/Percentage.h"
+#include "game/services/remote/DebugCohort.h"
 
 namespace game {
-
-struct ABTestSettings;
 
 // One running test.
 struct Cohort {
@@ -15,18 +14,6 @@ struct Cohort {
     std::string_view Name() const { return EnumName(type); }
 
     static void Describe(auto& d) { FIELDS(d, type); }
-};
-
-// How a developer build picks its cohort.
-struct DebugCohort {
-    NESTED_ENUM(ForceCohort, Previous, None, Randomized, UseIndex);
-
-    int index = -1;
-    ForceCohort cohortSelection = ForceCohort::UseIndex;
-
-    CohortType GetCohort(const ABTestSettings& settings) const;
-
-    static void Describe(auto& d) { FIELDS(d, index, cohortSelection); }
 };
 
 // The tests that are running, and the draw that puts a new player into one of them or into the control group.

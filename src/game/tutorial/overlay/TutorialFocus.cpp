@@ -2,11 +2,6 @@
 
 namespace game {
 
-REGISTER(TutorialFocusArea);
-REGISTER(TutorialFocusCircle);
-REGISTER(TutorialFocusRoundedRect);
-REGISTER(TutorialFocusTest);
-
 void TutorialFocus::OnCreate() {
     listImages = GetObject().GetComponentsInChildren<Image>();
     for (const Ref<Image>& image : listImages)
@@ -79,25 +74,6 @@ void TutorialFocus::OnLateUpdate() {
     if (target) GetObject().SetPosition(target->Position());
     ApplyOpacity();
     UpdateSize();
-}
-
-void TutorialFocusCircle::Show(Object& newTarget, float size) {
-    radius = size;
-    ShowOn(newTarget);
-}
-
-void TutorialFocusRoundedRect::Show(Object& newTarget, Vec2 newSize) {
-    size = newSize;
-    ShowOn(newTarget);
-}
-
-bool TutorialFocusArea::CatchesPointer(Vec2 worldPoint) const {
-    if (!Image::CatchesPointer(worldPoint)) return false;
-    const Rect hole = GetObject().LocalRect();
-    const Vec2 half = hole.Size() * 0.5f;
-    const float radius = std::min({cornerRadius, half.x, half.y});
-    const Vec2 intoCorner = glm::abs(GetObject().ToLocal(worldPoint) - hole.Center()) - (half - radius);
-    return glm::length(glm::max(intoCorner, Vec2(0))) > radius;
 }
 
 }  // namespace game

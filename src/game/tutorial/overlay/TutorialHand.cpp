@@ -2,10 +2,7 @@
 
 namespace game {
 
-REGISTER(MirrorAtScreenEdge);
 REGISTER(TutorialHand);
-REGISTER(TutorialHandPress);
-REGISTER(TutorialTest);
 
 void TutorialHand::Show() {
     if (currentState == TutorialHandState::BecomingVisible || currentState == TutorialHandState::Visible) return;
@@ -65,19 +62,6 @@ void TutorialHand::MoveTo(Vec2 position) {
 
 void TutorialHand::OnLateUpdate() {
     if (target) MoveTo(target->Position());
-}
-
-void MirrorAtScreenEdge::OnLateUpdate() {
-    const Rect view = Camera::MainSafeView();
-    const Vec2 at = GetObject().Position();
-    GetObject().SetLocalScale(Vec2(at.x + reach > view.max.x ? -1 : 1, at.y - reach < view.min.y ? -1 : 1));
-}
-
-void TutorialHandPress::OnUpdate() {
-    delayCurrent -= Time::Delta();
-    if (delayCurrent > 0) return;
-    delayCurrent = pressDelay;
-    onPress.Invoke();
 }
 
 }  // namespace game

@@ -4,7 +4,10 @@
 #include "game/base/ui/InfoPopup.h"
 #include "game/base/ui/SetTextLocalized.h"
 #include "game/tutorial/overlay/TutorialFocus.h"
+#include "game/tutorial/overlay/TutorialFocusCircle.h"
+#include "game/tutorial/overlay/TutorialFocusRoundedRect.h"
 #include "game/tutorial/overlay/TutorialHand.h"
+#include "game/tutorial/overlay/TutorialHandPress.h"
 #include "game/ui/screens/InfoScript.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include "game/tutorial/overlay/FocusScript.h"
 #include "game/ui/hud/ClickEvent.h"
 #include "game/ui/hud/PressRefusal.h"
+#include "game/ui/hud/RefusedPress.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/screens/LeaderboardButton.h"
 #include "game/world/tournament/TournamentController.h"

@@ -14,8 +14,6 @@
 namespace game {
 
 REGISTER(PressRefusal);
-REGISTER(RefusedPress);
-REGISTER(RefuseWhileDisabled);
 
 void PressRefusal::Refuse(Object& pressed, std::string_view term, std::optional<float> distance,
                           std::string_view value) {
@@ -68,26 +66,6 @@ Task PressRefusal::ShowLine() {
 void RefusePress(Object& shaken, std::string_view term, std::optional<float> distance, std::string_view value) {
     const Ref<PressRefusal> refusal = Engine::Current().GetWorld().SceneRoot().GetComponentInChildren<PressRefusal>();
     if (refusal) refusal->Refuse(shaken, term, distance, value);
-}
-
-void RefusedPress::Refuse() {
-    const bool hub = static_cast<bool>(controllers);
-    std::optional<int> wave;
-    if (hub && opensAt == OpensAtWave::Shop) wave = controllers->gameSettings->waveUnlockShop;
-    // The map opens once the wave of that number has been reached, counting from nought.
-    const Ref<FirstStageScript> first = hub ? controllers->stageActive.As<FirstStageScript>() : nullptr;
-    if (first && opensAt == OpensAtWave::WorldMap) wave = first->waveActivateWorldMap + 1;
-    // The boosts open once the lessons are done and that many waves are cleared, that is at the wave after them.
-    const bool lessonsDone = hub && controllers->tutorial->CompletedFirstSteps();
-    if (lessonsDone && opensAt == OpensAtWave::Boosts)
-        wave = controllers->gameSettings->adSettings->waveUnlockBoosters + 1;
-    const std::string_view said = opensAt == OpensAtWave::Boosts && wave ? termOpensAtWave.key : term.key;
-    RefusePress(GetObject(), said, std::nullopt, wave ? fmt::format("{}", *wave) : std::string());
-}
-
-void RefuseWhileDisabled::OnPointerClick(const Pointer& /*pointer*/) {
-    const Ref<Button> button = GetComponent<Button>();
-    if (button && !button->IsInteractable()) RefusePress(GetObject(), term.key);
 }
 
 void SayInLine(std::string_view term, std::string_view value) {

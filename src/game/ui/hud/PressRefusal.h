@@ -58,38 +58,4 @@ NAMED_ENUM(OpensAtWave, None, WorldMap, Shop, Boosts);
 // Says a line through the battle's refusal, if the scene has one.
 void SayInLine(std::string_view term, std::string_view value = {});
 
-// A button that, while it cannot be pressed, says why when it is.
-class RefuseWhileDisabled : public Component, public PressHandler {
-public:
-    void OnPointerClick(const Pointer& pointer) override;
-
-    static void Describe(auto& d) {
-        Component::Describe(d);
-        REQUIRED_FIELDS(d, term);
-    }
-
-    Term term;
-};
-
-// Something that cannot be pressed yet, such as the place of a button still to come. A press says why.
-class RefusedPress : public GameBehaviour {
-public:
-    void Refuse();
-
-    HUB_PARTS(gameSettings, stageActive, tutorial);
-
-    static void Describe(auto& d) {
-        GameBehaviour::Describe(d);
-        REQUIRED_FIELDS(d, term);
-        FIELDS(d, opensAt, termOpensAtWave);
-        OPERATIONS(d, Refuse);
-    }
-
-    // Given a wave, the term's parameter is its number.
-    Term term;
-    OpensAtWave opensAt = OpensAtWave::None;
-    // The boosts' line once the lessons are done: only the waves are missing then.
-    Term termOpensAtWave{"refusedOpensAtWave"};
-};
-
 }  // namespace game

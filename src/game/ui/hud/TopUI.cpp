@@ -9,6 +9,7 @@
 #include "game/battle/towers/TowerController.h"
 #include "game/hub/GameSettings.h"
 #include "game/ui/hud/PressRefusal.h"
+#include "game/ui/hud/RefusedPress.h"
 #include "game/ui/hud/TopUIGroup.h"
 #include "game/ui/hud/TopUIGroupBar.h"
 #include "game/ui/text/LocalizationChange.h"

@@ -3,11 +3,6 @@
 namespace game {
 
 REGISTER(ExperienceParticleController);
-REGISTER(ExperienceStarScript);
-
-void ExperienceStarScript::Deactivate() {
-    controller->Deactivate(*this, true);
-}
 
 void ExperienceParticleController::OnInitialize() {
     PrefabPool::OnInitialize();

@@ -58,18 +58,6 @@ void ReportFailure(LazyScreens screen, std::string_view failure) {
 
 REGISTER(UIResourced);
 
-Ref<InfoPopup> LazyPopup::GetInstance(bool load, Object* parent) {
-    if (!UIResourced::uiResourced) DevLog::LogError(this, "UI Resourced has not yet been initialized");
-    return LazyInstance::GetInstance(load, parent);
-}
-
-void LazyPopup::OnCloseCallback() {
-    const Ref<UIResourced> holder = UIResourced::uiResourced;
-    // A hidden holder runs no tasks.
-    if (!holder || !holder->IsActiveInHierarchy()) return LazyInstance::OnCloseCallback();
-    if (instance) holder->StartTask(HandleCloseCallback());
-}
-
 Ref<InfoPopup> UIResourced::GetInstance(LazyScreens screen, bool load, bool initialize) {
     return Find(GetLoader(screen), screen, load, initialize, false);
 }

@@ -7,19 +7,10 @@
 #include "game/Prelude.h"
 #include "game/base/pools/LazyPrefab.h"
 #include "game/base/ui/InfoPopup.h"
+#include "game/ui/screens/LazyPopup.h"
 #include "game/ui/screens/LazyScreens.h"
 
 namespace game {
-
-// The loader of one lazily built screen. Its clean-up runs on the holder, which outlives the screen.
-class LazyPopup : public LazyInstance<InfoPopup> {
-public:
-    Ref<InfoPopup> GetInstance(bool load, Object* parent) override;
-    void OnCloseCallback() override;
-
-    // Content gives `{template: path}`.
-    static void Describe(auto& d) { d.Required("template", &LazyPopup::resourcePath); }
-};
 
 // Holds the screens that are built on first use and destroyed after they close, one loader for each line of
 // screens/lazy.yaml. A screen is found by its name there, or by its LazyScreens value where it has one. A

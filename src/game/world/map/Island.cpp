@@ -12,15 +12,7 @@
 
 namespace game {
 
-REGISTER(IslandSpriteRenderer);
 REGISTER(Island);
-REGISTER(FirstIsland);
-
-void IslandSpriteRenderer::SetColour(Color colour) {
-    if (spriteRenderers.empty()) GetRequiredComponents();
-    for (SpriteRenderer* renderer : spriteRenderers)
-        if (renderer) renderer->color = colour;
-}
 
 void Island::Initialize(World& owner) {
     world = &owner;

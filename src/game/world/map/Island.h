@@ -3,28 +3,13 @@
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
 #include "game/world/map/BaseIsland.h"
+#include "game/world/map/IslandSpriteRenderer.h"
 #include "game/world/map/WorldArtSettings.h"
 
 namespace game {
 
 class World;
 struct StageState;
-
-// The sprites of one part of an island, coloured together.
-class IslandSpriteRenderer : public GameBehaviour {
-public:
-    void SetColour(Color colour);
-    void GetRequiredComponents() { spriteRenderers = GetObject().GetComponentsInChildren<SpriteRenderer>(); }
-
-    static void Describe(auto& d) {
-        GameBehaviour::Describe(d);
-        FIELDS(d, spriteRenderers);
-    }
-
-private:
-    // All those at and below the object when left empty.
-    std::vector<Ref<SpriteRenderer>> spriteRenderers;
-};
 
 // The map's picture of an ordinary stage. It plays its unlock once the stage before it is done, and cannot be
 // entered again once it is done itself, unless it is the last.
@@ -77,12 +62,6 @@ private:
     // Shown until the island's chest has been given.
     Ref<Object> chest;
     Event<> onUnlocked, onVisited, onSelected, onDeselected;
-};
-
-// Where every player starts, open from the beginning.
-class FirstIsland : public Island {
-protected:
-    bool IsFirstIsland() const override { return true; }
 };
 
 }  // namespace game

@@ -6,21 +6,8 @@
 
 namespace game {
 
-REGISTER(IslandController);
 REGISTER(World);
 REGISTER(WorldController);
-
-void IslandController::Initialize(World& world) {
-    WorldBehaviour::Initialize(world);
-    for (const Ref<Island>& island : islands) island->Initialize(world);
-}
-
-void WorldMapBounds::Include(Vec2 point) {
-    left = std::min(left, point.x);
-    right = std::max(right, point.x);
-    bottom = std::min(bottom, point.y);
-    top = std::max(top, point.y);
-}
 
 // The map also works as the first scene.
 void WorldController::OnCreate() {

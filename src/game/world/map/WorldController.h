@@ -3,23 +3,10 @@
 #include "game/Prelude.h"
 #include "game/world/map/EventIsland.h"
 #include "game/world/map/Island.h"
+#include "game/world/map/IslandController.h"
+#include "game/world/map/WorldMapBounds.h"
 
 namespace game {
-
-// The islands of one world, in play order.
-class IslandController : public WorldBehaviour {
-public:
-    using WorldBehaviour::Initialize;
-    void Initialize(World& world);
-
-    void Check() const { Require(!islands.empty(), "a world needs at least one island"); }
-    static void Describe(auto& d) {
-        Component::Describe(d);
-        FIELDS(d, islands);
-    }
-
-    std::vector<Ref<Island>> islands;
-};
 
 // A group of islands that share a palette.
 class World : public WorldBehaviour {
@@ -41,19 +28,6 @@ protected:
 
 private:
     Ref<IslandController> islandController;
-};
-
-// The rectangle that a dragged camera keeps to. It starts inside out, so that the first point sets all four sides.
-struct WorldMapBounds {
-    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
-
-    void Include(Vec2 point);
-    Vec2 Clamp(Vec2 point) const { return glm::clamp(point, Vec2(left, bottom), Vec2(right, top)); }
-
-    float top = -kInfinity;
-    float right = -kInfinity;
-    float bottom = kInfinity;
-    float left = kInfinity;
 };
 
 // All the islands of the map, and which of them is selected.

@@ -2,46 +2,10 @@
 
 #include "game/Prelude.h"
 #include "game/world/map/IslandPopUp.h"
+#include "game/world/map/StageIndicator.h"
+#include "game/world/map/WorldMapTutorialUIController.h"
 
 namespace game {
-
-class FocusScript;
-
-// The dimming and the hand with which the tutorial points at an island.
-class WorldMapTutorialUIController : public WorldBehaviour {
-public:
-    void Open(Object& target);
-    void Close();
-
-    static void Describe(auto& d) {
-        Component::Describe(d);
-        REQUIRED_FIELDS(d, focus, tutorialHand);
-    }
-
-private:
-    void OnUpdate() override;
-
-    Ref<FocusScript> focus;
-    Ref<Object> tutorialHand;
-    Ref<Object> currentTarget;
-};
-
-// The pin over the island that the player is on.
-class StageIndicator : public WorldBehaviour {
-public:
-    void SetTarget(Object* target) { currentTarget = target; }
-
-    static void Describe(auto& d) {
-        Component::Describe(d);
-        REQUIRED_FIELDS(d, pin);
-    }
-
-private:
-    void OnLateUpdate() override;
-
-    Ref<Object> pin;
-    Ref<Object> currentTarget;
-};
 
 // Holds what floats over the map.
 class WorldUIController : public WorldBehaviour {

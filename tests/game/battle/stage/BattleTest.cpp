@@ -51,7 +51,7 @@ protected:
         Quieten();
     }
 
-    static GameController& Hub() { return *GameController::gameController; }
+    static GameController& Hub() { return *HubControls::Current(); }
     static LevelManagerScript& Level() { return *PartsOf(Hub()).levelManager; }
     static StageScript& Stage() { return *PartsOf(Hub()).stageActive; }
     static DynamicHealthState& Health() { return Stage().State().dynamicHealth; }
@@ -268,7 +268,7 @@ TEST_F(Battle, TheLastBossEndsTheIslandAndLeadsToTheMap) {
     EXPECT_TRUE(PartsOf(Hub()).save->GetObject<IslandState>("Island_2")->isAvailable);
     Await([] { return Stage().State().receivedGoalChest; });
     EXPECT_TRUE(PartsOf(Hub()).playerController->HasLootboxToOpen());
-    Await([] { return !GameController::gameController; });
+    Await([] { return !HubControls::Current(); });
     EXPECT_EQ(Scenes::ActiveName(), "WorldMap");
 }
 

@@ -7,6 +7,7 @@
 #include "game/economy/bags/MoneyBag.h"
 #include "game/economy/bags/RouletteBag.h"
 #include "game/hub/EveryHubPart.h"
+#include "game/hub/HubControls.h"
 #include "game/services/ads/AdData.h"
 #include "game/services/ads/AdRewardsController.h"
 #include "game/services/ads/AdSettings.h"
@@ -282,7 +283,7 @@ TEST_F(Videos, ALevelUpLootboxAsksForOneInterstitialAMomentLater) {
     PartsOf(Hub()).gameSettings->adsController->interstitials.showDelay = 3;
     PartsOf(Hub()).adService->DelayedInterstitial();
     PartsOf(Hub()).run.OpenWorldMap();
-    ASSERT_TRUE(WaitUntil([] { return !BaseGameController::Current(); }, 10));
+    ASSERT_TRUE(WaitUntil([] { return !HubControls::Current(); }, 10));
     Wait(4);
     EXPECT_EQ(interstitials, 1);
 }

@@ -10,6 +10,7 @@
 #include "game/battle/stage/creeps/EnemySplashManager.h"
 #include "game/battle/stage/creeps/EnemyVisual.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
+#include "game/battle/stage/paths/PathTeleporterScript.h"
 #include "game/battle/towers/attachers/AttacherScript.h"
 #include "game/battle/towers/spots/TowerSpotController.h"
 #include "game/battle/towers/stash/StashUIController.h"

@@ -4,8 +4,6 @@
 
 namespace game {
 
-class PathListScript;
-
 enum class PathPointType { None, Teleporter };
 
 // One point of a path. Its settings belong to the segment that starts here.
@@ -27,21 +25,6 @@ public:
     bool protectedPath = false;
     // Without one, creeps keep the sorting layer of their template.
     std::optional<SortingLayer> enemyLayer;
-};
-
-// The last point of a path that sends creeps on along another, picked at random.
-class PathTeleporterScript : public PathPointScript {
-public:
-    PathPointType Type() const override { return PathPointType::Teleporter; }
-    Ref<PathListScript> GetRandomDestination() const;
-
-    void Check() const { Require(!destinations.empty(), "a teleporter needs a destination"); }
-    static void Describe(auto& d) {
-        PathPointScript::Describe(d);
-        FIELDS(d, destinations);
-    }
-
-    std::vector<Ref<PathListScript>> destinations;
 };
 
 }  // namespace game

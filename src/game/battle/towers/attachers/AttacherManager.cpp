@@ -2,14 +2,7 @@
 
 namespace game {
 
-REGISTER(AttacherController);
 REGISTER(AttacherManager);
-
-void AttacherController::OnInitialize() {
-    constexpr int kExpectedEffects = 50;
-    PrefabPool::OnInitialize();
-    SetExpectedAmount(kExpectedEffects);
-}
 
 AttacherScript& AttacherManager::Attach(AttacherScript& original, CreepScript* creep, Vec2 position,
                                         const EffectValues& values) {

@@ -6,10 +6,6 @@
 namespace game {
 
 REGISTER(AttacherScript);
-REGISTER(STCAttacherScript);
-REGISTER(SlowAttacherScript);
-REGISTER(SplashAttcherScript);
-REGISTER(BarageAttacherScript);
 
 void AttacherScript::Reset(CreepScript* creep, Vec2 position, const EffectValues& given) {
     timeRemaining = timeLife;

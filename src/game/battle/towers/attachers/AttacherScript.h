@@ -73,21 +73,4 @@ private:
     int targetID = -1;
 };
 
-class STCAttacherScript : public AttacherScript {
-public:
-    AttacherType attacherType() const override { return AttacherType::STC; }
-};
-
-class SlowAttacherScript : public AttacherScript {
-public:
-    AttacherType attacherType() const override { return AttacherType::Slow; }
-};
-
-class SplashAttcherScript : public AttacherScript {
-public:
-    AttacherType attacherType() const override { return AttacherType::Splash; }
-};
-
-class BarageAttacherScript : public AttacherScript {};
-
 }  // namespace game

@@ -22,33 +22,4 @@ private:
     int dotCurrentStep = 6;
 };
 
-// Damage over time that jumps to the healthy creeps nearby when it runs out or its creep dies.
-class DOTInfestationAttacherScript : public DOTAttacherScript {
-public:
-    AttacherType attacherType() const override { return AttacherType::DOTInfest; }
-    void Initialize(AttacherController& pool) override;
-    void HandleUpdate() override;
-
-    void Check() const;
-    HUB_PARTS(attachers, levelManager, run);
-
-    static void Describe(auto& d) {
-        AttacherScript::Describe(d);
-        FIELDS(d, attacherInfector, instantInfest);
-    }
-
-private:
-    using AttacherScript::Initialize;
-
-    void UpdateInstant();
-    void InfestSurrounding();
-    void AttachSticky(CreepScript& creep);
-
-    // What it spreads; itself when left empty.
-    Ref<AttacherScript> attacherInfector;
-    // Spreads at once, and does not tick.
-    bool instantInfest = false;
-    bool didInfest = false;
-};
-
 }  // namespace game

@@ -5,26 +5,7 @@
 
 namespace game {
 
-REGISTER(BulletController);
 REGISTER(BulletManager);
-
-void BulletController::OnInitialize() {
-    PrefabPool::OnInitialize();
-    ReleaseSpawnNodeInBuild();
-}
-
-Ref<BulletScript> BulletController::Spawn() {
-    Ref<BulletScript> bullet = Activate();
-    bullet->GetObject().SetLayer(BaseGameController::layerProjectiles);
-    return bullet;
-}
-
-BulletScript& BulletController::Fire(const Shot& shot, Vec2 from, float scale, CreepScript& target) {
-    BulletScript& bullet = *Spawn();
-    bullet.Fire(shot, from, scale, target);
-    bullet.Initialize(*this);
-    return bullet;
-}
 
 void BulletManager::OnInitialize() {
     for (const Ref<BulletController>& pool :

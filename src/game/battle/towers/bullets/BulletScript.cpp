@@ -11,9 +11,6 @@
 namespace game {
 
 REGISTER(BulletScript);
-REGISTER(BulletSTCScript);
-REGISTER(BulletSlowScript);
-REGISTER(BulletBarageScript);
 
 void BulletScript::Initialize(BulletController& parent) {
     controller = &parent;

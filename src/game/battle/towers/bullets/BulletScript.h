@@ -93,8 +93,4 @@ private:
     float distance = 0;
 };
 
-class BulletSTCScript : public BulletScript {};
-class BulletSlowScript : public BulletScript {};
-class BulletBarageScript : public BulletScript {};
-
 }  // namespace game

@@ -6,7 +6,6 @@
 
 namespace game {
 
-REGISTER(StashBorderSegmentScript);
 REGISTER(StashBorderScript);
 
 void StashBorderScript::OnInitialize() {

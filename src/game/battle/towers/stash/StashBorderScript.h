@@ -2,23 +2,9 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
+#include "game/battle/towers/stash/StashBorderSegmentScript.h"
 
 namespace game {
-
-// One piece of the stash's frame, and the area that it encloses.
-class StashBorderSegmentScript : public Component {
-public:
-    bool Contains(Vec2 point) const { return segmentCollider.Contains(GetObject().ToLocal(point)); }
-
-    static void Describe(auto& d) {
-        Component::Describe(d);
-        REQUIRED_FIELDS(d, spriteRenderers, segmentCollider);
-    }
-
-    std::vector<Ref<SpriteRenderer>> spriteRenderers;
-    // Around the segment's object.
-    Rect segmentCollider;
-};
 
 // The frame around the stash. It flashes when a purchase finds no room, knows whether a dragged tower is over the
 // stash, and keeps the automatic-merging badge on the buy button.

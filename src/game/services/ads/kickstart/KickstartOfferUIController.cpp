@@ -4,24 +4,7 @@
 
 namespace game {
 
-REGISTER(KickstartOffer);
-REGISTER(KickstartOfferController);
 REGISTER(KickstartOfferUIController);
-
-void KickstartOffer::Deactivate() {
-    GetObject().SetParent(&controller->GetObject(), false);
-    controller->Deactivate(*this, true);
-}
-
-Ref<KickstartOffer> KickstartOfferController::Spawn(Object& parent) {
-    Ref<KickstartOffer> tile = Activate();
-    tile->controller = this;
-    tile->Initialize(*this);
-    tile->GetObject().SetParent(&parent, false);
-    tile->GetObject().SetLocalScale(1);
-    tile->Show();
-    return tile;
-}
 
 void KickstartOfferUIController::OnInitialize() {
     HideAll();

@@ -4,34 +4,10 @@
 #include "game/base/identity/KickstartType.h"
 #include "game/base/pools/PrefabPool.h"
 #include "game/base/values/BigValue.h"
+#include "game/services/ads/kickstart/KickstartOffer.h"
+#include "game/services/ads/kickstart/KickstartOfferController.h"
 
 namespace game {
-
-class KickstartOfferController;
-
-// The tile of one kick-start reward.
-class KickstartOffer : public GameBehaviour {
-public:
-    void SetText(const std::string& text) { onChangeText.Invoke(text); }
-    void Deactivate();
-
-    static void Describe(auto& d) {
-        GameBehaviour::Describe(d);
-        FIELDS(d, type, onChangeText);
-    }
-
-    KickstartType type = KickstartType::NONE;
-    Ref<KickstartOfferController> controller;
-
-private:
-    Event<std::string> onChangeText;
-};
-
-// The pool of the tiles of one kind of reward.
-class KickstartOfferController : public PrefabPool<KickstartOffer> {
-public:
-    Ref<KickstartOffer> Spawn(Object& parent);
-};
 
 // The row of the kick-start's two reward tiles.
 class KickstartOfferUIController : public GameBehaviour {

@@ -1,5 +1,7 @@
 #include "game/ui/widgets/animation/AnimateRandomly.h"
 
+#include "game/ui/widgets/animation/TimedObjectsManager.h"
+
 namespace game {
 
 namespace {
@@ -11,7 +13,6 @@ float Draw(MinMaxFloat range) {
 }  // namespace
 
 REGISTER(AnimateRandomly);
-REGISTER(TimedObjectsManager);
 
 void AnimateRandomly::OnEnable() {
     if (autoStart) Animate();
@@ -50,20 +51,6 @@ Task AnimateRandomly::Drift(Vec2 spawnPosition, float spawnRotation, Vec2 spawnS
     }
     if (myManager) myManager->Done(*this);
     if (hideWhenDone) Hide();
-}
-
-void TimedObjectsManager::OnEnable() {
-    for (const Ref<AnimateRandomly>& each : animatedObjects) each->Hide();
-    lastActive = 0;
-}
-
-void TimedObjectsManager::NewTimedObject() {
-    if (animatedObjects.empty()) return;
-    lastActive = (lastActive + 1) % animatedObjects.size();
-    AnimateRandomly& next = *animatedObjects[lastActive];
-    next.Hide();
-    next.Show();
-    next.Init(this, spawnPos->Position(), 0, Vec2(1));
 }
 
 }  // namespace game

@@ -3,8 +3,6 @@
 namespace game {
 
 REGISTER(Stalker);
-REGISTER(StalkerRigidbody);
-REGISTER(StalkerScreen);
 
 Vec2 Stalker::HandleIgnore(Vec2 pos, Vec2 moveTo) const {
     const auto ignores = [&](IgnoreComponent part) { return std::count(ignore.begin(), ignore.end(), part) > 0; };
@@ -49,19 +47,6 @@ void Stalker::SendMessageToTarget(const std::string& message) {
             if (operation.name == message && operation.parameters.empty())
                 Binding{&component, &operation, nullptr}.Call(nullptr);
     }
-}
-
-Vec2 StalkerScreen::TargetPosition() const {
-    if (!target) return Position();
-    const Ref<Camera> view = camera ? camera : Camera::Main();
-    const Vec2 position = target->Position();
-    switch (conversionType) {
-        case ConversionType::WorldToScreen: return view->WorldToScreen(position) + offset;
-        case ConversionType::WorldToView:
-            return Camera::Main()->WorldToViewport(position) * rootCanvasRect->Size() + offset;
-        case ConversionType::ScreenToWorld: return view->ScreenToWorld(position) + offset;
-    }
-    return Position();
 }
 
 }  // namespace game

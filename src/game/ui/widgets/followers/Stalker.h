@@ -47,32 +47,4 @@ private:
     Vec2 velocity{0};
 };
 
-// A follower that moves in the physics step, so that triggers see every place it passes.
-class StalkerRigidbody : public Stalker {
-private:
-    void OnLateUpdate() override {}
-    void OnFixedUpdate() override { UpdateMovement(); }
-};
-
-// A follower that converts the target's position between the world, the screen and a canvas.
-class StalkerScreen : public Stalker {
-public:
-    NESTED_ENUM(ConversionType, WorldToScreen, WorldToView, ScreenToWorld);
-
-    Vec2 TargetPosition() const override;
-    void SetTarget(Ref<Object> value) { Stalk(std::move(value)); }
-
-    static void Describe(auto& d) {
-        Stalker::Describe(d);
-        FIELDS(d, camera, conversionType, rootCanvasRect);
-        OPERATIONS(d, SetTarget);
-    }
-
-private:
-    // The camera in use when empty.
-    Ref<Camera> camera;
-    ConversionType conversionType = ConversionType::WorldToView;
-    Ref<Object> rootCanvasRect;
-};
-
 }  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/base/GameBehaviour.h"
+#include "game/base/identity/TowerType.h"
+#include "game/base/values/BigValue.h"
+#include "game/battle/towers/attachers/AttacherScript.h"
+
+namespace game {
+
+class BarageAttacherScript : public AttacherScript {};
+
+}  // namespace game

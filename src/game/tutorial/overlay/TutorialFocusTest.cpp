@@ -1,0 +1,7 @@
+#include "game/tutorial/overlay/TutorialFocusTest.h"
+
+namespace game {
+
+REGISTER(TutorialFocusTest);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/tutorial/overlay/TutorialTest.h"
+
+namespace game {
+
+REGISTER(TutorialTest);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/ui/widgets/followers/StalkerRigidbody.h"
+
+namespace game {
+
+REGISTER(StalkerRigidbody);
+
+}  // namespace game
