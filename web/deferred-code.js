@@ -1,9 +1,9 @@
 // The program comes in two files: the code that the start and a new player's first minutes run, and the rest, which
 // nothing before the first frame of play waits for. Until the rest is there, each function of it stands in the
 // program's table as a placeholder. The rest is downloaded once everything that the start waits for has come, while
-// the program starts, and compiled away from the game's thread and joined to the program from the game's first frame,
-// which puts every function in its place. A placeholder called before then fetches and compiles the rest there and
-// then, holding the game for as long as that takes.
+// the program starts, and compiled away from the game's thread and joined to the program once the start's frames are
+// drawn, which puts every function in its place. A placeholder called before then compiles the rest there and then
+// (fetching it first if it has not come), holding the game for as long as that takes.
 //
 // The rest's address holds the digest of its content, which the build writes below once it has cut the program
 // (cmake/WebSplit.cmake); whatever comes is checked against it before it is joined, so that a copy of another build's
@@ -32,7 +32,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var whenJoined = null;
   Module.deferredCode = new Promise(function (resolve) { whenJoined = resolve; });
   // How the rest of the program came: 'fetched' ahead of need, or 'waited' for by a call that needed it, with the
-  // milliseconds that call was held.
+  // milliseconds that call was held; and when it was joined, in the page's time.
   Module.deferredCodeArrival = null;
   // The downloads of the rest that failed, refused, cut short or of another build.
   Module.deferredCodeFailures = 0;
@@ -203,6 +203,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     // them afresh.
     if (typeof wasmTableMirror !== 'undefined') wasmTableMirror.length = 0;
     joined = true;
+    arrival.joinedAtMs = performance.now();
     Module.deferredCodeArrival = arrival;
     whenJoined();
   }
@@ -249,7 +250,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     return downloading;
   }
 
-  // From the game's first frame on, the rest is joined as soon as it has come.
+  // Once the start is over, the rest is joined as soon as it has come.
   var joinAttempts = 0;
   function joinOnceHere() {
     download().then(function (data) {
@@ -406,7 +407,17 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     if (runDependencies === 0) download();
   });
   Module.postRun = Module.postRun || [];
+  // The start's frames are the game's heaviest, and the compile (on the browser's threads, which share the phone's
+  // cores with the game's) and the join (a task on the game's thread) beside them put off the first frame of play.
+  // They wait for a run of the page's frames after the program has started, then for a moment when the page is idle.
+  var framesOfTheStart = 30;
   Module.postRun.push(function () {
-    requestAnimationFrame(joinOnceHere);
+    var frames = 0;
+    var count = function () {
+      if (++frames < framesOfTheStart) return requestAnimationFrame(count);
+      if (window.requestIdleCallback) requestIdleCallback(joinOnceHere, {timeout: 500});
+      else setTimeout(joinOnceHere, 0);
+    };
+    requestAnimationFrame(count);
   });
 })();

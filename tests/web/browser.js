@@ -156,6 +156,21 @@ async function place(page, spot, level) {
   await until(`a tower of level ${level} on ${spot}`, async () => (await towerOn(page, spot) || {}).level === level, 5);
 }
 
+// Whether the rest of the program stood joined in the first frame of play, looked at in that frame itself.
+const joinedInTheFirstFrameOfPlay = (page) => page.evaluate(() => new Promise((resolve) => {
+  const look = () => {
+    if (typeof Module !== 'undefined' && Module.calledRun && Module._islekeep_locate) {
+      const top = stackSave();
+      const price = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Price/Cost'))));
+      const timer = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Timer'))));
+      stackRestore(top);
+      if (price.some((each) => each.text) || timer.length > 0) return resolve(!!Module.deferredCodeArrival);
+    }
+    requestAnimationFrame(look);
+  };
+  look();
+}));
+
 // The rest of the program came of itself, with nothing held waiting for it.
 async function restOfTheProgramFetchedAhead(when) {
   const arrival = await until(`the rest of the program after ${when}`,
@@ -1233,6 +1248,9 @@ async function workerKeepsOneBuild() {
   if (kept.kept.length !== 1) fail(`the worker keeps ${JSON.stringify(kept.kept)}, not one version`);
   await page.setOfflineMode(true);
   await page.reload({waitUntil: 'load'});
+  // The rest is at hand at once here, yet its compile and join wait until the start is over.
+  if (await joinedInTheFirstFrameOfPlay(page))
+    fail('a start from the worker\'s copy joined the rest of the program before its first frame of play');
   await firstFrameOfPlay(page);
   await restOfTheProgramFetchedAhead('a start without a network from the worker\'s copy');
   await page.setOfflineMode(false);
