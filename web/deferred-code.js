@@ -409,12 +409,30 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   Module.postRun = Module.postRun || [];
   // The start's frames are the game's heaviest, and the compile (on the browser's threads, which share the phone's
   // cores with the game's) and the join (a task on the game's thread) beside them put off the first frame of play.
-  // They wait for a run of the page's frames after the program has started, then for a moment when the page is idle.
-  var framesOfTheStart = 30;
+  // They wait for the first frame of play (the buy button shows its price, or on an event island its timer), looked
+  // for every few frames however long a slow phone's start takes, then for a moment when the page is idle. A start
+  // that never comes to play (a notice, a lost context) joins after a while all the same.
+  var framesBetweenLooks = 6;
+  var framesAtMost = 1800;
+  function playing() {
+    if (!Module._islekeep_locate) return false;
+    var top = stackSave();
+    try {
+      var shown = function (path) { return JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack(path)))); };
+      return shown('BuySize/Buy/Price/Cost').some(function (each) { return each.text; }) ||
+          shown('BuySize/Buy/Timer').length > 0;
+    } catch (error) {
+      return false;
+    } finally {
+      stackRestore(top);
+    }
+  }
   Module.postRun.push(function () {
     var frames = 0;
     var count = function () {
-      if (++frames < framesOfTheStart) return requestAnimationFrame(count);
+      ++frames;
+      if (!joined && frames < framesAtMost && (frames % framesBetweenLooks !== 0 || !playing()))
+        return requestAnimationFrame(count);
       if (window.requestIdleCallback) requestIdleCallback(joinOnceHere, {timeout: 500});
       else setTimeout(joinOnceHere, 0);
     };
