@@ -92,6 +92,27 @@ void BusiestBattleDrawOrder(benchmark::State& state) {
 }
 BENCHMARK(BusiestBattleDrawOrder)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The same walk with the caches filled by other work first, as a page's frame finds them after the browser's own
+// work between frames: there the walk waits on memory far more than it computes.
+void BusiestBattleDrawOrderColdCache(benchmark::State& state) {
+    // Larger than the last level of cache.
+    constexpr std::size_t kOtherWork = std::size_t{64} << 20;
+    playtest::Simulation simulation;
+    bench::StartBusiestBattle(simulation);
+    engine::DrawOrder order;
+    std::vector<std::uint8_t> other(kOtherWork);
+    std::size_t items = 0;
+    for ([[maybe_unused]] const auto frame : state) {
+        simulation.Frame();
+        for (std::size_t at = 0; at < other.size(); at += 64) ++other[at];
+        benchmark::ClobberMemory();
+        state.SetIterationTime(bench::SecondsOf([&] { items = order.Collect().size(); }));
+    }
+    benchmark::DoNotOptimize(other.data());
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BusiestBattleDrawOrderColdCache)->Iterations(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // A new player's first half hour, played by the autoplayer without drawing.
 void NaturalPlay(benchmark::State& state) {
     constexpr double kSeconds = 1800;

@@ -157,21 +157,11 @@ Module.releaseStart = function (reason) { removeRunDependency(reason); };
   Module.postRun.push(function () {
     // The pictures and the sounds come side by side, so that the sounds never wait on the pictures.
     // The music, the largest and the least needed, waits for the rest of the program too, which a call may wait on.
-    // While it waits, no package is on its way, and the service worker may come: the rest may be long in coming, or
-    // never come to this page.
-    var underWay = 0;
-    var fetching = function (name) {
-      underWay += 1;
-      Module.laterPackagesComing = true;
-      return laterPackage(name).then(function () { Module.laterPackagesComing = --underWay > 0; });
-    };
-    Module.laterPackagesComing = true;
-    Promise.all([fetching('islekeep-art.data'), fetching('islekeep-effects.data').then(function () {
+    Promise.all([laterPackage('islekeep-art.data'), laterPackage('islekeep-effects.data').then(function () {
       return Module.deferredCode;
     }).then(function () {
-      return fetching('islekeep-music.data');
+      return laterPackage('islekeep-music.data');
     })]).then(function () {
-      Module.laterPackagesComing = false;
       if (Module.registerWorker) Module.registerWorker();
     });
   });

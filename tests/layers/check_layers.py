@@ -56,12 +56,15 @@ SERVICE_PART = {'CurrentTime': 'clock', 'NotificationTimeNow': 'clock', 'prefere
 # The hub's definitions of what the base declares for it: the classes that a component is given of the hub.
 HUB_IMPLEMENTS_BASE = {
     'hub/AppBehaviour.cpp',
+    'hub/AppServices.cpp',
     'hub/BaseGameController.cpp',
     'hub/GameBehaviour.cpp',
+    'hub/GameTimer.cpp',
     'hub/HubInterfaces.cpp',
     'hub/HubLaunches.cpp',
     'hub/HubRun.cpp',
     'hub/HubTutorial.cpp',
+    'hub/TimeFormatter.cpp',
 }
 
 

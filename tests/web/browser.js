@@ -491,18 +491,15 @@ async function firstDownloadAskedFromTheHead() {
   const askedWhileHeld = [];
   let firstCame = 0;
   const laterTooSoon = [];
-  // The effects are held back until the page is kept busy, and the music for longer.
+  // The effects are held back until the page is kept busy.
   let releaseEffects = null;
   const effectsHeld = new Promise((resolve) => { releaseEffects = resolve; });
-  let releaseMusic = null;
-  const musicHeld = new Promise((resolve) => { releaseMusic = resolve; });
   const server = await shapingServer((name, ask, bytes, response, type) => {
     if (name === 'service-worker.js') return response.writeHead(404).end(), true;
     if (!restSent) askedWhileHeld.push(name);
     if (later.includes(name) && firstCame < first.length) laterTooSoon.push(name);
-    const holding = {'islekeep-effects.data': effectsHeld, 'islekeep-music.data': musicHeld}[name];
-    if (holding) {
-      holding.then(() => response.writeHead(200, {'Content-Type': type, 'Content-Length': bytes.length}).end(bytes));
+    if (name === 'islekeep-effects.data') {
+      effectsHeld.then(() => response.writeHead(200, {'Content-Type': type, 'Content-Length': bytes.length}).end(bytes));
       return true;
     }
     if (first.includes(name)) {
@@ -547,12 +544,6 @@ async function firstDownloadAskedFromTheHead() {
   releaseEffects();
   await until('the effects with the page kept busy', () => page.evaluate(() => FS.analyzePath('/sounds').exists &&
                                                                       FS.readdir('/sounds').length > 10), 15);
-  // The service worker, whose install fetches every file, waits for the later packages, here the music, even past
-  // the while after which it comes without them (counted from the program's start, before the first frame of play).
-  await pause(32);
-  if (server.asked['service-worker.js']) fail('the service worker was fetched while the music still came');
-  releaseMusic();
-  await until('the service worker once the music came', () => server.asked['service-worker.js'] > 0, 20);
   expected = [];
   await browser.close();
   server.close();

@@ -123,16 +123,11 @@ void Atlas::Complete() {
 }
 
 Atlas::Region Atlas::For(Sprite sprite, float pixels) {
-    std::vector<Raster>& rasters = sprites[sprite.Info()];
     if (!sprite) {
+        std::vector<Raster>& rasters = sprites[nullptr];
         if (rasters.empty()) rasters.push_back(Add(Bitmap{1, 1, {0xffffffff}}.Padded()));
         return Use(rasters.front());
     }
-    if (sprite.Info()->comesLater && !HasCome(*sprite.Info())) {
-        complete = false;
-        return {};
-    }
-
     const float side = std::max(sprite.Size().x, sprite.Size().y);
     int level = kSmallestLevel;
     const int largest = side > kLargeSprite ? 0 : kLargestLevel;
@@ -142,11 +137,23 @@ Atlas::Region Atlas::For(Sprite sprite, float pixels) {
     const float scale = std::min(std::ldexp(windowScale, level), kLargestSide / side);
     const glm::ivec2 size = glm::max(glm::round(sprite.Size() * scale), Vec2(2));
 
+    // A picture with a raster has come already.
+    RecentSprite& recent = recentSprites[RecentSlot(sprite.Info(), size)];
+    if (recent.sprite == sprite.Info() && recent.size == size) return Use(*recent.raster);
+    if (sprite.Info()->comesLater && !HasCome(*sprite.Info())) {
+        complete = false;
+        return {};
+    }
+    std::vector<Raster>& rasters = sprites[sprite.Info()];
     const auto exact = algo::Find(rasters, size, &Raster::size);
-    if (exact != rasters.end() && exact->ready) return Use(*exact);
+    if (exact != rasters.end() && exact->ready) {
+        recent = {sprite.Info(), size, &*exact};
+        return Use(*exact);
+    }
     const Raster* standIn = Nearest(rasters, size);
     // While the scale is still changing, what is held is stretched rather than rasterised at every step.
     if (exact == rasters.end() && (!standIn || windowScale == askedScale)) {
+        ForgetRecent();
         rasters.push_back({size});
         Ask({.sprite = sprite.Info(), .size = size},
             [file = sprite.Info()->file, size] { return RasteriseSvg(file, size); });
@@ -168,10 +175,16 @@ Atlas::Region Atlas::ForGlyph(char32_t codePoint, float pixelSize, float outline
     const int outline = glyphSizing.outline;
     const std::uint64_t key = GlyphKey(codePoint, size, outline);
 
+    RecentGlyph& recent = recentGlyphs[RecentSlot(key)];
+    if (recent.raster && recent.glyph == key) return Use(*recent.raster);
     const auto found = glyphs.find(key);
-    if (found != glyphs.end() && found->second.ready) return Use(found->second);
+    if (found != glyphs.end() && found->second.ready) {
+        recent = {key, &found->second};
+        return Use(found->second);
+    }
     const Raster* standIn = NearestGlyph(codePoint, step, outlineShare);
     if (found == glyphs.end() && (!standIn || windowScale == askedScale)) {
+        ForgetRecent();
         glyphs[key] = {};
         Ask({.glyph = key, .glyphSize = static_cast<float>(size)}, [font = &Font::Get(), codePoint, size, outline] {
             Font::Glyph glyph = font->Render(codePoint, size, outline);
@@ -343,6 +356,7 @@ void Atlas::LetGoOfUnusedPages() {
             unused.push_back(page.get());
     if (unused.empty()) return;
 
+    ForgetRecent();
     const auto isUnusedPage = [&](const Page* page) { return algo::Find(unused, page) != unused.end(); };
     const auto isUnused = [&](const Raster& raster) { return raster.page && isUnusedPage(raster.page); };
     for (auto entry = sprites.begin(); entry != sprites.end();) {
@@ -355,6 +369,23 @@ void Atlas::LetGoOfUnusedPages() {
         pixelsHeld -= static_cast<std::size_t>(page->size.x) * page->size.y;
         return true;
     });
+}
+
+std::size_t Atlas::RecentSlot(const SpriteInfo* sprite, glm::ivec2 size) {
+    const auto mixed = reinterpret_cast<std::uintptr_t>(sprite) / alignof(SpriteInfo) * 31 +
+                       static_cast<std::uintptr_t>(size.x) * 7 + static_cast<std::uintptr_t>(size.y);
+    return mixed % kRecent;
+}
+
+std::size_t Atlas::RecentSlot(std::uint64_t glyph) {
+    // The code point's bits are the high ones; the multiply brings them down with the size's.
+    constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15;
+    return static_cast<std::size_t>((glyph * kSpread) >> 55) % kRecent;
+}
+
+void Atlas::ForgetRecent() {
+    recentSprites.fill({});
+    recentGlyphs.fill({});
 }
 
 Atlas::Region Atlas::Use(const Raster& raster) {

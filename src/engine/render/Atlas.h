@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -122,6 +123,11 @@ private:
     static Region RegionOf(const Page& page, const SDL_Rect& area);
     Page& AddPage(glm::ivec2 size);
     Region Use(const Raster& raster);
+    // The slots of the recent answers for a sprite at a size, and for a glyph.
+    static std::size_t RecentSlot(const SpriteInfo* sprite, glm::ivec2 size);
+    static std::size_t RecentSlot(std::uint64_t glyph);
+    // Whenever a raster may have moved or gone.
+    void ForgetRecent();
 
     SDL_Renderer* renderer;
     Rasteriser rasteriser;
@@ -137,6 +143,20 @@ private:
     std::size_t pixelsHeld = 0;
     std::unordered_map<const SpriteInfo*, std::vector<Raster>> sprites;
     std::unordered_map<std::uint64_t, Raster> glyphs;
+    // The ready rasters found last, a slot each by what was asked: most pictures are drawn at the same size frame
+    // after frame, and a slot is read where the maps would cost several reads from far apart in memory.
+    struct RecentSprite {
+        const SpriteInfo* sprite = nullptr;
+        glm::ivec2 size{0};
+        const Raster* raster = nullptr;
+    };
+    struct RecentGlyph {
+        std::uint64_t glyph = 0;
+        const Raster* raster = nullptr;
+    };
+    static constexpr std::size_t kRecent = 512;
+    std::array<RecentSprite, kRecent> recentSprites;
+    std::array<RecentGlyph, kRecent> recentGlyphs;
     // The pictures that come later, with the frame their file was last looked for, or -1 once it is there.
     std::unordered_map<const SpriteInfo*, std::int64_t> awaited;
     // The sizes worked out for the last glyph asked for.

@@ -5,12 +5,15 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 
+#include <array>
 #include <typeinfo>
 
 namespace engine {
 namespace {
 
 constexpr int kNoGroup = 0;
+// Enough reads at once to keep the memory busy, on the stack of each level of the walk.
+constexpr std::size_t kReadAhead = 16;
 
 }  // namespace
 
@@ -85,11 +88,29 @@ void DrawOrder::VisitMembers(const Object& object, const Item& inherited, int gr
     }
     // A tree with nothing drawn in it adds nothing, not even a group, which would be empty; nor do the children
     // after the last that draws, which are often the unused members of a pool.
-    for (auto child = object.children.begin(); below > 0 && child != object.children.end(); ++child) {
-        if (!(*child)->activeInHierarchy || (*child)->drawnGraphics <= 0) continue;
-        below -= (*child)->drawnGraphics;
-        Visit<kTouchable>(**child, inherited, group);
+    const std::span<Object* const> children = object.children;
+    std::array<Object*, kReadAhead> drawing;
+    for (std::size_t next = 0; below > 0 && next < children.size();) {
+        // A frame finds the scene out of the caches, and the walk waits on memory far more than it computes. So a
+        // run of children is looked at before any is visited: the reads of one child do not wait on another's, and
+        // the visits then find what they read first at hand.
+        std::size_t count = 0;
+        for (; count < drawing.size() && below > 0 && next < children.size(); ++next) {
+            Object* const child = children[next];
+            if (!child->activeInHierarchy || child->drawnGraphics <= 0) continue;
+            below -= child->drawnGraphics;
+            ReadAhead(*child);
+            drawing[count++] = child;
+        }
+        for (std::size_t i = 0; i < count; ++i) Visit<kTouchable>(*drawing[i], inherited, group);
     }
+}
+
+// What a visit reads, beyond the object itself: its graphics, where it stands, and its first child.
+void DrawOrder::ReadAhead(const Object& object) {
+    for (const Graphic* graphic : object.graphics) readAhead += graphic->IsEnabled() + graphic->sortingOrder;
+    readAhead += object.worldIsStale;
+    if (!object.children.empty()) readAhead += object.children.front()->activeInHierarchy;
 }
 
 // Gives the number of the group it makes, if it makes one.

@@ -41,6 +41,7 @@ private:
     void Visit(const Object& object, const Item& above, int group);
     template <bool kTouchable>
     void VisitMembers(const Object& object, const Item& inherited, int group);
+    void ReadAhead(const Object& object);
     int Add(const Object& object, const Item& item, int group, SortingLayer layer, int order, bool isGroup);
     void Emit(int group);
 
@@ -53,6 +54,8 @@ private:
     std::vector<Item> sorted;
     // Of the last CollectTouchable.
     Vec2 touchPoint{0};
+    // Keeps the reads ahead, whose values nothing needs.
+    unsigned readAhead = 0;
 };
 
 }  // namespace engine

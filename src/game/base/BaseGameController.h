@@ -336,9 +336,6 @@ private:
     friend class HubInterfaces;
     friend class HubTutorial;
     friend class AppController;
-    friend class UIController;
-    friend class DebugMenu;
-    friend class HapticTestMenu;
     friend class GameTimer;
     friend class VideoSettingsScript;
     friend struct HubControls;

@@ -2,6 +2,7 @@
 
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/creeps/EnemyVisual.h"
+#include "game/battle/towers/TowerFamilies.h"
 #include "game/battle/towers/TowerFamily.h"
 #include "game/battle/towers/stash/StashBorderArtData.h"
 #include "game/cards/chests/LootBoxVisuals.h"

@@ -27,6 +27,8 @@
 #include "game/cards/chests/LootboxDefinition.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
 #include "game/cards/collection/CardController.h"
+#include "game/cards/screens/CollectionUIController.h"
+#include "game/cards/tiles/CardEffectsController.h"
 #include "game/economy/Economy.h"
 #include "game/economy/boosts/BonusButtonScript.h"
 #include "game/economy/boosts/BonusUIController.h"
@@ -564,6 +566,10 @@ void GameController::ClaimUnlockedResults() {
 
 bool GameController::HasLootboxToOpen() const {
     return playerController->HasLootboxToOpen();
+}
+
+Ref<CardEffectsController> GameController::cardEffects() const {
+    return infoBox->collectionUI()->cardEffects;
 }
 
 // Every tower, bullet and attacher asks this each frame, and the answer can change between two of them, so it is

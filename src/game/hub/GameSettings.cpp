@@ -9,6 +9,7 @@
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/balance/Wave.h"
 #include "game/battle/stage/balance/WaveInfo.h"
+#include "game/battle/towers/TowerFamilies.h"
 #include "game/battle/towers/TowerFamily.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/chests/LootboxCost.h"

@@ -8,8 +8,9 @@ namespace game {
 enum class HapticFeedback;
 
 // The hub itself and its own operations that no part offers, for the developer's tools and the tests, which drive the
-// whole battle: restarts, forced waves, the first tower, the haptics' switch. The game's own classes reach the hub
-// through the parts they declare and never through this.
+// whole battle: restarts, forced waves, the first tower, the haptics' switch. Of the game's own classes only the
+// hub's find the hub here (its UI controller and developer menus); every other class reaches the hub through the
+// parts it declares.
 struct HubControls {
     // The battle's hub; empty on the world map.
     static const Ref<GameController>& Current() { return BaseGameController::gameController; }

@@ -6,6 +6,7 @@
 #include "game/economy/shop/UI_ShopButton.h"
 #include "game/hub/GameController.h"
 #include "game/hub/GameSettings.h"
+#include "game/hub/HubControls.h"
 #include "game/tutorial/overlay/UI_Tutorial.h"
 #include "game/ui/hud/BottomGUIController.h"
 #include "game/ui/hud/InGameMenu.h"
@@ -17,7 +18,7 @@ namespace game {
 REGISTER(UIController);
 
 void UIController::OnInitialize() {
-    inGameMenu->Initialize(*GameController::gameController);
+    inGameMenu->Initialize(*HubControls::Current());
     controllers->run.StartGame();
 }
 
@@ -38,7 +39,7 @@ void UIController::ResumeGame() {
 
 void UIController::RestartGame() {
     ShowInGameMenu();
-    GameController::gameController->Restart(true);
+    HubControls::Current()->Restart(true);
 }
 
 void UIController::GameOver() {

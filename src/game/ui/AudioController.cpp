@@ -5,6 +5,7 @@
 #include "game/base/identity/CardRarity.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/settings/HapticSettings.h"
+#include "game/battle/towers/TowerFamilies.h"
 #include "game/battle/towers/TowerFamily.h"
 #include "game/battle/towers/spots/AutoMerging.h"
 #include "game/hub/GameSettings.h"

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <array>
+
 namespace {
 
 using namespace engine;
@@ -173,8 +175,9 @@ template <std::size_t N>
 struct Numbered : Filling {};
 template <std::size_t... N>
 bool RegisterNumbered(std::index_sequence<N...>) {
-    // Each is known by its class; by name they may share one, which this does not ask.
-    (Register<Numbered<N>>(), ...);
+    // Each is known by its class; by name they may share one, which this does not ask. Expanded into a list, not
+    // folded: a fold of this many would nest deeper than some compilers allow.
+    [[maybe_unused]] const std::array<bool, sizeof...(N)> registered{Register<Numbered<N>>()...};
     return true;
 }
 constexpr std::size_t kNumbered = 300;
@@ -183,7 +186,9 @@ constexpr std::size_t kNumbered = 300;
 template <std::size_t... N>
 std::vector<std::pair<std::unique_ptr<Filling>, const Type*>> EachNumbered(std::index_sequence<N...>) {
     std::vector<std::pair<std::unique_ptr<Filling>, const Type*>> all;
-    (all.emplace_back(std::make_unique<Numbered<N>>(), &TypeOf<Numbered<N>>()), ...);
+    std::array<std::unique_ptr<Filling>, sizeof...(N)> objects{std::make_unique<Numbered<N>>()...};
+    const std::array<const Type*, sizeof...(N)> types{&TypeOf<Numbered<N>>()...};
+    for (std::size_t i = 0; i < objects.size(); ++i) all.emplace_back(std::move(objects[i]), types[i]);
     return all;
 }
 

@@ -140,6 +140,48 @@ TEST_F(DrawOrderTest, GraphicsAreDrawnByLayerOrderAndHeightAndInTreeOrderOnTies)
     }
 }
 
+// A long row of siblings is looked at in runs before any is visited. Whatever the runs' edges meet (hidden members,
+// disabled graphics, members drawn only through their children, a pool's unused tail), every drawn graphic comes
+// once, in the tree's order.
+TEST_F(DrawOrderTest, ALongRowOfChildrenIsDrawnInTreeOrderWhateverItsGaps) {
+    constexpr int kCount = 70;
+    std::string tree = "children:\n";
+    for (int i = 0; i < kCount; ++i) {
+        const bool hidden = i % 5 == 1;
+        const bool off = i % 7 == 3;
+        const bool holder = i % 6 == 2;
+        tree +=
+            fmt::format("  C{}: {{position: [0, 0], active: {}, SpriteRenderer: {{sortingLayer: Units, enabled: {}}}",
+                        i, !hidden, !off && i < kCount - 12);
+        tree += holder
+                    ? fmt::format(
+                          ", children: {{K{}: {{position: [0, 0], SpriteRenderer: {{sortingLayer: Units}}}}}}}}\n", i)
+                    : "}\n";
+    }
+    const Ref<Object> root = Build(tree);
+    Frame();
+    const auto expected = [&] {
+        std::vector<std::string> names;
+        for (const Ref<Graphic>& graphic : root->GetComponentsInChildren<Graphic>())
+            if (graphic->IsEnabled() && graphic->GetObject().IsActiveInHierarchy())
+                names.push_back(graphic->GetObject().Name());
+        return names;
+    };
+    const auto drawn = [] {
+        std::vector<std::string> names;
+        for (const DrawOrder::Item& item : AppLocal<DrawOrder>().Collect())
+            names.push_back(item.graphic->GetObject().Name());
+        return names;
+    };
+    EXPECT_EQ(drawn(), expected());
+    EXPECT_GT(drawn().size(), 40u);
+    // Runs that now start and end elsewhere.
+    root->Find("C0")->Hide();
+    root->Find("C16")->GetComponent<SpriteRenderer>()->SetEnabled(false);
+    root->Find("C69")->GetComponent<SpriteRenderer>()->SetEnabled(true);
+    EXPECT_EQ(drawn(), expected());
+}
+
 // Moves its child out of its tree as the tree is destroyed.
 class Rescuer : public Component {
 protected:

@@ -13,6 +13,7 @@
 #include "game/base/components/TriggerZone.h"
 #include "game/base/pools/ComplexParticleSystem.h"
 #include "game/base/pools/EffectPool.h"
+#include "game/base/pools/EffectPoolArray.h"
 #include "game/base/pools/ParticleEffectStarter.h"
 #include "game/base/settings/BoosterSettings.h"
 #include "game/base/ui/InfoPopup.h"

@@ -1,7 +1,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/base/components/LoadNextSceneAfter.h"
 #include "game/base/settings/PremiumShopData.h"
-#include "game/base/values/Timer.h"
+#include "game/base/values/GameTimer.h"
 #include "game/battle/stage/balance/GameBalance.h"
 #include "game/battle/stage/events/EventStageBossAutoSpawn.h"
 #include "game/battle/towers/TowerStateController.h"

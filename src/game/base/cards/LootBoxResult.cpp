@@ -2,11 +2,6 @@
 
 namespace game {
 
-void DropReplacer::Replace(std::vector<DropResult>& drops) const {
-    for (DropResult& drop : drops)
-        if (drop.id == replace) drop = {with, value};
-}
-
 std::vector<DropResult> LootBoxResult::AllResults() const {
     std::vector<DropResult> all;
     for (const auto* drops : {&resultRegular, &resultPremium, &resultRV})

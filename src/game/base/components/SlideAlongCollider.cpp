@@ -2,14 +2,7 @@
 
 namespace game {
 
-REGISTER(Rigidbody);
 REGISTER(SlideAlongCollider);
-
-void Rigidbody::OnFixedUpdate() {
-    constexpr float kGravity = 9.81f;
-    fallSpeed = useGravity && !isKinematic ? fallSpeed + kGravity * Time::Delta() : 0;
-    if (fallSpeed > 0) GetObject().SetPosition(GetObject().Position() - Vec2(0, fallSpeed * Time::Delta()));
-}
 
 void SlideAlongCollider::Slide(const Ref<CircleCollider>& collider) {
     if (const Ref<Rigidbody> body = collider->GetObject().GetComponentInParent<Rigidbody>()) StartTask(SlideDown(body));

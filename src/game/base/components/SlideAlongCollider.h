@@ -1,25 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/base/components/Rigidbody.h"
 
 namespace game {
-
-// The little of a physical body that the game has: it falls, unless it is kinematic.
-class Rigidbody : public Component {
-public:
-    static void Describe(auto& d) {
-        Component::Describe(d);
-        FIELDS(d, isKinematic, useGravity);
-    }
-
-    bool isKinematic = false;
-    bool useGravity = false;
-
-private:
-    void OnFixedUpdate() override;
-
-    float fallSpeed = 0;
-};
 
 // Takes hold of a body, slides it down a box, and lets it fall at the bottom.
 class SlideAlongCollider : public Component {

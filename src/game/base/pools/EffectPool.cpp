@@ -3,7 +3,6 @@
 namespace game {
 
 REGISTER(EffectPool);
-REGISTER(EffectPoolArray);
 
 void EffectPool::OnInitialize() {
     PrefabPool::OnInitialize();
@@ -19,11 +18,6 @@ void EffectPool::Play(Vec2 position, std::optional<float> localRotation) {
     if (overrideTime) effect->time = time;
     effect->Show();
     effect->Animate(effect->time);
-}
-
-void EffectPoolArray::Handle(const EffectPoolArrayInfo& info) {
-    if (array.empty()) return DevLog::LogError(this, "{0} has no effect pools", Name());
-    array[std::clamp(info.index - offset, 0, static_cast<int>(array.size()) - 1)]->Handle(info.position);
 }
 
 }  // namespace game

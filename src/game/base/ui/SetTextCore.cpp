@@ -1,8 +1,6 @@
 #include "game/base/ui/SetTextCore.h"
 
 #include "game/base/DevLog.h"
-#include "game/base/ui/SetTextEvent.h"
-#include "game/base/ui/SetTextLocalized.h"
 #include "game/base/ui/SetTextUI.h"
 
 namespace game {
@@ -10,19 +8,10 @@ namespace game {
 namespace {
 
 constexpr std::string_view kToken = "[value]";
-constexpr std::string_view kParameterName = "value";
-
-Text& NearestText(const Component& setter, Ref<Text>& kept) {
-    if (!kept) kept = setter.GetObject().GetComponentInChildren<Text>();
-    return *kept;
-}
 
 }  // namespace
 
 REGISTER(SetTextCore);
-REGISTER(SetTextEvent);
-REGISTER(SetTextLocalized);
-REGISTER(SetTextStyled);
 REGISTER(SetTextUI);
 
 void SetTextCore::SetText(const FormatArgument& value) {
@@ -74,33 +63,9 @@ bool SetTextCore::FormatValue(std::string& out, const FormatArgument& value) con
     return TryFormatTo(out, stringFormat, {&value, 1}, ShownSeparators());
 }
 
-Text& SetTextStyled::Target() {
-    return NearestText(*this, textMesh);
-}
-
-void SetTextStyled::Present(const std::string& text) {
-    Target().SetText(text);
-}
-
-void SetTextEvent::Present(const std::string& text) {
-    onTextChange.Invoke(text);
-}
-
-Text& SetTextLocalized::Target() {
-    return NearestText(*this, localize);
-}
-
-void SetTextLocalized::Present(const std::string& text) {
-    parameter1 = text;
-    Target().SetParameter(kParameterName, parameter1);
-}
-
-void SetTextLocalized::SetTerm(std::string_view term) {
-    if (!term.empty() && Localization::Get().Find(term)) Target().SetTerm(term);
-}
-
-const std::string* SetTextLocalized::GetParameterValue(std::string_view name) const {
-    return name == kParameterName ? &parameter1 : nullptr;
+Text& SetTextCore::NearestText(const Component& setter, Ref<Text>& kept) {
+    if (!kept) kept = setter.GetObject().GetComponentInChildren<Text>();
+    return *kept;
 }
 
 }  // namespace game

@@ -52,6 +52,8 @@ protected:
     virtual void Present(const std::string& text) = 0;
     // Appends to `out`; false when the format is faulty.
     virtual bool FormatValue(std::string& out, const FormatArgument& value) const;
+    // The nearest Text at or below the setter's object, found once and kept.
+    static Text& NearestText(const Component& setter, Ref<Text>& kept);
 
 private:
     template <class T>

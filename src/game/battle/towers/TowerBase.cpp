@@ -8,6 +8,7 @@
 #include "game/battle/stage/creeps/CreepScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/TowerFamilies.h"
 #include "game/battle/towers/TowerFamily.h"
 #include "game/battle/towers/bullets/BulletManager.h"
 #include "game/battle/towers/look/TowerVisuals.h"

@@ -38,21 +38,4 @@ const FieldInfo* FamilyField(std::string_view name) {
     return field && &field->type() == &TypeOf<Member>() ? field : nullptr;
 }
 
-// Every tower family, one for each tower type.
-class TowerFamilies {
-public:
-    // Null only for a number that names no tower type.
-    const TowerFamily* Find(TowerType type) const;
-
-    void OnLoaded();
-    void Check() const;
-    static void Describe(auto& d) { REQUIRED_FIELDS(d, families); }
-
-    std::vector<std::shared_ptr<TowerFamily>> families;
-
-private:
-    // By the type's number.
-    std::vector<const TowerFamily*> byType;
-};
-
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/cards/allies/BoonController.h"
 
+#include "game/battle/towers/TowerFamilies.h"
 #include "game/battle/towers/TowerFamily.h"
 #include "game/cards/collection/CardController.h"
 #include "game/hub/GameSettings.h"

@@ -13,6 +13,7 @@
 #include "game/battle/stage/StageScript.h"
 #include "game/battle/stage/loop/LevelManagerScript.h"
 #include "game/battle/towers/TowerController.h"
+#include "game/battle/towers/TowerFamilies.h"
 #include "game/battle/towers/TowerFamily.h"
 #include "game/cards/chests/LootBoxData.h"
 #include "game/cards/collection/CardReports.h"

@@ -1,16 +1,8 @@
 #include "game/cards/tiles/CardEffectsController.h"
 
-#include "game/cards/screens/CollectionUIController.h"
-#include "game/hub/GameController.h"
-#include "game/ui/screens/InfoScript.h"
-
 namespace game {
 
 REGISTER(CardEffectsController);
-
-Ref<CardEffectsController> GameController::cardEffects() const {
-    return infoBox->collectionUI()->cardEffects;
-}
 
 void CardEffectsController::OnInitialize() {
     for (const Ref<CardParticle>& set : particleSets) {

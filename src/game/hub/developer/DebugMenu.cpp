@@ -1,6 +1,7 @@
 #include "game/hub/developer/DebugMenu.h"
 
 #include "game/hub/GameController.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/AppController.h"
 #include "game/persistence/snapshots/UI_SaveSlots.h"
@@ -40,7 +41,7 @@ void DebugMenu::StartTournament() {
 }
 
 void DebugMenu::FixTowerTypes() {
-    GameController::gameController->HandleCollectionUpdates();
+    HubControls::Current()->HandleCollectionUpdates();
 }
 
 void DebugMenu::ToggleSpeed() {

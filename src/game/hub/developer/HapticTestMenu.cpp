@@ -1,6 +1,7 @@
 #include "game/hub/developer/HapticTestMenu.h"
 
 #include "game/hub/GameController.h"
+#include "game/hub/HubControls.h"
 #include "game/hub/UIController.h"
 #include "game/hub/app/AppController.h"
 #include "game/persistence/snapshots/UI_SaveSlots.h"
@@ -15,7 +16,7 @@ namespace game {
 REGISTER(HapticTestMenu);
 
 void HapticTestMenu::HapticFeedback(int setting) {
-    GameController::gameController->HapticFeedback(static_cast<game::HapticFeedback>(setting));
+    HubControls::Current()->HapticFeedback(static_cast<game::HapticFeedback>(setting));
 }
 
 }  // namespace game

@@ -18,13 +18,4 @@ NotificationID SplitIDString(std::string_view text) {
     return {kind, id.value_or(0), id.has_value()};
 }
 
-void NotificationCustomData::SetTypeAndID(CustomNotificationID kind, int offset) {
-    SetID(kind, static_cast<int>(kind) + offset);
-}
-
-void NotificationCustomData::SetID(CustomNotificationID kind, int id) {
-    (*this)[kIdentifier] = std::to_string(id);
-    (*this)[kTypeID] = CreateIDString(kind, id);
-}
-
 }  // namespace game

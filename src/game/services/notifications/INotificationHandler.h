@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/base/AppServices.h"
 #include "game/services/notifications/CustomNotificationID.h"
+#include "game/services/notifications/NotificationCustomData.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/services/notifications/NotificationAndroid.h"
 
 #include "game/base/DevLog.h"
+#include "game/services/notifications/BaseNotification.h"
 #include "game/services/notifications/NotificationController.h"
-#include "game/services/notifications/NotificationData.h"
 #include "platform/Services.h"
 
 namespace game {

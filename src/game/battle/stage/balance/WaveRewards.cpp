@@ -61,18 +61,6 @@ int WaveRewards::GetPreviousRewardWave(const StageScript& stage, int wave) const
     return Of(stage).PreviousWave(wave);
 }
 
-const WaveReward* StageRewards::RewardOn(int wave) const {
-    return pattern ? WaveRewards::GetWaveReward(*pattern, startWave, wave) : nullptr;
-}
-
-int StageRewards::NextWave(int wave) const {
-    return pattern ? WaveRewards::GetRewardWave(*pattern, startWave, wave) : WaveRewards::kNoWave;
-}
-
-int StageRewards::PreviousWave(int wave) const {
-    return pattern ? WaveRewards::GetPreviousRewardWave(*pattern, startWave, wave) : 0;
-}
-
 const WaveReward* WaveRewards::GetWaveReward(const WaveRewardPattern& pattern, int startWave, int wave) {
     if (wave == kNoWave) return nullptr;
     const RewardStop stop = WalkTo(pattern, startWave, wave);

@@ -1,26 +1,13 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/battle/stage/balance/StageRewards.h"
 #include "game/battle/stage/balance/WaveReward.h"
 #include "game/battle/towers/spots/UnlockType.h"
 
 namespace game {
 
 class StageScript;
-
-// The reward waves of one stage, as the stage hands them on: its pattern, walked from its first reward wave. An event
-// stage has no pattern and so no reward waves.
-struct StageRewards {
-    const WaveRewardPattern* pattern = nullptr;
-    int startWave = 0;
-
-    // Null unless this very wave has a reward.
-    const WaveReward* RewardOn(int wave) const;
-    // The first reward wave at or after the wave; WaveRewards::kNoWave when there is none.
-    int NextWave(int wave) const;
-    // The last reward wave before the wave; 0 when there is none.
-    int PreviousWave(int wave) const;
-};
 
 // Which waves unlock a tower spot and which pay a reward. All waves here are global and zero-based.
 struct WaveRewards {

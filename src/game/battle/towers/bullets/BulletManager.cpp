@@ -1,5 +1,6 @@
 #include "game/battle/towers/bullets/BulletManager.h"
 
+#include "game/battle/towers/TowerFamilies.h"
 #include "game/battle/towers/TowerFamily.h"
 #include "game/hub/GameSettings.h"
 

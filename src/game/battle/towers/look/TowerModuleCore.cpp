@@ -5,7 +5,6 @@
 namespace game {
 
 REGISTER(TowerModuleCore);
-REGISTER(ModuleLightningTop);
 
 void TowerModuleCore::Initialize(TowerBase& tower) {
     parent = &tower;
@@ -26,11 +25,6 @@ void TowerModuleCore::SetSortingLayer(SortingLayer layer) {
 
 void TowerModuleCore::OnTowerFireStateChange(TowerFireState state) {
     hasMovedToStash.Invoke(state == TowerFireState::InStash);
-}
-
-void ModuleLightningTop::OnTowerFireStateChange(TowerFireState state) {
-    TowerModuleCore::OnTowerFireStateChange(state);
-    isFullyCharged.Invoke(state == TowerFireState::Ready);
 }
 
 }  // namespace game

@@ -37,18 +37,4 @@ private:
     std::vector<Ref<SpriteRenderer>> sprites;
 };
 
-// The coil of a lightning tower, which crackles while it waits with a full charge.
-class ModuleLightningTop : public TowerModuleCore {
-public:
-    void OnTowerFireStateChange(TowerFireState state) override;
-
-    static void Describe(auto& d) {
-        TowerModuleCore::Describe(d);
-        FIELDS(d, isFullyCharged);
-    }
-
-private:
-    BoolEvent isFullyCharged;
-};
-
 }  // namespace game

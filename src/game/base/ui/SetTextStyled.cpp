@@ -1,0 +1,15 @@
+#include "game/base/ui/SetTextStyled.h"
+
+namespace game {
+
+REGISTER(SetTextStyled);
+
+Text& SetTextStyled::Target() {
+    return NearestText(*this, textMesh);
+}
+
+void SetTextStyled::Present(const std::string& text) {
+    Target().SetText(text);
+}
+
+}  // namespace game
