@@ -8,14 +8,17 @@
 // The rest's address holds the digest of its content, which the build writes below once it has cut the program
 // (cmake/WebSplit.cmake); whatever comes is checked against it before it is joined, so that a copy of another build's
 // rest, which a cache may hold after an update, is a download that failed. A download that fails is tried again, later
-// and later, for as long as the page lives. When a placeholder's call cannot have the rest, the game cannot go on
-// from the middle of that call: it stops there, saying so, keeps trying, and once the rest has come starts again from
-// its save, as after a lost picture.
+// and later: a few times while the game plays on without it (and again once the browser finds its network), and on
+// and on once the game has stopped for it. When a placeholder's call cannot have the rest, the game cannot go on from
+// the middle of that call: it stops there, saying so, keeps trying, and once the rest has come starts again from its
+// save, as after a lost picture.
 //
 // A page left open over an update finds the server without its build's rest (the name answers 404 or 410), or the
 // network's answer of another build, or a rest that does not join the first file that it has: the page is of a build
 // that is gone, and it starts again from its save, which brings the build now served. Should that not mend it, the
-// page offers the reload rather than starting again and again.
+// page offers the reload rather than starting again and again. Nothing is downloaded again after that: only a reload
+// can bring the build now served. Found in the middle of a placeholder's call, the game stops there and the page starts
+// again from the save kept before, without saving again.
 var Module = typeof Module !== 'undefined' ? Module : {};
 (function () {
   var rest = {file: '@DEFERRED_FILE@', digest: '@DEFERRED_DIGEST@'};
@@ -29,6 +32,12 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var offerReload = false;
   // Whether the page's own download's latest try failed.
   var failing = false;
+  // Whether a placeholder's call is under way, which nothing may be run inside of, least of all a save; and whether
+  // the page starts again once the call has stopped the game.
+  var inCall = false;
+  var startAgainOnceStopped = false;
+  // Whether the start is over, from when the rest is joined as soon as it has come.
+  var joinWhenCome = false;
   var whenJoined = null;
   Module.deferredCode = new Promise(function (resolve) { whenJoined = resolve; });
   // How the rest of the program came: 'fetched' ahead of need, or 'waited' for by a call that needed it, with the
@@ -47,20 +56,34 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     console.warn('Fetching ' + rest.file + ' again (' + (error && error.message || error) + ')');
   }
 
-  // The wait before a download is tried again: short while the game stands stopped for it, and cut short when the
-  // browser finds its network again.
+  // The wait before a download is tried again, doubling up to half a minute: from a second while the game stands
+  // stopped for it, from two otherwise. It is cut short when the browser finds its network again.
   var wake = null;
-  function pauseBefore(attempt) {
-    var seconds = stopped ? Math.min(5, attempt) : Math.min(30, Math.pow(2, attempt));
+  // The tries of a download while the game plays on without the rest; after them it is tried again only once the
+  // browser finds its network, or once a call that needs the rest has stopped the game.
+  var triesWhilePlaying = 6;
+  // The tries of the download under way that failed, counted afresh when the game stops.
+  var attempt = 0;
+  function pauseBefore(tries) {
+    var seconds = Math.min(30, Math.pow(2, stopped ? tries - 1 : tries));
     return new Promise(function (resolve) {
-      var timer = setTimeout(resolve, seconds * 1000);
+      var over = function () {
+        wake = null;
+        resolve();
+      };
+      var timer = setTimeout(over, seconds * 1000);
       wake = function () {
         clearTimeout(timer);
-        resolve();
+        over();
       };
     });
   }
-  window.addEventListener('online', function () { if (wake) wake(); });
+  window.addEventListener('online', function () {
+    if (wake) return wake();
+    if (joined || downloading || outOfDate) return;
+    if (joinWhenCome && !stopped) joinOnceHere();
+    else download();
+  });
 
   // SHA-256, for a download that must be checked at once, on the game's thread.
   var rounds = new Uint32Array([
@@ -181,7 +204,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       try {
         sessionStorage.setItem(startedAgainAt, String(Date.now()));
       } catch (error) {}
-      return startAgain();
+      // In the middle of a call, the game is stopped first (see Module.loadSplitModule).
+      if (!inCall) return startAgain();
+      startAgainOnceStopped = true;
+      return;
     }
     // Starting again a moment ago did not mend it: the player is offered the reload once the game cannot go on.
     console.warn('This page is of a build that the server no longer has (' + why + '), though it has just started ' +
@@ -208,10 +234,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     whenJoined();
   }
 
-  // The rest's checked bytes, however many tries that takes.
+  // The rest's checked bytes, or null once the tries are over (see triesWhilePlaying) or the server's build is another.
   function download() {
     if (downloading) return downloading;
-    var attempt = 0;
+    if (outOfDate) return Promise.resolve(null);
+    attempt = 0;
     // After an answer of another build the next is asked of the network itself.
     var otherBuild = false;
     var once = function () {
@@ -243,6 +270,12 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         if (joined || bytes) return bytes;
         failed(error);
         attempt += 1;
+        // Only a reload brings the build that the server now has; a game that plays on waits for the network, or
+        // for a call that needs the rest, to try again.
+        if (outOfDate || (!stopped && attempt >= triesWhilePlaying)) {
+          downloading = null;
+          return null;
+        }
         return pauseBefore(attempt).then(once);
       });
     };
@@ -253,6 +286,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // Once the start is over, the rest is joined as soon as it has come.
   var joinAttempts = 0;
   function joinOnceHere() {
+    joinWhenCome = true;
     download().then(function (data) {
       if (!data || joined || stopped) return;
       return WebAssembly.compile(data).then(function (module) {
@@ -264,7 +298,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       bytes = null;
       downloading = null;
       joinAttempts += 1;
-      pauseBefore(joinAttempts).then(joinOnceHere);
+      if (!outOfDate && joinAttempts < triesWhilePlaying) pauseBefore(joinAttempts).then(joinOnceHere);
     });
   }
 
@@ -332,6 +366,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     }
     if (Module.islekeepStorage) Module.islekeepStorage.end();
     tellStopped();
+    attempt = 0;
     download();
     if (wake) wake();
   }
@@ -357,6 +392,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     var start = performance.now();
     var module = null;
     var trouble = null;
+    inCall = true;
     if (bytes) {
       try {
         module = new WebAssembly.Module(bytes);
@@ -385,8 +421,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         trouble = error;
       }
     }
+    inCall = false;
     if (!joined) {
       stop(trouble);
+      if (startAgainOnceStopped) startAgain();
       throw 'unwind';
     }
     console.warn('The game waited ' + Math.round(Module.deferredCodeArrival.heldMs) + ' ms for the rest of its program');

@@ -7,8 +7,10 @@
 // PROFILE_FILE.again, the same player coming back to the saved game, in the language chosen, and playing on for a
 // while; into PROFILE_FILE.hidden, a new player who hides the page at the first frame of play and comes back to the
 // game saved then; into PROFILE_FILE.restarted, a new player whose page starts again twice at the game's first frame,
-// as one that finds its rest of the program of another build does; and into PROFILE_FILE.europe, a new player in
-// Spain, whose browser asks for Spanish, past the consent screen.
+// as one that finds its rest of the program of another build does; into PROFILE_FILE.newer, .older, .missing, .torn
+// and .damaged, starts from a stored save that a newer version wrote, that an older one wrote, without its newest
+// copy, torn, and with every copy damaged; and into PROFILE_FILE.europe, a new player in Spain, whose browser asks for
+// Spanish, past the consent screen.
 // Usage: node first-functions.js URL PROFILE_FILE [SECONDS], with puppeteer-core on NODE_PATH and CHROMIUM set.
 const puppeteer = require('puppeteer-core');
 const {mkdtempSync, rmSync, writeFileSync} = require('node:fs');
@@ -208,6 +210,49 @@ async function leaveAndComeBack(page) {
 
 const playing = async (page) => (await locate(page, 'BuySize/Buy/Price/Cost')).some((each) => each.text);
 
+// Changes each generation of the stored save (preferences.xml and the older copies beside it) as `trouble` says: given
+// the path and the text, it answers the text to keep, null to take the file away, or undefined to leave it. Done from a
+// page of the site that is not the game, so that nothing writes over it.
+const troubleTheStoredSave = (page, trouble) => page.evaluate((trouble) => new Promise((resolve, reject) => {
+  const change = eval(trouble);
+  const request = indexedDB.open('/save');
+  request.onerror = () => reject(request.error);
+  request.onsuccess = () => {
+    const transaction = request.result.transaction(['FILE_DATA'], 'readwrite');
+    const store = transaction.objectStore('FILE_DATA');
+    const cursor = store.openCursor();
+    let changed = 0;
+    cursor.onsuccess = () => {
+      const at = cursor.result;
+      if (!at) return;
+      if (/^\/save\/preferences(\.[a-z]+)?\.xml$/.test(at.key)) {
+        const text = change(at.key, new TextDecoder().decode(at.value.contents));
+        if (text === null) at.delete();
+        else if (text !== undefined) at.update({...at.value, contents: new TextEncoder().encode(text)});
+        if (text !== undefined) ++changed;
+      }
+      at.continue();
+    };
+    transaction.oncomplete = () => {
+      request.result.close();
+      resolve(changed);
+    };
+    transaction.onerror = () => reject(transaction.error);
+  };
+}), trouble.toString());
+
+// What a start may find in the page's store, each into PROFILE_FILE.<name>; the last leaves no save that reads. Each
+// change runs in the page, so it names all that it needs.
+const storedFileTroubles = [
+  ['newer', (path, text) => (path.endsWith('/preferences.xml')
+       ? text.replace(/(key="LatestAppVersion">)[^<]*/, (all, key) => `${key}9.0.0`) : undefined)],
+  ['older', (path, text) => (path.endsWith('/preferences.xml')
+       ? text.replace(/(key="LatestAppVersion">)[^<]*/, (all, key) => `${key}1.0.0`) : undefined)],
+  ['missing', (path) => (path.endsWith('/preferences.xml') ? null : undefined)],
+  ['torn', (path, text) => (path.endsWith('/preferences.xml') ? text.slice(0, text.length >> 1) : undefined)],
+  ['damaged', (path, text) => text.slice(0, text.length >> 1)],
+];
+
 async function main() {
   await onASlowPhone('Asia/Shanghai', async (page) => {
     if (!(await until(() => playing(page), 120))) throw new Error('no first frame of play within 120 s');
@@ -283,6 +328,31 @@ async function main() {
       throw new Error('no first frame of play within 120 s of starting again');
     await play(page, Date.now() + 20000);
     await writeProfile(page, `${output}.restarted`);
+  });
+  // A player whose stored save a start finds troubled, one trouble after another: a newer version's, an older
+  // version's, the newest copy missing, a torn write, and every copy damaged. Before each, the game has played long
+  // enough to keep three generations, and the page has gone, so that its last copy is what the store holds.
+  await onASlowPhone('Asia/Shanghai', async (page) => {
+    for (const [name, trouble] of storedFileTroubles) {
+      if (!(await until(() => playing(page), 120)))
+        throw new Error(`no first frame of play within 120 s before ${name}`);
+      await tap(page, (await locate(page, 'BuySize/Buy'))[0]);
+      const generations = () => page.evaluate(() => FS.readdir('/save').filter((file) => /^preferences/.test(file))
+                                                         .length);
+      if (!(await until(async () => (await generations()) >= 3, 90)))
+        throw new Error(`not three generations of the save within 90 s before ${name}`);
+      const saves = await page.evaluate(() => Module.savesKept || 0);
+      if (!(await until(async () => (await page.evaluate(() => Module.savesKept || 0)) > saves + 1, 90)))
+        throw new Error(`no save kept within 90 s before ${name}`);
+      await page.goto(site + 'manifest.webmanifest');
+      await pause(1);
+      if (!(await troubleTheStoredSave(page, trouble))) throw new Error(`nothing in the store to change for ${name}`);
+      await page.goto(site + 'index.html');
+      if (!(await until(() => playing(page), 120)))
+        throw new Error(`no first frame of play within 120 s after ${name}`);
+      await play(page, Date.now() + 15000);
+      await writeProfile(page, `${output}.${name}`);
+    }
   });
   // A new player in Spain, whose game opens in Spanish, with the consent screen.
   await onASlowPhone('Europe/Madrid', async (page) => {

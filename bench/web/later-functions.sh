@@ -34,7 +34,8 @@ done
 CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$site/browser-test/node_modules \
     node "$here/first-functions.js" "http://127.0.0.1:$port/" "$work/profile" "$seconds"
 wasm-split --merge-profiles "$work/profile.lessons" "$work/profile" "$work/profile.again" "$work/profile.hidden" \
-    "$work/profile.restarted" "$work/profile.europe" \
+    "$work/profile.restarted" "$work/profile.europe" "$work/profile.newer" "$work/profile.older" \
+    "$work/profile.missing" "$work/profile.torn" "$work/profile.damaged" \
     -o "$work/both"
 wasm-split "$programs/islekeep.whole.wasm" --quiet --enable-exception-handling --enable-mutable-globals \
     --enable-sign-ext --profile="$work/both" --symbolmap -o1 "$work/first.wasm" -o2 "$work/rest.wasm"
@@ -47,12 +48,19 @@ imports=$(wasm-dis "$work/rest.wasm" | grep -c '^ (import "[^"]*" "[^"]*" (func'
 # one, one set aside) stays there too, by name, as no play meets every such save.
 # A play on a loaded machine meets less than one on an idle one, so a function that the list before kept in the first
 # part stays there: written again, the list only loses names. To begin afresh, empty it first.
+# A lambda's number ($_N) shifts with any lambda added above it in its source, so a lambda is listed by its name with
+# $_* for each number (cmake/WebSplitNames.py matches it), and only where no function of that form ran in the play.
 list=$root/web/later-functions.txt
+numberless() { sed 's/\$_[0-9][0-9]*/$_*/g'; }
+sed 's/^[0-9]*://' "$work/first.wasm.symbols" | grep -F '$_' | numberless | sort -u >"$work/ran" || true
 tail -n +$((imports + 1)) "$work/rest.wasm.symbols" | sed 's/^[0-9]*://' | grep -v -E '^(Emscripten_Handle|SDL_Send|islekeep_)' \
     | grep -v -E 'Preferences::(Load|KeepLoadedFileAs|RejectOlderFile|SetAside|Verdict)|SaveLoading::' \
-    >"$work/later" || true
+    | numberless | LC_ALL=C sort -u >"$work/later" || true
+grep -F -x -v -f "$work/ran" "$work/later" >"$work/unran" || true
+mv "$work/unran" "$work/later"
 if [[ -s $list ]]; then
-    grep -F -x -f "$list" "$work/later" >"$work/kept" || true
+    numberless <"$list" >"$work/before"
+    grep -F -x -f "$work/before" "$work/later" >"$work/kept" || true
     mv "$work/kept" "$work/later"
 fi
 cp "$work/later" "$list"

@@ -1062,6 +1062,97 @@ async function comingBackWithoutTheRest() {
   await browser.close();
 }
 
+// The save in the page's store as a start may find it: each generation of the game's preferences (preferences.xml and
+// the older copies beside it) is changed by `trouble`, which is given its path and its text and answers the text to
+// keep, or null to take the file away. Done from a page of the site that is not the game, so that nothing writes
+// over it. Answers the paths changed.
+const troubleTheStoredSave = (page, trouble) => page.evaluate((trouble) => new Promise((resolve, reject) => {
+  const change = eval(trouble);
+  const request = indexedDB.open('/save');
+  request.onerror = () => reject(request.error);
+  request.onsuccess = () => {
+    const transaction = request.result.transaction(['FILE_DATA'], 'readwrite');
+    const store = transaction.objectStore('FILE_DATA');
+    const changed = [];
+    const cursor = store.openCursor();
+    cursor.onsuccess = () => {
+      const at = cursor.result;
+      if (!at) return;
+      if (/^\/save\/preferences(\.[a-z]+)?\.xml$/.test(at.key)) {
+        const text = change(at.key, new TextDecoder().decode(at.value.contents));
+        if (text === null) at.delete();
+        else if (text !== undefined) at.update({...at.value, contents: new TextEncoder().encode(text)});
+        if (text !== undefined) changed.push(at.key);
+      }
+      at.continue();
+    };
+    transaction.oncomplete = () => {
+      request.result.close();
+      resolve(changed);
+    };
+    transaction.onerror = () => reject(transaction.error);
+  };
+}), trouble.toString());
+
+// What a start may find in the page's store, each a change to the generations of the save, and the paths that it
+// must change.
+const storedFileTroubles = [
+  {name: 'a torn write', paths: 1,
+   change: (path, text) => (path.endsWith('/preferences.xml') ? text.slice(0, text.length >> 1) : undefined)},
+  {name: 'every copy damaged', paths: 3, change: (path, text) => text.slice(0, text.length >> 1)},
+  {name: 'the newest copy missing', paths: 1, change: (path) => (path.endsWith('/preferences.xml') ? null : undefined)},
+  {name: 'a save of a newer version', paths: 1,
+   change: (path, text) => (path.endsWith('/preferences.xml')
+       ? text.replace(/(key="LatestAppVersion">)[^<]*/, (all, key) => `${key}9.0.0`) : undefined)},
+  {name: 'a save of an older version', paths: 1,
+   change: (path, text) => (path.endsWith('/preferences.xml')
+       ? text.replace(/(key="LatestAppVersion">)[^<]*/, (all, key) => `${key}1.0.0`) : undefined)},
+];
+
+// A player's save troubled as a torn write, a damaged disk or another version leaves it, found by the next start with
+// the rest of the program refused: the game recovers as it does on the desktop and plays on from its first file.
+async function troubledSavesWithoutTheRest() {
+  const rest = readdirSync(process.env.ISLEKEEP_SITE).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name));
+  for (const trouble of storedFileTroubles) {
+    rmSync(profile, {recursive: true, force: true});
+    const browser = await launch();
+    page = await open(browser, portrait(540, 960));
+    await serveTheRest(page, rest[0], null, {fetch: ['refused'], xhr: ['refused']}, {fetch: 0, xhr: 0});
+    expected = ['status of 503', 'Preferences were restored'];
+    await page.goto(url, {waitUntil: 'load'});
+    await firstFrameOfPlay(page);
+    await buy(page);
+    // Three generations: the file, the one before it and the one of the last minutes.
+    const generations = () => page.evaluate(() => FS.readdir('/save').filter((name) => /^preferences/.test(name))
+                                                       .length);
+    await until('three generations of the save', async () => (await generations()) >= 3, 60);
+    const {kept, copying} = await page.evaluate(() => ({kept: Module.savesKept || 0, copying: !!Module.saveCopying}));
+    await until('the save kept', async () => (await savesKept(page)) > kept + (copying ? 1 : 0), 40);
+    // The game's page closed, the store is changed from another page of the site, and the game opened again.
+    await page.close();
+    const aside = await browser.newPage();
+    await aside.goto(`${url}manifest.webmanifest`, {waitUntil: 'load'});
+    const changed = await troubleTheStoredSave(aside, trouble.change);
+    if (changed.length !== trouble.paths) fail(`${trouble.name}: changed ${JSON.stringify(changed)} in the store`);
+    await aside.close();
+    page = await open(browser, portrait(540, 960));
+    await serveTheRest(page, rest[0], null, {fetch: ['refused'], xhr: ['refused']}, {fetch: 0, xhr: 0});
+    placeholders.length = 0;
+    await page.goto(url, {waitUntil: 'load'});
+    // A game that stopped for the rest may start again on its own, so a placeholder called is told first.
+    const calledWithout = () => placeholders.length > 0 &&
+        fail(`started from ${trouble.name}, without the rest of the program, the game called ` +
+             `${placeholders.join(', ')}`);
+    await firstFrameOfPlay(page).then(() => buy(page)).catch((error) => calledWithout() || Promise.reject(error));
+    const playedOn = await aSecondOfPlay(page);
+    calledWithout();
+    if ((await shownNotice(page)) || playedOn.frames === 0)
+      fail(`started from ${trouble.name}, without the rest, the game stopped: ${JSON.stringify(playedOn)}`);
+    expected = [];
+    await browser.close();
+  }
+}
+
 // Without `crypto.subtle` (a page that is not secure) the rest of the program's digest is computed on the game's
 // thread in slices: another build's rest is still refused, and this build's then joined.
 async function restOfTheProgramCheckedInSlices() {
@@ -1089,8 +1180,8 @@ async function restOfTheProgramCheckedInSlices() {
 
 // An update while the page is open: the server no longer has the page's rest of the program, which has not come yet.
 // The page starts again by itself from its save, which brings the build now served. A page that has just started
-// again and still finds it gone does not start again and again but, once a call needs the rest, offers the reload,
-// in the language that the player chose.
+// again and still finds it gone, or another build's, does not start again and again but, once a call needs the rest,
+// offers the reload, in the language that the player chose; and it asks for the rest no more.
 async function restOfTheProgramGoneWithAnUpdate() {
   const rest = readdirSync(process.env.ISLEKEEP_SITE).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name));
   rmSync(profile, {recursive: true, force: true});
@@ -1124,36 +1215,98 @@ async function restOfTheProgramGoneWithAnUpdate() {
   await restOfTheProgramFetchedAhead('the start again');
   await browser.close();
 
-  // A tab that started again a moment ago, and the server still without this build's rest.
-  rmSync(profile, {recursive: true, force: true});
-  browser = await launch();
-  page = await open(browser, portrait(540, 960));
-  await page.evaluateOnNewDocument(() => sessionStorage.setItem('islekeep-started-again-for-a-new-build',
-                                                                 String(Date.now())));
-  answers = {fetch: ['gone'], xhr: ['gone']};
-  asked = {fetch: 0, xhr: 0};
-  await serveTheRest(page, rest[0], null, answers, asked);
-  await page.goto(url, {waitUntil: 'load'});
-  await firstFrameOfPlay(page);
-  // Gone if the page starts again.
-  await page.evaluate(() => { window.thisStart = true; });
-  await until('the page\'s own fetch', async () => asked.fetch >= 1, 30);
-  await pause(2);
-  // The page's notice speaks the language that the player chose over the browser's.
-  await chooseSpanish(page);
-  await callIntoTheRest(page);
-  const notice = await until('the notice that the page is out of date', () => shownNotice(page), 20);
-  if (!/^Islekeep se ha actualizado/.test(notice))
-    fail(`the notice is not the one in Spanish that offers the reload: "${notice}"`);
-  const reload = await page.evaluate(() => {
-    const button = document.getElementById('trouble-reload');
-    return !button.hidden && button.textContent;
-  });
-  if (reload !== 'Volver a cargar') fail(`the out-of-date notice offers ${JSON.stringify(reload)}, not the reload`);
-  if (asked.xhr !== 0) fail(`the call asked a server of another build for the rest ${asked.xhr} times`);
-  if (!(await page.evaluate(() => window.thisStart))) fail('the page started again though it had just done so');
-  expected = [];
-  await browser.close();
+  // A tab that started again a moment ago, and the server still without this build's rest, or answering with another
+  // build's even when asked past the caches. Only a reload mends it, so the page asks no more.
+  const section = Buffer.from('build-of-another-day');
+  const otherBuild = Buffer.concat([readFileSync(path.join(process.env.ISLEKEEP_SITE, rest[0])),
+                                    Buffer.from([0, section.length + 1, section.length]), section]);
+  for (const [answer, fetches] of [['gone', 1], ['another build', 2]]) {
+    rmSync(profile, {recursive: true, force: true});
+    browser = await launch();
+    page = await open(browser, portrait(540, 960));
+    await page.evaluateOnNewDocument(() => sessionStorage.setItem('islekeep-started-again-for-a-new-build',
+                                                                   String(Date.now())));
+    answers = {fetch: [answer], xhr: ['gone']};
+    asked = {fetch: 0, xhr: 0};
+    expected = ['status of 404', 'the rest of its program did not come'];
+    await serveTheRest(page, rest[0], otherBuild, answers, asked);
+    await page.goto(url, {waitUntil: 'load'});
+    await firstFrameOfPlay(page);
+    // Gone if the page starts again.
+    await page.evaluate(() => { window.thisStart = true; });
+    await until('the page\'s own fetch', async () => asked.fetch >= fetches, 30);
+    await pause(2);
+    // The page's notice speaks the language that the player chose over the browser's.
+    await chooseSpanish(page);
+    await callIntoTheRest(page);
+    const notice = await until('the notice that the page is out of date', () => shownNotice(page), 20);
+    if (!/^Islekeep se ha actualizado/.test(notice))
+      fail(`the rest ${answer}, the notice is not the one in Spanish that offers the reload: "${notice}"`);
+    const reload = await page.evaluate(() => {
+      const button = document.getElementById('trouble-reload');
+      return !button.hidden && button.textContent;
+    });
+    if (reload !== 'Volver a cargar') fail(`the out-of-date notice offers ${JSON.stringify(reload)}, not the reload`);
+    if (asked.xhr !== 0) fail(`the call asked a server of another build for the rest ${asked.xhr} times`);
+    if (!(await page.evaluate(() => window.thisStart))) fail('the page started again though it had just done so');
+    await pause(8);
+    if (asked.fetch !== fetches) fail(`the rest ${answer}, the page asked for it ${asked.fetch} times, not ${fetches}`);
+    expected = [];
+    await browser.close();
+  }
+}
+
+// A call that needs the rest of the program before it has come, and finds it gone with an update (answered 404) or
+// finds that it does not join the first file: the page does not leave the game as a hidden page does, which would save
+// what the call had half done. The game stops in the call and the page starts again from the save kept before it,
+// without saving again, and then plays on with the rest.
+async function callThatFindsTheRestGone() {
+  const rest = readdirSync(process.env.ISLEKEEP_SITE).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name));
+  const cases = [{name: 'answered 404', xhr: ['gone', 'given']},
+                 {name: 'that does not join', xhr: ['given'], joins: false}];
+  for (const {name, xhr, joins = true} of cases) {
+    rmSync(profile, {recursive: true, force: true});
+    const browser = await launch();
+    page = await open(browser, portrait(540, 960));
+    if (!joins) {
+      await page.evaluateOnNewDocument(() => {
+        if (sessionStorage.getItem('join-refused')) return;
+        const Instance = WebAssembly.Instance;
+        WebAssembly.Instance = function (module, imports) {
+          if (!imports || !imports.primary) return new Instance(module, imports);
+          sessionStorage.setItem('join-refused', 'once');
+          throw new WebAssembly.LinkError('refused for the test');
+        };
+      });
+    }
+    const asked = {fetch: 0, xhr: 0};
+    await serveTheRest(page, rest[0], null, {fetch: ['held', 'given'], xhr}, asked);
+    expected = ['status of 404', 'the rest of its program did not come'];
+    await page.goto(url, {waitUntil: 'load'});
+    await firstFrameOfPlay(page);
+    await buy(page);
+    const {kept, copying} = await page.evaluate(() => ({kept: Module.savesKept || 0, copying: !!Module.saveCopying}));
+    await until('a periodic save', async () => (await savesKept(page)) > kept + (copying ? 1 : 0), 40);
+    // Told of the game left as a hidden page is, across the page's start again.
+    await page.evaluate(() => {
+      const shown = Module._islekeep_page_shown;
+      Module._islekeep_page_shown = (visible) => {
+        sessionStorage.setItem('left-in-the-call', String(visible));
+        return shown(visible);
+      };
+    });
+    const navigation = page.waitForNavigation({timeout: 60000});
+    await callIntoTheRest(page);
+    await navigation;
+    const left = await page.evaluate(() => sessionStorage.getItem('left-in-the-call'));
+    if (left !== null) fail(`a call that found the rest ${name}: the game was left as a hidden page is, and saved`);
+    await firstFrameOfPlay(page);
+    await restOfTheProgramFetchedAhead(`the start again for a rest ${name}`);
+    await buy(page);
+    if (asked.xhr !== 1) fail(`a call that found the rest ${name} asked for it ${asked.xhr} times, not once`);
+    expected = [];
+    await browser.close();
+  }
 }
 
 // An update that reaches the page half-way: the program's first file of another build (here one that left nothing
@@ -1369,8 +1522,10 @@ async function main() {
   await laterPackagesRefused();
   await restOfTheProgramHeldBack();
   await comingBackWithoutTheRest();
+  await troubledSavesWithoutTheRest();
   await restOfTheProgramCheckedInSlices();
   await restOfTheProgramGoneWithAnUpdate();
+  await callThatFindsTheRestGone();
   await startedAgainOverAnUpdate();
   await workerKeepsOneBuild();
 }
