@@ -75,6 +75,40 @@ if(ISLEKEEP_WEB_LTO)
     add_link_options(-flto)
 endif()
 
+# A program linked with -sSPLIT_MODULE and --profiling-funcs is cut in two after the link: NAME.deferred.HASH.wasm has
+# the functions that web/later-functions.txt names, which neither the start nor a new player's first minutes run, and
+# web/deferred-code.js fetches it once the game plays; NAME.wasm keeps the rest. HASH begins the digest of the rest's
+# content, which the script checks before it joins the rest (cmake/WebSplit.cmake). A function that the list lacks, as a
+# new one, stays in the first download, where nothing waits for it; a name that the code no longer has is passed
+# over. A lambda is listed by the form of its name without its number (cmake/WebSplitNames.py). The whole program and
+# the one that counts the functions it runs (for bench/web/later-functions.sh, which writes the list) are kept in the
+# build folder, out of the page. With KEEP_NAMES both halves keep the functions' names, for profiling.
+find_program(WASM_SPLIT wasm-split REQUIRED)
+find_program(WASM_OPT wasm-opt REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+function(islekeep_split_program target)
+    cmake_parse_arguments(PARSE_ARGV 1 split "KEEP_NAMES" "" "")
+    set(names "")
+    if(split_KEEP_NAMES)
+        set(names --debuginfo)
+    endif()
+    set(site ${ISLEKEEP_WEB_SITE})
+    set(kept ${CMAKE_CURRENT_BINARY_DIR})
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E rename ${site}/${target}.wasm.orig ${kept}/${target}.whole.wasm
+        COMMAND ${CMAKE_COMMAND} -E rename ${site}/${target}.wasm ${kept}/${target}.counting.wasm
+        COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/WebSplitNames.py ${WASM_OPT}
+            ${kept}/${target}.whole.wasm ${PROJECT_SOURCE_DIR}/web/later-functions.txt ${kept}/${target}.later.txt
+        COMMAND ${WASM_SPLIT} ${kept}/${target}.whole.wasm --quiet ${names}
+            --enable-exception-handling --enable-mutable-globals --enable-sign-ext
+            --split-funcs=@${kept}/${target}.later.txt
+            -o1 ${site}/${target}.wasm -o2 ${site}/${target}.deferred.wasm
+        COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTARGET=${target} -P ${PROJECT_SOURCE_DIR}/cmake/WebSplit.cmake
+        VERBATIM)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/later-functions.txt
+        ${PROJECT_SOURCE_DIR}/cmake/WebSplit.cmake ${PROJECT_SOURCE_DIR}/cmake/WebSplitNames.py)
+endfunction()
+
 # emcc runs its JavaScript tools on node, which finds Debian's acorn only here.
 set(web_environment NODE_PATH=/usr/share/nodejs)
 if(CMAKE_CXX_COMPILER_LAUNCHER)

@@ -156,7 +156,10 @@ Module.releaseStart = function (reason) { removeRunDependency(reason); };
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {
     // The pictures and the sounds come side by side, so that the sounds never wait on the pictures.
+    // The music, the largest and the least needed, waits for the rest of the program too, which a call may wait on.
     Promise.all([laterPackage('islekeep-art.data'), laterPackage('islekeep-effects.data').then(function () {
+      return Module.deferredCode;
+    }).then(function () {
       return laterPackage('islekeep-music.data');
     })]).then(function () {
       if (Module.registerWorker) Module.registerWorker();

@@ -3,14 +3,31 @@
 // beside the old one and takes over at the next start.
 const version = '@VERSION@';
 const files = [@FILES@];
+// The program's script and its two files work only as a set of one build. A server that is being updated, or a cache
+// on the way, may answer one of them from another build: the version is then not kept, and the browser tries it
+// again at a later start, so that a page never starts from one build's first file beside another build's rest.
+const programDigests = @PROGRAM_DIGESTS@;
 const cacheName = 'islekeep-' + version;
+
+const hex = (digest) => Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
 
 // Each file is asked of the server again, which answers from the browser's own cache where that copy is still the
 // server's: a new version never takes up a previous one's file that the browser kept, and a first start's downloads
 // are not fetched twice.
 self.addEventListener('install', (event) => {
-  const asked = files.map((file) => new Request(file, {cache: 'no-cache'}));
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(asked)).then(() => self.skipWaiting()));
+  const fetchChecked = (file) => fetch(new Request(file, {cache: 'no-cache'})).then((response) => {
+    if (!response.ok) throw new Error(`${file}: the server answered ${response.status}`);
+    if (!(file in programDigests)) return response;
+    return response.clone().arrayBuffer().then((bytes) => crypto.subtle.digest('SHA-256', bytes)).then((digest) => {
+      if (hex(digest) !== programDigests[file]) throw new Error(`${file} is not of version ${version}`);
+      return response;
+    });
+  });
+  event.waitUntil(Promise.all(files.map(fetchChecked))
+    .then((responses) => caches.open(cacheName)
+      .then((cache) => Promise.all(responses.map((response, at) => cache.put(files[at], response)))))
+    .catch((error) => caches.delete(cacheName).then(() => Promise.reject(error)))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

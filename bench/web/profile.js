@@ -64,7 +64,15 @@ function startFigures(after) {
         stackRestore(top);
         if (price.some((each) => each.text) || timer.length > 0) {
           const play = performance.now() / 1000;
-          return setTimeout(() => resolve({started, play, longTasks: window.profileLongTasks}), after * 1000);
+          // When the rest of the program came, and when it was joined, in ms from navigation.
+          const restTimes = () => {
+            const entry = performance.getEntriesByType('resource').find((each) => /deferred/.test(each.name));
+            return {fetched: entry ? [Math.round(entry.startTime), Math.round(entry.responseEnd)] : null,
+                    arrival: typeof Module.deferredCodeArrival === 'undefined' ? 'one file' : Module.deferredCodeArrival};
+          };
+          const atPlay = restTimes();
+          return setTimeout(() => resolve({started, play, longTasks: window.profileLongTasks, restAtPlay: atPlay,
+                                           rest: restTimes()}), after * 1000);
         }
       }
       requestAnimationFrame(look);
@@ -104,7 +112,8 @@ async function recordWarmStart(page) {
   console.log(JSON.stringify({programStartedSeconds: figures.started, firstFrameOfPlaySeconds: figures.play,
                               longTasks: figures.longTasks.map(([start, length]) => [Math.round(start),
                                                                                      Math.round(length)]),
-                              longestTaskFromPlayMs: Math.max(0, ...afterPlay.map(([, length]) => length))}));
+                              longestTaskFromPlayMs: Math.max(0, ...afterPlay.map(([, length]) => length)),
+                              restAtPlay: figures.restAtPlay, rest: figures.rest}));
   return profile;
 }
 

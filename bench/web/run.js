@@ -270,9 +270,52 @@ async function compareFrames(before, after, turns, battleOnly) {
   console.log(JSON.stringify(figures));
 }
 
+// On a first start on the phone, the first frame of play and when the rest of the program comes (its download's start
+// and end, in seconds from that frame) and, with the page's own download of it still under way (held by the server),
+// how long a call that needs it holds the game while the loader that a placeholder calls downloads and compiles it
+// there and then; of two sites in turns, three of each: node run.js --stall URL_BEFORE URL_AFTER.
+async function restOfTheProgram(page, refused) {
+  const session = await emulatePhone(page);
+  await session.send('Network.setCacheDisabled', {cacheDisabled: true});
+  await session.send('Network.setBypassServiceWorker', {bypass: true});
+  if (refused) {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      // Never answered: a page whose own download has failed does not try there and then.
+      if (/\.deferred\.([0-9a-f]+\.)?wasm$/.test(request.url()) && request.resourceType() !== 'xhr') return;
+      request.continue();
+    });
+  }
+  const {play} = await phoneStart(page);
+  if (refused) {
+    return page.evaluate(() => {
+      Module.loadSplitModule();
+      return Module.deferredCodeArrival.heldMs;
+    });
+  }
+  await page.waitForFunction(() => Module.deferredCodeArrival, {timeout: 120000, polling: 100});
+  return page.evaluate((play) => {
+    const entry = performance.getEntriesByType('resource').find((each) => /\.deferred\./.test(each.name));
+    return {play, downloadFrom: entry.startTime / 1000 - play, downloadTo: entry.responseEnd / 1000 - play};
+  }, play);
+}
+
+async function compareRest(before, after) {
+  const figures = {before: {comes: [], heldMs: []}, after: {comes: [], heldMs: []}};
+  for (let run = 0; run < 3; ++run) {
+    for (const [name, url] of [['before', before], ['after', after]]) {
+      site = url;
+      figures[name].comes.push(await withPage((page) => restOfTheProgram(page, false)));
+      figures[name].heldMs.push(await withPage((page) => restOfTheProgram(page, true)));
+    }
+  }
+  console.log(JSON.stringify(figures));
+}
+
 async function main() {
   if (process.argv[2] === '--starts') return compareStarts(process.argv[3], process.argv[4]);
   if (process.argv[2] === '--warm') return compareWarmStarts(process.argv[3], process.argv[4], Number(process.argv[5] || 7));
+  if (process.argv[2] === '--stall') return compareRest(process.argv[3], process.argv[4]);
   if (process.argv[2] === '--frames') {
     return compareFrames(process.argv[3], process.argv[4], Number(process.argv[5] || 2), process.argv[6] === 'battle');
   }

@@ -6,10 +6,13 @@
 #        bench/web/run.sh --starts WEB_BUILD_BEFORE WEB_BUILD_AFTER
 #        bench/web/run.sh --frames WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS [battle]]
 #        bench/web/run.sh --warm WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS]
+#        bench/web/run.sh --stall WEB_BUILD_BEFORE WEB_BUILD_AFTER
 # The second form measures two builds' downloads and slow phone's starts in one run, taking turns, and gives the
 # ratios of after to before; the third, their frames alone on the slow phone, in turns (two of each by default; with
-# `battle`, only the busiest battle's, leaving out a new player's game); the
-# fourth, their second starts alone on the slow phone, in turns (seven of each by default).
+# `battle`, only the busiest battle's, leaving out a new player's game); the fourth, their second starts alone on the
+# slow phone, in turns (seven of each by default); the fifth, when the rest of the program comes on a first start
+# there, and how long a call that needs it sooner waits. The browser is driven with the puppeteer-core that NODE_PATH
+# names, or else the one in the after build's browser-test folder.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
@@ -40,9 +43,12 @@ for slowdown, f in web['phone'].items():
 download_figures() {
     local site=$1 file bytes gzipped brotli first=" islekeep.js islekeep.wasm islekeep.data islekeep.data.json "
     local total=0 packed=0 squeezed=0 first_total=0 first_packed=0 first_squeezed=0
+    # The rest of the program is named by its content.
+    local rest
+    rest=$(cd "$site" && echo islekeep.deferred.*.wasm)
     echo "The download (gzip and Brotli as the build writes them beside each file):"
-    for file in index.html islekeep.js islekeep.wasm islekeep.data islekeep.data.json islekeep-art.data \
-        islekeep-art.data.json islekeep-effects.data islekeep-effects.data.json islekeep-music.data islekeep-music.data.json manifest.webmanifest service-worker.js icon.svg logo.svg icon-192.png icon-512.png; do
+    for file in index.html islekeep.js islekeep.wasm $rest islekeep.data islekeep.data.json \
+        islekeep-art.data islekeep-art.data.json islekeep-effects.data islekeep-effects.data.json islekeep-music.data islekeep-music.data.json manifest.webmanifest service-worker.js icon.svg logo.svg icon-192.png icon-512.png; do
         [[ -f $site/$file ]] || continue
         bytes=$(stat -c %s "$site/$file")
         gzipped=$bytes brotli=$bytes
@@ -86,7 +92,7 @@ serve_both() {
 if [[ ${1-} == --frames ]]; then
     before=$2 after=$3
     serve_both
-    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
+    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=${NODE_PATH:-$after/browser-test/node_modules} \
         node "$here/run.js" --frames "$before_url" "$after_url" "${4:-2}" ${5:+"$5"} | tee "$work/frames.json"
     python3 -c "
 import json, sys
@@ -109,7 +115,7 @@ fi
 if [[ ${1-} == --warm ]]; then
     before=$2 after=$3
     serve_both
-    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
+    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=${NODE_PATH:-$after/browser-test/node_modules} \
         node "$here/run.js" --warm "$before_url" "$after_url" "${4:-7}" | tee "$work/warm.json"
     python3 -c "
 import json, sys
@@ -135,6 +141,33 @@ for name in ('before', 'after'):
     exit
 fi
 
+if [[ ${1-} == --stall ]]; then
+    before=$2 after=$3
+    # Only a program in two files has a rest to wait for.
+    for site in "$before" "$after"; do
+        if ! compgen -G "$site/islekeep.deferred.*.wasm" >/dev/null; then
+            echo "$site has no rest of the program (its program is one file), so nothing there waits for it:" \
+                "--stall compares two builds whose program is in two" >&2
+            exit 1
+        fi
+    done
+    serve_both
+    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=${NODE_PATH:-$after/browser-test/node_modules} \
+        node "$here/run.js" --stall "$before_url" "$after_url" | tee "$work/stall.json"
+    python3 -c "
+import json, sys
+rest = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
+print('On a first start on the slow phone, the first frame of play and, in seconds from it, the rest of the program:')
+for name in ('before', 'after'):
+    each = rest[name]
+    print('  %s: first frame of play at %s s; the rest downloaded from %s to %s; a call that needs it before then held %s ms' % (name,
+          ', '.join('%.1f' % turn['play'] for turn in each['comes']),
+          ', '.join('%.1f' % turn['downloadFrom'] for turn in each['comes']),
+          ', '.join('%.1f' % turn['downloadTo'] for turn in each['comes']),
+          ', '.join('%.0f' % ms for ms in each['heldMs'])))" "$work/stall.json"
+    exit
+fi
+
 if [[ ${1-} == --starts ]]; then
     before=$2 after=$3
     echo "Before ($before):"
@@ -142,7 +175,7 @@ if [[ ${1-} == --starts ]]; then
     echo "After ($after):"
     download_figures "$after" | tee "$work/after"
     serve_both
-    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=$after/browser-test/node_modules \
+    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=${NODE_PATH:-$after/browser-test/node_modules} \
         node "$here/run.js" --starts "$before_url" "$after_url" | tee "$work/starts.json"
     python3 -c "
 import json, sys

@@ -4,7 +4,7 @@
 // line in the console fails it.
 // Usage: node browser.js URL PROFILE_FOLDER [SHOTS_FOLDER], with puppeteer-core on NODE_PATH.
 const puppeteer = require('puppeteer-core');
-const {mkdirSync, readFileSync, rmSync, statSync} = require('node:fs');
+const {mkdirSync, readdirSync, readFileSync, rmSync, statSync} = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 
@@ -15,6 +15,8 @@ const problems = [];
 let expected = [];
 const seen = [];
 const figures = {};
+// The functions of the rest of the program called through their placeholders, as the runtime tells them.
+const placeholders = [];
 
 function fail(message) {
   throw new Error(message);
@@ -33,6 +35,7 @@ async function open(browser, viewport) {
   page.on('console', (message) => {
     const line = `${message.type()}: ${message.text()}`;
     if (process.env.ISLEKEEP_WEB_VERBOSE) console.log(line);
+    if (message.text().startsWith('placeholder function called')) placeholders.push(message.text());
     // A WebGL call that the browser refuses is told only as a warning.
     if (message.type() !== 'error' && !message.text().startsWith('WebGL:')) return;
     if (expected.some((piece) => line.includes(piece))) seen.push(line);
@@ -53,8 +56,9 @@ async function ask(page, exported, argument = null) {
   return page.evaluate((exported, argument) => {
     if (typeof Module === 'undefined' || !Module.calledRun || !Module[exported]) return [];
     const top = stackSave();
+    // A game that has stopped answers nothing.
     const found = JSON.parse(UTF8ToString(argument === null ? Module[exported]()
-                                                            : Module[exported](allocateUTF8OnStack(argument))));
+                                                            : Module[exported](allocateUTF8OnStack(argument))) || '[]');
     stackRestore(top);
     const canvas = document.getElementById('canvas').getBoundingClientRect();
     const x = (share) => canvas.left + share * canvas.width;
@@ -150,6 +154,28 @@ async function place(page, spot, level) {
   if (waiting.length !== 1) fail(`not one tower waits to be placed: ${JSON.stringify(waiting)}`);
   await drag(page, waiting[0], await one(page, spot));
   await until(`a tower of level ${level} on ${spot}`, async () => (await towerOn(page, spot) || {}).level === level, 5);
+}
+
+// Whether the rest of the program stood joined in the first frame of play, looked at in that frame itself.
+const joinedInTheFirstFrameOfPlay = (page) => page.evaluate(() => new Promise((resolve) => {
+  const look = () => {
+    if (typeof Module !== 'undefined' && Module.calledRun && Module._islekeep_locate) {
+      const top = stackSave();
+      const price = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Price/Cost'))));
+      const timer = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Timer'))));
+      stackRestore(top);
+      if (price.some((each) => each.text) || timer.length > 0) return resolve(!!Module.deferredCodeArrival);
+    }
+    requestAnimationFrame(look);
+  };
+  look();
+}));
+
+// The rest of the program came of itself, with nothing held waiting for it.
+async function restOfTheProgramFetchedAhead(when) {
+  const arrival = await until(`the rest of the program after ${when}`,
+                              () => page.evaluate(() => Module.deferredCodeArrival), 30);
+  if (arrival.how !== 'fetched') fail(`after ${when} the rest of the program came as ${JSON.stringify(arrival)}`);
 }
 
 // The frame as it stands, drawn by SDL's renderer and then straight through WebGL, as the game draws: the two must be
@@ -365,7 +391,7 @@ async function onAPhone() {
 let page = null;
 
 // Serves the web build's folder (ISLEKEEP_SITE) as a plain host does, but hands each ask to `shape` first, with how
-// many times that file has been asked for: it may answer in its place, or cut the answer off.
+// many times that file has been asked for and the request: it may answer in its place, or cut the answer off.
 function shapingServer(shape) {
   const folder = process.env.ISLEKEEP_SITE;
   const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
@@ -381,7 +407,7 @@ function shapingServer(shape) {
     } catch {}
     if (!bytes) return response.writeHead(404).end();
     const type = types[path.extname(file)] || 'application/octet-stream';
-    if (shape(name, asked[name], bytes, response, type)) return;
+    if (shape(name, asked[name], bytes, response, type, request)) return;
     response.writeHead(200, {'Content-Type': type, 'Content-Length': bytes.length}).end(bytes);
   });
   server.asked = asked;
@@ -863,6 +889,561 @@ async function laterPackagesRefused() {
   await browser.close();
 }
 
+// The first lessons as a new player plays them: four towers, merged into one of level 3, placed where the hand shows.
+async function firstLessons(page) {
+  for (let bought = 0; bought < 4; ++bought) await buy(page);
+  for (let left = 4; left > 1; --left) {
+    const all = await towers(page);
+    const pair = all.flatMap((a, i) => all.slice(i + 1).filter((b) => b.level === a.level).map((b) => [a, b]))[0];
+    if (!pair) fail(`no two towers alike among ${JSON.stringify(all)}`);
+    await drag(page, pair[0], pair[1]);
+    await until('a merge', async () => (await towers(page)).length < left, 5);
+  }
+  await place(page, 'TowerLocation2', 3);
+}
+
+// A call from the page into the rest of the program: the game's two ways of drawing compared, which only this test
+// asks for, so that no play that writes the list has run it. What it found, or null for a game that stopped in it.
+const callIntoTheRest = (page) => page.evaluate(() => {
+  try {
+    return JSON.parse(UTF8ToString(Module._islekeep_compare_drawing()));
+  } catch (error) {
+    return null;
+  }
+});
+
+// How many of the table's functions the runtime would still call through what it read before the rest was joined.
+const staleTableEntries = (page) => page.evaluate(() => {
+  let stale = 0;
+  for (let i = 0; i < wasmTable.length; ++i) if (getWasmTableEntry(i) !== wasmTable.get(i)) ++stale;
+  return stale;
+});
+
+// Answers the page's requests for the rest of the program as `answers` says: each kind of request (the page's own
+// fetch, or a call's download there and then) takes its answers in turn, the last for good; with `answers.first`, the
+// requests for the program's first file do so too, 'another build' being `otherFirst`. A request held is answered by
+// `release`; one answered 'offline' fails as it does without a network. With `pastTheWorker`, the service worker that
+// an earlier page installed does not answer from its own copy, past the page's requests.
+async function serveTheRest(page, rest, otherBuild, answers, asked, pastTheWorker = false, otherFirst = null) {
+  if (pastTheWorker) {
+    const session = await page.createCDPSession();
+    await session.send('Network.enable');
+    await session.send('Network.setBypassServiceWorker', {bypass: true});
+  }
+  await page.setRequestInterception(true);
+  const held = [];
+  const respond = (request, answer) => {
+    if (answer === 'given') return request.continue();
+    if (answer === 'another build') return request.respond({status: 200, contentType: 'application/wasm', body: otherBuild});
+    if (answer === 'gone') return request.respond({status: 404, body: 'not here'});
+    if (answer === 'offline') return request.abort('internetdisconnected');
+    request.respond({status: 503, body: 'busy'});
+  };
+  page.on('request', (request) => {
+    const name = new URL(request.url()).pathname.replace(/^.*\//, '');
+    if (name === 'service-worker.js' && !answers.worker) return request.respond({status: 404, body: 'not here'});
+    if (name === 'islekeep.wasm' && answers.first) {
+      const answer = answers.first[Math.min(asked.first++, answers.first.length - 1)];
+      if (answer === 'another build') {
+        return request.respond({status: 200, contentType: 'application/wasm', body: otherFirst});
+      }
+      return request.continue();
+    }
+    if (name !== rest) return request.continue();
+    const kind = request.resourceType() === 'xhr' ? 'xhr' : 'fetch';
+    const answer = answers[kind][Math.min(asked[kind]++, answers[kind].length - 1)];
+    if (answer === 'held') held.push({request, kind});
+    else respond(request, answer);
+  });
+  return {
+    release: (answer) => held.splice(0).forEach(({request}) => respond(request, answer)),
+  };
+}
+
+// Frames drawn in a second, and whether the rest of the program has been joined by then.
+const aSecondOfPlay = (page) => page.evaluate(() => new Promise((resolve) => {
+  const frame = Browser.mainLoop.currentFrameNumber;
+  setTimeout(() => resolve({joined: !!Module.deferredCodeArrival, frames: Browser.mainLoop.currentFrameNumber - frame}),
+             1000);
+}));
+
+const shownNotice = (page) => page.evaluate(() =>
+    !document.getElementById('trouble').hidden && document.getElementById('trouble-text').textContent);
+
+// The rest of the program held back by the server: the first lessons play on the first download alone, with no call
+// waiting for it, and a copy of another build's rest is never joined. The page's own events (hidden, turned, the back
+// gesture) need nothing of the rest. A call into it does: with the page's own download failing, the call does not
+// try there and then; the game stops under the page's notice, and once the rest comes, starts again from its save and
+// plays on.
+async function restOfTheProgramHeldBack() {
+  rmSync(profile, {recursive: true, force: true});
+  let browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  const rest = readdirSync(process.env.ISLEKEEP_SITE).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name));
+  if (rest.length !== 1) fail(`not one rest of the program in the site: ${rest}`);
+  // Another build's rest as it would come under this one's name: the same functions, with a section of its own.
+  const section = Buffer.from('build-of-another-day');
+  const otherBuild = Buffer.concat([readFileSync(path.join(process.env.ISLEKEEP_SITE, rest[0])),
+                                    Buffer.from([0, section.length + 1, section.length]), section]);
+  const answers = {fetch: ['another build', 'refused'], xhr: ['refused']};
+  const asked = {fetch: 0, xhr: 0};
+  const serve = (page) => serveTheRest(page, rest[0], otherBuild, answers, asked);
+  await serve(page);
+  expected = ['status of 503', 'status of 404', 'the rest of its program did not come'];
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await firstLessons(page);
+  const early = await page.evaluate(() => ({arrival: Module.deferredCodeArrival, failures: Module.deferredCodeFailures}));
+  if (early.arrival || asked.xhr > 0) fail(`the first lessons waited for the rest of the program: ${JSON.stringify(early)}`);
+  if (asked.fetch < 2 || early.failures < 2) fail(`the page's own fetch of the rest: ${JSON.stringify({asked, early})}`);
+  const {kept, copying} = await page.evaluate(() => ({kept: Module.savesKept || 0, copying: !!Module.saveCopying}));
+  await until('a periodic save', async () => (await savesKept(page)) > kept + (copying ? 1 : 0), 40);
+
+  // Hidden by another tab: the game saves at once and, shown again, plays on; then turned on its side and back, and
+  // the back gesture answered by staying. None of it waits for the rest.
+  placeholders.length = 0;
+  const beforeHiding = await savesKept(page);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await until('the save on hiding without the rest of the program', async () => (await savesKept(page)) > beforeHiding,
+              10);
+  await page.bringToFront();
+  await other.close();
+  await page.setViewport(phoneOnItsSide);
+  await until('the notice to turn the phone without the rest of the program', () => turnNotice(page), 10);
+  await page.setViewport(portrait(540, 960));
+  await until('the notice to turn the phone gone', async () => !(await turnNotice(page)), 10);
+  await page.evaluate(() => history.back());
+  await tap(page, await until('the quit prompt', async () => (await locate(page, 'QuitConfirmation/Window/Stay'))[0], 5));
+  const playedOn = await aSecondOfPlay(page);
+  if (placeholders.length > 0 || (await shownNotice(page)) || playedOn.frames === 0)
+    fail(`hidden, turned and sent back without the rest of the program, the game ${JSON.stringify(playedOn)} called ` +
+         `${placeholders.join(', ') || 'no placeholder'}`);
+
+  // The page's own download has just failed, so the call does not hold the page for a try of its own.
+  await callIntoTheRest(page);
+  const notice = await until('the notice that the game waits for the rest of its program', () => shownNotice(page), 20);
+  if (!/^Islekeep is missing a part of its program/.test(notice)) fail(`the notice is not the one in English: "${notice}"`);
+  if (asked.xhr !== 0) fail(`the call that needed the rest asked for it ${asked.xhr} times while the page's own fetch failed`);
+  const stopped = await aSecondOfPlay(page);
+  if (stopped.joined || stopped.frames > 0) fail(`the game went on without the rest: ${JSON.stringify(stopped)}`);
+
+  // The rest comes: the page starts again by itself, from the save, and plays on.
+  const navigation = page.waitForNavigation({timeout: 60000});
+  Object.assign(answers, {fetch: ['given'], xhr: ['given']});
+  await navigation;
+  await firstFrameOfPlay(page);
+  const tower = await until('the tower saved before the stop', () => towerOn(page, 'TowerLocation2'), 10);
+  if (tower.level !== 3) fail(`the tower saved before the stop is of level ${tower.level}, not 3`);
+  await until('money from fighting', async () => (await money(page)) >= 50, 90);
+  await buy(page);
+  await browser.close();
+
+  // A new player's own fetch still under way, a call that needs the rest fetches it there and then; play goes on, in
+  // Spanish, with every function of the table read afresh, and the page's own fetch stops.
+  rmSync(profile, {recursive: true, force: true});
+  browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  Object.assign(answers, {fetch: ['held'], xhr: ['given']});
+  asked.fetch = 0;
+  asked.xhr = 0;
+  await serve(page);
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await firstLessons(page);
+  // Everything read from the table while the placeholders stand, as calls through the runtime read it.
+  await page.evaluate(() => { for (let i = 0; i < wasmTable.length; ++i) getWasmTableEntry(i); });
+  const drawn = await callIntoTheRest(page);
+  if (!drawn || !(drawn.pixels > 0)) fail(`the call that waited for the rest of the program found ${JSON.stringify(drawn)}`);
+  await chooseSpanish(page);
+  const arrival = await page.evaluate(() => Module.deferredCodeArrival);
+  if (!arrival || arrival.how !== 'waited') fail(`the rest of the program came as ${JSON.stringify(arrival)}`);
+  figures.restOfTheProgramWaitedMs = Math.round(arrival.heldMs);
+  const stale = await staleTableEntries(page);
+  if (stale > 0) fail(`${stale} functions of the table are still called through what stood before the rest came`);
+  const refused = asked.fetch;
+  await pause(5);
+  if (asked.fetch !== refused) fail(`the page asked for the rest of the program ${asked.fetch - refused} more times after it came`);
+  if (asked.xhr !== 1) fail(`the call that needed the rest asked for it ${asked.xhr} times, not once`);
+  await until('money from fighting', async () => (await money(page)) >= 50, 90);
+  await buy(page);
+  expected = [];
+  await browser.close();
+}
+
+// A new player who leaves at the first frame of play, the page hidden by another tab, and comes back at once: with the
+// rest of the program refused, the start from the save that the hiding wrote, before any lesson, needs nothing of it.
+async function comingBackWithoutTheRest() {
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  const rest = readdirSync(process.env.ISLEKEEP_SITE).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name));
+  const asked = {fetch: 0, xhr: 0};
+  await serveTheRest(page, rest[0], null, {fetch: ['refused'], xhr: ['refused']}, asked);
+  expected = ['status of 503'];
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  const beforeHiding = await savesKept(page);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await until('the save on hiding at the first frame of play', async () => (await savesKept(page)) > beforeHiding, 10);
+  placeholders.length = 0;
+  await page.reload({waitUntil: 'load'});
+  await page.bringToFront();
+  await other.close();
+  // A game that stopped for the rest may start again on its own, so a placeholder called is told first.
+  const calledWithout = () => placeholders.length > 0 &&
+      fail(`back from the save written on hiding, without the rest of the program: ${placeholders.join(', ')}`);
+  await firstFrameOfPlay(page).catch((error) => calledWithout() || Promise.reject(error));
+  const playedOn = await aSecondOfPlay(page);
+  calledWithout();
+  if ((await shownNotice(page)) || playedOn.frames === 0)
+    fail(`back from the save written on hiding, without the rest, the game stopped: ${JSON.stringify(playedOn)}`);
+  await buy(page);
+  expected = [];
+  await browser.close();
+}
+
+// The save in the page's store as a start may find it: each generation of the game's preferences (preferences.xml and
+// the older copies beside it) is changed by `trouble`, which is given its path and its text and answers the text to
+// keep, or null to take the file away. Done from a page of the site that is not the game, so that nothing writes
+// over it. Answers the paths changed.
+const troubleTheStoredSave = (page, trouble) => page.evaluate((trouble) => new Promise((resolve, reject) => {
+  const change = eval(trouble);
+  const request = indexedDB.open('/save');
+  request.onerror = () => reject(request.error);
+  request.onsuccess = () => {
+    const transaction = request.result.transaction(['FILE_DATA'], 'readwrite');
+    const store = transaction.objectStore('FILE_DATA');
+    const changed = [];
+    const cursor = store.openCursor();
+    cursor.onsuccess = () => {
+      const at = cursor.result;
+      if (!at) return;
+      if (/^\/save\/preferences(\.[a-z]+)?\.xml$/.test(at.key)) {
+        const text = change(at.key, new TextDecoder().decode(at.value.contents));
+        if (text === null) at.delete();
+        else if (text !== undefined) at.update({...at.value, contents: new TextEncoder().encode(text)});
+        if (text !== undefined) changed.push(at.key);
+      }
+      at.continue();
+    };
+    transaction.oncomplete = () => {
+      request.result.close();
+      resolve(changed);
+    };
+    transaction.onerror = () => reject(transaction.error);
+  };
+}), trouble.toString());
+
+// What a start may find in the page's store, each a change to the generations of the save, and the paths that it
+// must change.
+const storedFileTroubles = [
+  {name: 'a torn write', paths: 1,
+   change: (path, text) => (path.endsWith('/preferences.xml') ? text.slice(0, text.length >> 1) : undefined)},
+  {name: 'every copy damaged', paths: 3, change: (path, text) => text.slice(0, text.length >> 1)},
+  {name: 'the newest copy missing', paths: 1, change: (path) => (path.endsWith('/preferences.xml') ? null : undefined)},
+  {name: 'a save of a newer version', paths: 1,
+   change: (path, text) => (path.endsWith('/preferences.xml')
+       ? text.replace(/(key="LatestAppVersion">)[^<]*/, (all, key) => `${key}9.0.0`) : undefined)},
+  {name: 'a save of an older version', paths: 1,
+   change: (path, text) => (path.endsWith('/preferences.xml')
+       ? text.replace(/(key="LatestAppVersion">)[^<]*/, (all, key) => `${key}1.0.0`) : undefined)},
+];
+
+// A player's save troubled as a torn write, a damaged disk or another version leaves it, found by the next start with
+// the rest of the program refused: the game recovers as it does on the desktop and plays on from its first file.
+async function troubledSavesWithoutTheRest() {
+  const rest = readdirSync(process.env.ISLEKEEP_SITE).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name));
+  for (const trouble of storedFileTroubles) {
+    rmSync(profile, {recursive: true, force: true});
+    const browser = await launch();
+    page = await open(browser, portrait(540, 960));
+    await serveTheRest(page, rest[0], null, {fetch: ['refused'], xhr: ['refused']}, {fetch: 0, xhr: 0});
+    expected = ['status of 503', 'Preferences were restored'];
+    await page.goto(url, {waitUntil: 'load'});
+    await firstFrameOfPlay(page);
+    await buy(page);
+    // Three generations: the file, the one before it and the one of the last minutes.
+    const generations = () => page.evaluate(() => FS.readdir('/save').filter((name) => /^preferences/.test(name))
+                                                       .length);
+    await until('three generations of the save', async () => (await generations()) >= 3, 60);
+    const {kept, copying} = await page.evaluate(() => ({kept: Module.savesKept || 0, copying: !!Module.saveCopying}));
+    await until('the save kept', async () => (await savesKept(page)) > kept + (copying ? 1 : 0), 40);
+    // The game's page closed, the store is changed from another page of the site, and the game opened again.
+    await page.close();
+    const aside = await browser.newPage();
+    await aside.goto(`${url}manifest.webmanifest`, {waitUntil: 'load'});
+    const changed = await troubleTheStoredSave(aside, trouble.change);
+    if (changed.length !== trouble.paths) fail(`${trouble.name}: changed ${JSON.stringify(changed)} in the store`);
+    await aside.close();
+    page = await open(browser, portrait(540, 960));
+    await serveTheRest(page, rest[0], null, {fetch: ['refused'], xhr: ['refused']}, {fetch: 0, xhr: 0});
+    placeholders.length = 0;
+    await page.goto(url, {waitUntil: 'load'});
+    // A game that stopped for the rest may start again on its own, so a placeholder called is told first.
+    const calledWithout = () => placeholders.length > 0 &&
+        fail(`started from ${trouble.name}, without the rest of the program, the game called ` +
+             `${placeholders.join(', ')}`);
+    await firstFrameOfPlay(page).then(() => buy(page)).catch((error) => calledWithout() || Promise.reject(error));
+    const playedOn = await aSecondOfPlay(page);
+    calledWithout();
+    if ((await shownNotice(page)) || playedOn.frames === 0)
+      fail(`started from ${trouble.name}, without the rest, the game stopped: ${JSON.stringify(playedOn)}`);
+    expected = [];
+    await browser.close();
+  }
+}
+
+// Without `crypto.subtle` (a page that is not secure) the rest of the program's digest is computed on the game's
+// thread in slices: another build's rest is still refused, and this build's then joined.
+async function restOfTheProgramCheckedInSlices() {
+  const site = process.env.ISLEKEEP_SITE;
+  const rest = readdirSync(site).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name))[0];
+  const section = Buffer.from('build-of-another-day');
+  const otherBuild = Buffer.concat([readFileSync(path.join(site, rest)),
+                                    Buffer.from([0, section.length + 1, section.length]), section]);
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  await page.evaluateOnNewDocument(() => Object.defineProperty(window.crypto, 'subtle', {value: undefined}));
+  const asked = {fetch: 0, xhr: 0};
+  await serveTheRest(page, rest, otherBuild, {fetch: ['another build', 'given'], xhr: ['refused']}, asked);
+  placeholders.length = 0;
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  const arrival = await until('the rest of the program checked in slices',
+                              () => page.evaluate(() => Module.deferredCodeArrival), 60);
+  const failures = await page.evaluate(() => Module.deferredCodeFailures);
+  if (arrival.how !== 'fetched' || failures !== 1 || asked.fetch !== 2 || asked.xhr > 0 || placeholders.length > 0)
+    fail(`checked in slices, the rest of the program: ${JSON.stringify({arrival, failures, asked, placeholders})}`);
+  await browser.close();
+}
+
+// An update while the page is open: the server no longer has the page's rest of the program, which has not come yet.
+// The page starts again by itself from its save, which brings the build now served. A page that has just started
+// again and still finds it gone, or another build's, does not start again and again but, once a call needs the rest,
+// offers the reload, in the language that the player chose; and it asks for the rest no more.
+async function restOfTheProgramGoneWithAnUpdate() {
+  const rest = readdirSync(process.env.ISLEKEEP_SITE).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name));
+  rmSync(profile, {recursive: true, force: true});
+  let browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  let answers = {fetch: ['held'], xhr: ['gone']};
+  let asked = {fetch: 0, xhr: 0};
+  const server = await serveTheRest(page, rest[0], null, answers, asked);
+  expected = ['status of 404', 'the rest of its program did not come'];
+  placeholders.length = 0;
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await firstLessons(page);
+  await until('money from fighting', async () => (await money(page)) >= 50, 90);
+  // Bought just before the update, after the last periodic save: the page's start again must save it.
+  const {kept, copying} = await page.evaluate(() => ({kept: Module.savesKept || 0, copying: !!Module.saveCopying}));
+  await until('a periodic save', async () => (await savesKept(page)) > kept + (copying ? 1 : 0), 40);
+  await buy(page);
+
+  // The update: the page's own fetch, held until now, and the server's answers after it find nothing; the service
+  // worker that the page installed brings the rest to the page that starts again.
+  const navigation = page.waitForNavigation({timeout: 60000});
+  answers.fetch = ['gone'];
+  server.release('gone');
+  await navigation;
+  await firstFrameOfPlay(page);
+  await until('the tower saved as the page started again', () => towerOn(page, 'TowerLocation2'), 10);
+  const levels = (await towers(page)).map((each) => each.level).sort().join();
+  if (levels !== '1,3') fail(`started again after an update, the towers are of levels ${levels}, not 1 and 3`);
+  if (placeholders.length > 0) fail(`the page's start again waited for the rest: ${placeholders.join(', ')}`);
+  await restOfTheProgramFetchedAhead('the start again');
+  await browser.close();
+
+  // A tab that started again a moment ago, and the server still without this build's rest, or answering with another
+  // build's even when asked past the caches. Only a reload mends it, so the page asks no more.
+  const section = Buffer.from('build-of-another-day');
+  const otherBuild = Buffer.concat([readFileSync(path.join(process.env.ISLEKEEP_SITE, rest[0])),
+                                    Buffer.from([0, section.length + 1, section.length]), section]);
+  for (const [answer, fetches] of [['gone', 1], ['another build', 2]]) {
+    rmSync(profile, {recursive: true, force: true});
+    browser = await launch();
+    page = await open(browser, portrait(540, 960));
+    await page.evaluateOnNewDocument(() => sessionStorage.setItem('islekeep-started-again-for-a-new-build',
+                                                                   String(Date.now())));
+    answers = {fetch: [answer], xhr: ['gone']};
+    asked = {fetch: 0, xhr: 0};
+    expected = ['status of 404', 'the rest of its program did not come'];
+    await serveTheRest(page, rest[0], otherBuild, answers, asked);
+    await page.goto(url, {waitUntil: 'load'});
+    await firstFrameOfPlay(page);
+    // Gone if the page starts again.
+    await page.evaluate(() => { window.thisStart = true; });
+    await until('the page\'s own fetch', async () => asked.fetch >= fetches, 30);
+    await pause(2);
+    // The page's notice speaks the language that the player chose over the browser's.
+    await chooseSpanish(page);
+    await callIntoTheRest(page);
+    const notice = await until('the notice that the page is out of date', () => shownNotice(page), 20);
+    if (!/^Islekeep se ha actualizado/.test(notice))
+      fail(`the rest ${answer}, the notice is not the one in Spanish that offers the reload: "${notice}"`);
+    const reload = await page.evaluate(() => {
+      const button = document.getElementById('trouble-reload');
+      return !button.hidden && button.textContent;
+    });
+    if (reload !== 'Volver a cargar') fail(`the out-of-date notice offers ${JSON.stringify(reload)}, not the reload`);
+    if (asked.xhr !== 0) fail(`the call asked a server of another build for the rest ${asked.xhr} times`);
+    if (!(await page.evaluate(() => window.thisStart))) fail('the page started again though it had just done so');
+    await pause(8);
+    if (asked.fetch !== fetches) fail(`the rest ${answer}, the page asked for it ${asked.fetch} times, not ${fetches}`);
+    expected = [];
+    await browser.close();
+  }
+}
+
+// A call that needs the rest of the program before it has come, and finds it gone with an update (answered 404) or
+// finds that it does not join the first file: the page does not leave the game as a hidden page does, which would save
+// what the call had half done. The game stops in the call and the page starts again from the save kept before it,
+// without saving again, and then plays on with the rest.
+async function callThatFindsTheRestGone() {
+  const rest = readdirSync(process.env.ISLEKEEP_SITE).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name));
+  const cases = [{name: 'answered 404', xhr: ['gone', 'given']},
+                 {name: 'that does not join', xhr: ['given'], joins: false}];
+  for (const {name, xhr, joins = true} of cases) {
+    rmSync(profile, {recursive: true, force: true});
+    const browser = await launch();
+    page = await open(browser, portrait(540, 960));
+    if (!joins) {
+      await page.evaluateOnNewDocument(() => {
+        if (sessionStorage.getItem('join-refused')) return;
+        const Instance = WebAssembly.Instance;
+        WebAssembly.Instance = function (module, imports) {
+          if (!imports || !imports.primary) return new Instance(module, imports);
+          sessionStorage.setItem('join-refused', 'once');
+          throw new WebAssembly.LinkError('refused for the test');
+        };
+      });
+    }
+    const asked = {fetch: 0, xhr: 0};
+    await serveTheRest(page, rest[0], null, {fetch: ['held', 'given'], xhr}, asked);
+    expected = ['status of 404', 'the rest of its program did not come'];
+    await page.goto(url, {waitUntil: 'load'});
+    await firstFrameOfPlay(page);
+    await buy(page);
+    const {kept, copying} = await page.evaluate(() => ({kept: Module.savesKept || 0, copying: !!Module.saveCopying}));
+    await until('a periodic save', async () => (await savesKept(page)) > kept + (copying ? 1 : 0), 40);
+    // Told of the game left as a hidden page is, across the page's start again.
+    await page.evaluate(() => {
+      const shown = Module._islekeep_page_shown;
+      Module._islekeep_page_shown = (visible) => {
+        sessionStorage.setItem('left-in-the-call', String(visible));
+        return shown(visible);
+      };
+    });
+    const navigation = page.waitForNavigation({timeout: 60000});
+    await callIntoTheRest(page);
+    await navigation;
+    const left = await page.evaluate(() => sessionStorage.getItem('left-in-the-call'));
+    if (left !== null) fail(`a call that found the rest ${name}: the game was left as a hidden page is, and saved`);
+    await firstFrameOfPlay(page);
+    await restOfTheProgramFetchedAhead(`the start again for a rest ${name}`);
+    await buy(page);
+    if (asked.xhr !== 1) fail(`a call that found the rest ${name} asked for it ${asked.xhr} times, not once`);
+    expected = [];
+    await browser.close();
+  }
+}
+
+// An update that reaches the page half-way: the program's first file of another build (here one that left nothing
+// for later) beside this build's script, so that this build's rest does not join it. The page starts again from its
+// save, written before the first frame of play, which brings this build's first file. That start needs nothing of the
+// rest: with the rest refused by the server, or the network gone, the game plays on from its first file and never
+// stops, and the page does not start again and again.
+async function startedAgainOverAnUpdate() {
+  const site = process.env.ISLEKEEP_SITE;
+  const rest = readdirSync(site).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name))[0];
+  const whole = path.join(site, 'cmake/src/app/web/islekeep.whole.wasm');
+  if (!statSync(whole, {throwIfNoEntry: false})) fail(`${whole}, the program before it is cut in two, is missing`);
+  const otherFirst = readFileSync(whole);
+  for (const without of ['refused', 'offline']) {
+    rmSync(profile, {recursive: true, force: true});
+    const browser = await launch();
+    page = await open(browser, portrait(540, 960));
+    const asked = {fetch: 0, xhr: 0, first: 0};
+    const answers = {first: ['another build', 'given'], fetch: ['given', without], xhr: [without]};
+    await serveTheRest(page, rest, null, answers, asked, false, otherFirst);
+    expected = ['status of 503', 'ERR_INTERNET_DISCONNECTED'];
+    placeholders.length = 0;
+    await page.goto(url, {waitUntil: 'load'});
+    // Each start asks for the program's first file once.
+    await until(`the page started again over an update, the rest ${without}`, () => asked.first >= 2, 90);
+    // A game that stopped for the rest may start again on its own, so a placeholder called is told first.
+    const calledWithout = () => placeholders.length > 0 &&
+        fail(`started again over an update, the rest ${without}, the game called ${placeholders.join(', ')}`);
+    await firstFrameOfPlay(page).then(() => buy(page)).catch((error) => calledWithout() || Promise.reject(error));
+    const playedOn = await aSecondOfPlay(page);
+    const state = await page.evaluate(() => ({arrival: Module.deferredCodeArrival,
+                                               failures: Module.deferredCodeFailures}));
+    if (placeholders.length > 0 || (await shownNotice(page)) || playedOn.frames === 0 || state.arrival)
+      fail(`started again over an update, the rest ${without}, the game ${JSON.stringify({...playedOn, ...state})} ` +
+           `called ${placeholders.join(', ') || 'no placeholder'}`);
+    await until(`the page's own fetch of the rest ${without} after the start again`, () => asked.fetch >= 2, 30);
+    await pause(3);
+    if (asked.first !== 2) fail(`the page started ${asked.first} times over an update, not twice`);
+    expected = [];
+    await browser.close();
+  }
+}
+
+// A service worker installed while the server is half-way through an update, which answers the worker's ask for the
+// program's first file with another build's: the worker keeps nothing of that version, so no page ever starts from one
+// build's first file beside another build's rest. Once the server's files are of one build again, the worker keeps
+// them, and the game starts from them without a network, its rest joined.
+async function workerKeepsOneBuild() {
+  const whole = readFileSync(path.join(process.env.ISLEKEEP_SITE, 'cmake/src/app/web/islekeep.whole.wasm'));
+  let halfUpdated = true;
+  let mixedAnswers = 0;
+  // The worker asks the server itself, past the browser's cache (so with a `Cache-Control`); the page does not.
+  const server = await shapingServer((name, ask, bytes, response, type, request) => {
+    if (name !== 'islekeep.wasm' || !halfUpdated || !request.headers['cache-control']) return false;
+    ++mixedAnswers;
+    response.writeHead(200, {'Content-Type': type, 'Content-Length': whole.length}).end(whole);
+    return true;
+  });
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  const worker = () => page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    const kept = (await caches.keys()).filter((name) => name.startsWith('islekeep-'));
+    return {installing: !!(registration && registration.installing), active: !!(registration && registration.active),
+            kept};
+  });
+  await page.evaluate(() => Module.registerWorker());
+  await until('the worker\'s ask for the first file', () => mixedAnswers > 0, 60);
+  const refused = await until('the worker\'s install over', async () => {
+    const now = await worker();
+    return !now.installing && now;
+  }, 60);
+  if (refused.active || refused.kept.length > 0)
+    fail(`the worker kept a version whose first file was another build's: ${JSON.stringify(refused)}`);
+
+  halfUpdated = false;
+  await page.evaluate(() => navigator.serviceWorker.register('service-worker.js'));
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const kept = await worker();
+  if (kept.kept.length !== 1) fail(`the worker keeps ${JSON.stringify(kept.kept)}, not one version`);
+  await page.setOfflineMode(true);
+  await page.reload({waitUntil: 'load'});
+  // The rest is at hand at once here, yet its compile and join wait until the start is over.
+  if (await joinedInTheFirstFrameOfPlay(page))
+    fail('a start from the worker\'s copy joined the rest of the program before its first frame of play');
+  await firstFrameOfPlay(page);
+  await restOfTheProgramFetchedAhead('a start without a network from the worker\'s copy');
+  await page.setOfflineMode(false);
+  await browser.close();
+  server.close();
+}
+
 async function main() {
   let browser = await launch();
   page = await open(browser, portrait(540, 960));
@@ -886,6 +1467,7 @@ async function main() {
     await until('a merge', async () => (await towers(page)).length < left, 5);
   }
   await place(page, 'TowerLocation2', 3);
+  await restOfTheProgramFetchedAhead('the first lessons');
   await until('money from fighting', async () => (await money(page)) >= 50, 90);
   await buy(page);
 
@@ -941,6 +1523,7 @@ async function main() {
   await page.reload({waitUntil: 'load'});
   await firstFrameOfPlay(page);
   await found('a start without a network');
+  await restOfTheProgramFetchedAhead('a start without a network');
   await page.setOfflineMode(false);
 
   await place(page, 'TowerLocation1', 1);
@@ -980,6 +1563,14 @@ async function main() {
   await drawingContextTakenAway();
   await drawingContextLostDuringTheStart();
   await laterPackagesRefused();
+  await restOfTheProgramHeldBack();
+  await comingBackWithoutTheRest();
+  await troubledSavesWithoutTheRest();
+  await restOfTheProgramCheckedInSlices();
+  await restOfTheProgramGoneWithAnUpdate();
+  await callThatFindsTheRestGone();
+  await startedAgainOverAnUpdate();
+  await workerKeepsOneBuild();
 }
 
 main().catch(async (error) => {
