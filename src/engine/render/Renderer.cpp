@@ -201,16 +201,24 @@ void Renderer::DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color c
 bool Renderer::DrawAsBefore(const Graphic& graphic, std::uint64_t look) {
     keeping = {};
     if (!keepsDrawings) return false;
-    const auto found = kept.find(&graphic);
-    if (found != kept.end()) {
-        Kept& before = found->second;
-        if (before.look == look && before.alpha == alpha && before.answers == atlas.Answers() && before.clip == clip &&
-            before.toPixels == toPixels) {
-            SendAgain(before);
-            before.frame = frame;
-            ++drawnAsBefore;
-            return true;
-        }
+    Kept& before = kept[&graphic];
+    before.frame = frame;
+    const bool same = before.look == look && before.alpha == alpha && before.answers == atlas.Answers() &&
+                      before.clip == clip && before.toPixels == toPixels;
+    if (same && before.recorded) {
+        SendAgain(before);
+        ++drawnAsBefore;
+        return true;
+    }
+    if (!same) {
+        // Many graphics change in every frame: what they draw is kept only once it has come out the same twice.
+        before.look = look;
+        before.toPixels = toPixels;
+        before.clip = clip;
+        before.alpha = alpha;
+        before.answers = atlas.Answers();
+        before.recorded = false;
+        return false;
     }
     keeping = {&graphic, look, vertices.size(), indices.size(), batches.size(), atlas.StandIns(), atlas.Answers()};
     return false;
@@ -221,14 +229,11 @@ void Renderer::DoneDrawing(const Graphic& graphic) {
     const Keeping began = std::exchange(keeping, {});
     // A drawing with a stand-in in it changes once the picture comes.
     if (atlas.StandIns() != began.standIns || atlas.Answers() != began.answers) return;
+    const auto found = kept.find(&graphic);
+    if (found == kept.end()) return;
 
-    Kept& drawing = kept[&graphic];
-    drawing.look = began.look;
-    drawing.toPixels = toPixels;
-    drawing.clip = clip;
-    drawing.alpha = alpha;
-    drawing.answers = began.answers;
-    drawing.frame = frame;
+    Kept& drawing = found->second;
+    drawing.recorded = true;
     const auto firstVertex = static_cast<int>(began.vertex);
     drawing.vertices.assign(vertices.begin() + firstVertex, vertices.end());
     drawing.indices.clear();
@@ -326,14 +331,13 @@ void Renderer::AddVertices(const Atlas::Region& region, std::span<const Corner> 
         const Vec2 position = at(i);
         vertices.push_back({{position.x, position.y}, bytes, {uv.x, uv.y}});
     }
+    // Appended one by one, which within the capacity kept from earlier frames costs less than growing the size and
+    // filling it with zeros first.
     const auto fan = static_cast<int>(corners.size());
-    const std::size_t start = indices.size();
-    indices.resize(start + 3 * static_cast<std::size_t>(fan - 2));
-    int* index = indices.data() + start;
     for (int i = 2; i < fan; ++i) {
-        *index++ = first;
-        *index++ = first + i - 1;
-        *index++ = first + i;
+        indices.push_back(first);
+        indices.push_back(first + i - 1);
+        indices.push_back(first + i);
     }
 }
 

@@ -95,6 +95,8 @@ private:
         float alpha = 0;
         std::uint64_t answers = 0;
         std::int64_t frame = 0;
+        // Whether the vertices below are what it drew; until then only what went into it is noted.
+        bool recorded = false;
         std::vector<SDL_Vertex> vertices;
         // Counted from the first of its own vertices.
         std::vector<int> indices;

@@ -102,10 +102,12 @@ TEST_F(RendererTest, AKeptTextIsDrawnAnewWhenAnythingItShowsChanges) {
         Renderer renderer(target);
         const Ref<Object> root = Build(R"(
 children:
+  Back: {size: [1000, 1000], Fill: {color: "#203040", sortingOrder: -1}}
   Group:
     CanvasGroup: {}
     children:
-      Label: {scale: 0.02, size: [500, 150], Text: {text: "Ab12", size: 80, outline: 6, shadow: 4}})");
+      Label: {scale: 0.02, size: [500, 150], Text: {text: "Ab12", size: 80, outline: 6, shadow: 4}}
+  Front: {size: [2, 2], Fill: {color: "#ffd000", sortingOrder: 1}})");
         Object& label = *root->Find("Group/Label");
         const Ref<Text> text = label.GetComponent<Text>();
         const Ref<CanvasGroup> group = root->Find("Group")->GetComponent<CanvasGroup>();
@@ -141,18 +143,33 @@ children:
             drawWhole();
             change(false);
             drawWhole();
-            renderer.Draw(Vec2(0), {});
+            // Sent again, it comes out as a renderer that keeps nothing draws it, in as many batches. It is noted once,
+            // kept the second time it comes out the same, sent again from the third.
+            const auto keepAndSendAgain = [&] {
+                for (int i = 0; i < 3; ++i) renderer.Draw(Vec2(0), {});
+            };
+            keepAndSendAgain();
             ASSERT_EQ(renderer.DrawnAsBefore(), 1);
             const std::vector<Uint32> before = Pixels(target, surface);
+            const int beforeCalls = renderer.DrawCalls();
+            renderer.SetKeepsDrawings(false);
+            renderer.Draw(Vec2(0), {});
+            renderer.SetKeepsDrawings(true);
+            EXPECT_TRUE(before == Pixels(target, surface));
+            EXPECT_EQ(beforeCalls, renderer.DrawCalls());
+            keepAndSendAgain();
+            ASSERT_EQ(renderer.DrawnAsBefore(), 1);
 
             change(true);
             Frame();
             renderer.Draw(Vec2(0), {});
             EXPECT_EQ(renderer.DrawnAsBefore(), 0);
             const std::vector<Uint32> kept = Pixels(target, surface);
+            const int keptCalls = renderer.DrawCalls();
             renderer.SetKeepsDrawings(false);
             renderer.Draw(Vec2(0), {});
             renderer.SetKeepsDrawings(true);
+            EXPECT_EQ(keptCalls, renderer.DrawCalls());
             EXPECT_TRUE(kept != before);
             EXPECT_TRUE(kept == Pixels(target, surface));
             change(false);
@@ -161,6 +178,8 @@ children:
         // Glyphs never drawn before stand in at first, and are drawn for what they are once they have come.
         text->SetText("Wxyz");
         Frame();
+        renderer.Draw(Vec2(0), {});
+        renderer.Draw(Vec2(0), {});
         renderer.Draw(Vec2(0), {});
         renderer.CompletePictures();
         renderer.Draw(Vec2(0), {});
