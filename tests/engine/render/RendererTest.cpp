@@ -187,6 +187,19 @@ children:
         renderer.SetKeepsDrawings(false);
         renderer.Draw(Vec2(0), {});
         EXPECT_TRUE(come == Pixels(target, surface));
+
+        // Drawn alone, it is sent again frame after frame: its pictures stay in the atlas as long as a drawing's
+        // would, longer than the atlas keeps a page that nothing draws from.
+        root->Find("Back")->Hide();
+        root->Find("Front")->Hide();
+        renderer.SetKeepsDrawings(true);
+        constexpr int kFrames = 200;
+        int sentAgain = 0;
+        for (int i = 0; i < kFrames; ++i) {
+            renderer.Draw(Vec2(0), {});
+            sentAgain += renderer.DrawnAsBefore();
+        }
+        EXPECT_EQ(sentAgain, kFrames - 2);
     }
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(surface);
