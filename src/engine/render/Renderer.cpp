@@ -331,13 +331,14 @@ void Renderer::AddVertices(const Atlas::Region& region, std::span<const Corner> 
         const Vec2 position = at(i);
         vertices.push_back({{position.x, position.y}, bytes, {uv.x, uv.y}});
     }
-    // Appended one by one, which within the capacity kept from earlier frames costs less than growing the size and
-    // filling it with zeros first.
     const auto fan = static_cast<int>(corners.size());
+    const std::size_t start = indices.size();
+    indices.resize(start + 3 * static_cast<std::size_t>(fan - 2));
+    int* index = indices.data() + start;
     for (int i = 2; i < fan; ++i) {
-        indices.push_back(first);
-        indices.push_back(first + i - 1);
-        indices.push_back(first + i);
+        *index++ = first;
+        *index++ = first + i - 1;
+        *index++ = first + i;
     }
 }
 
