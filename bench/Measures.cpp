@@ -103,6 +103,7 @@ void MeasureDrawnFrames(benchmark::State& state, playtest::Simulation& simulatio
     double bare = 0;
     double ownAllocations = 0;
     int drawCalls = 0;
+    double drawnAsBefore = 0;
     for (auto _ : state) {
         // The graphics driver allocates too, and as much for the bare frame.
         const std::size_t before = Allocations();
@@ -112,10 +113,13 @@ void MeasureDrawnFrames(benchmark::State& state, playtest::Simulation& simulatio
         ownAllocations += static_cast<double>(between - before) - static_cast<double>(Allocations() - between);
         full += seconds;
         drawCalls = std::max(drawCalls, renderer.DrawCalls());
+        drawnAsBefore += renderer.DrawnAsBefore();
         state.SetIterationTime(seconds);
     }
     state.counters["allocations/frame"] = {ownAllocations, benchmark::Counter::kAvgIterations};
     state.counters["draw calls"] = drawCalls;
+    // The graphics a frame sent as they were drawn in the frame before.
+    state.counters["sent again"] = {drawnAsBefore, benchmark::Counter::kAvgIterations};
     state.counters["times bare SDL"] = full / bare;
     // The game thread's own time, which the graphics driver's threads leave out.
     state.counters["us drawing"] = {1e6 * drawing, benchmark::Counter::kAvgIterations};

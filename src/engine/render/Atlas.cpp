@@ -73,7 +73,8 @@ Atlas::~Atlas() = default;
 void Atlas::BeginFrame(float scale) {
     ++frame;
     steadyFrames = std::exchange(askedScale, scale) == scale ? steadyFrames + 1 : 0;
-    if (windowScale == 0 || steadyFrames >= kSettleFrames) windowScale = askedScale;
+    if ((windowScale == 0 || steadyFrames >= kSettleFrames) && std::exchange(windowScale, askedScale) != askedScale)
+        ++answers;
     complete = windowScale == askedScale;
     TakeOutsideAnswers(true);
     RasteriseWaiting();
@@ -112,7 +113,7 @@ void Atlas::MakeSpareIfNeeded() {
 }
 
 void Atlas::Complete() {
-    windowScale = askedScale;
+    if (std::exchange(windowScale, askedScale) != askedScale) ++answers;
     // The outside rasteriser answers only between frames, so what is out with it is rasterised here; its later
     // answers find nothing waiting for them.
     TakeOutsideAnswers(false);
@@ -142,6 +143,7 @@ Atlas::Region Atlas::For(Sprite sprite, float pixels) {
     if (recent.sprite == sprite.Info() && recent.size == size) return Use(*recent.raster);
     if (sprite.Info()->comesLater && !HasCome(*sprite.Info())) {
         complete = false;
+        ++standIns;
         return {};
     }
     std::vector<Raster>& rasters = sprites[sprite.Info()];
@@ -159,6 +161,7 @@ Atlas::Region Atlas::For(Sprite sprite, float pixels) {
             [file = sprite.Info()->file, size] { return RasteriseSvg(file, size); });
     }
     complete = false;
+    ++standIns;
     standIn = Nearest(rasters, size);
     return standIn ? Use(*standIn) : Region{};
 }
@@ -192,6 +195,7 @@ Atlas::Region Atlas::ForGlyph(char32_t codePoint, float pixelSize, float outline
         });
     }
     complete = false;
+    ++standIns;
     standIn = NearestGlyph(codePoint, step, outlineShare);
     return standIn ? Use(*standIn) : Region{};
 }
@@ -384,6 +388,7 @@ std::size_t Atlas::RecentSlot(std::uint64_t glyph) {
 }
 
 void Atlas::ForgetRecent() {
+    ++answers;
     recentSprites.fill({});
     recentGlyphs.fill({});
 }
@@ -391,6 +396,11 @@ void Atlas::ForgetRecent() {
 Atlas::Region Atlas::Use(const Raster& raster) {
     if (raster.page) raster.page->lastUsed = frame;
     return raster.region;
+}
+
+void Atlas::Used(const SDL_Texture* texture) {
+    for (const auto& page : pages)
+        if (page->texture.get() == texture) page->lastUsed = frame;
 }
 
 Atlas::Raster Atlas::Add(const Bitmap& padded) {

@@ -49,6 +49,13 @@ public:
 
     // Whether the last frame had every picture at its own size.
     bool IsComplete() const { return complete; }
+    // Changes whenever an answer given before may no longer be the answer to the same question: a raster moved or
+    // went, or the window's scale changed.
+    std::uint64_t Answers() const { return answers; }
+    // How many answers were not the picture itself at its own size, but a stand-in or nothing.
+    std::uint64_t StandIns() const { return standIns; }
+    // Counts the page that holds the texture as drawn from in this frame, as each answer from it does.
+    void Used(const SDL_Texture* texture);
     // Takes the window's scale as settled, waits for every picture asked for and uploads them all.
     void Complete();
 
@@ -139,6 +146,8 @@ private:
     int steadyFrames = 0;
     std::int64_t frame = 0;
     bool complete = true;
+    std::uint64_t answers = 0;
+    std::uint64_t standIns = 0;
     std::vector<std::unique_ptr<Page>> pages;
     std::size_t pixelsHeld = 0;
     std::unordered_map<const SpriteInfo*, std::vector<Raster>> sprites;

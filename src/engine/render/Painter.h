@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Graphic;
+
 // How glyphs are drawn. Sizes are in the local units of the text's object.
 struct GlyphStyle {
     float size = 0;
@@ -32,6 +34,13 @@ public:
     virtual void DrawPolygon(Sprite sprite, std::span<const Corner> corners, Vec2 extent) = 0;
     // `pen` is on the baseline. With an outline width it draws the glyph grown by that much.
     virtual void DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color color) = 0;
+
+    // A graphic that looks as it did can have the painter send again what it drew for it last, where the painter
+    // kept that and it would come out the same here: `look` stands for everything the graphic's own drawing
+    // depends on, and a look once changed never comes back under the same number. Gives whether it was sent;
+    // if not, the graphic draws, then says DoneDrawing, and the painter may keep what it drew for that look.
+    virtual bool DrawAsBefore(const Graphic& /*graphic*/, std::uint64_t /*look*/) { return false; }
+    virtual void DoneDrawing(const Graphic& /*graphic*/) {}
 };
 
 }  // namespace engine

@@ -50,6 +50,13 @@ float Longer(Vec2 size) {
     return std::max(std::abs(size.x), std::abs(size.y));
 }
 
+bool operator==(const Affine& a, const Affine& b) {
+    return a.x == b.x && a.y == b.y && a.origin == b.origin;
+}
+
+// How long a drawing is kept for a graphic that has not been drawn since, and how often they are looked over.
+constexpr std::int64_t kKeptFrames = 64;
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target)
@@ -70,6 +77,9 @@ void Renderer::Draw(Vec2 origin, SDL_Color bars) {
     const Vec2 screen = Screen::Size();
     const Vec2 fit = screen / Engine::Current().Settings().designSize;
     atlas.BeginFrame(std::min(fit.x, fit.y));
+    ++frame;
+    drawnAsBefore = 0;
+    keeping = {};
     vertices.clear();
     indices.clear();
     batches.clear();
@@ -86,6 +96,7 @@ void Renderer::Draw(Vec2 origin, SDL_Color bars) {
     clipOf.reset();
     for (std::size_t next = 0; next < items.size();)
         Log::Guarded([&] { DrawItems(items, next, view, steady, shaken); });
+    ForgetUnusedDrawings();
 
     // A clear costs less than a fill, so the background is one unless there are bars to keep.
     SDL_Color background = ToBytes(camera ? camera->background : Color::Black());
@@ -185,6 +196,80 @@ void Renderer::DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color c
     if (style.size <= 0 || !toPixels.Bounds(Rect::Around(pen, Vec2(3 * style.size))).Overlaps(clip)) return;
     const Atlas::Region region = atlas.ForGlyph(codePoint, style.size * pixelsPerUnit, style.outline / style.size);
     AddQuad(region, {pen + region.box.min * style.size, pen + region.box.max * style.size}, kWholeSprite, color);
+}
+
+bool Renderer::DrawAsBefore(const Graphic& graphic, std::uint64_t look) {
+    keeping = {};
+    if (!keepsDrawings) return false;
+    Kept& before = kept[&graphic];
+    before.frame = frame;
+    const bool same = before.look == look && before.alpha == alpha && before.answers == atlas.Answers() &&
+                      before.clip == clip && before.toPixels == toPixels;
+    if (same && before.recorded) {
+        SendAgain(before);
+        ++drawnAsBefore;
+        return true;
+    }
+    if (!same) {
+        // Many graphics change in every frame: what they draw is kept only once it has come out the same twice.
+        before.look = look;
+        before.toPixels = toPixels;
+        before.clip = clip;
+        before.alpha = alpha;
+        before.answers = atlas.Answers();
+        before.recorded = false;
+        return false;
+    }
+    keeping = {&graphic, look, vertices.size(), indices.size(), batches.size(), atlas.StandIns(), atlas.Answers()};
+    return false;
+}
+
+void Renderer::DoneDrawing(const Graphic& graphic) {
+    if (keeping.graphic != &graphic) return;
+    const Keeping began = std::exchange(keeping, {});
+    // A drawing with a stand-in in it changes once the picture comes.
+    if (atlas.StandIns() != began.standIns || atlas.Answers() != began.answers) return;
+    const auto found = kept.find(&graphic);
+    if (found == kept.end()) return;
+
+    Kept& drawing = found->second;
+    drawing.recorded = true;
+    const auto firstVertex = static_cast<int>(began.vertex);
+    drawing.vertices.assign(vertices.begin() + firstVertex, vertices.end());
+    drawing.indices.clear();
+    drawing.runs.clear();
+    // The drawing's first vertices may have joined the batch before it.
+    for (std::size_t b = began.batch > 0 ? began.batch - 1 : 0; b < batches.size(); ++b) {
+        const Batch& batch = batches[b];
+        const int from = std::max(batch.firstIndex, static_cast<int>(began.index));
+        const int to = b + 1 < batches.size() ? batches[b + 1].firstIndex : static_cast<int>(indices.size());
+        if (from >= to) continue;
+        drawing.runs.push_back({batch.texture, std::max(batch.firstVertex, firstVertex) - firstVertex,
+                                static_cast<int>(drawing.indices.size())});
+        for (int i = from; i < to; ++i) drawing.indices.push_back(batch.firstVertex + indices[i] - firstVertex);
+    }
+}
+
+// Appends the drawing as AddVertices appended it, joining the batch before it where that draws from its texture.
+void Renderer::SendAgain(const Kept& drawing) {
+    const auto base = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), drawing.vertices.begin(), drawing.vertices.end());
+    for (std::size_t r = 0; r < drawing.runs.size(); ++r) {
+        const Kept::Run& run = drawing.runs[r];
+        atlas.Used(run.texture);
+        if (batches.empty() || batches.back().texture != run.texture)
+            batches.push_back({run.texture, base + run.firstVertex, static_cast<int>(indices.size())});
+        const int offset = base - batches.back().firstVertex;
+        const int end =
+            r + 1 < drawing.runs.size() ? drawing.runs[r + 1].firstIndex : static_cast<int>(drawing.indices.size());
+        for (int i = run.firstIndex; i < end; ++i) indices.push_back(drawing.indices[i] + offset);
+    }
+}
+
+void Renderer::ForgetUnusedDrawings() {
+    if (!keepsDrawings) return kept.clear();
+    if (frame % kKeptFrames != 0) return;
+    std::erase_if(kept, [&](const auto& entry) { return frame - entry.second.frame >= kKeptFrames; });
 }
 
 void Renderer::AddQuad(const Atlas::Region& region, const Rect& rect, const Rect& part, Color color) {

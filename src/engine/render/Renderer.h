@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <optional>
+#include <unordered_map>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawOrder.h"
@@ -32,6 +33,10 @@ public:
     // Clears the whole target to one colour.
     void Clear(SDL_Color color) const;
     int DrawCalls() const { return static_cast<int>(batches.size()); }
+    // How many graphics the last frame sent as they were drawn before, rather than drawing them again.
+    int DrawnAsBefore() const { return drawnAsBefore; }
+    // Off, every graphic is drawn anew in every frame, which gives the same pixels.
+    void SetKeepsDrawings(bool value) { keepsDrawings = value; }
     // Whether the frames go to the target's context directly, where they can (in a web page); else, and while this
     // is off, SDL's renderer draws them. Both give the same pixels. Once SDL's renderer has drawn, the direct way
     // leaves its note of the context's state behind, so it is for one comparison of the two, not for going back and
@@ -46,6 +51,9 @@ private:
     void DrawSliced(Sprite sprite, const Rect& rect, Color color, float borderScale) override;
     void DrawPolygon(Sprite sprite, std::span<const Corner> corners, Vec2 extent) override;
     void DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color color) override;
+    bool DrawAsBefore(const Graphic& graphic, std::uint64_t look) override;
+    void DoneDrawing(const Graphic& graphic) override;
+    void ForgetUnusedDrawings();
 
     void AddQuad(const Atlas::Region& region, const Rect& rect, const Rect& part, Color color);
     void AddPolygon(const Atlas::Region& region, std::span<const Corner> corners);
@@ -72,6 +80,44 @@ private:
     // The item's clip that `clip` was worked out from, in this frame, and whether any of it is in view.
     std::optional<Rect> clipOf;
     bool clipShows = false;
+
+    // What a graphic drew, in pixels, with everything besides its own look that went into it.
+    struct Kept {
+        // Where its vertices begin, in the kept vertices, and which texture they draw from.
+        struct Run {
+            SDL_Texture* texture;
+            int firstVertex;
+            int firstIndex;
+        };
+        std::uint64_t look = 0;
+        Affine toPixels;
+        Rect clip;
+        float alpha = 0;
+        std::uint64_t answers = 0;
+        std::int64_t frame = 0;
+        // Whether the vertices below are what it drew; until then only what went into it is noted.
+        bool recorded = false;
+        std::vector<SDL_Vertex> vertices;
+        // Counted from the first of its own vertices.
+        std::vector<int> indices;
+        std::vector<Run> runs;
+    };
+    void SendAgain(const Kept& drawing);
+    // The drawing under way that may be kept: where the frame's buffers stood as it began.
+    struct Keeping {
+        const Graphic* graphic = nullptr;
+        std::uint64_t look = 0;
+        std::size_t vertex = 0;
+        std::size_t index = 0;
+        std::size_t batch = 0;
+        std::uint64_t standIns = 0;
+        std::uint64_t answers = 0;
+    };
+    bool keepsDrawings = true;
+    std::unordered_map<const Graphic*, Kept> kept;
+    Keeping keeping;
+    std::int64_t frame = 0;
+    int drawnAsBefore = 0;
 
     std::vector<Corner> polygon;
     std::vector<Corner> clipped;

@@ -1,5 +1,7 @@
 #include "engine/text/Text.h"
 
+#include <atomic>
+
 #include "engine/render/Painter.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Layout.h"
@@ -9,6 +11,13 @@ namespace {
 
 // The font size at which `outline` and `shadow` are given.
 constexpr float kNominalSize = 40;
+
+// Never the same twice, whichever text asks: a painter may hold the drawing of another text that stood at the same
+// address before.
+std::uint64_t NewLook() {
+    static std::atomic<std::uint64_t> looks{0};
+    return ++looks;
+}
 
 }  // namespace
 
@@ -72,6 +81,7 @@ const TextLayout& Text::Arranged() const {
     if (std::exchange(layoutIsStale, false)) {
         layout.Parse(text, markup);
         layout.Place({size, lineSpacing, wrap, align, verticalAlign}, GetObject().LocalRect());
+        lookIsStale = true;
     }
     return layout;
 }
@@ -98,6 +108,12 @@ std::string Text::LinkAt(Vec2 worldPoint) const {
 
 void Text::Draw(Painter& painter) {
     const auto pieces = Arranged().Pieces();
+    const Look now{color * tint, outline, shadow, outlineColor, shadowColor};
+    if (std::exchange(lookIsStale, false) || now != drawnLook) {
+        drawnLook = now;
+        look = NewLook();
+    }
+    if (painter.DrawAsBefore(*this, look)) return;
     const float unit = layout.PlacedSize() / kNominalSize;
     const Color fill = color * tint;
     const auto drawGlyphs = [&](float drop, float grow, auto colorOf) {
@@ -114,6 +130,7 @@ void Text::Draw(Painter& painter) {
     drawGlyphs(0, 0, [&](auto& piece) { return piece.color ? piece.color->WithAlpha(piece.color->a * fill.a) : fill; });
     for (const TextLayout::Piece& piece : pieces)
         if (piece.icon) painter.DrawSprite(piece.icon, layout.BoxOf(piece), Color().WithAlpha(fill.a));
+    painter.DoneDrawing(*this);
 }
 
 }  // namespace engine

@@ -69,9 +69,24 @@ private:
     bool markup = true;
     float lineSpacing = 1.2f;
 
+    // What its drawing depends on besides its layout.
+    struct Look {
+        Color fill;
+        float outline;
+        float shadow;
+        Color outlineColor;
+        Color shadowColor;
+        bool operator==(const Look&) const = default;
+    };
+
     OrderedMap<std::string, std::string> parameters;
     mutable TextLayout layout;
     mutable bool layoutIsStale = true;
+    // Set when it is laid out again, until it is next drawn.
+    mutable bool lookIsStale = true;
+    Look drawnLook{};
+    // Its look when last drawn, as the painter knows it.
+    std::uint64_t look = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/Localization.h"
+#include "engine/text/Text.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -79,6 +81,125 @@ children:
         const int edge = size.x / 2 + static_cast<int>(5 * zoom);
         renderer.Draw(Vec2(60, 0), {});
         EXPECT_EQ(PixelAt(target, surface, edge + 40, size.y / 2), 0xff0000u);
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
+std::vector<Uint32> Pixels(SDL_Renderer* target, SDL_Surface* surface) {
+    SDL_RenderFlush(target);
+    const auto* const first = static_cast<const Uint32*>(surface->pixels);
+    return {first, first + surface->h * surface->pitch / 4};
+}
+
+// A text that looks as it did is sent as it was drawn in the frame before; whatever it depends on that changes has
+// it drawn anew, with the same pixels as a renderer that keeps nothing.
+TEST_F(RendererTest, AKeptTextIsDrawnAnewWhenAnythingItShowsChanges) {
+    const glm::ivec2 size = Screen::Size();
+    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* const target = SDL_CreateSoftwareRenderer(surface);
+    {
+        Renderer renderer(target);
+        const Ref<Object> root = Build(R"(
+children:
+  Back: {size: [1000, 1000], Fill: {color: "#203040", sortingOrder: -1}}
+  Group:
+    CanvasGroup: {}
+    children:
+      Label: {scale: 0.02, size: [500, 150], Text: {text: "Ab12", size: 80, outline: 6, shadow: 4}}
+  Front: {size: [2, 2], Fill: {color: "#ffd000", sortingOrder: 1}})");
+        Object& label = *root->Find("Group/Label");
+        const Ref<Text> text = label.GetComponent<Text>();
+        const Ref<CanvasGroup> group = root->Find("Group")->GetComponent<CanvasGroup>();
+        const std::pair<const char*, std::function<void(bool)>> changes[] = {
+            {"its text", [&](bool on) { text->SetText(on ? "21bA" : "Ab12"); }},
+            {"its language",
+             [&](bool on) {
+                 text->SetTerm("reimbursementAccept");
+                 Localization::Get().SetLanguage(on ? "Spanish" : "English");
+             }},
+            {"its font size", [&](bool on) { text->SetFontSize(on ? 60 : 80); }},
+            {"its box", [&](bool on) { label.SetSize(on ? Vec2(160, 150) : Vec2(500, 150)); }},
+            {"its place", [&](bool on) { label.SetPosition(on ? Vec2(1, 0.5f) : Vec2(0)); }},
+            {"its colour", [&](bool on) { text->color = on ? Color::Hex(0xff8000) : Color(); }},
+            {"its tint", [&](bool on) { text->tint = on ? Color::Hex(0x40ff40) : Color(); }},
+            {"its outline", [&](bool on) { text->outline = on ? 3 : 6; }},
+            {"its outline's colour",
+             [&](bool on) { text->outlineColor = on ? Color::Hex(0xff0000) : Color::Hex(0x1d2545); }},
+            {"its shadow's colour",
+             [&](bool on) { text->shadowColor = on ? Color::Hex(0x00ffff) : Color::Hex(0x1d2545); }},
+            {"its group's fade", [&](bool on) { group->alpha = on ? 0.5f : 1; }},
+        };
+        const auto drawWhole = [&] {
+            Frame();
+            renderer.Draw(Vec2(0), {});
+            renderer.CompletePictures();
+            renderer.Draw(Vec2(0), {});
+        };
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            // Every picture either look needs is in, so that nothing new is asked of the atlas in between.
+            change(true);
+            drawWhole();
+            change(false);
+            drawWhole();
+            // Sent again, it comes out as a renderer that keeps nothing draws it, in as many batches. It is noted once,
+            // kept the second time it comes out the same, sent again from the third.
+            const auto keepAndSendAgain = [&] {
+                for (int i = 0; i < 3; ++i) renderer.Draw(Vec2(0), {});
+            };
+            keepAndSendAgain();
+            ASSERT_EQ(renderer.DrawnAsBefore(), 1);
+            const std::vector<Uint32> before = Pixels(target, surface);
+            const int beforeCalls = renderer.DrawCalls();
+            renderer.SetKeepsDrawings(false);
+            renderer.Draw(Vec2(0), {});
+            renderer.SetKeepsDrawings(true);
+            EXPECT_TRUE(before == Pixels(target, surface));
+            EXPECT_EQ(beforeCalls, renderer.DrawCalls());
+            keepAndSendAgain();
+            ASSERT_EQ(renderer.DrawnAsBefore(), 1);
+
+            change(true);
+            Frame();
+            renderer.Draw(Vec2(0), {});
+            EXPECT_EQ(renderer.DrawnAsBefore(), 0);
+            const std::vector<Uint32> kept = Pixels(target, surface);
+            const int keptCalls = renderer.DrawCalls();
+            renderer.SetKeepsDrawings(false);
+            renderer.Draw(Vec2(0), {});
+            renderer.SetKeepsDrawings(true);
+            EXPECT_EQ(keptCalls, renderer.DrawCalls());
+            EXPECT_TRUE(kept != before);
+            EXPECT_TRUE(kept == Pixels(target, surface));
+            change(false);
+        }
+
+        // Glyphs never drawn before stand in at first, and are drawn for what they are once they have come.
+        text->SetText("Wxyz");
+        Frame();
+        renderer.Draw(Vec2(0), {});
+        renderer.Draw(Vec2(0), {});
+        renderer.Draw(Vec2(0), {});
+        renderer.CompletePictures();
+        renderer.Draw(Vec2(0), {});
+        const std::vector<Uint32> come = Pixels(target, surface);
+        renderer.SetKeepsDrawings(false);
+        renderer.Draw(Vec2(0), {});
+        EXPECT_TRUE(come == Pixels(target, surface));
+
+        // Drawn alone, it is sent again frame after frame: its pictures stay in the atlas as long as a drawing's
+        // would, longer than the atlas keeps a page that nothing draws from.
+        root->Find("Back")->Hide();
+        root->Find("Front")->Hide();
+        renderer.SetKeepsDrawings(true);
+        constexpr int kFrames = 200;
+        int sentAgain = 0;
+        for (int i = 0; i < kFrames; ++i) {
+            renderer.Draw(Vec2(0), {});
+            sentAgain += renderer.DrawnAsBefore();
+        }
+        EXPECT_EQ(sentAgain, kFrames - 2);
     }
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(surface);
