@@ -84,56 +84,32 @@ private:
                 for (Binding& binding : type.bound(value.address).bindings) binding.target = CopyOf(binding.target);
                 break;
             case Type::Kind::Record:
-                for (const auto& [offset, fieldType] : LinkedFields(type))
-                    Retarget({static_cast<char*>(value.address) + offset, fieldType});
+                for (const FieldInfo& field : type.fields)
+                    if (const Type& fieldType = field.type(); !IsPlain(fieldType))
+                        Retarget({field.In(value.address), &fieldType});
                 break;
             case Type::Kind::List:
             case Type::Kind::Map:
             case Type::Kind::Optional:
-                if (MayHoldLinks(type.element()))
+                if (!IsPlain(type.element()))
                     type.visit(value.address, [this](const void*, Value element) { Retarget(element); });
                 break;
             default: break;
         }
     }
 
-    // Whether a value of the type can hold a reference or an event, the only parts of a copy that are turned.
-    // A component's numbers, texts and lists of them are most of its fields, and are passed over.
-    static bool MayHoldLinks(const Type& type) {
-        // Filled on the game thread, as content loads and copies are made.
-        static std::unordered_map<const Type*, bool> known;
-        if (const auto found = known.find(&type); found != known.end()) return found->second;
-        // A type that holds itself answers yes while it is asked, which only ever costs a visit.
-        known[&type] = true;
-        bool links = false;
+    // A value that can hold no reference or event, which a copy leaves as it came: most of a component's fields
+    // are numbers, texts and lists of them.
+    static bool IsPlain(const Type& type) {
         switch (type.kind) {
             case Type::Kind::Reference:
-            case Type::Kind::Event: links = true; break;
-            case Type::Kind::Record: links = !LinkedFields(type).empty(); break;
+            case Type::Kind::Event:
+            case Type::Kind::Record:
             case Type::Kind::List:
             case Type::Kind::Map:
-            case Type::Kind::Optional: links = MayHoldLinks(type.element()); break;
-            default: break;
+            case Type::Kind::Optional: return false;
+            default: return true;
         }
-        known[&type] = links;
-        return links;
-    }
-
-    using LinkedField = std::pair<std::ptrdiff_t, const Type*>;
-
-    // Where a record's fields that can hold a reference or an event lie, in their order, with their types.
-    static const std::vector<LinkedField>& LinkedFields(const Type& record) {
-        static std::unordered_map<const Type*, std::vector<LinkedField>> known;
-        if (const auto found = known.find(&record); found != known.end()) return found->second;
-        // Asked again from inside, as a record that holds itself is, it has every field.
-        std::vector<LinkedField>& fields = known[&record];
-        for (const FieldInfo& field : record.fields) fields.emplace_back(field.offset, &field.type());
-        std::vector<LinkedField> linked;
-        for (const FieldInfo& field : record.fields)
-            if (MayHoldLinks(field.type())) linked.emplace_back(field.offset, &field.type());
-        // The table may have grown meanwhile, which moves no element of an unordered map.
-        known[&record] = std::move(linked);
-        return known[&record];
     }
 
     // Each original beside its copy, in the order of the originals' addresses once the tree is copied.
