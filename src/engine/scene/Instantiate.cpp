@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
@@ -10,6 +13,8 @@ class Copier {
 public:
     Object& Copy(const Object& original, Object* parent) {
         Object& copy = CopyTree(original, nullptr);
+        std::sort(copies.begin(), copies.end(),
+                  [](const Copied& one, const Copied& other) { return std::less<>()(one.first, other.first); });
         copy.VisitComponents([this](Component& component) { Retarget(ValueOf(component)); });
         copy.parent = parent ? parent : &Engine::Current().GetWorld().SceneRoot();
         copy.parent->children.push_back(&copy);
@@ -20,15 +25,18 @@ public:
 
     static void Activate(Object& copy) { copy.RefreshActive(); }
 
+    // Once the tree is copied.
     Tracked* CopyOf(Tracked* original) const {
-        const auto found = copies.find(original);
-        return found == copies.end() ? original : found->second;
+        const auto found = std::lower_bound(
+            copies.begin(), copies.end(), original,
+            [](const Copied& each, const Tracked* wanted) { return std::less<>()(each.first, wanted); });
+        return found == copies.end() || found->first != original ? original : found->second;
     }
 
 private:
     Object& CopyTree(const Object& original, Object* parent) {
         Object& copy = *new Object(original.name, parent);
-        copies[&original] = &copy;
+        copies.emplace_back(&original, &copy);
         copy.layer = original.layer;
         copy.active = original.active;
         copy.anchoredPosition = original.anchoredPosition;
@@ -49,10 +57,23 @@ private:
         if (from.type->id != typeid(original))
             throw std::logic_error(fmt::format("{} has a component whose class is not registered", owner.Name()));
         Component& copy = owner.Add(std::unique_ptr<Component>(from.type->makeComponent()));
-        copies[&original] = &copy;
+        copies.emplace_back(&original, &copy);
         copy.enabled = original.enabled;
-        void* const to = dynamic_cast<void*>(&copy);
-        for (const FieldInfo& field : from.type->fields) field.type().copy(field.In(to), field.In(from.address));
+        auto* const to = static_cast<char*>(dynamic_cast<void*>(&copy));
+        const auto* const source = static_cast<const char*>(from.address);
+        for (const auto& [offset, copyField] : FieldCopiers(*from.type)) copyField(to + offset, source + offset);
+    }
+
+    using FieldCopier = std::pair<std::ptrdiff_t, void (*)(void* to, const void* from)>;
+
+    // Where each field of a record lies and how it is copied, found once for each class.
+    static const std::vector<FieldCopier>& FieldCopiers(const Type& record) {
+        // Filled on the game thread, as content loads and copies are made.
+        static std::unordered_map<const Type*, std::vector<FieldCopier>> known;
+        const auto [found, isNew] = known.try_emplace(&record);
+        if (isNew)
+            for (const FieldInfo& field : record.fields) found->second.emplace_back(field.offset, field.type().copy);
+        return found->second;
     }
 
     void Retarget(Value value) const {
@@ -63,18 +84,37 @@ private:
                 for (Binding& binding : type.bound(value.address).bindings) binding.target = CopyOf(binding.target);
                 break;
             case Type::Kind::Record:
-                for (const FieldInfo& field : type.fields) Retarget({field.In(value.address), &field.type()});
+                for (const FieldInfo& field : type.fields)
+                    if (const Type& fieldType = field.type(); !IsPlain(fieldType))
+                        Retarget({field.In(value.address), &fieldType});
                 break;
             case Type::Kind::List:
             case Type::Kind::Map:
             case Type::Kind::Optional:
-                type.visit(value.address, [this](const void*, Value element) { Retarget(element); });
+                if (!IsPlain(type.element()))
+                    type.visit(value.address, [this](const void*, Value element) { Retarget(element); });
                 break;
             default: break;
         }
     }
 
-    std::unordered_map<const Tracked*, Tracked*> copies;
+    // A value that can hold no reference or event, which a copy leaves as it came: most of a component's fields
+    // are numbers, texts and lists of them.
+    static bool IsPlain(const Type& type) {
+        switch (type.kind) {
+            case Type::Kind::Reference:
+            case Type::Kind::Event:
+            case Type::Kind::Record:
+            case Type::Kind::List:
+            case Type::Kind::Map:
+            case Type::Kind::Optional: return false;
+            default: return true;
+        }
+    }
+
+    // Each original beside its copy, in the order of the originals' addresses once the tree is copied.
+    using Copied = std::pair<const Tracked*, Tracked*>;
+    std::vector<Copied> copies;
 };
 
 Ref<Object> Instantiate(const Object& original, Object* parent) {

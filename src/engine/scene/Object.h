@@ -3,6 +3,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -112,7 +114,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (const auto& component : components)
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = As<T>(*component)) return found;
         return nullptr;
     }
 
@@ -136,12 +138,22 @@ public:
     std::vector<Ref<T>> GetComponentsInChildren() const {
         std::vector<Ref<T>> all;
         VisitComponents([&](Component& component) {
-            if (T* found = dynamic_cast<T*>(&component)) all.emplace_back(found);
+            if (T* found = As<T>(component)) all.emplace_back(found);
         });
         return all;
     }
 
     void VisitComponents(const std::function<void(Component&)>& each) const;
+
+    // The component as a T, or null. A class that none derives from is told by the component's own class alone:
+    // a search of a tree asks that of every component it passes, and a cast would walk each one's bases.
+    template <class T>
+    static T* As(Component& component) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        else
+            return dynamic_cast<T*>(&component);
+    }
 
     // What a binding can ask of any object.
     static void Describe(auto& d) {

@@ -43,28 +43,55 @@ StorageError::StorageError(std::string_view action, const fs::path& path, int er
 
 namespace {
 
+// A page's folder lives in memory and gives no file a second name, so a link is not even tried there: each try is
+// a failed call, and the copy or the move that follows it is the same either way.
+#ifdef __EMSCRIPTEN__
+constexpr bool kSecondNames = false;
+#else
+constexpr bool kSecondNames = true;
+#endif
+
 void KeepUnderName(const fs::path& from, const fs::path& to, bool mayMove) {
     std::error_code error;
     const fs::path temporary = to.string() + ".tmp";
-    fs::remove(temporary, error);
-    fs::create_hard_link(from, temporary, error);
-    if (error && mayMove) {
+    bool linked = false;
+    if constexpr (kSecondNames) {
+        fs::remove(temporary, error);
+        fs::create_hard_link(from, temporary, error);
+        linked = !error;
+    }
+    if (!linked && mayMove) {
         fs::rename(from, to, error);
         if (error) throw StorageError("keep a copy of", from, error.value());
         return;
     }
-    if (error) {
-        fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
-        if (!error) fs::last_write_time(temporary, fs::last_write_time(from, error), error);
+    // The copy's new file takes the temporary's name whatever lies there.
+    if (!linked) {
+        error.clear();
+        try {
+            CopyWithItsTime(from, temporary);
+        } catch (const StorageError& failed) {
+            error.assign(failed.Code(), std::generic_category());
+        }
     }
     if (!error) fs::rename(temporary, to, error);
     const int problem = error.value();
-    // A rename onto another name of the same file leaves both names.
-    fs::remove(temporary, error);
+    // A rename onto another name of the same file leaves both names; a copy that failed leaves its part.
+    if (linked || problem != 0) fs::remove(temporary, error);
     if (problem != 0) throw StorageError("keep a copy of", from, problem);
 }
 
 }  // namespace
+
+void CopyWithItsTime(const fs::path& from, const fs::path& to) {
+    const std::optional<std::string> bytes = ReadFile(from);
+    if (!bytes) throw StorageError("read", from, errno != 0 ? errno : EIO);
+    WriteNewFile(to, *bytes, Durability::Unsynced);
+    std::error_code error;
+    const fs::file_time_type written = fs::last_write_time(from, error);
+    if (!error) fs::last_write_time(to, written, error);
+    if (error) throw StorageError("keep the time of", from, error.value());
+}
 
 void LinkOrCopy(const fs::path& from, const fs::path& to) {
     KeepUnderName(from, to, false);

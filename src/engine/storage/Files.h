@@ -37,6 +37,9 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
                          Durability durability = Durability::Synced,
                          const std::function<void()>& beforeReplacing = nullptr);
 
+// A new file at `to` with the content and modification time of `from`; whatever lay at `to` is replaced, and a link
+// there is replaced rather than followed. Throws StorageError.
+void CopyWithItsTime(const std::filesystem::path& from, const std::filesystem::path& to);
 // Gives `to` the content and modification time of `from`, replacing what `to` held: a second name where the
 // file system allows one, else a copy. Throws StorageError.
 void LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -63,6 +63,29 @@ private:
 };
 REGISTER(Diarist);
 
+// Holds references at every depth a copy has to reach: in a record, in a list of records, beside plain numbers.
+struct Rope {
+    static void Describe(auto& d) { FIELDS(d, length, end, onPull); }
+
+    float length = 0;
+    Ref<Object> end;
+    Event<> onPull;
+};
+
+class Rigging : public Component {
+public:
+    static void Describe(auto& d) {
+        Component::Describe(d);
+        FIELDS(d, lengths, main, spares, far);
+    }
+
+    std::vector<float> lengths;
+    Rope main;
+    std::vector<Rope> spares;
+    Ref<Object> far;
+};
+REGISTER(Rigging);
+
 // Notes each update and animation step it takes; an update may carry out one errand.
 class Stepper : public Component {
 public:
@@ -267,6 +290,35 @@ TEST_F(SceneTest, ACopyIsWiredToItself) {
     Taken();
     copy->onPoke.Invoke();
     EXPECT_THAT(Taken(), ElementsAre("Copied ping"));
+}
+
+// Every reference into the copied tree turns to the copy, however deep in the component it lies; one that leads out
+// of the tree stays, and the plain values come along. Two copies, as the second one finds what the first learned.
+TEST_F(SceneTest, ACopyTurnsItsReferencesAtEveryDepth) {
+    const Ref<Object> outside = Build("{name: Outside}");
+    const Ref<Object> first = Build(R"({name: Ship, Rigging: {lengths: [1, 2.5], main: {length: 4, end: Mast},
+        spares: [{end: Mast/Top, onPull: Mast/Top.Ping}, {length: 7}]},
+        children: {Mast: {children: {Top: {Diarist: {}}}}}})");
+    first->GetComponent<Rigging>()->far = outside;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const Ref<Rigging> copy = Instantiate(*first->GetComponent<Rigging>());
+        Object& mast = *copy->GetObject().Find("Mast");
+        ASSERT_NE(&mast, first->Find("Mast").Get());
+        EXPECT_EQ(copy->main.end.Get(), &mast);
+        EXPECT_EQ(copy->main.length, 4);
+        ASSERT_EQ(copy->spares.size(), 2U);
+        EXPECT_EQ(copy->spares[0].end.Get(), mast.Find("Top").Get());
+        EXPECT_EQ(copy->spares[1].end.Get(), nullptr);
+        EXPECT_EQ(copy->spares[1].length, 7);
+        EXPECT_THAT(copy->lengths, ElementsAre(1, 2.5f));
+        EXPECT_EQ(copy->far.Get(), outside.Get());
+        mast.Find("Top")->SetName("Copied top");
+        Taken();
+        copy->spares[0].onPull.Invoke();
+        EXPECT_THAT(Taken(), ElementsAre("Copied top ping"));
+        copy->GetObject().DestroyImmediate();
+    }
 }
 
 TEST_F(SceneTest, TasksNestAndResumeInTheOrderTheyBeganToWait) {

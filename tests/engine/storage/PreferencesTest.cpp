@@ -627,6 +627,37 @@ TEST_F(PreferencesTest, AStaleTemporaryFileOrALinkInItsPlaceIsReplaced) {
     EXPECT_EQ(ReadFile(target), "not the game's");
 }
 
+// A page's folder keeps its generations by copies. A copy holds the bytes and time of its original, whatever lay in
+// its place before: a longer file leaves no tail, a link is replaced and its target left alone.
+TEST(CopyWithItsTime, TakesTheBytesAndTimeOfItsOriginalAndNothingElse) {
+    const TemporaryFolder here;
+    const TemporaryFolder outside;
+    const std::filesystem::path original = here.Path() / "original";
+    const std::filesystem::path copy = here.Path() / "copy";
+    const std::filesystem::path target = outside.Path() / "target";
+    WriteFileAtomically(original, "<save runs=\"3\"/>", Durability::Unsynced);
+    const auto written = std::filesystem::last_write_time(original) - std::chrono::hours(30);
+    std::filesystem::last_write_time(original, written);
+    WriteFileAtomically(target, "not the game's", Durability::Unsynced);
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link in its place" : "a longer file in its place");
+        std::filesystem::remove(copy);
+        if (link) {
+            std::filesystem::create_symlink(target, copy);
+        } else {
+            WriteFileAtomically(copy, std::string(100000, 'x'), Durability::Unsynced);
+        }
+        CopyWithItsTime(original, copy);
+        EXPECT_FALSE(std::filesystem::is_symlink(copy));
+        EXPECT_EQ(ReadFile(copy), "<save runs=\"3\"/>");
+        EXPECT_EQ(std::filesystem::last_write_time(copy), written);
+    }
+    EXPECT_EQ(ReadFile(target), "not the game's");
+    std::filesystem::remove(copy);
+    EXPECT_THROW(CopyWithItsTime(here.Path() / "missing", copy), StorageError);
+    EXPECT_FALSE(std::filesystem::exists(copy));
+}
+
 TEST(DataFolder, RefusesASecondCopyAndAnUnusablePath) {
     const TemporaryFolder temporary;
     const auto path = temporary.Path() / "not/there/yet";

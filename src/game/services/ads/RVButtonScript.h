@@ -7,7 +7,7 @@ namespace game {
 
 // Keeps the button on its object pressable only while a video can be shown. The screen or section that holds
 // it initialises it, and until then it leaves the button as it is.
-class RVButtonScript : public GameBehaviour {
+class RVButtonScript final : public GameBehaviour {
 public:
     HUB_PARTS(adService);
 

@@ -8,7 +8,7 @@ namespace game {
 // and shows it again once that has closed. It fades the whole object, so it leaves the lesson's own showing and
 // hiding alone. What it points at is its own object unless content names another. Its owner initializes it;
 // until then nothing covers it.
-class HideWhenCovered : public GameBehaviour {
+class HideWhenCovered final : public GameBehaviour {
 public:
     bool IsCovered() const { return isCovered; }
 

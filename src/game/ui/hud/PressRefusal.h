@@ -10,7 +10,7 @@ namespace game {
 // The answer to a press that can do nothing at the moment: what was pressed shakes, the declined sound plays and a
 // short line says why. It changes nothing else, and its line lets every touch through. The screens' hub, whose
 // object holds it, initialises it; until then it plays no sound.
-class PressRefusal : public GameBehaviour {
+class PressRefusal final : public GameBehaviour {
 public:
     // `shaken` moves about its place by up to `distance` of its own units, or by `shakeDistance`, and comes back.
     // `term` names the line.

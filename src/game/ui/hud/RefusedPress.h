@@ -8,7 +8,7 @@
 namespace game {
 
 // Something that cannot be pressed yet, such as the place of a button still to come. A press says why.
-class RefusedPress : public GameBehaviour {
+class RefusedPress final : public GameBehaviour {
 public:
     void Refuse();
 
