@@ -80,7 +80,8 @@ endif()
 # web/deferred-code.js fetches it once the game plays; NAME.wasm keeps the rest. HASH begins the digest of the rest's
 # content, which the script checks before it joins the rest (cmake/WebSplit.cmake). A function that the list lacks, as a
 # new one, stays in the first download, where nothing waits for it; a name that the code no longer has is passed
-# over. A lambda is listed by the form of its name without its number (cmake/WebSplitNames.py). The whole program and
+# over. A lambda is listed by the form of its name without its number (cmake/WebSplitNames.py), so a new lambda of a
+# function whose lambdas are listed goes with them. The whole program and
 # the one that counts the functions it runs (for bench/web/later-functions.sh, which writes the list) are kept in the
 # build folder, out of the page. With KEEP_NAMES both halves keep the functions' names, for profiling.
 find_program(WASM_SPLIT wasm-split REQUIRED)

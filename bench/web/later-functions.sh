@@ -58,6 +58,18 @@ tail -n +$((imports + 1)) "$work/rest.wasm.symbols" | sed 's/^[0-9]*://' | grep 
     | numberless | LC_ALL=C sort -u >"$work/later" || true
 grep -F -x -v -f "$work/ran" "$work/later" >"$work/unran" || true
 mv "$work/unran" "$work/later"
+# What a player may do before the rest has come, which no play here can be sure to meet, stays in the first part with
+# all that it calls directly: a mouse over the game (the focus and motion it sends, the input and the pointer's
+# events that read it), the drawing context lost and given back (the error it sets), and the consent screen's privacy
+# link (the page asked for through the platform's services, and the popup that says so, with its fonts' fallbacks).
+# What is reached only through a table (a virtual function, a coroutine's resumption) is named here itself.
+early='SDL_UpdateMouseFocus|SDL_PrivateSendMouseMotion|SDL_WarpMouseInWindow|SDL_SetError'
+early+='|engine::Input::.*|engine::PointerModule::.*'
+early+='|game::GDPRScreen::OpenPrivacyPage\\28\\29|game::InfoScript::ShowPrivacyPolicy\\28\\29|platform::LocalPages::Open.*'
+early+='|game::SimplePopupUI::.*|.*<game::SimplePopupUI>.*|.*PopUpSoundType.*|engine::Font::.*|.*engine::Font::Faces.*'
+early+='|game::InfoPopup::.*|non-virtual\\20thunk\\20to\\20game::InfoPopup::.*|game::LazyPopup::.*|game::UIResourced::.*'
+wasm-dis "$programs/islekeep.whole.wasm" -o "$work/whole.wat"
+"$here/keep-callees.py" "$work/whole.wat" "$early" <"$work/later" >"$work/called" && mv "$work/called" "$work/later"
 if [[ -s $list ]]; then
     numberless <"$list" >"$work/before"
     grep -F -x -f "$work/before" "$work/later" >"$work/kept" || true

@@ -1195,6 +1195,63 @@ async function troubledSavesWithoutTheRest() {
   }
 }
 
+// What a player may do in the first seconds, before the rest of the program has come, keeps to the first part: a
+// mouse moved over the game, the privacy page asked for from the consent screen, and the drawing context lost and
+// given back. With the rest refused the game plays on.
+const earlyPaths = [
+  {name: 'a mouse moved over the game', viewport: {width: 540, height: 960, deviceScaleFactor: 1},
+   play: async () => {
+     await page.mouse.move(100, 100);
+     await page.mouse.move(270, 480, {steps: 5});
+   }},
+  {name: 'the privacy page asked for from the consent screen', viewport: portrait(540, 960),
+   before: async () => {
+     await page.emulateTimezone('Europe/Madrid');
+     await page.evaluateOnNewDocument(() => {
+       Object.defineProperty(navigator, 'language', {get: () => 'es-ES'});
+       Object.defineProperty(navigator, 'languages', {get: () => ['es-ES', 'es']});
+     });
+   },
+   play: async () => tap(page, await until('the consent screen\'s privacy link',
+                                           async () => (await locate(page, 'gdpr_screen/Window/Policy'))[0], 20))},
+  {name: 'the drawing context lost and given back', viewport: portrait(540, 960), expected: ['WebGL'],
+   play: async () => {
+     await page.evaluate(() => {
+       window.earlyLoser = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+       window.earlyLoser.loseContext();
+     });
+     await pause(1.5);
+     await page.evaluate(() => window.earlyLoser.restoreContext());
+     await pause(4);
+     await firstFrameOfPlay(page);
+   }},
+];
+
+async function earlyPathsWithoutTheRest() {
+  const rest = readdirSync(process.env.ISLEKEEP_SITE).filter((name) => /^islekeep\.deferred\.[0-9a-f]+\.wasm$/.test(name));
+  for (const early of earlyPaths) {
+    rmSync(profile, {recursive: true, force: true});
+    const browser = await launch();
+    page = await open(browser, early.viewport);
+    if (early.before) await early.before();
+    await serveTheRest(page, rest[0], null, {fetch: ['refused'], xhr: ['refused']}, {fetch: 0, xhr: 0});
+    expected = ['status of 503', ...(early.expected || [])];
+    placeholders.length = 0;
+    await page.goto(url, {waitUntil: 'load'});
+    await firstFrameOfPlay(page);
+    const calledWithout = () => placeholders.length > 0 &&
+        fail(`${early.name}, without the rest of the program, the game called ${placeholders.join(', ')}`);
+    await early.play().catch((error) => calledWithout() || Promise.reject(error));
+    await pause(1);
+    const playedOn = await aSecondOfPlay(page);
+    calledWithout();
+    if ((await shownNotice(page)) || playedOn.frames === 0)
+      fail(`${early.name}, without the rest, the game stopped: ${JSON.stringify(playedOn)}`);
+    expected = [];
+    await browser.close();
+  }
+}
+
 // Without `crypto.subtle` (a page that is not secure) the rest of the program's digest is computed on the game's
 // thread in slices: another build's rest is still refused, and this build's then joined.
 async function restOfTheProgramCheckedInSlices() {
@@ -1566,6 +1623,7 @@ async function main() {
   await restOfTheProgramHeldBack();
   await comingBackWithoutTheRest();
   await troubledSavesWithoutTheRest();
+  await earlyPathsWithoutTheRest();
   await restOfTheProgramCheckedInSlices();
   await restOfTheProgramGoneWithAnUpdate();
   await callThatFindsTheRestGone();
