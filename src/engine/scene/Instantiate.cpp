@@ -98,8 +98,8 @@ private:
         }
     }
 
-    // A value that can hold no reference or event, which a copy leaves as it came: most of a component's fields
-    // are numbers, texts and lists of them.
+    // A value whose references and events a copy leaves as they came: numbers, texts and the like, and shared and
+    // custom values, which the copy has never turned. Most of a component's fields are such values.
     static bool IsPlain(const Type& type) {
         switch (type.kind) {
             case Type::Kind::Reference:
@@ -112,7 +112,8 @@ private:
         }
     }
 
-    // Each original beside its copy, in the order of the originals' addresses once the tree is copied.
+    // Each original beside its copy. Sorted by the originals' addresses once the whole tree is copied, and only
+    // looked up after that.
     using Copied = std::pair<const Tracked*, Tracked*>;
     std::vector<Copied> copies;
 };

@@ -205,4 +205,97 @@ children:
     SDL_FreeSurface(surface);
 }
 
+// Kept texts spread over more than one page of the atlas, with fills between them that come and go, so that a text
+// sent again starts a batch of its own or joins another's. Each frame has the pixels and the batches of a renderer
+// that keeps nothing.
+TEST_F(RendererTest, KeptTextsAreSentAgainAsDrawnWhateverTheirNeighbours) {
+    const glm::ivec2 size = Screen::Size();
+    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* const target = SDL_CreateSoftwareRenderer(surface);
+    {
+        Renderer renderer(target);
+        const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        std::string scene = "children:\n";
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            const float x = -8.0f + static_cast<float>(i % 8) * 2.2f;
+            const float y = -4.0f + static_cast<float>(i / 8) * 1.1f;
+            scene += fmt::format(
+                "  T{}: {{position: [{}, {}], scale: 0.02, size: [400, 400], Text: {{text: \"{}\", "
+                "size: 400, outline: 6, shadow: 4, sortingOrder: {}}}}}\n",
+                i, x, y, letters[i], 2 * i);
+            scene += fmt::format(
+                "  F{}: {{position: [{}, {}], size: [0.5, 0.5], Fill: {{color: \"#40c040\", "
+                "sortingOrder: {}}}}}\n",
+                i, x + 0.5f, y, 2 * i + 1);
+        }
+        scene +=
+            "  Masked: {size: [10, 3], Mask: {}, children: {Label: {scale: 0.02, size: [500, 150], "
+            "Text: {text: \"Ab12\", size: 80, sortingOrder: 200}}}}\n";
+        const Ref<Object> root = Build(scene);
+        const auto fills = [&](std::size_t step, bool shown) {
+            for (std::size_t i = 0; i < letters.size(); i += step) {
+                Object& fill = *root->Find(fmt::format("F{}", i));
+                if (shown)
+                    fill.Show();
+                else
+                    fill.Hide();
+            }
+        };
+        Frame();
+        renderer.Draw(Vec2(0), {});
+        renderer.CompletePictures();
+        const auto sentAsFresh = [&](const std::string& what, int settle) {
+            Frame();
+            for (int i = 0; i < settle; ++i) renderer.Draw(Vec2(0), {});
+            renderer.Draw(Vec2(0), {});
+            const int sentAgain = renderer.DrawnAsBefore();
+            const int batches = renderer.DrawCalls();
+            const std::vector<Uint32> kept = Pixels(target, surface);
+            renderer.SetKeepsDrawings(false);
+            renderer.Draw(Vec2(0), {});
+            renderer.SetKeepsDrawings(true);
+            const std::vector<Uint32> fresh = Pixels(target, surface);
+            EXPECT_EQ(batches, renderer.DrawCalls()) << what;
+            EXPECT_EQ(std::ranges::mismatch(kept, fresh).in1, kept.end()) << what;
+            return sentAgain;
+        };
+        EXPECT_GT(sentAsFresh("every fill shown", 3), static_cast<int>(letters.size()) / 2);
+        fills(2, false);
+        sentAsFresh("every other fill hidden after the texts were kept", 0);
+        sentAsFresh("every other fill hidden, kept so", 3);
+        fills(2, true);
+        sentAsFresh("the fills shown again", 0);
+        fills(1, false);
+        sentAsFresh("every fill hidden", 3);
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
+// A kept text under a mask that shrinks is cut to the new clip.
+TEST_F(RendererTest, AKeptTextIsCutToItsMaskAsItShrinks) {
+    const glm::ivec2 size = Screen::Size();
+    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* const target = SDL_CreateSoftwareRenderer(surface);
+    {
+        Renderer renderer(target);
+        const Ref<Object> root = Build(R"(
+children:
+  Masked: {size: [10, 3], Mask: {}, children: {Label: {scale: 0.02, size: [500, 150], Text: {text: "Ab12", size: 80}}}})");
+        Frame();
+        renderer.Draw(Vec2(0), {});
+        renderer.CompletePictures();
+        for (int i = 0; i < 4; ++i) renderer.Draw(Vec2(0), {});
+        root->Find("Masked")->SetSize(Vec2(3, 3));
+        Frame();
+        renderer.Draw(Vec2(0), {});
+        const std::vector<Uint32> kept = Pixels(target, surface);
+        renderer.SetKeepsDrawings(false);
+        renderer.Draw(Vec2(0), {});
+        EXPECT_EQ(std::ranges::mismatch(kept, Pixels(target, surface)).in1, kept.end());
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
