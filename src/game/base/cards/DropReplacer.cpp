@@ -1,6 +1,5 @@
 #include "game/base/cards/DropReplacer.h"
 
-
 namespace game {
 
 void DropReplacer::Replace(std::vector<DropResult>& drops) const {

@@ -1,6 +1,5 @@
 #include "game/base/components/Rigidbody.h"
 
-
 namespace game {
 
 REGISTER(Rigidbody);

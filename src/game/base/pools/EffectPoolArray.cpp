@@ -1,6 +1,5 @@
 #include "game/base/pools/EffectPoolArray.h"
 
-
 namespace game {
 
 REGISTER(EffectPoolArray);

@@ -2,8 +2,8 @@
 
 #include "game/base/cards/ItemCardSetup.h"
 #include "game/base/identity/CardID.h"
-#include "game/battle/towers/TowerFamily.h"
 #include "game/battle/towers/TowerFamilies.h"
+#include "game/battle/towers/TowerFamily.h"
 #include "game/battle/towers/stats/TowerSetup.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
 #include "game/services/notifications/CustomNotificationID.h"
-#include "game/services/notifications/NotificationCustomData.h"
 #include "game/services/notifications/INotificationHandler.h"
+#include "game/services/notifications/NotificationCustomData.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "engine/content/ContentFiles.h"
-#include "game/battle/towers/TowerFamily.h"
 #include "game/battle/towers/TowerFamilies.h"
+#include "game/battle/towers/TowerFamily.h"
 #include "support/EngineTest.h"
 
 namespace game {
