@@ -1,7 +1,9 @@
 #include "app/App.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/text/Localization.h"
 #include "game/persistence/SaveLoading.h"
+#include "platform/Services.h"
 
 namespace app {
 namespace {
@@ -63,6 +65,9 @@ App::App(const AppOptions& options, const Surroundings& surroundings)
 }
 
 void App::Start() {
+    // A new player sees the device's language from the first screen on; the hub puts back a language the player
+    // chose once it has the save.
+    engine::Localization::Get().SetLanguage(platform::Get().app.systemLanguage);
     engine::Scenes::Load(engine::Scenes::NameAt(0));
 }
 

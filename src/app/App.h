@@ -26,7 +26,7 @@ public:
     // Throws StorageError or ContentError.
     App(const AppOptions& options, const Surroundings& surroundings);
 
-    // Asks for the launch scene.
+    // Shows the device's language and asks for the launch scene.
     void Start();
     void Frame(float seconds);
     void Quit() { engine.Quit(); }

@@ -37,6 +37,7 @@
 #include "game/ui/input/WorldPosFromClick.h"
 #include "game/ui/screens/InfoScript.h"
 #include "game/world/PlayerController.h"
+#include "platform/Services.h"
 #include "support/SkipTutorial.h"
 
 namespace game {
@@ -186,6 +187,28 @@ TEST_F(HudTest, SwitchesAndLanguageApplyAtOnceAndPersist) {
     EXPECT_NE(PartsOf(Hub()).notifications->NotificationsEnabled(), notifications);
     Play("expect \"Menú\"\ntap MenuButton\nwait 0.5\ntap Switches/Music");
     EXPECT_TRUE(Mixer().IsPlaylistPlaying());
+}
+
+// A new player reads the device's language from the first screen on, and keeps a language chosen in the menu
+// over the device's at the next start.
+TEST_F(HudTest, ANewPlayerReadsTheDevicesLanguageUntilChoosingAnother) {
+    const auto launchOnADeviceIn = [this](const char* language) {
+        simulation.Open();
+        platform::Get().app.systemLanguage = language;
+        Launch();
+    };
+    launchOnADeviceIn("Spanish");
+    Play(R"(expect "Progreso de la isla"
+            expect-saved currentLanguage Spanish
+            tap MenuButton
+            wait 0.5
+            tap Panel/Language
+            wait 0.5
+            tap Languages/English
+            expect "Island progress")");
+    simulation.Quit();
+    launchOnADeviceIn("Spanish");
+    Play("expect \"Island progress\"\nexpect-no \"Progreso de la isla\"");
 }
 
 TEST_F(HudTest, APressOnWhatIsLockedShakesItAndSaysWhyInBothLanguages) {
