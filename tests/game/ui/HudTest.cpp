@@ -39,6 +39,7 @@
 #include "game/world/PlayerController.h"
 #include "platform/Services.h"
 #include "support/SkipTutorial.h"
+#include "support/SmallTexts.h"
 
 namespace game {
 namespace {
@@ -138,6 +139,24 @@ TEST_F(HudTest, EveryTextIsLargeEnoughToReadOnANarrowPhone) {
     }
     // The bar's caption and the menu's switches were among them.
     for (const char* text : {"Island progress", "Progreso de la isla", "Sound"})
+        EXPECT_TRUE(seen.contains(text)) << text;
+}
+
+// From the wave that opens them, the boosts' buttons on the bottom bar are readable at a phone's width of 360 page
+// pixels in either language, their longer Spanish names too.
+TEST_F(HudTest, TheBoostButtonsAreReadableOnANarrowPhone) {
+    SkipTutorialAndOffer(simulation);
+    // The battle shows the boosts' buttons from its next start.
+    PartsOf(Hub()).playerController->SetWave(12);
+    Relaunch();
+    Engine::Current().screenSize = {1080, 2340};
+    std::set<std::string> seen;
+    for (const char* language : {"English", "Spanish"}) {
+        Localization::Get().SetLanguage(language);
+        Wait(1);
+        EXPECT_THAT(testing_support::TextsTooSmallOnANarrowPhone(seen), testing::IsEmpty()) << language;
+    }
+    for (const char* text : {"Coins x2", "Speed x2", "Monedas x2", "Rapidez x2"})
         EXPECT_TRUE(seen.contains(text)) << text;
 }
 

@@ -1,5 +1,7 @@
 #include <map>
+#include <set>
 
+#include "engine/text/Localization.h"
 #include "game/base/BaseGameController.h"
 #include "game/battle/towers/TowerBase.h"
 #include "game/battle/towers/spots/TowerLocationScript.h"
@@ -16,6 +18,7 @@
 #include "game/world/tournament/TournamentController.h"
 #include "platform/Services.h"
 #include "playtest/Sight.h"
+#include "support/SmallTexts.h"
 #include "support/TowerTest.h"
 
 namespace game {
@@ -52,6 +55,19 @@ TEST_F(WorldMap, OpensOnThePlayersIslandAndTakesThemBack) {
         "1\nexpect-no Play");
     Play("back\nexpect Play 1\nwait 1\nback");
     AwaitBattle("Stage_1");
+}
+
+// At a phone's width of 360 page pixels the map's names, its regions' among them, are readable in either language.
+TEST_F(WorldMap, ItsNamesAreLargeEnoughToReadOnANarrowPhone) {
+    Engine::Current().screenSize = {1080, 2340};
+    OpenMap();
+    std::set<std::string> seen;
+    for (const char* language : {"English", "Spanish"}) {
+        Localization::Get().SetLanguage(language);
+        Wait(0.5);
+        EXPECT_THAT(testing_support::TextsTooSmallOnANarrowPhone(seen), testing::IsEmpty()) << language;
+    }
+    for (const char* text : {"Clover Isle", "Green Isles", "Islas Verdes"}) EXPECT_TRUE(seen.contains(text)) << text;
 }
 
 TEST_F(WorldMap, PlayWithOnlyALockedIslandSelectedStaysOnTheMap) {
