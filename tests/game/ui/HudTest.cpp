@@ -114,8 +114,6 @@ TEST_F(HudTest, OnAPhoneWithANotchNothingToTapOrReadIsUnderIt) {
 // screen, the collection or the shop is smaller than 11 page pixels, in either language.
 TEST_F(HudTest, EveryTextIsLargeEnoughToReadOnANarrowPhone) {
     SkipTutorialAndOffer(simulation);
-    constexpr float kPixelsPerPagePixel = 3;
-    constexpr float kSmallestLetters = 11;
     Engine::Current().screenSize = {1080, 2340};
     std::set<std::string> seen;
     for (const char* language : {"English", "Spanish"}) {
@@ -123,17 +121,8 @@ TEST_F(HudTest, EveryTextIsLargeEnoughToReadOnANarrowPhone) {
         for (const char* screen : {"", "MenuButton", "Boosts/MoneyButton", "CardsButton", "ShopButton"}) {
             if (*screen) Play(std::string("tap ") + screen);
             Wait(1.5);
-            for (const Ref<Object>& object : playtest::Sight::Visible([](Object& o) {
-                     const Ref<Text> text = o.GetComponent<Text>();
-                     return text && text->IsEnabled() && !text->PlainText().empty();
-                 })) {
-                const Ref<Text> text = object->GetComponent<Text>();
-                seen.insert(text->PlainText());
-                const float letters = glm::distance(WorldToScreen(object->ToWorld({0, 0})),
-                                                    WorldToScreen(object->ToWorld({0, text->ShownSize()})));
-                EXPECT_GE(letters / kPixelsPerPagePixel, kSmallestLetters)
-                    << object->Path() << " \"" << text->PlainText() << "\" in " << language;
-            }
+            EXPECT_THAT(testing_support::TextsTooSmallOnANarrowPhone(seen), testing::IsEmpty())
+                << (*screen ? screen : "the battle") << " in " << language;
             if (*screen) Play("back\nwait 1");
         }
     }
