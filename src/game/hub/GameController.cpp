@@ -362,10 +362,10 @@ void GameController::CheckForReimbursement() {
     saveGame().SetInt(SAVE_ReimbursementIsland2, 1);
     // The chests that this start has queued must be stored together with the marks that they were given. Both are
     // written at the start of the next frame, which keeps encoding the whole save out of the start's long frame.
-    CallNextFrame("SaveQueuedChests", {this, &GameController::SaveQueuedChests});
+    CallNextFrame("SaveQueuedLootboxes", {this, &GameController::SaveQueuedLootboxes});
 }
 
-void GameController::SaveQueuedChests() {
+void GameController::SaveQueuedLootboxes() {
     playerController->Save();
     saveGame().Save();
 }

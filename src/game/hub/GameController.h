@@ -185,7 +185,7 @@ private:
     void ShowUnlockedBoostButtons();
     void HandleApplaunchAnalytics(bool forceNewSession);
     void HandleOldSaveGameConversions(std::string_view lastVersion);
-    void SaveQueuedChests();
+    void SaveQueuedLootboxes();
     void DetermineFirstTimePlaying();
     void LoadStage();
     void Load();

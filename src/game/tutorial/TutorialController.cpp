@@ -63,8 +63,8 @@ void TutorialController::Listen() {
     const InfoPagesScript& pages = *controllers->inGameMenu->infoPages;
     UI_Shop& shop = *pages.premiumCurrencyShopUI;
     shop.onForcedClose.AddLazyListener(this, &TutorialController::OnShopForcedClose);
-    shop.shopSectionLootbox->onBeginnerChestBuying.AddLazyListener(this, &TutorialController::EndBuyLootbox2);
-    pages.lootboxOpen->onClaimed.AddLazyListener(this, &TutorialController::OnChestClaimed);
+    shop.shopSectionLootbox->onBeginnerLootboxBuying.AddLazyListener(this, &TutorialController::EndBuyLootbox2);
+    pages.lootboxOpen->onClaimed.AddLazyListener(this, &TutorialController::OnLootboxClaimed);
     pages.collectionUI->onClosing.AddLazyListener(this, &TutorialController::OnCollectionClosing);
     pages.cardOverview->onClosing.AddLazyListener(this, &TutorialController::OnCardOverviewClosing);
     pages.cardOverview->onShowingFrame.AddLazyListener(this, &TutorialController::OnCardOverviewShowing);
@@ -232,7 +232,7 @@ void TutorialController::OnShopForcedClose() {
     EndAASwitch1();
 }
 
-void TutorialController::OnChestClaimed() {
+void TutorialController::OnLootboxClaimed() {
     if (At(OPENINGLOOTBOX1)) StartBuyLootbox3();
 }
 

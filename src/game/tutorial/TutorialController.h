@@ -213,7 +213,7 @@ private:
     void OnCardOverviewShowing();
     void OnTileOverviewOpening(CardID card);
     void OnShopForcedClose();
-    void OnChestClaimed();
+    void OnLootboxClaimed();
     void OnCardCopyAdded(CardID card);
     void OnTowerBuyPressed();
     void OnInvasionRestarted();

@@ -260,7 +260,7 @@ TEST_F(TutorialFlowTest, WhatThePartsRaiseMovesOnTheLessonThatWaitsForIt) {
     };
     const Case cases[] = {
         {BUYLOOTBOX1, false, [&] { bottomBar.onShopOpening.Invoke(); }, BUYLOOTBOX2},
-        {BUYLOOTBOX2, false, [&] { shop.shopSectionLootbox->onBeginnerChestBuying.Invoke(); }, OPENINGLOOTBOX1},
+        {BUYLOOTBOX2, false, [&] { shop.shopSectionLootbox->onBeginnerLootboxBuying.Invoke(); }, OPENINGLOOTBOX1},
         {OPENINGLOOTBOX1, false, [&] { pages.lootboxOpen->onClaimed.Invoke(); }, PLAYING6},
         {BUYLOOTBOX3, false, [&] { shop.onForcedClose.Invoke(); }, PLAYING6},
         {ARMORBREAKING_SWITCH1, false, [&] { shop.onForcedClose.Invoke(); }, ARMORBREAKING_SWITCH2},

@@ -63,7 +63,7 @@ bool SetTextCore::FormatValue(std::string& out, const FormatArgument& value) con
     return TryFormatTo(out, stringFormat, {&value, 1}, ShownSeparators());
 }
 
-Text& SetTextCore::NearestText(const Component& setter, Ref<Text>& kept) {
+Text& NearestText(const Component& setter, Ref<Text>& kept) {
     if (!kept) kept = setter.GetObject().GetComponentInChildren<Text>();
     return *kept;
 }

@@ -52,8 +52,6 @@ protected:
     virtual void Present(const std::string& text) = 0;
     // Appends to `out`; false when the format is faulty.
     virtual bool FormatValue(std::string& out, const FormatArgument& value) const;
-    // The nearest Text at or below the setter's object, found once and kept.
-    static Text& NearestText(const Component& setter, Ref<Text>& kept);
 
 private:
     template <class T>
@@ -69,5 +67,9 @@ private:
     ShownNumber shownNumber;
     bool followsLanguage = false;
 };
+
+// The nearest Text at or below a setter's object, found once and kept in `kept`; it reads nothing of the setter
+// but its object.
+Text& NearestText(const Component& setter, Ref<Text>& kept);
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "game/base/identity/CardID.h"
 #include "game/base/utility/RandomExtensions.h"
 #include "game/base/utility/UtilityExtensions.h"
-#include "game/battle/stage/BossChests.h"
+#include "game/battle/stage/BossLootboxes.h"
 #include "game/battle/stage/IslandCompletion.h"
 #include "game/battle/stage/StageController.h"
 #include "game/battle/stage/StashLanding.h"
@@ -712,10 +712,10 @@ bool StageScript::CanGetBossLootbox() const {
 Task StageScript::GiveBossLootbox() {
     co_await Seconds{controllers->artSettings->delayBossChestWarmup};
     // The game holds until the round is complete, so nothing that decides the chest changes before it drops.
-    const bool givesChest = CanGetBossLootbox();
-    if (givesChest) controllers->inGameMenu->TriggerBossChestAppear();
+    const bool givesLootbox = CanGetBossLootbox();
+    if (givesLootbox) controllers->inGameMenu->TriggerBossChestAppear();
     co_await Seconds{controllers->artSettings->delayChestOnRoundChange};
-    HandleBossRewards(true, givesChest);
+    HandleBossRewards(true, givesLootbox);
     co_await Seconds{controllers->artSettings->delayRoundOnRoundChange};
     isCompletingRound = false;
     ProgressToNextInvasion(true);
@@ -736,23 +736,23 @@ void StageScript::HandleBossRewards(bool dropEndlessBoxes) {
     HandleBossRewards(dropEndlessBoxes, EndlessInvasions() == 0 && CanGetBossLootbox());
 }
 
-void StageScript::HandleBossRewards(bool dropEndlessBoxes, bool givesChest) {
+void StageScript::HandleBossRewards(bool dropEndlessBoxes, bool givesLootbox) {
     if (EndlessInvasions() == 0)
-        Chests().DropForCount(givesChest);
+        BossDrops().DropForCount(givesLootbox);
     else if (dropEndlessBoxes)
-        Chests().Drop();
+        BossDrops().Drop();
 }
 
-BossChests StageScript::Chests() const {
+BossLootboxes StageScript::BossDrops() const {
     return {*controllers->playerController, *controllers->achievements, *controllers->gameSettings};
 }
 
 void StageScript::DropBossLootboxForCount(bool givebox) {
-    Chests().DropForCount(givebox);
+    BossDrops().DropForCount(givebox);
 }
 
 void StageScript::DropBossLootbox() {
-    Chests().Drop();
+    BossDrops().Drop();
 }
 
 void StageScript::ProgressToNextInvasion(bool shouldWait) {

@@ -13,7 +13,7 @@
 
 namespace game {
 
-class BossChests;
+class BossLootboxes;
 class DirectedPlacementScript;
 class IslandCompletion;
 class RouletteButtonScript;
@@ -294,7 +294,7 @@ protected:
 private:
     BigValue GetRoulettePrice(int level) const;
     StashLanding Landing() const;
-    BossChests Chests() const;
+    BossLootboxes BossDrops() const;
     std::shared_ptr<StageState> LoadPreviousStageState() const;
     void ForEachPath(const std::function<void(PathListScript&)>& action) const;
     void InitRouletteLevel();
@@ -312,7 +312,7 @@ private:
     void UpdateRewardWaves();
     void HandleBossRewards(bool dropEndlessBoxes);
     // With the answer of CanGetBossLootbox already asked for this boss.
-    void HandleBossRewards(bool dropEndlessBoxes, bool givesChest);
+    void HandleBossRewards(bool dropEndlessBoxes, bool givesLootbox);
     void DelayProgress();
     const IslandSetup& Island() const;
     IslandCompletion Islands() const;

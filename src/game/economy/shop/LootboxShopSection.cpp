@@ -64,7 +64,7 @@ Ref<Object> LootboxShopSection::TargetBeginnerBoxBuy() const {
 }
 
 void LootboxShopSection::OpenLootboxBeginner() {
-    onBeginnerChestBuying.Invoke();
+    onBeginnerLootboxBuying.Invoke();
     BuyOutsideTutorial(LootBoxType::Beginner);
 }
 

@@ -22,7 +22,7 @@ public:
     Ref<Object> TargetBeginnerBoxBuy() const;
     void OpenLootboxBeginner();
     // The beginner chest's buy button pressed, before the purchase.
-    Event<> onBeginnerChestBuying;
+    Event<> onBeginnerLootboxBuying;
     void OpenLootboxIntermediate();
     void OpenLootboxMaster();
     void BuyLootbox(LootBoxType type);

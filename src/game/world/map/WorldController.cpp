@@ -6,7 +6,6 @@
 
 namespace game {
 
-REGISTER(World);
 REGISTER(WorldController);
 
 // The map also works as the first scene.

@@ -4,31 +4,10 @@
 #include "game/world/map/EventIsland.h"
 #include "game/world/map/Island.h"
 #include "game/world/map/IslandController.h"
+#include "game/world/map/World.h"
 #include "game/world/map/WorldMapBounds.h"
 
 namespace game {
-
-// A group of islands that share a palette.
-class World : public WorldBehaviour {
-public:
-    using WorldID = game::WorldID;
-
-    const std::vector<Ref<Island>>& Islands() const { return islandController->islands; }
-
-    static void Describe(auto& d) {
-        Component::Describe(d);
-        REQUIRED_FIELDS(d, id, worldID, islandController);
-    }
-
-    int id = 0;
-    WorldID worldID = WorldID::None;
-
-protected:
-    void OnInitialize() override { islandController->Initialize(*this); }
-
-private:
-    Ref<IslandController> islandController;
-};
 
 // All the islands of the map, and which of them is selected.
 class WorldController : public WorldBehaviour {

@@ -1,6 +1,6 @@
 #include "game/battle/stage/creeps/EffectsController.h"
 
-#include "game/battle/stage/creeps/EnemyDeathParticleController.h"
+#include "game/battle/stage/creeps/EnemyArmorBreakParticleController.h"
 
 namespace game {
 

@@ -3,7 +3,6 @@
 namespace game {
 
 REGISTER(EnemyDeathParticleController);
-REGISTER(EnemyArmorBreakParticleController);
 
 void EnemyDeathParticleController::HandleBurst(const EnemyInfo& info) {
     effectTransform->SetPosition(info.position);

@@ -12,7 +12,4 @@ protected:
     void HandleBurst(const EnemyInfo& info) override;
 };
 
-// The same for the shards of broken armour.
-class EnemyArmorBreakParticleController : public EnemyDeathParticleController {};
-
 }  // namespace game

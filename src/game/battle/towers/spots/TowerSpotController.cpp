@@ -122,15 +122,18 @@ void TowerSpotController::RecalcUnlocked(bool forced) {
     AppendUnlocked(unlockedSpotsAll, unlockedSpotsTowers);
 }
 
+// A stash spot that a new tower may land on; the stash is full when it has none.
+bool TowerSpotController::IsFreeStashSpot(const TowerLocationScript* spot) {
+    return spot->isUnlocked && !spot->CurrentTower;
+}
+
 bool TowerSpotController::IsStashFull() const {
-    return algo::NoneOf(unlockedSpotsStash,
-                        [](const TowerLocationScript* spot) { return spot->isUnlocked && !spot->CurrentTower; });
+    return algo::NoneOf(unlockedSpotsStash, IsFreeStashSpot);
 }
 
 Spots TowerSpotController::GetAvailableStashSpots() const {
     Spots free;
-    std::copy_if(unlockedSpotsStash.begin(), unlockedSpotsStash.end(), std::back_inserter(free),
-                 [](const TowerLocationScript* spot) { return !spot->CurrentTower; });
+    std::copy_if(unlockedSpotsStash.begin(), unlockedSpotsStash.end(), std::back_inserter(free), IsFreeStashSpot);
     return free;
 }
 

@@ -85,6 +85,7 @@ public:
     bool isUnlockedDirty = true;
 
 private:
+    static bool IsFreeStashSpot(const TowerLocationScript* spot);
     void HandleLoadingOldData(bool tryToLoadOldData, bool placeInitialTowers);
     void LoadLegacyLayout(std::string_view text);
     void PlaceInitialTowers();

@@ -1,4 +1,4 @@
-#include "game/battle/stage/BossChests.h"
+#include "game/battle/stage/BossLootboxes.h"
 
 #include "game/cards/chests/LootBoxData.h"
 #include "game/economy/rewards/AchievementController.h"
@@ -8,7 +8,7 @@
 
 namespace game {
 
-void BossChests::DropForCount(bool givebox) {
+void BossLootboxes::DropForCount(bool givebox) {
     const int count = player.BossesDefeated();
     if (count <= paid.CountBossesDefeated()) return;
 
@@ -21,7 +21,7 @@ void BossChests::DropForCount(bool givebox) {
     paid.SetCountBossesDefeated(count);
 }
 
-void BossChests::Drop() {
+void BossLootboxes::Drop() {
     player.AddLootboxName(settings.lootboxes->bossDefeatedBox->name);
 }
 

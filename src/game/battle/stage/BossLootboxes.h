@@ -9,9 +9,9 @@ class PlayerController;
 class GameSettings;
 
 // The chests that defeated bosses give: the player's boss count against the count already paid and the boss table.
-class BossChests {
+class BossLootboxes {
 public:
-    BossChests(PlayerController& player, AchievementController& paid, const GameSettings& settings)
+    BossLootboxes(PlayerController& player, AchievementController& paid, const GameSettings& settings)
         : player(player), paid(paid), settings(settings) {}
 
     // The chest for the boss count the player has reached, from the boss table, unless that count was paid; the count

@@ -1,0 +1,7 @@
+#include "game/battle/stage/creeps/EnemyArmorBreakParticleController.h"
+
+namespace game {
+
+REGISTER(EnemyArmorBreakParticleController);
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/world/map/World.h"
+
+namespace game {
+
+REGISTER(World);
+
+}  // namespace game
