@@ -65,9 +65,10 @@
 
 namespace engine {
 
-// Names T's description for a table, by the slot it is kept in (below).
+// Names T's description for a table, by the slot it is kept in (below); folded in where it is used, as it is a
+// constant.
 template <class T>
-constexpr TypeGetter TypeGetterOf();
+ENGINE_DESCRIBING constexpr TypeGetter TypeGetterOf();
 
 // A type gets a content form of its own through an overload like these, in its own namespace.
 void ReadContent(const ContentNode& node, Vec2& value);
@@ -195,7 +196,7 @@ private:
     }
 
     template <class... Params>
-    static TypeGetter ConstantType() {
+    ENGINE_DESCRIBING static TypeGetter ConstantType() {
         if constexpr (sizeof...(Params) == 1 &&
                       ((std::is_arithmetic_v<Params> || NamedEnum<Params> || std::is_same_v<Params, std::string> ||
                         std::is_same_v<Params, Color>)&&...))
@@ -383,7 +384,7 @@ inline constinit TypeSlot slotOf{&Make<T>};
 }  // namespace describing
 
 template <class T>
-constexpr TypeGetter TypeGetterOf() {
+ENGINE_DESCRIBING constexpr TypeGetter TypeGetterOf() {
     return TypeGetter(&describing::slotOf<T>);
 }
 

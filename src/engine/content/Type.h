@@ -177,7 +177,7 @@ struct TypeSlot {
     const Type& Get();
 };
 
-inline const Type& TypeGetter::operator()() const {
+[[gnu::always_inline]] inline const Type& TypeGetter::operator()() const {
     return slot->Get();
 }
 
