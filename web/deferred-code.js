@@ -465,16 +465,12 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       stackRestore(top);
     }
   }
-  // Given once the start's frames are over, as the rest waits for: for whatever else need not lengthen them.
-  var startOver = null;
-  Module.startFramesOver = new Promise(function (resolve) { startOver = resolve; });
   Module.postRun.push(function () {
     var frames = 0;
     var count = function () {
       ++frames;
       if (!joined && frames < framesAtMost && (frames % framesBetweenLooks !== 0 || !playing()))
         return requestAnimationFrame(count);
-      startOver();
       if (window.requestIdleCallback) requestIdleCallback(joinOnceHere, {timeout: 500});
       else setTimeout(joinOnceHere, 0);
     };

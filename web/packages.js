@@ -157,20 +157,13 @@ Module.releaseStart = function (reason) { removeRunDependency(reason); };
 
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function () {
-    // From the service worker the later packages come at once, and taking their bytes in is the game's thread's work
-    // (a sixth of a second on a slow phone), in the middle of the start's frames: there they wait for the first frame
-    // of play. From the network they are asked for at once, as their download takes a while.
-    var fromWorker = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
-    var when = fromWorker && Module.startFramesOver ? Module.startFramesOver : Promise.resolve();
     // The pictures and the sounds come side by side, so that the sounds never wait on the pictures.
     // The music, the largest and the least needed, waits for the rest of the program too, which a call may wait on.
-    when.then(function () {
-      return Promise.all([laterPackage('islekeep-art.data'), laterPackage('islekeep-effects.data').then(function () {
-        return Module.deferredCode;
-      }).then(function () {
-        return laterPackage('islekeep-music.data');
-      })]);
+    Promise.all([laterPackage('islekeep-art.data'), laterPackage('islekeep-effects.data').then(function () {
+      return Module.deferredCode;
     }).then(function () {
+      return laterPackage('islekeep-music.data');
+    })]).then(function () {
       if (Module.registerWorker) Module.registerWorker();
     });
   });

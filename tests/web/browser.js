@@ -591,52 +591,6 @@ async function programCompiledFromTheWorkersCopy() {
   }
 }
 
-// From the service worker the later packages come at once, and taking their bytes in is work on the game's thread:
-// a second start asks for them only once the first frame of play has shown, and they still come.
-async function laterPackagesAfterPlayFromTheWorker() {
-  rmSync(profile, {recursive: true, force: true});
-  const browser = await launch();
-  page = await open(browser, phone);
-  await page.goto(url, {waitUntil: 'load'});
-  await firstFrameOfPlay(page);
-  await page.evaluate(() => Module.registerWorker && Module.registerWorker());
-  await until('the service worker', () => page.evaluate(() => !!navigator.serviceWorker.controller), 60);
-  // The last frame that showed no play yet, looked at from the page itself at every frame: the game's own frame may
-  // come between this look and the page's, so play is only known to have shown from that frame on.
-  await page.evaluateOnNewDocument(() => {
-    window.notPlayingAt = 0;
-    const look = () => {
-      if (typeof Module !== 'undefined' && Module.calledRun && Module._islekeep_locate) {
-        const top = stackSave();
-        const shown = (path) => JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack(path))));
-        const playing = shown('BuySize/Buy/Price/Cost').some((each) => each.text) ||
-                        shown('BuySize/Buy/Timer').length > 0;
-        stackRestore(top);
-        if (playing) return void (window.playShown = true);
-      }
-      window.notPlayingAt = performance.now();
-      requestAnimationFrame(look);
-    };
-    requestAnimationFrame(look);
-  });
-  await page.reload({waitUntil: 'load'});
-  await firstFrameOfPlay(page);
-  const {notPlayingAt, asked} = await until('the later packages asked for', () => page.evaluate(() => {
-    const asked = performance.getEntriesByType('resource').filter((entry) => /islekeep-(art|effects)\.data$/.test(entry.name))
-      .map((entry) => ({name: entry.name.replace(/^.*\//, ''), at: entry.startTime, fromWorker: entry.workerStart > 0}));
-    return asked.length === 2 && window.playShown ? {notPlayingAt: window.notPlayingAt, asked} : null;
-  }), 30);
-  const early = asked.filter((each) => each.at < notPlayingAt);
-  if (early.length > 0) {
-    fail(`from the worker, ${early.map((each) => `${each.name} was asked for at ${Math.round(each.at)} ms`).join(', ')}` +
-         `, while a frame at ${Math.round(notPlayingAt)} ms still showed no play`);
-  }
-  const past = asked.filter((each) => !each.fromWorker).map((each) => each.name);
-  if (past.length > 0) fail(`${past.join(', ')} did not come from the worker on the second start`);
-  await until('the later pictures', () => page.evaluate(() => FS.analyzePath('/content/art/props/teleporter_in.svg').exists), 30);
-  await browser.close();
-}
-
 // How many different colours a grid of points across the page shows, as a screenshot has them: a picture drawn whole
 // shows hundreds, an empty or cleared canvas a few.
 async function colours(page) {
@@ -1666,7 +1620,6 @@ async function main() {
   await drawingContextTakenAway();
   await drawingContextLostDuringTheStart();
   await laterPackagesRefused();
-  await laterPackagesAfterPlayFromTheWorker();
   await restOfTheProgramHeldBack();
   await comingBackWithoutTheRest();
   await troubledSavesWithoutTheRest();
