@@ -119,6 +119,7 @@ Module.releaseStart = function (reason) { removeRunDependency(reason); };
   var whenFirstWritten = null;
   var attempt = 0;
   var take = function (parts) {
+    if (Module.mark) Module.mark('first package came');
     try {
       unpack(parts[0], parts[1]);
     } catch (error) {
@@ -130,6 +131,7 @@ Module.releaseStart = function (reason) { removeRunDependency(reason); };
       }).then(take);
     }
     firstWritten = true;
+    if (Module.mark) Module.mark('first package written');
     if (whenFirstWritten) whenFirstWritten();
   };
   first.then(take);

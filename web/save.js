@@ -248,6 +248,7 @@ Module.islekeepStorage = (function () {
   // What the database holds, each entry as IDBFS stores it, by its path.
   var read = {};
   function settle() {
+    if (Module.mark) Module.mark('save read');
     settled = true;
     Module.saveRead = true;
     if (whenSettled) whenSettled();

@@ -65,6 +65,11 @@
 
 namespace engine {
 
+// Names T's description for a table, by the slot it is kept in (below); folded in where it is used, as it is a
+// constant.
+template <class T>
+ENGINE_DESCRIBING constexpr TypeGetter TypeGetterOf();
+
 // A type gets a content form of its own through an overload like these, in its own namespace.
 void ReadContent(const ContentNode& node, Vec2& value);
 void ReadContent(const ContentNode& node, Vec3& value);
@@ -151,14 +156,14 @@ private:
     template <class Member, class Class>
     ENGINE_DESCRIBING void Add(const char* name, std::size_t length, FieldInfo::Role role, Member Class::*member) {
         if constexpr (!std::is_same_v<Class, T>) Declares<Class>();
-        type.AddField(name, length, role, &TypeOf<Member>, OffsetOf(member));
+        type.AddField(name, length, role, TypeGetterOf<Member>(), OffsetOf(member));
     }
 
     template <class Part, class Class, class Member, class PartClass>
     ENGINE_DESCRIBING void AddOfPart(const char* name, std::size_t length, FieldInfo::Role role, Part Class::*part,
                                      Member PartClass::*member) {
         if constexpr (!std::is_same_v<Class, T>) Declares<Class>();
-        type.AddField(name, length, role, &TypeOf<Member>, OffsetOf(part) + OffsetIn<Part>(member));
+        type.AddField(name, length, role, TypeGetterOf<Member>(), OffsetOf(part) + OffsetIn<Part>(member));
     }
 
     // A data member's place in T. A pointer to a member of one of T's classes points into T once converted, and
@@ -191,11 +196,11 @@ private:
     }
 
     template <class... Params>
-    static TypeGetter ConstantType() {
+    ENGINE_DESCRIBING static TypeGetter ConstantType() {
         if constexpr (sizeof...(Params) == 1 &&
                       ((std::is_arithmetic_v<Params> || NamedEnum<Params> || std::is_same_v<Params, std::string> ||
                         std::is_same_v<Params, Color>)&&...))
-            return &TypeOf<Params...>;
+            return TypeGetterOf<Params...>();
         else
             return nullptr;
     }
@@ -220,7 +225,7 @@ constexpr Type::Kind NumberKind() {
 template <class T, class E>
 void Fill(Type& type, std::vector<E>*) {
     type.kind = Type::Kind::List;
-    type.element = &TypeOf<E>;
+    type.element = TypeGetterOf<E>();
     type.clear = [](void* list) { static_cast<T*>(list)->clear(); };
     type.add = [](void* list, const void*) -> void* { return &static_cast<T*>(list)->emplace_back(); };
     type.visit = [](void* list, const Visitor& each) {
@@ -231,8 +236,8 @@ void Fill(Type& type, std::vector<E>*) {
 template <class T, class K, class V>
 void Fill(Type& type, OrderedMap<K, V>*) {
     type.kind = Type::Kind::Map;
-    type.key = &TypeOf<K>;
-    type.element = &TypeOf<V>;
+    type.key = TypeGetterOf<K>();
+    type.element = TypeGetterOf<V>();
     type.clear = [](void* map) { static_cast<T*>(map)->clear(); };
     type.add = [](void* map, const void* key) -> void* {
         return &(*static_cast<T*>(map))[*static_cast<const K*>(key)];
@@ -245,7 +250,7 @@ void Fill(Type& type, OrderedMap<K, V>*) {
 template <class T, class E>
 void Fill(Type& type, std::optional<E>*) {
     type.kind = Type::Kind::Optional;
-    type.element = &TypeOf<E>;
+    type.element = TypeGetterOf<E>();
     type.clear = [](void* optional) { static_cast<T*>(optional)->reset(); };
     type.add = [](void* optional, const void*) -> void* {
         T& value = *static_cast<T*>(optional);
@@ -267,7 +272,7 @@ Value Dynamic(E& object) {
 template <class T, class E>
 void Fill(Type& type, std::shared_ptr<E>*) {
     type.kind = Type::Kind::Shared;
-    type.element = &TypeOf<E>;
+    type.element = TypeGetterOf<E>();
     type.clear = [](void* pointer) { static_cast<T*>(pointer)->reset(); };
     type.visit = [](void* pointer, const Visitor& each) {
         if (T& value = *static_cast<T*>(pointer)) each(nullptr, Dynamic(*value));
@@ -379,7 +384,12 @@ inline constinit TypeSlot slotOf{&Make<T>};
 }  // namespace describing
 
 template <class T>
-const Type& TypeOf() {
+ENGINE_DESCRIBING constexpr TypeGetter TypeGetterOf() {
+    return TypeGetter(&describing::slotOf<T>);
+}
+
+template <class T>
+ENGINE_DESCRIBING const Type& TypeOf() {
     return describing::slotOf<T>.Get();
 }
 
@@ -387,7 +397,7 @@ const Type& TypeOf() {
 template <class T>
 ENGINE_DESCRIBING bool Register() {
     static constexpr std::string_view name = TypeName<T>();
-    return RegisterType(name.data(), name.size(), typeid(T), &TypeOf<T>);
+    return RegisterType(name.data(), name.size(), typeid(T), TypeGetterOf<T>());
 }
 
 // The object under its run-time type when that is registered, else under T.

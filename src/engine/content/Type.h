@@ -20,8 +20,24 @@ class Component;
 class ContentNode;
 struct Type;
 
-// Types are named through a function so that a record can hold others of its own kind.
-using TypeGetter = const Type& (*)();
+struct TypeSlot;
+
+// Names a type by the slot that keeps its description, which is made the first time it is asked for, so that a record
+// can hold others of its own kind. A slot rather than a function of each type's own: the content load names hundreds
+// of types, and a browser compiles every function on its first call, one by one.
+class TypeGetter {
+public:
+    constexpr TypeGetter() = default;
+    constexpr TypeGetter(std::nullptr_t) {}
+    constexpr explicit TypeGetter(TypeSlot* slot) : slot(slot) {}
+
+    const Type& operator()() const;
+    constexpr explicit operator bool() const { return slot != nullptr; }
+    constexpr bool operator==(const TypeGetter&) const = default;
+
+private:
+    TypeSlot* slot = nullptr;
+};
 using MemberBytes = std::array<unsigned char, 2 * sizeof(void*)>;
 
 struct FieldInfo {
@@ -160,6 +176,10 @@ struct TypeSlot {
 
     const Type& Get();
 };
+
+[[gnu::always_inline]] inline const Type& TypeGetter::operator()() const {
+    return slot->Get();
+}
 
 // An object for a Type's `make`, owned by a shared pointer that deletes it with `erase`.
 std::shared_ptr<void> Share(void* object, void (*erase)(void* object));

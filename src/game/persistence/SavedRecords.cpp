@@ -29,7 +29,7 @@ namespace {
 template <class... Records>
 std::array<TypeGetter, sizeof...(Records)> KindsOf() {
     static_assert((std::is_default_constructible_v<Records> && ...), "a saved record must be default-constructible");
-    return {&TypeOf<Records>...};
+    return {TypeGetterOf<Records>()...};
 }
 
 const auto kKinds = KindsOf<PlayerController::PlayerState, StageState, BossAutoSpawnState,
