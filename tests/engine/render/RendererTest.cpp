@@ -298,4 +298,42 @@ children:
     SDL_FreeSurface(surface);
 }
 
+// An icon in a kept text is drawn from a picture rasterised for the window's scale. Across a small change of window,
+// what is held stands in until the new scale has settled; then the text is drawn anew from a picture of the new
+// scale, as a renderer that keeps nothing draws it.
+TEST_F(RendererTest, AKeptTextTakesItsIconAtTheWindowsNewScale) {
+    const glm::ivec2 size = Screen::Size();
+    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* const target = SDL_CreateSoftwareRenderer(surface);
+    {
+        Renderer renderer(target);
+        const Ref<Object> root = Build(R"(
+children:
+  Label: {scale: 0.05, size: [500, 500], Text: {text: "<sprite=icons/coin>", size: 300}})");
+        Frame();
+        renderer.Draw(Vec2(0), {});
+        renderer.CompletePictures();
+        for (int i = 0; i < 3; ++i) renderer.Draw(Vec2(0), {});
+        ASSERT_EQ(renderer.DrawnAsBefore(), 1);
+        const std::vector<Uint32> first = Pixels(target, surface);
+
+        Engine::Current().screenSize = Vec2(size) * 0.97f;
+        Frame();
+        for (int i = 0; i < 40; ++i) renderer.Draw(Vec2(0), {});
+        renderer.CompletePictures();
+        for (int i = 0; i < 3; ++i) renderer.Draw(Vec2(0), {});
+        EXPECT_EQ(renderer.DrawnAsBefore(), 1);
+        const std::vector<Uint32> kept = Pixels(target, surface);
+        renderer.SetKeepsDrawings(false);
+        renderer.Draw(Vec2(0), {});
+        renderer.CompletePictures();
+        renderer.Draw(Vec2(0), {});
+        EXPECT_TRUE(kept != first);
+        EXPECT_EQ(std::ranges::mismatch(kept, Pixels(target, surface)).in1, kept.end());
+        Engine::Current().screenSize = Vec2(size);
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
