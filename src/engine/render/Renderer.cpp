@@ -337,17 +337,15 @@ void Renderer::AddPart(const Atlas::Region& region, std::span<const Corner> corn
     constexpr std::size_t kMostCornersAsTheyAre = 4;
     if (corners.size() <= kMostCornersAsTheyAre) {
         std::array<Vec2, kMostCornersAsTheyAre> at;
-        std::array<Vec2, kMostCornersAsTheyAre> fromTheOrigin;
         bool inside = true;
         for (std::size_t i = 0; i < corners.size(); ++i) {
-            // As toPixels.Point works it out, in two steps, so that a kept drawing moved comes out the same.
-            fromTheOrigin[i] = toPixels.Vector(corners[i].position);
-            at[i] = toPixels.origin + fromTheOrigin[i];
+            at[i] = toPixels.Point(corners[i].position);
             inside &= within.Contains(at[i]);
         }
         if (inside) {
+            // The origin plus these is what Point gives, to the bit, from any origin.
             if (keeping.graphic && corners.size() >= 3)
-                fromOrigin.insert(fromOrigin.end(), fromTheOrigin.begin(), fromTheOrigin.begin() + corners.size());
+                for (const Corner& corner : corners) fromOrigin.push_back(toPixels.Vector(corner.position));
             return AddVertices(region, corners, [&](std::size_t i) { return at[i]; });
         }
     }
