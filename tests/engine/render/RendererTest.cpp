@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <SDL_render.h>
 
 #include "engine/render/Painter.h"
@@ -438,6 +440,64 @@ children:
     EXPECT_EQ(renderers.Keeping().DrawnAsBefore(), 2);
     EXPECT_TRUE(renderers.Same());
     EXPECT_TRUE(renderers.Pixels(0) != std::vector<Uint32>(renderers.Pixels(0).size(), renderers.Pixels(0)[0]));
+}
+
+// A change of the transform that is not a move (a scale, a turn or a flip, of the text or of its parent) is drawn
+// anew, never sent again from the vertices kept where it was.
+TEST_F(RendererTest, AKeptTextThatTurnsOrGrowsIsDrawnAnew) {
+    TwoRenderers renderers;
+    const Ref<Object> root = Build(R"(
+children:
+  Parent: {children: {Label: {scale: 0.02, size: [500, 150], Text: {text: "Ab12", size: 80}}}})");
+    Object& parent = *root->Find("Parent");
+    Object& label = *root->Find("Parent/Label");
+    const std::pair<const char*, std::function<void(bool)>> changes[] = {
+        {"scale", [&](bool on) { label.SetLocalScale(on ? 0.021f : 0.02f); }},
+        {"rotation", [&](bool on) { label.SetLocalRotation(on ? 5.0f : 0.0f); }},
+        {"flip", [&](bool on) { label.SetLocalScale(on ? Vec2(-0.02f, 0.02f) : Vec2(0.02f)); }},
+        {"parent scale", [&](bool on) { parent.SetLocalScale(on ? 1.05f : 1.0f); }},
+        {"parent rotation", [&](bool on) { parent.SetLocalRotation(on ? 180.0f : 0.0f); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change(true);
+        Frame();
+        renderers.Draw();
+        renderers.CompletePictures();
+        change(false);
+        Frame();
+        renderers.Draw();
+        renderers.CompletePictures();
+        for (int i = 0; i < 3; ++i) renderers.Draw();
+        ASSERT_EQ(renderers.Keeping().DrawnAsBefore(), 1);
+        change(true);
+        Frame();
+        renderers.Draw();
+        EXPECT_EQ(renderers.Keeping().DrawnAsBefore(), 0);
+        EXPECT_TRUE(renderers.Same());
+        change(false);
+    }
+}
+
+// A text that comes back onto the screen from beyond its edge is drawn whole where it is, though its kept drawing
+// left out the glyphs that were off the screen.
+TEST_F(RendererTest, ATextComingBackOnScreenComesOutAsItWouldBeDrawnWhereItIs) {
+    TwoRenderers renderers;
+    const float halfWidth = Camera::MainView().Size().x / 2;
+    const Ref<Object> root = Build(R"(
+children:
+  Free: {scale: 0.01, size: [300, 150], Text: {text: "Ab12", size: 80}})");
+    Object& free = *root->Find("Free");
+    Frame();
+    renderers.Draw();
+    renderers.CompletePictures();
+    for (int step = 0; step < 80; ++step) {
+        SCOPED_TRACE(step);
+        free.SetPosition({halfWidth + 2 - 0.09f * static_cast<float>(step), 0.37f});
+        Frame();
+        renderers.Draw();
+        ASSERT_TRUE(renderers.Same());
+    }
 }
 
 }  // namespace
