@@ -155,6 +155,7 @@ Atlas::Region Atlas::For(Sprite sprite, float pixels) {
     const Raster* standIn = Nearest(rasters, size);
     // While the scale is still changing, what is held is stretched rather than rasterised at every step.
     if (exact == rasters.end() && (!standIn || windowScale == askedScale)) {
+        // Growing the list may move its rasters in memory, though not in their pages: the answers stand.
         ForgetRecent();
         rasters.push_back({size});
         Ask({.sprite = sprite.Info(), .size = size},
@@ -187,7 +188,6 @@ Atlas::Region Atlas::ForGlyph(char32_t codePoint, float pixelSize, float outline
     }
     const Raster* standIn = NearestGlyph(codePoint, step, outlineShare);
     if (found == glyphs.end() && (!standIn || windowScale == askedScale)) {
-        ForgetRecent();
         glyphs[key] = {};
         Ask({.glyph = key, .glyphSize = static_cast<float>(size)}, [font = &Font::Get(), codePoint, size, outline] {
             Font::Glyph glyph = font->Render(codePoint, size, outline);
@@ -360,6 +360,7 @@ void Atlas::LetGoOfUnusedPages() {
             unused.push_back(page.get());
     if (unused.empty()) return;
 
+    ++answers;
     ForgetRecent();
     const auto isUnusedPage = [&](const Page* page) { return algo::Find(unused, page) != unused.end(); };
     const auto isUnused = [&](const Raster& raster) { return raster.page && isUnusedPage(raster.page); };
@@ -388,7 +389,6 @@ std::size_t Atlas::RecentSlot(std::uint64_t glyph) {
 }
 
 void Atlas::ForgetRecent() {
-    ++answers;
     recentSprites.fill({});
     recentGlyphs.fill({});
 }

@@ -49,8 +49,8 @@ public:
 
     // Whether the last frame had every picture at its own size.
     bool IsComplete() const { return complete; }
-    // Changes whenever an answer given before may no longer be the answer to the same question: a raster moved or
-    // went, or the window's scale changed.
+    // Changes whenever an answer given before may no longer be the answer to the same question: a raster's page
+    // went, or the window's scale changed. A picture asked for anew leaves the answers given before as they were.
     std::uint64_t Answers() const { return answers; }
     // How many answers were not the picture itself at its own size, but a stand-in or nothing.
     std::uint64_t StandIns() const { return standIns; }
@@ -133,7 +133,7 @@ private:
     // The slots of the recent answers for a sprite at a size, and for a glyph.
     static std::size_t RecentSlot(const SpriteInfo* sprite, glm::ivec2 size);
     static std::size_t RecentSlot(std::uint64_t glyph);
-    // Whenever a raster may have moved or gone.
+    // Whenever a raster may have moved in memory or gone.
     void ForgetRecent();
 
     SDL_Renderer* renderer;

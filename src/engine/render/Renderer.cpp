@@ -50,10 +50,6 @@ float Longer(Vec2 size) {
     return std::max(std::abs(size.x), std::abs(size.y));
 }
 
-bool operator==(const Affine& a, const Affine& b) {
-    return a.x == b.x && a.y == b.y && a.origin == b.origin;
-}
-
 // How long a drawing is kept for a graphic that has not been drawn since, and how often they are looked over.
 constexpr std::int64_t kKeptFrames = 64;
 
@@ -165,12 +161,18 @@ void Renderer::SetTransform(const Affine& localToWorld) {
 }
 
 void Renderer::DrawSprite(Sprite sprite, const Rect& rect, Color color, const Rect& part) {
-    if (!toPixels.Bounds(rect).Overlaps(clip)) return;
+    const Rect pixels = toPixels.Bounds(rect);
+    const bool shows = pixels.Overlaps(clip);
+    Tested(pixels, shows);
+    if (!shows) return;
     AddQuad(atlas.For(sprite, Longer(rect.Size() / part.Size()) * pixelsPerUnit), rect, part, color);
 }
 
 void Renderer::DrawSliced(Sprite sprite, const Rect& rect, Color color, float borderScale) {
-    if (!toPixels.Bounds(rect).Overlaps(clip)) return;
+    const Rect pixels = toPixels.Bounds(rect);
+    const bool shows = pixels.Overlaps(clip);
+    Tested(pixels, shows);
+    if (!shows) return;
     const SpriteInfo& info = *sprite.Info();
     const Atlas::Region region = atlas.For(sprite, Longer(info.size) * borderScale * pixelsPerUnit);
     // Borders that do not fit shrink together, so that corners keep their shape.
@@ -193,7 +195,11 @@ void Renderer::DrawPolygon(Sprite sprite, std::span<const Corner> corners, Vec2 
 }
 
 void Renderer::DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color color) {
-    if (style.size <= 0 || !toPixels.Bounds(Rect::Around(pen, Vec2(3 * style.size))).Overlaps(clip)) return;
+    if (style.size <= 0) return;
+    const Rect pixels = toPixels.Bounds(Rect::Around(pen, Vec2(3 * style.size)));
+    const bool shows = pixels.Overlaps(clip);
+    Tested(pixels, shows);
+    if (!shows) return;
     const Atlas::Region region = atlas.ForGlyph(codePoint, style.size * pixelsPerUnit, style.outline / style.size);
     AddQuad(region, {pen + region.box.min * style.size, pen + region.box.max * style.size}, kWholeSprite, color);
 }
@@ -203,14 +209,18 @@ bool Renderer::DrawAsBefore(const Graphic& graphic, std::uint64_t look) {
     if (!keepsDrawings) return false;
     Kept& before = kept[&graphic];
     before.frame = frame;
-    const bool same = before.look == look && before.alpha == alpha && before.answers == atlas.Answers() &&
-                      before.clip == clip && before.toPixels == toPixels;
-    if (same && before.recorded) {
-        SendAgain(before);
-        ++drawnAsBefore;
-        return true;
+    // Moved, it draws the same vertices from another origin.
+    const bool sameShape = before.look == look && before.alpha == alpha && before.answers == atlas.Answers() &&
+                           before.clip == clip && before.toPixels.x == toPixels.x && before.toPixels.y == toPixels.y;
+    if (sameShape && before.recorded) {
+        const bool moved = before.toPixels.origin != toPixels.origin;
+        if (!moved || FitsWhereMoved(before)) {
+            SendAgain(before, moved);
+            ++drawnAsBefore;
+            return true;
+        }
     }
-    if (!same) {
+    if (!sameShape) {
         // Many graphics change in every frame: what they draw is kept only once it has come out the same twice.
         before.look = look;
         before.toPixels = toPixels;
@@ -220,6 +230,9 @@ bool Renderer::DrawAsBefore(const Graphic& graphic, std::uint64_t look) {
         before.recorded = false;
         return false;
     }
+    before.toPixels.origin = toPixels.origin;
+    before.recorded = false;
+    fromOrigin.clear();
     keeping = {&graphic, look, vertices.size(), indices.size(), batches.size(), atlas.StandIns(), atlas.Answers()};
     return false;
 }
@@ -236,6 +249,15 @@ void Renderer::DoneDrawing(const Graphic& graphic) {
     drawing.recorded = true;
     const auto firstVertex = static_cast<int>(began.vertex);
     drawing.vertices.assign(vertices.begin() + firstVertex, vertices.end());
+    drawing.whole = began.whole && fromOrigin.size() == drawing.vertices.size();
+    drawing.bounds = began.bounds;
+    if (drawing.whole) {
+        drawing.fromOrigin.assign(fromOrigin.begin(), fromOrigin.end());
+        for (const SDL_Vertex& vertex : drawing.vertices)
+            drawing.bounds = drawing.bounds.Including({vertex.position.x, vertex.position.y});
+    } else {
+        drawing.fromOrigin.clear();
+    }
     drawing.indices.clear();
     drawing.runs.clear();
     // The drawing's first vertices may have joined the batch before it.
@@ -250,10 +272,27 @@ void Renderer::DoneDrawing(const Graphic& graphic) {
     }
 }
 
+bool Renderer::FitsWhereMoved(const Kept& drawing) const {
+    if (!drawing.whole) return false;
+    // A pixel's leeway, so that no rounding of the moved places can cross the clip's edge.
+    constexpr float kLeeway = 1;
+    const Vec2 by = toPixels.origin - drawing.toPixels.origin;
+    return drawing.bounds.min.x + by.x >= clip.min.x + kLeeway && drawing.bounds.min.y + by.y >= clip.min.y + kLeeway &&
+           drawing.bounds.max.x + by.x <= clip.max.x - kLeeway && drawing.bounds.max.y + by.y <= clip.max.y - kLeeway;
+}
+
 // Appends the drawing as AddVertices appended it, joining the batch before it where that draws from its texture.
-void Renderer::SendAgain(const Kept& drawing) {
+void Renderer::SendAgain(const Kept& drawing, bool moved) {
     const auto base = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), drawing.vertices.begin(), drawing.vertices.end());
+    if (moved) {
+        SDL_Vertex* vertex = vertices.data() + base;
+        for (const Vec2 place : drawing.fromOrigin) {
+            const Vec2 position = toPixels.origin + place;
+            vertex->position = {position.x, position.y};
+            ++vertex;
+        }
+    }
     for (std::size_t r = 0; r < drawing.runs.size(); ++r) {
         const Kept::Run& run = drawing.runs[r];
         atlas.Used(run.texture);
@@ -303,8 +342,15 @@ void Renderer::AddPart(const Atlas::Region& region, std::span<const Corner> corn
             at[i] = toPixels.Point(corners[i].position);
             inside &= within.Contains(at[i]);
         }
-        if (inside) return AddVertices(region, corners, [&](std::size_t i) { return at[i]; });
+        if (inside) {
+            // The origin plus these is what Point gives, to the bit, from any origin.
+            if (keeping.graphic && corners.size() >= 3)
+                for (const Corner& corner : corners) fromOrigin.push_back(toPixels.Vector(corner.position));
+            return AddVertices(region, corners, [&](std::size_t i) { return at[i]; });
+        }
     }
+    // Cut, it does not move with its origin.
+    if (keeping.graphic) keeping.whole = false;
     polygon.clear();
     bool inside = true;
     for (const Corner& corner : corners) {

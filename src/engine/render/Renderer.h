@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -97,12 +98,27 @@ private:
         std::int64_t frame = 0;
         // Whether the vertices below are what it drew; until then only what went into it is noted.
         bool recorded = false;
+        // Whether nothing of it was cut or left out by the clip, so that it can be sent again where it has moved,
+        // with each vertex's place from the origin, wherever the clip still holds `bounds` (in pixels: its vertices
+        // and every rectangle it tested against the clip).
+        bool whole = false;
+        Rect bounds;
+        std::vector<Vec2> fromOrigin;
         std::vector<SDL_Vertex> vertices;
         // Counted from the first of its own vertices.
         std::vector<int> indices;
         std::vector<Run> runs;
     };
-    void SendAgain(const Kept& drawing);
+    // Where it has moved, at the origin of the transform now.
+    void SendAgain(const Kept& drawing, bool moved);
+    // Whether the clip now holds all of a whole drawing once moved to the transform's origin.
+    bool FitsWhereMoved(const Kept& drawing) const;
+    // Notes what the drawing under way tested against the clip, and whether the clip took anything from it.
+    void Tested(const Rect& pixels, bool shows) {
+        if (!keeping.graphic) return;
+        keeping.whole &= shows;
+        keeping.bounds = keeping.bounds.Including(pixels.min).Including(pixels.max);
+    }
     // The drawing under way that may be kept: where the frame's buffers stood as it began.
     struct Keeping {
         const Graphic* graphic = nullptr;
@@ -112,6 +128,8 @@ private:
         std::size_t batch = 0;
         std::uint64_t standIns = 0;
         std::uint64_t answers = 0;
+        bool whole = true;
+        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     };
     bool keepsDrawings = true;
     std::unordered_map<const Graphic*, Kept> kept;
@@ -119,6 +137,8 @@ private:
     std::int64_t frame = 0;
     int drawnAsBefore = 0;
 
+    // The places from the origin of the vertices of the drawing under way that may be kept.
+    std::vector<Vec2> fromOrigin;
     std::vector<Corner> polygon;
     std::vector<Corner> clipped;
     std::vector<SDL_Vertex> vertices;

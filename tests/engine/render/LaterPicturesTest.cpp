@@ -5,6 +5,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
@@ -201,6 +202,54 @@ TEST_F(LaterPicturesTest, ALaterPictureIsNamedFromTheListWithoutLookingForItsFil
         const Atlas::Region region = atlas.For(came, 200);
         EXPECT_NE(region.texture, nullptr);
         EXPECT_NE(region.from, region.to);
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
+// A text with a later picture for an icon is never kept while the picture stands in, or it would be sent again
+// without it for good: once the file has come, the icon shows, as a renderer that keeps nothing draws it.
+TEST_F(LaterPicturesTest, AKeptTextShowsItsIconOnceItsPictureHasCome) {
+    ASSERT_FALSE(splitFailed);
+    simulation.Options().app.contentFolder = first.string();
+    simulation.Open();
+    const glm::ivec2 size = Screen::Size();
+    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* const target = SDL_CreateSoftwareRenderer(surface);
+    const auto pixels = [&] {
+        SDL_RenderFlush(target);
+        const auto* const begin = static_cast<const Uint32*>(surface->pixels);
+        return std::vector<Uint32>(begin, begin + surface->h * surface->pitch / 4);
+    };
+    {
+        const Sprite island = Sprite::Find("islands/island_2");
+        ASSERT_TRUE(island);
+        ASSERT_TRUE(island.Info()->comesLater);
+        fs::remove(island.Info()->file);
+        Renderer renderer(target);
+        Build(R"(
+children:
+  Label: {scale: 0.02, size: [500, 150], Text: {text: "Ab<sprite=islands/island_2>", size: 80}})");
+        Frame();
+        for (int i = 0; i < 5; ++i) {
+            renderer.Draw(Vec2(0), {});
+            renderer.CompletePictures();
+        }
+        const std::vector<Uint32> without = pixels();
+
+        fs::copy_file(later / "art/islands/island_2.svg", island.Info()->file);
+        for (int i = 0; i < 5; ++i) {
+            renderer.Draw(Vec2(0), {});
+            renderer.CompletePictures();
+        }
+        renderer.Draw(Vec2(0), {});
+        const std::vector<Uint32> kept = pixels();
+        renderer.SetKeepsDrawings(false);
+        renderer.Draw(Vec2(0), {});
+        renderer.CompletePictures();
+        renderer.Draw(Vec2(0), {});
+        EXPECT_TRUE(kept != without);
+        EXPECT_EQ(std::ranges::mismatch(kept, pixels()).in1, kept.end());
     }
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(surface);

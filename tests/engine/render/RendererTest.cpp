@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <SDL_render.h>
 
 #include "engine/render/Painter.h"
@@ -163,7 +165,9 @@ children:
             change(true);
             Frame();
             renderer.Draw(Vec2(0), {});
-            EXPECT_EQ(renderer.DrawnAsBefore(), 0);
+            // Moved and still whole on the screen, it is sent again from its new place; any other change has it
+            // drawn anew.
+            EXPECT_EQ(renderer.DrawnAsBefore(), std::string_view(what) == "its place" ? 1 : 0);
             const std::vector<Uint32> kept = Pixels(target, surface);
             const int keptCalls = renderer.DrawCalls();
             renderer.SetKeepsDrawings(false);
@@ -296,6 +300,204 @@ children:
     }
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(surface);
+}
+
+// An icon in a kept text is drawn from a picture rasterised for the window's scale. Across a small change of window,
+// what is held stands in until the new scale has settled; then the text is drawn anew from a picture of the new
+// scale, as a renderer that keeps nothing draws it.
+TEST_F(RendererTest, AKeptTextTakesItsIconAtTheWindowsNewScale) {
+    const glm::ivec2 size = Screen::Size();
+    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* const target = SDL_CreateSoftwareRenderer(surface);
+    {
+        Renderer renderer(target);
+        const Ref<Object> root = Build(R"(
+children:
+  Label: {scale: 0.05, size: [500, 500], Text: {text: "<sprite=icons/coin>", size: 300}})");
+        Frame();
+        renderer.Draw(Vec2(0), {});
+        renderer.CompletePictures();
+        for (int i = 0; i < 3; ++i) renderer.Draw(Vec2(0), {});
+        ASSERT_EQ(renderer.DrawnAsBefore(), 1);
+        const std::vector<Uint32> first = Pixels(target, surface);
+
+        Engine::Current().screenSize = Vec2(size) * 0.97f;
+        Frame();
+        for (int i = 0; i < 40; ++i) renderer.Draw(Vec2(0), {});
+        renderer.CompletePictures();
+        for (int i = 0; i < 3; ++i) renderer.Draw(Vec2(0), {});
+        EXPECT_EQ(renderer.DrawnAsBefore(), 1);
+        const std::vector<Uint32> kept = Pixels(target, surface);
+        renderer.SetKeepsDrawings(false);
+        renderer.Draw(Vec2(0), {});
+        renderer.CompletePictures();
+        renderer.Draw(Vec2(0), {});
+        EXPECT_TRUE(kept != first);
+        EXPECT_EQ(std::ranges::mismatch(kept, Pixels(target, surface)).in1, kept.end());
+        Engine::Current().screenSize = Vec2(size);
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
+// Two renderers of one scene, one keeping drawings and one not, each on a surface of its own.
+class TwoRenderers {
+public:
+    TwoRenderers() {
+        for (Side& side : sides) {
+            const glm::ivec2 size = Screen::Size();
+            side.surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+            side.target = SDL_CreateSoftwareRenderer(side.surface);
+            side.renderer = std::make_unique<Renderer>(side.target);
+        }
+        sides[1].renderer->SetKeepsDrawings(false);
+    }
+    ~TwoRenderers() {
+        for (Side& side : sides) {
+            side.renderer.reset();
+            SDL_DestroyRenderer(side.target);
+            SDL_FreeSurface(side.surface);
+        }
+    }
+    void Draw() {
+        for (Side& side : sides) side.renderer->Draw(Vec2(0), {});
+    }
+    void CompletePictures() {
+        for (Side& side : sides) side.renderer->CompletePictures();
+    }
+    const Renderer& Keeping() const { return *sides[0].renderer; }
+    std::vector<Uint32> Pixels(int side) const { return ::Pixels(sides[side].target, sides[side].surface); }
+    bool Same() const {
+        const std::vector<Uint32> kept = Pixels(0);
+        return std::ranges::mismatch(kept, Pixels(1)).in1 == kept.end() &&
+               sides[0].renderer->DrawCalls() == sides[1].renderer->DrawCalls();
+    }
+
+private:
+    struct Side {
+        SDL_Surface* surface = nullptr;
+        SDL_Renderer* target = nullptr;
+        std::unique_ptr<Renderer> renderer;
+    };
+    std::array<Side, 2> sides;
+};
+
+// A text that moves is sent again from its new place, and comes out as it would be drawn there: across the edge of
+// its mask and off the screen's edge, where it is drawn anew and cut.
+TEST_F(RendererTest, AMovingTextComesOutAsItWouldBeDrawnWhereItIs) {
+    TwoRenderers renderers;
+    const float halfWidth = Camera::MainView().Size().x / 2;
+    const Ref<Object> root = Build(fmt::format(R"(
+children:
+  Masked: {{size: [{}, 3], Mask: {{}}, children: {{Inside: {{scale: 0.01, size: [300, 150], Text: {{text: "Ab12", size: 80, outline: 6}}}}}}}}
+  Free: {{scale: 0.01, size: [300, 150], Text: {{text: "<sprite=icons/coin>x3", size: 80, shadow: 4}}}})",
+                                               halfWidth));
+    Object& inside = *root->Find("Masked/Inside");
+    Object& free = *root->Find("Free");
+    Frame();
+    renderers.Draw();
+    renderers.CompletePictures();
+    int sentAgain = 0;
+    constexpr int kSteps = 60;
+    for (int step = 0; step < kSteps; ++step) {
+        SCOPED_TRACE(step);
+        // Not a whole pixel a step, so that the places are worked out anew from fractions.
+        const float along = static_cast<float>(step) * 0.07f;
+        inside.SetPosition({-1.5f + along, 0.1f * static_cast<float>(step % 3)});
+        free.SetPosition({halfWidth - 4 + along, -3});
+        Frame();
+        renderers.Draw();
+        sentAgain += renderers.Keeping().DrawnAsBefore();
+        ASSERT_TRUE(renderers.Same());
+    }
+    // Most steps, for each text, once each has been kept and until it reaches an edge.
+    EXPECT_GT(sentAgain, kSteps);
+}
+
+// A picture asked for anew, anywhere, leaves the kept texts sent again, and they come out as drawn once it is in.
+TEST_F(RendererTest, KeptTextsStayKeptWhileANewPictureComes) {
+    TwoRenderers renderers;
+    const Ref<Object> root = Build(R"(
+children:
+  Kept: {scale: 0.02, size: [500, 150], Text: {text: "Ab12", size: 80}}
+  New: {position: [0, 3], scale: 0.02, size: [500, 150], Text: {text: "", size: 80}})");
+    const Ref<Text> fresh = root->Find("New")->GetComponent<Text>();
+    Frame();
+    renderers.Draw();
+    renderers.CompletePictures();
+    for (int i = 0; i < 3; ++i) renderers.Draw();
+    ASSERT_EQ(renderers.Keeping().DrawnAsBefore(), 2);
+
+    // The new glyphs stand in, and are asked for, in the first frame; the kept text is drawn before them in it.
+    fresh->SetText("Qz");
+    Frame();
+    for (int i = 0; i < 2; ++i) {
+        renderers.Draw();
+        EXPECT_EQ(renderers.Keeping().DrawnAsBefore(), 1);
+    }
+    renderers.CompletePictures();
+    for (int i = 0; i < 3; ++i) renderers.Draw();
+    EXPECT_EQ(renderers.Keeping().DrawnAsBefore(), 2);
+    EXPECT_TRUE(renderers.Same());
+    EXPECT_TRUE(renderers.Pixels(0) != std::vector<Uint32>(renderers.Pixels(0).size(), renderers.Pixels(0)[0]));
+}
+
+// A change of the transform that is not a move (a scale, a turn or a flip, of the text or of its parent) is drawn
+// anew, never sent again from the vertices kept where it was.
+TEST_F(RendererTest, AKeptTextThatTurnsOrGrowsIsDrawnAnew) {
+    TwoRenderers renderers;
+    const Ref<Object> root = Build(R"(
+children:
+  Parent: {children: {Label: {scale: 0.02, size: [500, 150], Text: {text: "Ab12", size: 80}}}})");
+    Object& parent = *root->Find("Parent");
+    Object& label = *root->Find("Parent/Label");
+    const std::pair<const char*, std::function<void(bool)>> changes[] = {
+        {"scale", [&](bool on) { label.SetLocalScale(on ? 0.021f : 0.02f); }},
+        {"rotation", [&](bool on) { label.SetLocalRotation(on ? 5.0f : 0.0f); }},
+        {"flip", [&](bool on) { label.SetLocalScale(on ? Vec2(-0.02f, 0.02f) : Vec2(0.02f)); }},
+        {"parent scale", [&](bool on) { parent.SetLocalScale(on ? 1.05f : 1.0f); }},
+        {"parent rotation", [&](bool on) { parent.SetLocalRotation(on ? 180.0f : 0.0f); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change(true);
+        Frame();
+        renderers.Draw();
+        renderers.CompletePictures();
+        change(false);
+        Frame();
+        renderers.Draw();
+        renderers.CompletePictures();
+        for (int i = 0; i < 3; ++i) renderers.Draw();
+        ASSERT_EQ(renderers.Keeping().DrawnAsBefore(), 1);
+        change(true);
+        Frame();
+        renderers.Draw();
+        EXPECT_EQ(renderers.Keeping().DrawnAsBefore(), 0);
+        EXPECT_TRUE(renderers.Same());
+        change(false);
+    }
+}
+
+// A text that comes back onto the screen from beyond its edge is drawn whole where it is, though its kept drawing
+// left out the glyphs that were off the screen.
+TEST_F(RendererTest, ATextComingBackOnScreenComesOutAsItWouldBeDrawnWhereItIs) {
+    TwoRenderers renderers;
+    const float halfWidth = Camera::MainView().Size().x / 2;
+    const Ref<Object> root = Build(R"(
+children:
+  Free: {scale: 0.01, size: [300, 150], Text: {text: "Ab12", size: 80}})");
+    Object& free = *root->Find("Free");
+    Frame();
+    renderers.Draw();
+    renderers.CompletePictures();
+    for (int step = 0; step < 80; ++step) {
+        SCOPED_TRACE(step);
+        free.SetPosition({halfWidth + 2 - 0.09f * static_cast<float>(step), 0.37f});
+        Frame();
+        renderers.Draw();
+        ASSERT_TRUE(renderers.Same());
+    }
 }
 
 }  // namespace
