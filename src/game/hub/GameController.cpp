@@ -117,15 +117,16 @@ GameController::GameController()
 GameController::~GameController() = default;
 
 void GameController::AdoptSceneParts() {
+    // Every component of the scene is asked, so each is told by its own class, not by a cast through its bases.
     Engine::Current().GetWorld().SceneRoot().VisitComponents([this](Component& component) {
-        if (auto* rateUs = dynamic_cast<RateUsController*>(&component)) {
+        if (auto* rateUs = Object::As<RateUsController>(component)) {
             rateUsController = rateUs;
             AddRestartListener(*rateUs);
-        } else if (auto* haptics = dynamic_cast<HapticController*>(&component)) {
+        } else if (auto* haptics = Object::As<HapticController>(component)) {
             hapticController = haptics;
             haptics->preferences = prefs;
             AddRestartListener(*haptics);
-        } else if (auto* rewards = dynamic_cast<AdRewardsController*>(&component)) {
+        } else if (auto* rewards = Object::As<AdRewardsController>(component)) {
             AddRestartListener(*rewards);
             adRewards = rewards;
         }

@@ -14,7 +14,7 @@ struct AdSettings;
 
 // Hears of every watched video and passes it on to the two reward tracks, which it loads, saves and
 // pays for.
-class AdRewardsController : public GameBehaviour {
+class AdRewardsController final : public GameBehaviour {
 public:
     void OnInitialize() override;
     void Save(ISaveController& store);

@@ -9,7 +9,7 @@ namespace game {
 
 // Keeps the player's vibration setting, and vibrates for the feedback that the game names wherever it would like
 // some, on a device that can. None that it runs on has a haptic engine, so every kind is the same short buzz.
-class HapticController : public GameBehaviour {
+class HapticController final : public GameBehaviour {
 public:
     using HapticFeedback = game::HapticFeedback;
 

@@ -8,7 +8,7 @@ namespace game {
 
 // Asks for a store review every so many cleared waves, through the platform's own prompt. It also runs the
 // game's own rating dialog, for a platform without such a prompt. The pace is kept in the preferences.
-class RateUsController : public GameBehaviour {
+class RateUsController final : public GameBehaviour {
 public:
     HUB_PARTS(towerDragging, prefs, infoBox, gameSettings);
     // Counts one cleared wave.
