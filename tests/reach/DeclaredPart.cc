@@ -1,6 +1,7 @@
 // The same uses with the parts declared, which have to compile, so that each planted fault is the only one.
 #include "game/base/AppBehaviour.h"
 #include "game/base/GameBehaviour.h"
+#include "game/base/OwnedByComponent.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/ui/AudioController.h"
 

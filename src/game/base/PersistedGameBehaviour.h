@@ -1,18 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/base/GameBehaviour.h"
+#include "game/base/PersistedBehaviour.h"
 #include "game/base/persistence/ISaveController.h"
 #include "game/base/persistence/SaveMarks.h"
 
 namespace game {
-
-// A scene component whose whole saved state is one record in the save store, under a key of its own. The hub's
-// save writes it, so the hub has a saver for each.
-class PersistedBehaviour : public GameBehaviour {
-public:
-    virtual std::string_view PersistedFieldName() const = 0;
-};
 
 // The record is read again on every Initialize, and written only after SetDirty.
 template <class StateClass>

@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "game/base/PersistedBehaviour.h"
 #include "game/base/components/LoadNextSceneAfter.h"
 #include "game/base/settings/PremiumShopData.h"
 #include "game/base/values/GameTimer.h"

@@ -2,7 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/base/GameBehaviour.h"
-#include "game/base/pools/LazyPrefab.h"
+#include "game/base/pools/LazyInstance.h"
 
 namespace game {
 

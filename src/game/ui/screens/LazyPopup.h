@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include "game/Prelude.h"
-#include "game/base/pools/LazyPrefab.h"
+#include "game/base/pools/LazyInstance.h"
 #include "game/base/ui/InfoPopup.h"
 #include "game/ui/screens/LazyScreens.h"
 

@@ -11,7 +11,6 @@
 namespace game {
 
 REGISTER(BossAutoSpawnState);
-REGISTER(BossAutoSpawnBalanceController);
 REGISTER(EventStageBossAutoSpawn);
 
 void EventStageBossAutoSpawn::InitBalance() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/battle/stage/events/BossAutoSpawnBalanceController.h"
 #include "game/battle/stage/events/EventStageCore.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/base/GameBehaviour.h"
+#include "game/base/OwnedByComponent.h"
 #include "game/base/identity/TowerType.h"
 
 namespace game {

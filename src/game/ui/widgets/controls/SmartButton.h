@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/ui/widgets/controls/SmartCore.h"
+#include "game/ui/widgets/controls/SmartControl.h"
 
 namespace game {
 
