@@ -197,7 +197,7 @@ Atlas::Region Atlas::ForGlyph(char32_t codePoint, float pixelSize, float outline
     complete = false;
     ++standIns;
     standIn = NearestGlyph(codePoint, step, outlineShare);
-    return standIn ? Use(*standIn) : Region{};
+    return standIn ? Use(*standIn) : Region{.waiting = true};
 }
 
 bool Atlas::HasCome(const SpriteInfo& sprite) {
@@ -242,7 +242,8 @@ void Atlas::Ask(const Request& request, Rasteriser::Job job) {
         outsideJobs.emplace(ticket, std::move(job));
         return;
     }
-    rasteriser.Add(ticket, std::move(job));
+    // A text waits for every one of its glyphs, and they are small: they go before the pictures.
+    rasteriser.Add(ticket, std::move(job), !request.sprite);
 }
 
 void Atlas::TakeOutsideAnswers(bool withinBudget) {

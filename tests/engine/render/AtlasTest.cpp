@@ -131,6 +131,30 @@ TEST(RasteriserTest, WithoutWorkersJobsWaitForTheGameThreadAndRunInTurn) {
     EXPECT_EQ(rasteriser.Outstanding(), 0);
 }
 
+// A text waits on every one of its glyphs: they go ahead of the pictures waiting, in the order they came.
+TEST(RasteriserTest, UrgentJobsRunBeforeTheOthersInTheOrderTheyCame) {
+    Rasteriser rasteriser(0);
+    std::vector<int> ran;
+    const auto add = [&](int job, bool urgent) {
+        rasteriser.Add(
+            static_cast<std::uint64_t>(job),
+            [&ran, job] {
+                ran.push_back(job);
+                return Rasteriser::Picture{};
+            },
+            urgent);
+    };
+    add(0, false);
+    add(1, false);
+    add(2, true);
+    add(3, true);
+    rasteriser.RunFor(std::chrono::microseconds(0));
+    add(4, true);
+    add(5, false);
+    rasteriser.AwaitAll();
+    EXPECT_EQ(ran, (std::vector{2, 3, 4, 0, 1, 5}));
+}
+
 TEST_F(AtlasTest, WhileTheScaleKeepsChangingPicturesAreStretchedAndRasterisedAfreshOnceItSettles) {
     Atlas atlas = MakeAtlas(1);
     const Atlas::Region before = Whole(atlas, [&] { return atlas.For(coin, 60); });
