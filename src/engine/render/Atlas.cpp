@@ -83,9 +83,12 @@ void Atlas::BeginFrame(float scale) {
 }
 
 void Atlas::EndFrame() {
-    // What this frame asked for is rasterised in the moment right after it, and so is in at the next frame rather
-    // than the one after.
-    if (outside) AskForAMoment();
+    if (!outside) return;
+    // While frames keep coming, a browser gives few moments between them, and a text waits for every glyph it shows:
+    // what this frame asked for is rasterised at its end, within the budget, and what is left in the moment after it.
+    // Either way it is in at the next frame rather than the one after.
+    if (rasteriser.HasWaiting()) rasteriser.RunFor(kRasteriseBudget);
+    AskForAMoment();
 }
 
 void Atlas::RasteriseWaiting() {

@@ -337,8 +337,9 @@ TEST_F(AtlasTest, WithMomentsBetweenFramesTheGameRasterisesInThemRatherThanInThe
     gone->RunLater();
 }
 
-// A glyph first asked for in a frame is rasterised in the moment right after that frame, and so is drawn in the next
-// one, as it would be had the frame rasterised it itself. A frame that asks for nothing new asks for no moment.
+// A glyph first asked for in a frame is rasterised at the end of that frame, and so is drawn in the next one, as it
+// would be had the frame rasterised it itself; what the end of a frame leaves, the moment after it takes. A frame
+// that asks for nothing new asks for no moment.
 TEST_F(AtlasTest, WhatAFrameAsksForIsInAtTheNextFrame) {
     auto shared = std::make_shared<FakeOutside::Shared>();
     shared->hasMoments = true;
@@ -350,13 +351,24 @@ TEST_F(AtlasTest, WhatAFrameAsksForIsInAtTheNextFrame) {
     atlas.BeginFrame(kScale);
     EXPECT_EQ(atlas.ForGlyph(U'g', 30, 0).texture, nullptr);
     atlas.EndFrame();
-    ASSERT_EQ(shared->later.size(), 1u);
-    shared->RunLater();
+    EXPECT_TRUE(shared->later.empty());
     atlas.BeginFrame(kScale);
     EXPECT_NE(atlas.ForGlyph(U'g', 30, 0).texture, nullptr);
     EXPECT_TRUE(atlas.IsComplete());
     atlas.EndFrame();
     EXPECT_TRUE(shared->later.empty());
+
+    // Likely more than the end of a frame does: the rest comes in over the moments and frames that follow.
+    const auto askAll = [&] {
+        for (char32_t letter = U'A'; letter <= U'z'; ++letter) atlas.ForGlyph(letter, 200, 0.1f);
+    };
+    for (int frame = 0; frame < kManyFrames && (frame == 0 || !atlas.IsComplete()); ++frame) {
+        atlas.BeginFrame(kScale);
+        askAll();
+        atlas.EndFrame();
+        shared->RunLater();
+    }
+    EXPECT_TRUE(atlas.IsComplete());
 }
 
 // Where the outside rasteriser refuses a picture, fails at it or sends another size, the game's own draws it; and a
