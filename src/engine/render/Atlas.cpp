@@ -83,9 +83,12 @@ void Atlas::BeginFrame(float scale) {
 }
 
 void Atlas::EndFrame() {
-    // What this frame asked for is rasterised in the moment right after it, and so is in at the next frame rather
-    // than the one after.
-    if (outside) AskForAMoment();
+    if (!outside) return;
+    // While frames keep coming, a browser gives few moments between them, and a text waits for every glyph it shows:
+    // what this frame asked for is rasterised at its end, within the budget, and what is left in the moment after it.
+    // Either way it is in at the next frame rather than the one after.
+    if (rasteriser.HasWaiting()) rasteriser.RunFor(kRasteriseBudget);
+    AskForAMoment();
 }
 
 void Atlas::RasteriseWaiting() {
@@ -197,7 +200,7 @@ Atlas::Region Atlas::ForGlyph(char32_t codePoint, float pixelSize, float outline
     complete = false;
     ++standIns;
     standIn = NearestGlyph(codePoint, step, outlineShare);
-    return standIn ? Use(*standIn) : Region{};
+    return standIn ? Use(*standIn) : Region{.waiting = true};
 }
 
 bool Atlas::HasCome(const SpriteInfo& sprite) {
@@ -242,7 +245,8 @@ void Atlas::Ask(const Request& request, Rasteriser::Job job) {
         outsideJobs.emplace(ticket, std::move(job));
         return;
     }
-    rasteriser.Add(ticket, std::move(job));
+    // A text waits for every one of its glyphs, and they are small: they go before the pictures.
+    rasteriser.Add(ticket, std::move(job), !request.sprite);
 }
 
 void Atlas::TakeOutsideAnswers(bool withinBudget) {

@@ -33,6 +33,8 @@ public:
         Vec2 to{0};
         // For a glyph, its box from the pen at size 1.
         Rect box;
+        // For a glyph with nothing to draw yet: no raster of it, nor of a size near enough to stand in.
+        bool waiting = false;
     };
 
     // An outside rasteriser, where there is one, is asked for every sprite first.

@@ -34,6 +34,9 @@ public:
     virtual void DrawPolygon(Sprite sprite, std::span<const Corner> corners, Vec2 extent) = 0;
     // `pen` is on the baseline. With an outline width it draws the glyph grown by that much.
     virtual void DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color color) = 0;
+    // Whether DrawGlyph would draw the glyph there now, or needs draw nothing; false while its picture is still to
+    // come, which it then asks for.
+    virtual bool HasGlyph(char32_t /*codePoint*/, Vec2 /*pen*/, GlyphStyle /*style*/) { return true; }
 
     // A graphic that looks as it did can have the painter send again what it drew for it last, where the painter
     // kept that and it would come out the same here: `look` stands for everything the graphic's own drawing

@@ -10,17 +10,21 @@ Rasteriser::~Rasteriser() {
     {
         const std::scoped_lock held(lock);
         waiting.clear();
+        urgentWaiting = 0;
         stopping = true;
     }
     jobAdded.notify_all();
     for (std::thread& worker : workers) worker.join();
 }
 
-void Rasteriser::Add(std::uint64_t ticket, Job job) {
+void Rasteriser::Add(std::uint64_t ticket, Job job, bool urgent) {
     Waiting added{ticket, std::move(job)};
     {
         const std::scoped_lock held(lock);
-        waiting.push_back(std::move(added));
+        if (urgent)
+            waiting.insert(waiting.begin() + static_cast<std::ptrdiff_t>(urgentWaiting++), std::move(added));
+        else
+            waiting.push_back(std::move(added));
     }
     if (!workers.empty()) jobAdded.notify_one();
 }
@@ -31,8 +35,7 @@ void Rasteriser::RunFor(std::chrono::microseconds budget) {
     const std::scoped_lock held(lock);
     do {
         if (waiting.empty()) return;
-        Waiting next = std::move(waiting.front());
-        waiting.pop_front();
+        Waiting next = TakeWaiting();
         finished.push_back(Run(next));
     } while (std::chrono::steady_clock::now() - start < budget);
 }
@@ -53,7 +56,10 @@ std::optional<Rasteriser::Result> Rasteriser::TakeFinished() {
 void Rasteriser::AwaitAll() {
     std::unique_lock held(lock);
     if (workers.empty()) {
-        for (; !waiting.empty(); waiting.pop_front()) finished.push_back(Run(waiting.front()));
+        while (!waiting.empty()) {
+            Waiting next = TakeWaiting();
+            finished.push_back(Run(next));
+        }
         return;
     }
     jobFinished.wait(held, [this] { return waiting.empty() && running == 0; });
@@ -67,6 +73,13 @@ int Rasteriser::Outstanding() const {
 bool Rasteriser::HasWaiting() const {
     const std::scoped_lock held(lock);
     return !waiting.empty();
+}
+
+Rasteriser::Waiting Rasteriser::TakeWaiting() {
+    Waiting next = std::move(waiting.front());
+    waiting.pop_front();
+    if (urgentWaiting > 0) --urgentWaiting;
+    return next;
 }
 
 Rasteriser::Result Rasteriser::Run(Waiting& waiting) {
@@ -84,8 +97,7 @@ void Rasteriser::Work() {
     for (;;) {
         jobAdded.wait(held, [this] { return stopping || !waiting.empty(); });
         if (stopping) return;
-        Waiting next = std::move(waiting.front());
-        waiting.pop_front();
+        Waiting next = TakeWaiting();
         ++running;
         held.unlock();
         Result result = Run(next);

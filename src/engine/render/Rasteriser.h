@@ -34,7 +34,8 @@ public:
     ~Rasteriser();
     Rasteriser(const Rasteriser&) = delete;
 
-    void Add(std::uint64_t ticket, Job job);
+    // A job that is `urgent` goes ahead of those that are not, after the urgent ones already waiting.
+    void Add(std::uint64_t ticket, Job job, bool urgent = false);
     // Takes a picture finished elsewhere in among the finished jobs.
     void Deliver(Result result);
     // The oldest finished job, if any.
@@ -55,12 +56,16 @@ private:
     };
 
     static Result Run(Waiting& waiting);
+    // The first waiting job, taken out of the queue.
+    Waiting TakeWaiting();
     void Work();
 
     mutable std::mutex lock;
     std::condition_variable jobAdded;
     std::condition_variable jobFinished;
     std::deque<Waiting> waiting;
+    // How many of the first waiting jobs are urgent.
+    std::size_t urgentWaiting = 0;
     std::deque<Result> finished;
     int running = 0;
     bool stopping = false;

@@ -204,6 +204,11 @@ void Renderer::DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color c
     AddQuad(region, {pen + region.box.min * style.size, pen + region.box.max * style.size}, kWholeSprite, color);
 }
 
+bool Renderer::HasGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style) {
+    if (style.size <= 0 || !toPixels.Bounds(Rect::Around(pen, Vec2(3 * style.size))).Overlaps(clip)) return true;
+    return !atlas.ForGlyph(codePoint, style.size * pixelsPerUnit, style.outline / style.size).waiting;
+}
+
 bool Renderer::DrawAsBefore(const Graphic& graphic, std::uint64_t look) {
     keeping = {};
     if (!keepsDrawings) return false;

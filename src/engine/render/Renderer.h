@@ -52,6 +52,7 @@ private:
     void DrawSliced(Sprite sprite, const Rect& rect, Color color, float borderScale) override;
     void DrawPolygon(Sprite sprite, std::span<const Corner> corners, Vec2 extent) override;
     void DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color color) override;
+    bool HasGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style) override;
     bool DrawAsBefore(const Graphic& graphic, std::uint64_t look) override;
     void DoneDrawing(const Graphic& graphic) override;
     void ForgetUnusedDrawings();

@@ -122,6 +122,20 @@ void Text::Draw(Painter& painter) {
                 painter.DrawGlyph(piece.codePoint, piece.pen - Vec2(0, drop * unit),
                                   {layout.PlacedSize() * piece.scale, grow * unit * piece.scale}, colorOf(piece));
     };
+    // A word with letters missing reads as a broken screen: until every glyph is in, the text draws nothing.
+    const auto hasGlyphs = [&](float drop, float grow) {
+        bool has = true;
+        for (const TextLayout::Piece& piece : pieces)
+            if (piece.codePoint > ' ')
+                has = painter.HasGlyph(piece.codePoint, piece.pen - Vec2(0, drop * unit),
+                                       {layout.PlacedSize() * piece.scale, grow * unit * piece.scale}) &&
+                      has;
+        return has;
+    };
+    // Every one is asked about, so that all that are missing are asked for in this frame.
+    const bool shadowHas = shadow == 0 || hasGlyphs(shadow, outline);
+    const bool outlineHas = outline <= 0 || hasGlyphs(0, outline);
+    if (!(hasGlyphs(0, 0) && shadowHas && outlineHas)) return painter.DoneDrawing(*this);
     // The rim fades faster than the fill, or it would show through as a dark smudge.
     const float rimAlpha = fill.a * fill.a;
     if (shadow != 0)

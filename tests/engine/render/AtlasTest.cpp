@@ -131,6 +131,30 @@ TEST(RasteriserTest, WithoutWorkersJobsWaitForTheGameThreadAndRunInTurn) {
     EXPECT_EQ(rasteriser.Outstanding(), 0);
 }
 
+// A text waits on every one of its glyphs: they go ahead of the pictures waiting, in the order they came.
+TEST(RasteriserTest, UrgentJobsRunBeforeTheOthersInTheOrderTheyCame) {
+    Rasteriser rasteriser(0);
+    std::vector<int> ran;
+    const auto add = [&](int job, bool urgent) {
+        rasteriser.Add(
+            static_cast<std::uint64_t>(job),
+            [&ran, job] {
+                ran.push_back(job);
+                return Rasteriser::Picture{};
+            },
+            urgent);
+    };
+    add(0, false);
+    add(1, false);
+    add(2, true);
+    add(3, true);
+    rasteriser.RunFor(std::chrono::microseconds(0));
+    add(4, true);
+    add(5, false);
+    rasteriser.AwaitAll();
+    EXPECT_EQ(ran, (std::vector{2, 3, 4, 0, 1, 5}));
+}
+
 TEST_F(AtlasTest, WhileTheScaleKeepsChangingPicturesAreStretchedAndRasterisedAfreshOnceItSettles) {
     Atlas atlas = MakeAtlas(1);
     const Atlas::Region before = Whole(atlas, [&] { return atlas.For(coin, 60); });
@@ -313,8 +337,9 @@ TEST_F(AtlasTest, WithMomentsBetweenFramesTheGameRasterisesInThemRatherThanInThe
     gone->RunLater();
 }
 
-// A glyph first asked for in a frame is rasterised in the moment right after that frame, and so is drawn in the next
-// one, as it would be had the frame rasterised it itself. A frame that asks for nothing new asks for no moment.
+// A glyph first asked for in a frame is rasterised at the end of that frame, and so is drawn in the next one, as it
+// would be had the frame rasterised it itself; what the end of a frame leaves, the moment after it takes. A frame
+// that asks for nothing new asks for no moment.
 TEST_F(AtlasTest, WhatAFrameAsksForIsInAtTheNextFrame) {
     auto shared = std::make_shared<FakeOutside::Shared>();
     shared->hasMoments = true;
@@ -326,13 +351,24 @@ TEST_F(AtlasTest, WhatAFrameAsksForIsInAtTheNextFrame) {
     atlas.BeginFrame(kScale);
     EXPECT_EQ(atlas.ForGlyph(U'g', 30, 0).texture, nullptr);
     atlas.EndFrame();
-    ASSERT_EQ(shared->later.size(), 1u);
-    shared->RunLater();
+    EXPECT_TRUE(shared->later.empty());
     atlas.BeginFrame(kScale);
     EXPECT_NE(atlas.ForGlyph(U'g', 30, 0).texture, nullptr);
     EXPECT_TRUE(atlas.IsComplete());
     atlas.EndFrame();
     EXPECT_TRUE(shared->later.empty());
+
+    // Likely more than the end of a frame does: the rest comes in over the moments and frames that follow.
+    const auto askAll = [&] {
+        for (char32_t letter = U'A'; letter <= U'z'; ++letter) atlas.ForGlyph(letter, 200, 0.1f);
+    };
+    for (int frame = 0; frame < kManyFrames && (frame == 0 || !atlas.IsComplete()); ++frame) {
+        atlas.BeginFrame(kScale);
+        askAll();
+        atlas.EndFrame();
+        shared->RunLater();
+    }
+    EXPECT_TRUE(atlas.IsComplete());
 }
 
 // Where the outside rasteriser refuses a picture, fails at it or sends another size, the game's own draws it; and a

@@ -276,6 +276,60 @@ TEST_F(RendererTest, KeptTextsAreSentAgainAsDrawnWhateverTheirNeighbours) {
     SDL_FreeSurface(surface);
 }
 
+// A text with a glyph still to come, with nothing near enough to stand in for it, draws nothing rather than a word
+// with a letter missing, and is drawn whole in the frame after the glyph has come.
+TEST_F(RendererTest, ATextIsDrawnWholeOrNotAtAll) {
+    const glm::ivec2 size = Screen::Size();
+    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* const target = SDL_CreateSoftwareRenderer(surface);
+    {
+        const std::string scene = R"(
+children:
+  Back: {size: [1000, 1000], Fill: {color: "#203040", sortingOrder: -1}}
+  Label: {scale: 0.02, size: [500, 150], Text: {text: "Ab", size: 80, outline: 6, shadow: 4}})";
+        const std::pair<const char*, std::function<void(Text&)>> changes[] = {
+            {"a letter never drawn", [](Text& text) { text.SetText("Abq"); }},
+            {"an outline at a width never drawn", [](Text& text) { text.outline = 30; }},
+        };
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            Renderer renderer(target);
+            const Ref<Object> root = Build(scene);
+            Object& label = *root->Find("Label");
+            label.Hide();
+            Frame();
+            renderer.Draw(Vec2(0), {});
+            const std::vector<Uint32> without = Pixels(target, surface);
+            label.Show();
+            Frame();
+            renderer.Draw(Vec2(0), {});
+            renderer.CompletePictures();
+            renderer.Draw(Vec2(0), {});
+            ASSERT_TRUE(without != Pixels(target, surface));
+
+            change(*label.GetComponent<Text>());
+            Frame();
+            renderer.Draw(Vec2(0), {});
+            EXPECT_FALSE(renderer.IsComplete());
+            EXPECT_TRUE(without == Pixels(target, surface));
+            renderer.CompletePictures();
+            renderer.Draw(Vec2(0), {});
+            const std::vector<Uint32> whole = Pixels(target, surface);
+
+            // As a renderer that had every glyph from the start draws it.
+            Renderer fresh(target);
+            fresh.SetKeepsDrawings(false);
+            fresh.Draw(Vec2(0), {});
+            fresh.CompletePictures();
+            fresh.Draw(Vec2(0), {});
+            EXPECT_TRUE(whole == Pixels(target, surface));
+            root->DestroyImmediate();
+        }
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
 // A kept text under a mask that shrinks is cut to the new clip.
 TEST_F(RendererTest, AKeptTextIsCutToItsMaskAsItShrinks) {
     const glm::ivec2 size = Screen::Size();
