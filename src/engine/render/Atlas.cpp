@@ -85,9 +85,10 @@ void Atlas::BeginFrame(float scale) {
 void Atlas::EndFrame() {
     if (!outside) return;
     // While frames keep coming, a browser gives few moments between them, and a text waits for every glyph it shows:
-    // what this frame asked for is rasterised at its end, within the budget, and what is left in the moment after it.
-    // Either way it is in at the next frame rather than the one after.
-    if (rasteriser.HasWaiting()) rasteriser.RunFor(kRasteriseBudget);
+    // the glyphs this frame asked for are rasterised at its end, within the budget, and what is left (pictures the
+    // page could not draw among them, which may take long) in the moment after it. Either way it is in at the next
+    // frame rather than the one after.
+    rasteriser.RunFor(kRasteriseBudget, true);
     AskForAMoment();
 }
 

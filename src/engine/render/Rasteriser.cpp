@@ -29,12 +29,12 @@ void Rasteriser::Add(std::uint64_t ticket, Job job, bool urgent) {
     if (!workers.empty()) jobAdded.notify_one();
 }
 
-void Rasteriser::RunFor(std::chrono::microseconds budget) {
+void Rasteriser::RunFor(std::chrono::microseconds budget, bool onlyUrgent) {
     if (!workers.empty()) return;
     const auto start = std::chrono::steady_clock::now();
     const std::scoped_lock held(lock);
     do {
-        if (waiting.empty()) return;
+        if (waiting.empty() || (onlyUrgent && urgentWaiting == 0)) return;
         Waiting next = TakeWaiting();
         finished.push_back(Run(next));
     } while (std::chrono::steady_clock::now() - start < budget);

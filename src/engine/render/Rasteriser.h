@@ -40,8 +40,9 @@ public:
     void Deliver(Result result);
     // The oldest finished job, if any.
     std::optional<Result> TakeFinished();
-    // Without workers, runs waiting jobs in the order they came until this much time has gone, and at least one.
-    void RunFor(std::chrono::microseconds budget);
+    // Without workers, runs waiting jobs in the order they came until this much time has gone, and at least one;
+    // with `onlyUrgent`, only the urgent ones, and none if none waits.
+    void RunFor(std::chrono::microseconds budget, bool onlyUrgent = false);
     // Until every job handed in so far is finished; without workers, runs them all.
     void AwaitAll();
     // Jobs handed in and not yet taken back.

@@ -371,6 +371,26 @@ TEST_F(AtlasTest, WhatAFrameAsksForIsInAtTheNextFrame) {
     EXPECT_TRUE(atlas.IsComplete());
 }
 
+// A picture that the page cannot draw is the game's own to rasterise, and it may take long: it is left to the moment
+// after the frame, not done at the frame's end as the frame's glyphs are.
+TEST_F(AtlasTest, APictureThePageCannotDrawWaitsForTheMomentAfterTheFrame) {
+    auto shared = std::make_shared<FakeOutside::Shared>();
+    shared->hasMoments = true;
+    shared->refuses = true;
+    Atlas atlas(target, 0, std::make_unique<FakeOutside>(shared));
+    atlas.BeginFrame(kScale);
+    EXPECT_EQ(atlas.For(coin, 60).texture, nullptr);
+    atlas.EndFrame();
+    EXPECT_FALSE(shared->later.empty());
+    atlas.BeginFrame(kScale);
+    EXPECT_EQ(atlas.For(coin, 60).texture, nullptr);
+    atlas.EndFrame();
+    shared->RunLater();
+    atlas.BeginFrame(kScale);
+    EXPECT_NE(atlas.For(coin, 60).texture, nullptr);
+    EXPECT_TRUE(atlas.IsComplete());
+}
+
 // Where the outside rasteriser refuses a picture, fails at it or sends another size, the game's own draws it; and a
 // window that waits for every picture, as a screenshot does, does not wait for the outside one, whose late answer
 // then changes nothing.
