@@ -1,25 +1,13 @@
 // The browser's figures: the time from navigation to the first frame of play, on this machine and as a slow phone
 // gets it, and the busiest battle of web-bench.js, undrawn and drawn at 540x960. Prints one JSON object.
 // Usage: node run.js URL_OF_SITE, with puppeteer-core on NODE_PATH and CHROMIUM set.
-const puppeteer = require('puppeteer-core');
-const {mkdtempSync, rmSync} = require('node:fs');
-const {tmpdir} = require('node:os');
-const path = require('node:path');
+const {launch} = require('./chromium');
+const {rmSync} = require('node:fs');
 
 let site = process.argv[2];
 
 async function withPage(body) {
-  const profile = mkdtempSync(path.join(tmpdir(), 'islekeep-bench-'));
-  const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--disable-quic'];
-  // With GPU_COMPOSITING=1 the page is composited on the software GPU, as a phone's is on its own. Otherwise headless
-  // Chromium composites in software, and at every frame the page's thread waits while the whole canvas is drawn and
-  // read back (bench/web/bare-canvas.js shows it on a canvas that is only cleared), which a phone never does.
-  if (process.env.GPU_COMPOSITING === '1')
-    args.push('--use-gl=angle', '--use-angle=swiftshader', '--enable-gpu-compositing', '--ignore-gpu-blocklist');
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, headless: true, userDataDir: profile,
-                                          args, protocolTimeout: 900000});
+  const {browser, profile} = await launch('islekeep-bench-');
   try {
     const page = await browser.newPage();
     page.on('pageerror', (error) => console.error(`exception: ${error.message}`));

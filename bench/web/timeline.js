@@ -9,10 +9,8 @@
 // `fresh`, the second start opens in a new tab instead of reloading the first one's. GPU_COMPOSITING=1 composites
 // as profile.js does with it; LAZY_OUT=FILE writes each function compiled on its first call (its index in the
 // program, microseconds, ms from navigation).
-const puppeteer = require('puppeteer-core');
-const {mkdtempSync, rmSync} = require('node:fs');
-const {tmpdir} = require('node:os');
-const path = require('node:path');
+const {launch} = require('./chromium');
+const {rmSync} = require('node:fs');
 
 const [site, turnsText = '1', how = 'reload'] = process.argv.slice(2);
 
@@ -55,16 +53,7 @@ const categories = ['devtools.timeline', 'disabled-by-default-devtools.timeline'
                     'blink.user_timing', 'loading', 'toplevel', 'disabled-by-default-v8.compile'];
 
 async function turn() {
-  const profile = mkdtempSync(path.join(tmpdir(), 'islekeep-timeline-'));
-  const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--disable-quic'];
-  // As profile.js has it: composited on the software GPU as a phone's page is on its own, without reading the whole
-  // canvas back at every frame.
-  if (process.env.GPU_COMPOSITING === '1')
-    args.push('--use-gl=angle', '--use-angle=swiftshader', '--enable-gpu-compositing', '--ignore-gpu-blocklist');
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, headless: true, userDataDir: profile,
-                                          args, protocolTimeout: 900000});
+  const {browser, profile} = await launch('islekeep-timeline-');
   try {
     let page = await browser.newPage();
     await page.emulateTimezone('Asia/Shanghai');
