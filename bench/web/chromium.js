@@ -19,4 +19,16 @@ async function launch(profilePrefix) {
   return {browser, profile};
 }
 
-module.exports = {launch};
+// A slow phone, as Lighthouse's mobile profile has it: 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up, the
+// processor four times slower, on a 390x844 screen at three device pixels to the CSS pixel.
+async function emulatePhone(page) {
+  const session = await page.target().createCDPSession();
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions',
+                     {offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 93750});
+  await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  return session;
+}
+
+module.exports = {emulatePhone, launch};

@@ -1,7 +1,7 @@
 // The browser's figures: the time from navigation to the first frame of play, on this machine and as a slow phone
 // gets it, and the busiest battle of web-bench.js, undrawn and drawn at 540x960. Prints one JSON object.
 // Usage: node run.js URL_OF_SITE, with puppeteer-core on NODE_PATH and CHROMIUM set.
-const {launch} = require('./chromium');
+const {emulatePhone, launch} = require('./chromium');
 const {rmSync} = require('node:fs');
 
 let site = process.argv[2];
@@ -81,18 +81,6 @@ async function onAPhone(slowdown, battleOnly = false) {
           steadyFrameP95Ms: battle.steadyFrameP95Ms, steadyFrameLongestMs: battle.steadyFrameLongestMs,
           steadyFrames: battle.steadyFrames, steadyIncompleteFrames: battle.steadyIncompleteFrames,
           ...(battleOnly ? {} : await measure('play'))};
-}
-
-// A slow phone, as Lighthouse's mobile profile has it: 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up, the
-// processor four times slower, on a 390x844 screen at three device pixels to the CSS pixel.
-async function emulatePhone(page) {
-  const session = await page.target().createCDPSession();
-  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
-  await session.send('Network.enable');
-  await session.send('Network.emulateNetworkConditions',
-                     {offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 93750});
-  await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
-  return session;
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];

@@ -9,7 +9,7 @@
 // `fresh`, the second start opens in a new tab instead of reloading the first one's. GPU_COMPOSITING=1 composites
 // as profile.js does with it; LAZY_OUT=FILE writes each function compiled on its first call (its index in the
 // program, microseconds, ms from navigation).
-const {launch} = require('./chromium');
+const {emulatePhone, launch} = require('./chromium');
 const {rmSync} = require('node:fs');
 
 const [site, turnsText = '1', how = 'reload'] = process.argv.slice(2);
@@ -38,15 +38,6 @@ function untilPlay() {
     };
     look();
   });
-}
-
-async function emulatePhone(page) {
-  const session = await page.target().createCDPSession();
-  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
-  await session.send('Network.enable');
-  await session.send('Network.emulateNetworkConditions',
-                     {offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 93750});
-  await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
 }
 
 const categories = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8', 'v8.wasm', 'v8.execute',
