@@ -135,10 +135,37 @@ async function firstStartKeptByTheWorker(page) {
   }));
 }
 
-// A second start on the phone: the first one unslowed until the service worker keeps every file, then again,
-// slowed, from what it keeps.
-async function phoneWarmStart(page) {
+// A first session of play on the slow phone's processor, `seconds` long, between a first start and the second: every
+// second and a half a tap on the buy button, or else on whatever a tap would press now, in turn, so that the game
+// runs what a player's first minutes run and the browser optimises it as it would there.
+async function playFor(page, seconds) {
+  const session = await page.target().createCDPSession();
+  await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  const end = Date.now() + seconds * 1000;
+  for (let tap = 0; Date.now() < end; ++tap) {
+    const point = await page.evaluate((tap) => {
+      const top = stackSave();
+      const ask = (exported, argument) => JSON.parse(UTF8ToString(argument === undefined ? Module[exported]()
+        : Module[exported](allocateUTF8OnStack(argument))) || '[]');
+      const buy = ask('_islekeep_locate', 'BuySize/Buy');
+      const tappable = ask('_islekeep_tappables');
+      stackRestore(top);
+      const chosen = buy.length ? buy[0] : tappable[tap % Math.max(1, tappable.length)];
+      if (!chosen) return null;
+      const canvas = document.getElementById('canvas').getBoundingClientRect();
+      return {x: canvas.left + chosen.x * canvas.width, y: canvas.top + chosen.y * canvas.height};
+    }, tap);
+    if (point) await page.touchscreen.tap(point.x, point.y);
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+  }
+  await session.send('Emulation.setCPUThrottlingRate', {rate: 1});
+}
+
+// A second start on the phone: the first one unslowed until the service worker keeps every file, then, after a first
+// session of play `session` seconds long (none by default), again, slowed, from what the worker keeps.
+async function phoneWarmStart(page, session = 0) {
   await firstStartKeptByTheWorker(page);
+  if (session > 0) await playFor(page, session);
   await emulatePhone(page);
   return phoneStart(page);
 }
@@ -147,7 +174,7 @@ async function phoneWarmStart(page) {
 // each copy that the first page's compiled program left in the browser's code cache, and those that the second start
 // took from it (0 where it compiled the program afresh). A start of its own, apart from the timed ones, since the
 // recording slows the page.
-async function warmStartCodeCache(page) {
+async function warmStartCodeCache(page, session = 0) {
   const recorded = async (body) => {
     await page.tracing.start({categories: ['disabled-by-default-devtools.timeline']});
     await body();
@@ -156,7 +183,10 @@ async function warmStartCodeCache(page) {
   };
   const bytes = (key) => (event) => Number(event.args && (event.args[key] || event.args.data && event.args.data[key]) ||
                                           0);
-  const first = await recorded(() => firstStartKeptByTheWorker(page));
+  const first = await recorded(async () => {
+    await firstStartKeptByTheWorker(page);
+    if (session > 0) await playFor(page, session);
+  });
   const second = await recorded(async () => {
     await emulatePhone(page);
     await phoneStart(page);
@@ -219,20 +249,21 @@ async function compareStarts(before, after) {
 // The second starts alone on a slow phone, of two sites in turns, TURNS of each (seven by default): each start's
 // seconds to the first frame of play, and from the program's start to it, the part that the game's own start takes
 // (the page's fetches from the service worker and the program's compiling come before it):
-// node run.js --warm URL_BEFORE URL_AFTER [TURNS].
-async function compareWarmStarts(before, after, turns) {
-  const figures = {before: [], after: []};
+// node run.js --warm URL_BEFORE URL_AFTER [TURNS [SESSION]]. With SESSION, each second start follows a first session
+// of play that many seconds long, after which the browser may have kept the program's compiled code.
+async function compareWarmStarts(before, after, turns, session) {
+  const figures = {before: [], after: [], session};
   for (let run = 0; run < turns; ++run) {
     for (const [name, url] of [['before', before], ['after', after]]) {
       site = url;
-      const {started, play} = await withPage(phoneWarmStart);
+      const {started, play} = await withPage((page) => phoneWarmStart(page, session));
       figures[name].push({play, started});
     }
   }
   figures.codeCache = {};
   for (const [name, url] of [['before', before], ['after', after]]) {
     site = url;
-    figures.codeCache[name] = await withPage(warmStartCodeCache);
+    figures.codeCache[name] = await withPage((page) => warmStartCodeCache(page, session));
   }
   console.log(JSON.stringify(figures));
 }
@@ -295,7 +326,8 @@ async function compareRest(before, after) {
 
 async function main() {
   if (process.argv[2] === '--starts') return compareStarts(process.argv[3], process.argv[4]);
-  if (process.argv[2] === '--warm') return compareWarmStarts(process.argv[3], process.argv[4], Number(process.argv[5] || 7));
+  if (process.argv[2] === '--warm') return compareWarmStarts(process.argv[3], process.argv[4], Number(process.argv[5] || 7),
+                                                                  Number(process.argv[6] || 0));
   if (process.argv[2] === '--stall') return compareRest(process.argv[3], process.argv[4]);
   if (process.argv[2] === '--frames') {
     return compareFrames(process.argv[3], process.argv[4], Number(process.argv[5] || 2), process.argv[6] === 'battle');

@@ -5,14 +5,15 @@
 # Usage: bench/web/run.sh DESKTOP_BUILD WEB_BUILD
 #        bench/web/run.sh --starts WEB_BUILD_BEFORE WEB_BUILD_AFTER
 #        bench/web/run.sh --frames WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS [battle]]
-#        bench/web/run.sh --warm WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS]
+#        bench/web/run.sh --warm WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS [SESSION_SECONDS]]
 #        bench/web/run.sh --stall WEB_BUILD_BEFORE WEB_BUILD_AFTER
 # The second form measures two builds' downloads and slow phone's starts in one run, taking turns, and gives the
 # ratios of after to before; the third, their frames alone on the slow phone, in turns (two of each by default; with
 # `battle`, only the busiest battle's, leaving out a new player's game); the fourth, their second starts alone on the
-# slow phone, in turns (seven of each by default); the fifth, when the rest of the program comes on a first start
-# there, and how long a call that needs it sooner waits. The browser is driven with the puppeteer-core that NODE_PATH
-# names, or else the one in the after build's browser-test folder.
+# slow phone, in turns (seven of each by default; with SESSION_SECONDS, each after a first session of play that long
+# on the slow phone's processor, after which the browser may have kept the program's compiled code); the fifth, when
+# the rest of the program comes on a first start there, and how long a call that needs it sooner waits. The browser
+# is driven with the puppeteer-core that NODE_PATH names, or else the one in the after build's browser-test folder.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
@@ -116,12 +117,13 @@ if [[ ${1-} == --warm ]]; then
     before=$2 after=$3
     serve_both
     CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=${NODE_PATH:-$after/browser-test/node_modules} \
-        node "$here/run.js" --warm "$before_url" "$after_url" "${4:-7}" | tee "$work/warm.json"
+        node "$here/run.js" --warm "$before_url" "$after_url" "${4:-7}" "${5:-0}" | tee "$work/warm.json"
     python3 -c "
 import json, sys
 warm = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
 median = lambda values: sorted(values)[len(values) // 2]
-print('Second starts on a slow phone, in s, each turn (to the first frame of play; from the program\'s start to it):')
+print('Second starts on a slow phone, in s, each turn (to the first frame of play; from the program\'s start to it)%s:'
+      % (', each after a first session of play of %d s' % warm['session'] if warm.get('session') else ''))
 figures = {}
 for name in ('before', 'after'):
     play = [turn['play'] for turn in warm[name]]
