@@ -1,7 +1,7 @@
 // The web build played by touch in headless Chromium: the first frame of play, the first lessons, a save that
 // outlives a reload and a restarted browser, the back gesture, play at three shapes of screen, and a new player on a
-// phone: sound from the first tap, a notch and a home bar, and the phone held on its side. Any exception or error
-// line in the console fails it.
+// phone: sound from the first tap, a notch and a home bar, the phone held on its side, and a chest claimed by touch.
+// Any exception or error line in the console fails it.
 // Usage: node browser.js URL PROFILE_FOLDER [SHOTS_FOLDER], with puppeteer-core on NODE_PATH.
 const puppeteer = require('puppeteer-core');
 const {mkdirSync, readdirSync, readFileSync, rmSync, statSync} = require('node:fs');
@@ -386,6 +386,56 @@ async function onAPhone() {
   await page.setViewport(phone);
   await firstFrameOfPlay(page);
   await again.close();
+}
+
+// A returning player on a phone, touch only, whose last session ended with a chest waiting: each tap opens it or
+// sends a revealed card away, and a finger on the summary's Claim takes the cards and closes the chest, with no mouse
+// event on the way. The ads' sound hooks say that they have nothing behind them as the chest closes.
+async function chestClaimedByTouch() {
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, phone);
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  const {kept, copying} = await page.evaluate(() => ({kept: Module.savesKept || 0, copying: !!Module.saveCopying}));
+  await buy(page);
+  await until('a save kept', async () => (await savesKept(page)) > kept + (copying ? 1 : 0), 40);
+  await page.close();
+  // The stored save is now that of the player with the chest, a desktop save: its older generations go.
+  const waiting = readFileSync(path.join(__dirname, 'chest-waiting.xml'), 'utf8');
+  const aside = await browser.newPage();
+  await aside.goto(`${url}manifest.webmanifest`, {waitUntil: 'load'});
+  const changed = await troubleTheStoredSave(
+      aside, `(path) => (path.endsWith('/preferences.xml') ? ${JSON.stringify(waiting)} : null)`);
+  if (!changed.includes('/save/preferences.xml')) fail(`the chest's save went into ${JSON.stringify(changed)}`);
+  await aside.close();
+
+  page = await open(browser, phone);
+  await page.evaluateOnNewDocument(() => {
+    window.mouseEvents = [];
+    for (const type of ['mousedown', 'mouseup', 'click'])
+      window.addEventListener(type, (event) => window.mouseEvents.push(event.type), {capture: true});
+  });
+  expected = ['implement method'];
+  await page.goto(url, {waitUntil: 'load'});
+  await until('the waiting chest', async () => (await locate(page, 'Prompt/TapToOpen'))[0], 60);
+  let taps = 0;
+  const claim = await until('the chest\'s summary', async () => {
+    const found = (await tappables(page)).find((each) => each.path.endsWith('Overview/Actions/Claim'));
+    if (found) return found;
+    await tap(page, {x: 20, y: phone.height / 2});
+    ++taps;
+    return null;
+  }, 120);
+  figures.chestTapsToItsSummary = taps;
+  await shot(page, 'phone-chest-summary');
+  await tap(page, claim);
+  await until('the chest closed by a finger on Claim',
+              async () => (await locate(page, 'Pages/ChestOpening')).length === 0, 10);
+  const mouse = await page.evaluate(() => window.mouseEvents);
+  if (mouse.length > 0) fail(`the page had mouse events from the fingers: ${mouse.join(', ')}`);
+  expected = [];
+  await browser.close();
 }
 
 let page = null;
@@ -1614,6 +1664,7 @@ async function main() {
   await browser.close();
 
   await onAPhone();
+  await chestClaimedByTouch();
   await loadingBarThroughAFlakyStart();
   await firstDownloadAskedFromTheHead();
   await programCompiledFromTheWorkersCopy();

@@ -223,7 +223,7 @@ children:
   Bar/Extra: {before: Fill})");
     const Ref<Text> label = tile->GetComponent<Larder>()->label;
     EXPECT_EQ(label->GetText(), "3/4");
-    EXPECT_EQ(label->FontSize(), 34);
+    EXPECT_EQ(label->FontSize(), 36);
     EXPECT_FALSE(tile->Find("Level"));
     EXPECT_EQ(tile->Find("Bar")->Children().front()->Name(), "Extra");
 }

@@ -2,14 +2,18 @@
 
 #include "engine/content/Describe.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "game/cards/CardsTest.h"
 #include "game/cards/chests/LootboxOpeningScript.h"
+#include "game/cards/screens/CollectionUIController.h"
 #include "game/cards/tiles/CardUIScript.h"
 #include "game/economy/currency/PremiumCurrencyController.h"
 #include "game/hub/EveryHubPart.h"
 #include "game/hub/GameController.h"
 #include "game/ui/screens/InfoScript.h"
+#include "playtest/Sight.h"
+#include "support/SmallTexts.h"
 
 namespace game {
 
@@ -217,6 +221,47 @@ TEST_F(Lootbox, UnknownAndBrokenLootboxesDoNotBlockTheQueue) {
     Player().AddLootboxName("Master_Box");
     Queue("Gift_Box");
     EXPECT_EQ(Player().LootboxQueueCount(), 1);
+}
+
+// On a phone 360 page pixels across, a card's name, its bar and its marks read at 11 page pixels or more on the
+// chest's summary and in the collection, in either language, the longest names too. A player past the wave that
+// opens the boosts meets both screens after a restart.
+TEST_F(Lootbox, TheCardFacesAreReadableOnANarrowPhone) {
+    Player().SetWave(12);
+    Relaunch();
+    Engine::Current().screenSize = {1080, 2340};
+    // Each round's cards are new to the player, so their tiles carry the tag too; their names are among the longest.
+    struct Round {
+        const char* language;
+        std::vector<CardID> cards;
+    };
+    std::set<std::string> seen;
+    for (const Round& round : {Round{"Spanish", {L_TowerFreeze_Frost, L_TowerAntiAir, E_TowerArmorBreaking}},
+                               Round{"English", {L_TowerPoison_Infect, C_TowerFreeze, R_TowerFreeze}}}) {
+        Localization::Get().SetLanguage(round.language);
+        auto& cards = LootboxCatalogue().FindBox("Intermediate_Box")->addCards;
+        cards.clear();
+        for (const CardID card : round.cards) cards.push_back({.card = card});
+        Queue("Intermediate_Box");
+        TapThroughReveal();
+        EXPECT_THAT(testing_support::TextsTooSmallOnANarrowPhone(seen), testing::IsEmpty())
+            << "the chest's summary in " << round.language;
+        Play("tap Claim\nwait 1\ntap CardsButton\nexpect Utilities 10\nwait 1");
+        // Down the whole collection, until every card's name has been on the screen.
+        for (int page = 0; page < 8; ++page) {
+            EXPECT_THAT(testing_support::TextsTooSmallOnANarrowPhone(seen), testing::IsEmpty())
+                << "the collection in " << round.language << ", page " << page;
+            Play("drag 540,1500 540,900\nwait 0.6");
+        }
+        for (const Ref<CardUIScript>& tile :
+             Find<CollectionUIController>()->GetObject().Find("CardsPage")->GetComponentsInChildren<CardUIScript>())
+            if (tile->GetObject().IsActiveInHierarchy())
+                EXPECT_TRUE(seen.contains(tile->GetObject().Find("Name")->GetComponent<Text>()->PlainText()))
+                    << tile->GetObject().Path();
+        Play("back\nwait 1");
+    }
+    for (const char* text : {"Corona helada", "Ave del trueno", "NUEVA", "Plague Bloom", "NEW"})
+        EXPECT_TRUE(seen.contains(text)) << text;
 }
 
 }  // namespace game
