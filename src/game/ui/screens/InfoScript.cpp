@@ -65,7 +65,7 @@ void InfoScript::OnInitialize() {
 Ref<PressRefusal> InfoScript::FindRefusal() const {
     // The battle's refusal sits beside the pages: looking there first spares a walk through every screen's tree.
     for (const Object* child : GetObject().Children())
-        if (const Ref<PressRefusal> beside = child->GetComponent<PressRefusal>()) return beside;
+        if (Ref<PressRefusal> beside = child->GetComponent<PressRefusal>()) return beside;
     return GetObject().GetComponentInChildren<PressRefusal>();
 }
 
