@@ -138,6 +138,28 @@ TEST_F(Shop, ADealCardSellsOnce) {
     EXPECT_TRUE(PartsOf(Hub()).cardController->HasCard(deal.card->dropResult.id));
 }
 
+TEST_F(Shop, ADealsCardsAreMadeWhenTheShopFirstShowsThem) {
+    EndOffer();
+    const Ref<Object> row = Find<UI_Shop>()->shopSectionDailyDeal->GetObject().Find("Row");
+    const auto tiles = [&](int deal) {
+        return row->Find(fmt::format("Deal{}/Socket", deal + 1))->GetComponentsInChildren<CardUIScript>();
+    };
+    // A start that never opens the shop pays nothing for its deal.
+    for (int deal = 0; deal < 3; ++deal) EXPECT_TRUE(tiles(deal).empty()) << "deal " << deal + 1;
+
+    OpenShop();
+    for (int deal = 0; deal < 3; ++deal) {
+        const auto shown = tiles(deal);
+        ASSERT_EQ(shown.size(), 1u) << "deal " << deal + 1;
+        EXPECT_EQ(shown[0]->GetCardState()->CardIDeither(),
+                  PartsOf(Hub()).premium->GetDailyDeal(deal).card->dropResult.id);
+    }
+    // Opened again, the shop shows the same tiles.
+    Play("back\nwait 1");
+    OpenShop();
+    for (int deal = 0; deal < 3; ++deal) EXPECT_EQ(tiles(deal).size(), 1u) << "deal " << deal + 1;
+}
+
 TEST_F(Shop, ADealThatEndsWhileShownIsReplaced) {
     EndOffer();
     GiveCrystals(1000);

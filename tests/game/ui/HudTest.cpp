@@ -380,7 +380,8 @@ TEST_F(HudTest, WaveRowFollowsTheStageAndIsRebuiltNotDoubled) {
     TopUI& bar = *Find<TopUI>();
     const std::size_t markers = FindAll<TopUIGroup>().size();
     bar.Initialize(WholeHub());
-    Frame();
+    // The hidden next row is made over the frames after.
+    Wait(0.5);
     EXPECT_EQ(FindAll<TopUIGroup>().size(), markers);
 
     using enum TopUIGroup::Activeness;
@@ -397,6 +398,38 @@ TEST_F(HudTest, WaveRowFollowsTheStageAndIsRebuiltNotDoubled) {
     PartsOf(Hub()).playerController->SetWave(3);
     Wait(1);
     EXPECT_EQ(bar.groups[0]->GetObject().GetComponentInChildren<Text>()->GetText(), "4");
+}
+
+TEST_F(HudTest, TheNextRowOfWavesIsMadeAfterTheStartFrameAndIsWholeWhenItSlidesIn) {
+    SkipTutorialAndOffer(simulation);
+    TopUI& bar = *Find<TopUI>();
+    const auto numbers = [](const std::vector<Ref<TopUIGroup>>& row) {
+        std::vector<std::string> shown;
+        for (const Ref<TopUIGroup>& marker : row)
+            shown.emplace_back(marker->GetObject().GetComponentInChildren<Text>()->GetText());
+        return shown;
+    };
+    const std::vector<std::string> nextRow = numbers(bar.groupsNextRound);
+    ASSERT_EQ(nextRow.size(), bar.groups.size());
+    ASSERT_GT(nextRow.size(), 1u);
+    EXPECT_NE(nextRow, numbers(bar.groups));
+
+    // Set up again, the bar leaves the hidden row to the frames after; a win in that frame finds it whole.
+    bar.Initialize(WholeHub());
+    EXPECT_LT(bar.groupsNextRound.size(), bar.groups.size());
+    bar.AnimateBarAndUpdateWaveGroups();
+    EXPECT_EQ(numbers(bar.groupsNextRound), nextRow);
+    EXPECT_EQ(bar.groupsNextRound.front()->CurrentActiveness(), TopUIGroup::Activeness::Active);
+
+    // Left to the frames after, it comes out the same, in the same order: each marker over the next one's link.
+    bar.Initialize(WholeHub());
+    Wait(0.5);
+    EXPECT_EQ(numbers(bar.groupsNextRound), nextRow);
+    std::vector<const Object*> drawn;
+    for (const auto* row : {&bar.groups, &bar.groupsNextRound})
+        for (const Ref<TopUIGroup>& marker : *row) drawn.insert(drawn.begin(), &marker->GetObject());
+    const std::span<Object* const> children = drawn.front()->Parent()->Children();
+    EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), children.begin(), children.end()));
 }
 
 TEST_F(HudTest, WaveMarkerOfACreepWithoutAVisualIsWhite) {

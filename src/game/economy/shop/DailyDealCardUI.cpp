@@ -16,12 +16,18 @@ REGISTER(DailyDealCardUI);
 void DailyDealCardUI::Initialize(GameBehaviour& parent, CardUIController& pool, Action<> startPurchase) {
     GameBehaviour::Initialize(parent);
     startPurchaseDelegate = std::move(startPurchase);
-    if (!cardUI) cardUI = pool.Spawn(CardID::C_Money, *cardSpawnTransform, cardScale);
+    cardPool = &pool;
     buyButton->Hide();
+}
+
+void DailyDealCardUI::SpawnCard() {
+    // The tile is made when the deal first shows, not with the shop: most starts never open it.
+    if (!cardUI) cardUI = cardPool->Spawn(CardID::C_Money, *cardSpawnTransform, cardScale);
 }
 
 void DailyDealCardUI::UpdateDailyDeal(const DailyDealInfo& info) {
     const DropResult& drop = info.card.value().dropResult;
+    SpawnCard();
     const std::shared_ptr<CardState> card = controllers->cardController->GetCardState(drop.id);
     cardUI->Setup(card, true, 0);
     if (card->Type() == CardType::ITEM) cardUI->SetupItem(*card, drop);

@@ -14,6 +14,8 @@ class CardUIScript;
 class DailyDealCardUI : public GameBehaviour {
 public:
     void Initialize(GameBehaviour& parent, CardUIController& pool, Action<> startPurchase);
+    // Makes the card's tile, once, before the deal first shows.
+    void SpawnCard();
     void UpdateDailyDeal(const DailyDealInfo& info);
     void TriggerDailyDealPurchase() { startPurchaseDelegate(); }
 
@@ -35,6 +37,7 @@ private:
     Ref<Object> soldOverlay;
     float cardScale = 1;
 
+    Ref<CardUIController> cardPool;
     Ref<CardUIScript> cardUI;
     Action<> startPurchaseDelegate;
 };

@@ -35,6 +35,7 @@ void DailyDealShopSection::UpdateDailyDeals(const std::vector<DailyDealInfo>& de
     SetActive(isValid);
     if (!isValid) return cachedDealInfo.clear();
 
+    for (const Ref<DailyDealCardUI>& card : cards) card->SpawnCard();
     newSticker->SetActive(showAsNewDeal);
     if (!newDailyDeal) return RefreshCards();
     dailyDealAnimator->SetTrigger("Refresh");

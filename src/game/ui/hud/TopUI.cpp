@@ -56,13 +56,38 @@ void TopUI::OnInitialize() {
 }
 
 void TopUI::CreateRows() {
+    nextRowSpawning.Stop();
+    nextRowLooks.clear();
     for (auto* row : {&groups, &groupsNextRound})
         for (const Ref<TopUIGroup>& group : std::exchange(*row, {})) group->GetObject().Destroy();
-    const int count = controllers->stageActive->InvasionWaveCount();
-    if (count <= 0) return;
-    for (int i = 0; i < count; ++i) groups.push_back(SpawnWaveGroup(i, count));
-    for (int i = 0; i < count; ++i) groupsNextRound.push_back(SpawnWaveGroup(count + i, count));
-    groupsNextRound.front()->SetActiveness(Activeness::Active);
+    markersPerRow = std::max(0, controllers->stageActive->InvasionWaveCount());
+    if (markersPerRow == 0) return;
+    for (int i = 0; i < markersPerRow; ++i) groups.push_back(SpawnWaveGroup(i, markersPerRow));
+    nextRowSpawning = StartTask(SpawnNextRowLater());
+}
+
+Task TopUI::SpawnNextRowLater() {
+    while (std::ssize(groupsNextRound) < markersPerRow) {
+        co_await NextFrame{};
+        SpawnNextRowMarker();
+    }
+}
+
+void TopUI::SpawnNextRowMarker() {
+    const int i = static_cast<int>(groupsNextRound.size());
+    if (i >= markersPerRow) return;
+    // Each marker goes in front of those made before it, so the row's order is the same whenever it is made.
+    const Ref<TopUIGroup> group = SpawnWaveGroup(markersPerRow + i, markersPerRow);
+    groupsNextRound.push_back(group);
+    if (i == 0) group->SetActiveness(Activeness::Active);
+    if (i < std::ssize(nextRowLooks)) {
+        const MarkerLook& look = nextRowLooks[i];
+        UpdateWaveGroup(*group, *controllers->stageActive, look.wave, look.resistance, look.isBoss);
+    }
+}
+
+void TopUI::CompleteNextRow() {
+    while (std::ssize(groupsNextRound) < markersPerRow) SpawnNextRowMarker();
 }
 
 Ref<TopUIGroup> TopUI::SpawnWaveGroup(int place, int rowLength) {
@@ -89,11 +114,14 @@ void TopUI::UpdateWaveGroupsAppearance() {
     const std::vector<Wave> waves = controllers->levelManager->GenerateWavesForTopUI(stage);
     const auto resistance = [&](int i) { return i < std::ssize(waves) ? waves[i].resistance : TowerType::NONE; };
     const int count = static_cast<int>(groups.size());
+    nextRowLooks.clear();
     for (int i = 0; i < count; ++i) {
         const int wave = baseWave + i;
         const bool isBoss = i == count - 1 || (!stage.IsEventStage() && stage.IsLastWave(wave));
         UpdateWaveGroup(*groups[i], stage, wave, resistance(i), isBoss);
-        UpdateWaveGroup(*groupsNextRound[i], stage, wave + count, resistance(count + i), isBoss);
+        nextRowLooks.push_back({wave + count, resistance(count + i), isBoss});
+        if (i < std::ssize(groupsNextRound))
+            UpdateWaveGroup(*groupsNextRound[i], stage, wave + count, resistance(count + i), isBoss);
     }
     UpdateWaveGroupsActiveness();
 }
@@ -106,6 +134,7 @@ void TopUI::UpdateWaveGroupsActiveness() {
 }
 
 void TopUI::AnimateBarAndUpdateWaveGroups() {
+    CompleteNextRow();
     groupBar->AnimateWaveChange();
     if (!groups.empty()) {
         groups.front()->SetActiveness(Activeness::Active);

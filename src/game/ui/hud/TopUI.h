@@ -5,6 +5,8 @@
 
 namespace game {
 
+enum class TowerType;
+
 class GoalUI;
 class SetTextStyled;
 class TopUIGroup;
@@ -52,8 +54,20 @@ protected:
     void OnInitialize() override;
 
 private:
+    // How a marker of the next row looks, kept until the marker is made.
+    struct MarkerLook {
+        int wave = 0;
+        TowerType resistance{};
+        bool isBoss = false;
+    };
+
     void CreateRows();
     Ref<TopUIGroup> SpawnWaveGroup(int place, int rowLength);
+    // The next row stands behind the mask until a round is won, so its markers are made in the frames after the
+    // start, one a frame, or all at once when it is about to slide in.
+    Task SpawnNextRowLater();
+    void SpawnNextRowMarker();
+    void CompleteNextRow();
 
     Ref<TopUIGroupBar> groupBar;
     // As wide as one row; the next row stands to the right of it.
@@ -69,6 +83,9 @@ private:
     Term bossDifficultyImpossible{"BossDifficultyImpossible"};
     // The one-based wave of the row's first marker.
     int baseWave = 0;
+    int markersPerRow = 0;
+    std::vector<MarkerLook> nextRowLooks;
+    TaskHandle nextRowSpawning;
     bool isBossFightEasy = false;
 };
 

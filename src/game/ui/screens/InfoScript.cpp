@@ -59,8 +59,14 @@ void InfoScript::OnInitialize() {
                 allyUnlock(), getGems()});
     onSetGemTarget.Invoke(controllers->inGameMenu->CurrencyParticlesTarget());
     initialize({cardInspect(), cardUpgrade(), switchTowers(), quitConfirmation()});
-    if (const Ref<PressRefusal> refusal = GetObject().GetComponentInChildren<PressRefusal>())
-        refusal->Initialize(*this);
+    if (const Ref<PressRefusal> refusal = FindRefusal()) refusal->Initialize(*this);
+}
+
+Ref<PressRefusal> InfoScript::FindRefusal() const {
+    // The battle's refusal sits beside the pages: looking there first spares a walk through every screen's tree.
+    for (const Object* child : GetObject().Children())
+        if (Ref<PressRefusal> beside = child->GetComponent<PressRefusal>()) return beside;
+    return GetObject().GetComponentInChildren<PressRefusal>();
 }
 
 void InfoScript::HandleUpdate() {

@@ -21,6 +21,7 @@ class InfoPagesScript;
 class InfoPopup;
 class LootboxDefinition;
 class LootboxOpeningScript;
+class PressRefusal;
 class QuitConfirmationUI;
 class SwitchCardUI;
 class TowerCardState;
@@ -167,6 +168,7 @@ protected:
 
 private:
     void OnUpdate() override { HandleUpdate(); }
+    Ref<PressRefusal> FindRefusal() const;
     void Request(LazyScreens screen);
     // Loads a screen that takes its subject when it is initialised, and shows it modally.
     template <class T, class... Args>
