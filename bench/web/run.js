@@ -324,11 +324,121 @@ async function compareRest(before, after) {
   console.log(JSON.stringify(figures));
 }
 
+// When the pictures of a screen all come from the page's rasteriser: each picture asked for and each answer, timed in
+// the page as it happens, the frames drawn meanwhile and the page's long tasks. Settled once every picture asked for
+// has been answered and none has been asked for in the 3 s after.
+function trackPictures() {
+  const tracked = window.benchPictures = {asks: [], answers: [], frames: 0, longTasks: []};
+  new PerformanceObserver((list) => {
+    for (const task of list.getEntries()) tracked.longTasks.push([task.startTime, task.duration]);
+  }).observe({type: 'longtask', buffered: true});
+  const frame = () => {
+    ++tracked.frames;
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+  const hook = () => {
+    const rasteriser = typeof Module !== 'undefined' && Module.islekeepRasteriser;
+    if (!rasteriser) return setTimeout(hook, 10);
+    tracked.answeredBeforeTracking = rasteriser.drawn + rasteriser.failed;
+    let asked = rasteriser.asked;
+    Object.defineProperty(rasteriser, 'asked', {get: () => asked, set: (value) => {
+      for (let more = asked; more < value; ++more) tracked.asks.push([performance.now(), tracked.frames]);
+      asked = value;
+    }});
+    const push = rasteriser.answers.push.bind(rasteriser.answers);
+    rasteriser.answers.push = (...answers) => {
+      for (const answer of answers) tracked.answers.push([performance.now(), tracked.frames, !!answer.pixels]);
+      return push(...answers);
+    };
+  };
+  hook();
+}
+
+async function picturesSettled(page, seconds = 240) {
+  const end = Date.now() + seconds * 1000;
+  let settledSince = 0;
+  for (;;) {
+    const state = await page.evaluate(() => {
+      const rasteriser = typeof Module !== 'undefined' && Module.islekeepRasteriser;
+      return rasteriser ? {asked: rasteriser.asked, done: rasteriser.drawn + rasteriser.failed} : {asked: 0, done: 0};
+    });
+    const settled = state.asked > 0 && state.done === state.asked;
+    settledSince = settled ? settledSince || Date.now() : 0;
+    if (settled && Date.now() - settledSince >= 3000) break;
+    if (Date.now() > end) break;
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+  return page.evaluate(() => {
+    const tracked = window.benchPictures;
+    const rasteriser = Module.islekeepRasteriser;
+    const first = tracked.asks.length ? tracked.asks[0] : [0, 0];
+    const last = tracked.answers.length ? tracked.answers[tracked.answers.length - 1] : first;
+    const during = tracked.longTasks.filter(([start, length]) => start + length > first[0] && start < last[0]);
+    return {asked: rasteriser.asked, drawn: rasteriser.drawn, failed: rasteriser.failed,
+            answeredBeforeTracking: tracked.answeredBeforeTracking, firstAskedS: first[0] / 1000,
+            allInS: last[0] / 1000, waitS: (last[0] - first[0]) / 1000, frames: last[1] - first[1],
+            rasteriserLongestTaskMs: rasteriser.longestMs,
+            longestTaskMs: Math.max(0, ...during.map(([, length]) => length)), longTasks: during.length,
+            // Seconds from the first ask until half, and nine tenths, of the pictures had come.
+            halfInS: tracked.answers.length ? (tracked.answers[Math.floor(tracked.answers.length / 2)][0] - first[0]) / 1000 : 0,
+            ninetyInS: tracked.answers.length ? (tracked.answers[Math.floor(tracked.answers.length * 0.9)][0] - first[0]) / 1000 : 0};
+  });
+}
+
+// A new player in Spain on a first start on the slow phone, whose game opens with the consent screen.
+async function consentPictures(page) {
+  await page.emulateTimezone('Europe/Madrid');
+  await page.evaluateOnNewDocument(trackPictures);
+  const session = await emulatePhone(page);
+  await session.send('Network.setCacheDisabled', {cacheDisabled: true});
+  await session.send('Network.setBypassServiceWorker', {bypass: true});
+  await page.goto(site + 'index.html');
+  return picturesSettled(page);
+}
+
+// A returning player: a first start at full speed until the service worker keeps every file and the game is saved,
+// then a second start on the slow phone, back in the battle.
+async function returningPictures(page) {
+  await firstStartKeptByTheWorker(page);
+  const saved = await page.waitForFunction(() => (Module.savesKept || 0) > 0, {timeout: 60000, polling: 200})
+    .then(() => true, () => false);
+  if (!saved) throw new Error('no save within 60 s of the first start');
+  await page.evaluateOnNewDocument(trackPictures);
+  await emulatePhone(page);
+  await page.goto(site + 'index.html');
+  return picturesSettled(page);
+}
+
+// Both screens' pictures on the slow phone, of two sites in turns, composited in software and on the GPU, TURNS of
+// each (one by default), or only as COMPOSITING names: node run.js --pictures URL_BEFORE URL_AFTER [TURNS [COMPOSITING]].
+async function comparePictures(before, after, turns, only) {
+  const figures = {};
+  for (const compositing of ['software', 'gpu'].filter((each) => !only || each === only)) {
+    process.env.GPU_COMPOSITING = compositing === 'gpu' ? '1' : '0';
+    for (const [screen, measure] of [['consent', consentPictures], ['returning', returningPictures]]) {
+      const key = `${screen} ${compositing}`;
+      figures[key] = {before: [], after: []};
+      for (let run = 0; run < turns; ++run) {
+        for (const [name, url] of [['before', before], ['after', after]]) {
+          site = url;
+          const load = require('node:os').loadavg()[0];
+          figures[key][name].push({...(await withPage(measure)), load});
+          console.error(`${key} ${name}: ${JSON.stringify(figures[key][name].at(-1))}`);
+        }
+      }
+    }
+  }
+  console.log(JSON.stringify(figures));
+}
+
 async function main() {
   if (process.argv[2] === '--starts') return compareStarts(process.argv[3], process.argv[4]);
   if (process.argv[2] === '--warm') return compareWarmStarts(process.argv[3], process.argv[4], Number(process.argv[5] || 7),
                                                                   Number(process.argv[6] || 0));
   if (process.argv[2] === '--stall') return compareRest(process.argv[3], process.argv[4]);
+  if (process.argv[2] === '--pictures')
+    return comparePictures(process.argv[3], process.argv[4], Number(process.argv[5] || 1), process.argv[6]);
   if (process.argv[2] === '--frames') {
     return compareFrames(process.argv[3], process.argv[4], Number(process.argv[5] || 2), process.argv[6] === 'battle');
   }

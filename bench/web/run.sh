@@ -7,13 +7,17 @@
 #        bench/web/run.sh --frames WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS [battle]]
 #        bench/web/run.sh --warm WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS [SESSION_SECONDS]]
 #        bench/web/run.sh --stall WEB_BUILD_BEFORE WEB_BUILD_AFTER
+#        bench/web/run.sh --pictures WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS [software|gpu]]
 # The second form measures two builds' downloads and slow phone's starts in one run, taking turns, and gives the
 # ratios of after to before; the third, their frames alone on the slow phone, in turns (two of each by default; with
 # `battle`, only the busiest battle's, leaving out a new player's game); the fourth, their second starts alone on the
 # slow phone, in turns (seven of each by default; with SESSION_SECONDS, each after a first session of play that long
 # on the slow phone's processor, after which the browser may have kept the program's compiled code); the fifth, when
-# the rest of the program comes on a first start there, and how long a call that needs it sooner waits. The browser
-# is driven with the puppeteer-core that NODE_PATH names, or else the one in the after build's browser-test folder.
+# the rest of the program comes on a first start there, and how long a call that needs it sooner waits; the sixth, how
+# long the pictures of a new player's consent screen (a first start) and of a returning player's battle (a second
+# start) take to all come from the page's rasteriser on the slow phone, composited in software and on the GPU, in
+# turns (one of each by default). The browser is driven with the puppeteer-core that NODE_PATH names, or else the one
+# in the after build's browser-test folder.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
@@ -167,6 +171,30 @@ for name in ('before', 'after'):
           ', '.join('%.1f' % turn['downloadFrom'] for turn in each['comes']),
           ', '.join('%.1f' % turn['downloadTo'] for turn in each['comes']),
           ', '.join('%.0f' % ms for ms in each['heldMs'])))" "$work/stall.json"
+    exit
+fi
+
+if [[ ${1-} == --pictures ]]; then
+    before=$2 after=$3
+    serve_both
+    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=${NODE_PATH:-$after/browser-test/node_modules} \
+        node "$here/run.js" --pictures "$before_url" "$after_url" "${4:-1}" ${5:+"$5"} | tee "$work/pictures.json"
+    python3 -c "
+import json, sys
+pictures = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
+print('On the slow phone (4x), the pictures from the first asked for to the last come, each turn:')
+for key, sites in pictures.items():
+    print('  ' + key)
+    for name in ('before', 'after'):
+        for turn in sites[name]:
+            print('    %-6s %3d asked, %d failed: all in %5.1f s (half %5.1f, nine tenths %5.1f) over %4d frames; asked from %5.1f s;'
+                  ' the rasteriser\'s longest task %3.0f ms, the page\'s %4.0f ms (%d long tasks); load %.1f' % (
+                  name, turn['asked'], turn['failed'], turn['waitS'], turn['halfInS'], turn['ninetyInS'], turn['frames'],
+                  turn['firstAskedS'], turn['rasteriserLongestTaskMs'], turn['longestTaskMs'], turn['longTasks'],
+                  turn['load']))
+    waits = [sum(turn['waitS'] for turn in sites[name]) for name in ('before', 'after')]
+    print('    after to before, all in, summed over the turns: %.3f' % (waits[1] / waits[0] if waits[0] else float('nan')))" \
+        "$work/pictures.json"
     exit
 fi
 
