@@ -255,9 +255,10 @@ TEST_F(Lootbox, TheCardFacesAreReadableOnANarrowPhone) {
         }
         for (const Ref<CardUIScript>& tile :
              Find<CollectionUIController>()->GetObject().Find("CardsPage")->GetComponentsInChildren<CardUIScript>())
-            if (tile->GetObject().IsActiveInHierarchy())
+            if (tile->GetObject().IsActiveInHierarchy()) {
                 EXPECT_TRUE(seen.contains(tile->GetObject().Find("Name")->GetComponent<Text>()->PlainText()))
                     << tile->GetObject().Path();
+            }
         Play("back\nwait 1");
     }
     for (const char* text : {"Corona helada", "Ave del trueno", "NUEVA", "Plague Bloom", "NEW"})
