@@ -3,25 +3,16 @@
 // both ways: in software, as headless Chromium does by default, and on the software GPU, as a phone composites.
 // Prints the canvas's size, the frames' p50 and longest, and the page's long tasks (count, p50, longest), in ms.
 // Usage: node bare-canvas.js, with puppeteer-core on NODE_PATH and CHROMIUM set.
-const puppeteer = require('puppeteer-core');
-const {mkdtempSync, rmSync} = require('node:fs');
+const {readFileSync, rmSync} = require('node:fs');
 const {createServer} = require('node:http');
-const {readFileSync} = require('node:fs');
-const {tmpdir} = require('node:os');
 const path = require('node:path');
+const {launch} = require('./chromium');
 
 const page = readFileSync(path.join(__dirname, 'bare-canvas.html'));
 const percentile = (values, share) => [...values].sort((a, b) => a - b)[Math.floor(share * (values.length - 1))] || 0;
 
 async function measure(url, gpuCompositing, quads) {
-  const profile = mkdtempSync(path.join(tmpdir(), 'islekeep-bare-'));
-  const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--disable-quic'];
-  if (gpuCompositing)
-    args.push('--use-gl=angle', '--use-angle=swiftshader', '--enable-gpu-compositing', '--ignore-gpu-blocklist');
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, headless: true, args,
-                                          userDataDir: profile});
+  const {browser, profile} = await launch('islekeep-bare-', {gpuCompositing});
   try {
     const tab = await browser.newPage();
     await tab.setViewport({width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true});

@@ -7,15 +7,22 @@ const {mkdtempSync} = require('node:fs');
 const {tmpdir} = require('node:os');
 const path = require('node:path');
 
-async function launch(profilePrefix) {
-  const profile = mkdtempSync(path.join(tmpdir(), profilePrefix));
+// Chromium's switches: without the network ones it reaches for its own services at every start.
+function switches(gpuCompositing) {
   const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--disable-quic'];
-  if (process.env.GPU_COMPOSITING === '1')
+  if (gpuCompositing)
     args.push('--use-gl=angle', '--use-angle=swiftshader', '--enable-gpu-compositing', '--ignore-gpu-blocklist');
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+// Chromium in a new profile folder named from the prefix; `gpuCompositing` says how the page is composited,
+// GPU_COMPOSITING unless told.
+async function launch(profilePrefix, {gpuCompositing = process.env.GPU_COMPOSITING === '1'} = {}) {
+  const profile = mkdtempSync(path.join(tmpdir(), profilePrefix));
   const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, headless: true, userDataDir: profile,
-                                          args, protocolTimeout: 900000});
+                                          args: switches(gpuCompositing), protocolTimeout: 900000});
   return {browser, profile};
 }
 

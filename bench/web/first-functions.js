@@ -12,10 +12,8 @@
 // copy, torn, and with every copy damaged; and into PROFILE_FILE.europe, a new player in Spain, whose browser asks for
 // Spanish, past the consent screen.
 // Usage: node first-functions.js URL PROFILE_FILE [SECONDS], with puppeteer-core on NODE_PATH and CHROMIUM set.
-const puppeteer = require('puppeteer-core');
-const {mkdtempSync, rmSync, writeFileSync} = require('node:fs');
-const {tmpdir} = require('node:os');
-const path = require('node:path');
+const {rmSync, writeFileSync} = require('node:fs');
+const {launch} = require('./chromium');
 
 const [site, output, seconds = '90'] = process.argv.slice(2);
 const pause = (s) => new Promise((resolve) => setTimeout(resolve, s * 1000));
@@ -155,12 +153,8 @@ async function inLanguages(page, languages) {
 // A fresh browser on a slow phone in the time zone given, its page at the game's address; with `languages`, a browser
 // that names those first.
 async function onASlowPhone(timezone, body, languages = null) {
-  const folder = mkdtempSync(path.join(tmpdir(), 'islekeep-first-'));
-  const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--disable-quic'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, headless: true, userDataDir: folder,
-                                          args, protocolTimeout: 900000});
+  // Composited in software whatever GPU_COMPOSITING says, as the list of functions has always been written.
+  const {browser, profile: folder} = await launch('islekeep-first-', {gpuCompositing: false});
   try {
     const page = await browser.newPage();
     page.on('pageerror', (error) => console.error(`exception: ${error.message}`));

@@ -10,22 +10,14 @@
 // With GPU_COMPOSITING=1 the page is composited on the software GPU as a phone's is on its own: headless Chromium
 // otherwise composites in software and reads the whole canvas back at every frame, which makes each frame's task
 // 30 to 140 ms longer at 4x and hides what the game itself takes.
-const puppeteer = require('puppeteer-core');
-const {mkdtempSync, rmSync, writeFileSync} = require('node:fs');
-const {tmpdir} = require('node:os');
+const {rmSync, writeFileSync} = require('node:fs');
 const path = require('node:path');
+const {launch} = require('./chromium');
 
 const [site, query, slowdown, stretchCount = '3', keep] = process.argv.slice(2);
 
 async function record() {
-  const profileFolder = mkdtempSync(path.join(tmpdir(), 'islekeep-profile-'));
-  const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--disable-quic'];
-  if (process.env.GPU_COMPOSITING === '1')
-    args.push('--use-gl=angle', '--use-angle=swiftshader', '--enable-gpu-compositing', '--ignore-gpu-blocklist');
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, headless: true, args,
-                                          userDataDir: profileFolder, protocolTimeout: 900000});
+  const {browser, profile: profileFolder} = await launch('islekeep-profile-');
   try {
     const page = await browser.newPage();
     await page.emulateTimezone('Asia/Shanghai');

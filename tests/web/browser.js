@@ -3,13 +3,12 @@
 // phone: sound from the first tap, a notch and a home bar, the phone held on its side, and a chest claimed by touch.
 // Any exception or error line in the console fails it.
 // Usage: node browser.js URL PROFILE_FOLDER [SHOTS_FOLDER], with puppeteer-core on NODE_PATH.
-const puppeteer = require('puppeteer-core');
 const {mkdirSync, readdirSync, readFileSync, rmSync, statSync} = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
+const chromium = require('./chromium');
 
 const [url, profile, shots] = process.argv.slice(2);
-const browserPath = process.env.CHROMIUM || 'chromium';
 const problems = [];
 // Error lines that the scenario under way expects, each a piece of the line, and those seen.
 let expected = [];
@@ -23,11 +22,7 @@ function fail(message) {
 }
 
 async function launch() {
-  // Without the network switches Chromium reaches for its own services at every start.
-  const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--disable-quic'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({executablePath: browserPath, headless: true, userDataDir: profile, args});
+  return chromium.launch(profile);
 }
 
 async function open(browser, viewport) {

@@ -5,16 +5,15 @@
 // Usage: node storage.js URL PROFILE_FOLDER [SHOTS_FOLDER], with puppeteer-core on NODE_PATH, and ISLEKEEP_SITE the
 // folder that URL serves. ISLEKEEP_PREVIOUS_SITE may name an earlier build's folder for the update; without it, a
 // copy of this build under another version stands for one.
-const puppeteer = require('puppeteer-core');
 const {cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync} = require('node:fs');
 const {createHash} = require('node:crypto');
 const http = require('node:http');
 const {tmpdir} = require('node:os');
 const path = require('node:path');
+const chromium = require('./chromium');
 
 const [url, profileRoot, shots] = process.argv.slice(2);
 const origin = new URL(url).origin;
-const browserPath = process.env.CHROMIUM || 'chromium';
 
 function fail(message) {
   throw new Error(message);
@@ -49,11 +48,7 @@ class Case {
   }
 
   async launch() {
-    const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
-                  '--disable-component-update', '--disable-sync', '--disable-quic'];
-    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-    this.browser = await puppeteer.launch({executablePath: browserPath, headless: true, userDataDir: this.profile,
-                                           args});
+    this.browser = await chromium.launch(this.profile);
     return this.browser;
   }
 

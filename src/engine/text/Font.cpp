@@ -2,6 +2,10 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -30,7 +34,12 @@ struct Font::Faces {
     using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
     // One typeface, opened three times: measures stay at one size while drawing changes its size and outline, and
     // the glyphs rendered off the game thread are placed with a face of their own, so they share nothing with it.
+    // The three read their glyphs from one copy of the file in memory, which they only read: a glyph that a face
+    // loads for the first time is then a copy from memory, and not a seek and a read of the file for each of its
+    // parts, which on the web each go through the page's file system.
     struct Typeface {
+        // Before the faces, which read it until they are closed.
+        std::shared_ptr<const std::vector<char>> bytes;
         Face measuring;
         Face drawing;
         Face placing;
@@ -39,18 +48,33 @@ struct Font::Faces {
         int drawingOutline = 0;
     };
 
-    static Face Open(const std::string& file) {
-        Face face(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
+    // The whole file in one read.
+    static std::shared_ptr<const std::vector<char>> Read(const std::string& file) {
+        SDL_RWops* const in = SDL_RWFromFile(file.c_str(), "rb");
+        if (!in) return nullptr;
+        const Sint64 size = SDL_RWsize(in);
+        auto bytes = std::make_shared<std::vector<char>>(std::max<Sint64>(size, 0));
+        const bool whole = size > 0 && SDL_RWread(in, bytes->data(), 1, bytes->size()) == bytes->size();
+        SDL_RWclose(in);
+        return whole ? bytes : nullptr;
+    }
+
+    static Face Open(const std::vector<char>& bytes) {
+        SDL_RWops* const source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        Face face(source ? TTF_OpenFontRW(source, 1, kMeasuringSize) : nullptr, TTF_CloseFont);
         if (face) TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
         return face;
     }
 
     static Typeface OpenTypeface(const std::string& file) {
-        Face measuring = Open(file);
-        if (!measuring) return {std::move(measuring), Face(nullptr, TTF_CloseFont), Face(nullptr, TTF_CloseFont)};
-        Face drawing = Open(file);
-        Face placing = Open(file);
-        return {std::move(measuring), std::move(drawing), std::move(placing)};
+        const auto none = [] { return Face(nullptr, TTF_CloseFont); };
+        std::shared_ptr<const std::vector<char>> bytes = Read(file);
+        if (!bytes) return {nullptr, none(), none(), none()};
+        Face measuring = Open(*bytes);
+        if (!measuring) return {nullptr, std::move(measuring), none(), none()};
+        Face drawing = Open(*bytes);
+        Face placing = Open(*bytes);
+        return {std::move(bytes), std::move(measuring), std::move(drawing), std::move(placing)};
     }
 
     static Typeface OpenMain(const std::string& file) {

@@ -1,5 +1,9 @@
 #include "engine/text/Font.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/storage/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -52,6 +56,26 @@ TEST_F(FontTest, AGlyphIsTheSameWhateverWasRenderedBeforeIt) {
         EXPECT_EQ(glyph.bitmap.width, expected.bitmap.width) << ask.size << " " << ask.outline;
         EXPECT_EQ(glyph.bitmap.pixels, expected.bitmap.pixels) << ask.size << " " << ask.outline;
         EXPECT_EQ(glyph.offset, expected.offset) << ask.size << " " << ask.outline;
+    }
+}
+
+// A glyph that a face has not loaded yet comes from the copy of the file read when the font was opened, not from the
+// file again: measures and pictures are the same after the file has been overwritten.
+TEST_F(FontTest, GlyphsComeFromTheFileAsItWasWhenTheFontOpened) {
+    const std::string& file = Engine::Current().Setup().fontFile;
+    const TemporaryFolder folder;
+    const std::filesystem::path copy = folder.Path() / "font.ttf";
+    std::filesystem::copy_file(file, copy);
+    Font opened(copy.string(), {});
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << std::string(std::filesystem::file_size(file), '\0');
+
+    Font original(file, {});
+    for (const char32_t character : {U'Q', U'w', U'7', U'%', U'\u00E9'}) {
+        EXPECT_GT(opened.Advance(character, U'a'), 0) << static_cast<int>(character);
+        EXPECT_EQ(opened.Advance(character, U'a'), original.Advance(character, U'a')) << static_cast<int>(character);
+        const Font::Glyph glyph = opened.Render(character, 40, 2);
+        EXPECT_FALSE(glyph.bitmap.pixels.empty()) << static_cast<int>(character);
+        EXPECT_EQ(glyph.bitmap.pixels, original.Render(character, 40, 2).bitmap.pixels) << static_cast<int>(character);
     }
 }
 
