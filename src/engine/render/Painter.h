@@ -32,11 +32,13 @@ public:
     virtual void DrawSliced(Sprite sprite, const Rect& rect, Color color, float borderScale) = 0;
     // A convex polygon. `extent` is about how large the whole sprite would be, in local units.
     virtual void DrawPolygon(Sprite sprite, std::span<const Corner> corners, Vec2 extent) = 0;
-    // `pen` is on the baseline. With an outline width it draws the glyph grown by that much.
-    virtual void DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color color) = 0;
-    // Whether DrawGlyph would draw the glyph there now, or needs draw nothing; false while its picture is still to
-    // come, which it then asks for.
-    virtual bool HasGlyph(char32_t /*codePoint*/, Vec2 /*pen*/, GlyphStyle /*style*/) { return true; }
+    // `pen` is on the baseline. With an outline width it draws the glyph grown by that much. Gives false, having
+    // drawn nothing, while the glyph's picture is still to come, which it then asks for.
+    virtual bool DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color color) = 0;
+    // What is drawn after Mark can be taken back with TakeBackToMark, as though it had never been drawn; a graphic
+    // that must be drawn whole draws, and takes itself back if something of it could not be.
+    virtual void Mark() {}
+    virtual void TakeBackToMark() {}
 
     // A graphic that looks as it did can have the painter send again what it drew for it last, where the painter
     // kept that and it would come out the same here: `look` stands for everything the graphic's own drawing

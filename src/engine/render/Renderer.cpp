@@ -194,19 +194,27 @@ void Renderer::DrawPolygon(Sprite sprite, std::span<const Corner> corners, Vec2 
     AddPolygon(atlas.For(sprite, Longer(extent) * pixelsPerUnit), corners);
 }
 
-void Renderer::DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color color) {
-    if (style.size <= 0) return;
+bool Renderer::DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color color) {
+    if (style.size <= 0) return true;
     const Rect pixels = toPixels.Bounds(Rect::Around(pen, Vec2(3 * style.size)));
     const bool shows = pixels.Overlaps(clip);
     Tested(pixels, shows);
-    if (!shows) return;
+    if (!shows) return true;
     const Atlas::Region region = atlas.ForGlyph(codePoint, style.size * pixelsPerUnit, style.outline / style.size);
+    if (region.waiting) return false;
     AddQuad(region, {pen + region.box.min * style.size, pen + region.box.max * style.size}, kWholeSprite, color);
+    return true;
 }
 
-bool Renderer::HasGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style) {
-    if (style.size <= 0 || !toPixels.Bounds(Rect::Around(pen, Vec2(3 * style.size))).Overlaps(clip)) return true;
-    return !atlas.ForGlyph(codePoint, style.size * pixelsPerUnit, style.outline / style.size).waiting;
+void Renderer::Mark() {
+    marked = {vertices.size(), indices.size(), batches.size()};
+}
+
+// What is taken back was drawn with a picture missing, which counts as a stand-in, so it is never kept either.
+void Renderer::TakeBackToMark() {
+    vertices.resize(marked.vertex);
+    indices.resize(marked.index);
+    batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(marked.batch), batches.end());
 }
 
 bool Renderer::DrawAsBefore(const Graphic& graphic, std::uint64_t look) {

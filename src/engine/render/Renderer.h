@@ -51,8 +51,9 @@ private:
     void DrawSprite(Sprite sprite, const Rect& rect, Color color, const Rect& part) override;
     void DrawSliced(Sprite sprite, const Rect& rect, Color color, float borderScale) override;
     void DrawPolygon(Sprite sprite, std::span<const Corner> corners, Vec2 extent) override;
-    void DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color color) override;
-    bool HasGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style) override;
+    bool DrawGlyph(char32_t codePoint, Vec2 pen, GlyphStyle style, Color color) override;
+    void Mark() override;
+    void TakeBackToMark() override;
     bool DrawAsBefore(const Graphic& graphic, std::uint64_t look) override;
     void DoneDrawing(const Graphic& graphic) override;
     void ForgetUnusedDrawings();
@@ -137,6 +138,14 @@ private:
     Keeping keeping;
     std::int64_t frame = 0;
     int drawnAsBefore = 0;
+
+    // Where the frame's buffers stood at the last Mark.
+    struct Marked {
+        std::size_t vertex = 0;
+        std::size_t index = 0;
+        std::size_t batch = 0;
+    };
+    Marked marked;
 
     // The places from the origin of the vertices of the drawing under way that may be kept.
     std::vector<Vec2> fromOrigin;

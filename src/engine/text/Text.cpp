@@ -116,32 +116,27 @@ void Text::Draw(Painter& painter) {
     if (painter.DrawAsBefore(*this, look)) return;
     const float unit = layout.PlacedSize() / kNominalSize;
     const Color fill = color * tint;
+    // A word with letters missing reads as a broken screen: until every glyph is in, the text draws nothing. Every
+    // glyph is still drawn, so that all that are missing are asked for in this frame.
+    bool whole = true;
     const auto drawGlyphs = [&](float drop, float grow, auto colorOf) {
         for (const TextLayout::Piece& piece : pieces)
             if (piece.codePoint > ' ')
-                painter.DrawGlyph(piece.codePoint, piece.pen - Vec2(0, drop * unit),
-                                  {layout.PlacedSize() * piece.scale, grow * unit * piece.scale}, colorOf(piece));
+                whole &=
+                    painter.DrawGlyph(piece.codePoint, piece.pen - Vec2(0, drop * unit),
+                                      {layout.PlacedSize() * piece.scale, grow * unit * piece.scale}, colorOf(piece));
     };
-    // A word with letters missing reads as a broken screen: until every glyph is in, the text draws nothing.
-    const auto hasGlyphs = [&](float drop, float grow) {
-        bool has = true;
-        for (const TextLayout::Piece& piece : pieces)
-            if (piece.codePoint > ' ')
-                has = painter.HasGlyph(piece.codePoint, piece.pen - Vec2(0, drop * unit),
-                                       {layout.PlacedSize() * piece.scale, grow * unit * piece.scale}) &&
-                      has;
-        return has;
-    };
-    // Every one is asked about, so that all that are missing are asked for in this frame.
-    const bool shadowHas = shadow == 0 || hasGlyphs(shadow, outline);
-    const bool outlineHas = outline <= 0 || hasGlyphs(0, outline);
-    if (!(hasGlyphs(0, 0) && shadowHas && outlineHas)) return painter.DoneDrawing(*this);
+    painter.Mark();
     // The rim fades faster than the fill, or it would show through as a dark smudge.
     const float rimAlpha = fill.a * fill.a;
     if (shadow != 0)
         drawGlyphs(shadow, outline, [&](auto&) { return shadowColor.WithAlpha(shadowColor.a * rimAlpha); });
     if (outline > 0) drawGlyphs(0, outline, [&](auto&) { return outlineColor.WithAlpha(outlineColor.a * rimAlpha); });
     drawGlyphs(0, 0, [&](auto& piece) { return piece.color ? piece.color->WithAlpha(piece.color->a * fill.a) : fill; });
+    if (!whole) {
+        painter.TakeBackToMark();
+        return painter.DoneDrawing(*this);
+    }
     for (const TextLayout::Piece& piece : pieces)
         if (piece.icon) painter.DrawSprite(piece.icon, layout.BoxOf(piece), Color().WithAlpha(fill.a));
     painter.DoneDrawing(*this);

@@ -287,19 +287,27 @@ TEST_F(RendererTest, ATextIsDrawnWholeOrNotAtAll) {
 children:
   Back: {size: [1000, 1000], Fill: {color: "#203040", sortingOrder: -1}}
   Label: {scale: 0.02, size: [500, 150], Text: {text: "Ab", size: 80, outline: 6, shadow: 4}})";
-        const std::pair<const char*, std::function<void(Text&)>> changes[] = {
-            {"a letter never drawn", [](Text& text) { text.SetText("Abq"); }},
-            {"an outline at a width never drawn", [](Text& text) { text.outline = 30; }},
+        // Alone, the text's glyphs begin the frame's first batch rather than join the background's.
+        const struct {
+            const char* what;
+            bool alone;
+            std::function<void(Text&)> change;
+        } changes[] = {
+            {"a letter never drawn", false, [](Text& text) { text.SetText("Abq"); }},
+            {"an outline at a width never drawn", false, [](Text& text) { text.outline = 30; }},
+            {"a letter never drawn, alone on the screen", true, [](Text& text) { text.SetText("Abq"); }},
         };
-        for (const auto& [what, change] : changes) {
+        for (const auto& [what, alone, change] : changes) {
             SCOPED_TRACE(what);
             Renderer renderer(target);
             const Ref<Object> root = Build(scene);
+            if (alone) root->Find("Back")->Hide();
             Object& label = *root->Find("Label");
             label.Hide();
             Frame();
             renderer.Draw(Vec2(0), {});
             const std::vector<Uint32> without = Pixels(target, surface);
+            const int callsWithout = renderer.DrawCalls();
             label.Show();
             Frame();
             renderer.Draw(Vec2(0), {});
@@ -312,6 +320,7 @@ children:
             renderer.Draw(Vec2(0), {});
             EXPECT_FALSE(renderer.IsComplete());
             EXPECT_TRUE(without == Pixels(target, surface));
+            EXPECT_EQ(callsWithout, renderer.DrawCalls());
             renderer.CompletePictures();
             renderer.Draw(Vec2(0), {});
             const std::vector<Uint32> whole = Pixels(target, surface);
