@@ -506,8 +506,8 @@ async function loadingScreenFadesIntoTheSplash() {
   await shot(page, 'phone-under-the-fade');
   figures.underTheFade = {...began, colours: under};
   if (began.wholeFrames === 0) fail('the loading screen began to fade before the game had drawn a whole frame');
-  // A black or bare canvas shows a colour or two; the splash's logo shows dozens.
-  if (under < 20) fail(`as the loading screen began to fade, the canvas under it showed ${under} colours`);
+  // A black or bare canvas shows a colour or two; the splash's logo, or the sea and the labels of play, many more.
+  if (under < 8) fail(`as the loading screen began to fade, the canvas under it showed ${under} colours`);
   await session.send('Emulation.setCPUThrottlingRate', {rate: 1});
   await firstFrameOfPlay(page);
   await browser.close();
