@@ -559,6 +559,40 @@ async function loadingBarThroughAFlakyStart() {
   server.close();
 }
 
+// A cold start on a slow phone: the loading screen stays until the game has drawn its splash whole, logo and all, and
+// only then fades into it. The canvas, which draws nothing before the game's first frames, is never seen black. What
+// lies under the loading screen is looked at as it begins to fade, with the loading screen taken out of the picture.
+async function loadingScreenFadesIntoTheSplash() {
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, phone);
+  const session = await page.target().createCDPSession();
+  await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener('DOMContentLoaded', () => {
+      const loading = document.getElementById('loading');
+      new MutationObserver(() => {
+        if (window.fadeBegan || !loading.classList.contains('gone')) return;
+        const whole = typeof Module !== 'undefined' && Module._islekeep_whole_frames;
+        window.fadeBegan = {wholeFrames: whole ? Module._islekeep_whole_frames() : 0,
+                            at: Math.round(performance.now())};
+        loading.style.visibility = 'hidden';
+      }).observe(loading, {attributes: true, attributeFilter: ['class']});
+    });
+  });
+  await page.goto(url, {waitUntil: 'domcontentloaded'});
+  const began = await until('the loading screen beginning to fade', () => page.evaluate(() => window.fadeBegan), 120);
+  const under = await colours(page);
+  await shot(page, 'phone-under-the-fade');
+  figures.underTheFade = {...began, colours: under};
+  if (began.wholeFrames === 0) fail('the loading screen began to fade before the game had drawn a whole frame');
+  // A black or bare canvas shows a colour or two; the splash's logo, or the sea and the labels of play, many more.
+  if (under < 8) fail(`as the loading screen began to fade, the canvas under it showed ${under} colours`);
+  await session.send('Emulation.setCPUThrottlingRate', {rate: 1});
+  await firstFrameOfPlay(page);
+  await browser.close();
+}
+
 // What the first frame of play waits for is asked for as soon as the page's head has come, before its first script
 // has, all at once; the page's own asks then take those downloads up, so that each file is fetched once. The later
 // packages are asked for only once that first download has come whole.
@@ -1696,6 +1730,7 @@ async function main() {
   await onAPhone();
   await chestClaimedByTouch();
   await loadingBarThroughAFlakyStart();
+  await loadingScreenFadesIntoTheSplash();
   await firstDownloadAskedFromTheHead();
   await programCompiledFromTheWorkersCopy();
   await drawingContextTakenAway();

@@ -8,9 +8,11 @@
 #include "app/web/WebPage.h"
 #include "engine/content/ReadAhead.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/text/Localization.h"
 #include "engine/time/WallClock.h"
+#include "game/hub/app/SplashScreenFade.h"
 #include "platform/Services.h"
 
 // The game in a web page. The browser calls for each frame as the display shows it, so the game never loops on its
@@ -53,6 +55,8 @@ struct Running {
     app::WebPage page;
     engine::ReadAhead readAhead;
     Clock::time_point previous = Clock::now();
+    // The frames shown with every picture in: the page's loading screen stays over the canvas until the first.
+    int wholeFrames = 0;
 };
 
 std::unique_ptr<Running> running;
@@ -76,6 +80,11 @@ void Frame() {
     running->game.Frame(seconds);
     running->window.Draw();
     running->window.Present();
+    // A splash still waiting for its logo would show the player a bare screen; once the splash fades, play goes on
+    // under it whatever it waits for.
+    if (running->window.GetRenderer().IsComplete() || !game::SplashScreenFade::Covers()) {
+        if (running->wholeFrames++ == 0) app::WebPage::ShowDrawn();
+    }
     if (Clock::now() - now < kLongFrame) running->readAhead.Work(kReadAheadSeconds);
 }
 
@@ -137,6 +146,11 @@ EMSCRIPTEN_KEEPALIVE const char* islekeep_tappables() {
     static std::string found;
     found = running ? running->page.Tappables() : "[]";
     return found.c_str();
+}
+
+// For the browser test: how many frames the game has shown whole, or past its splash.
+EMSCRIPTEN_KEEPALIVE int islekeep_whole_frames() {
+    return running ? running->wholeFrames : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int islekeep_paused() {

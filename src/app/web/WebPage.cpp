@@ -156,6 +156,10 @@ EM_JS(int, CanVibrate, (), { return typeof navigator.vibrate == 'function' ? 1 :
 
 EM_JS(void, VibrateBriefly, (), { navigator.vibrate(40); });
 
+EM_JS(void, SayDrawn, (), {
+    if (Module.gameDrawn) Module.gameDrawn();
+});
+
 EM_JS(void, SayClosed, (), {
     Module.islekeepClosed = true;
     Module.islekeepStorage.end();
@@ -279,6 +283,10 @@ std::string WebPage::PreferredLanguage() {
 double WebPage::SplashShownSeconds() {
     constexpr double kMillisecondsPerSecond = 1000;
     return SplashShownMilliseconds() / kMillisecondsPerSecond;
+}
+
+void WebPage::ShowDrawn() {
+    SayDrawn();
 }
 
 void WebPage::ShowClosed() {

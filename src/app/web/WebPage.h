@@ -44,6 +44,8 @@ public:
     static std::string PreferredLanguage();
     // How long the loading screen has shown the logo, as the game's launch splash does.
     static double SplashShownSeconds();
+    // Tells the page that the game has shown a whole frame, so that its loading screen can fade into it.
+    static void ShowDrawn();
     // Tells the page that the game has ended, so that it can say so.
     static void ShowClosed();
 

@@ -32,7 +32,9 @@ void SplashScreenFade::FadeOutScreen() {
 }
 
 void SplashScreenFade::FadeOut() {
-    if (!didFadeOut) StartTask(Fade());
+    if (didFadeOut) return;
+    fading = true;
+    StartTask(Fade());
 }
 
 void SplashScreenFade::UpdateAlpha(float alpha) {

@@ -13,6 +13,8 @@ public:
     static bool HasInstance() { return instance; }
     static Ref<SplashScreenFade> Instance() { return instance; }
     static void FadeOutScreen();
+    // Whether the logo still covers the screen whole: there, and not fading yet.
+    static bool Covers() { return instance && !fading; }
     // How analytics events name this launch: "new" for the first on the device, else "regular".
     static std::string_view LaunchLabel();
 
@@ -39,6 +41,7 @@ private:
     bool destroyWhenDone = true;
     std::shared_ptr<AttributionTokens> attribution;
     bool didFadeOut = false;
+    inline static bool fading = false;
 };
 
 }  // namespace game
