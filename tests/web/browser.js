@@ -286,18 +286,15 @@ async function onAPhone() {
     const image = new Image();
     image.src = url;
     await image.decode();
-    // With `ms`, each step is given that long; the bands taken above have taught the page what a pixel costs.
-    const draw = (bandPixels, drawPixels, ms) => {
+    const draw = (bandPixels, drawPixels) => {
       const step = Module.islekeepRasteriser.picture(image, 1171, 2533, bandPixels, drawPixels);
       let steps = 1;
-      for (let done = step(ms); ; done = step(ms), ++steps) if (done) return {...done, steps};
+      for (let done = step(); ; done = step(), ++steps) if (done) return {...done, steps};
     };
     const whole = draw(Infinity);
     const taken = draw(20000);
     const drawn = draw(Infinity, 100000);
-    const hurried = draw(Infinity, undefined, 0);
     const differing = whole.pixels.findIndex((pixel, i) => pixel !== taken.pixels[i]);
-    const hurriedDiffering = whole.pixels.findIndex((pixel, i) => pixel !== hurried.pixels[i]);
     const channel = (pixel, shift) => ((pixel >>> shift) & 255) * (pixel >>> 24) / 255;
     let apart = 0;
     let farthest = 0;
@@ -311,44 +308,12 @@ async function onAPhone() {
     }
     return {size: `${whole.width}x${whole.height}`, takenSize: `${taken.width}x${taken.height}`,
             drawnSize: `${drawn.width}x${drawn.height}`, takenSteps: taken.steps, drawnSteps: drawn.steps, differing,
-            apart, farthest, length: whole.pixels.length, hurriedSteps: hurried.steps, hurriedDiffering,
-            hurriedSize: `${hurried.width}x${hurried.height}`, hurriedRows: hurried.height - 2};
+            apart, farthest, length: whole.pixels.length};
   });
   figures.bandedIslandPixelsApart = banding.apart;
   if (banding.takenSteps < 10 || banding.size !== banding.takenSize || banding.differing >= 0)
     fail(`the island taken in ${banding.takenSteps} bands at ${banding.takenSize} differs from it taken whole at ` +
          `${banding.size}, first at pixel ${banding.differing} of ${banding.length}`);
-  // Given no time at all, each step takes the least it can, a row, after the one that draws the picture whole, and
-  // the rows still come out as the whole.
-  if (banding.hurriedSteps !== banding.hurriedRows + 1 || banding.size !== banding.hurriedSize ||
-      banding.hurriedDiffering >= 0)
-    fail(`the island taken in steps given no time came in ${banding.hurriedSteps} steps for ${banding.hurriedRows} ` +
-         `rows at ${banding.hurriedSize}, ` +
-         `and differs from it taken whole at ${banding.size} first at pixel ${banding.hurriedDiffering}`);
-  // A file asked for at two sizes is read into an image once, and one that the browser cannot decode is not kept:
-  // asked for again once it has failed, it is read again. The answers, for tickets the game never gave, are taken and dropped by the game.
-  const reading = await page.evaluate(async () => {
-    const rasteriser = Module.islekeepRasteriser;
-    FS.writeFile('/tmp/read-once.svg', FS.readFile('/content/art/islands/island_1.svg'));
-    const before = {read: rasteriser.read, drawn: rasteriser.drawn, failed: rasteriser.failed};
-    FS.writeFile('/tmp/not-a-picture.svg', 'not a picture');
-    const answered = async (count) => {
-      const end = performance.now() + 10000;
-      while (rasteriser.drawn + rasteriser.failed < before.drawn + before.failed + count && performance.now() < end)
-        await new Promise((resolve) => setTimeout(resolve, 50));
-    };
-    rasteriser.start(-1, '/tmp/read-once.svg', 200, 200);
-    rasteriser.start(-2, '/tmp/read-once.svg', 100, 100);
-    rasteriser.start(-3, '/tmp/not-a-picture.svg', 100, 100);
-    await answered(3);
-    rasteriser.start(-4, '/tmp/not-a-picture.svg', 100, 100);
-    await answered(4);
-    return {read: rasteriser.read - before.read, drawn: rasteriser.drawn - before.drawn,
-            failed: rasteriser.failed - before.failed};
-  });
-  if (reading.read !== 3 || reading.drawn !== 2 || reading.failed !== 2)
-    fail(`a file asked for at two sizes, and one that is no picture twice: ${reading.read} read into images (3 expected), ` +
-         `${reading.drawn} drawn and ${reading.failed} failed (2 each)`);
   if (banding.drawnSteps < 10 || banding.size !== banding.drawnSize || banding.apart > banding.length / 1000)
     fail(`the island drawn in ${banding.drawnSteps} steps at ${banding.drawnSize} differs from it drawn whole at ` +
          `${banding.size}: ${banding.apart} of ${banding.length} pixels by more than 24, at most ${banding.farthest}`);

@@ -26,29 +26,13 @@ EM_JS(int, BrowserRasteriserReady, (), {
 
 // The picture drawn, in bands of rows of about `drawPixels` pixels a step when it is larger than that, and then its
 // pixels taken a band of rows of about `bandPixels` pixels a step; each step gives null until the last, which gives
-// the padded pixels and their size. Without `drawPixels` it is drawn in one step. A step that takes pixels, given
-// `ms`, keeps to about that many milliseconds, from what the steps before it cost: fewer rows, down to one, but never
-// more than a band. Drawing a band costs a pass through the whole picture however few its rows, so the bands drawn
-// stay as they are.
+// the padded pixels and their size. Without `drawPixels` it is drawn in one step.
 EM_JS(void, BrowserRasteriserSetUp, (), {
     if (Module.islekeepRasteriser) return;
-    // Counted, for the page's tests: pictures asked for, drawn and failed, the files read into images, and the
-    // longest task spent on them, in milliseconds.
-    const rasteriser = Module.islekeepRasteriser = {answers: [], work: [], busy: false, asked: 0, drawn: 0, failed: 0,
-                                                    read: 0, longestMs: 0};
-    // What taking a pixel has cost, in milliseconds, as the steps so far found.
-    let takeCost = 0;
-    const learn = function(ms, pixels) {
-        if (pixels < 1024) return;
-        // Averaged over the last few, so that one step held up by the browser does not shrink all that follow.
-        const each = ms / pixels;
-        takeCost = takeCost ? (3 * takeCost + each) / 4 : each;
-    };
-    const rowsWithin = function(ms, width, most) {
-        if (!(ms >= 0) || !takeCost) return most;
-        return Math.max(1, Math.min(most, Math.floor(ms / takeCost / width)));
-    };
-    rasteriser.picture = function(image, width, height, bandPixels, drawPixels) {
+    // Counted, for the page's tests: pictures asked for, drawn and failed, and the longest task spent on them, in
+    // milliseconds.
+    Module.islekeepRasteriser = {answers: [], work: [], busy: false, asked: 0, drawn: 0, failed: 0, longestMs: 0};
+    Module.islekeepRasteriser.picture = function(image, width, height, bandPixels, drawPixels) {
         // The size the game's own rasteriser gives: the picture fitted inside the size asked, rounded up, in floats.
         const naturalWidth = image.naturalWidth;
         const naturalHeight = image.naturalHeight;
@@ -97,8 +81,7 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
                 out[into + w] = out[into + w - 1];
             }
         }
-        return function(ms) {
-            const began = performance.now();
+        return function() {
             // Clipped to a band, the browser still goes through the whole picture but fills only the band's pixels.
             // The first time it goes through it costs as much as a band, so a banded picture starts with one row.
             if (drawnRows < h) {
@@ -118,11 +101,9 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
                 return null;
             }
             const first = Math.max(0, taken - 1);
-            const ready = Math.min(h, taken + rowsWithin(ms, w, rows));
+            const ready = Math.min(h, taken + rows);
             const last = Math.min(h, ready + 1);
             take(new Uint32Array(context.getImageData(0, first, w, last - first).data.buffer), first, taken, ready);
-            // A picture drawn whole is filled as its first pixels are taken, which is no measure of taking them.
-            if (drawRows < h || taken > 0) learn(performance.now() - began, (ready - taken) * w);
             taken = ready;
             if (taken < h) return null;
             out.copyWithin(0, paddedWidth, 2 * paddedWidth);
@@ -130,96 +111,63 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
             return {pixels: out, width: paddedWidth, height: h + 2};
         };
     };
+});
 
+EM_JS(void, BrowserRasteriserStart, (int ticket, const char* file, int width, int height), {
+    const rasteriser = Module.islekeepRasteriser;
+    ++rasteriser.asked;
     // Rows of about this many pixels are taken at a time, and drawn at a time in a large picture; a task takes more
-    // while it has been this short, and keeps each step to what is left of it.
+    // while it has been this short.
     const bandPixels = 65536;
     const drawPixels = 196608;
     const taskMs = 8;
-    // The images of the files read lately, each a promise of it decoded: a picture is often asked for at several
-    // sizes, and reading an image costs the browser a task of its own, whatever its size.
-    const images = new Map();
-    const imagesKept = 64;
-    function imageOf(name) {
-        let image = images.get(name);
-        if (image) {
-            images.delete(name);
-        } else {
-            const url = URL.createObjectURL(new Blob([FS.readFile(name)], {type: 'image/svg+xml'}));
-            const element = new Image();
-            element.src = url;
-            ++rasteriser.read;
-            image = element.decode().then(function() {
-                URL.revokeObjectURL(url);
-                return element;
-            }, function(error) {
-                URL.revokeObjectURL(url);
-                images.delete(name);
-                throw error;
-            });
-            // A file that fails is let go of above, to be read again if it is asked for again, and answered as
-            // failed where its pictures wait on it; here it is only kept from being reported as unheeded too.
-            image.catch(function() {});
-        }
-        images.set(name, image);
-        while (images.size > imagesKept) images.delete(images.keys().next().value);
-        return image;
-    }
-    function answer(ticket, pixels, paddedWidth, paddedHeight, error) {
+    function answer(pixels, paddedWidth, paddedHeight, error) {
         if (pixels) ++rasteriser.drawn;
         else ++rasteriser.failed;
         rasteriser.answers.push({ticket: ticket, pixels: pixels, width: paddedWidth, height: paddedHeight, error: error});
     }
-    // The next task comes through a channel of the page's own: a chain of timers is held back at every link once it
-    // is a few long.
-    const channel = typeof MessageChannel == 'function' ? new MessageChannel() : null;
-    const later = channel ? function() { channel.port2.postMessage(0); } : function() { setTimeout(work, 0); };
-    if (channel) channel.port1.onmessage = work;
+    // Work waits in the queue as steps, each of which says whether its picture is done.
+    function queue(step) {
+        rasteriser.work.push(function() {
+            try {
+                return step();
+            } catch (error) {
+                answer(null, 0, 0, String(error && error.message || error));
+                return true;
+            }
+        });
+        if (rasteriser.busy) return;
+        rasteriser.busy = true;
+        setTimeout(work, 0);
+    }
     function work() {
         const start = performance.now();
-        for (let spent = 0; rasteriser.work.length > 0 && spent < taskMs; spent = performance.now() - start) {
-            const next = rasteriser.work[0];
-            let done = true;
-            try {
-                done = next.step(taskMs - spent);
-            } catch (error) {
-                answer(next.ticket, null, 0, 0, String(error && error.message || error));
-            }
-            if (done) rasteriser.work.shift();
-        }
+        while (rasteriser.work.length > 0 && performance.now() - start < taskMs)
+            if (rasteriser.work[0]()) rasteriser.work.shift();
         rasteriser.longestMs = Math.max(rasteriser.longestMs, performance.now() - start);
-        if (rasteriser.work.length > 0) later();
+        if (rasteriser.work.length > 0) setTimeout(work, 0);
         else rasteriser.busy = false;
     }
-    // The picture's steps wait in the queue once its image is read; each says whether the picture is done.
-    rasteriser.start = function(ticket, name, width, height) {
-        ++rasteriser.asked;
-        let image;
-        try {
-            image = imageOf(name);
-        } catch (error) {
-            return answer(ticket, null, 0, 0, String(error && error.message || error));
-        }
-        image.then(function(element) {
+    const name = UTF8ToString(file);
+    queue(function() {
+        const url = URL.createObjectURL(new Blob([FS.readFile(name)], {type: 'image/svg+xml'}));
+        const image = new Image();
+        image.src = url;
+        image.decode().then(function() {
+            URL.revokeObjectURL(url);
             let step = null;
-            rasteriser.work.push({ticket: ticket, step: function(ms) {
-                step = step || rasteriser.picture(element, width, height, bandPixels, drawPixels);
-                const done = step(ms);
-                if (done) answer(ticket, done.pixels, done.width, done.height, "");
+            queue(function() {
+                step = step || rasteriser.picture(image, width, height, bandPixels, drawPixels);
+                const done = step();
+                if (done) answer(done.pixels, done.width, done.height, "");
                 return !!done;
-            }});
-            if (rasteriser.busy) return;
-            rasteriser.busy = true;
-            later();
+            });
         }, function(error) {
-            answer(ticket, null, 0, 0, 'the browser cannot decode it: ' + String(error && error.message || error));
+            URL.revokeObjectURL(url);
+            answer(null, 0, 0, 'the browser cannot decode it: ' + String(error && error.message || error));
         });
-    };
-});
-
-// The image is read at once, and drawn in the page's own tasks once it is.
-EM_JS(void, BrowserRasteriserStart, (int ticket, const char* file, int width, int height), {
-    Module.islekeepRasteriser.start(ticket, UTF8ToString(file), width, height);
+        return true;
+    });
 });
 
 // The oldest answer's ticket and padded size, and 1 if it has pixels, 0 if it failed, -1 if there is none.
