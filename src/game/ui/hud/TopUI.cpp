@@ -76,7 +76,8 @@ Task TopUI::SpawnNextRowLater() {
 void TopUI::SpawnNextRowMarker() {
     const int i = static_cast<int>(groupsNextRound.size());
     if (i >= markersPerRow) return;
-    // Each marker goes in front of those made before it, so the row's order is the same whenever it is made.
+    // Each marker is put first among the markers, as each made before it was, so their order is the same whenever
+    // the row is made.
     const Ref<TopUIGroup> group = SpawnWaveGroup(markersPerRow + i, markersPerRow);
     groupsNextRound.push_back(group);
     if (i == 0) group->SetActiveness(Activeness::Active);
