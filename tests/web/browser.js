@@ -558,6 +558,36 @@ async function loadingScreenFadesIntoTheSplash() {
   await browser.close();
 }
 
+// A game that never says it has drawn, as one stuck under its splash would not: the loading screen fades all the
+// same, about 8 s after the game has started running, and not much before.
+async function loadingScreenFadesWithoutWordFromTheGame() {
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, phone);
+  await page.evaluateOnNewDocument(() => {
+    // The page's hook for the word is set on its Module, and the game looks for it there: both go unanswered.
+    Object.defineProperty(Object.prototype, 'gameDrawn', {get: () => undefined, set: () => {}, configurable: true});
+    document.addEventListener('DOMContentLoaded', () => {
+      const loading = document.getElementById('loading');
+      new MutationObserver(() => {
+        if (!window.fadeAt && loading.classList.contains('gone')) window.fadeAt = performance.now();
+      }).observe(loading, {attributes: true, attributeFilter: ['class']});
+    });
+  });
+  await page.goto(url, {waitUntil: 'domcontentloaded'});
+  const ranAt = () => page.evaluate(() => {
+    const mark = performance.getEntriesByName('islekeep: game runs')[0];
+    return mark ? mark.startTime : null;
+  });
+  const ran = await until('the game running', ranAt, 60);
+  const fadeAt = await until('the loading screen fading without word from the game',
+                             () => page.evaluate(() => window.fadeAt), 15);
+  figures.fadeWithoutWord = Math.round(fadeAt - ran);
+  if (fadeAt - ran < 7800 || fadeAt - ran > 9500)
+    fail(`the loading screen began to fade ${Math.round(fadeAt - ran)} ms after the game ran, not about 8 s`);
+  await browser.close();
+}
+
 // What the first frame of play waits for is asked for as soon as the page's head has come, before its first script
 // has, all at once; the page's own asks then take those downloads up, so that each file is fetched once. The later
 // packages are asked for only once that first download has come whole.
@@ -1696,6 +1726,7 @@ async function main() {
   await chestClaimedByTouch();
   await loadingBarThroughAFlakyStart();
   await loadingScreenFadesIntoTheSplash();
+  await loadingScreenFadesWithoutWordFromTheGame();
   await firstDownloadAskedFromTheHead();
   await programCompiledFromTheWorkersCopy();
   await drawingContextTakenAway();

@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Localization.h"
 #include "engine/time/Time.h"
 
 #include "game/base/settings/ResourceConversionSettings.h"
@@ -18,6 +20,7 @@
 #include "game/hub/EveryHubPart.h"
 #include "game/ui/screens/InfoScript.h"
 #include "playtest/Sight.h"
+#include "support/SmallTexts.h"
 
 namespace game {
 
@@ -243,6 +246,52 @@ TEST_F(CardScreens, ADuplicateAllyStepsUpAndCanBeLookedAt) {
     OpenCollection();
     PartsOf(Hub()).infoBox->collectionUI()->SwitchToTab(CollectionTabs::Allies);
     Play("wait 0.5\ntap \"Madame Mire\"\nexpect \"Level 3\" 1\nexpect \"+30%\" 2");
+}
+
+// On a phone 360 page pixels across, every word on the collection's two tabs and on each window that opens from them,
+// an ally's, a card's and those that a card's window opens, reads at 11 page pixels or more in either language. The
+// allies' tab is shown from the wave that opens the map on, to the players of the events.
+TEST_F(CardScreens, EveryWordOfTheCollectionReadsOnANarrowPhone) {
+    Player().SetWave(12);
+    // The frozen ally stays locked; the others have the longest names and family labels.
+    for (CardID id : {C_ALLY_1, C_ALLY_2, C_ALLY_4}) Give(id);
+    Give(C_TowerSTC, 12);
+    Give(R_TowerSTC);
+    for (CardID id : {C_TowerSplash, C_TowerPoison, C_TowerAntiAir, C_TowerFreeze}) Give(id);
+    GiveCrystals(1000);
+    Relaunch();
+    PartsOf(Hub()).gameState->cohort = CohortType::StageTournament;
+    Engine::Current().screenSize = {1080, 2340};
+    struct Step {
+        const char* screen;
+        std::string play;
+    };
+    std::set<std::string> seen;
+    for (const auto& [language, ally] : {std::pair{"English", "Madame Mire"}, {"Spanish", "Doña Ciénaga"}}) {
+        Localization::Get().SetLanguage(language);
+        PartsOf(Hub()).infoBox->PushAllyUnlock(C_ALLY_4);
+        for (const Step& step : {
+                 Step{"the ally's unlock", "expect AllyUnlock/Back 10\nwait 1\ntap 10,500\nwait 2"},
+                 {"the allies' tab",
+                  "tap 10,500\nwait 1\ntap CardsButton\nexpect Utilities 10\nwait 1\ntap AlliesTab\nwait 1"},
+                 {"the ally's window", Format("tap \"{0}\"\nwait 1", ally)},
+                 {"the cards' tab", "back\nwait 1\ntap CardsTab\nwait 1"},
+                 {"the card's window", "tap C_TowerSTC\nwait 1"},
+                 {"the card's stats", "tap Details\nwait 1"},
+                 {"the card's upgrade", "back\nwait 1\ntap Upgrade\nwait 1.2"},
+                 {"the comparison", "wait 6\nback\nwait 1\ntap R_TowerSTC\nwait 1"},
+                 {"the instant upgrade", "tap Candidate/Upgrade\nwait 1"},
+                 {"the switch", "back\nwait 1\nback\nwait 1\ntap C_TowerFreeze\nwait 1\ntap Select\nwait 1"},
+             }) {
+            Play(step.play);
+            EXPECT_THAT(testing_support::TextsTooSmallOnANarrowPhone(seen), testing::IsEmpty())
+                << step.screen << " in " << language;
+        }
+        Play("back\nwait 1\nback\nwait 1\nback\nwait 1");
+    }
+    for (const char* text : {"Doña Ciénaga", "Tiro rápido", "Gunner Tusk", "Rapid fire", "Damage per second",
+                             "Potencia", "Haz sitio", "Mejorar ya", "Estadísticas", "¡Se une un aliado!"})
+        EXPECT_TRUE(seen.contains(text)) << text;
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/hub/app/AppController.h"
 #include "game/hub/app/EveryAppPart.h"
 #include "game/hub/app/GotoScene.h"
+#include "game/hub/app/SplashScreenFade.h"
 #include "game/persistence/SavedRecords.h"
 #include "game/services/ads/Advertising.h"
 #include "game/services/ads/Boosts.h"
@@ -241,6 +242,22 @@ TEST_F(TheLaunch, TheBattleScenesBuildKeepsAFrameOfItsOwnHoweverLongTheSplashWas
         ASSERT_EQ(Scenes::ActiveName(), "MainGame") << seenBefore;
         EXPECT_GE(builtAt, 0) << seenBefore;
         EXPECT_LT(builtAt, frame - 1) << seenBefore;
+    }
+}
+
+// A launch after another in the same process, as a restart from the save is, brings a logo of its own, which covers
+// the screen until its own fade begins, whatever became of the one before.
+TEST_F(TheLaunch, EachLaunchsLogoCoversTheScreenUntilItsOwnFadeBegins) {
+    for (int launch = 1; launch <= 2; ++launch) {
+        simulation.Kill();
+        simulation.Launch();
+        ASSERT_TRUE(WaitUntil([] { return SplashScreenFade::HasInstance(); }, 1)) << launch;
+        EXPECT_TRUE(SplashScreenFade::Covers()) << launch;
+        ASSERT_TRUE(WaitUntil([] { return !SplashScreenFade::Covers(); }, 10)) << launch;
+        EXPECT_EQ(Scenes::ActiveName(), "MainGame") << launch;
+        EXPECT_TRUE(SplashScreenFade::HasInstance()) << "fading on launch " << launch;
+        Wait(2);
+        EXPECT_FALSE(SplashScreenFade::HasInstance()) << launch;
     }
 }
 

@@ -14,7 +14,7 @@ public:
     static Ref<SplashScreenFade> Instance() { return instance; }
     static void FadeOutScreen();
     // Whether the logo still covers the screen whole: there, and not fading yet.
-    static bool Covers() { return instance && !fading; }
+    static bool Covers() { return instance && !instance->fading; }
     // How analytics events name this launch: "new" for the first on the device, else "regular".
     static std::string_view LaunchLabel();
 
@@ -40,8 +40,8 @@ private:
     std::vector<Ref<Graphic>> splashSegments;
     bool destroyWhenDone = true;
     std::shared_ptr<AttributionTokens> attribution;
+    bool fading = false;
     bool didFadeOut = false;
-    inline static bool fading = false;
 };
 
 }  // namespace game
