@@ -338,7 +338,7 @@ async function onAPhone() {
 
   // The music comes after the first frame of play, and the browser plays it itself, through the sound's output, at the
   // game's volume for it, so that the page's thread does nothing for it. Hidden, the page holds it where it stands and
-  // goes on from there; switched off in the menu it is silent, and switched on again it plays.
+  // goes on from there.
   const heard = await until('the music playing', async () => {
     const now = await music(page);
     return now && now.playing && now.output === 'running' && now.volume > 0 && now;
@@ -360,19 +360,6 @@ async function onAPhone() {
   }, 3).catch(async (error) => fail(`${error.message} once the page shows again: ${JSON.stringify(await music(page))}`));
   if (resumed.at < held.at || resumed.at > held.at + 0.5)
     fail(`the music went on at ${resumed.at} s, having been held at ${held.at} s`);
-  await tap(page, await one(page, 'MenuButton'));
-  const musicSwitch = await until('the music switch', async () => (await locate(page, 'Switches/Music'))[0], 5);
-  await tap(page, musicSwitch);
-  await until('the music silent', async () => {
-    const now = await music(page);
-    return now.volume === 0 && !now.playing;
-  }, 3).catch(async (error) => fail(`${error.message} once switched off: ${JSON.stringify(await music(page))}`));
-  await tap(page, musicSwitch);
-  await until('the music again', async () => {
-    const now = await music(page);
-    return now.playing && now.volume > 0;
-  }, 10).catch(async (error) => fail(`${error.message} once switched on: ${JSON.stringify(await music(page))}`));
-  await tap(page, await one(page, 'MenuButton'));
 
   await session.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: notch, bottom: homeBar, left: 0, right: 0}});
   await pause(1.5);
@@ -400,6 +387,24 @@ async function onAPhone() {
   if (small.length > 0) fail(`texts smaller than 11 page pixels at 360 across: ${small.map((each) =>
       `${each.path} "${each.text}" ${each.letters.toFixed(1)}`).join(', ')}`);
   await page.setViewport(phone);
+  await pause(0.5);
+
+  // Switched off in the menu, the music is silent, and switched on again it plays. The menu comes only once the texts
+  // are measured, since once opened it keeps its texts laid out, unseen.
+  await tap(page, await one(page, 'MenuButton'));
+  await until('the music switch', async () => (await locate(page, 'Switches/Music')).length > 0, 5);
+  await pause(0.5);
+  await tap(page, await one(page, 'Switches/Music'));
+  await until('the music silent', async () => {
+    const now = await music(page);
+    return now.volume === 0 && !now.playing;
+  }, 3).catch(async (error) => fail(`${error.message} once switched off: ${JSON.stringify(await music(page))}`));
+  await tap(page, await one(page, 'Switches/Music'));
+  await until('the music again', async () => {
+    const now = await music(page);
+    return now.playing && now.volume > 0;
+  }, 10).catch(async (error) => fail(`${error.message} once switched on: ${JSON.stringify(await music(page))}`));
+  await tap(page, await one(page, 'MenuButton'));
   await pause(0.5);
 
   await chooseSpanish(page);
