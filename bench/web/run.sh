@@ -8,6 +8,7 @@
 #        bench/web/run.sh --warm WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS [SESSION_SECONDS]]
 #        bench/web/run.sh --stall WEB_BUILD_BEFORE WEB_BUILD_AFTER
 #        bench/web/run.sh --pictures WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS [software|gpu]]
+#        bench/web/run.sh --sound WEB_BUILD_BEFORE WEB_BUILD_AFTER [TURNS [SECONDS]]
 # The second form measures two builds' downloads and slow phone's starts in one run, taking turns, and gives the
 # ratios of after to before; the third, their frames alone on the slow phone, in turns (two of each by default; with
 # `battle`, only the busiest battle's, leaving out a new player's game); the fourth, their second starts alone on the
@@ -16,7 +17,9 @@
 # the rest of the program comes on a first start there, and how long a call that needs it sooner waits; the sixth, how
 # long the pictures of a new player's consent screen (a first start) and of a returning player's battle (a second
 # start) take to all come from the page's rasteriser on the slow phone, composited in software and on the GPU, in
-# turns (one of each by default). The browser is driven with the puppeteer-core that NODE_PATH names, or else the one
+# turns (one of each by default); the seventh, the sound's share of the page's thread while a new player's first battle
+# plays with its music on the slow phone, its output at 48 kHz, in turns (three of each by default, of ten seconds
+# each, see sound.js). The browser is driven with the puppeteer-core that NODE_PATH names, or else the one
 # in the after build's browser-test folder.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
@@ -114,6 +117,23 @@ print('After to before, summed over the turns:')
 for key in keys:
     before, after = (sum(turn.get(key, 0) for turn in frames[name]) for name in ('before', 'after'))
     print('    %-22s %.3f' % (key, after / before if before else float('nan')))" "$work/frames.json"
+    exit
+fi
+
+if [[ ${1-} == --sound ]]; then
+    before=$2 after=$3
+    serve_both
+    CHROMIUM=${CHROMIUM:-$(command -v chromium)} NODE_PATH=${NODE_PATH:-$after/browser-test/node_modules} \
+        node "$here/sound.js" "$before_url" "$after_url" "${4:-3}" "${5:-10}" | tee "$work/sound.json"
+    python3 -c "
+import json, sys
+sound = json.loads(open(sys.argv[1]).read())
+print('The sound\'s share of the page\'s thread on a slow phone (4x), each turn, and its calls\' p50 and p90 in ms:')
+for name in ('before', 'after'):
+    print('  %-6s %s' % (name, ', '.join('%.1f%% (%.1f, %.1f)' % (100 * t['soundShare'], t['soundCallP50Ms'],
+                                                             t['soundCallP90Ms']) for t in sound[name])))
+median = sound['soundShareMedian']
+print('After to before, of the medians: %.3f' % median['afterToBefore'])" "$work/sound.json"
     exit
 fi
 

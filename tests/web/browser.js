@@ -202,6 +202,13 @@ const homeBar = 34;
 const soundState = (page) => page.evaluate(
     () => (typeof Module !== 'undefined' && Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state) ||
           'absent');
+// The browser's player of the music, as it stands: whether it plays, at what volume and how far into the track.
+const music = (page) => page.evaluate(() => {
+  const player = typeof Module !== 'undefined' && Module.islekeepMusic;
+  const output = Module.SDL2 && Module.SDL2.audioContext;
+  return player ? {state: player.state, playing: !!player.source, volume: player.gain ? player.gain.gain.value : -1,
+                   at: player.position(), output: output && output.state} : null;
+});
 const paused = (page) => page.evaluate(() => !!(Module._islekeep_paused && Module._islekeep_paused()));
 // The text of the notice that asks for the phone to be turned, empty while it is not shown.
 const turnNotice = (page) => page.evaluate(() => {
@@ -329,6 +336,31 @@ async function onAPhone() {
   await until('the sound running after the first tap', async () => (await soundState(page)) === 'running', 5)
       .catch(async (error) => fail(`${error.message}: it is ${await soundState(page)}`));
 
+  // The music comes after the first frame of play, and the browser plays it itself, through the sound's output, at the
+  // game's volume for it, so that the page's thread does nothing for it. Hidden, the page holds it where it stands and
+  // goes on from there.
+  const heard = await until('the music playing', async () => {
+    const now = await music(page);
+    return now && now.playing && now.output === 'running' && now.volume > 0 && now;
+  }, 60).catch(async (error) => fail(`${error.message}: ${JSON.stringify(await music(page))}`));
+  figures.phoneMusicVolume = heard.volume;
+  await pause(1);
+  if ((await music(page)).at <= heard.at) fail(`the music stands still at ${heard.at} s`);
+  await page.evaluate(() => Module._islekeep_page_shown(0));
+  const held = await until('the music held', async () => {
+    const now = await music(page);
+    return !now.playing && now;
+  }, 3).catch(async (error) => fail(`${error.message} while the page is hidden: ${JSON.stringify(await music(page))}`));
+  await pause(0.5);
+  if ((await music(page)).at !== held.at) fail('the music moved on while the page was hidden');
+  await page.evaluate(() => Module._islekeep_page_shown(1));
+  const resumed = await until('the music going on', async () => {
+    const now = await music(page);
+    return now.playing && now;
+  }, 3).catch(async (error) => fail(`${error.message} once the page shows again: ${JSON.stringify(await music(page))}`));
+  if (resumed.at < held.at || resumed.at > held.at + 0.5)
+    fail(`the music went on at ${resumed.at} s, having been held at ${held.at} s`);
+
   await session.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: notch, bottom: homeBar, left: 0, right: 0}});
   await pause(1.5);
   const height = phone.height;
@@ -355,6 +387,24 @@ async function onAPhone() {
   if (small.length > 0) fail(`texts smaller than 11 page pixels at 360 across: ${small.map((each) =>
       `${each.path} "${each.text}" ${each.letters.toFixed(1)}`).join(', ')}`);
   await page.setViewport(phone);
+  await pause(0.5);
+
+  // Switched off in the menu, the music is silent, and switched on again it plays. The menu comes only once the texts
+  // are measured, since once opened it keeps its texts laid out, unseen.
+  await tap(page, await one(page, 'MenuButton'));
+  await until('the music switch', async () => (await locate(page, 'Switches/Music')).length > 0, 5);
+  await pause(0.5);
+  await tap(page, await one(page, 'Switches/Music'));
+  await until('the music silent', async () => {
+    const now = await music(page);
+    return now.volume === 0 && !now.playing;
+  }, 3).catch(async (error) => fail(`${error.message} once switched off: ${JSON.stringify(await music(page))}`));
+  await tap(page, await one(page, 'Switches/Music'));
+  await until('the music again', async () => {
+    const now = await music(page);
+    return now.playing && now.volume > 0;
+  }, 10).catch(async (error) => fail(`${error.message} once switched on: ${JSON.stringify(await music(page))}`));
+  await tap(page, await one(page, 'MenuButton'));
   await pause(0.5);
 
   await chooseSpanish(page);

@@ -24,7 +24,8 @@ public:
     virtual void SetEffectsPaused(bool paused) = 0;
 
     virtual void PlayTrack(std::string_view name, bool loop) = 0;
-    virtual bool TrackEnded() const = 0;
+    // Asked once a frame while a playlist plays.
+    virtual bool TrackEnded() = 0;
     virtual void SetMusicVolume(float volume) = 0;
     virtual void SetMusicPaused(bool paused) = 0;
 };

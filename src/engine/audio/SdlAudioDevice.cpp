@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/BrowserMusic.h"
 #include "engine/core/Algorithms.h"
 #include "engine/core/HushedLibraries.h"
 #include "engine/core/Log.h"
@@ -16,7 +18,15 @@ namespace engine {
 
 namespace {
 
-constexpr int sampleRate = 44100;
+// The rate the mixer asks for. A browser's output runs at a rate of its own, most often 48 kHz, and there the mixer
+// opens at that rate instead: SDL would otherwise resample every block of it on the page's thread.
+constexpr int askedRate = 44100;
+#ifdef __EMSCRIPTEN__
+constexpr int allowedChanges = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE;
+#else
+constexpr int allowedChanges = 0;
+#endif
+constexpr Uint16 sampleFormat = AUDIO_S16SYS;
 constexpr int channelCount = 2;
 constexpr Uint32 bytesPerFrame = channelCount * sizeof(Sint16);
 // 23 ms: a tap still feels immediate, and a busy machine does not crackle.
@@ -28,9 +38,9 @@ int MixerVolume(float volume) {
 
 class SdlAudioDevice final : public AudioDevice {
 public:
-    // Takes over a mixer that is already open.
-    SdlAudioDevice(std::filesystem::path soundFolder, bool effectsComeLater)
-        : folder(std::move(soundFolder)), effectsComeLater(effectsComeLater) {
+    // Takes over a mixer that is already open, at `sampleRate` frames a second.
+    SdlAudioDevice(std::filesystem::path soundFolder, bool effectsComeLater, int sampleRate)
+        : folder(std::move(soundFolder)), effectsComeLater(effectsComeLater), sampleRate(sampleRate) {
         Mix_AllocateChannels(voiceCount);
         Mix_VolumeMusic(0);
     }
@@ -38,6 +48,10 @@ public:
     ~SdlAudioDevice() override {
         Mix_HaltChannel(-1);
         music.reset();
+#ifdef __EMSCRIPTEN__
+        // Before the output that it plays through closes.
+        browserMusic.Stop();
+#endif
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -63,7 +77,8 @@ public:
             if (!Exists(EffectPathOf(whole.name))) return;
             Read(whole);
         }
-        const std::size_t skipped = static_cast<std::size_t>(startTime * sampleRate) * bytesPerFrame;
+        const std::size_t skipped =
+            static_cast<std::size_t>(static_cast<double>(startTime) * sampleRate) * bytesPerFrame;
         if (skipped >= whole.samples.size()) return;
         Mix_Chunk& excerpt = excerpts.at(voice);
         excerpt = {0, whole.samples.data() + skipped, static_cast<Uint32>(whole.samples.size() - skipped),
@@ -71,12 +86,20 @@ public:
         Mix_PlayChannel(voice, &excerpt, 0);
     }
 
-    void StopEffect(int voice) override { Mix_HaltChannel(voice); }
-    void SetEffectsPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+    void StopEffect(int voice) override {
+        Mix_HaltChannel(voice);
+    }
+    void SetEffectsPaused(bool paused) override {
+        paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    }
 
     void PlayTrack(std::string_view name, bool loop) override {
         music.reset();
         awaited.clear();
+#ifdef __EMSCRIPTEN__
+        browserMusic.Stop();
+        inBrowser = false;
+#endif
         const std::filesystem::path file = TrackPathOf(name);
         // The web page fetches the music after the game has started, so a track may not be there yet: until it is,
         // the game plays on in silence.
@@ -85,20 +108,45 @@ public:
             awaited = {folder / fmt::format("{}.ogg", name), PathOf(name)};
             return;
         }
-        music.reset(Mix_LoadMUS(file.c_str()));
-        if (music && Mix_PlayMusic(music.get(), loop ? -1 : 1) == 0) return;
-        ReportUnreadable(file);
-        music.reset();
+#ifdef __EMSCRIPTEN__
+        if (file.extension() == ".ogg" && BrowserMusic::CanPlay() && browserMusic.Play(file, loop)) {
+            inBrowser = true;
+            track = {file, loop};
+            return;
+        }
+#endif
+        PlayInMixer(file, loop);
     }
 
     // A track that could not be read never ends, or it would be tried and reported again every frame. One that was
-    // not there yet ends its silence once it has come, so that it is played.
-    bool TrackEnded() const override {
+    // not there yet ends its silence once it has come, so that it is played. One that the browser could not decode
+    // goes to the mixer as soon as that is known.
+    bool TrackEnded() override {
         if (!awaited.empty()) return algo::AnyOf(awaited, [](const auto& file) { return Exists(file); });
+#ifdef __EMSCRIPTEN__
+        if (inBrowser && browserMusic.Failed()) {
+            inBrowser = false;
+            PlayInMixer(track.file, track.loop);
+            SetMusicPaused(musicPaused);
+            return false;
+        }
+        if (inBrowser) return browserMusic.Ended();
+#endif
         return music && !Mix_PlayingMusic();
     }
-    void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
-    void SetMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+    void SetMusicVolume(float volume) override {
+        Mix_VolumeMusic(MixerVolume(volume));
+#ifdef __EMSCRIPTEN__
+        browserMusic.SetVolume(volume);
+#endif
+    }
+    void SetMusicPaused(bool paused) override {
+        musicPaused = paused;
+        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+#ifdef __EMSCRIPTEN__
+        browserMusic.SetPaused(paused);
+#endif
+    }
 
 private:
     struct Effect {
@@ -108,37 +156,23 @@ private:
         bool read = false;
     };
 
-    // Converts to exactly the mixer's format, without the slack that converting in place would leave allocated.
+    // The mixer reads WAV and Ogg Vorbis alike, converted to its own format and rate whole, so an effect at another
+    // rate keeps every sample of its length. The samples are copied out to exactly their size, without the slack that
+    // the mixer's conversion in place leaves allocated.
     void Read(Effect& effect) const {
         effect.read = true;
-        if (const std::filesystem::path compressed = CompressedPathOf(effect.name); Exists(compressed))
-            return ReadCompressed(effect, compressed);
-        SDL_AudioSpec spec{};
-        Uint8* wav = nullptr;
-        Uint32 length = 0;
-        if (!SDL_LoadWAV(PathOf(effect.name).string().c_str(), &spec, &wav, &length))
-            return ReportUnreadable(PathOf(effect.name));
-        SDL_AudioStream* const stream =
-            SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channelCount, sampleRate);
-        const bool converted = stream && SDL_AudioStreamPut(stream, wav, static_cast<int>(length)) == 0 &&
-                               SDL_AudioStreamFlush(stream) == 0;
-        SDL_FreeWAV(wav);
-        if (converted) {
-            effect.samples.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / bytesPerFrame *
-                                  bytesPerFrame);
-            const int got = SDL_AudioStreamGet(stream, effect.samples.data(), static_cast<int>(effect.samples.size()));
-            effect.samples.resize(static_cast<std::size_t>(std::max(got, 0)) / bytesPerFrame * bytesPerFrame);
-        }
-        if (stream) SDL_FreeAudioStream(stream);
-        if (!converted) ReportUnreadable(PathOf(effect.name));
-    }
-
-    // The mixer decodes Ogg Vorbis into its own format, which no change was allowed to when it opened.
-    static void ReadCompressed(Effect& effect, const std::filesystem::path& file) {
+        const std::filesystem::path file = EffectPathOf(effect.name);
         Mix_Chunk* const chunk = Mix_LoadWAV(file.c_str());
         if (!chunk) return ReportUnreadable(file);
         effect.samples.assign(chunk->abuf, chunk->abuf + chunk->alen / bytesPerFrame * bytesPerFrame);
         Mix_FreeChunk(chunk);
+    }
+
+    void PlayInMixer(const std::filesystem::path& file, bool loop) {
+        music.reset(Mix_LoadMUS(file.c_str()));
+        if (music && Mix_PlayMusic(music.get(), loop ? -1 : 1) == 0) return;
+        ReportUnreadable(file);
+        music.reset();
     }
 
     static bool Exists(const std::filesystem::path& file) {
@@ -146,14 +180,20 @@ private:
         return std::filesystem::exists(file, ignored);
     }
 
-    std::filesystem::path PathOf(std::string_view name) const { return folder / fmt::format("{}.wav", name); }
+    std::filesystem::path PathOf(std::string_view name) const {
+        return folder / fmt::format("{}.wav", name);
+    }
     // Effects and tracks may come as Ogg Vorbis instead, as the web build ships them to keep the download small.
-    std::filesystem::path CompressedPathOf(std::string_view name) const { return folder / fmt::format("{}.ogg", name); }
+    std::filesystem::path CompressedPathOf(std::string_view name) const {
+        return folder / fmt::format("{}.ogg", name);
+    }
     std::filesystem::path EffectPathOf(std::string_view name) const {
         const std::filesystem::path compressed = CompressedPathOf(name);
         return Exists(compressed) ? compressed : PathOf(name);
     }
-    std::filesystem::path TrackPathOf(std::string_view name) const { return EffectPathOf(name); }
+    std::filesystem::path TrackPathOf(std::string_view name) const {
+        return EffectPathOf(name);
+    }
 
     static void ReportUnreadable(const std::filesystem::path& file) {
         Log::Error(fmt::format("Cannot play {}: {}", file.string(), Mix_GetError()));
@@ -161,6 +201,7 @@ private:
 
     std::filesystem::path folder;
     bool effectsComeLater;
+    int sampleRate;
     std::vector<Effect> effects;
     // The files that the track asked for last may come as, while it is not there yet.
     std::vector<std::filesystem::path> awaited;
@@ -168,21 +209,42 @@ private:
     std::array<Mix_Chunk, voiceCount> excerpts{};
     // Streamed from its file.
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, &Mix_FreeMusic};
+    bool musicPaused = false;
+#ifdef __EMSCRIPTEN__
+    // Where the browser plays the track, the mixer plays none.
+    BrowserMusic browserMusic;
+    bool inBrowser = false;
+    struct Track {
+        std::filesystem::path file;
+        bool loop = false;
+    } track;
+#endif
 };
 
-bool OpenMixer() {
+// Answers the rate that the mixer opened at, or nothing when it could not open. No change of format or channels is
+// allowed, so SDL converts those for the hardware, and an offset in seconds is a known byte count at that rate. A
+// mixer that is already open keeps its rate.
+std::optional<int> OpenMixer() {
     const HushedLibraries hush;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    // No change of format is allowed: SDL converts for the hardware, so an offset in seconds is a known byte count.
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, channelCount, bufferFrames, nullptr, 0) == 0) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::nullopt;
+    if (Mix_OpenAudioDevice(askedRate, sampleFormat, channelCount, bufferFrames, nullptr, allowedChanges) == 0) {
+        int rate = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        if (Mix_QuerySpec(&rate, &format, &channels) != 0 && rate > 0 && format == sampleFormat &&
+            channels == channelCount)
+            return rate;
+        Mix_CloseAudio();
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAudioDevice(const std::filesystem::path& soundFolder, bool effectsComeLater) {
-    return OpenMixer() ? std::make_unique<SdlAudioDevice>(soundFolder, effectsComeLater) : nullptr;
+    const std::optional<int> rate = OpenMixer();
+    return rate ? std::make_unique<SdlAudioDevice>(soundFolder, effectsComeLater, *rate) : nullptr;
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ struct FakeDevice : AudioDevice {
         looping = loop;
         ended = false;
     }
-    bool TrackEnded() const override { return ended; }
+    bool TrackEnded() override { return ended; }
     void SetMusicVolume(float volume) override { musicVolume = volume; }
     void SetMusicPaused(bool paused) override { musicPaused = paused; }
 

@@ -1,7 +1,10 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/audio/AudioDevice.h"
@@ -14,21 +17,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Silence as 16-bit samples at 44.1 kHz.
-std::string SilentWav(int channels = 2, double seconds = 0.5) {
+// 16-bit samples at `rate`, each frame's the same on every channel: `sampleOf` the frame's index.
+std::string Wav(int channels, double seconds, int rate = 44100, std::int16_t (*sampleOf)(int) = nullptr) {
     const auto frameBytes = static_cast<std::uint32_t>(2 * channels);
-    const auto bytes = static_cast<std::uint32_t>(44100 * seconds) * frameBytes;
+    const auto frames = static_cast<std::uint32_t>(rate * seconds);
     std::string wav = "RIFF....WAVEfmt ";
     const auto add = [&](std::uint32_t value, int size) {
         for (int i = 0; i < size; ++i) wav += static_cast<char>((value >> (8 * i)) & 0xff);
     };
-    add(16, 4), add(1, 2), add(channels, 2), add(44100, 4), add(44100 * frameBytes, 4), add(frameBytes, 2), add(16, 2);
+    add(16, 4), add(1, 2), add(channels, 2), add(rate, 4), add(rate * frameBytes, 4), add(frameBytes, 2), add(16, 2);
     wav += "data";
-    add(bytes, 4);
-    wav.append(bytes, '\0');
+    add(frames * frameBytes, 4);
+    for (std::uint32_t frame = 0; frame < frames; ++frame)
+        for (int channel = 0; channel < channels; ++channel)
+            add(static_cast<std::uint16_t>(sampleOf ? sampleOf(static_cast<int>(frame)) : 0), 2);
     const std::uint32_t riff = static_cast<std::uint32_t>(wav.size() - 8);
     for (int i = 0; i < 4; ++i) wav[4 + i] = static_cast<char>((riff >> (8 * i)) & 0xff);
     return wav;
+}
+
+std::string SilentWav(int channels = 2, double seconds = 0.5) {
+    return Wav(channels, seconds);
 }
 
 // The real mixer, on SDL's silent driver. The web build ships its music as Ogg Vorbis beside WAV effects.
@@ -145,6 +154,72 @@ TEST(SdlAudioDevice, ReadsAnEffectWhenFirstPlayedInTheMixersFormat) {
     EXPECT_EQ(Mix_Playing(2) + Mix_Playing(3), 0);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[1].find("sfx_broken"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A mixer that is already open is taken over at the rate it opened at, as a browser's output opens at its own: an
+// effect is converted to that rate, and one started part-way in starts at the sample that far in and plays what is
+// left of it, so it is neither cut short nor pitched.
+TEST(SdlAudioDevice, PlaysEffectsAtTheRateTheOutputOpenedAt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    constexpr int kOpenedRate = 48000;
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+    ASSERT_EQ(Mix_OpenAudioDevice(kOpenedRate, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0);
+    const TemporaryFolder folder;
+    const auto ramp = [](int frame) { return static_cast<std::int16_t>(frame); };
+    WriteFileAtomically(folder.Path() / "sfx_ramp48.wav", Wav(2, 0.5, kOpenedRate, ramp), Durability::Unsynced);
+    WriteFileAtomically(folder.Path() / "sfx_ramp44.wav", Wav(1, 0.5, 44100, ramp), Durability::Unsynced);
+    fs::copy_file(fs::path(ISLEKEEP_TESTS_FOLDER) / "engine/audio/music_tone.ogg", folder.Path() / "sfx_tone.ogg");
+    int errors = 0;
+    const Log::Capture capture([&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
+    {
+        const std::unique_ptr<AudioDevice> device = OpenAudioDevice(folder.Path());
+        ASSERT_NE(device, nullptr);
+        const auto framesOf = [](const Mix_Chunk* chunk) { return chunk ? static_cast<int>(chunk->alen / 4) : -1; };
+        const auto firstOf = [](const Mix_Chunk* chunk) {
+            std::int16_t first[2]{};
+            if (chunk) std::memcpy(first, chunk->abuf, sizeof first);
+            return std::pair(first[0], first[1]);
+        };
+        struct Case {
+            const char* name;
+            // The whole effect's frames at the mixer's rate, where the file says how long it is, and the value of
+            // the first sample a quarter of a second in, where the file says that: resampled, within a filter's
+            // slack, which is far less than the 975 samples that a quarter of a second at the wrong rate is.
+            int frames;
+            int first;
+            int slack;
+        };
+        const Case cases[] = {
+            {"sfx_ramp48", 24000, 12000, 0},
+            {"sfx_ramp44", 24000, 11025, 60},
+            {"sfx_tone", -1, -1, 0},
+        };
+        for (int voice = 0; const Case& each : cases) {
+            const int effect = device->LoadEffect(each.name);
+            device->PlayEffect(voice, effect, 1, 0);
+            const int whole = framesOf(Mix_GetChunk(voice));
+            if (each.frames >= 0) {
+                EXPECT_NEAR(whole, each.frames, 2) << each.name;
+            }
+            device->PlayEffect(voice, effect, 1, 0.25f);
+            EXPECT_EQ(framesOf(Mix_GetChunk(voice)), whole - kOpenedRate / 4) << each.name;
+            const auto [left, right] = firstOf(Mix_GetChunk(voice));
+            if (each.first >= 0) {
+                EXPECT_NEAR(left, each.first, each.slack) << each.name;
+                EXPECT_EQ(left, right) << each.name;
+            }
+            ++voice;
+        }
+        EXPECT_EQ(errors, 0);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace
