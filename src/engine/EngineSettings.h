@@ -11,7 +11,7 @@ struct EngineSettings {
         // Among equal orders, what stands lower on the screen is drawn in front.
         bool sortByHeight = false;
 
-        static void Describe(auto& d) { FIELDS(d, name, sortByHeight); }
+        static constexpr void Describe(auto& d) { FIELDS(d, name, sortByHeight); }
     };
 
     Vec2 designSize{1080, 1920};
@@ -26,7 +26,7 @@ struct EngineSettings {
     // What "<sprite=N>" shows in a text.
     std::vector<std::string> textIcons;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, designSize, unitSize, scenes, objectLayers, palette, textIcons);
         REQUIRED_FIELDS(d, sortingLayers);
     }

@@ -62,11 +62,11 @@ public:
     void Rebind();
 
     void Check() const;
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, controller, speed, unscaledTime);
-        d.Operation("SetTrigger", &Animator::TriggerFromEvent);
-        d.Operation("Play", &Animator::PlayFromEvent);
+        OPERATION(d, "SetTrigger", &Animator::TriggerFromEvent);
+        OPERATION(d, "Play", &Animator::PlayFromEvent);
     }
 
     float speed = 1;

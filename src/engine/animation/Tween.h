@@ -28,7 +28,7 @@ public:
     void Stop() { playing = false; }
     bool IsPlaying() const { return playing; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, id, property, from, to, duration, delay, ease, loop, playOnEnable, onComplete);
         OPERATIONS(d, Play, Stop);

@@ -20,7 +20,7 @@ struct SoundBank {
         // The least time between two starts, in seconds. Copies that start together would only add up to a loud one.
         float spacing = 0.05f;
 
-        static void Describe(auto& d) { FIELDS(d, volume, length, cap, spacing); }
+        static constexpr void Describe(auto& d) { FIELDS(d, volume, length, cap, spacing); }
     };
 
     struct Playlist {
@@ -28,13 +28,13 @@ struct SoundBank {
         // Played in order, round and round. A single track loops without a gap.
         std::vector<std::string> tracks;
 
-        static void Describe(auto& d) { FIELDS(d, volume, tracks); }
+        static constexpr void Describe(auto& d) { FIELDS(d, volume, tracks); }
     };
 
     OrderedMap<std::string, Sound> sounds;
     OrderedMap<std::string, Playlist> playlists;
 
-    static void Describe(auto& d) { FIELDS(d, sounds, playlists); }
+    static constexpr void Describe(auto& d) { FIELDS(d, sounds, playlists); }
 };
 
 }  // namespace engine

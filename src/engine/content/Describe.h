@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <typeinfo>
 
 #include "engine/content/ContentNode.h"
 #include "engine/content/Type.h"
@@ -11,9 +14,9 @@
 #include "engine/math/Curve.h"
 #include "engine/time/DateTime.h"
 
-// A class describes itself once, in `static void Describe(auto& d)`, starting with its base's:
+// A class describes itself once, in `static constexpr void Describe(auto& d)`, starting with its base's:
 //
-//     static void Describe(auto& d) {
+//     static constexpr void Describe(auto& d) {
 //         InfoPopup::Describe(d);
 //         FIELDS(d, closeDelay, onClosed);
 //         REQUIRED_FIELDS(d, title, acceptButton);
@@ -27,6 +30,12 @@
 // `PART_FIELDS(d, look, spriteTop, spriteBase);`.
 #define PART_FIELDS(d, part, ...) ENGINE_FOR_EACH_PART(d, Field, part, __VA_ARGS__)
 #define PART_REQUIRED_FIELDS(d, part, ...) ENGINE_FOR_EACH_PART(d, Required, part, __VA_ARGS__)
+// One field or operation under a name of its own, or an overloaded operation picked by a cast:
+// `ATTRIBUTE(d, "type", &TowerData::typeOld);`, `OPERATION(d, "Shake", static_cast<void (CameraShake::*)()>(...));`.
+#define FIELD(d, name, ...) d.template Field<__VA_ARGS__>(name)
+#define ATTRIBUTE(d, name, ...) d.template Attribute<__VA_ARGS__>(name)
+#define REQUIRED(d, name, ...) d.template Required<__VA_ARGS__>(name)
+#define OPERATION(d, name, ...) d.template Operation<__VA_ARGS__>(name)
 
 // Makes a component, or a subclass held through a shared pointer, known to content and saves by
 // its name. Goes in the class's source file, inside its namespace. A shared pointer takes a subclass
@@ -43,32 +52,18 @@
 #define ENGINE_RESCAN1(...) ENGINE_RESCAN0(ENGINE_RESCAN0(ENGINE_RESCAN0(__VA_ARGS__)))
 #define ENGINE_RESCAN0(...) __VA_ARGS__
 #define ENGINE_FOR_EACH(d, verb, ...) ENGINE_RESCAN(ENGINE_EACH(d, verb, __VA_ARGS__))
-#define ENGINE_EACH(d, verb, name, ...)                                   \
-    d.verb(#name, &std::remove_reference_t<decltype(d)>::Described::name) \
+#define ENGINE_EACH(d, verb, name, ...)                                            \
+    d.template verb<&std::remove_reference_t<decltype(d)>::Described::name>(#name) \
         __VA_OPT__(, ENGINE_EACH_AGAIN ENGINE_PARENS(d, verb, __VA_ARGS__))
 #define ENGINE_EACH_AGAIN() ENGINE_EACH
 #define ENGINE_FOR_EACH_PART(d, verb, part, ...) ENGINE_RESCAN(ENGINE_EACH_PART(d, verb, part, __VA_ARGS__))
-#define ENGINE_EACH_PART(d, verb, part, name, ...)                                 \
-    d.verb(#name, &std::remove_reference_t<decltype(d)>::Described::part,          \
-           &decltype(std::remove_reference_t<decltype(d)>::Described::part)::name) \
+#define ENGINE_EACH_PART(d, verb, part, name, ...)                                                 \
+    d.template verb<&std::remove_reference_t<decltype(d)>::Described::part,                        \
+                    &decltype(std::remove_reference_t<decltype(d)>::Described::part)::name>(#name) \
         __VA_OPT__(, ENGINE_EACH_PART_AGAIN ENGINE_PARENS(d, verb, part, __VA_ARGS__))
 #define ENGINE_EACH_PART_AGAIN() ENGINE_EACH_PART
 
-// The describers' verbs, folded into the description that uses them even where the code is compiled for size.
-#define ENGINE_DESCRIBING [[gnu::always_inline]] inline
-// A description runs once for each type, so it is compiled as small as it goes wherever the compiler can.
-#ifdef __clang__
-#define ENGINE_DESCRIBED_ONCE [[clang::minsize]]
-#else
-#define ENGINE_DESCRIBED_ONCE
-#endif
-
 namespace engine {
-
-// Names T's description for a table, by the slot it is kept in (below); folded in where it is used, as it is a
-// constant.
-template <class T>
-ENGINE_DESCRIBING constexpr TypeGetter TypeGetterOf();
 
 // A type gets a content form of its own through an overload like these, in its own namespace.
 void ReadContent(const ContentNode& node, Vec2& value);
@@ -82,7 +77,30 @@ void ReadContent(const ContentNode& node, DateTime& value);
 // "#rrggbb", "#rrggbbaa" or a name from the palette.
 std::optional<Color> ParseColor(std::string_view text);
 
+template <class T>
+constexpr TypeGetter TypeGetterOf();
+
 namespace describing {
+
+template <class Pointer>
+struct MemberPointer;
+template <class Member, class Class>
+struct MemberPointer<Member Class::*> {
+    using Type = Member;
+    using Of = Class;
+};
+
+// A data member's pointer as a member of `Whole`, kept as a constant object, whose bytes are the member's offset in
+// `Whole` (a virtual base's members have no fixed one, and do not convert).
+template <class Whole, auto member>
+inline constexpr typename MemberPointer<decltype(member)>::Type Whole::*memberIn = member;
+
+// An operation's pointer, kept as a constant object for its bytes.
+template <auto method>
+inline constexpr auto methodConstant = method;
+
+template <class... Types>
+inline constexpr std::array<const std::type_info*, sizeof...(Types)> typesOf{&typeid(Types)...};
 
 template <class Pointer>
 Pointer Unpack(const MemberBytes& bytes) {
@@ -100,112 +118,136 @@ void Call(Tracked* target, const MemberBytes& bytes, [[maybe_unused]] const void
     (std::index_sequence_for<Params...>());
 }
 
+template <class Method>
+struct MethodOf;
+template <class Class, class Result, class... Params>
+struct MethodOf<Result (Class::*)(Params...)> {
+    using Of = Class;
+    using Parameters = std::tuple<std::remove_cvref_t<Params>...>;
+};
+template <class Class, class Result, class... Params>
+struct MethodOf<Result (Class::*)(Params...) const> {
+    using Of = Class;
+    using Parameters = std::tuple<std::remove_cvref_t<Params>...>;
+};
+
+template <class T, class Class>
+void* CastTo(void* record) {
+    return static_cast<Class*>(static_cast<T*>(record));
+}
+
+// The type of an operation's one parameter when content can write it as a constant.
+template <class... Params>
+constexpr TypeGetter ConstantType() {
+    if constexpr (sizeof...(Params) == 1 &&
+                  ((std::is_arithmetic_v<Params> || NamedEnum<Params> || std::is_same_v<Params, std::string> ||
+                    std::is_same_v<Params, Color>)&&...))
+        return TypeGetterOf<Params...>();
+    else
+        return nullptr;
+}
+
+template <class Class, class Method, class... Params>
+constexpr OperationRecipe OperationOf(const char* name, std::size_t length, const void* method,
+                                      std::tuple<Params...>*) {
+    static_assert(sizeof...(Params) < 256 && sizeof(Method) < 256);
+    return {name,   typesOf<Params...>.data(),          ConstantType<Params...>(), &Call<Class, Method, Params...>,
+            method, static_cast<std::uint16_t>(length), sizeof...(Params),         sizeof(Method)};
+}
+
 }  // namespace describing
 
-// Collects what `T::Describe` says into a Type. Each verb is a call into Type with constants only, so that a
-// description is a short list of calls however many classes inherit it.
-template <class T>
+// Collects what `T::Describe` says, while compiling: first to count, then into arrays of the counted sizes, which one
+// function turns into T's Type when it is first asked for (Type::Build). A class that declares several fields is
+// noted once, which takes a pass of its own to count.
+template <class T, std::size_t Fields = 0, std::size_t Operations = 0, std::size_t Bases = 0>
 class Describer {
 public:
     using Described = T;
 
-    explicit Describer(Type& type) : type(type) {}
+    constexpr Describer() { Declares<T>(); }
 
-    // Replaces the class name in the saved form.
-    void Name(std::string_view name) { type.name = name; }
-
-    template <std::size_t N>
-    ENGINE_DESCRIBING void Field(const char (&name)[N], auto member) {
-        Add(name, N - 1, FieldInfo::Role::Plain, member);
+    template <auto member, std::size_t N>
+    constexpr void Field(const char (&name)[N]) {
+        Add<member>(name, N - 1, FieldInfo::Role::Plain);
     }
-    template <std::size_t N>
-    ENGINE_DESCRIBING void Attribute(const char (&name)[N], auto member) {
-        Add(name, N - 1, FieldInfo::Role::Attribute, member);
+    template <auto member, std::size_t N>
+    constexpr void Attribute(const char (&name)[N]) {
+        Add<member>(name, N - 1, FieldInfo::Role::Attribute);
     }
-    template <std::size_t N>
-    ENGINE_DESCRIBING void Required(const char (&name)[N], auto member) {
-        Add(name, N - 1, FieldInfo::Role::Required, member);
+    template <auto member, std::size_t N>
+    constexpr void Required(const char (&name)[N]) {
+        Add<member>(name, N - 1, FieldInfo::Role::Required);
     }
     // A field of a part that T holds by value.
-    template <std::size_t N>
-    ENGINE_DESCRIBING void Field(const char (&name)[N], auto part, auto member) {
-        AddOfPart(name, N - 1, FieldInfo::Role::Plain, part, member);
+    template <auto part, auto member, std::size_t N>
+    constexpr void Field(const char (&name)[N]) {
+        AddOfPart<part, member>(name, N - 1, FieldInfo::Role::Plain);
     }
-    template <std::size_t N>
-    ENGINE_DESCRIBING void Required(const char (&name)[N], auto part, auto member) {
-        AddOfPart(name, N - 1, FieldInfo::Role::Required, part, member);
+    template <auto part, auto member, std::size_t N>
+    constexpr void Required(const char (&name)[N]) {
+        AddOfPart<part, member>(name, N - 1, FieldInfo::Role::Required);
     }
 
     // Several operations may share a name; a binding takes the first whose parameters fit.
-    template <std::size_t N, class Class, class Result, class... Params>
-    ENGINE_DESCRIBING void Operation(const char (&name)[N], Result (Class::*method)(Params...)) {
-        AddOperation<Class, std::remove_cvref_t<Params>...>(name, N - 1, method);
-    }
-    template <std::size_t N, class Class, class Result, class... Params>
-    ENGINE_DESCRIBING void Operation(const char (&name)[N], Result (Class::*method)(Params...) const) {
-        AddOperation<Class, std::remove_cvref_t<Params>...>(name, N - 1, method);
+    template <auto method, std::size_t N>
+    constexpr void Operation(const char (&name)[N]) {
+        using Method = decltype(method);
+        using Class = typename describing::MethodOf<Method>::Of;
+        static_assert(sizeof(Method) <= sizeof(MemberBytes));
+        if constexpr (!std::is_same_v<Class, T>) Declares<Class>();
+        constexpr typename describing::MethodOf<Method>::Parameters* pick = nullptr;
+        Keep(operations, operationCount,
+             describing::OperationOf<Class, Method>(name, N - 1, &describing::methodConstant<method>, pick));
     }
 
     // Notes a class that T may be taken as, for a shared pointer to it.
     template <class Class>
-    ENGINE_DESCRIBED_ONCE void Declares() {
-        type.AddBase(typeid(Class), [](void* record) -> void* { return static_cast<Class*>(static_cast<T*>(record)); });
+    constexpr void Declares() {
+        for (std::size_t i = 0; i < baseCount && i < Bases; ++i)
+            if (bases[i].id == &typeid(Class)) return;
+        Keep(bases, baseCount, BaseRecipe{&typeid(Class), &describing::CastTo<T, Class>});
     }
+
+    std::array<FieldRecipe, Fields> fields{};
+    std::size_t fieldCount = 0;
+    std::array<OperationRecipe, Operations> operations{};
+    std::size_t operationCount = 0;
+    std::array<BaseRecipe, Bases> bases{};
+    std::size_t baseCount = 0;
 
 private:
-    template <class Member, class Class>
-    ENGINE_DESCRIBING void Add(const char* name, std::size_t length, FieldInfo::Role role, Member Class::*member) {
-        if constexpr (!std::is_same_v<Class, T>) Declares<Class>();
-        type.AddField(name, length, role, TypeGetterOf<Member>(), OffsetOf(member));
+    template <auto member>
+    constexpr void Add(const char* name, std::size_t length, FieldInfo::Role role) {
+        using Pointer = describing::MemberPointer<decltype(member)>;
+        if constexpr (!std::is_same_v<typename Pointer::Of, T>) Declares<typename Pointer::Of>();
+        Keep(fields, fieldCount,
+             FieldRecipe{name, TypeGetterOf<typename Pointer::Type>(), OffsetOf<T, member>(), nullptr,
+                         static_cast<std::uint16_t>(length), role});
     }
 
-    template <class Part, class Class, class Member, class PartClass>
-    ENGINE_DESCRIBING void AddOfPart(const char* name, std::size_t length, FieldInfo::Role role, Part Class::*part,
-                                     Member PartClass::*member) {
-        if constexpr (!std::is_same_v<Class, T>) Declares<Class>();
-        type.AddField(name, length, role, TypeGetterOf<Member>(), OffsetOf(part) + OffsetIn<Part>(member));
+    template <auto part, auto member>
+    constexpr void AddOfPart(const char* name, std::size_t length, FieldInfo::Role role) {
+        using PartPointer = describing::MemberPointer<decltype(part)>;
+        using Pointer = describing::MemberPointer<decltype(member)>;
+        if constexpr (!std::is_same_v<typename PartPointer::Of, T>) Declares<typename PartPointer::Of>();
+        Keep(fields, fieldCount,
+             FieldRecipe{name, TypeGetterOf<typename Pointer::Type>(), OffsetOf<T, part>(),
+                         OffsetOf<typename PartPointer::Type, member>(), static_cast<std::uint16_t>(length), role});
     }
 
-    // A data member's place in T. A pointer to a member of one of T's classes points into T once converted, and
-    // such a pointer is the member's offset (a virtual base's members have no fixed one, and do not convert).
-    template <class Member, class Class>
-    ENGINE_DESCRIBING static std::ptrdiff_t OffsetOf(Member Class::*member) {
-        const Member T::*inT = member;
-        static_assert(sizeof inT == sizeof(std::ptrdiff_t));
-        std::ptrdiff_t offset;
-        std::memcpy(&offset, &inT, sizeof offset);
-        return offset;
-    }
-    template <class Whole, class Member, class Class>
-    ENGINE_DESCRIBING static std::ptrdiff_t OffsetIn(Member Class::*member) {
-        const Member Whole::*inWhole = member;
-        std::ptrdiff_t offset;
-        std::memcpy(&offset, &inWhole, sizeof offset);
-        return offset;
+    template <class Whole, auto member>
+    static constexpr const void* OffsetOf() {
+        static_assert(sizeof describing::memberIn<Whole, member> == sizeof(std::ptrdiff_t));
+        return &describing::memberIn<Whole, member>;
     }
 
-    template <class Class, class... Params, class Method>
-    ENGINE_DESCRIBING void AddOperation(const char* name, std::size_t length, Method method) {
-        if constexpr (!std::is_same_v<Class, T>) Declares<Class>();
-        static constexpr std::array<const std::type_info*, sizeof...(Params)> parameters{&typeid(Params)...};
-        static_assert(sizeof method <= sizeof(MemberBytes));
-        std::uintptr_t words[sizeof(MemberBytes) / sizeof(std::uintptr_t)] = {};
-        std::memcpy(words, &method, sizeof method);
-        type.AddOperation(name, length, parameters.data(), parameters.size(), ConstantType<Params...>(),
-                          &describing::Call<Class, Method, Params...>, words[0], words[1]);
+    // The counting pass keeps nothing.
+    template <class Each, std::size_t N>
+    static constexpr void Keep(std::array<Each, N>& kept, std::size_t& count, const Each& each) {
+        if constexpr (N > 0) kept[count] = each;
+        ++count;
     }
-
-    template <class... Params>
-    ENGINE_DESCRIBING static TypeGetter ConstantType() {
-        if constexpr (sizeof...(Params) == 1 &&
-                      ((std::is_arithmetic_v<Params> || NamedEnum<Params> || std::is_same_v<Params, std::string> ||
-                        std::is_same_v<Params, Color>)&&...))
-            return TypeGetterOf<Params...>();
-        else
-            return nullptr;
-    }
-
-    Type& type;
 };
 
 namespace describing {
@@ -221,45 +263,47 @@ constexpr Type::Kind NumberKind() {
     return sizeof(T) == 1 ? UInt8 : sizeof(T) == 2 ? UInt16 : sizeof(T) == 4 ? UInt32 : UInt64;
 }
 
-// Each Fill takes a null pointer that picks the overload; T is the described type itself.
-template <class T, class E>
-void Fill(Type& type, std::vector<E>*) {
-    type.kind = Type::Kind::List;
-    type.element = TypeGetterOf<E>();
-    type.clear = [](void* list) { static_cast<T*>(list)->clear(); };
-    type.add = [](void* list, const void*) -> void* { return &static_cast<T*>(list)->emplace_back(); };
-    type.visit = [](void* list, const Visitor& each) {
-        for (E& element : *static_cast<T*>(list)) each(nullptr, {&element, &TypeOf<E>()});
-    };
+// What each kind of container does, one plain function each.
+template <class T>
+void Clear(void* container) {
+    static_cast<T*>(container)->clear();
 }
 
-template <class T, class K, class V>
-void Fill(Type& type, OrderedMap<K, V>*) {
-    type.kind = Type::Kind::Map;
-    type.key = TypeGetterOf<K>();
-    type.element = TypeGetterOf<V>();
-    type.clear = [](void* map) { static_cast<T*>(map)->clear(); };
-    type.add = [](void* map, const void* key) -> void* {
-        return &(*static_cast<T*>(map))[*static_cast<const K*>(key)];
-    };
-    type.visit = [](void* map, const Visitor& each) {
-        for (auto& entry : *static_cast<T*>(map)) each(&entry.first, {&entry.second, &TypeOf<V>()});
-    };
+template <class T>
+void* AddToList(void* list, const void*) {
+    return &static_cast<T*>(list)->emplace_back();
 }
 
 template <class T, class E>
-void Fill(Type& type, std::optional<E>*) {
-    type.kind = Type::Kind::Optional;
-    type.element = TypeGetterOf<E>();
-    type.clear = [](void* optional) { static_cast<T*>(optional)->reset(); };
-    type.add = [](void* optional, const void*) -> void* {
-        T& value = *static_cast<T*>(optional);
-        if (!value) value = E{};
-        return &*value;
-    };
-    type.visit = [](void* optional, const Visitor& each) {
-        if (T& value = *static_cast<T*>(optional)) each(nullptr, {&*value, &TypeOf<E>()});
-    };
+void VisitList(void* list, const Visitor& each) {
+    for (E& element : *static_cast<T*>(list)) each(nullptr, {&element, &TypeOf<E>()});
+}
+
+template <class T, class K>
+void* AddToMap(void* map, const void* key) {
+    return &(*static_cast<T*>(map))[*static_cast<const K*>(key)];
+}
+
+template <class T, class V>
+void VisitMap(void* map, const Visitor& each) {
+    for (auto& entry : *static_cast<T*>(map)) each(&entry.first, {&entry.second, &TypeOf<V>()});
+}
+
+template <class T>
+void Reset(void* holder) {
+    static_cast<T*>(holder)->reset();
+}
+
+template <class T, class E>
+void* AddToOptional(void* optional, const void*) {
+    T& value = *static_cast<T*>(optional);
+    if (!value) value = E{};
+    return &*value;
+}
+
+template <class T, class E>
+void VisitOptional(void* optional, const Visitor& each) {
+    if (T& value = *static_cast<T*>(optional)) each(nullptr, {&*value, &TypeOf<E>()});
 }
 
 template <class E>
@@ -269,66 +313,178 @@ Value Dynamic(E& object) {
     return {&object, &TypeOf<E>()};
 }
 
+template <class T>
+void VisitShared(void* pointer, const Visitor& each) {
+    if (T& value = *static_cast<T*>(pointer)) each(nullptr, Dynamic(*value));
+}
+
 template <class T, class E>
-void Fill(Type& type, std::shared_ptr<E>*) {
-    type.kind = Type::Kind::Shared;
-    type.element = TypeGetterOf<E>();
-    type.clear = [](void* pointer) { static_cast<T*>(pointer)->reset(); };
-    type.visit = [](void* pointer, const Visitor& each) {
-        if (T& value = *static_cast<T*>(pointer)) each(nullptr, Dynamic(*value));
-    };
-    type.share = [](void* pointer, const std::shared_ptr<void>& object, const Type& exact) {
-        void* const base = exact.As(object.get(), typeid(E));
-        if (base) *static_cast<T*>(pointer) = T(object, static_cast<E*>(base));
-        return base != nullptr;
-    };
+bool ShareObject(void* pointer, const std::shared_ptr<void>& object, const Type& exact) {
+    void* const base = exact.As(object.get(), typeid(E));
+    if (base) *static_cast<T*>(pointer) = T(object, static_cast<E*>(base));
+    return base != nullptr;
 }
 
-template <class T, class Target>
-void Fill(Type& type, Ref<Target>*) {
-    type.kind = Type::Kind::Reference;
-    type.name = TypeName<Target>();
-    type.target = [](const void* reference) { return static_cast<const T*>(reference)->GetLife().Get(); };
-    // An "incomplete type" error here means that the registering source file must include the target's header.
-    type.point = [](void* reference, Tracked* target) {
-        const auto isTarget = [](const Tracked& object) { return dynamic_cast<const Target*>(&object) != nullptr; };
-        Target* typed =
-            target && IsOfClass(*target, typeid(Target), isTarget) ? dynamic_cast<Target*>(target) : nullptr;
-        *static_cast<T*>(reference) = typed;
-        return typed || !target;
-    };
-}
-
-template <class T, class... Args>
-void Fill(Type& type, Event<Args...>*) {
-    type.kind = Type::Kind::Event;
-    type.arguments = {typeid(Args)...};
-    type.bound = [](void* event) -> BoundEvent& { return *static_cast<T*>(event); };
+template <class Class>
+bool Fits(const Tracked& object) {
+    return dynamic_cast<const Class*>(&object) != nullptr;
 }
 
 template <class T>
-void FillRecord(Type& type) {
-    if (type.kind != Type::Kind::Map) type.kind = Type::Kind::Record;
-    Describer<T> describer(type);
-    describer.template Declares<T>();
-    T::Describe(describer);
-    void (*check)(const void*) = nullptr;
-    void (*loaded)(void*) = nullptr;
-    bool (*includes)(const Tracked*) = nullptr;
-    Component* (*makeComponent)() = nullptr;
-    if constexpr (requires(const T& record) { record.Check(); })
-        check = [](const void* record) { static_cast<const T*>(record)->Check(); };
-    if constexpr (requires(T & record) { record.OnLoaded(); })
-        loaded = [](void* record) { static_cast<T*>(record)->OnLoaded(); };
-    if constexpr (std::is_base_of_v<Component, T>) {
-        includes = [](const Tracked* object) {
-            const auto isT = [](const Tracked& each) { return dynamic_cast<const T*>(&each) != nullptr; };
-            return object && IsOfClass(*object, typeid(T), isT);
-        };
-        if constexpr (!std::is_abstract_v<T>) makeComponent = []() -> Component* { return new T; };
-    }
-    type.FinishRecord(check, loaded, includes, makeComponent);
+Tracked* TargetOf(const void* reference) {
+    return static_cast<const T*>(reference)->GetLife().Get();
 }
+
+// An "incomplete type" error here means that the registering source file must include the target's header.
+template <class T, class Target>
+bool Point(void* reference, Tracked* target) {
+    Target* typed =
+        target && IsOfClass(*target, typeid(Target), &Fits<Target>) ? dynamic_cast<Target*>(target) : nullptr;
+    *static_cast<T*>(reference) = typed;
+    return typed || !target;
+}
+
+template <class T>
+BoundEvent& Bound(void* event) {
+    return *static_cast<T*>(event);
+}
+
+// Each Fill takes a null pointer that picks the overload; T is the described type itself.
+template <class T, class E>
+constexpr void Fill(ContainerRecipe& type, std::vector<E>*) {
+    type.kind = Type::Kind::List;
+    type.element = TypeGetterOf<E>();
+    type.clear = &Clear<T>;
+    type.add = &AddToList<T>;
+    type.visit = &VisitList<T, E>;
+}
+
+template <class T, class K, class V>
+constexpr void Fill(ContainerRecipe& type, OrderedMap<K, V>*) {
+    type.kind = Type::Kind::Map;
+    type.key = TypeGetterOf<K>();
+    type.element = TypeGetterOf<V>();
+    type.clear = &Clear<T>;
+    type.add = &AddToMap<T, K>;
+    type.visit = &VisitMap<T, V>;
+}
+
+template <class T, class E>
+constexpr void Fill(ContainerRecipe& type, std::optional<E>*) {
+    type.kind = Type::Kind::Optional;
+    type.element = TypeGetterOf<E>();
+    type.clear = &Reset<T>;
+    type.add = &AddToOptional<T, E>;
+    type.visit = &VisitOptional<T, E>;
+}
+
+template <class T, class E>
+constexpr void Fill(ContainerRecipe& type, std::shared_ptr<E>*) {
+    type.kind = Type::Kind::Shared;
+    type.element = TypeGetterOf<E>();
+    type.clear = &Reset<T>;
+    type.visit = &VisitShared<T>;
+    type.share = &ShareObject<T, E>;
+}
+
+template <class T, class Target>
+constexpr void Fill(ContainerRecipe& type, Ref<Target>*) {
+    type.kind = Type::Kind::Reference;
+    type.name = TypeName<Target>();
+    type.target = &TargetOf<T>;
+    type.point = &Point<T, Target>;
+}
+
+template <class T, class... Args>
+constexpr void Fill(ContainerRecipe& type, Event<Args...>*) {
+    type.kind = Type::Kind::Event;
+    type.arguments = typesOf<Args...>.data();
+    type.argumentCount = sizeof...(Args);
+    type.bound = &Bound<T>;
+}
+
+template <class T>
+void CheckRecord(const void* record) {
+    static_cast<const T*>(record)->Check();
+}
+
+template <class T>
+void WhenLoaded(void* record) {
+    static_cast<T*>(record)->OnLoaded();
+}
+
+template <class T>
+bool Includes(const Tracked* object) {
+    return object && IsOfClass(*object, typeid(T), &Fits<T>);
+}
+
+template <class T>
+Component* MakeComponent() {
+    return new T;
+}
+
+// The three passes over T's Describe: the fields, operations and notes of classes; the classes, each once; the
+// description itself.
+template <class T>
+constexpr auto Counted() {
+    Describer<T> describer;
+    T::Describe(describer);
+    return std::array{describer.fieldCount, describer.operationCount, describer.baseCount};
+}
+
+template <class T>
+inline constexpr std::array<std::size_t, 3> describedCounts = Counted<T>();
+
+template <class T>
+constexpr std::size_t CountedClasses() {
+    Describer<T, 0, 0, describedCounts<T>[2]> describer;
+    T::Describe(describer);
+    return describer.baseCount;
+}
+
+template <class T>
+constexpr auto DescriptionOf() {
+    Describer<T, describedCounts<T>[0], describedCounts<T>[1], CountedClasses<T>()> describer;
+    T::Describe(describer);
+    return describer;
+}
+
+// What T's Describe says, as constants.
+template <class T>
+inline constexpr auto described = DescriptionOf<T>();
+
+template <class T>
+constexpr RecordRecipe RecordOf() {
+    const auto& description = described<T>;
+    static_assert(describedCounts<T>[0] < 65536 && describedCounts<T>[1] < 65536 && describedCounts<T>[2] < 65536);
+    RecordRecipe type;
+    type.fields = description.fields.data();
+    type.fieldCount = static_cast<std::uint16_t>(description.fieldCount);
+    type.operations = description.operations.data();
+    type.operationCount = static_cast<std::uint16_t>(description.operationCount);
+    type.bases = description.bases.data();
+    type.baseCount = static_cast<std::uint16_t>(description.baseCount);
+    if constexpr (requires(const T& record) { record.Check(); }) type.check = &CheckRecord<T>;
+    if constexpr (requires(T & record) { record.OnLoaded(); }) type.loaded = &WhenLoaded<T>;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        type.includes = &Includes<T>;
+        if constexpr (!std::is_abstract_v<T>) type.makeComponent = &MakeComponent<T>;
+    }
+    return type;
+}
+
+template <class T>
+inline constexpr RecordRecipe recordOf = RecordOf<T>();
+
+template <class T>
+constexpr ContainerRecipe ContainerOf() {
+    ContainerRecipe type;
+    Fill<T>(type, static_cast<T*>(nullptr));
+    return type;
+}
+
+template <class T>
+inline constexpr ContainerRecipe containerOf = ContainerOf<T>();
 
 // An object made for content, whose holders share one kind of owner however many types there are.
 template <class T>
@@ -342,11 +498,26 @@ std::shared_ptr<void> MakeObject() {
 }
 
 template <class T>
-ENGINE_DESCRIBED_ONCE void Make(Type& type) {
+void Copy(void* to, const void* from) {
+    *static_cast<T*>(to) = *static_cast<const T*>(from);
+}
+
+template <class T>
+void ReadOwnForm(const ContentNode& node, void* value) {
+    ReadContent(node, *static_cast<T*>(value));
+}
+
+template <class E>
+const EnumTable& NamesOf() {
+    return TableOf(E{});
+}
+
+template <class T>
+constexpr TypeRecipe RecipeOf() {
     constexpr bool isRecord = requires(Describer<T> & d) {
         T::Describe(d);
     };
-    constexpr bool isContainer = requires(Type & type, T * pick) {
+    constexpr bool isContainer = requires(ContainerRecipe & type, T * pick) {
         Fill<T>(type, pick);
     };
     constexpr bool hasOwnForm = requires(const ContentNode& node, T& value) {
@@ -356,46 +527,53 @@ ENGINE_DESCRIBED_ONCE void Make(Type& type) {
                       std::is_same_v<T, std::string>,
                   "a described field needs a Describe, a ReadContent or NAMED_ENUM, and a complete type");
 
-    std::shared_ptr<void> (*make)() = nullptr;
-    void (*copy)(void*, const void*) = nullptr;
-    void (*read)(const ContentNode&, void*) = nullptr;
-    Type::Kind kind = Type::Kind::Custom;
+    TypeRecipe type;
+    type.name = TypeName<T>();
+    type.id = &typeid(T);
     if constexpr (!std::is_base_of_v<Component, T>) {
-        if constexpr (std::is_default_constructible_v<T>) make = &MakeObject<T>;
-        if constexpr (std::is_copy_assignable_v<T>)
-            copy = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
+        if constexpr (std::is_default_constructible_v<T>) type.make = &MakeObject<T>;
+        if constexpr (std::is_copy_assignable_v<T>) type.copy = &Copy<T>;
     }
-    if constexpr (std::is_arithmetic_v<T>) kind = NumberKind<T>();
-    if constexpr (std::is_same_v<T, std::string>) kind = Type::Kind::String;
-    if constexpr (NamedEnum<T>) kind = Type::Kind::Enum;
-    if constexpr (hasOwnForm)
-        read = [](const ContentNode& node, void* value) { ReadContent(node, *static_cast<T*>(value)); };
-    static constexpr std::string_view name = TypeName<T>();
-    type.Start(name.data(), name.size(), typeid(T), kind, make, copy, read);
-    if constexpr (NamedEnum<T>) type.names = &TableOf(T{});
-    if constexpr (isContainer) Fill<T>(type, static_cast<T*>(nullptr));
-    if constexpr (isRecord) FillRecord<T>(type);
+    if constexpr (std::is_arithmetic_v<T>) type.kind = NumberKind<T>();
+    if constexpr (std::is_same_v<T, std::string>) type.kind = Type::Kind::String;
+    if constexpr (NamedEnum<T>) {
+        type.kind = Type::Kind::Enum;
+        type.names = &NamesOf<T>;
+    }
+    if constexpr (hasOwnForm) type.read = &ReadOwnForm<T>;
+    if constexpr (isContainer) {
+        type.kind = containerOf<T>.kind;
+        type.container = &containerOf<T>;
+    }
+    if constexpr (isRecord) {
+        if (type.kind != Type::Kind::Map) type.kind = Type::Kind::Record;
+        type.record = &recordOf<T>;
+    }
+    return type;
 }
 
 // Each type's description, made the first time it is asked for.
 template <class T>
-inline constinit TypeSlot slotOf{&Make<T>};
+inline constexpr TypeRecipe recipeOf = RecipeOf<T>();
+template <class T>
+inline constinit TypeSlot slotOf{&recipeOf<T>};
 
 }  // namespace describing
 
+// Names T's description for a table, by the slot it is kept in.
 template <class T>
-ENGINE_DESCRIBING constexpr TypeGetter TypeGetterOf() {
+constexpr TypeGetter TypeGetterOf() {
     return TypeGetter(&describing::slotOf<T>);
 }
 
 template <class T>
-ENGINE_DESCRIBING const Type& TypeOf() {
+[[gnu::always_inline]] inline const Type& TypeOf() {
     return describing::slotOf<T>.Get();
 }
 
 // What REGISTER does: the name is a constant, so that registering a class is one call.
 template <class T>
-ENGINE_DESCRIBING bool Register() {
+[[gnu::always_inline]] inline bool Register() {
     static constexpr std::string_view name = TypeName<T>();
     return RegisterType(name.data(), name.size(), typeid(T), TypeGetterOf<T>());
 }

@@ -56,48 +56,62 @@ void* Type::As(void* object, std::type_index base) const {
     return found == bases.end() ? nullptr : found->cast(object);
 }
 
-void Type::AddBase(std::type_index base, void* (*cast)(void* record)) {
-    if (algo::Find(bases, base, &BaseClass::id) == bases.end()) bases.push_back({base, cast});
+void Type::Build(const TypeRecipe& recipe) {
+    name = recipe.name;
+    id = *recipe.id;
+    kind = recipe.kind;
+    make = recipe.make;
+    copy = recipe.copy;
+    read = recipe.read;
+    // An enum's table may ask for another type while this one is described (TypeSlot::Get).
+    if (recipe.names) names = &recipe.names();
+    if (const ContainerRecipe* container = recipe.container) {
+        if (!container->name.empty()) name = container->name;
+        key = container->key;
+        element = container->element;
+        clear = container->clear;
+        add = container->add;
+        visit = container->visit;
+        share = container->share;
+        target = container->target;
+        point = container->point;
+        for (std::size_t i = 0; i < container->argumentCount; ++i) arguments.emplace_back(*container->arguments[i]);
+        bound = container->bound;
+    }
+    if (const RecordRecipe* record = recipe.record) BuildRecord(*record);
 }
 
-void Type::Start(const char* typeName, std::size_t length, const std::type_info& type, Kind typeKind,
-                 std::shared_ptr<void> (*maker)(), void (*copier)(void* to, const void* from),
-                 void (*reader)(const ContentNode& node, void* value)) {
-    name = {typeName, length};
-    id = type;
-    kind = typeKind;
-    make = maker;
-    copy = copier;
-    read = reader;
-}
-
-void Type::FinishRecord(void (*checker)(const void* record), void (*whenLoaded)(void* record),
-                        bool (*isOne)(const Tracked* object), Component* (*componentMaker)()) {
+void Type::BuildRecord(const RecordRecipe& record) {
+    for (std::size_t i = 0; i < record.baseCount; ++i) bases.push_back({*record.bases[i].id, record.bases[i].cast});
+    fields.reserve(record.fieldCount);
+    for (std::size_t i = 0; i < record.fieldCount; ++i) {
+        const FieldRecipe& field = record.fields[i];
+        std::ptrdiff_t offset = 0;
+        std::memcpy(&offset, field.member, sizeof offset);
+        if (field.partMember) {
+            std::ptrdiff_t inPart = 0;
+            std::memcpy(&inPart, field.partMember, sizeof inPart);
+            offset += inPart;
+        }
+        fields.push_back({{field.name, field.length}, field.role, field.type, offset});
+    }
+    operations.reserve(record.operationCount);
+    for (std::size_t i = 0; i < record.operationCount; ++i) {
+        const OperationRecipe& each = record.operations[i];
+        OperationInfo& operation = operations.emplace_back();
+        operation.name = {each.name, each.length};
+        operation.parameters.reserve(each.parameterCount);
+        for (std::size_t p = 0; p < each.parameterCount; ++p) operation.parameters.emplace_back(*each.parameters[p]);
+        operation.constantType = each.constantType;
+        operation.call = each.call;
+        operation.method = {};
+        std::memcpy(operation.method.data(), each.method, each.methodSize);
+    }
     IndexFields();
-    check = checker;
-    loaded = whenLoaded;
-    includes = isOne;
-    makeComponent = componentMaker;
-}
-
-void Type::AddField(const char* fieldName, std::size_t length, FieldInfo::Role role, TypeGetter fieldType,
-                    std::ptrdiff_t offset) {
-    fields.push_back({{fieldName, length}, role, fieldType, offset});
-}
-
-void Type::AddOperation(const char* operationName, std::size_t length, const std::type_info* const* parameters,
-                        std::size_t count, TypeGetter constantType,
-                        void (*call)(Tracked*, const MemberBytes&, const void* const*), std::uintptr_t method,
-                        std::uintptr_t methodAdjustment) {
-    OperationInfo& operation = operations.emplace_back();
-    operation.name = {operationName, length};
-    operation.parameters.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) operation.parameters.emplace_back(*parameters[i]);
-    operation.constantType = constantType;
-    operation.call = call;
-    const std::uintptr_t words[] = {method, methodAdjustment};
-    static_assert(sizeof words == sizeof operation.method);
-    std::memcpy(operation.method.data(), words, sizeof words);
+    check = record.check;
+    loaded = record.loaded;
+    includes = record.includes;
+    makeComponent = record.makeComponent;
 }
 
 std::shared_ptr<void> Share(void* object, void (*erase)(void* object)) {
@@ -113,7 +127,7 @@ const Type& TypeSlot::Get() {
     if (const Type* type = made.load(std::memory_order_relaxed)) return *type;
     // Kept to the end of the program, as the types are named by pointer everywhere.
     auto* type = new Type;
-    fill(*type);
+    type->Build(*recipe);
     made.store(type, std::memory_order_release);
     return *type;
 }

@@ -19,6 +19,8 @@ class BoundEvent;
 class Component;
 class ContentNode;
 struct Type;
+struct TypeRecipe;
+struct RecordRecipe;
 
 struct TypeSlot;
 
@@ -41,7 +43,7 @@ private:
 using MemberBytes = std::array<unsigned char, 2 * sizeof(void*)>;
 
 struct FieldInfo {
-    enum class Role { Plain, Attribute, Required };
+    enum class Role : std::uint8_t { Plain, Attribute, Required };
 
     void* In(void* record) const { return static_cast<char*>(record) + offset; }
     const void* In(const void* record) const { return static_cast<const char*>(record) + offset; }
@@ -151,27 +153,92 @@ struct Type {
     void IndexFields();
     // An object of this type taken as the class `base`, or null when that is not known to be one of its classes.
     void* As(void* object, std::type_index base) const;
-    // Adds a class to `bases` unless it is there.
-    void AddBase(std::type_index base, void* (*cast)(void* record));
-    // What a description gives, kept out of the typed describers so that each type's description is a list of
-    // calls rather than a copy of the code that builds the tables.
-    void Start(const char* typeName, std::size_t length, const std::type_info& type, Kind typeKind,
-               std::shared_ptr<void> (*maker)(), void (*copier)(void* to, const void* from),
-               void (*reader)(const ContentNode& node, void* value));
-    void FinishRecord(void (*checker)(const void* record), void (*whenLoaded)(void* record),
-                      bool (*isOne)(const Tracked* object), Component* (*componentMaker)());
-    void AddField(const char* fieldName, std::size_t length, FieldInfo::Role role, TypeGetter fieldType,
-                  std::ptrdiff_t offset);
-    void AddOperation(const char* operationName, std::size_t length, const std::type_info* const* parameters,
-                      std::size_t count, TypeGetter constantType,
-                      void (*call)(Tracked*, const MemberBytes&, const void* const*), std::uintptr_t method,
-                      std::uintptr_t methodAdjustment);
+    // Fills this type from its recipe. One function for every type, so that describing the content's hundreds of types
+    // runs no code of each type's own.
+    void Build(const TypeRecipe& recipe);
+
+private:
+    void BuildRecord(const RecordRecipe& record);
+};
+
+// A description as constants, worked out from the class's Describe while compiling (engine/content/Describe.h).
+struct FieldRecipe {
+    const char* name = nullptr;
+    TypeGetter type;
+    // Each a member pointer kept as a constant, whose bytes are an offset: the field's in the record, or the part's in
+    // the record and the field's in the part.
+    const void* member = nullptr;
+    const void* partMember = nullptr;
+    std::uint16_t length = 0;
+    FieldInfo::Role role = FieldInfo::Role::Plain;
+};
+
+struct OperationRecipe {
+    const char* name = nullptr;
+    const std::type_info* const* parameters = nullptr;
+    TypeGetter constantType;
+    void (*call)(Tracked* target, const MemberBytes& method, const void* const* arguments) = nullptr;
+    // The method's pointer kept as a constant, for OperationInfo::method.
+    const void* method = nullptr;
+    std::uint16_t length = 0;
+    std::uint8_t parameterCount = 0;
+    std::uint8_t methodSize = 0;
+};
+
+struct BaseRecipe {
+    const std::type_info* id = nullptr;
+    void* (*cast)(void* record) = nullptr;
+};
+
+// What a list, map, optional, shared pointer, reference or event adds, as in Type.
+struct ContainerRecipe {
+    Type::Kind kind = Type::Kind::Custom;
+    // A reference's: the name of the class it points to.
+    std::string_view name;
+    TypeGetter key;
+    TypeGetter element;
+    void (*clear)(void* container) = nullptr;
+    void* (*add)(void* container, const void* key) = nullptr;
+    void (*visit)(void* container, const std::function<void(const void* key, Value element)>& each) = nullptr;
+    bool (*share)(void* pointer, const std::shared_ptr<void>& object, const Type& exact) = nullptr;
+    Tracked* (*target)(const void* reference) = nullptr;
+    bool (*point)(void* reference, Tracked* target) = nullptr;
+    const std::type_info* const* arguments = nullptr;
+    std::size_t argumentCount = 0;
+    BoundEvent& (*bound)(void* event) = nullptr;
+};
+
+// What a record adds, as in Type.
+struct RecordRecipe {
+    const FieldRecipe* fields = nullptr;
+    const OperationRecipe* operations = nullptr;
+    const BaseRecipe* bases = nullptr;
+    std::uint16_t fieldCount = 0;
+    std::uint16_t operationCount = 0;
+    std::uint16_t baseCount = 0;
+    void (*check)(const void* record) = nullptr;
+    void (*loaded)(void* record) = nullptr;
+    bool (*includes)(const Tracked* object) = nullptr;
+    Component* (*makeComponent)() = nullptr;
+};
+
+// All that a Type holds, as constants.
+struct TypeRecipe {
+    std::string_view name;
+    const std::type_info* id = nullptr;
+    Type::Kind kind = Type::Kind::Custom;
+    std::shared_ptr<void> (*make)() = nullptr;
+    void (*copy)(void* to, const void* from) = nullptr;
+    void (*read)(const ContentNode& node, void* value) = nullptr;
+    const EnumTable& (*names)() = nullptr;
+    const ContainerRecipe* container = nullptr;
+    const RecordRecipe* record = nullptr;
 };
 
 // Where a type's description is kept once it is first asked for: a constant until then, so that a type costs no
-// guarded static of its own. `fill` describes the type.
+// guarded static of its own.
 struct TypeSlot {
-    void (*fill)(Type& type);
+    const TypeRecipe* recipe;
     std::atomic<const Type*> made = nullptr;
 
     const Type& Get();

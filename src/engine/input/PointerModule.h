@@ -118,7 +118,7 @@ public:
     Ref<Object> Selected() const { return selected; }
     void Select(Object* target);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, dragThreshold, inputActionsPerSecond, repeatDelay);
     }

@@ -54,7 +54,7 @@ public:
 
     void Draw(Painter& painter) override;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Graphic::Describe(d);
         FIELDS(d, sprite, playOnEnable, loop, duration, burst, rate, maxParticles, space, customSpace);
         FIELDS(d, radius, radiusThickness, box, direction, arc, lifetime, speed, size, rotation, spin, startColor,

@@ -19,7 +19,7 @@ public:
     float WorldRadius() const;
     Rect Bounds() const { return Rect::Around(Center(), Vec2(2 * WorldRadius())); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, radius, offset, triggerLayers);
     }

@@ -22,7 +22,7 @@ public:
     Vec2 WorldToViewport(Vec2 worldPoint) const;
 
     int Order() const override { return -1100; }
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, orthographicSize, minimumHalfWidth, background);
     }

@@ -19,7 +19,7 @@ public:
     void SetColor(Color value) { color = value; }
     void SetAlpha(float alpha) { color.a = alpha; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, color, sortingLayer, sortingOrder, catchesTouches);
         OPERATIONS(d, SetColor, SetAlpha);
@@ -41,7 +41,7 @@ protected:
 // group, unless it overrides the sorting.
 class SortingGroup : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, sortingLayer, sortingOrder, overrideSorting);
     }
@@ -59,7 +59,7 @@ class CanvasGroup : public Component {
 public:
     void SetAlpha(float value) { alpha = value; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, alpha, interactable, blocksTouches);
         OPERATIONS(d, SetAlpha);

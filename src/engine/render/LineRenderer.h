@@ -9,7 +9,7 @@ class LineRenderer : public Graphic {
 public:
     void Draw(Painter& painter) override;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Graphic::Describe(d);
         FIELDS(d, points, worldSpace, width, endWidth, gradient, sprite);
     }
@@ -28,7 +28,7 @@ class TrailRenderer : public LineRenderer {
 public:
     void Clear();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         LineRenderer::Describe(d);
         FIELDS(d, time);
     }

@@ -12,7 +12,7 @@ public:
     Rect WorldBounds() const { return GetObject().WorldMatrix().Bounds(LocalBounds()); }
     void SetFill(float value) { fill = value; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Graphic::Describe(d);
         FIELDS(d, sprite, flipX, flipY, size, fill, fillVertical);
         OPERATIONS(d, SetFill);

@@ -53,9 +53,9 @@ public:
     // Components with a lower order are created and stepped first; equals go by when they were enabled.
     virtual int Order() const { return 0; }
 
-    static void Describe(auto& d) {
-        d.Field("enabled", &Component::enabled);
-        d.Operation("SetEnabled", &Component::SetEnabled);
+    static constexpr void Describe(auto& d) {
+        FIELD(d, "enabled", &Component::enabled);
+        OPERATION(d, "SetEnabled", &Component::SetEnabled);
     }
 
 protected:

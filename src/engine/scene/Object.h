@@ -156,13 +156,13 @@ public:
     }
 
     // What a binding can ask of any object.
-    static void Describe(auto& d) {
-        d.Operation("SetActive", &Object::SetActive);
-        d.Operation("Show", &Object::Show);
-        d.Operation("Hide", &Object::Hide);
-        d.Operation("Destroy", &Object::Destroy);
-        d.Operation("SetPosition", &Object::SetPosition);
-        d.Operation("SetAnchoredPosition", &Object::SetAnchoredPosition);
+    static constexpr void Describe(auto& d) {
+        OPERATION(d, "SetActive", &Object::SetActive);
+        OPERATION(d, "Show", &Object::Show);
+        OPERATION(d, "Hide", &Object::Hide);
+        OPERATION(d, "Destroy", &Object::Destroy);
+        OPERATION(d, "SetPosition", &Object::SetPosition);
+        OPERATION(d, "SetAnchoredPosition", &Object::SetAnchoredPosition);
     }
 
 private:

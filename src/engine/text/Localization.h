@@ -30,7 +30,7 @@ public:
         std::string groupMark = ",";
         std::map<std::string, std::string, std::less<>> terms;
 
-        static void Describe(auto& d) {
+        static constexpr void Describe(auto& d) {
             REQUIRED_FIELDS(d, name, code);
             FIELDS(d, decimalMark, groupMark);
         }

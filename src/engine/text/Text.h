@@ -36,11 +36,11 @@ public:
     void Draw(Painter& painter) override;
     void OnLoaded() { Localize(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Graphic::Describe(d);
         FIELDS(d, text, term, markup, size, align, verticalAlign, wrap, lineSpacing, outline, outlineColor, shadow,
                shadowColor);
-        d.Operation("SetText", &Text::SetTextFromEvent);
+        OPERATION(d, "SetText", &Text::SetTextFromEvent);
     }
 
     // In units at size 40; they grow and shrink with the text. Zero turns them off.

@@ -11,7 +11,7 @@ NAMED_ENUM(ControlTransition, None, ColorTint, SpriteSwap, Animation);
 struct ControlColors {
     Color For(ControlState state) const;
 
-    static void Describe(auto& d) { FIELDS(d, normal, highlighted, pressed, disabled); }
+    static constexpr void Describe(auto& d) { FIELDS(d, normal, highlighted, pressed, disabled); }
 
     Color normal;
     Color highlighted;
@@ -34,7 +34,7 @@ public:
     void OnPointerExit(const Pointer& pointer) override;
     void OnMove(Vec2 direction) override;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, interactable, targetGraphic, transition, colors, highlightedSprite, pressedSprite, disabledSprite,
                pressScale);
@@ -79,7 +79,7 @@ public:
     // Raises `onClick` if the button is interactable.
     virtual void Press();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Control::Describe(d);
         FIELDS(d, onClick);
     }
@@ -98,7 +98,7 @@ public:
     void OnSubmit() override { Press(); }
     virtual void Press();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Control::Describe(d);
         FIELDS(d, isOn, checkmark, group, onValueChanged);
         OPERATIONS(d, SetIsOn, SetIsOnWithoutNotify);

@@ -15,7 +15,7 @@ public:
     void Fit();
     static void FitAll();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         SortingGroup::Describe(d);
         FIELDS(d, camera);
     }

@@ -16,7 +16,7 @@ public:
     void SetNativeSize() { GetObject().SetSize(ShownSprite().Size()); }
     void SetFillAmount(float value) { fillAmount = Clamp01(value); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Graphic::Describe(d);
         FIELDS(d, sprite, preserveAspect, borderScale, fillMethod, fillAmount, fillReversed);
         OPERATIONS(d, SetFillAmount);

@@ -37,7 +37,7 @@ private:
 // Places its shown children, which keep their own sizes, and can size its object to hold them.
 class LayoutGroup : public Layout {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, padding, alignment, fitWidth, fitHeight);
     }
@@ -58,7 +58,7 @@ protected:
 // One line of children; see HorizontalLayout and VerticalLayout.
 class LineLayout : public LayoutGroup {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         LayoutGroup::Describe(d);
         FIELDS(d, spacing);
     }
@@ -88,7 +88,7 @@ class GridLayout : public LayoutGroup {
 public:
     void SetCellSize(Vec2 value);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         LayoutGroup::Describe(d);
         FIELDS(d, cellSize, spacing, columns, alignLastRow);
     }
@@ -107,7 +107,7 @@ protected:
 // Sizes its object to the text on it, up to `maxWidth` when that is set.
 class TextFitter : public Layout {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, fitWidth, fitHeight, maxWidth);
     }

@@ -9,7 +9,7 @@ namespace engine {
 // covers there, so that the art runs under it while what the picture frames keeps clear of it.
 class ReachScreenEdge final : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, top, bottom);
     }

@@ -20,7 +20,7 @@ public:
     void OnDrag(const Pointer& pointer) override;
     void OnEndDrag(const Pointer& pointer) override;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, content);
         FIELDS(d, horizontal, vertical, onValueChanged);

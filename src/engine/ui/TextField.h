@@ -18,7 +18,7 @@ public:
     void OnDeselect() override;
     bool OnUpdateSelected() override;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Control::Describe(d);
         REQUIRED_FIELDS(d, label);
         FIELDS(d, placeholder, characterLimit, allowAngleBrackets, onValueChanged, onEndEdit);

@@ -95,7 +95,7 @@ public:
     // Ahead of the controllers that register with the hub when they are created.
     int Order() const override { return -100; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, abTestController, gameSettings, artSettings, uiController, gameCamera, levelManager, infoBox,
                         stageController, playerController, cardController, towerStateController, tutorialController,

@@ -32,10 +32,10 @@ public:
     // Whether a hub has initialised it.
     bool HasHub() const { return hub != nullptr; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
-        d.Operation("PlayButtonSound", &GameBehaviour::PlayButtonSound);
-        d.Operation("BlockInteractionGenericButton", &GameBehaviour::BlockInteractionGenericButton);
+        OPERATION(d, "PlayButtonSound", &GameBehaviour::PlayButtonSound);
+        OPERATION(d, "BlockInteractionGenericButton", &GameBehaviour::BlockInteractionGenericButton);
     }
 
 protected:

@@ -24,7 +24,7 @@ class TowerFamilies;
 class ArtSettings : public Component {
 public:
     struct CardOverviewSettings {
-        static void Describe(auto& d) { FIELDS(d, colorNormal, colorInsufficientCurrency); }
+        static constexpr void Describe(auto& d) { FIELDS(d, colorNormal, colorInsufficientCurrency); }
 
         // Of the upgrade cost.
         Color colorNormal = Color::Hex(0x00ffff);
@@ -35,7 +35,7 @@ public:
     struct CollectionScreen {
         struct TabSwaps {
             Sprite Set(bool isFloating) const { return isFloating ? floating : normal; }
-            static void Describe(auto& d) { FIELDS(d, normal, floating); }
+            static constexpr void Describe(auto& d) { FIELDS(d, normal, floating); }
 
             Sprite normal;
             Sprite floating;
@@ -44,7 +44,7 @@ public:
         // Tab 0 is the cards and 1 the allies. Answers whether the tab floats.
         bool SetTab(int tab, Image& tabImage, float scroll) const;
         int GetTabSortOrder(bool isOn, bool isFloating) const;
-        static void Describe(auto& d) { FIELDS(d, swapAt, sortFront, sortBack, sortFloat, cards, allies); }
+        static constexpr void Describe(auto& d) { FIELDS(d, swapAt, sortFront, sortBack, sortFloat, cards, allies); }
 
         float swapAt = 0.98f;
         int sortFront = 125;
@@ -55,38 +55,40 @@ public:
     };
 
     struct GoalUISettings {
-        static void Describe(auto& d) { FIELDS(d, rewardParticleDuration); }
+        static constexpr void Describe(auto& d) { FIELDS(d, rewardParticleDuration); }
         float rewardParticleDuration = 2;
     };
 
     struct IAPSettings {
         Sprite GetIAPSprite(IAP_GemPackID pack) const;
-        static void Describe(auto& d) { FIELDS(d, gemsSmall, gemsMedium, gemsLarge, gemsHuge, gemsMega, gemsGiga); }
+        static constexpr void Describe(auto& d) {
+            FIELDS(d, gemsSmall, gemsMedium, gemsLarge, gemsHuge, gemsMega, gemsGiga);
+        }
 
         Sprite gemsSmall, gemsMedium, gemsLarge, gemsHuge, gemsMega, gemsGiga;
     };
 
     struct MilestoneSettings {
-        static void Describe(auto& d) { FIELDS(d, leaderboardOpenDuration); }
+        static constexpr void Describe(auto& d) { FIELDS(d, leaderboardOpenDuration); }
         float leaderboardOpenDuration = 1;
     };
 
     struct OverlaySettings {
-        static void Describe(auto& d) { FIELDS(d, showDuration, hideDuration); }
+        static constexpr void Describe(auto& d) { FIELDS(d, showDuration, hideDuration); }
 
         float showDuration = 0.5f;
         float hideDuration = 0.5f;
     };
 
     struct StageSettings {
-        static void Describe(auto& d) { FIELDS(d, gachaUpgradeWarmup, towerGachaUpgradeDuration); }
+        static constexpr void Describe(auto& d) { FIELDS(d, gachaUpgradeWarmup, towerGachaUpgradeDuration); }
 
         float gachaUpgradeWarmup = 0.5f;
         float towerGachaUpgradeDuration = 2;
     };
 
     struct TopUISettings {
-        static void Describe(auto& d) {
+        static constexpr void Describe(auto& d) {
             FIELDS(d, groupBackground, groupBackgroundMask, groupBackgroundBoss, groupBackgroundMaskBoss,
                    enemyShellRegular, enemyShellRegularBoss, enemyShellArmored, enemyShellArmoredBoss);
         }
@@ -96,7 +98,7 @@ public:
     };
 
     struct UISettings {
-        static void Describe(auto& d) { FIELDS(d, leaderboard); }
+        static constexpr void Describe(auto& d) { FIELDS(d, leaderboard); }
         LeaderboardArt leaderboard;
     };
 
@@ -108,7 +110,7 @@ public:
     const EnemyVisual* GetEnemyVisual(TowerType type) const;
     const CardVisual* GetCardVisual(CardRarity rarity) const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, darkTheme);
 

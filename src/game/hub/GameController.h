@@ -59,7 +59,7 @@ public:
     GameController();
     ~GameController() override;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BaseGameController::Describe(d);
         REQUIRED_FIELDS(d, inputModule, mediumCurrency, premium, worldSetup, achievements, effects, notifications,
                         checkForGDPR, mainCamera, localizationChange, offerController, tournament, boonController,

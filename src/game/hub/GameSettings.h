@@ -69,7 +69,7 @@ public:
 
     void Check() const;
     void OnLoaded() { gameBalanceUsed = gameBalanceControl; }
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, useLoadingScreen, resetDelay, saveInterval, reimbursement, FTUE, bonusPickup, tutorials, topUI,
                tournamentUI, uiSettings);

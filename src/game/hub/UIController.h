@@ -30,7 +30,7 @@ public:
 
     HUB_PARTS(run, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, inGameMenu, screenParticles, tutorial);
         OPERATIONS(d, PauseGame, ResumeGame, RestartGame);

@@ -31,7 +31,7 @@ public:
     void ResetChangeFlag() { change = false; }
     void DeleteCompletely();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         ISaveController::Describe(d);
         REQUIRED_FIELDS(d, settings);
         FIELDS(d, saveOnQuit);

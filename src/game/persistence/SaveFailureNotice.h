@@ -7,7 +7,7 @@ namespace game {
 // A banner over every screen for as long as the progress cannot be written.
 class SaveFailureNotice : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, banner, message);
     }

@@ -12,7 +12,7 @@ struct SaveSettings {
     SerializationExtensions::Layers GetLayers() const;
 
     void Check() const;
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, SaveStats, compressed, encrypted);
         REQUIRED_FIELDS(d, SaveKey, AppKey);
     }

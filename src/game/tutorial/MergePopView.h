@@ -9,7 +9,7 @@ class MergePopView : public Component {
 public:
     void OnClickOK();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         OPERATIONS(d, OnClickOK);
     }

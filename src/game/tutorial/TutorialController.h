@@ -184,7 +184,7 @@ public:
     HUB_PARTS(ads, artSettings, cardController, infoBox, inGameMenu, levelManager, onGameInit, playerController, run,
               stageActive, towers, prefs, save, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, TrashInfo);
     }

@@ -14,7 +14,7 @@ struct TutorialState {
     // Fills the record from the separate keys that older versions wrote; false when there are none.
     bool ImportOldData(ISaveController& savegame);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, prevTutorial, completedFirstSteps, completedArmorBreakingSwitch, completedAASwitch, hasUnlockedEvents,
                completedMilestoneTutorial, hasRetriedBoss, retryBossWaveCounter, currentTutorial, completededSTCUpgrade,
                completedSwitchTower, hasUsedMoneyBonus, hasUsedTowerSpeedBonus, hasUnlockedFreeGems,

@@ -14,7 +14,7 @@ struct Theme {
     Color overlayColor = Color::Black();
     Color overlayTextColor = Color::Black();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, stashColor, towerSpotColor, path, pathEdge, background, overlayColor, overlayTextColor);
     }
 };

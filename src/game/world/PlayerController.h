@@ -25,7 +25,7 @@ public:
         using LootboxCounter = SerializableDictionary<LootBoxType, int>;
         using Names = std::optional<std::vector<std::string>>;
 
-        static void Describe(auto& d) {
+        static constexpr void Describe(auto& d) {
             FIELDS(d, username, hasSetUsername, wave, bossCounter, eventsPlayed, hasForcedFirstEvent, currentStage,
                    eventStage, autoMergeUntil, autoMergeWithRV, boxesOpenend, lootboxes, invalidBoxes, corruptedBoxes,
                    opening, openingResult, lossPercentageCount, lossPercentageCountEvent);

@@ -23,7 +23,7 @@ public:
 
     HUB_PARTS(playerController, run, stageActive);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, worldMap, exclamationMark, flair, stageText, eventText);
         FIELDS(d, onSetStageID, icon, tutorialHand, focusCircle);

@@ -26,7 +26,7 @@ public:
 
     HUB_PARTS(playerController, run, stageActive);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, levelText, worldMap, exclamationMark, flair, tutorialHand, focusCircle);
         FIELDS(d, termLevelNormal, termLevelEvent);

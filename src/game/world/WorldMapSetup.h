@@ -7,7 +7,7 @@ namespace game {
 class ISaveController;
 
 struct IslandSetup {
-    static void Describe(auto& d) { REQUIRED_FIELDS(d, islandID, stageID); }
+    static constexpr void Describe(auto& d) { REQUIRED_FIELDS(d, islandID, stageID); }
 
     // The island's object on the map, and the key of its saved state.
     std::string islandID;
@@ -32,7 +32,7 @@ public:
     bool HasNewlyUnlockedStage(const ISaveController& secureSave) const;
 
     void Check() const { Require(!islands.empty(), "there must be at least one island"); }
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, islands);
     }

@@ -7,9 +7,9 @@ using namespace engine;
 // Looks the animator's objects up again from one of its own clip's events.
 class Rebinder : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
-        d.Operation("Rebind", &Rebinder::Rebind);
+        OPERATION(d, "Rebind", &Rebinder::Rebind);
     }
 
 private:
@@ -26,10 +26,10 @@ REGISTER(Rebinder);
 // Counts the events that reach it.
 class Tally : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
-        d.Operation("Start", &Tally::Start);
-        d.Operation("End", &Tally::End);
+        OPERATION(d, "Start", &Tally::Start);
+        OPERATION(d, "End", &Tally::End);
     }
 
     int starts = 0;

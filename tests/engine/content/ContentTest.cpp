@@ -10,7 +10,7 @@ NAMED_ENUM(Flavour, Sweet, Sour = 7, Bitter);
 
 struct Portion {
     void Check() const { Require(grams > 0, "grams must be positive"); }
-    static void Describe(auto& d) { FIELDS(d, grams, flavour); }
+    static constexpr void Describe(auto& d) { FIELDS(d, grams, flavour); }
 
     int grams = 1;
     Flavour flavour = Flavour::Sweet;
@@ -20,11 +20,11 @@ struct Portion {
 // and does not begin with its base, so that its base lies away from its start.
 struct Filling {
     virtual ~Filling() = default;
-    static void Describe(auto& d) { FIELDS(d, grams); }
+    static constexpr void Describe(auto& d) { FIELDS(d, grams); }
     int grams = 0;
 };
 struct Jam : Filling {
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Filling::Describe(d);
         FIELDS(d, fruit);
     }
@@ -36,7 +36,7 @@ struct Labelled {
 };
 struct HouseJam : Labelled, Jam {};
 struct Stone {
-    static void Describe(auto& d) { FIELDS(d, weight); }
+    static constexpr void Describe(auto& d) { FIELDS(d, weight); }
     int weight = 0;
 };
 REGISTER(Filling);
@@ -48,7 +48,7 @@ class Larder : public Component {
 public:
     void Stock(int amount) { stocked += amount; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, portions, curve, label, onCount, filling, jams);
         REQUIRED_FIELDS(d, shelves);
         OPERATIONS(d, Stock);
@@ -72,7 +72,7 @@ struct Tag {
 };
 class Pantry : public Tag, public Larder {
 public:
-    static void Describe(auto& d) { Larder::Describe(d); }
+    static constexpr void Describe(auto& d) { Larder::Describe(d); }
 };
 REGISTER(Pantry);
 
@@ -86,7 +86,7 @@ class Cellar : public Tag, public Component {
 public:
     void Pour(int amount) { poured += amount; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, name);
         PART_REQUIRED_FIELDS(d, rack, bottles);
         PART_FIELDS(d, rack, door, onPour);
@@ -98,6 +98,50 @@ public:
     int poured = 0;
 };
 REGISTER(Cellar);
+
+// A field of every kind that content writes, each of another size than its neighbours, after a base that does not
+// begin the class, so that a field read into the wrong place or as the wrong kind shows in its neighbours.
+class Sampler : public Tag, public Component {
+public:
+    void Tally(int amount) { tallied += amount; }
+    void Tally() { tallied += 1; }
+    int Tallied() const { return tallied; }
+    void Note(const std::string& text) { noted = text; }
+
+    static constexpr void Describe(auto& d) {
+        FIELDS(d, flag, small, byte, big, wide, count, huge, ratio, exact, word, flavour, maybe, stock, weights, where,
+               tint, when, portion, part, onTick);
+        ATTRIBUTE(d, "renamed", &Sampler::hidden);
+        OPERATION(d, "Tally", static_cast<void (Sampler::*)(int)>(&Sampler::Tally));
+        OPERATION(d, "Tally", static_cast<void (Sampler::*)()>(&Sampler::Tally));
+        OPERATIONS(d, Note, Tallied);
+    }
+
+    bool flag = false;
+    std::int16_t small = 0;
+    std::uint8_t byte = 0;
+    std::int64_t big = 0;
+    std::uint16_t wide = 0;
+    std::uint32_t count = 0;
+    std::uint64_t huge = 0;
+    float ratio = 0;
+    double exact = 0;
+    std::string word;
+    Flavour flavour = Flavour::Sweet;
+    std::optional<int> maybe;
+    OrderedMap<std::string, int> stock;
+    std::vector<float> weights;
+    Vec2 where{0};
+    Color tint;
+    DateTime when;
+    Portion portion;
+    std::shared_ptr<Filling> part;
+    char hidden = 'a';
+    int tallied = 0;
+    std::string noted;
+    Event<> onTick;
+};
+REGISTER(Sampler);
 
 using ContentTest = EngineTest;
 
@@ -211,6 +255,76 @@ TEST_F(ContentTest, AClassIsFoundByItsRunTimeClassWhateverWasAskedBefore) {
     // An object of a class that content does not know is taken as the class it is held by.
     EXPECT_EQ(ValueOf(static_cast<const Filling&>(unknown)).type, &TypeOf<Filling>());
     EXPECT_EQ(ValueOf(static_cast<const Filling&>(house)).type, &TypeOf<HouseJam>());
+}
+
+TEST_F(ContentTest, EveryKindOfFieldIsReadAndCopiedInItsOwnPlace) {
+    const Ref<Object> original = Build(R"(
+Sampler:
+  flag: true
+  small: -300
+  byte: 200
+  big: -5000000000
+  wide: 60000
+  count: 4000000000
+  huge: 10000000000
+  ratio: 0.5
+  exact: 0.1
+  word: plum
+  flavour: Bitter
+  maybe: 4
+  stock: {figs: 2, pears: 3}
+  weights: [1.5, 2.5]
+  where: [3, 4]
+  tint: "#102030"
+  when: 2026-01-05T09:00:00Z
+  portion: {grams: 9, flavour: Sour}
+  part: {class: Jam, grams: 6, fruit: quince}
+  renamed: 7)");
+    const Ref<Object> copy = Instantiate(*original);
+    for (const Object* object : {original.Get(), copy.Get()}) {
+        const Sampler& read = *object->GetComponent<Sampler>();
+        EXPECT_EQ(read.tag, 0);
+        EXPECT_TRUE(read.flag);
+        EXPECT_EQ(read.small, -300);
+        EXPECT_EQ(read.byte, 200);
+        EXPECT_EQ(read.big, -5000000000);
+        EXPECT_EQ(read.wide, 60000);
+        EXPECT_EQ(read.count, 4000000000u);
+        EXPECT_EQ(read.huge, 10000000000u);
+        EXPECT_EQ(read.ratio, 0.5f);
+        EXPECT_EQ(read.exact, 0.1);
+        EXPECT_EQ(read.word, "plum");
+        EXPECT_EQ(read.flavour, Flavour::Bitter);
+        EXPECT_EQ(read.maybe, 4);
+        ASSERT_TRUE(read.stock.Find("pears"));
+        EXPECT_EQ(*read.stock.Find("pears"), 3);
+        EXPECT_EQ(read.weights, (std::vector<float>{1.5f, 2.5f}));
+        EXPECT_EQ(read.where, Vec2(3, 4));
+        EXPECT_EQ(read.tint, Color::Hex(0x102030));
+        EXPECT_EQ(read.when, DateTime::FromXml("2026-01-05T09:00:00Z"));
+        EXPECT_EQ(read.portion.grams, 9);
+        EXPECT_EQ(read.portion.flavour, Flavour::Sour);
+        const auto* jam = dynamic_cast<const Jam*>(read.part.get());
+        ASSERT_TRUE(jam);
+        EXPECT_EQ(jam->grams, 6);
+        EXPECT_EQ(jam->fruit, "quince");
+        EXPECT_EQ(read.hidden, 7);
+    }
+}
+
+// Operations shared by name, picked by their parameters, a const one among them, on a class that its base does not
+// begin.
+TEST_F(ContentTest, OperationsAreBoundByNameAndParameters) {
+    const auto sampler = Build(R"(
+Sampler:
+  onTick: [Tally, Sampler.Tally(5), Note(ripe), Tallied])")
+                             ->GetComponent<Sampler>();
+    sampler->onTick.Invoke();
+    EXPECT_EQ(sampler->tallied, 6);
+    EXPECT_EQ(sampler->noted, "ripe");
+    // A constant is read as the parameter of the overload that takes one.
+    EXPECT_THAT([] { Build("active: true\nSampler: {onTick: Tally(plum)}"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("not a whole number")));
 }
 
 TEST_F(ContentTest, ExtendingOverridesAddsAndRemoves) {

@@ -15,7 +15,7 @@ public:
         heard.push_back(fmt::format("{} {}", Name(), strokes));
     }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, cracked, onStrike);
         OPERATIONS(d, Ring);

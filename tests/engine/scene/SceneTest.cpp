@@ -40,7 +40,7 @@ public:
         other->Ping();
     }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, order, hideOnCreate, other, onPoke);
         OPERATIONS(d, Ping);
@@ -65,7 +65,7 @@ REGISTER(Diarist);
 
 // Holds references at every depth a copy has to reach: in a record, in a list of records, beside plain numbers.
 struct Rope {
-    static void Describe(auto& d) { FIELDS(d, length, end, onPull); }
+    static constexpr void Describe(auto& d) { FIELDS(d, length, end, onPull); }
 
     float length = 0;
     Ref<Object> end;
@@ -74,7 +74,7 @@ struct Rope {
 
 class Rigging : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, lengths, main, spares, far);
     }

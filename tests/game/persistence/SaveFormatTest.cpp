@@ -16,12 +16,12 @@ using testing::HasSubstr;
 using XmlUtility::ReadResult;
 
 struct Spot {
-    static void Describe(auto& d) { d.Attribute("level", &Spot::level); }
+    static constexpr void Describe(auto& d) { ATTRIBUTE(d, "level", &Spot::level); }
     int level = 0;
 };
 
 struct Sample {
-    static void Describe(auto& d) { FIELDS(d, name, absent, cohort, money, ratio, when, marks, spots); }
+    static constexpr void Describe(auto& d) { FIELDS(d, name, absent, cohort, money, ratio, when, marks, spots); }
 
     std::string name = "unnamed";
     std::optional<std::string> absent;
@@ -173,7 +173,7 @@ TEST_F(SaveFormat, AFieldThatFailsCostsOnlyThatField) {
 }
 
 struct Times {
-    static void Describe(auto& d) { FIELDS(d, lastSeen, end); }
+    static constexpr void Describe(auto& d) { FIELDS(d, lastSeen, end); }
     DateTime lastSeen;
     DateTime end;
 };

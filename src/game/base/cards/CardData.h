@@ -10,7 +10,7 @@ struct CardData {
     // True only of a card that was never received.
     bool IsNew() const { return level == 0 && available == 0 && total == 0; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         ENGINE_FOR_EACH(d, Attribute, type, cardID, level, available, total, unlockedOnLevel, newToDeck);
     }
 

@@ -15,7 +15,7 @@ struct CardDropper {
     struct DropData {
         NESTED_ENUM(Type, CardID, Rarity);
 
-        static void Describe(auto& d) { FIELDS(d, dropType, cardID, cardRarity); }
+        static constexpr void Describe(auto& d) { FIELDS(d, dropType, cardID, cardRarity); }
 
         Type dropType = Type::CardID;
         CardID cardID = kFirstTowerCard;
@@ -26,7 +26,7 @@ struct CardDropper {
     struct DropCount {
         int GetDropCount(CardRarity rarity) const;
 
-        static void Describe(auto& d) { FIELDS(d, amountCommon, amountRare, amountEpic, amountLegendary); }
+        static constexpr void Describe(auto& d) { FIELDS(d, amountCommon, amountRare, amountEpic, amountLegendary); }
 
         int amountCommon = 1;
         int amountRare = 1;
@@ -35,7 +35,7 @@ struct CardDropper {
     };
 
     struct CardDropResult {
-        static void Describe(auto& d) { FIELDS(d, cardID, dropResult, amount); }
+        static constexpr void Describe(auto& d) { FIELDS(d, cardID, dropResult, amount); }
 
         // Part of the saved form only; the drawn card is `dropResult.id`.
         CardID cardID = kNoCard;

@@ -12,7 +12,7 @@ struct CardLevelUpRequirement {
     static const CardLevelUpRequirement& ERROR();
 
     void Check() const { Require(duplicatesNeeded > 0, "a level must cost at least one duplicate"); }
-    static void Describe(auto& d) { FIELDS(d, level, duplicatesNeeded, mediumCurrencyNeeded); }
+    static constexpr void Describe(auto& d) { FIELDS(d, level, duplicatesNeeded, mediumCurrencyNeeded); }
 
     // The shown, one-based level that is reached.
     int level = 0;

@@ -25,7 +25,7 @@ public:
     std::string LocalizedName() const { return Translate(nameKey()); }
     std::string LocalizedInfo() const { return Translate(infoKey()); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         REQUIRED_FIELDS(d, cardID, cardVisual);
         FIELDS(d, stageUnlock, stageUnlockB, defaultHidden, lootboxDropable, overrideNameWith);
     }

@@ -10,7 +10,7 @@ namespace game {
 struct DropReplacer {
     void Replace(std::vector<DropResult>& drops) const;
 
-    static void Describe(auto& d) { FIELDS(d, replace, with, value); }
+    static constexpr void Describe(auto& d) { FIELDS(d, replace, with, value); }
 
     CardID replace = kNoCard;
     CardID with = kNoCard;

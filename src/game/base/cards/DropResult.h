@@ -13,7 +13,7 @@ struct DropResult {
 
     bool operator==(const DropResult& other) const { return id == other.id && value == other.value; }
 
-    static void Describe(auto& d) { FIELDS(d, id, value); }
+    static constexpr void Describe(auto& d) { FIELDS(d, id, value); }
 };
 
 }  // namespace game

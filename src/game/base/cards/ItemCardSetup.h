@@ -17,7 +17,7 @@ public:
     virtual ItemAction action() const { return ItemAction::None; }
     virtual BigValue GetCardValue(const CardDraw&) const { return {}; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         CardSetup::Describe(d);
         REQUIRED_FIELDS(d, itemType);
     }

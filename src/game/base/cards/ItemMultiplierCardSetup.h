@@ -15,7 +15,7 @@ public:
     ItemAction action() const override { return ItemAction::Multiplier; }
     BigValue GetCardValue(const CardDraw& draw) const override;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         ItemCardSetup::Describe(d);
         FIELDS(d, multiplier);
     }

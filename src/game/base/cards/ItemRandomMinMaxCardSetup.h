@@ -16,7 +16,7 @@ public:
     BigValue GetCardValue(const CardDraw& draw) const override;
 
     void Check() const;
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         ItemCardSetup::Describe(d);
         FIELDS(d, min, max, stepped, stepSize);
     }

@@ -14,7 +14,7 @@ public:
     ItemAction action() const override { return ItemAction::Value; }
     BigValue GetCardValue(const CardDraw&) const override { return value; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         ItemCardSetup::Describe(d);
         FIELDS(d, value);
     }

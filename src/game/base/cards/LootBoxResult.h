@@ -31,7 +31,7 @@ struct LootBoxResult {
     void HandleCohort(const LootboxCohort& cohort);
     void Replace(std::span<const DropReplacer> replacers);
 
-    static void Describe(auto& d) { FIELDS(d, resultRegular, resultPremium, resultRV); }
+    static constexpr void Describe(auto& d) { FIELDS(d, resultRegular, resultPremium, resultRV); }
 
     std::vector<DropResult> resultRegular;
     // Rolled and kept, but never granted.

@@ -15,7 +15,7 @@ struct LootDropTable {
     CardRarity Resolve(CardRarity request, RandomSource& random) const;
     bool IsInvalid() const;
 
-    static void Describe(auto& d) { FIELDS(d, common, rare, epic, legendary); }
+    static constexpr void Describe(auto& d) { FIELDS(d, common, rare, epic, legendary); }
 
     Percentage common{60};
     Percentage rare{30};

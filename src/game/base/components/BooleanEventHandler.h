@@ -11,7 +11,7 @@ public:
     void OnTrue() { Handle(true); }
     void OnFalse() { Handle(false); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, onTrue, onFalse);
         OPERATIONS(d, Handle, OnTrue, OnFalse);

@@ -14,12 +14,12 @@ public:
     void Add(int plus);
     void Subtract(int minus);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, lastValue, onValueChanged, onValueUp, onValueDown);
-        d.Operation("SetValue", &Counter::SetValue);
-        d.Operation("Add", &Counter::Add);
-        d.Operation("Subtract", &Counter::Subtract);
+        OPERATION(d, "SetValue", &Counter::SetValue);
+        OPERATION(d, "Add", &Counter::Add);
+        OPERATION(d, "Subtract", &Counter::Subtract);
     }
 
     IntEvent onValueChanged;

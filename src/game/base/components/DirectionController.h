@@ -9,7 +9,7 @@ namespace game {
 // Turns swipes, the arrow keys and W, A, S and D into directions, for something that the player steers.
 class DirectionController : public GameBehaviour {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, dragWidthCM, onDirection);
     }

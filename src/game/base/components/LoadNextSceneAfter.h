@@ -12,7 +12,7 @@ public:
     // Starts the delay, unless it is running already.
     void GoNow();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, delay, useName, sceneIndex, sceneName, buildAhead);
         OPERATIONS(d, GoNow);

@@ -6,7 +6,7 @@ namespace game {
 
 // Named colours that several graphics can share.
 struct Material {
-    static void Describe(auto& d) { FIELDS(d, colors); }
+    static constexpr void Describe(auto& d) { FIELDS(d, colors); }
 
     OrderedMap<std::string, Color> colors;
 };
@@ -20,7 +20,7 @@ public:
     // From now on writes to this material, which others may use too.
     void SetSharedMaterial(std::shared_ptr<Material> instance);
 
-    static void Describe(auto& d) { FIELDS(d, isShared, material); }
+    static constexpr void Describe(auto& d) { FIELDS(d, isShared, material); }
 
     bool isShared = true;
     std::shared_ptr<Material> material;

@@ -12,7 +12,7 @@ public:
     // Shows the object afresh, which picks again.
     void ForcedPick();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, texts, onText, onEnable);
         OPERATIONS(d, PickText, ForcedPick);

@@ -13,11 +13,11 @@ public:
     void SetPosition(Vec2 position) { onPosition.Invoke(position + offset); }
     void SetScorePosition(const ScorePosition& score);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, onPosition, onInt, offset);
         OPERATIONS(d, SetPosition);
-        d.Operation("SetPosition", &PostionEventHandler::SetScorePosition);
+        OPERATION(d, "SetPosition", &PostionEventHandler::SetScorePosition);
     }
 
     Vector3Event onPosition;

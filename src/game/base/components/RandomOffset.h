@@ -7,7 +7,7 @@ namespace game {
 // Puts its object at a new place near its parent whenever it is enabled, so that things which share a spot fan out.
 class RandomOffset : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, reach);
     }

@@ -8,7 +8,7 @@ class RandomRotation : public Component {
 public:
     void RotateNow();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, atStart);
         OPERATIONS(d, RotateNow);

@@ -7,7 +7,7 @@ namespace game {
 // The little of a physical body that the game has: it falls, unless it is kinematic.
 class Rigidbody : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, isKinematic, useGravity);
     }

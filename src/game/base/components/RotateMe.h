@@ -10,7 +10,7 @@ public:
     // Points the up axis this way.
     void SetLookdir(Vec2 direction) { Rotated().SetRotation(AngleOf(direction) - 90); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, rotate, clockwise);
         OPERATIONS(d, SetAngle, SetLookdir);

@@ -10,7 +10,7 @@ public:
     void SetScale(float scale);
     void SetScaleNoVis(float scale) { GetObject().SetLocalScale(offset + baseScale * scale); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, baseScale, offset);
         OPERATIONS(d, SetScale, SetScaleNoVis);

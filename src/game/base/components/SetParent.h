@@ -7,7 +7,7 @@ namespace game {
 // Moves its object under another whenever it is enabled, without moving it on the screen.
 class SetParent : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, parent);
     }

@@ -10,7 +10,7 @@ public:
     void UpdateLayout();
     void StopRunning() { run = 0; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, copyTo, copyHeight, copyWidth, add);
         OPERATIONS(d, UpdateLayout, StopRunning);

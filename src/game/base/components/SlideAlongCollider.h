@@ -11,7 +11,7 @@ public:
     void Slide(const Ref<CircleCollider>& collider);
     void Restart() { StopAllTasks(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, boxCollider, slideSpeedOverTime);
         FIELDS(d, gravity);

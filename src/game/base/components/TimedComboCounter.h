@@ -17,7 +17,7 @@ public:
     int AddComboScore(int add);
     void AddTime(float add) { SetTimer(timeSettings.Clamp(comboTimer + add)); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, onComboCounterChange, onComboTimeMaxChange, onComboTimerChange, onIsRunning, timeSettings,
                comboSettings);

@@ -12,7 +12,7 @@ public:
     void CopyLocalRotationScale(const Ref<Object>& from);
     void CopyLocal(const Ref<Object>& from);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         OPERATIONS(d, CopyLocalPosition, CopyLocalRotation, CopyLocalScale, CopyLocalRotationScale, CopyLocal);
     }

@@ -10,7 +10,7 @@ class TriggerZone : public Component {
 public:
     bool isEmpty();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, onEnter, onExit);
     }

@@ -10,7 +10,7 @@ struct BuildInfoRuntime {
     // The system, the device and the commit: "A10-Desktop-1a2b3c4d".
     std::string GetBuildInfoString() const;
 
-    static void Describe(auto& d) { FIELDS(d, buildDate, gitCommitHash, currentBranch, isDataSet); }
+    static constexpr void Describe(auto& d) { FIELDS(d, buildDate, gitCommitHash, currentBranch, isDataSet); }
 
     std::string buildDate;
     std::string gitCommitHash;

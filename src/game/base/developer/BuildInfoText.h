@@ -8,7 +8,7 @@ namespace game {
 // Writes the build's tag into a text.
 class BuildInfoText : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, text, buildInfo);
     }

@@ -9,7 +9,7 @@ class GetBuildInfo : public Component {
 public:
     std::string BuildInfo() const { return buildInfo->GetBuildInfoString(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, buildInfo);
     }

@@ -8,7 +8,7 @@ namespace game {
 NAMED_ENUM(KickstartType, NONE, MONEYBOOST, TOWERBOOST, PREMIUMSPOT, RETRYGROUP, AUTOMERGETIME, TOWERS);
 
 struct WeightedKickstartOffer {
-    static void Describe(auto& d) { REQUIRED_FIELDS(d, type, weight); }
+    static constexpr void Describe(auto& d) { REQUIRED_FIELDS(d, type, weight); }
 
     KickstartType type = KickstartType::NONE;
     float weight = 0;

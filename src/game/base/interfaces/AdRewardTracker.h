@@ -7,7 +7,7 @@
 namespace game {
 
 struct AdRewardState {
-    static void Describe(auto& d) { FIELDS(d, count); }
+    static constexpr void Describe(auto& d) { FIELDS(d, count); }
 
     // Videos since the last payment.
     int count = 0;

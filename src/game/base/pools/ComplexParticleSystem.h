@@ -10,7 +10,7 @@ public:
     // Gathers the systems on this object and below it.
     void Get() { systems = GetObject().GetComponentsInChildren<ParticleSystem>(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, systems);
     }

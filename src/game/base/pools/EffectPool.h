@@ -13,7 +13,7 @@ public:
     void Play(Vec2 position, std::optional<float> localRotation);
     void Release(EffectPoolTimedObject& effect) { Deactivate(effect, hideEffectWhenDone); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         PrefabPool::Describe(d);
         FIELDS(d, overrideTime, time, hideEffectWhenDone);
         OPERATIONS(d, Handle);

@@ -12,7 +12,7 @@ class EffectPoolArray : public Component {
 public:
     void Handle(const EffectPoolArrayInfo& info);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, array, offset);
         OPERATIONS(d, Handle);

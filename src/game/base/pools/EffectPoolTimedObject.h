@@ -13,7 +13,7 @@ public:
     // Starts the time over.
     void Animate(float seconds);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, time);
     }

@@ -24,7 +24,7 @@ public:
         if (usedBy.empty()) assetMemory = nullptr;
     }
 
-    static void Describe(auto& d) { FIELDS(d, resourcePath); }
+    static constexpr void Describe(auto& d) { FIELDS(d, resourcePath); }
 
     TemplatePath resourcePath;
 

@@ -11,7 +11,7 @@ public:
     void StartPurging();
     void ResetPurgeTimer() { quietUntil = Time::Now() + memoryPurgeDelay; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, memoryPurgeDelay);
     }

@@ -15,7 +15,7 @@ public:
         SetEnabled(true);
     }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, control, effectTransform);
     }

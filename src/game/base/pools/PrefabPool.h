@@ -62,7 +62,7 @@ public:
         return last = last + 1 == std::numeric_limits<int>::max() ? 0 : last + 1;
     }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, prefab, spawnNode);
     }

@@ -6,20 +6,20 @@
 namespace game {
 
 struct ArtBasicEnemy {
-    static void Describe(auto& d) { FIELDS(d, normal, boss, mask); }
+    static constexpr void Describe(auto& d) { FIELDS(d, normal, boss, mask); }
 
     Sprite normal, boss, mask;
 };
 
 struct ArtFlyingEnemy {
-    static void Describe(auto& d) { FIELDS(d, normal, mask, colorFlying); }
+    static constexpr void Describe(auto& d) { FIELDS(d, normal, mask, colorFlying); }
 
     Sprite normal, mask;
     Color colorFlying;
 };
 
 struct ArtArmoredEnemy {
-    static void Describe(auto& d) { FIELDS(d, colorArmored, broken, broken_mask, armor, armor_mask); }
+    static constexpr void Describe(auto& d) { FIELDS(d, colorArmored, broken, broken_mask, armor, armor_mask); }
 
     Color colorArmored;
     Sprite broken, broken_mask, armor, armor_mask;
@@ -27,21 +27,21 @@ struct ArtArmoredEnemy {
 
 struct LeaderboardArt {
     struct Row {
-        static void Describe(auto& d) { FIELDS(d, color, background, rank); }
+        static constexpr void Describe(auto& d) { FIELDS(d, color, background, rank); }
 
         Color color;
         Sprite background, rank;
     };
 
     struct Entries {
-        static void Describe(auto& d) {
+        static constexpr void Describe(auto& d) {
             FIELDS(d, even, uneven, player, firstPlace, secondPlace, thirdPlace, fourthPlace, fifthPlace);
         }
 
         Row even, uneven, player, firstPlace, secondPlace, thirdPlace, fourthPlace, fifthPlace;
     };
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, entries, openLength, playerMaxScale, playerScaleUpSpeed, playerMovementSpeed, playerScaleDownSpeed);
     }
 

@@ -13,7 +13,7 @@ struct BoosterSettings {
     // The length that the screens promise for the next video.
     static float NextLength(std::span<const float> lengths, bool isRunning, int extensions);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         REQUIRED_FIELDS(d, lengthBonusMoney, lengthBonusTowerSpeed);
         FIELDS(d, tutorialTowerSpeedTime, enemyHealthReduction);
     }

@@ -7,7 +7,7 @@ namespace game {
 
 // How strongly the device vibrates for each thing that happens.
 struct HapticSettings {
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, towerDraggingShot, roulettePressed, towerMerge, failedWave, lootboxBeginner, lootboxIntermediate,
                lootboxMaster, cardRevealCommon, cardRevealRare, cardRevealEpic, cardRevealLegendary, buttonPress);
     }

@@ -8,7 +8,7 @@ namespace game {
 
 // One pack of crystals and its price in gems.
 struct MediumCurrencyPackData {
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, type, hardCurrencyPrice, mediumCurrencyGain, purchaseParticleSpawnCount);
     }
 

@@ -12,7 +12,7 @@ struct MediumCurrencySettings {
     // Null, with an error line, when no pack is of that type.
     const MediumCurrencyPackData* TryGetPackData(MediumCurrencyPackType type) const;
 
-    static void Describe(auto& d) { FIELDS(d, packs); }
+    static constexpr void Describe(auto& d) { FIELDS(d, packs); }
 
     std::vector<MediumCurrencyPackData> packs;
 };

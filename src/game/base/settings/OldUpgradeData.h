@@ -12,7 +12,7 @@ struct OldUpgradeData : IUpgradable {
     // What it cost to get from nothing to this level.
     BigValue TotalCost(int level) const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         IUpgradable::Describe(d);
         FIELDS(d, cost);
     }

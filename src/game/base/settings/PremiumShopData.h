@@ -13,7 +13,7 @@ struct PremiumShopLevels {
         return std::max({currencyHard, currencySoft, towerSpeed, towerStrength, worthEnemy, worthBoss}) > 0;
     }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, currencyHard, currencySoft, towerSpeed, towerStrength, worthEnemy, worthBoss);
     }
 
@@ -29,7 +29,7 @@ struct PremiumShopData {
     // All the gems that these levels cost.
     BigValue ValueOf(const PremiumShopLevels& levels) const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         REQUIRED_FIELDS(d, currencyHard, currencySoft, towerSpeed, towerStrength, worthBoss, worthEnemy);
     }
 

@@ -11,7 +11,7 @@ struct ResourceConversionSettings {
     // Throws std::invalid_argument for a rarity that no card has.
     int GetConversionCost(int cardCount, CardRarity cardRarity, int mediumCurrencyCount) const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, costCardCommon, costCardRare, costCardEpic, costCardLegendary, costMediumCurrency);
     }
 

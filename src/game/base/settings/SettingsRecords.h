@@ -6,7 +6,7 @@
 namespace game {
 
 struct BonusPickupSettings {
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, mediumCurrencyBagShowDuration, rouletteBagShowDuration, mediumCurrencyBagUnlockWave);
     }
 
@@ -18,14 +18,14 @@ struct BonusPickupSettings {
 };
 
 struct FTUESettings {
-    static void Describe(auto& d) { FIELDS(d, waveBoosterIndicatorShow); }
+    static constexpr void Describe(auto& d) { FIELDS(d, waveBoosterIndicatorShow); }
 
     // Waves to clear before the boost indicators show.
     int waveBoosterIndicatorShow = 8;
 };
 
 struct ReimbursementSettings {
-    static void Describe(auto& d) { FIELDS(d, towerReimbursementCount); }
+    static constexpr void Describe(auto& d) { FIELDS(d, towerReimbursementCount); }
 
     // A lost layout is paid back as the price of this many towers.
     int towerReimbursementCount = 250;
@@ -33,21 +33,21 @@ struct ReimbursementSettings {
 
 // The tower hits that a boss must take to be labelled hard or impossible.
 struct TopUISettings {
-    static void Describe(auto& d) { FIELDS(d, HitsHard, HitsImpossible); }
+    static constexpr void Describe(auto& d) { FIELDS(d, HitsHard, HitsImpossible); }
 
     int HitsHard = 1;
     int HitsImpossible = 1;
 };
 
 struct TournamentUISettings {
-    static void Describe(auto& d) { FIELDS(d, liveUpdateTopBar); }
+    static constexpr void Describe(auto& d) { FIELDS(d, liveUpdateTopBar); }
 
     bool liveUpdateTopBar = false;
 };
 
 // The reminder to fight a boss again.
 struct TutorialSettings {
-    static void Describe(auto& d) { FIELDS(d, textBossRetry, bossRetryRemindInterval, bossRetryRemindCount); }
+    static constexpr void Describe(auto& d) { FIELDS(d, textBossRetry, bossRetryRemindInterval, bossRetryRemindCount); }
 
     Term textBossRetry{"ftueBossRetry"};
     int bossRetryRemindInterval = 2;
@@ -58,13 +58,13 @@ NAMED_ENUM(LeaderboardAnimationType, None, Particles, OpenMenu);
 
 struct UISettings {
     struct LeaderboardSettings {
-        static void Describe(auto& d) { FIELDS(d, contestantPaddingBottom, generalAnimation); }
+        static constexpr void Describe(auto& d) { FIELDS(d, contestantPaddingBottom, generalAnimation); }
 
         int contestantPaddingBottom = 2;
         LeaderboardAnimationType generalAnimation = LeaderboardAnimationType::OpenMenu;
     };
 
-    static void Describe(auto& d) { FIELDS(d, leaderboard); }
+    static constexpr void Describe(auto& d) { FIELDS(d, leaderboard); }
 
     LeaderboardSettings leaderboard;
 };

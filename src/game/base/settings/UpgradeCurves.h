@@ -33,7 +33,7 @@ struct IUpgradable {
         return extra * extrasEarned;
     }
 
-    static void Describe(auto& d) { FIELDS(d, extra, extraPer); }
+    static constexpr void Describe(auto& d) { FIELDS(d, extra, extraPer); }
 
     double extra = 0.01;
     int extraPer = 10;
@@ -46,7 +46,7 @@ struct BasicCompoundInterestData {
     virtual double Body() const { return 1 + interestRate; }
     virtual double Calculate(double level) const { return CompoundInterest::Calculate(base, interestRate, level); }
 
-    static void Describe(auto& d) { FIELDS(d, base, interestRate); }
+    static constexpr void Describe(auto& d) { FIELDS(d, base, interestRate); }
 
     double base = 1;
     double interestRate = 1;
@@ -63,7 +63,7 @@ struct CompoundInterestData : BasicCompoundInterestData {
     double Body() const override { return 1 + interestRate / timesPerThing; }
     double Calculate(double level) const override { return base * portable::Pow(Body(), timesPerThing * level); }
 
-    static void Describe(auto& d) { FIELDS(d, base, interestRate, timesPerThing); }
+    static constexpr void Describe(auto& d) { FIELDS(d, base, interestRate, timesPerThing); }
 
     int timesPerThing = 1;
 };
@@ -72,7 +72,7 @@ struct CompoundInterestData : BasicCompoundInterestData {
 struct AdvCompoundInterestData : CompoundInterestData {
     double Body() const override { return interestFloor + interestRate / timesPerThing; }
 
-    static void Describe(auto& d) { FIELDS(d, base, interestRate, timesPerThing, interestFloor); }
+    static constexpr void Describe(auto& d) { FIELDS(d, base, interestRate, timesPerThing, interestFloor); }
 
     double interestFloor = 1;
 };
@@ -84,7 +84,7 @@ struct InfinityUpgrade {
     }
     double GetFactor(double input) const { return base + GetDiminishedReturn(input, extra, halfwayPoint); }
 
-    static void Describe(auto& d) { FIELDS(d, base, extra, halfwayPoint); }
+    static constexpr void Describe(auto& d) { FIELDS(d, base, extra, halfwayPoint); }
 
     double base = 1;
     double extra = 2;

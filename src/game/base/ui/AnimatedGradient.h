@@ -14,7 +14,7 @@ public:
     void Move(float speed);
     void Clear() { entries.clear(); }
 
-    static void Describe(auto& d) { FIELDS(d, gradient, speedFactor); }
+    static constexpr void Describe(auto& d) { FIELDS(d, gradient, speedFactor); }
 
     Gradient gradient;
     float speedFactor = 1;

@@ -18,7 +18,9 @@ public:
             return type == AspectRatioFixType::PositionAbsolute || type == AspectRatioFixType::LocalPosition;
         }
 
-        static void Describe(auto& d) { FIELDS(d, aspectRatio, type, height, width, deltaSize, position, scale); }
+        static constexpr void Describe(auto& d) {
+            FIELDS(d, aspectRatio, type, height, width, deltaSize, position, scale);
+        }
 
         ScreenInfo::AspectRatioType aspectRatio = ScreenInfo::AspectRatioType::None;
         AspectRatioFixType type = AspectRatioFixType::Width;
@@ -32,7 +34,7 @@ public:
     // Its own object unless content names another.
     Object& Target() const { return target ? *target : GetObject(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, target, scrollFixes);
     }

@@ -22,7 +22,7 @@ public:
         MutatingFloat wobbleX{-1, 1};
         MutatingFloat wobbleY{-1, 1};
 
-        static void Describe(auto& d) {
+        static constexpr void Describe(auto& d) {
             FIELDS(d, name, shakeSpeed, shakeAmount, shakeDuration, smooth, smoothAngleDelta, wobbleX, wobbleY);
         }
     };
@@ -34,10 +34,10 @@ public:
     void StopShake();
     bool IsRunning() const { return static_cast<bool>(running); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, defaultShake, transform);
-        d.Operation("Shake", static_cast<void (CameraShake::*)()>(&CameraShake::Shake));
+        OPERATION(d, "Shake", static_cast<void (CameraShake::*)()>(&CameraShake::Shake));
         OPERATIONS(d, StopShake);
     }
 

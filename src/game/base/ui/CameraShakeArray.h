@@ -10,7 +10,7 @@ class CameraShakeArray : public Component {
 public:
     void Shake(int index);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, cameraShake);
         FIELDS(d, array);

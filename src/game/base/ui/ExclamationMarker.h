@@ -12,7 +12,7 @@ public:
     // The listeners hear false even if that is no change.
     void ResetToFalse();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, onStateChange);
         OPERATIONS(d, SetState, ResetToFalse);

@@ -15,7 +15,7 @@ public:
     void OnInitialize() override;
     void PlayCurrencyParticles(CurrencyType currencyType, Vec2 position, int amount);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, topUI);
     }

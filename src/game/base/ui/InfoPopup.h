@@ -67,11 +67,11 @@ public:
 
     HUB_PARTS(infoBox, interfaces, run);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, animator, closeDelay, withFlair, onClosed, canCloseWithBackButton, ignoreBackButton);
-        d.Operation("ClickClose", &InfoPopup::ClickClose);
-        d.Operation("Close", &InfoPopup::Close);
+        OPERATION(d, "ClickClose", &InfoPopup::ClickClose);
+        OPERATION(d, "Close", &InfoPopup::Close);
     }
 
     // The one on the screen's own object unless content names another.

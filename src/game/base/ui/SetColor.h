@@ -10,7 +10,7 @@ public:
     void SetActive(bool set = true) { onSetColor.Invoke(set ? colorActive : colorInactive); }
     void SetInactive() { SetActive(false); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, onSetColor, colorActive, colorInactive);
         OPERATIONS(d, SetActive, SetInactive);

@@ -33,13 +33,13 @@ public:
     virtual void SetColor(Color color) = 0;
     void OnUpdateLocalization() { onUpdateLocalization.Invoke(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, showOnSet, stringFormat, onUpdateLocalization);
-        d.Operation("SetText", &SetTextCore::SetTextFromEvent<std::string>);
-        d.Operation("SetText", &SetTextCore::SetTextFromEvent<int>);
-        d.Operation("SetText", &SetTextCore::SetTextFromEvent<float>);
-        d.Operation("SetText", &SetTextCore::SetTextFromEvent<double>);
+        OPERATION(d, "SetText", &SetTextCore::SetTextFromEvent<std::string>);
+        OPERATION(d, "SetText", &SetTextCore::SetTextFromEvent<int>);
+        OPERATION(d, "SetText", &SetTextCore::SetTextFromEvent<float>);
+        OPERATION(d, "SetText", &SetTextCore::SetTextFromEvent<double>);
         OPERATIONS(d, SetTextNoFormat, SetColor, OnUpdateLocalization);
     }
 

@@ -10,7 +10,7 @@ class SetTextEvent : public SetTextCore {
 public:
     void SetColor(Color color) override { onColorChange.Invoke(color); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         SetTextCore::Describe(d);
         FIELDS(d, onTextChange, onColorChange);
     }

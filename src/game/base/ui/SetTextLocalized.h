@@ -17,7 +17,7 @@ public:
     // Null for any name but "value".
     const std::string* GetParameterValue(std::string_view name) const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         SetTextCore::Describe(d);
         FIELDS(d, localize, onColor);
     }

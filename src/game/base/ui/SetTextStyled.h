@@ -12,7 +12,7 @@ public:
     void SetColor(Color color) override { Target().color = color; }
     Text& Target();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         SetTextCore::Describe(d);
         FIELDS(d, textMesh);
     }

@@ -9,9 +9,9 @@ namespace game {
 // base only in what content calls the target.
 class SetTextUI : public SetTextStyled {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         SetTextCore::Describe(d);
-        d.Field("textUI", &SetTextUI::textMesh);
+        FIELD(d, "textUI", &SetTextUI::textMesh);
     }
 };
 

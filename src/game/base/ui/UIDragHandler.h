@@ -9,7 +9,7 @@ class UIDragHandler : public Component, public DragHandler {
 public:
     void OnDrag(const Pointer& pointer) override { onDrag.Invoke({0, pointer.wheel}); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, onDrag);
     }

@@ -23,11 +23,11 @@ public:
     void StopAnimation() { animating.Stop(); }
     bool IsAnimating() const { return static_cast<bool>(animating); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, label, txtAmount, txtTarget, fill, anchorX, animationSpeed, range, onFill, onFillAnimationStart,
                onFillAnimationEnd);
-        d.Operation("SetFill", static_cast<void (UIFillbar::*)(float)>(&UIFillbar::SetFill));
+        OPERATION(d, "SetFill", static_cast<void (UIFillbar::*)(float)>(&UIFillbar::SetFill));
         OPERATIONS(d, SetFillNow, StopAnimation);
     }
 

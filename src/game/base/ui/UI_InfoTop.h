@@ -35,7 +35,7 @@ public:
 
     HUB_PARTS(interfaces, mediumCurrency);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, premiumButton, setCurrencyMedium, setCurrencyHard, buttonClose);
         FIELDS(d, ratioFix, delayPremiumCurrencyGain);

@@ -15,7 +15,7 @@ public:
     void PlayOverTime(Vec2 position, Object* particleTarget, float amount);
     void FreezeTarget() { seeker->FreezeTarget(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, particles, seeker);
     }

@@ -13,7 +13,7 @@ public:
     void HandleUpdate(TimeSpan timeLeft);
     void HandleState(bool show) { SetActive(show); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, txtTimer);
         FIELDS(d, txtTitle);

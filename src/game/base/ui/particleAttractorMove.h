@@ -19,7 +19,7 @@ public:
     void PlayOverTime(float amount, Vec2 position);
     void PlayOverTime(float amount, Vec2 position, Object* newTarget);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, particleSystem, target, speed, amountScaler, lifetimeLossOnTarget, targetDistance);
         OPERATIONS(d, Play, SetTarget, FreezeTarget);

@@ -82,7 +82,7 @@ public:
     // The same in the plain marks, for logs and reports. Screens format a value with the player's marks.
     std::string ToString() const;
 
-    static void Describe(auto& d) { FIELDS(d, coreValue, coreExponent); }
+    static constexpr void Describe(auto& d) { FIELDS(d, coreValue, coreExponent); }
 
 private:
     static bool IsLess(BigValue a, BigValue b);

@@ -17,7 +17,7 @@ struct MinMaxInt {
     int Lerp(float t) const;
     bool CheckBounds(int value) const { return min <= value && value <= max; }
 
-    static void Describe(auto& d) { FIELDS(d, min, max); }
+    static constexpr void Describe(auto& d) { FIELDS(d, min, max); }
 
     int min = 0;
     int max = 0;
@@ -34,7 +34,7 @@ struct MinMaxFloat {
     float InverseLerp(float value) const { return engine::InverseLerp(min, max, value); }
     bool CheckBounds(float value) const { return min <= value && value <= max; }
 
-    static void Describe(auto& d) { FIELDS(d, min, max); }
+    static constexpr void Describe(auto& d) { FIELDS(d, min, max); }
 
     float min = 0;
     float max = 0;
@@ -44,7 +44,7 @@ void ReadContent(const ContentNode& node, MinMaxFloat& range);
 struct MinMaxCurve {
     float GetRandom(float time) const { return Random::Range(min.Evaluate(time), max.Evaluate(time)); }
 
-    static void Describe(auto& d) { FIELDS(d, min, max); }
+    static constexpr void Describe(auto& d) { FIELDS(d, min, max); }
 
     Curve min;
     Curve max;
@@ -58,7 +58,7 @@ struct FloatSetting : MinMaxFloat {
     float Start() const { return Clamp(start); }
     float GetLerp(float size) const { return InverseLerp(size); }
 
-    static void Describe(auto& d) { FIELDS(d, min, max, start); }
+    static constexpr void Describe(auto& d) { FIELDS(d, min, max, start); }
 
     float start = 1;
 };
@@ -67,7 +67,7 @@ struct IntSetting : MinMaxInt {
     IntSetting() = default;
     IntSetting(int start, int min, int max) : MinMaxInt(min, max), start(start) {}
 
-    static void Describe(auto& d) { FIELDS(d, min, max, start); }
+    static constexpr void Describe(auto& d) { FIELDS(d, min, max, start); }
 
     int start = 0;
 };

@@ -16,7 +16,7 @@ struct MutatingFloat {
     // One frame's step towards the goal, choosing a new goal on arrival.
     float MutateOverTime();
 
-    static void Describe(auto& d) { FIELDS(d, range, mutation, value, speed); }
+    static constexpr void Describe(auto& d) { FIELDS(d, range, mutation, value, speed); }
 
     MinMaxFloat range{1, 1};
     float mutation = 1;
@@ -35,7 +35,7 @@ struct MutatingInt {
     int GetValue() const { return value; }
     int Mutate() { return value = MinMaxInt(value - mutationStep, value + mutationStep).Clamp(range.GetRandom()); }
 
-    static void Describe(auto& d) { FIELDS(d, range, mutationStep, value); }
+    static constexpr void Describe(auto& d) { FIELDS(d, range, mutationStep, value); }
 
     MinMaxInt range{1, 1};
     int mutationStep = 1;

@@ -13,7 +13,7 @@ struct Percentage {
     void SetPercent(int value) { chance = static_cast<float>(value) / static_cast<float>(maxPercentage); }
     bool Test() const { return Random::Value() * 100 < chance * static_cast<float>(maxPercentage); }
 
-    static void Describe(auto& d) { FIELDS(d, maxPercentage, chance); }
+    static constexpr void Describe(auto& d) { FIELDS(d, maxPercentage, chance); }
 
     int maxPercentage = 100;
     float chance = 0.5f;

@@ -14,7 +14,7 @@ struct ScaledCurve {
     float Evaluate(float time) const { return curve.Evaluate(time) * scale; }
     float EndTime() const;
 
-    static void Describe(auto& d) { FIELDS(d, scale, curve); }
+    static constexpr void Describe(auto& d) { FIELDS(d, scale, curve); }
 
     float scale = 1;
     Curve curve = Curve::Linear(0, 1, 1, 0);

@@ -7,7 +7,7 @@ namespace game {
 // The patterns of time texts. Their arguments are {0} days, {1} hours, {2} total hours, {3} minutes,
 // {4} total minutes and {5} seconds.
 struct TimeFormatting {
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, sourceStringHours, sourceStringDays, formatDays, formatHours, formatMinutesSeconds, formatHHMMSS);
     }
 

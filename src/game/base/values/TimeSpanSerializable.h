@@ -15,7 +15,7 @@ struct TimeSpanSerializable {
     operator TimeSpan() const { return Span(); }
     float Seconds() const { return static_cast<float>(ticks) / TimeSpan::kTicksPerSecond; }
 
-    static void Describe(auto& d) { d.Attribute("ticks", &TimeSpanSerializable::ticks); }
+    static constexpr void Describe(auto& d) { ATTRIBUTE(d, "ticks", &TimeSpanSerializable::ticks); }
 
     std::int64_t ticks = 0;
 };

@@ -26,7 +26,7 @@ public:
     // The seconds left.
     std::string ToString(int precision = 0, std::string_view extra = {}) const;
 
-    static void Describe(auto& d) { FIELDS(d, duration, notStartedValue); }
+    static constexpr void Describe(auto& d) { FIELDS(d, duration, notStartedValue); }
 
     float duration = 1;
     bool notStartedValue = false;

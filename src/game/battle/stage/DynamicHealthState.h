@@ -22,7 +22,7 @@ struct DynamicHealthState {
 
     float winRatio() const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, calculatedFromTowerSetup, minimumHealth, minimumHealthAntiAir, percentageRef, waveLosses);
         FIELDS(d, changedStage, totalWins, totalLosses);
     }

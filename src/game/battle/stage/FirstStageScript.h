@@ -49,7 +49,7 @@ public:
               infoBox, inGameMenu, levelManager, playerController, run, timeLeftBeforePushingMergeInfo, towers, remote,
               prefs, save, gameSettings, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         StageScript::Describe(d);
         REQUIRED_FIELDS(d, tutorialBuy);
         FIELDS(d, waveActivateWorldMap, towerSetup, focusGreenTower);

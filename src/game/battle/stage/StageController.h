@@ -38,7 +38,7 @@ public:
     void Check() const;
     HUB_PARTS(save);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, directedPlacement, stages, worldSetup, settings);
         FIELDS(d, eventStages);

@@ -226,7 +226,7 @@ public:
               offerController, onGameInit, playerController, run, stageActive, stageController, towerDragging, towers,
               worldSetup, app, remote, save, audio, artSettings, gameSettings, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, spots, pathList, positionRoulette, positionMoney, positionTrash, balanceController);
         REQUIRED_FIELDS(d, cameraSocket, stashBorder);

@@ -27,7 +27,7 @@ struct StageState {
     void HandleWaveMinutes();
     void ResetRoundTime() { minutesSpentRound = 0; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, towers, money, invasion, endlessInvasions, wave, waveTotal, repeatCurrentWave, reachedGoal);
         FIELDS(d, receivedGoalChest, claimedIslandChest, loggedStart, timeSpentStored, minutesSpentRound);
         FIELDS(d, timeSpentStage, nextTower, dynamicHealth, baseMoney);

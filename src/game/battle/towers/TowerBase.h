@@ -102,7 +102,7 @@ public:
     HUB_PARTS(ads, autoMerging, bullets, hapticController, inGameMenu, run, stageActive, towerDragging, towers, audio,
               gameSettings, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, trigger);
         PART_REQUIRED_FIELDS(d, look, socketNozzle, sortingGroup, animator, turretAnimator, baseAnimator, towerTurret,

@@ -7,11 +7,11 @@ namespace game {
 
 // The saved record of one tower. It names its card by the active slot, so a tower follows a card switch.
 struct TowerData {
-    static void Describe(auto& d) {
-        d.Attribute("type", &TowerData::typeOld);
-        d.Attribute("typeIndex", &TowerData::typeIndex);
-        d.Attribute("level", &TowerData::level);
-        d.Attribute("id", &TowerData::id);
+    static constexpr void Describe(auto& d) {
+        ATTRIBUTE(d, "type", &TowerData::typeOld);
+        ATTRIBUTE(d, "typeIndex", &TowerData::typeIndex);
+        ATTRIBUTE(d, "level", &TowerData::level);
+        ATTRIBUTE(d, "id", &TowerData::id);
     }
 
     // How older versions named the card.

@@ -17,7 +17,7 @@ public:
 
     void OnLoaded();
     void Check() const;
-    static void Describe(auto& d) { REQUIRED_FIELDS(d, families); }
+    static constexpr void Describe(auto& d) { REQUIRED_FIELDS(d, families); }
 
     std::vector<std::shared_ptr<TowerFamily>> families;
 

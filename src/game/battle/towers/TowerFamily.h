@@ -15,7 +15,7 @@ namespace game {
 // BulletManager and TowerMaxStats.
 struct TowerFamily : TowerColor {
     void Check() const;
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         REQUIRED_FIELDS(d, type, colourBase, bullets, maxStats);
         FIELDS(d, bulletsFor, hitSound, boon, barrage);
     }

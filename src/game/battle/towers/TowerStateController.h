@@ -11,7 +11,7 @@ class TowerStateController : public GameBehaviour {
 public:
     struct TowerState {
         void Unlock() { isUnlocked = true; }
-        static void Describe(auto& d) { FIELDS(d, type, isUnlocked); }
+        static constexpr void Describe(auto& d) { FIELDS(d, type, isUnlocked); }
 
         TowerType type = TowerType::NONE;
         bool isUnlocked = false;
@@ -22,7 +22,7 @@ public:
     void SetFirstUnlocked(bool unlocked);
 
     void Check() const { Require(!towerStates.empty(), "no wave starts without a tower state"); }
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, towerStates);
     }

@@ -39,7 +39,7 @@ public:
 
     HUB_PARTS(infoBox);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, txtName, txtLevel, txtTowerType, imgProfile);
         FIELDS(d, mode, group, imgCardBorder, imgCardBackground, imgTowerType, imgLockedOverlay, imgNewOverlay,

@@ -15,7 +15,7 @@ public:
 
     HUB_PARTS(artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, card, txtLevel, txtInfo);
         FIELDS(d, onSetColor);

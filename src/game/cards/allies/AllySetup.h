@@ -10,7 +10,7 @@ namespace game {
 class AllySetup : public CardSetup {
 public:
     struct AllyColors {
-        static void Describe(auto& d) { FIELDS(d, name, border, background, type, typeText); }
+        static constexpr void Describe(auto& d) { FIELDS(d, name, border, background, type, typeText); }
 
         Color name;
         Color border;
@@ -24,7 +24,7 @@ public:
     // The translated name of the ally's tower family.
     std::string Type() const { return Translate(EnumName(type)); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         CardSetup::Describe(d);
         FIELDS(d, type, profileOffset, colors, skillDefinition);
     }

@@ -18,7 +18,7 @@ public:
 
     HUB_PARTS(cardController);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, allyCard);
         OPERATIONS(d, AnimationEvent_UpLevel, AnimationEvent_UpStatA, AnimationEvent_UpStatB, AnimationEvent_UpStatC);

@@ -12,7 +12,7 @@ struct BoonDefinition {
     float CalcBoonValue(int level) const;
 
     void Check() const { Require(levels >= 2, "a boon needs at least 2 levels"); }
-    static void Describe(auto& d) { FIELDS(d, levels, boon, value); }
+    static constexpr void Describe(auto& d) { FIELDS(d, levels, boon, value); }
 
     // The ally level at which `value.max` is reached.
     std::uint32_t levels = 10;

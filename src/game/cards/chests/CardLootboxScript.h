@@ -19,7 +19,7 @@ public:
 
     HUB_PARTS(hapticController, audio, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BaseCardScript::Describe(d);
         REQUIRED_FIELDS(d, animator);
         FIELDS(d, hurryUpSpeed, cardParticlesGems, cardParticlesMoney, cardParticlesMediumCurrency, particlesRarity);

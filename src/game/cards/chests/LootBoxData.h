@@ -24,7 +24,7 @@ public:
 
     void OnLoaded() { UpdateList(); }
     void Check() const;
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, rerollCostPerCard, earlyCount, earlyCountPerType, fallbackDuplicateTower, fallbackNewTower);
         REQUIRED_FIELDS(d, earlyDropTable, defaultDropTable, generic, firstCommonBox, stageGoalComplete, giftBox,
                         bossDefeatedBox);

@@ -6,7 +6,7 @@
 namespace game {
 
 struct LootBoxVisualData {
-    static void Describe(auto& d) { FIELDS(d, name, icon, bigIcon); }
+    static constexpr void Describe(auto& d) { FIELDS(d, name, icon, bigIcon); }
 
     std::string name;
     Sprite icon;
@@ -18,7 +18,7 @@ struct LootBoxVisuals {
     // A kind with no picture of its own looks like the gift.
     const LootBoxVisualData& Get(LootBoxType type) const;
 
-    static void Describe(auto& d) { FIELDS(d, gift, levelup, beginner, intermediate, master, boss); }
+    static constexpr void Describe(auto& d) { FIELDS(d, gift, levelup, beginner, intermediate, master, boss); }
 
     LootBoxVisualData gift{"Free Chest", {}, {}};
     LootBoxVisualData levelup{"Level-up Chest", {}, {}};

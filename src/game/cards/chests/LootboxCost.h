@@ -8,7 +8,7 @@ namespace game {
 
 // The gem price of a kind of chest.
 struct LootboxCost {
-    static void Describe(auto& d) { FIELDS(d, type, cost); }
+    static constexpr void Describe(auto& d) { FIELDS(d, type, cost); }
 
     LootBoxType type = LootBoxType::Beginner;
     BigValue cost;

@@ -22,14 +22,14 @@ public:
     static constexpr std::string_view TimedBoxSuffix = "_Timed";
 
     struct DropCard {
-        static void Describe(auto& d) { FIELDS(d, card, amount); }
+        static constexpr void Describe(auto& d) { FIELDS(d, card, amount); }
 
         CardID card = ItemCard(ItemType::Money);  // CardID::C_Money
         int amount = 1;
     };
 
     struct DropRarity {
-        static void Describe(auto& d) { FIELDS(d, rarity, amount); }
+        static constexpr void Describe(auto& d) { FIELDS(d, rarity, amount); }
 
         CardRarity rarity = CardRarity::DropTable;
         int amount = 2;
@@ -55,7 +55,7 @@ public:
     LootBoxResult OpenUsing(const CardDraw& draw, const LootDropTable& defaultTable, const LootboxCohort& cohort) const;
 
     void Check() const;
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, rerollAllowed, RVAllowed, interstitialAllowed, name, boxType, useCardDropAmount, cardAmount,
                dropRange);
         FIELDS(d, useDefaultDropTable, dropTable, addCards, addRarities);

@@ -18,7 +18,7 @@ class LootboxOpeningScript : public InfoPopup {
 public:
     // How one kind of chest looks.
     struct ChestRaritySetting {
-        static void Describe(auto& d) {
+        static constexpr void Describe(auto& d) {
             REQUIRED_FIELDS(d, chestTop, chestTopOpen, chestBottom);
             FIELDS(d, coinBasic, coinFlat, coinPos, chestTopWidth, title, glow);
         }
@@ -68,7 +68,7 @@ public:
     HUB_PARTS(ads, adService, cardController, economy, hapticController, infoBox, mediumCurrency, playerController,
               premium, run, audio, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, setChestTop, setChestTopOpen, setChestBottom, setCoinBasic, setCoinFlat, setCoinTransform,
                         lootboxTitle, lootCard);

@@ -9,7 +9,7 @@ namespace game {
 struct ParticleRarity {
     void Play(CardRarity rarity) const;
 
-    static void Describe(auto& d) { FIELDS(d, fallBackIfNotSet, common, rare, epic, legendary); }
+    static constexpr void Describe(auto& d) { FIELDS(d, fallBackIfNotSet, common, rare, epic, legendary); }
 
     // A rarity without a burst takes that of the next lower one.
     bool fallBackIfNotSet = false;

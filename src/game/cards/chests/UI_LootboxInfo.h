@@ -21,7 +21,7 @@ public:
 
     HUB_PARTS(ads, cardController, playerController, premium, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, titleText, boxBasic, boxPower, boxFree, boxUltra, brushAmountContainer, brushAmountText,
                         cardAmountText);

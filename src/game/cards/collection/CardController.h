@@ -111,7 +111,7 @@ public:
     HUB_PARTS(economy, gameSettings, levelManager, mediumCurrency, run, stageActive, stageController, towers,
               uiController, save);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, availableCards);
         FIELDS(d, testCard);

@@ -15,7 +15,7 @@ struct MaxStats {
     // Widens the maxima to cover a card at its cap.
     void Include(const TowerSetup& card, int maxLevel);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, damageCommon, damageRare, damageEpic, damageLegendary, speed, speedMinimum, range, splash);
         FIELDS(d, dotDamageCommon, dotDamageRare, dotDamageEpic, dotDamageLegendary, dotSteps, dotInterval,
                dotIntervalMinimum, stun, slow, moneyBoost);

@@ -8,7 +8,7 @@ namespace game {
 // The best statistics of each tower family, which the card screens measure their bars against.
 struct TowerMaxStats {
     // Tower families name their maxima by these fields.
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, multiplierStatisticCard, stcStats, dotStats, freezeStats, splashStats, aBStats, antiAirStats);
     }
 

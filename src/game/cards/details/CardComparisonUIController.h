@@ -24,7 +24,7 @@ public:
 
     HUB_PARTS(cardController, mediumCurrency, run);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, contentView, mediumCurrencyText, cardDetailsLeft, cardDetailsRight);
     }

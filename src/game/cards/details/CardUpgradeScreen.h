@@ -18,7 +18,7 @@ public:
 
     HUB_PARTS(audio);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, towerLevelText, towerVisual, stats);
         FIELDS(d, onSetTowerName, onUpgradeLevel, showDelay, levelUpDelay, upgradeDelay, endDelay, hurrySpeedUp);

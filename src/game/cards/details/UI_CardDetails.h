@@ -29,7 +29,7 @@ public:
     // A tower or the buy button's card levelled up here, before the page shows it.
     Event<CardType> onLevelledUp;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, cardUI, upgradeButton, upgradeCardsText, upgradeMaxed, upgradeCostText,
                         tutorialUpgradeButtonTarget, selectButton);

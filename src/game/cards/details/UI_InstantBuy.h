@@ -18,7 +18,7 @@ public:
 
     HUB_PARTS(cardController, mediumCurrency, premium, artSettings, gameSettings, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, gemsText, towerImage, oldLevelText, newLevelText, cardsRemainingText, brushRemainingText,
                         gemsCostText);

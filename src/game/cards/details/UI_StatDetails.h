@@ -14,7 +14,7 @@ public:
 
     HUB_PARTS(cardController);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, rowTemplate, dpsText, statsParent);
     }

@@ -11,7 +11,7 @@ class UI_Statistic : public Component {
 public:
     void Initialize(StatisticType type, int value);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, titleText, numberText, icon, icons);
     }

@@ -23,7 +23,7 @@ public:
 
     HUB_PARTS(cardController, audio);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, type, animator);
         FIELDS(d, readyDelay, upgradeDelay, upgradeSpeedNormal, upgradeSpeedTiny, onSetCurrentAmount, onSetAddedAmount,

@@ -15,7 +15,7 @@ public:
 
     HUB_PARTS(cardController);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, marker);
         FIELDS(d, flair);

@@ -7,7 +7,7 @@ namespace game {
 // Keeps a container tall enough to hold its lowest child.
 class CollectionResizer : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, rectTransform, lowestChild, bottomPadding);
     }

@@ -22,7 +22,7 @@ public:
 
     HUB_PARTS(run, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, tab, tabCore, setTab);
         FIELDS(d, canvas, onFloating, onNormal);

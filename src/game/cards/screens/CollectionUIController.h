@@ -19,7 +19,7 @@ class FocusScript;
 class CollectionUIController : public InfoPopup, public IUseInfoTopUI {
 public:
     struct CollectionType {
-        static void Describe(auto& d) { REQUIRED_FIELDS(d, contains, collection); }
+        static constexpr void Describe(auto& d) { REQUIRED_FIELDS(d, contains, collection); }
 
         TowerType contains = TowerType::NONE;
         // The grid. Its colour also tints the cards in it that are not owned.
@@ -55,7 +55,7 @@ public:
 
     HUB_PARTS(cardController, inGameMenu, playerController, run, stageActive, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, topUI, cardController, allyCards, cardEffects, scrollRect, content, contentCards,
                         contentAlly);

@@ -19,7 +19,7 @@ public:
     Event<> onOpened;
     Event<> onSwapped;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, closeButton, cards);
         FIELDS(d, newCardTile);

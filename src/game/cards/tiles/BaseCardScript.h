@@ -26,7 +26,7 @@ public:
 
     HUB_PARTS(cardController, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, cardLevelIndicator, towerVisual, towerProgressBar, towerProgressFill);
         FIELDS(d, bannerOutline, cardBase, cardBanner, towerProgressFillNew, towerProgressFillComplete,

@@ -12,7 +12,7 @@ public:
     // The set itself, not a copy; empty for a card without one.
     Ref<CardParticle> GetParticleSet(CardID cardID, bool fromOverview) const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, particleSets);
     }

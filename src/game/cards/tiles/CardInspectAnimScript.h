@@ -19,7 +19,7 @@ public:
 
     HUB_PARTS(infoBox);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, detailsTarget, cardSpawn, scalingCard, scalingAlly);
         FIELDS(d, speed, delayModal, delayClose, onShowCardDetails, onHideCardDetails);

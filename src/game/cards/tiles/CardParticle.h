@@ -12,7 +12,7 @@ class CardParticle : public GameBehaviour {
 public:
     void SetParticleScale(Vec2 scale);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, cardID, particles, fromOverview, InOverview, InInspectionScreen);
     }

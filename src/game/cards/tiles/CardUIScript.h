@@ -37,7 +37,7 @@ public:
 
     HUB_PARTS(cardController, infoBox, run);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BaseCardScript::Describe(d);
         REQUIRED_FIELDS(d, button, newSticker, selectionActive);
         FIELDS(d, group, soldSticker, selectionCommon, selectionRare, selectionEpic, selectionLegendary);

@@ -7,7 +7,7 @@ namespace game {
 
 // The art that all cards of one rarity share.
 struct CardVisual {
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, rarity, colour, background, bannerOutline, banner, levelBanner, progressIndicator, backgroundMask,
                flairIntensity);
     }

@@ -16,7 +16,7 @@ public:
     void OnHideComplete() { Hide(); }
     void Interact();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, animator);
         OPERATIONS(d, OnHideComplete);

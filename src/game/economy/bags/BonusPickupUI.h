@@ -15,7 +15,7 @@ public:
 
     HUB_PARTS(ads, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, activeButton, notActiveButton);
         FIELDS(d, DiamondButton, onReceiveReward, onSetReward);

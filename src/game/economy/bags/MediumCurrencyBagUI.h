@@ -14,7 +14,7 @@ public:
 
     HUB_PARTS(ads, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BonusPickupUI::Describe(d);
         REQUIRED_FIELDS(d, rewardText);
         OPERATIONS(d, AcceptMediumCurrencyBag);

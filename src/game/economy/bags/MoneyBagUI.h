@@ -13,7 +13,7 @@ public:
 
     HUB_PARTS(ads, economy, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BonusPickupUI::Describe(d);
         OPERATIONS(d, AcceptMoneyBag);
     }

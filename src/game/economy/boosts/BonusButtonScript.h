@@ -16,7 +16,7 @@ public:
 
     HUB_PARTS(ads);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, type, button, onBecomeUnavailable, onStayAvailable);
         OPERATIONS(d, CheckAnimation, BecomeUnavailable);

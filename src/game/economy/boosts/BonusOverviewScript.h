@@ -40,7 +40,7 @@ public:
 
     HUB_PARTS(ads, audio, gameSettings, artSettings, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         ICurrencyParticleTargets::Describe(d);
         REQUIRED_FIELDS(d, sectionReward, exit, type, batteryTimer, titleParticles, buttonRV, buttonOffline,
                         bonusAmountText, timerText);

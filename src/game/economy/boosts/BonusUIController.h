@@ -63,7 +63,7 @@ public:
 
     HUB_PARTS(achievements, ads, infoBox, stageActive, gameSettings, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, moneyBoostIndicator, bonusMoney, bonusMoneyInactive, bonusMoneyExtend);
         REQUIRED_FIELDS(d, towerBoostIndicator, bonusTowerSpeed, bonusTowerSpeedInactive, bonusTowerSpeedExtend);

@@ -15,7 +15,7 @@ public:
     // The boosts' lengths, handed over by the screen that the bar lies in.
     void SetSettings(const AdSettings& settings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, barFill, curveTimeProgress);
         FIELDS(d, barWarning, barNormal, boostBar, minimumFill, warningFill, maximumFill, speedFill);

@@ -21,7 +21,7 @@ public:
 
     HUB_PARTS(adRewards);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, segmentMarker, lineToSegment, setRewardInfo, setReward, setRewardTerm, fillReward);
         FIELDS(d, resetCounterAfter, resetCounterSpeed, onGoalReached);

@@ -12,7 +12,7 @@ public:
 
     HUB_PARTS(ads);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BonusOverviewScript::Describe(d);
         OPERATIONS(d, AcceptMoneyBonus);
     }

@@ -27,7 +27,7 @@ public:
 
     HUB_PARTS(ads, gameSettings, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BonusOverviewScript::Describe(d);
         REQUIRED_FIELDS(d, tutorialFill);
         FIELDS(d, tutorialFillAmount, tutorialFillSpeed);

@@ -9,7 +9,7 @@ enum class DailyDealPurchaseResult { Success, Unavailable, CantAfford };
 
 // One card of the daily deal, as it is saved. The price is in crystals and covers all its copies.
 struct DailyDealInfo {
-    static void Describe(auto& d) { FIELDS(d, card, price, purchased); }
+    static constexpr void Describe(auto& d) { FIELDS(d, card, price, purchased); }
 
     std::optional<CardDropper::CardDropResult> card;
     int price = 0;

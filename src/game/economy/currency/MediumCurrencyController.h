@@ -9,7 +9,7 @@
 namespace game {
 
 struct MediumCurrencyState {
-    static void Describe(auto& d) { FIELDS(d, mediumCurrency); }
+    static constexpr void Describe(auto& d) { FIELDS(d, mediumCurrency); }
 
     BigValue mediumCurrency;
 };
@@ -33,7 +33,7 @@ public:
 
     HUB_PARTS(save, audio);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, onCurrencyChanged, onCurrencyChangedSimple);
     }

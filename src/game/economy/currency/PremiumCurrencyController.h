@@ -64,7 +64,7 @@ public:
     HUB_PARTS(cardController, economy, infoBox, mediumCurrency, playerController, stageActive, clock, adService, prefs,
               save, gameSettings, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, delayBossReward, delayGainPremiumCurrency);
         OPERATIONS(d, RewardBossDefeat);

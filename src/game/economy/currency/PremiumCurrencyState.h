@@ -11,7 +11,7 @@ struct PremiumCurrencyState {
     void SetBalance(const BigValue& value);
     BigValue Balance() const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, lastDailyReward, lastGiftLootboxReceived, canRVGift, starterPackOfferStarted, shownStarterPack,
                dailyDealRefreshCounter, dailyDealStartTimestamp, dailyDealInfo, seenNewDailyDeal, PremiumValue,
                PremiumExponent);

@@ -9,7 +9,7 @@ namespace game {
 // The rows that the daily deal draws from, and what its cards cost.
 struct DailyDealSettings {
     struct DailyDealOffer {
-        static void Describe(auto& d) { REQUIRED_FIELDS(d, card1, card2, card3); }
+        static constexpr void Describe(auto& d) { REQUIRED_FIELDS(d, card1, card2, card3); }
 
         CardDropper::DropData card1;
         CardDropper::DropData card2;
@@ -20,7 +20,7 @@ struct DailyDealSettings {
         // In crystals; -1 for a rarity that is not sold.
         int PriceOf(CardRarity rarity) const;
 
-        static void Describe(auto& d) { FIELDS(d, common, rare, epic, legendary); }
+        static constexpr void Describe(auto& d) { FIELDS(d, common, rare, epic, legendary); }
 
         int common = 10;
         int rare = 50;
@@ -29,7 +29,9 @@ struct DailyDealSettings {
     };
 
     void Check() const;
-    static void Describe(auto& d) { FIELDS(d, refreshTime, offers, ignoreCards, dropCounts, dropTable, prices); }
+    static constexpr void Describe(auto& d) {
+        FIELDS(d, refreshTime, offers, ignoreCards, dropCounts, dropTable, prices);
+    }
 
     // In hours.
     float refreshTime = 24;

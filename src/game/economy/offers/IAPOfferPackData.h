@@ -9,7 +9,7 @@ struct IAPOfferPackData {
     NESTED_ENUM(PackType, Gems, MultiplySpawnSpeed, SpawnLevels, Lootbox, MediumCurrency);
 
     struct LootboxDrop {
-        static void Describe(auto& d) { FIELDS(d, lootbox); }
+        static constexpr void Describe(auto& d) { FIELDS(d, lootbox); }
 
         std::string lootbox;
     };
@@ -19,7 +19,7 @@ struct IAPOfferPackData {
     }
 
     void Check() const { Require(hours > 0, "an offer must last at least an hour"); }
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, valueMultiplier, valueTypeA, lootboxA, amountA, valueTypeB, lootboxB, amountB, hours);
     }
 

@@ -9,7 +9,7 @@ namespace game {
 struct IAPPackData {
     int GetValue(IAP_GemPackID id) const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         REQUIRED_FIELDS(d, valuePackSmall, valuePackMedium, valuePackLarge, valuePackHuge, valuePackMega,
                         valuePackGiga);
     }

@@ -9,7 +9,7 @@ namespace game {
 // How the store knows a pack. A product is either a gem pack or an offer.
 struct IAPProduct {
     void Check() const;
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         REQUIRED_FIELDS(d, id, title, price);
         FIELDS(d, gems, offer);
     }

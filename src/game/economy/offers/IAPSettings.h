@@ -17,7 +17,7 @@ struct IAPSettings {
     // Null for a pack that is not on sale.
     const IAPProduct* FindProduct(IAP_GemPackID gems, IAP_OfferID offer) const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         REQUIRED_FIELDS(d, products, packData, starterPackData, smallOfferAPackData, smallOfferBPackData,
                         mediumOfferAPackData, mediumOfferBPackData, largeOfferAPackData, largeOfferBPackData,
                         hugeOfferAPackData, hugeOfferBPackData, packDataEvent_AutoSpawn, dailyDealSettings);

@@ -10,7 +10,7 @@ namespace game {
 struct OfferSettings {
     static bool UsesVariantParts(IAP_OfferID offer) { return IsVariantB(offer); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         REQUIRED_FIELDS(d, bannerSprite, buttonSprite, partA_A, partA_B);
         FIELDS(d, partB_A, partB_B, textOutline, banner, bannerHighlight, offerEnds, shade1, shade2, shade3, shade4);
     }
@@ -28,7 +28,7 @@ struct OfferArtSettingsObject {
     // Null for None and Completed.
     const OfferSettings* GetVisuals(IAP_OfferID offer) const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         REQUIRED_FIELDS(d, offerStarterVisuals, offerSmallVisuals, offerMediumVisuals, offerLargeVisuals,
                         offerHugeVisuals, offerEvent_AutoSpawn);
     }

@@ -12,7 +12,7 @@ struct OfferPartSettings {
         return animateBorder == effect || animateBorder == PackBorderAnimation::PingShine;
     }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, termBannerRarity, bannerSize, contentTemplate, animateBorder, colorBackground, colorBorder, colorPing,
                colorRarity);
     }

@@ -15,7 +15,7 @@ struct OfferState {
     // A purchase leads to the next size; a time-out to the other variant first. None at the ladder's end.
     IAP_OfferID DetermineNextOffer(bool canUpgradeCategory) const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, nextOfferTrigger, eventOffer, currentOffer, lastBoughtOffer, startedOffer, offerStarted);
     }
 

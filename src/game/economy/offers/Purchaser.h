@@ -24,7 +24,7 @@ public:
 
         bool IsEmpty() const { return spawnSpeed == 0 && spawnLevels == 0; }
 
-        static void Describe(auto& d) { FIELDS(d, spawnSpeed, spawnLevels); }
+        static constexpr void Describe(auto& d) { FIELDS(d, spawnSpeed, spawnLevels); }
 
         bool save_dirty = false;
         int spawnSpeed = 0;

@@ -24,7 +24,7 @@ public:
 
     HUB_PARTS(infoBox, inGameMenu, offerController, audio);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, offerPackSection, background);
         FIELDS(d, hugePackParticle, boughtParticles);

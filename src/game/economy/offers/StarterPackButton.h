@@ -16,7 +16,7 @@ public:
 
     HUB_PARTS(infoBox, offerController);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, onChangeStarterPackTimer);
         OPERATIONS(d, OpenStarterPack);

@@ -24,7 +24,7 @@ public:
 
     HUB_PARTS(offerController, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         IAP_Pack::Describe(d);
         FIELDS(d, setIsAvailable, setIsPurchased, onChangePackTimer, onSetGemValue, onSetValueMultiplier,
                onSetCardsInChestAmount, availableIfPurchased);

@@ -29,7 +29,7 @@ public:
 
     HUB_PARTS(artSettings, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, button);
         FIELDS(d, buttonImage, graphic, setPrice, setAmount, onChangeReward, onChangeCost, onPurchase,

@@ -21,7 +21,7 @@ public:
 
     HUB_PARTS(offerController, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, packOffer, offerBanner, setOfferTitle, textTitle);
         FIELDS(d, setBanner, setBannerHighlight, setOfferEnds, setShade1, setShade2, setShade3, setShade4);

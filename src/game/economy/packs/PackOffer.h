@@ -14,7 +14,7 @@ public:
 
     HUB_PARTS(artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         IAPOfferPack::Describe(d);
         REQUIRED_FIELDS(d, partA, partB, textEndsIn, textBuyButton, setValueMultiplier);
     }

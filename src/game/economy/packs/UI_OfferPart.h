@@ -14,7 +14,7 @@ class UI_OfferPart : public GameBehaviour {
 public:
     void SetupPart(int specialCards, const OfferPartSettings& part, IAPOfferPackData::PackType type, int amount);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, contentParent, rectRarityBanner, setRarityBanner, animatedBorder, setSticker, setGemAmount,
                         setMediumAmount, border, borderShine, background);

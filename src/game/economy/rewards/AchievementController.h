@@ -18,7 +18,7 @@ public:
 
     static constexpr std::string_view SAVE_AchievedStats = "AchievedStats";
     struct AchieveState {
-        static void Describe(auto& d) { FIELDS(d, rewardedUpToLevel, rewardedUpToBoss, rewardedUpToWave); }
+        static constexpr void Describe(auto& d) { FIELDS(d, rewardedUpToLevel, rewardedUpToBoss, rewardedUpToWave); }
 
         int rewardedUpToLevel = 1;
         int rewardedUpToBoss = 0;

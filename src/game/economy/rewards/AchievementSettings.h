@@ -5,14 +5,14 @@
 namespace game {
 
 struct BaseAchievement {
-    static void Describe(auto& d) { FIELDS(d, rewardBox); }
+    static constexpr void Describe(auto& d) { FIELDS(d, rewardBox); }
 
     // The name of a chest; empty for none.
     std::string rewardBox;
 };
 
 struct AchieveCount : BaseAchievement {
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BaseAchievement::Describe(d);
         FIELDS(d, at);
     }
@@ -27,7 +27,7 @@ struct AchievementSettings {
     std::optional<AchieveCount> GetBossReward(int bossesDefeated) const;
 
     void Check() const;
-    static void Describe(auto& d) { FIELDS(d, noBoxesUntilXBosses, bossRewards); }
+    static constexpr void Describe(auto& d) { FIELDS(d, noBoxesUntilXBosses, bossRewards); }
 
     int noBoxesUntilXBosses = 1;
     std::vector<AchieveCount> bossRewards;

@@ -23,7 +23,7 @@ public:
 
     HUB_PARTS(ads, economy, audio, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, offlineEarningsText, doubleEarningsText, doubleEarningsClaimParticle, button, offlineButton);
         FIELDS(d, DiamondButton);

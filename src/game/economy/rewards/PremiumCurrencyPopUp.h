@@ -23,7 +23,7 @@ public:
 
     HUB_PARTS(infoBox, inGameMenu, premium, audio, gameSettings, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, particleAttractor, okButton);
         FIELDS(d, delayClose, onChangePremiumCurrency, onVisualizePremiumCurrency);

@@ -21,7 +21,7 @@ public:
 
     HUB_PARTS(cardController, infoBox);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, textSetterPrice, cardSpawnTransform, buyButton, soldOverlay);
         FIELDS(d, cardScale);

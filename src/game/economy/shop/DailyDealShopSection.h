@@ -16,7 +16,7 @@ public:
 
     HUB_PARTS(cardController, infoBox, premium);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, textSetterTime, cardController, newSticker, dailyDealAnimator, cards);
         OPERATIONS(d, RefreshCards);

@@ -12,7 +12,7 @@ public:
     void InitializeSet(std::span<const IAP_GemPackID> showThese);
     void UpdatePacks();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, buyGems);
     }

@@ -15,7 +15,7 @@ public:
 
     HUB_PARTS(infoBox, gameSettings, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, cardCountText, buyButton, lootBoxName);
         OPERATIONS(d, OpenLootboxInfo);

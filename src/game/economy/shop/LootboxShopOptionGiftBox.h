@@ -13,7 +13,7 @@ public:
 
     HUB_PARTS(ads, premium);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         LootboxShopOption::Describe(d);
         REQUIRED_FIELDS(d, optionActive, optionInactive, buttonContainerFree, buttonContainerRV,
                         buttonContainerRVOffline, inactiveCountdownText);

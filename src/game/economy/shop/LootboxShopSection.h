@@ -31,7 +31,7 @@ public:
 
     HUB_PARTS(ads, playerController, premium, gameSettings, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, lootboxFree, lootboxBeginner, lootboxIntermediate, lootboxMaster, costTextBeginner,
                         costTextIntermediate, costTextMaster, specialCardsTextIntermediate, specialCardsTextMaster);

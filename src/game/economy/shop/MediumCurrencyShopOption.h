@@ -17,7 +17,7 @@ public:
 
     HUB_PARTS(gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, button, mediumCurrencyGainText, premiumCurrencyCostText, packType);
     }

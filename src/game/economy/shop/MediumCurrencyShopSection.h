@@ -13,7 +13,7 @@ public:
 
     HUB_PARTS(mediumCurrency, premium);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, options);
     }

@@ -32,7 +32,7 @@ public:
 
     HUB_PARTS(mediumCurrency, premium, audio);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, topUI, window, background, sectionMediumCurrency, sectionGemCurrency, bannerBackground,
                         bannerTitle, windowBackground, textBuyMore, needMediumIcon, needHardIcon);
@@ -44,7 +44,7 @@ private:
     struct Theme {
         void ApplyTo(UI_QuickShop& quickShop) const;
 
-        static void Describe(auto& d) {
+        static constexpr void Describe(auto& d) {
             FIELDS(d, bannerColor, bannerOutline, windowColor, buyMoreColor, requiredTextColor);
         }
 

@@ -48,7 +48,7 @@ public:
 
     HUB_PARTS(economy, inGameMenu, premium, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, topUI, premiumSpaceOffset, dragHandler, content, shopSectionOfferPack, shopSectionDailyDeal,
                         shopSectionLootbox, shopSectionMediumCurrency, shopSectionGemCurrency);

@@ -18,7 +18,7 @@ public:
 
     HUB_PARTS(premium);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, marker, flair, animMediumCurrency, setMediumCurrencyAmount);
         FIELDS(d, icon, delayMediumCurrencyAmount);

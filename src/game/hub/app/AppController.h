@@ -30,7 +30,7 @@ public:
     void Register(RemoteController& service);
     void Register(SaveSlots& service);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BaseAppController::Describe(d);
         REQUIRED_FIELDS(d, adController, overlayCanvas, location, loadingScreen);
         FIELDS(d, timeFormatting);

@@ -7,7 +7,7 @@ namespace game {
 // Brings the application scene in, for a scene that has no hub to do it.
 class AppControllerLoader : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, delayed);
     }

@@ -39,7 +39,7 @@ public:
     void Register(InternetCheckScript& service);
     void Register(Purchaser& service);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, preferences, saveGame, appBehaviours);
     }

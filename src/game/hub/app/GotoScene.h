@@ -12,7 +12,7 @@ public:
     void GotoAsync(std::string scene, Action<float> onProgress = nullptr);
     void GotoDirect(const std::string& scene) { Scenes::Load(scene); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         OPERATIONS(d, GotoDirect);
     }

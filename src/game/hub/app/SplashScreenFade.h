@@ -22,7 +22,7 @@ public:
     void UpdateAlpha(float alpha);
 
     void Check() const { Require(fadeLength > 0, "fadeLength must be above 0"); }
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, logo, attribution);
         FIELDS(d, fadeLength, splashSegments, destroyWhenDone);

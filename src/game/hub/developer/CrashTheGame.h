@@ -10,7 +10,7 @@ class CrashTheGame : public Component {
 public:
     void Crash();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, crashCountDown, onDevBuild);
         OPERATIONS(d, Crash);

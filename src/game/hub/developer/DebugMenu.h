@@ -24,7 +24,7 @@ public:
 
     HUB_PARTS(infoBox, rateUsController, run, tournament, uiController, app);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, snapshots);
         OPERATIONS(d, Open, RateUs, AskUserName, StartTournament, FixTowerTypes, ToggleSpeed, PauseGame, ResumeGame,

@@ -10,7 +10,7 @@ class HapticTestMenu : public Component {
 public:
     void HapticFeedback(int setting);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         OPERATIONS(d, HapticFeedback);
     }

@@ -12,7 +12,7 @@ class VideoSettingsScript : public GameBehaviour {
 public:
     HUB_PARTS(save, gameSettings, run);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, camera, overrideCamera, overrideCameraPosition, cameraPosition, overrideCameraOrthographicSize,
                orthographicSize, disabledObjectsList, overrideStage, round, wave, money, skipTutorials);

@@ -7,7 +7,7 @@
 namespace game {
 
 struct ReimbursmentState {
-    static void Describe(auto& d) { FIELDS(d, reimburseTowerLoss); }
+    static constexpr void Describe(auto& d) { FIELDS(d, reimburseTowerLoss); }
 
     // Only saves of older versions have this set.
     bool reimburseTowerLoss = false;

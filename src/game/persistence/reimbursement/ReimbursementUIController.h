@@ -16,7 +16,7 @@ public:
 
     HUB_PARTS(premium, reimbursement, audio, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, buttonAccept, moneyText);
         FIELDS(d, onChangeRewardValue);

@@ -15,7 +15,7 @@ public:
     NESTED_ENUM(SaveDevices, Preferences, SaveGame);
 
     struct SaveEntry {
-        static void Describe(auto& d) { FIELDS(d, device, key); }
+        static constexpr void Describe(auto& d) { FIELDS(d, device, key); }
 
         SaveDevices device = SaveDevices::SaveGame;
         std::string key;
@@ -23,7 +23,7 @@ public:
 
     // An empty text stands for a key that the store did not have.
     struct SlotData : SerializableDictionary<std::string, std::string> {
-        static void Describe(auto& d) { d.Field("info", &SlotData::note); }
+        static constexpr void Describe(auto& d) { FIELD(d, "info", &SlotData::note); }
 
         std::string note;
     };
@@ -53,7 +53,7 @@ public:
     void ReplaceNoteInfo(int slot, const std::string& text);
 
     void Check() const;
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         AppBehaviour::Describe(d);
         FIELDS(d, saveSlotEntries);
         OPERATIONS(d, OpenStorageLocation);

@@ -17,7 +17,7 @@ public:
     void Delete();
     void UpdateInfo();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, filename, textInput);
         OPERATIONS(d, Save, Load, Delete, UpdateInfo);

@@ -19,7 +19,7 @@ public:
     void ReplaceNoteInfo(int slotID, const std::string& text) { slots->ReplaceNoteInfo(slotID, text); }
     void OpenFolder() { slots->OpenStorageLocation(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, slotTemplate, slotList);
         OPERATIONS(d, NewSave, OpenFolder);

@@ -8,7 +8,7 @@ namespace game {
 // What a reward track pays, and for how many videos.
 struct AdReward {
     void Check() const;
-    static void Describe(auto& d) { FIELDS(d, reward, currencyType, rvsNeeded, termNeeded, termReward); }
+    static constexpr void Describe(auto& d) { FIELDS(d, reward, currencyType, rvsNeeded, termNeeded, termReward); }
 
     int reward = 100;
     CurrencyType currencyType = CurrencyType::Hard;

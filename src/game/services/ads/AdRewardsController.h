@@ -33,7 +33,7 @@ public:
 
     HUB_PARTS(economy, gameSettings, save);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, onReward, onSave);
     }

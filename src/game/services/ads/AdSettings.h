@@ -12,7 +12,7 @@ namespace game {
 // When the offers for watching a video appear, and what they give.
 struct AdSettings {
     void Check() const;
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, waveUnlockBoosters, waveUnlockTowerBag, waveUnlockKickstart, invasionActivateRetryGroup,
                invasionActivateRetryBoss);
         REQUIRED_FIELDS(d, boostTimersA);

@@ -12,7 +12,7 @@ struct AdReward;
 struct AdSettings;
 
 struct BoosterRewardState : AdRewardState {
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         AdRewardState::Describe(d);
         FIELDS(d, totalEver);
     }

@@ -45,7 +45,7 @@ public:
 
     HUB_PARTS(ads, audio, save, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, waitForAd, onInterstitialShown);
     }

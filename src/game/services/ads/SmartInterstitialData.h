@@ -10,7 +10,7 @@ struct SmartInterstitialData {
     // The timer after `seconds` more were granted.
     float AddSeconds(float timer, float seconds) const;
 
-    static void Describe(auto& d) { FIELDS(d, startTime, isStartAlsoMaxTime, maxTime, interval, rvDelay); }
+    static constexpr void Describe(auto& d) { FIELDS(d, startTime, isStartAlsoMaxTime, maxTime, interval, rvDelay); }
 
     TimeSpanSerializable startTime = TimeSpan::FromMinutes(20);
     bool isStartAlsoMaxTime = true;

@@ -22,7 +22,7 @@ public:
 
     HUB_PARTS(ads, network, audio, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, towerUpgradeButton, towerUpgradeOfflineButton, towerDeclineUpgradeButton);
         FIELDS(d, onSetTowerUpgradeLevel);

@@ -9,7 +9,9 @@ enum class VaskelABTestStatus { COMMON, INTER_A, INTER_B, REWARD_A, REWARD_B, RE
 
 // The publisher's names for the moments that it attributes installs by.
 struct AttributionTokens {
-    static void Describe(auto& d) { REQUIRED_FIELDS(d, secondLaunchDay, interstitialShown, videoShown, adRecovery); }
+    static constexpr void Describe(auto& d) {
+        REQUIRED_FIELDS(d, secondLaunchDay, interstitialShown, videoShown, adRecovery);
+    }
 
     std::string secondLaunchDay;
     std::string interstitialShown;

@@ -24,7 +24,7 @@ public:
 
     HUB_PARTS(run, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, background, textWaiting, textFailed, textFailedForced, lengthWait, lengthShowFailed,
                         alphaCurve);

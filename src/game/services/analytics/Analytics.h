@@ -26,7 +26,7 @@ struct AnalyticsData {
     // Seconds of play over every run of the app.
     double gameTime = 0;
 
-    static void Describe(auto& d) { FIELDS(d, gameTime); }
+    static constexpr void Describe(auto& d) { FIELDS(d, gameTime); }
 };
 
 // The one front through which the game reports what the player does, and which decides what leaves it.

@@ -9,7 +9,7 @@ struct AnalyticsSettings {
     // Minutes away after which a return counts as a new launch.
     int sessionTimeout = 5;
 
-    static void Describe(auto& d) { FIELDS(d, sessionTimeout); }
+    static constexpr void Describe(auto& d) { FIELDS(d, sessionTimeout); }
 };
 
 }  // namespace game

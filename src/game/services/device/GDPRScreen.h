@@ -15,7 +15,7 @@ public:
 
     HUB_PARTS(checkForGDPR, infoBox);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         FIELDS(d, onChangeConsent);
         OPERATIONS(d, ChangeConsent, SaveConsent, OpenPrivacyPage);

@@ -20,7 +20,7 @@ public:
     void Feedback(HapticFeedback kind);
     void Feedback(int kind) { Feedback(static_cast<HapticFeedback>(kind)); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, PreferenceHapticEnabled, onSettingChange, fallbackVibrate);
     }

@@ -10,7 +10,7 @@ class InternetCheckScript : public AppBehaviour {
 public:
     bool HasInternet() const { return hasInternet; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         AppBehaviour::Describe(d);
         FIELDS(d, delayBetweenChecks, onHasInternet, onHasNoInternet);
     }

@@ -18,7 +18,7 @@ public:
 
         bool Test(int timeZone);
 
-        static void Describe(auto& d) { FIELDS(d, timeZone1, timeZone2); }
+        static constexpr void Describe(auto& d) { FIELDS(d, timeZone1, timeZone2); }
     };
 
     void UpdateTimeZone();
@@ -28,7 +28,7 @@ public:
     bool HasVerdict() const { return Verdict() || state == LocationTargetStatus::Outside; }
     bool Verdict() const { return state == LocationTargetStatus::Inside; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, autoStart, targetZone);
     }

@@ -20,7 +20,7 @@ struct BaseNotification {
     virtual void Schedule(INotificationHandler& platform, DateTime now, DateTime date, NotificationCustomData data,
                           int stageNumber);
 
-    static void Describe(auto& d) { FIELDS(d, body, repeats); }
+    static constexpr void Describe(auto& d) { FIELDS(d, body, repeats); }
 
     Term body;
     std::string activeBody;

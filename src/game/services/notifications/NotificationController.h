@@ -19,7 +19,7 @@ public:
         DateTime lastUserPermissionRequest;
         DateTime lastPlatformPermissionRequest;
 
-        static void Describe(auto& d) { FIELDS(d, lastUserPermissionRequest, lastPlatformPermissionRequest); }
+        static constexpr void Describe(auto& d) { FIELDS(d, lastUserPermissionRequest, lastPlatformPermissionRequest); }
     };
 
     bool NotificationsEnabled() const;
@@ -45,7 +45,7 @@ public:
 
     HUB_PARTS(playerController, run, clock, prefs, save, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, onNotificationsEnabledChanged);
     }

@@ -24,7 +24,7 @@ struct NotificationData {
     // Null for a kind that has no notification.
     NotificationPerStage* Find(CustomNotificationID kind);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, maxRepeatsEver, freeGiftBox, dailyDeal, comeBack, comeBackDays, stagePacks, stagePacksLastTime);
         FIELDS(d, moneyBoost, offlineEarningsCap, offlineEarningsCapTime);
     }

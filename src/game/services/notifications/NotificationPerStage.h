@@ -11,14 +11,14 @@ struct NotificationPerStage : BaseNotification {
         int stage = 0;
         Term body;
 
-        static void Describe(auto& d) { REQUIRED_FIELDS(d, stage, body); }
+        static constexpr void Describe(auto& d) { REQUIRED_FIELDS(d, stage, body); }
     };
 
     const Term& GetStageBody(int stageNumber) const;
     void PrepareBody(int stageNumber) override;
 
     void Check() const;
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BaseNotification::Describe(d);
         FIELDS(d, alternatives);
     }

@@ -11,7 +11,7 @@ struct RepeatAlternative {
     // When given, the text from this repeat on.
     std::optional<Term> optionalAltText;
 
-    static void Describe(auto& d) { FIELDS(d, hours, optionalAltText); }
+    static constexpr void Describe(auto& d) { FIELDS(d, hours, optionalAltText); }
 };
 
 }  // namespace game

@@ -20,7 +20,7 @@ public:
 
     HUB_PARTS(audio, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, icon, setTitle, setQuestion);
         OPERATIONS(d, OnClickYes, OnClickNo, TestNotification);

@@ -12,14 +12,14 @@ struct RequestData {
     // Negative means never.
     int askAgainAfterXDays = 7;
 
-    static void Describe(auto& d) { FIELDS(d, titleKey, questionKey, icon, askAgainAfterXDays); }
+    static constexpr void Describe(auto& d) { FIELDS(d, titleKey, questionKey, icon, askAgainAfterXDays); }
 };
 
 // The permissions that the game may ask for.
 struct Requests {
     RequestData notification{{"notificationLootboxTitle"}, {"notificationLootboxQuestion"}, {}};
 
-    static void Describe(auto& d) { FIELDS(d, notification); }
+    static constexpr void Describe(auto& d) { FIELDS(d, notification); }
 };
 
 }  // namespace game

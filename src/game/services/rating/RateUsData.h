@@ -11,7 +11,7 @@ struct RateUsData {
     // The limit for the game's own dialog; 0 or less for none.
     int maxTries = 3;
 
-    static void Describe(auto& d) { FIELDS(d, minimumRuns, intervalRuns, maxTries); }
+    static constexpr void Describe(auto& d) { FIELDS(d, minimumRuns, intervalRuns, maxTries); }
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@ class RateUsStar : public Component {
 public:
     void SetState(bool active);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, image, activeVisual, inactiveVisual);
         FIELDS(d, onSetActive);

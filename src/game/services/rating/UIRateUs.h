@@ -19,7 +19,7 @@ public:
     void Later() { Answer("Later", -1); }
     void HandleBackButton() override { Later(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, stars);
         OPERATIONS(d, PressedStar, HandleRating, Yes, No, Later);

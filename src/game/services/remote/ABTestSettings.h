@@ -13,7 +13,7 @@ struct Cohort {
 
     std::string_view Name() const { return EnumName(type); }
 
-    static void Describe(auto& d) { FIELDS(d, type); }
+    static constexpr void Describe(auto& d) { FIELDS(d, type); }
 };
 
 // The tests that are running, and the draw that puts a new player into one of them or into the control group.
@@ -27,7 +27,7 @@ struct ABTestSettings {
     CohortType GetCohort() const;
     std::vector<CohortType> GetCohorts(bool runningOnly) const;
 
-    static void Describe(auto& d) { FIELDS(d, percentageToTest, runningABTests, debugCohort); }
+    static constexpr void Describe(auto& d) { FIELDS(d, percentageToTest, runningABTests, debugCohort); }
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@ class CohortUI : public Component {
 public:
     void SetCohort(CohortType cohort);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, tests, buttonTemplate, content, nextScene);
         FIELDS(d, showOnlyRunningCohorts);

@@ -17,7 +17,7 @@ struct DebugCohort {
 
     CohortType GetCohort(const ABTestSettings& settings) const;
 
-    static void Describe(auto& d) { FIELDS(d, index, cohortSelection); }
+    static constexpr void Describe(auto& d) { FIELDS(d, index, cohortSelection); }
 };
 
 }  // namespace game

@@ -26,7 +26,7 @@ public:
     void ForceUpdate(Action<> callback);
     void HandleDynamicHealth(DynamicHealth& dynamicHealth);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         AppBehaviour::Describe(d);
         FIELDS(d, timeOut);
     }

@@ -28,7 +28,7 @@ struct RemotelySet {
     static void GetFloat(std::string_view key, float& value);
     static void GetString(std::string_view key, std::string& value);
 
-    static void Describe(auto& d) { FIELDS(d, CohortSplit, DH_Cohort); }
+    static constexpr void Describe(auto& d) { FIELDS(d, CohortSplit, DH_Cohort); }
 };
 
 }  // namespace game

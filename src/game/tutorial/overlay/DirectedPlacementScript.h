@@ -11,7 +11,7 @@ public:
     Ref<Object> Start() const { return start; }
     Ref<Object> End() const { return end; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, hand);
         FIELDS(d, progressCurve, speedAnimation, circle, onReset, onStartPlayingForward, onStartPlayingBackward);

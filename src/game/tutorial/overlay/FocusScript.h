@@ -18,7 +18,7 @@ public:
 
     HUB_PARTS(artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, speedAnimation, maxAlpha, test, borderList);
         OPERATIONS(d, ShowFocus, HideFocus);

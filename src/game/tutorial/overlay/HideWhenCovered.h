@@ -14,7 +14,7 @@ public:
 
     HUB_PARTS(run);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, pointedAt);
     }

@@ -8,7 +8,7 @@ namespace game {
 // Mirrors its object where a picture reaching to the right and down would leave the screen.
 class MirrorAtScreenEdge : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, reach);
     }

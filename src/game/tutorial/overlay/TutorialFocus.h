@@ -26,7 +26,7 @@ public:
     void SetPosition(Object& newTarget);
     void SetBlocking(bool blocking);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, maxOpacity, fadeInDuration, fadeOutDuration, onShow, onShown, onHide, onHidden);
         OPERATIONS(d, DebugShowImmediately, DebugHideImmediately);

@@ -9,7 +9,7 @@ class TutorialFocusArea : public Image {
 public:
     bool CatchesPointer(Vec2 worldPoint) const override;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Image::Describe(d);
         FIELDS(d, cornerRadius);
     }

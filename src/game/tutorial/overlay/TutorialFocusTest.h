@@ -8,7 +8,7 @@ namespace game {
 // Shows a mask for as long as it is enabled, for laying one out.
 class TutorialFocusTest : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, testFocus);
     }

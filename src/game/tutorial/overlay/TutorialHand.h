@@ -20,7 +20,7 @@ public:
     void SetPosition(Vec2 position) override;
     virtual void SetPosition(Object& obj);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, circle, showLength, hideLength, onClear, onShow, onPress, onHide);
     }

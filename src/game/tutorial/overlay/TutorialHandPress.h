@@ -9,7 +9,7 @@ namespace game {
 // A hand that keeps pressing.
 class TutorialHandPress : public TutorialHand {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         TutorialHand::Describe(d);
         FIELDS(d, pressDelay);
     }

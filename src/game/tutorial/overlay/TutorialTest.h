@@ -9,7 +9,7 @@ namespace game {
 // Shows a hand for as long as it is enabled, for laying one out.
 class TutorialTest : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, testHand);
     }

@@ -30,7 +30,7 @@ public:
     // What the player is asked to press; empty while there is nothing, or another screen covers it.
     Ref<Object> ReachableTarget() const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, focusCircle, focusRect, pressingHand, setText, gameControl, group);
     }

@@ -36,7 +36,7 @@ public:
     Event<> onShopOpening;
     Event<> onCollectionOpening;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, shopButton, collectionButton, bonusUI, currencyParticlesTarget, tutorialFocus, tutorialHand,
                         tutorialShop, tutorialCollection, tutorialTowerSpeed, leaderboardButton);

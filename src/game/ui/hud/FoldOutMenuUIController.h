@@ -14,7 +14,7 @@ public:
         Ref<Button> button;
         std::string languageCode = "en";
 
-        static void Describe(auto& d) { FIELDS(d, button, languageCode); }
+        static constexpr void Describe(auto& d) { FIELDS(d, button, languageCode); }
     };
 
     bool IsVisible() const { return isVisible; }
@@ -39,7 +39,7 @@ public:
 
     HUB_PARTS(ads, hapticController, infoBox, localizationChange, notifications, run, audio, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, animator, languageAnimator, notificationsButtonImage, hapticFeedbackButtonImage,
                         hapticButton, audioButtonImage, musicButtonImage, redPotForSelfGames, blocker);

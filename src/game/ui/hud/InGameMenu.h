@@ -47,7 +47,7 @@ public:
 
     HUB_PARTS(uiController, worldSetup, save, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, info, infoPages, bonusUI, waveUI, bottomGUI, debugMenu, foldOutMenu, starterPackButton,
                         topUI, bossFX, overlay, levelSpace, tutorialMergeInfo, tutorialBuyInfo);

@@ -14,7 +14,7 @@ public:
     void PopExperienceBar() { onPopExperienceBar.Invoke(); }
     void ReceivePremiumCurrency() { Log::Info("ReceivePremiumCurrency was called"); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, onLevelChange, onExperienceChange, onPopExperienceBar);
         OPERATIONS(d, UpdateLevel, UpdateExperience, PopExperienceBar, ReceivePremiumCurrency);

@@ -22,7 +22,7 @@ public:
 
     HUB_PARTS(audio);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, line, label);
         FIELDS(d, shownSeconds, shakeSeconds, shakeDistance, shakeTurns);

@@ -11,7 +11,7 @@ class RefuseWhileDisabled : public Component, public PressHandler {
 public:
     void OnPointerClick(const Pointer& pointer) override;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, term);
     }

@@ -14,7 +14,7 @@ public:
 
     HUB_PARTS(gameSettings, stageActive, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, term);
         FIELDS(d, opensAt, termOpensAtWave);

@@ -35,7 +35,7 @@ public:
 
     HUB_PARTS(levelManager, localizationChange, playerController, stageActive, towers, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, groupBar, worldMapButton, spawnNodeGroups, fightBossButtonTransform,
                         fightBossDifficultyBadge, fightBossDifficultyText, bossChestAppearAnimator, bossFightAnimator,

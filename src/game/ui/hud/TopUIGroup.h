@@ -27,7 +27,7 @@ public:
 
     HUB_PARTS(artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, animator, visibilityNode, enemyRegular, enemyArmored, enemyFlying, background, overlay,
                         enemyRegularShell, enemyArmoredShell, fireParticles, link);

@@ -14,7 +14,7 @@ public:
     void AnimateWaveChange() { animator->SetTrigger("Progress"); }
     void UpdateWaveNumbers();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, topUI, animator);
         OPERATIONS(d, AnimateWaveChange, UpdateWaveNumbers);

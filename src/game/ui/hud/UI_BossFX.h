@@ -15,7 +15,7 @@ public:
     void ResetHideTrigger();
     void AnimationEvent_Hide();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, animator);
         OPERATIONS(d, AnimationEvent_Hide);

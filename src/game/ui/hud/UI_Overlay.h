@@ -10,7 +10,7 @@ class UI_Overlay : public GameBehaviour {
 public:
     void SetVisible(bool visible) { mainAnimator->SetBool("Show", visible); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, mainAnimator);
     }

@@ -10,7 +10,7 @@ class DPIDragThreshold : public Component {
 public:
     void UpdateNow();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, eventSystem);
         FIELDS(d, baseDragThreshold);

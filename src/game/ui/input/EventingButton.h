@@ -8,7 +8,7 @@ namespace game {
 // A button that tells when it comes to rest and when it is disabled.
 class EventingButton : public Button {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Button::Describe(d);
         FIELDS(d, onNormal, onDisabled);
     }

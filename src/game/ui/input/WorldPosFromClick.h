@@ -15,7 +15,7 @@ public:
     void SwitchMode(bool useJoystick);
     void ReleaseTarget();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, rayCaster, hitMe, mousePointDown);
         FIELDS(d, mousePointUp, joystickGoal, isJoystick, joystickRotation, onHit, onDown, onUp, joystickDistanceMax,

@@ -14,7 +14,7 @@ public:
     void SetTarget(Object* target) { stalker->Stalk(target); }
     void Deactivate();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, stalker);
         OPERATIONS(d, Deactivate);

@@ -16,7 +16,7 @@ public:
     void ResetStoredValue();
     void UpdateText() { onValueChanged.Invoke(lastValue); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Counter::Describe(d);
         FIELDS(d, storedValue);
         OPERATIONS(d, Reload, SetHighscore, ResetStoredValue, UpdateText);

@@ -7,7 +7,7 @@ namespace game {
 // Moves the money label aside while an upgrade button needs its place.
 class MoneyVisualScript : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, upgradeButton, displacement);
     }

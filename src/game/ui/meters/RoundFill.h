@@ -10,7 +10,7 @@ class RoundFill : public GameBehaviour {
 public:
     void SetProgress(float progress, bool shouldAnimate);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, fillImage);
         FIELDS(d, fillSpeed, currentProgress);

@@ -10,7 +10,7 @@ class ScoreBuffer : public Counter {
 public:
     void Reset();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Counter::Describe(d);
         FIELDS(d, timeToRest, onRest);
         OPERATIONS(d, Reset);

@@ -10,7 +10,7 @@ public:
     // Each from 0 to 1.
     void SetValues(float currentValue, float addedValue, float maxValue);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, currentFill, addedFill, maxFill);
         FIELDS(d, minimumFill, maximumFill);

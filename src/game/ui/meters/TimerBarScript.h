@@ -9,7 +9,7 @@ class TimerBarScript : public Component {
 public:
     void SetBool(bool value);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         OPERATIONS(d, SetBool);
     }

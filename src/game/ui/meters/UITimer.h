@@ -13,7 +13,7 @@ public:
     void SetCurrent(float value);
     float LerpValue() const { return InverseLerp(0, max, current); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, max, current, onLerpChange);
         OPERATIONS(d, SetMax, SetCurrent);

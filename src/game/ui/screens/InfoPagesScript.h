@@ -23,7 +23,7 @@ class UI_Shop;
 // through `uIResourced`.
 class InfoPagesScript : public GameBehaviour {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, collectionUI, cardComparisonUI, cardOverview, cardInspect, cardUpgrade, switchTowers,
                         allyOverview, allyUnlock, premiumCurrencyShopUI, lootboxOpen, getGems, uIResourced,

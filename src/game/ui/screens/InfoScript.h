@@ -147,7 +147,7 @@ public:
 
     HUB_PARTS(boonController, inGameMenu, run, tournament, uiController, audio, artSettings, gameSettings, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, animator, onSetGemTarget, backgroundFlair, ui_tutorial, termsAndConditionsAnimator, onStartEnable,
                onStartDisable);

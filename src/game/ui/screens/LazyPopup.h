@@ -17,7 +17,7 @@ public:
     void OnCloseCallback() override;
 
     // Content gives `{template: path}`.
-    static void Describe(auto& d) { d.Required("template", &LazyPopup::resourcePath); }
+    static constexpr void Describe(auto& d) { REQUIRED(d, "template", &LazyPopup::resourcePath); }
 };
 
 }  // namespace game

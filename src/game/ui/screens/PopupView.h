@@ -11,7 +11,7 @@ public:
     void OnOK();
     void OnClose() { GetObject().Destroy(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, closeButton, descriptionText);
         OPERATIONS(d, OnOK, OnClose);

@@ -13,7 +13,7 @@ public:
     void ClickCancel() { Close(); }
     void ClickExit() { Engine::Current().RequestQuit(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, question);
         OPERATIONS(d, ClickCancel, ClickExit);

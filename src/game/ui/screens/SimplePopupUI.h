@@ -13,7 +13,7 @@ public:
 
     HUB_PARTS(audio);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         FIELDS(d, soundtype);
     }

@@ -57,7 +57,7 @@ public:
 
     HUB_PARTS(infoBox);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, screens);
     }

@@ -13,7 +13,7 @@ public:
     // Harmless while the screen is not open.
     void Close();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, animator);
         FIELDS(d, closeHideAfter, onProgress);

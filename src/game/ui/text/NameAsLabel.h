@@ -15,7 +15,7 @@ public:
     void SetCase(StringCaseUtility::StringCases value);
     void UpdateText();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, label, useCase, update);
         OPERATIONS(d, SetText, SetCase, UpdateText);

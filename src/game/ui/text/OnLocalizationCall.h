@@ -9,7 +9,7 @@ class OnLocalizationCall : public Component {
 public:
     void OnUpdateLocalization() { onUpdateLocalization.Invoke(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, onUpdateLocalization);
         OPERATIONS(d, OnUpdateLocalization);

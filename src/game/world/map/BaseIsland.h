@@ -30,7 +30,7 @@ public:
     virtual void SetDeselected() {}
     void SaveState() const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, popUpSocket, lockSprite);
         FIELDS(d, onUnlock);

@@ -25,7 +25,7 @@ public:
     bool IsAvailable() const { return state.isAvailable; }
     void SetIsAvailable(bool value);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BaseIsland::Describe(d);
         REQUIRED_FIELDS(d, lockedWindow, txtTimer);
         FIELDS(d, stageName, tournamentType, road, stageLooks, onEventAvailable, onEventUnlockBelow48h,

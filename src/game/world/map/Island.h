@@ -28,7 +28,7 @@ public:
     bool ReachedGoal() const;
     bool HasClaimedIslandChest() const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BaseIsland::Describe(d);
         REQUIRED_FIELDS(d, id, arrowSocket, splatters);
         FIELDS(d, outline, floor, edge, lockedVisuals, unlockedVisuals, roads, chest, onUnlocked, onVisited, onSelected,

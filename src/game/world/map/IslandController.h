@@ -13,7 +13,7 @@ public:
     void Initialize(World& world);
 
     void Check() const { Require(!islands.empty(), "a world needs at least one island"); }
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, islands);
     }

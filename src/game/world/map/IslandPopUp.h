@@ -31,7 +31,7 @@ public:
     void ShowTutorialHand() { tutorialHand->Show(); }
     void HideTutorialHand() { tutorialHand->Hide(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, animator, stageInfo, eventInfo, levelText, levelTextEvent, eventObjectiveText,
                         eventEndedText);

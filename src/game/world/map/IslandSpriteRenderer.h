@@ -13,7 +13,7 @@ public:
     void SetColour(Color colour);
     void GetRequiredComponents() { spriteRenderers = GetObject().GetComponentsInChildren<SpriteRenderer>(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, spriteRenderers);
     }

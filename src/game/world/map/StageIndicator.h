@@ -10,7 +10,7 @@ class StageIndicator : public WorldBehaviour {
 public:
     void SetTarget(Object* target) { currentTarget = target; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, pin);
     }

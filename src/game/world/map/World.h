@@ -13,7 +13,7 @@ public:
 
     const std::vector<Ref<Island>>& Islands() const { return islandController->islands; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, id, worldID, islandController);
     }

@@ -9,7 +9,7 @@ NAMED_ENUM(WorldID, None, World_1, World_2, World_3);
 
 // The colours of one world's islands.
 struct WorldColourPalette {
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, worldID, lockedIslandFloor, lockedIslandBottom, lockedIslandOutline, lockedIslandRoad,
                unlockedIslandFloor);
         FIELDS(d, unlockedIslandBottom, unlockedIslandOutline, unlockedIslandRoad, selectedIslandOutline);
@@ -29,7 +29,7 @@ struct WorldColourPalette {
 
 // The colours of the road to the event island.
 struct EventColourPalette {
-    static void Describe(auto& d) { FIELDS(d, tournamentID, lockedIslandRoad, unlockedIslandRoad); }
+    static constexpr void Describe(auto& d) { FIELDS(d, tournamentID, lockedIslandRoad, unlockedIslandRoad); }
 
     TournamentType tournamentID = TournamentType::None;
     Color lockedIslandRoad = Color::Black();
@@ -43,7 +43,7 @@ public:
     // Null when there is none.
     const EventColourPalette* GetColourPalette(TournamentType type) const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, fallbackPalette, woldPalettes, eventPalettes, unlockDelay, unlockAnimationLength);
     }

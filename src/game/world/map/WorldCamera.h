@@ -16,7 +16,7 @@ public:
     void Move(Vec2 displacement) { SetPosition(position() + displacement); }
     bool IsMoving() const { return isMoving; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, activeCamera, movementCurve);
         FIELDS(d, movementSpeed, follow);

@@ -19,7 +19,7 @@ public:
     Ref<Island> GetPreviousIsland(int worldID, int islandID) const;
     void CalculateWorldBounds();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, worlds, eventIsland);
     }

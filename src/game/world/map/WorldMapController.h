@@ -51,7 +51,7 @@ public:
     WorldMapTutorialStage CurrentTutorial() const { return currentTutorial; }
     void StartStage2SelectTutorial();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, worldController, gameSettings, worldArtSettings, worldUIController, goToScene, worldSetup,
                         worldCamera);

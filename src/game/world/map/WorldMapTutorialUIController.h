@@ -14,7 +14,7 @@ public:
     void Open(Object& target);
     void Close();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, focus, tutorialHand);
     }

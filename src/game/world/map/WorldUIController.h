@@ -12,7 +12,7 @@ class WorldUIController : public WorldBehaviour {
 public:
     void SetIndicatorTarget(Object* target) { stageIndicator->SetTarget(target); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, islandPopUp, islandLocked, worldMapTutorial, stageIndicator);
     }

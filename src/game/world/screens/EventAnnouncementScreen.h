@@ -17,7 +17,7 @@ public:
 
     HUB_PARTS(playerController, run, tournament, clock, audio);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, buttonMoveToEventStage);
         FIELDS(d, onSetEventCount, onSetObjective, onSetTimer, onSetRunning, onSetNotRunning);

@@ -20,7 +20,7 @@ public:
 
     HUB_PARTS(run, stageActive, tournament);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, activeSprite, inactiveSprite, leaderboardIcon, rank, exclamationMark, txtTimeLeft);
         FIELDS(d, onSetRank, timer);

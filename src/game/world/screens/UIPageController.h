@@ -14,7 +14,7 @@ public:
     void OpenLeaderboard() { leaderboard->RequestPage(); }
     void OpenTournamentStart() { tournamentStart->RequestPage(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, askName, leaderboard, tournamentStart);
         OPERATIONS(d, OpenAskName, OpenLeaderboard, OpenTournamentStart);

@@ -22,7 +22,7 @@ public:
 
     HUB_PARTS(playerController, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, inputName, txtError);
         FIELDS(d, onError);

@@ -25,7 +25,7 @@ public:
 
     HUB_PARTS(playerController, tournament, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, txtRank, txtPlayerName, txtLootboxCount, txtProgress, background, lootbox, badge, lootboxes,
                         progress);

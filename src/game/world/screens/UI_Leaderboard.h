@@ -30,7 +30,7 @@ public:
 
     HUB_PARTS(economy, mediumCurrency, stageActive, tournament, save, artSettings, gameSettings, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, premiumCurrencyText, mediumCurrencyText, scrollRect, contentLayout, txtTimeRemaining);
         REQUIRED_FIELDS(d, playerTracker, playerAlwaysVisible, contestantTemplate, playerPoof);

@@ -20,7 +20,7 @@ public:
 
     HUB_PARTS(cardController, infoBox, mediumCurrency, playerController, premium, tournament, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, background, icon, silhouette, onSetWave, onSetGems, wave, checkMark, mainAnimator);
         REQUIRED_FIELDS(d, gemIcon, iconBackground, silhouetteBackground, activeBackground, mediumCurrencyIcon);

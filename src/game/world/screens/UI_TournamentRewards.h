@@ -16,7 +16,7 @@ public:
 
     HUB_PARTS(stageActive, tournament, save, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, txtRank, txtRewardCount, lootboxIcon, noRewardIcon, confettiParticle, starsParticle);
         REQUIRED_FIELDS(d, podiumParticleL, podiumParticleR);

@@ -14,7 +14,7 @@ public:
 
     HUB_PARTS(tournament);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, txtObjective, timer);
     }

@@ -10,7 +10,7 @@ namespace game {
 struct Contestant {
     struct Session {
         DateTime EndTime() const { return start.AddMinutes(length); }
-        static void Describe(auto& d) { FIELDS(d, start, length); }
+        static constexpr void Describe(auto& d) { FIELDS(d, start, length); }
 
         DateTime start;
         // Minutes.
@@ -29,7 +29,7 @@ struct Contestant {
     // Counts the runs up to `time`, but stays within reach of the player.
     void RecalculateScore(DateTime now, DateTime time, const BigValue& playerScore);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, isPlayer, behaviour, id, name, progression, score, maxDifference, nextSessionStart, sessions,
                lastCheck);
     }

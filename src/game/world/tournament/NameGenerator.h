@@ -12,7 +12,7 @@ NAMED_ENUM(NameType, Any, DefaultPlayer, RandomTag, MAXIMUM);
 // The tags that contestants go by.
 struct NameTable {
     void Check() const { Require(!tags.empty(), "contestants need names"); }
-    static void Describe(auto& d) { FIELDS(d, tags); }
+    static constexpr void Describe(auto& d) { FIELDS(d, tags); }
 
     std::vector<std::string> tags;
 };

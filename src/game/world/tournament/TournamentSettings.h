@@ -18,7 +18,9 @@ struct TournamentSettings {
     struct TournamentBehaviour {
         // Lengths are minutes.
         struct Sessions {
-            static void Describe(auto& d) { FIELDS(d, perDayAmount, runLength, firstSessionLength, firstRunLength); }
+            static constexpr void Describe(auto& d) {
+                FIELDS(d, perDayAmount, runLength, firstSessionLength, firstRunLength);
+            }
 
             MinMaxInt perDayAmount{1, 5};
             MinMaxFloat runLength{2, 15};
@@ -26,7 +28,9 @@ struct TournamentSettings {
             MinMaxFloat firstRunLength{0.5f, 3};
         };
 
-        static void Describe(auto& d) { FIELDS(d, aiName, progressionPerRun, headStart, differenceToPlayer, sessions); }
+        static constexpr void Describe(auto& d) {
+            FIELDS(d, aiName, progressionPerRun, headStart, differenceToPlayer, sessions);
+        }
 
         std::string aiName;
         MinMaxFloat progressionPerRun;
@@ -39,7 +43,7 @@ struct TournamentSettings {
     struct TournamentInfo {
         const std::string& Unit() const { return unit.Text(); }
         const std::string& Objective() const { return objective.Text(); }
-        static void Describe(auto& d) { FIELDS(d, type, unit, objective); }
+        static constexpr void Describe(auto& d) { FIELDS(d, type, unit, objective); }
 
         TournamentType type = TournamentType::BossAutoSpawn;
         Term unit{"Unit"};
@@ -51,7 +55,7 @@ struct TournamentSettings {
         bool ShowAmount() const {
             return type == TournamentRewardType::Gems || type == TournamentRewardType::MediumCurrency;
         }
-        static void Describe(auto& d) { FIELDS(d, type, amount, lootbox); }
+        static constexpr void Describe(auto& d) { FIELDS(d, type, amount, lootbox); }
 
         TournamentRewardType type = TournamentRewardType::None;
         int amount = 50;
@@ -60,7 +64,7 @@ struct TournamentSettings {
 
     struct Tournament {
         EventStageType StageType() const { return static_cast<EventStageType>(stage); }
-        static void Describe(auto& d) { FIELDS(d, type, stage, aiScoreMultiplier); }
+        static constexpr void Describe(auto& d) { FIELDS(d, type, stage, aiScoreMultiplier); }
 
         TournamentType type = TournamentType::BossAutoSpawn;
         int stage = 1;
@@ -72,14 +76,14 @@ struct TournamentSettings {
         NESTED_ENUM(Day, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday);
 
         struct StartTime {
-            static void Describe(auto& d) { FIELDS(d, day, hour, minute); }
+            static constexpr void Describe(auto& d) { FIELDS(d, day, hour, minute); }
 
             Day day = Day::Monday;
             int hour = 0;
             int minute = 0;
         };
 
-        static void Describe(auto& d) { REQUIRED_FIELDS(d, startTime, length); }
+        static constexpr void Describe(auto& d) { REQUIRED_FIELDS(d, startTime, length); }
 
         StartTime startTime;
         TimeSpanSerializable length;
@@ -88,21 +92,21 @@ struct TournamentSettings {
     // Of a final rank.
     struct TournamentRewardData {
         struct LootboxDrop {
-            static void Describe(auto& d) { FIELDS(d, lootbox, amount); }
+            static constexpr void Describe(auto& d) { FIELDS(d, lootbox, amount); }
 
             LootBoxType lootbox = LootBoxType::Beginner;
             int amount = 2;
         };
 
         std::string ToString() const { return Format("Place: {0}", place); }
-        static void Describe(auto& d) { FIELDS(d, place, lootbox); }
+        static constexpr void Describe(auto& d) { FIELDS(d, place, lootbox); }
 
         int place = 1;
         LootboxDrop lootbox;
     };
 
     struct EventStageInfo {
-        static void Describe(auto& d) { FIELDS(d, type, name); }
+        static constexpr void Describe(auto& d) { FIELDS(d, type, name); }
 
         EventStageType type = EventStageType::BossAutoSpawn_1_YingYang;
         std::string name;
@@ -129,7 +133,7 @@ struct TournamentSettings {
     std::optional<TournamentState> CreateNewState(unsigned tournamentsPlayed, DateTime now) const;
 
     void Check() const;
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, aiBehaviours, tournamentInfo, rewardWaves, waveRewards, tournaments, participants);
         FIELDS(d, availableTournaments, firstTournament, firstTournamentLength, rewards, eventNames);
     }

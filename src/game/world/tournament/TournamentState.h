@@ -11,7 +11,7 @@ struct TournamentState {
     static constexpr std::string_view SAVE_Tournaments = "tournaments";
 
     struct MilestoneState {
-        static void Describe(auto& d) { FIELDS(d, unlocked, shownUnlockSequence, claimed); }
+        static constexpr void Describe(auto& d) { FIELDS(d, unlocked, shownUnlockSequence, claimed); }
 
         bool unlocked = false;
         bool shownUnlockSequence = false;
@@ -28,7 +28,7 @@ struct TournamentState {
     // The player wins ties. 0 without a player.
     int CalculatePlayerRank() const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, shownTournamentStart, rewarded, currentTournament, timeStart, timeEnd, contestants, reward,
                runsPlayed);
         FIELDS(d, milestones, previousPosition, shownRankChange, offerState);

@@ -9,7 +9,7 @@ namespace game {
 struct UserInteractions {
     void TestPlayerName() const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, userNameMinimumLength, userNameMaximumLength, txtTooShort, txtTooLong, playerNameGenerator, names);
     }
 

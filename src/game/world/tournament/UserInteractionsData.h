@@ -6,7 +6,7 @@ namespace game {
 
 // The texts of a dialog that asks the player for a yes or a no.
 struct UserInteractionsData {
-    static void Describe(auto& d) { FIELDS(d, title, description, icon, canRefuse, wordingYes, wordingNo); }
+    static constexpr void Describe(auto& d) { FIELDS(d, title, description, icon, canRefuse, wordingYes, wordingNo); }
 
     std::string title;
     std::string description;

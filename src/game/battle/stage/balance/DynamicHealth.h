@@ -27,7 +27,7 @@ struct DynamicHealth {
     // Health per point of the towers' damage per second.
     float hitsRequired = 1;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, roundStart, percentage, adjustment, lossMax, startHealth, useInvasionCurve);
         FIELDS(d, enableDynamicLossAdjustment, lossAdjustment, lossAdjustmentPercentage, hitsRequired);
     }

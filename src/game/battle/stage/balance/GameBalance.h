@@ -20,7 +20,7 @@ struct BonusPickupBalance {
     int rouletteBagReward = 4;
     int mediumCurrencyBagReward = 200;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, moneyBagDropChance, towerBagDropChance, mediumCurrencyBagDropChance);
         FIELDS(d, moneyBagCooldownTime, towerBagCooldownTime, mediumCurrencyBagCooldownTime);
         FIELDS(d, moneyBagReward, rouletteBagReward, mediumCurrencyBagReward);
@@ -36,13 +36,13 @@ struct GameBalance {
         // The share of a hit that gets through armour.
         Percentage resistance{75};
 
-        static void Describe(auto& d) { FIELDS(d, resistance); }
+        static constexpr void Describe(auto& d) { FIELDS(d, resistance); }
     };
 
     struct EnemyTypeData {
         ArmoredData armored;
 
-        static void Describe(auto& d) { FIELDS(d, armored); }
+        static constexpr void Describe(auto& d) { FIELDS(d, armored); }
     };
 
     int secondsMinimumOffline = 1800;
@@ -89,7 +89,7 @@ struct GameBalance {
     BigValue GetTotalExperienceNeeded(int level) const;
 
     void Check() const;
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, secondsMinimumOffline, secondsMaximumOffline, percentageOfflineEarnings, offlineEarningTowerCap);
         FIELDS(d, curveDifficultySteepness, curveDifficultyInvasion, invasionWaveCount, invasionWaveIncrease);
         FIELDS(d, invasionWaveMaximum, invasionEnemyIncrease, maximumWaveEnemyCount, waveEnemyCount, startMoneyPlayer);

@@ -68,7 +68,7 @@ struct StageBalance {
     BigValue GetKillMoney(int invasion, bool isBoss, int enemyCount) const;
 
     void Check() const;
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, stageStartWave, stageEndWave, curveDifficultySteepness, curveDifficultyInvasion, invasionWaveCount);
         FIELDS(d, invasionEnemyIncrease, maximumWaveEnemyCount, waveEnemyCount);
         FIELDS(d, waveFirstTypeEnemyUnlock, intervalWaveTypeEnemyUnlock, offsetWaveEnemy, seedWave, seedIntervalA);

@@ -13,7 +13,7 @@ public:
     std::shared_ptr<StageBalance> GetStageBalance(CohortType) const { return stageBalanceA; }
     bool IsInitialized() const { return isInitialized; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, stageBalanceA);
     }

@@ -19,7 +19,7 @@ struct Wave {
 
     bool IsArmoredType() const { return resistance == TowerType::AB; }
 
-    static void Describe(auto& d) { FIELDS(d, minimumStage, everyXRounds, resistance); }
+    static constexpr void Describe(auto& d) { FIELDS(d, minimumStage, everyXRounds, resistance); }
 };
 
 inline constexpr Wave Wave::NONE{};

@@ -21,7 +21,7 @@ struct WaveInfo {
         shownInfo = info;
     }
 
-    static void Describe(auto& d) { FIELDS(d, resistance); }
+    static constexpr void Describe(auto& d) { FIELDS(d, resistance); }
 };
 
 }  // namespace game

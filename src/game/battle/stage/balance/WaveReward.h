@@ -13,7 +13,7 @@ struct WaveReward {
     BigValue mediumCurrency{50};
     int mediumCurrencyParticles = 5;
 
-    static void Describe(auto& d) { FIELDS(d, type, mediumCurrency, mediumCurrencyParticles); }
+    static constexpr void Describe(auto& d) { FIELDS(d, type, mediumCurrency, mediumCurrencyParticles); }
 };
 
 }  // namespace game

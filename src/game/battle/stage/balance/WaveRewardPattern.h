@@ -13,7 +13,7 @@ struct WaveRewardPattern {
     std::vector<WaveReward> rewardPattern;
 
     void Check() const;
-    static void Describe(auto& d) { FIELDS(d, startOffset, wavePattern, rewardPattern); }
+    static constexpr void Describe(auto& d) { FIELDS(d, startOffset, wavePattern, rewardPattern); }
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ struct WaveRewards {
         std::uint16_t wave = 1;
         UnlockType unlocks = UnlockType::LOCATION;
 
-        static void Describe(auto& d) { FIELDS(d, wave, unlocks); }
+        static constexpr void Describe(auto& d) { FIELDS(d, wave, unlocks); }
     };
 
     std::vector<WaveUnlock> stage1WaveUnlocks{{1}, {3}, {4}};
@@ -41,7 +41,7 @@ struct WaveRewards {
     static int GetRewardWave(const WaveRewardPattern& pattern, int startWave, int wave);
     static int GetPreviousRewardWave(const WaveRewardPattern& pattern, int startWave, int wave);
 
-    static void Describe(auto& d) { FIELDS(d, stage1WaveUnlocks, rewardPatternNormal); }
+    static constexpr void Describe(auto& d) { FIELDS(d, stage1WaveUnlocks, rewardPatternNormal); }
 };
 
 }  // namespace game

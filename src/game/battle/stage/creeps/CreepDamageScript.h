@@ -25,7 +25,7 @@ public:
     void FlyTo(Vec2 place);
     float FlightTime() const { return flightTime; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, tmpText);
         FIELDS(d, timeLife, mergeTime, mergeReach, sideMargin, flightTime, animator, blendColour, addInfo, info,

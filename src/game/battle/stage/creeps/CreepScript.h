@@ -117,7 +117,7 @@ public:
 
     HUB_PARTS(ads, economy, effects, levelManager, stageActive, audio, gameSettings, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, DamageSocket, fill, sortingGroup);
         FIELDS(d, spriteRenderer, fillArmor, fluid, onHit);

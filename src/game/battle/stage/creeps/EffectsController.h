@@ -15,7 +15,7 @@ public:
     // Shards of armour where a creep has lost it.
     void QueueArmorBreak(const EnemyInfo& info);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, gruntDeath, flyingDeath, bossDeath, armorBreaking);
     }

@@ -29,7 +29,7 @@ public:
 
     HUB_PARTS(effects, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, grunts, flying, bosses);
     }

@@ -10,7 +10,7 @@ public:
     void Setup(Color color);
     void UpdateHealth(float percentage);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, positionFullHealth, positionEmptyHealth, visualFluid);
     }

@@ -16,7 +16,7 @@ public:
     void DeathEffect(const EnemyInfo& info) { deathEffect->Queue(info); }
     const std::vector<Ref<CreepScript>>& ActiveEnemies() const { return active; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         PrefabPool::Describe(d);
         REQUIRED_FIELDS(d, safeZone);
     }

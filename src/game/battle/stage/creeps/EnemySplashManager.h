@@ -14,7 +14,7 @@ public:
     SplashScript& GetSmallSplash() { return smallSplashes->Spawn(); }
     SplashScript& GetBigSplash() { return bigSplashes->Spawn(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, smallSplashes, bigSplashes);
     }

@@ -10,7 +10,7 @@ struct EnemyVisual {
     TowerType type = TowerType::NONE;
     Color colourBase;
 
-    static void Describe(auto& d) { FIELDS(d, type, colourBase); }
+    static constexpr void Describe(auto& d) { FIELDS(d, type, colourBase); }
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ public:
     void Splash(float time, Color color, float size);
     void Despawn();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, spriteRenderer, onDisappear);
         FIELDS(d, onSplash);

@@ -14,7 +14,7 @@ public:
 
     HUB_PARTS(inGameMenu, stageActive);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, pathColorOverride);
     }

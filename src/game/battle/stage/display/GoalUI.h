@@ -19,7 +19,7 @@ public:
         // Shows the icon if the goal is of its kind, and answers whether it is.
         bool SetVisible(GoalType currentGoal) const;
 
-        static void Describe(auto& d) { REQUIRED_FIELDS(d, type, mainImage, fillImage); }
+        static constexpr void Describe(auto& d) { REQUIRED_FIELDS(d, type, mainImage, fillImage); }
     };
 
     void SetGoal(GoalType goal);
@@ -32,7 +32,7 @@ public:
 
     HUB_PARTS(infoBox, stageActive, tournament, audio, artSettings, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, goals, goalNumber, eventUnlockParticles);
         OPERATIONS(d, TryOpenLeaderboard);

@@ -18,7 +18,7 @@ public:
 
     HUB_PARTS(stageActive, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, iconWave);
         FIELDS(d, isBoss, colour, colourLocked);

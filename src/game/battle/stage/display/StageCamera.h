@@ -18,7 +18,7 @@ public:
 
     HUB_PARTS(mainCamera, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, screenFixes, tallScreenLowering);
     }

@@ -31,7 +31,7 @@ public:
 
     HUB_PARTS(stageActive, audio);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, waveCleared, waveFailed, bossCleared, waveIndicator, bossIndicator);
         FIELDS(d, onWaveStart, onBossWaveStart, onWaveSucceeded, onBossWaveSucceeded, onWaveFailed);

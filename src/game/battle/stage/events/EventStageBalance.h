@@ -7,13 +7,13 @@ namespace game {
 
 // What an event stage needs on top of a stage's balance.
 struct EventStageBalance {
-    static void Describe(auto& d) { REQUIRED_FIELDS(d, dynamicHealth); }
+    static constexpr void Describe(auto& d) { REQUIRED_FIELDS(d, dynamicHealth); }
 
     std::shared_ptr<DynamicHealth> dynamicHealth;
 };
 
 struct BossAutoSpawnBalance : EventStageBalance {
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         EventStageBalance::Describe(d);
         FIELDS(d, spawnTowerInterval, spawnTowerClickReduction);
     }

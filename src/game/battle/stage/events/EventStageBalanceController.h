@@ -15,7 +15,7 @@ public:
         Require(stageBalanceA && stageBalanceA->stageStartWave == 0,
                 "an event stage starts at wave 0, or its bosses shift");
     }
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         StageBalanceController::Describe(d);
         REQUIRED_FIELDS(d, eventBalanceA);
     }

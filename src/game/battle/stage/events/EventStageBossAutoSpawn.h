@@ -11,7 +11,7 @@ struct BossAutoSpawnState : StageState {
     bool SpendMoney(BigValue&, bool) override { return false; }
     bool EarnMoney(const BigValue&) override { return false; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         StageState::Describe(d);
         FIELDS(d, bossesDefeated, levelRoulette, spawnSpeed, spawnOfflineTowers, lastTowerSpawn);
     }
@@ -46,7 +46,7 @@ public:
 
     HUB_PARTS(infoBox, run, clock, purchases, save, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         StageScript::Describe(d);
         REQUIRED_FIELDS(d, balance);
         FIELDS(d, hurryHint, hurryHintSeconds);

@@ -124,7 +124,7 @@ public:
               playerController, rateUsController, run, stageActive, tournament, uiController, prefs, adService,
               gameSettings, artSettings, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, moneyBag, rouletteBag, mediumCurrencyBag, bossFX, endParticle, towers, enemies, bullets);
         REQUIRED_FIELDS(d, attachers, damageVisuals, resistanceVisuals, rewardVisuals, enemySplashes, stashUI);

@@ -36,7 +36,7 @@ public:
     void OnLoaded();
     HUB_PARTS(artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, line);
         FIELDS(d, PathList, detailPath, useAnimatedGradient, gradient, colors, nextColorDelay);

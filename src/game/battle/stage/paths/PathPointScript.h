@@ -14,7 +14,7 @@ public:
     // In the world. Only for a point that has a control point.
     Vec2 ControlPosition() const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, controlPoint, protectedPath, enemyLayer);
     }

@@ -14,7 +14,7 @@ public:
     Ref<PathListScript> GetRandomDestination() const;
 
     void Check() const { Require(!destinations.empty(), "a teleporter needs a destination"); }
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         PathPointScript::Describe(d);
         FIELDS(d, destinations);
     }

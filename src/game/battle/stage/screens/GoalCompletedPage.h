@@ -13,7 +13,7 @@ public:
 
     HUB_PARTS(stageActive, audio);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, background);
         OPERATIONS(d, ReceiveGoalReward);

@@ -12,7 +12,7 @@ public:
 
     HUB_PARTS(audio, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         FIELDS(d, BossSprite, BossTitle, BossInfo);
     }

@@ -22,7 +22,7 @@ public:
 
     HUB_PARTS(ads, premium, run, audio, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, buttonActive, buttonOffline);
         FIELDS(d, DiamondButton, onPushBossHealthRemaining);

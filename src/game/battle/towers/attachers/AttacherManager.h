@@ -16,7 +16,7 @@ public:
     // Destroys the effects that are not in use.
     void CleanUp();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, poolPrefab);
     }

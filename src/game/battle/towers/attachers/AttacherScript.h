@@ -40,7 +40,7 @@ public:
 
     HUB_PARTS(run);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, type, visualType, canDetach, timeLife, splashVisual);
     }

@@ -16,7 +16,7 @@ public:
     void Check() const;
     HUB_PARTS(attachers, levelManager, run);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         AttacherScript::Describe(d);
         FIELDS(d, attacherInfector, instantInfest);
     }

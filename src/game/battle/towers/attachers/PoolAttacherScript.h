@@ -15,7 +15,7 @@ public:
 
     HUB_PARTS(attachers, run);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         AttacherScript::Describe(d);
         FIELDS(d, attacher);
     }

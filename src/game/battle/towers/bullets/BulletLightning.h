@@ -13,7 +13,7 @@ public:
 
     HUB_PARTS(run);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BulletScript::Describe(d);
         FIELDS(d, bounceBack, linger, arc, onEnd);
     }

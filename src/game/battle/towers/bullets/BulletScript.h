@@ -33,7 +33,7 @@ public:
 
     HUB_PARTS(attachers, enemies, run, stageActive, audio);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, Type);
         FIELDS(d, MovementSpeed, trail, body, onHitTarget);

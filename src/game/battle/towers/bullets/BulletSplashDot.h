@@ -9,7 +9,7 @@ namespace game {
 // Poisons all that it hits, and its target twice. These poisons stack.
 class BulletSplashDot : public BulletSplashScript {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BulletSplashScript::Describe(d);
         FIELDS(d, dotAttacher);
     }

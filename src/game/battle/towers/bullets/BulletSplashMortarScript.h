@@ -13,7 +13,7 @@ public:
 
     HUB_PARTS(run);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BulletSplashScript::Describe(d);
         REQUIRED_FIELDS(d, movementCurve);
         FIELDS(d, onSetLevel, bullet);

@@ -10,7 +10,7 @@ class BulletSplashScript : public BulletScript {
 public:
     HUB_PARTS(levelManager);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         BulletScript::Describe(d);
         FIELDS(d, attachSplashToTarget);
     }

@@ -13,7 +13,7 @@ class ModuleLightningTop : public TowerModuleCore {
 public:
     void OnTowerFireStateChange(TowerFireState state) override;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         TowerModuleCore::Describe(d);
         FIELDS(d, isFullyCharged);
     }

@@ -22,7 +22,7 @@ public:
     virtual void MovedTo(bool canShoot) { SetActive(canShoot); }
     virtual void OnTowerFireStateChange(TowerFireState state);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, nozzle, hasMovedToStash, sprites);
     }

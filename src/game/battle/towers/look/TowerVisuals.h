@@ -7,7 +7,7 @@ namespace game {
 
 // The sprites of a card's tower from some level on.
 struct TowerPhase {
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, level, spriteTopActive, spriteBottomActive, spriteIdle, useBaseGates, spriteTopGate,
                spriteBottomGate);
         FIELDS(d, useExtension, spriteExtension, useHead, spriteHead, useWings, spriteWingLeft, spriteWingRight);
@@ -32,7 +32,7 @@ public:
     // The last phase that a tower this many levels up has reached; one without sprites when there is none.
     const TowerPhase& PhaseAt(int level) const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, phases);
         FIELDS(d, muzzle);

@@ -6,7 +6,7 @@ namespace game {
 
 // The pace of the stash's automatic merging.
 struct AutoMergeData {
-    static void Describe(auto& d) { FIELDS(d, autoMergeDelay); }
+    static constexpr void Describe(auto& d) { FIELDS(d, autoMergeDelay); }
 
     // Seconds between two attempts.
     float autoMergeDelay = 0.3f;

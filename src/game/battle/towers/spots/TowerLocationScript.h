@@ -30,7 +30,7 @@ public:
 
     HUB_PARTS(inGameMenu, stageActive, towerDragging, towers, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, isStash, isPremium, allowedToShoot, animator, visual, dropHint, onPlacedTower, onUnlocked);
     }

@@ -61,7 +61,7 @@ public:
     void Check() const;
     HUB_PARTS(autoMerging, cardController, levelManager, towers, prefs);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, spotsStash, spotsTower, spotsTowerPremium, spotsTowerAll, spotsUnlock, stashUnlock,
                spotsDefaultUnlock, onStashFull);

@@ -24,7 +24,7 @@ public:
 
     HUB_PARTS(economy, levelManager, stageActive, prefs, audio, artSettings, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         TowerLocationScript::Describe(d);
         FIELDS(d, suctionParticles, onDestroyTower, onHighlight);
     }

@@ -20,7 +20,7 @@ public:
 
     HUB_PARTS(stageActive, audio, artSettings, gameSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         InfoPopup::Describe(d);
         REQUIRED_FIELDS(d, starParticles, icon, titleText, infoText);
         FIELDS(d, locationTitleText, locationInfoText);

@@ -19,7 +19,7 @@ public:
 
     HUB_PARTS(economy, stageActive);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, fillBarRoulette, txtTowerCost);
         FIELDS(d, button, onActivated, onDeactivated, onUsePurchase, onUseTimer);

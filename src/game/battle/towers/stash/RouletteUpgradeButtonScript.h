@@ -14,7 +14,7 @@ public:
 
     void Press() { onPressed.Invoke(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, onPressed, onActivated, onDeactivated);
         OPERATIONS(d, Press);

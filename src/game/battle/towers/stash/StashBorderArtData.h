@@ -6,7 +6,7 @@ namespace game {
 
 // The colours of the stash's frame, and the badges that say that it merges by itself.
 struct StashBorderArtData {
-    static void Describe(auto& d) { FIELDS(d, startColour, bumpColour, autoMergeTimed, autoMergePermanent); }
+    static constexpr void Describe(auto& d) { FIELDS(d, startColour, bumpColour, autoMergeTimed, autoMergePermanent); }
 
     Color startColour = Color::Hex(0x8b9ea3);
     Color bumpColour = Color::Hex(0xff2222);

@@ -20,7 +20,7 @@ public:
 
     HUB_PARTS(autoMerging, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, segments);
         FIELDS(d, onStashFull);

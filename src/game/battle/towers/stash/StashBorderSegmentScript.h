@@ -10,7 +10,7 @@ class StashBorderSegmentScript : public Component {
 public:
     bool Contains(Vec2 point) const { return segmentCollider.Contains(GetObject().ToLocal(point)); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, spriteRenderers, segmentCollider);
     }

@@ -31,7 +31,7 @@ public:
 
     HUB_PARTS(economy, hapticController, levelManager, stageActive, audio, gameSettings, tutorial);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, buttonRoulette, txtMoney, trashcan, redflash, animator);
         FIELDS(d, onMoneyChange, onMoneyGained, onRouletteCostChange, onRouletteLevelChange, onRouletteUpgrade);

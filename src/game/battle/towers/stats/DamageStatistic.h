@@ -20,7 +20,7 @@ struct DamageStatistic {
     bool DamageTypeMultiplied() const { return damageType == DamageCalculationType::Multiplied; }
     std::string FormulaDescription() const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, damageType, damage, exponentialDamageBase, exponentialDamageFactor, damageBase, damageMultiplier);
     }
 

@@ -7,7 +7,7 @@ namespace game {
 
 // The colour that stands for a family of towers, as on its damage numbers.
 struct TowerColor {
-    static void Describe(auto& d) { FIELDS(d, type, colourBase); }
+    static constexpr void Describe(auto& d) { FIELDS(d, type, colourBase); }
 
     TowerType type = TowerType::NONE;
     Color colourBase;

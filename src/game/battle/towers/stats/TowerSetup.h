@@ -15,7 +15,7 @@ NAMED_ENUM(TargetingType, None, AttackFirst, AttackNotAffected, AttackWeakest, A
 
 // The effect that a card's bullets leave once the tower's level is above `levelMinimum`.
 struct Attacher {
-    static void Describe(auto& d) { FIELDS(d, attacherPrefab, attacherBossPrefab, levelMinimum); }
+    static constexpr void Describe(auto& d) { FIELDS(d, attacherPrefab, attacherBossPrefab, levelMinimum); }
 
     Ref<AttacherScript> attacherPrefab;
     Ref<AttacherScript> attacherBossPrefab;
@@ -36,7 +36,7 @@ public:
     static bool IsBasicTarget(TowerType kind) { return kind < TowerType::AIR; }
 
     void Check() const;
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         CardSetup::Describe(d);
         REQUIRED_FIELDS(d, lazyPhases, type, targetingBehaviour, stats);
         FIELDS(d, colourBase, overrideTurretAnimation, turretOverrideAnimator, overrideBaseAnimation);

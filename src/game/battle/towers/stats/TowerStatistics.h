@@ -12,7 +12,7 @@ struct TowerStatistics {
     const DamageStatistic& Damage(CohortType cohort) const;
     const DamageStatistic& DOTDamage(CohortType cohort) const;
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, damage, damageB, dotDamage, dotDamageB, speed, range, splash, dotSteps, dotInterval);
         FIELDS(d, stun, slow, moneyBoost, targetCount, bounce);
     }

@@ -15,7 +15,7 @@ public:
     void SetText(const std::string& text) { onChangeText.Invoke(text); }
     void Deactivate();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         FIELDS(d, type, onChangeText);
     }

@@ -20,7 +20,7 @@ public:
     void SetAutoMergeTime(float seconds) { SetText(KickstartType::AUTOMERGETIME, FormatTime(seconds)); }
     void SetTowerAmount(int towers) { SetText(KickstartType::TOWERS, std::to_string(towers)); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, moneyController, towerBoostController, premiumSpotController, retryGroupController,
                         autoMergeController, towersController);

@@ -28,7 +28,7 @@ public:
 
     HUB_PARTS(ads, autoMerging, economy, premium, run, stageActive, audio, gameSettings, artSettings);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         ICurrencyParticleTargets::Describe(d);
         REQUIRED_FIELDS(d, offerController, button, OfflineButton, boosterSectionReward);
         FIELDS(d, DiamondButton, onReceiveKickstartBoosts);

@@ -11,7 +11,7 @@ public:
     void RestartAnimation();
     void Play(const std::string& animName) { animation->Play(animName); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         LateHider::Describe(d);
         REQUIRED_FIELDS(d, animation);
         FIELDS(d, hideOnDisable);

@@ -14,7 +14,7 @@ public:
     void Animate();
     void Init(TimedObjectsManager* manager, Vec2 position, float angle, Vec2 scale);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, curve, speed, doPositions, doRotations, doScaling, distanceX, distanceY, rotation, scaling, autoStart,
                hideWhenDone, useLocalPosition);

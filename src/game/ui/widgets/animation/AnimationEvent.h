@@ -14,7 +14,7 @@ public:
     // Also hides the object.
     void Close();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, onClose, eventA, eventB, eventC, eventD);
         OPERATIONS(d, EventA, EventB, EventC, EventD, Close);

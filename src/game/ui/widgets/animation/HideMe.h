@@ -8,7 +8,7 @@ namespace game {
 // Hides its object when it is created and when it is switched off.
 class HideMe : public LateHider {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         LateHider::Describe(d);
         FIELDS(d, onAwake);
     }

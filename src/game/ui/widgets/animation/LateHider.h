@@ -9,9 +9,9 @@ class LateHider : public Component {
 public:
     void Hide() { StartTask(HideAtEndOfFrame()); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
-        d.Operation("Hide", &LateHider::Hide);
+        OPERATION(d, "Hide", &LateHider::Hide);
     }
 
 private:

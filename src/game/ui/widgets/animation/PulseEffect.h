@@ -10,7 +10,7 @@ public:
     // Does nothing during a pulse.
     void Pulse();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, animationSpeed, pulseCurve);
         FIELDS(d, animationScale, loop);

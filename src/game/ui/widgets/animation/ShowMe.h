@@ -9,7 +9,7 @@ class ShowMe : public Component {
 public:
     void ShowAt(Vec2 position);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         OPERATIONS(d, ShowAt);
     }

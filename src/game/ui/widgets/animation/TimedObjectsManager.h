@@ -12,7 +12,7 @@ public:
     void NewTimedObject();
     void Done(AnimateRandomly& animation) { animation.Hide(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, spawnPos);
         FIELDS(d, animatedObjects);

@@ -7,7 +7,7 @@ namespace game {
 // Gives the camera another size on windows of one tall shape. Clearing `resizeCheck` makes it look again.
 class IphoneXCameraFix : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, camera, triggerAR, setSize);
     }

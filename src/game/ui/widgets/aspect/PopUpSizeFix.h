@@ -9,7 +9,7 @@ class PopUpSizeFix : public Component {
 public:
     bool IsInUse() const { return isInUse; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, rectTransform, setHeight);
         FIELDS(d, triggerAR, enableScreenShotMode);

@@ -8,7 +8,7 @@ namespace game {
 // Picks a font size from the window's size in pixels, once.
 class ScaleToResolution : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, fontSizes, text);
         FIELDS(d, screenWidth, screenHeight, useWidth);

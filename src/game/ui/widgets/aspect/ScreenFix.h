@@ -10,7 +10,7 @@ class ScreenFix : public TallScreenTrigger {
 public:
     bool IsInUse() const { return isInUse; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         TallScreenTrigger::Describe(d);
         FIELDS(d, enableScreenShotMode);
     }

@@ -7,7 +7,7 @@ namespace game {
 // Base of the fixes that hand on a position when the window is tall.
 class TallScreenTrigger : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, triggerAR, onARTrigger, setPosition);
     }

@@ -16,7 +16,7 @@ public:
     // From 0 to 1.
     void UpdateHealth(float percentage);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, sprite);
         FIELDS(d, level, mask, fill, xSize, xSpeed, ySize, life, size);

@@ -7,7 +7,7 @@ namespace game {
 // A steadily scrolling offset, wrapped at ten units, for content to slide a repeating pattern with.
 class AnimatedTextureOffset : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, speed, value, onOffset);
     }

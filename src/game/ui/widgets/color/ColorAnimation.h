@@ -12,11 +12,11 @@ public:
     void StartAnim(Color from, Color to);
     void Stop(Color color);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, renderer);
         FIELDS(d, startColor, toColor, animationCurve, speed, noStop);
-        d.Operation("StartAnim", static_cast<void (ColorAnimation::*)()>(&ColorAnimation::StartAnim));
+        OPERATION(d, "StartAnim", static_cast<void (ColorAnimation::*)()>(&ColorAnimation::StartAnim));
         OPERATIONS(d, Stop);
     }
 

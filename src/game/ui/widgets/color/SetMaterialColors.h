@@ -11,11 +11,11 @@ public:
     void SetColor(const std::string& name, Color color) { setColors.SetColor(name, color); }
     void SetColor(std::span<const std::string> names, Color color) { setColors.SetColor(names, color); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, setColors);
-        d.Operation("SetColor",
-                    static_cast<void (SetMaterialColors::*)(const std::string&, Color)>(&SetMaterialColors::SetColor));
+        OPERATION(d, "SetColor",
+                  static_cast<void (SetMaterialColors::*)(const std::string&, Color)>(&SetMaterialColors::SetColor));
     }
 
     MaterialColorHelper setColors;

@@ -12,7 +12,7 @@ public:
     void HideNow();
     void Restart();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         SetTextEvent::Describe(d);
         FIELDS(d, colorOverTime, fadeTime, hideOnAwake, hideWhenDone, whenDone);
         OPERATIONS(d, HideNow, Restart);

@@ -10,7 +10,7 @@ public:
     Color PrevColor() const { return meshFilter->tint; }
     void SetColor(Color color) { meshFilter->tint = color; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, meshFilter);
         OPERATIONS(d, SetColor);

@@ -7,7 +7,7 @@ namespace game {
 // Colours the button on its object, and the listed texts and pictures, by whether it can be pressed.
 class ButtonColourSwapScript : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, ActiveBaseColour, InactiveBaseColour, ActiveContentColour, InactiveContentColour, children);
     }

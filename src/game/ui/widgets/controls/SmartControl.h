@@ -15,7 +15,7 @@ public:
     void BlockInteraction(float length) { core.BlockInteraction(length); }
     void ResetInteraction() { core.ResetInteraction(); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Base::Describe(d);
         FIELDS(d, core);
         OPERATIONS(d, BlockInteraction, ResetInteraction);

@@ -17,7 +17,7 @@ public:
     void DoStateTransition(ControlState state);
     void HandleTint(ControlTransition transition, const ControlColors& colors, ControlState state);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         FIELDS(d, useEvents, delayInteraction, onNormal, onHighlighted, onPressed, onDisabled, onColorTint);
     }
 

@@ -26,7 +26,7 @@ public:
     // Runs the described operation of that name, without arguments, on each of the target's components.
     void SendMessageToTarget(const std::string& message);
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, target, offset, speed, precision, onDone, movementType, ignore);
         OPERATIONS(d, Stalk, StalkAtOnce, Stop, Once, Destroy, SendMessageToTarget);

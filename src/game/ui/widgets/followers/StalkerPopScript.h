@@ -7,7 +7,7 @@ namespace game {
 // Each time it is shown, travels from its origin to a target in a fixed time and then stays on it.
 class StalkerPopScript : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, target);
         FIELDS(d, timeLife, origin);

@@ -13,7 +13,7 @@ public:
     Vec2 TargetPosition() const override;
     void SetTarget(Ref<Object> value) { Stalk(std::move(value)); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Stalker::Describe(d);
         FIELDS(d, camera, conversionType, rootCanvasRect);
         OPERATIONS(d, SetTarget);

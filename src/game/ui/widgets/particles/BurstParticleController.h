@@ -8,7 +8,7 @@ namespace game {
 // Plays one shared particle system at each position that is queued.
 class BurstParticleController : public ParticleEffectStarter<Vec2> {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         ParticleEffectStarter::Describe(d);
         OPERATIONS(d, Queue);
     }

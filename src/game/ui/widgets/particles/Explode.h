@@ -10,7 +10,7 @@ class Explode : public Component {
 public:
     void Explosion();
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         FIELDS(d, explosionForce, explosionRadius, rigidBodies, particles, autoStart);
         OPERATIONS(d, Explosion);

@@ -7,7 +7,7 @@ namespace game {
 // Accelerates the particles of a system towards a target.
 class ParticleSeek : public Component {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, particleSystem);
         FIELDS(d, target, force, dieDistance);

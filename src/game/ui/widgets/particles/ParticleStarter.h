@@ -14,7 +14,7 @@ public:
         float delay = -1;
         int emit = 1;
 
-        static void Describe(auto& d) { FIELDS(d, delay, emit); }
+        static constexpr void Describe(auto& d) { FIELDS(d, delay, emit); }
     };
 
     void Burst() { Burst(burstAmount); }
@@ -31,15 +31,15 @@ public:
     const std::vector<Color>& StartGradient() const { return particleSystem->colorChoices; }
     void SetStartGradient(std::vector<Color> value) { particleSystem->colorChoices = std::move(value); }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, particleSystem);
         FIELDS(d, justPlay, burstAmount, betweenDelay, emitBursts);
-        d.Operation("Burst", &ParticleStarter::BurstFromEvent<int>);
-        d.Operation("Burst", &ParticleStarter::BurstFromEvent<Vec2>);
-        d.Operation("Burst", &ParticleStarter::BurstFromEvent<Ref<CircleCollider>>);
-        d.Operation("Burst", &ParticleStarter::BurstFromEvent<ScorePosition>);
-        d.Operation("Burst", static_cast<void (ParticleStarter::*)()>(&ParticleStarter::Burst));
+        OPERATION(d, "Burst", &ParticleStarter::BurstFromEvent<int>);
+        OPERATION(d, "Burst", &ParticleStarter::BurstFromEvent<Vec2>);
+        OPERATION(d, "Burst", &ParticleStarter::BurstFromEvent<Ref<CircleCollider>>);
+        OPERATION(d, "Burst", &ParticleStarter::BurstFromEvent<ScorePosition>);
+        OPERATION(d, "Burst", static_cast<void (ParticleStarter::*)()>(&ParticleStarter::Burst));
         OPERATIONS(d, SetStartColor);
     }
 

@@ -10,7 +10,7 @@ public:
     void SetRadius(float radius) { system->radius = radius; }
     void SetRadiusThickness(float thick) { system->radiusThickness = thick; }
 
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         Component::Describe(d);
         REQUIRED_FIELDS(d, system);
         OPERATIONS(d, SetRadius, SetRadiusThickness);

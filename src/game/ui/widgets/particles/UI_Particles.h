@@ -8,7 +8,7 @@ namespace game {
 // The two currency emitters that draw over every screen.
 class UI_Particles : public GameBehaviour {
 public:
-    static void Describe(auto& d) {
+    static constexpr void Describe(auto& d) {
         GameBehaviour::Describe(d);
         REQUIRED_FIELDS(d, gemsParticle, mediumCurrency);
     }
