@@ -368,11 +368,16 @@ Module.islekeepStorage = (function () {
       console.error('Islekeep cannot run: the game is already open in another tab or window');
       storage.letGo();
       var spanish = (navigator.language || '').slice(0, 2) == 'es';
-      document.getElementById('loading').hidden = true;
-      document.getElementById('trouble-text').textContent = spanish
-          ? 'Islekeep ya está abierto en otra pestaña o ventana. Ciérralo y vuelve a cargar esta página para jugar aquí.'
-          : 'Islekeep is already open in another tab or window. Close it, then reload this page to play here.';
-      document.getElementById('trouble').hidden = false;
+      // This script may run before the page is read whole.
+      var tell = function () {
+        document.getElementById('loading').hidden = true;
+        document.getElementById('trouble-text').textContent = spanish
+            ? 'Islekeep ya está abierto en otra pestaña o ventana. Ciérralo y vuelve a cargar esta página para jugar aquí.'
+            : 'Islekeep is already open in another tab or window. Close it, then reload this page to play here.';
+        document.getElementById('trouble').hidden = false;
+      };
+      if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', tell);
+      else tell();
     }
 
     connect();

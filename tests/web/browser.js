@@ -708,6 +708,89 @@ async function firstDownloadAskedFromTheHead() {
   server.close();
 }
 
+// A second start, from the service worker, which has every file at once: the bar still counts each file as it comes
+// whole, never goes back and stands at 100% as the game's splash takes over, and no response is copied to count its
+// bytes on the way, which would only hold up a slow phone's start.
+async function loadingBarFromTheWorker() {
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, phone);
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await page.evaluate(() => Module.registerWorker && Module.registerWorker());
+  await until('the service worker', () => page.evaluate(() => !!navigator.serviceWorker.controller), 60);
+  await page.evaluateOnNewDocument(() => {
+    window.barShown = [];
+    window.responsesCopied = [];
+    const copy = Response.prototype.clone;
+    Response.prototype.clone = function () {
+      window.responsesCopied.push(this.url.replace(/^.*\//, ''));
+      return copy.apply(this, arguments);
+    };
+    document.addEventListener('DOMContentLoaded', () => {
+      const bar = document.getElementById('progress');
+      const loading = document.getElementById('loading');
+      const note = () => window.barShown.push({value: Number(bar.getAttribute('aria-valuenow')),
+                                               text: document.getElementById('percent').textContent,
+                                               gone: loading.classList.contains('gone') || loading.hidden});
+      new MutationObserver(note).observe(bar, {attributes: true, attributeFilter: ['aria-valuenow']});
+      new MutationObserver(note).observe(loading, {attributes: true, attributeFilter: ['class', 'hidden']});
+    });
+  });
+  await page.reload({waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  const {shown, copied, fromWorker} = await page.evaluate(() => ({
+    shown: window.barShown, copied: window.responsesCopied, fromWorker: !!navigator.serviceWorker.controller}));
+  if (!fromWorker) fail('the second start did not come from the service worker');
+  const values = shown.map((each) => `${each.value}${each.gone ? ' (fading)' : ''}`).join(' ');
+  figures.loadingBarFromTheWorker = values;
+  if (shown.some((each) => each.text !== `${each.value}%`)) fail(`the percentage differs from the bar: ${values}`);
+  if (shown.some((each, i) => i > 0 && each.value < shown[i - 1].value)) fail(`the bar went back: ${values}`);
+  const fading = shown.find((each) => each.gone);
+  if (!fading || fading.value !== 100) fail(`the bar did not stand at 100% as the splash took over: ${values}`);
+  if (copied.length > 0) fail(`responses copied to count them on a start from the worker: ${copied.join(', ')}`);
+  await browser.close();
+}
+
+// The program's script runs, and the program is made ready, as soon as they have come, though the rest of the page
+// is still on its way; the game itself starts only once the page is there whole, and then plays.
+async function programReadyBeforeThePageIsWhole() {
+  rmSync(profile, {recursive: true, force: true});
+  const held = 4000;
+  const server = await shapingServer((name, ask, bytes, response, type) => {
+    if (name === 'service-worker.js') return response.writeHead(404).end(), true;
+    if (name !== 'index.html') return false;
+    // The head whole, and the page's elements a while later.
+    const cut = bytes.indexOf('<body>');
+    response.writeHead(200, {'Content-Type': type, 'Content-Length': bytes.length});
+    response.write(bytes.subarray(0, cut));
+    setTimeout(() => response.end(bytes.subarray(cut)), held);
+    return true;
+  });
+  const browser = await launch();
+  page = await open(browser, phone);
+  expected = ['status of 404', 'response code (404)'];
+  await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'domcontentloaded'});
+  await firstFrameOfPlay(page);
+  const times = await page.evaluate(() => {
+    const at = (name) => {
+      const mark = performance.getEntriesByName(`islekeep: ${name}`)[0];
+      return mark ? Math.round(mark.startTime) : null;
+    };
+    return {read: Math.round(performance.getEntriesByType('navigation')[0].domContentLoadedEventStart),
+            ran: at('script ran'), instantiated: at('program instantiated'), starts: at('game starts')};
+  });
+  figures.programReadyBeforeThePage = times;
+  if (times.ran === null || times.ran >= times.read)
+    fail(`the program's script ran only once the page was read whole: ${JSON.stringify(times)}`);
+  if (times.instantiated === null || times.instantiated >= times.read)
+    fail(`the program was made ready only once the page was read whole: ${JSON.stringify(times)}`);
+  if (times.starts < times.read) fail(`the game started before the page was read whole: ${JSON.stringify(times)}`);
+  expected = [];
+  await browser.close();
+  server.close();
+}
+
 // The browser keeps a program's compiled code beside the copy it was compiled from, and a start from the service
 // worker looks only beside the worker's copy: a first start, whose program came from the server, compiles the
 // worker's copy as well once the worker has it, so that the next start can find the code there; but not where the
@@ -1778,6 +1861,8 @@ async function main() {
   await loadingScreenFadesIntoTheSplash();
   await loadingScreenFadesWithoutWordFromTheGame();
   await firstDownloadAskedFromTheHead();
+  await programReadyBeforeThePageIsWhole();
+  await loadingBarFromTheWorker();
   await programCompiledFromTheWorkersCopy();
   await drawingContextTakenAway();
   await drawingContextLostDuringTheStart();
