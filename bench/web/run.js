@@ -31,8 +31,10 @@ async function firstFrameOfPlay(page) {
         // then it stands unplaced under the logo.
         const price = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Price/Cost'))));
         const timer = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Timer'))));
+        // A logo that still covers the screen whole hides the battle under it.
+        const logo = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('Splash/Logo'))));
         stackRestore(top);
-        if (price.some((each) => each.text) || timer.length > 0) return resolve(performance.now() / 1000);
+        if ((price.some((each) => each.text) || timer.length > 0) && !logo.some((each) => each.alpha >= 1)) return resolve(performance.now() / 1000);
       }
       requestAnimationFrame(look);
     };
@@ -99,8 +101,10 @@ async function phoneStart(page) {
         // then it stands unplaced under the logo.
         const price = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Price/Cost'))));
         const timer = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Timer'))));
+        // A logo that still covers the screen whole hides the battle under it.
+        const logo = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('Splash/Logo'))));
         stackRestore(top);
-        if (price.some((each) => each.text) || timer.length > 0) {
+        if ((price.some((each) => each.text) || timer.length > 0) && !logo.some((each) => each.alpha >= 1)) {
           // When each file began and ended coming, in seconds from navigation, for where the time went.
           const files = {};
           for (const entry of performance.getEntriesByType('resource')) {

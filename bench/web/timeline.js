@@ -8,31 +8,47 @@
 // Usage: node timeline.js URL_OF_SITE [TURNS] [fresh], with puppeteer-core on NODE_PATH and CHROMIUM set; with
 // `fresh`, the second start opens in a new tab instead of reloading the first one's. GPU_COMPOSITING=1 composites
 // as profile.js does with it; LAZY_OUT=FILE writes each function compiled on its first call (its index in the
-// program, microseconds, ms from navigation).
+// program, microseconds, ms from navigation). The trace runs on for three seconds after play, for the tasks from the one
+// that drew the first frame of play on (`fromTheStartTask`: that task, those over 50 ms and the longest).
 const {emulatePhone, launch} = require('./chromium');
 const {rmSync} = require('node:fs');
 
 const [site, turnsText = '1', how = 'reload'] = process.argv.slice(2);
+// How long the trace runs on after the first frame of play.
+const afterPlayMs = 3000;
 
-// Seconds from navigation to the first drawn frame that shows the buy button with its price.
+// Seconds from navigation to the first drawn frame that shows the buy button with its price and that the logo no
+// longer covers whole, as it stands at the end of the game's frame that drew it (`play`); and when that frame began
+// (`playFrameBegan`), so that its task can be told from the others.
 function untilPlay() {
   return new Promise((resolve) => {
     let started = 0;
+    let frameBegan = 0;
+    const playing = () => {
+      const top = stackSave();
+      const price = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Price/Cost'))));
+      const timer = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Timer'))));
+      // A logo that still covers the screen whole hides the battle under it.
+      const logo = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('Splash/Logo'))));
+      stackRestore(top);
+      return (price.some((each) => each.text) || timer.length > 0) && !logo.some((each) => each.alpha >= 1);
+    };
+    const done = () => {
+      Module.preMainLoop = Module.postMainLoop = undefined;
+      const files = performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
+        .map((entry) => ({name: entry.name.replace(/^.*\//, '') || 'index.html', start: entry.startTime,
+                          worker: entry.workerStart, responseStart: entry.responseStart, end: entry.responseEnd}));
+      const marks = performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime]);
+      resolve({started, play: performance.now(), playFrameBegan: frameBegan, files, marks, origin: performance.timeOrigin});
+    };
     const look = () => {
       if (typeof Module !== 'undefined' && Module.calledRun && Module._islekeep_locate) {
         started = started || performance.now();
-        const top = stackSave();
-        const price = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Price/Cost'))));
-        const timer = JSON.parse(UTF8ToString(Module._islekeep_locate(allocateUTF8OnStack('BuySize/Buy/Timer'))));
-        stackRestore(top);
-        if (price.some((each) => each.text) || timer.length > 0) {
-          const files = performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
-            .map((entry) => ({name: entry.name.replace(/^.*\//, '') || 'index.html', start: entry.startTime,
-                              worker: entry.workerStart, responseStart: entry.responseStart,
-                              end: entry.responseEnd}));
-          const marks = performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime]);
-          return resolve({started, play: performance.now(), files, marks, origin: performance.timeOrigin});
-        }
+        if (playing()) return done();
+        // From here on each of the game's frames is looked at as it ends.
+        Module.preMainLoop = () => { frameBegan = performance.now(); };
+        Module.postMainLoop = () => { if (playing()) done(); };
+        return;
       }
       requestAnimationFrame(look);
     };
@@ -65,6 +81,8 @@ async function turn() {
     await page.tracing.start({categories});
     await page.goto(site + 'index.html');
     const figures = await page.evaluate(untilPlay);
+    // The tasks after the first frame of play count too: what the start leaves to the frames after it.
+    await new Promise((resolve) => setTimeout(resolve, afterPlayMs));
     const {traceEvents} = JSON.parse(Buffer.from(await page.tracing.stop()).toString('utf8'));
     return analyse(figures, traceEvents);
   } finally {
@@ -100,6 +118,8 @@ function analyse(figures, events) {
   const byKind = {};
   for (const name of Object.keys(kinds)) byKind[name] = {ms: 0, count: 0};
   const mainEvents = events.filter((event) => onMain(event) && within(event)).sort((a, b) => a.ts - b.ts || b.dur - a.dur);
+  // And those after play too, for the tasks from the start's on.
+  const everyMainEvent = events.filter((event) => onMain(event) && event.ph === 'X');
   const open = [];
   for (const event of mainEvents) {
     while (open.length && open[open.length - 1].end <= event.ts) open.pop();
@@ -123,9 +143,9 @@ function analyse(figures, events) {
     (event.args.data && event.args.data.url || '').replace(/^.*\//, '') || 'inline', Math.round(ms(event.ts)),
     Math.round(event.dur / 1000)]);
   // Each long task with the work it held most of, by name, its own children's time summed.
-  const long = tasks.filter((task) => task.dur >= 50000).map((task) => {
+  const describe = (task) => {
     const inside = new Map();
-    for (const event of mainEvents) {
+    for (const event of everyMainEvent) {
       if (event === task || event.ts < task.ts || event.ts + event.dur > task.ts + task.dur || !event.dur) continue;
       const key = event.name + (event.args && event.args.data && event.args.data.url ?
         ' ' + event.args.data.url.replace(/^.*\//, '') : '') + (event.args && event.args.data && event.args.data.type ? ' ' + event.args.data.type : '');
@@ -133,7 +153,20 @@ function analyse(figures, events) {
     }
     const top = [...inside].sort((a, b) => b[1] - a[1]).slice(0, 6).map(([name, each]) => `${name} ${Math.round(each)}`);
     return [Math.round(ms(task.ts)), Math.round(task.dur / 1000), top.join('; ')];
-  });
+  };
+  const long = tasks.filter((task) => task.dur >= 50000).map(describe);
+  // The task that drew the first frame of play (the one in which its frame began) and every task of 50 ms or more
+  // from it on, through the seconds after play.
+  const allTasks = events.filter((event) => onMain(event) && event.ph === 'X' && event.name === 'RunTask')
+    .sort((a, b) => a.ts - b.ts);
+  const began = figures.playFrameBegan || play;
+  const startTask = allTasks.filter((task) => ms(task.ts) <= began).pop();
+  const fromStart = startTask ? allTasks.filter((task) => task.ts >= startTask.ts) : [];
+  const startOn = {
+    startTaskMs: startTask ? [Math.round(ms(startTask.ts)), Math.round(startTask.dur / 1000)] : null,
+    over50Ms: fromStart.filter((task) => task.dur > 50000).map(describe),
+    longestMs: Math.round(Math.max(0, ...fromStart.map((task) => task.dur / 1000))),
+  };
   const lazy = events.filter((event) => /^wasm\.CompileLazy/.test(event.name) && within(event));
   // The functions that cost the most to compile on their first call, by index in the program, with their ms.
   const dearest = lazy.slice().sort((a, b) => b.dur - a.dur).slice(0, 40).map((event) => [
@@ -155,7 +188,7 @@ function analyse(figures, events) {
     marks: figures.marks.map(([name, at]) => [name, Math.round(at)]),
     scripts, mainThreadBusyMs: Math.round(busy), byKind, lazyCompileSpanMs: lazySpan, lazyCompiles: lazy.length, lazyCompileMs: Math.round(lazyMs), dearestCompiles: dearest, lazyArgs: lazy.length ? lazy[0].args : null, lazyThreads: [...lazyThreads],
     eventNames: Object.entries(events.reduce((all, event) => { if (/wasm|Compile|compile/.test(event.name)) all[event.name] = (all[event.name] || 0) + 1; return all; }, {})), idleStretchesMs: gaps,
-    longTasksMs: long, wasmEvents: compile.slice(0, 40),
+    longTasksMs: long, fromTheStartTask: startOn, wasmEvents: compile.slice(0, 40),
   };
 }
 

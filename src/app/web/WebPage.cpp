@@ -10,6 +10,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/PointerModule.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
@@ -306,11 +307,13 @@ std::string WebPage::Describe(const engine::Object& object) const {
         const engine::Vec2 head = window.ShareOfWindow(engine::WorldToScreen(object.ToWorld({0, text->ShownSize()})));
         letters = std::abs(head.y - foot.y);
     }
+    // A picture's own opacity, so that the page can tell a logo that still covers the screen from one that fades.
+    const engine::Ref<engine::Graphic> graphic = object.GetComponent<engine::Graphic>();
     return fmt::format(
         "{{\"path\":\"{}\",\"x\":{},\"y\":{},\"left\":{},\"top\":{},\"right\":{},\"bottom\":{},\"text\":\"{}\","
-        "\"letters\":{}}}",
+        "\"letters\":{},\"alpha\":{}}}",
         Escaped(object.Path()), share.x, share.y, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y,
-        Escaped(text ? text->PlainText() : ""), letters);
+        Escaped(text ? text->PlainText() : ""), letters, graphic ? graphic->color.a : 1.0f);
 }
 
 std::string WebPage::Locate(std::string_view pathEnd) const {

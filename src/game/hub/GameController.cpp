@@ -148,8 +148,17 @@ void GameController::OnDestroy() {
 }
 
 Task GameController::WaitForAppController() {
-    // Never less than a frame: other controllers register with the hub when they are created, which is after it.
-    co_await Until{[] { return BaseAppController::HasInstance() && AppController()->Initialized(); }};
+    const auto appReady = [] { return BaseAppController::HasInstance() && AppController()->Initialized(); };
+    // Never before the end of the frame that opened the battle: other controllers register with the hub when they
+    // are created, which is after it. After a web page's loading screen the logo covers the start whole, so the
+    // start comes at the end of that frame, and the frame after it, the first of play, is the one it would have
+    // had to itself. Otherwise it comes in the next frame, where the logo begins to fade.
+    if (Time::SplashSeenBefore() > 0) {
+        co_await EndOfFrame{};
+        while (!appReady()) co_await NextFrame{};
+    } else {
+        co_await Until{appReady};
+    }
     TrackFirstLaunch();
     inGameMenu = uiController->inGameMenu;
     towers = levelManager->towers;
@@ -207,6 +216,7 @@ void GameController::ManualStart() {
     StartTask(PeriodicalSaveGame());
     gameCamera->Initialize(*this);
     initialized = true;
+    if (std::exchange(saveQueuedAsTheStartEnds, false)) SaveQueuedLootboxes();
 }
 
 void GameController::ShowUnlockedBoostButtons() {
@@ -362,8 +372,13 @@ void GameController::CheckForReimbursement() {
         ReimburseIsland2();
     saveGame().SetInt(SAVE_ReimbursementIsland2, 1);
     // The chests that this start has queued must be stored together with the marks that they were given. Both are
-    // written at the start of the next frame, which keeps encoding the whole save out of the start's long frame.
-    CallNextFrame("SaveQueuedLootboxes", {this, &GameController::SaveQueuedLootboxes});
+    // written at the start of the next frame, which keeps encoding the whole save out of the start's long frame;
+    // but where the logo still covers the start's frame whole, the next is the first frame of play, and they are
+    // written as the start ends.
+    if (SplashScreenFade::Covers())
+        saveQueuedAsTheStartEnds = true;
+    else
+        CallNextFrame("SaveQueuedLootboxes", {this, &GameController::SaveQueuedLootboxes});
 }
 
 void GameController::SaveQueuedLootboxes() {

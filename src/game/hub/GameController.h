@@ -149,6 +149,8 @@ private:
 
     bool isFirstTimePlaying = false;
     DateTime lastTimeOnlineTimestamp;
+    // The chests queued by a start that the logo covers whole are written as that start ends.
+    bool saveQueuedAsTheStartEnds = false;
 
     // ---- Cards (game/cards) ----
     Ref<CardEffectsController> cardEffects() const;

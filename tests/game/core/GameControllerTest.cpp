@@ -173,8 +173,9 @@ TEST_F(TheLaunch, TheTemplatesBuiltAheadEachTakeAFrameAfterTheBattleScenesBuild)
 
 // A slow device that saw the whole delay before the start leaves the launch no frame for the templates ahead: the
 // hub then starts as soon as it can and builds what its start uses as it goes. Spreading those builds over frames
-// of their own would add a slow device's whole frames to the wait for play, all of them under the logo.
-TEST_F(TheLaunch, WithNoFrameLeftForTheTemplatesTheHubStartsInTheFrameAfterItOpens) {
+// of their own would add a slow device's whole frames to the wait for play, all of them under the logo. After a web
+// page's loading screen that is at the end of the frame that opened the battle, which the logo covers whole.
+TEST_F(TheLaunch, WithNoFrameLeftForTheTemplatesTheHubStartsInTheFrameThatOpensIt) {
     const auto started = [] { return HubControls::Current() && PartsOf(*HubControls::Current()).initialized; };
     simulation.Options().app.splashSeenBefore = 5;
     simulation.Launch();
@@ -187,8 +188,68 @@ TEST_F(TheLaunch, WithNoFrameLeftForTheTemplatesTheHubStartsInTheFrameAfterItOpe
     }
     ASSERT_GE(openedAt, 0);
     ASSERT_GE(startedAt, 0);
-    EXPECT_EQ(startedAt - openedAt, 1);
+    EXPECT_EQ(startedAt, openedAt);
     EXPECT_TRUE(PartsOf(*HubControls::Current()).stageActive);
+}
+
+// A first launch on a slow device, one frame at a time from the hub's start to a tap at once in the frame after it.
+class TheSlowLaunch : public TheLaunch {
+protected:
+    struct Seen {
+        bool coversTheStart = false;
+        float alphaInTheStart = 0;
+        float alphaInTheFrameAfter = 0;
+        bool savedInTheFrameAfter = false;
+        bool boughtAtOnce = false;
+    };
+
+    Seen Launch(double splashSeenBefore) {
+        simulation.Options().app.splashSeenBefore = splashSeenBefore;
+        simulation.Launch();
+        constexpr float kSlowFrame = 0.3f;
+        const auto started = [] { return HubControls::Current() && PartsOf(*HubControls::Current()).initialized; };
+        for (int frame = 0; frame < 600 && !started(); ++frame) simulation.GetApp().Frame(kSlowFrame);
+        const auto logoAlpha = [] {
+            return SplashScreenFade::Instance()->GetObject().Find("Logo")->GetComponent<Graphic>()->color.a;
+        };
+        // The whole save, encoded, as the store holds it.
+        const auto save = [] { return Engine::Current().GetPreferences().GetString("Secrets"); };
+        Seen seen;
+        if (!started() || !SplashScreenFade::HasInstance()) return seen;
+        seen.coversTheStart = SplashScreenFade::Covers();
+        seen.alphaInTheStart = logoAlpha();
+        const std::string savedByTheStart = save();
+        simulation.GetApp().Frame(kSlowFrame);
+        seen.alphaInTheFrameAfter = logoAlpha();
+        seen.savedInTheFrameAfter = save() != savedByTheStart;
+        const BigValue money = PartsOf(*HubControls::Current()).stageActive->Money();
+        Play("tap BuySize/Buy\nwait 0.5");
+        seen.boughtAtOnce = PartsOf(*HubControls::Current()).stageActive->Money() != money;
+        return seen;
+    }
+};
+
+// After a web page's loading screen, the hub's start, one long frame on a slow phone, is drawn under the logo whole,
+// and the first frame of play a player sees is the next one: the fade begins there, looking as it would have begun
+// in the start's frame (the slow frame counts as a tenth of a second, a quarter of the fade), and the save that the
+// start leaves to the next frame is written before it. A tap at once, in the first frame of play, buys the tower.
+TEST_F(TheSlowLaunch, AfterAPagesSplashTheLogoCoversTheHubsStartWholeAndFadesFromTheNextFrame) {
+    const Seen seen = Launch(5);
+    EXPECT_TRUE(seen.coversTheStart);
+    EXPECT_FLOAT_EQ(seen.alphaInTheStart, 1);
+    EXPECT_FLOAT_EQ(seen.alphaInTheFrameAfter, 0.75f);
+    EXPECT_FALSE(seen.savedInTheFrameAfter);
+    EXPECT_TRUE(seen.boughtAtOnce);
+}
+
+// Without a page before it the fade begins in the start's own frame, which leaves the save to the next, as it
+// always has.
+TEST_F(TheSlowLaunch, WithoutAPageTheLogoFadesFromTheHubsStartAndTheSaveFollowsInTheNextFrame) {
+    const Seen seen = Launch(0);
+    EXPECT_FALSE(seen.coversTheStart);
+    EXPECT_FLOAT_EQ(seen.alphaInTheStart, 0.75f);
+    EXPECT_TRUE(seen.savedInTheFrameAfter);
+    EXPECT_TRUE(seen.boughtAtOnce);
 }
 
 TEST_F(TheLaunch, LoadsTheBattleOnceHoweverOftenItIsAskedTo) {

@@ -33,7 +33,6 @@ void SplashScreenFade::FadeOutScreen() {
 
 void SplashScreenFade::FadeOut() {
     if (didFadeOut) return;
-    fading = true;
     StartTask(Fade());
 }
 
@@ -43,6 +42,11 @@ void SplashScreenFade::UpdateAlpha(float alpha) {
 }
 
 Task SplashScreenFade::Fade() {
+    // After a web page's loading screen the battle's start comes in one long frame on a slow phone, which the logo
+    // covers whole: the fade begins in the frame after it, so that the first frame of play a player sees is a short
+    // one. The slow frame's time still counts towards the fade, so that frame looks as it would have.
+    if (Time::SplashSeenBefore() > 0) co_await NextFrame{};
+    fading = true;
     for (float progress = 0; progress <= 1;) {
         progress += Time::Delta() / fadeLength;
         UpdateAlpha(Lerp(1.0f, 0.0f, progress));

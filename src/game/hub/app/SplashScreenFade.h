@@ -13,7 +13,8 @@ public:
     static bool HasInstance() { return instance; }
     static Ref<SplashScreenFade> Instance() { return instance; }
     static void FadeOutScreen();
-    // Whether the logo still covers the screen whole: there, and not fading yet.
+    // Whether the logo still covers the screen whole: there, and not fading yet. After a web page's loading screen
+    // the fade begins a frame after it is asked for, and the logo covers the battle's start whole.
     static bool Covers() { return instance && !instance->fading; }
     // How analytics events name this launch: "new" for the first on the device, else "regular".
     static std::string_view LaunchLabel();
