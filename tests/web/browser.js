@@ -1660,6 +1660,124 @@ async function workerKeepsOneBuild() {
   server.close();
 }
 
+// A picture drawn both ways in the page: by the picture worker, and by the page itself from the browser's reading of
+// the SVG. Each gives the padded pixels, or null where the worker refused it.
+const drawnBothWays = (page, files, scale) => page.evaluate(async (files, scale) => {
+  const rasteriser = Module.islekeepRasteriser;
+  const inWorker = (name, width, height) => new Promise((resolve) => rasteriser.inWorker(name, width, height,
+    (pixels, w, h, error) => resolve(pixels ? {pixels, w, h} : {error}), (error) => resolve({error, refused: true})));
+  const inPage = (name, width, height) => new Promise((resolve) => rasteriser.inPage(name, width, height,
+    (pixels, w, h, error) => resolve(pixels ? {pixels, w, h} : {error})));
+  const compared = [];
+  for (const file of files) {
+    const text = new TextDecoder().decode(FS.readFile(file));
+    const element = /<svg[^>]*>/.exec(text)[0];
+    const width = Math.ceil(Number(/ width="([^"]*)"/.exec(element)[1]) * scale);
+    const height = Math.ceil(Number(/ height="([^"]*)"/.exec(element)[1]) * scale);
+    const [worker, own] = [await inWorker(file, width, height), await inPage(file, width, height)];
+    if (!worker.pixels || !own.pixels || worker.w !== own.w || worker.h !== own.h) {
+      compared.push({file, error: worker.error || own.error || `${worker.w}x${worker.h}, not ${own.w}x${own.h}`});
+      continue;
+    }
+    // Colours weighed by their cover, as they show once blended: a clear pixel's colour shows nowhere.
+    let largest = 0, off = 0;
+    for (let at = 0; at < own.pixels.length; ++at) {
+      const [a, b] = [worker.pixels[at], own.pixels[at]];
+      const [alphaA, alphaB] = [a >>> 24, b >>> 24];
+      let most = Math.abs(alphaA - alphaB);
+      for (const shift of [0, 8, 16])
+        most = Math.max(most, Math.abs(((a >>> shift) & 255) * alphaA - ((b >>> shift) & 255) * alphaB) / 255);
+      largest = Math.max(largest, most);
+      if (most > 24) ++off;
+    }
+    compared.push({file, width: own.w, height: own.h, largest: Math.round(largest), offShare: off / own.pixels.length});
+  }
+  return compared;
+}, files, scale);
+
+// The pictures, at a phone's size, drawn by the worker look like the browser's own: in no picture more than 1 in 200
+// pixels differs by more than 24 of 255 in cover or in a colour as it shows.
+async function picturesFromTheWorkerLookTheSame(page) {
+  // The first package lists its pictures and the later ones, a name and its svg element a line.
+  const [first, later] = await page.evaluate(() => ['first', 'later'].map((list) =>
+    new TextDecoder().decode(FS.readFile(`/content/art/${list}.txt`)).split('\n').filter(Boolean)
+      .map((line) => line.split('\t')[0])));
+  // Every first picture, and every fourth of the rest, which come in a later package.
+  const chosen = [...first, ...later.filter((name, at) => at % 4 === 0)];
+  await until('the later pictures', () => page.evaluate((name) => FS.analyzePath(name).exists,
+                                                         `/content/art/${later[0]}.svg`), 60);
+  const compared = await drawnBothWays(page, chosen.map((name) => `/content/art/${name}.svg`), 1.08);
+  compared.sort((a, b) => (b.error ? 2 : b.offShare) - (a.error ? 2 : a.offShare));
+  figures.picturesComparedWorst = compared.slice(0, 8);
+  figures.picturesCompared = compared.length;
+  const wrong = compared.filter((each) => each.error || each.offShare > 0.005);
+  if (wrong.length > 0) fail(`${wrong.length} of ${compared.length} pictures from the worker differ from the ` +
+                             `browser's own: ${JSON.stringify(wrong.slice(0, 5))}`);
+}
+
+// A phone's first start: every picture comes from the picture worker, and the page spends no long task on them.
+async function picturesFromTheWorker() {
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, phone);
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await picturesDrawn(page);
+  const counted = await page.evaluate(() => {
+    const {asked, drawn, failed, fromWorker, refusedByWorker, longestMs, workerLongestMs} = Module.islekeepRasteriser;
+    return {asked, drawn, failed, fromWorker, refusedByWorker, longestMs, workerLongestMs};
+  });
+  figures.picturesFromTheWorker = counted;
+  if (!(counted.fromWorker === counted.asked && counted.failed === 0))
+    fail(`of ${counted.asked} pictures the worker drew ${counted.fromWorker}, the page ${counted.drawn - ` +
+         `(counted.fromWorker || 0)} and ${counted.failed} failed`);
+  if (counted.longestMs > 0) fail(`the page drew pictures itself, for up to ${counted.longestMs} ms a task`);
+  if (!(counted.workerLongestMs < 50))
+    fail(`the page spent up to ${counted.workerLongestMs} ms handing a picture to the worker or taking one back`);
+  await picturesFromTheWorkerLookTheSame(page);
+  await browser.close();
+}
+
+// Where the picture worker cannot start, the page draws every picture itself; one that the worker refuses, too.
+async function picturesWithoutTheWorker() {
+  rmSync(profile, {recursive: true, force: true});
+  let browser = await launch();
+  page = await open(browser, phone);
+  await page.setRequestInterception(true);
+  page.on('request', (request) => request.url().endsWith('/picture-worker.js')
+    ? request.respond({status: 404, body: ''}) : request.continue());
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await picturesDrawn(page);
+  const counted = await page.evaluate(() => {
+    const {asked, drawn, failed, fromWorker, worker} = Module.islekeepRasteriser;
+    return {asked, drawn, failed, fromWorker, worker: !!worker};
+  });
+  if (counted.worker || counted.fromWorker > 0 || counted.failed > 0 || counted.drawn !== counted.asked)
+    fail(`without the worker's script: ${JSON.stringify(counted)}`);
+  await browser.close();
+
+  rmSync(profile, {recursive: true, force: true});
+  browser = await launch();
+  page = await open(browser, phone);
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await picturesDrawn(page);
+  const refused = await page.evaluate(() => new Promise((resolve) => {
+    const rasteriser = Module.islekeepRasteriser;
+    // A picture with an element our art does not use.
+    FS.writeFile('/tmp/refused.svg', '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" ' +
+                 'viewBox="0 0 40 20"><polygon points="0,0 40,0 20,20" fill="#c04020"/></svg>');
+    const before = rasteriser.refusedByWorker;
+    rasteriser.draw('/tmp/refused.svg', 40, 20, (pixels, w, h, error) => resolve({
+      refused: rasteriser.refusedByWorker - before, error, w, h,
+      middle: pixels ? pixels[(h >> 1) * w + (w >> 1)].toString(16) : null}));
+  }));
+  if (refused.refused !== 1 || refused.middle !== 'ffc04020')
+    fail(`a picture that the worker refuses: ${JSON.stringify(refused)}`);
+  await browser.close();
+}
+
 async function main() {
   let browser = await launch();
   page = await open(browser, portrait(540, 960));
@@ -1791,6 +1909,8 @@ async function main() {
   await callThatFindsTheRestGone();
   await startedAgainOverAnUpdate();
   await workerKeepsOneBuild();
+  await picturesFromTheWorker();
+  await picturesWithoutTheWorker();
 }
 
 main().catch(async (error) => {
