@@ -170,9 +170,11 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
     Module.islekeepRasteriser.inWorker = function(name, width, height, answer, refused) {
         const rasteriser = Module.islekeepRasteriser;
         const start = performance.now();
-        const svg = FS.readFile(name);
+        const read = FS.readFile(name);
+        // Handed over whole, so the bytes must be all of their buffer.
+        const svg = read.byteOffset == 0 && read.byteLength == read.buffer.byteLength ? read.buffer : read.slice().buffer;
         const id = rasteriser.nextId++;
-        rasteriser.worker.postMessage({id: id, svg: svg.buffer, width: width, height: height}, [svg.buffer]);
+        rasteriser.worker.postMessage({id: id, svg: svg, width: width, height: height}, [svg]);
         rasteriser.waiting.set(id, {answer: answer, refused: refused});
         rasteriser.workerLongestMs = Math.max(rasteriser.workerLongestMs, performance.now() - start);
     };
