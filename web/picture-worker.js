@@ -146,7 +146,8 @@ function transform(text) {
     const v = numbers(found[2], 'a transform');
     let next;
     if (found[1] === 'translate' && (v.length === 1 || v.length === 2)) next = [1, 0, 0, 1, v[0], v[1] || 0];
-    else if (found[1] === 'scale' && (v.length === 1 || v.length === 2)) next = [v[0], 0, 0, v.length > 1 ? v[1] : v[0], 0, 0];
+    else if (found[1] === 'scale' && (v.length === 1 || v.length === 2))
+      next = [v[0], 0, 0, v.length > 1 ? v[1] : v[0], 0, 0];
     else if (found[1] === 'rotate' && (v.length === 1 || v.length === 3)) {
       const angle = v[0] * Math.PI / 180;
       const [cos, sin] = [Math.cos(angle), Math.sin(angle)];
@@ -171,7 +172,8 @@ class Bounds {
     this.maxY = Math.max(this.maxY, y);
   }
   get box() {
-    return this.minX > this.maxX ? null : {x: this.minX, y: this.minY, w: this.maxX - this.minX, h: this.maxY - this.minY};
+    if (this.minX > this.maxX) return null;
+    return {x: this.minX, y: this.minY, w: this.maxX - this.minX, h: this.maxY - this.minY};
   }
 }
 
@@ -305,7 +307,8 @@ function pathBounds(d) {
       let p;
       if (upper === 'Q' || upper === 'T') {
         // As a cubic, whose points between are two thirds of the way to the control point.
-        p = [x, y, x + 2 / 3 * (c1x - x), y + 2 / 3 * (c1y - y), nx + 2 / 3 * (c1x - nx), ny + 2 / 3 * (c1y - ny), nx, ny];
+        p = [x, y, x + 2 / 3 * (c1x - x), y + 2 / 3 * (c1y - y), nx + 2 / 3 * (c1x - nx), ny + 2 / 3 * (c1y - ny),
+          nx, ny];
         controlX = c1x;
         controlY = c1y;
       } else {
@@ -382,7 +385,8 @@ function stops(gradient) {
     let offset = a.offset === undefined ? 0 : coordinate(a.offset, 0, true);
     offset = Math.max(last, Math.min(1, Math.max(0, offset)));
     last = offset;
-    const opacity = a['stop-opacity'] === undefined ? 1 : Math.min(1, Math.max(0, number(a['stop-opacity'], 'an opacity')));
+    const opacity = a['stop-opacity'] === undefined ? 1
+      : Math.min(1, Math.max(0, number(a['stop-opacity'], 'an opacity')));
     return [offset, colour(a['stop-color'] === undefined ? '#000' : a['stop-color'], opacity)];
   });
 }
@@ -465,7 +469,8 @@ function draw(svg, width, height) {
 
   const gradients = {};
   const collect = (element) => {
-    if (element.name.endsWith('Gradient') && element.attributes.id !== undefined) gradients[element.attributes.id] = element;
+    if (element.name.endsWith('Gradient') && element.attributes.id !== undefined)
+      gradients[element.attributes.id] = element;
     element.children.forEach(collect);
   };
   collect(svg);
@@ -482,7 +487,8 @@ function draw(svg, width, height) {
   const walk = (element, matrix, style) => {
     if (element.name === 'defs' || element.name.endsWith('Gradient')) return;
     const own = {...style};
-    for (const key of Object.keys(inherited)) if (element.attributes[key] !== undefined) own[key] = element.attributes[key];
+    for (const key of Object.keys(inherited))
+      if (element.attributes[key] !== undefined) own[key] = element.attributes[key];
     const at = multiply(matrix, transform(element.attributes.transform));
     const opacity = element.attributes.opacity === undefined ? 1
       : Math.min(1, Math.max(0, number(element.attributes.opacity, 'an opacity')));

@@ -1711,7 +1711,27 @@ async function picturesFromTheWorkerLookTheSame(page) {
   const chosen = [...first, ...later.filter((name, at) => at % 4 === 0)];
   await until('the later pictures', () => page.evaluate((name) => FS.analyzePath(name).exists,
                                                          `/content/art/${later[0]}.svg`), 60);
-  const compared = [];
+  // And what our art uses rarely or may come to: a group that fades as one, a shape both filled and stroked that
+  // fades, gradients over the bounds of arcs and curves (whose control points lie outside them) and of a shape that is
+  // not square, dashes, and a sharp corner that SVG cuts off sooner than a canvas does.
+  const svg = (body) => `<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">${body}</svg>`;
+  const gradients = '<defs><radialGradient id="r"><stop offset="0" stop-color="#fff"/><stop offset="1" ' +
+    'stop-color="#004080"/></radialGradient><linearGradient id="l" x1="0" y1="0" x2="1" y2="1"><stop offset="0" ' +
+    'stop-color="#ff0"/><stop offset="1" stop-color="#f0f"/></linearGradient></defs>';
+  const made = {
+    group: svg('<g opacity="0.5"><rect x="4" y="4" width="40" height="40" fill="#d02020"/>' +
+               '<circle cx="40" cy="40" r="20" fill="#2040d0"/></g>'),
+    both: svg('<rect x="8" y="8" width="48" height="32" rx="6" fill="#20a040" stroke="#102010" stroke-width="8" ' +
+              'opacity="0.6"/>'),
+    bounds: svg(`${gradients}<ellipse cx="32" cy="14" rx="30" ry="10" fill="url(#r)"/>` +
+                '<path d="M4 62A28 20 0 0 1 60 62Z" fill="url(#l)"/><path d="M4 36C4 6 60 6 60 36Z" fill="url(#l)"/>'),
+    strokes: svg('<path d="M4 8H60" fill="none" stroke="#000" stroke-width="6" stroke-dasharray="10 4"/>' +
+                 '<path d="M20 62L32 14L44 62" fill="none" stroke="#803000" stroke-width="6"/>'),
+  };
+  await page.evaluate((made) => {
+    for (const [name, text] of Object.entries(made)) FS.writeFile(`/tmp/${name}.svg`, text);
+  }, made);
+  const compared = await drawnBothWays(page, Object.keys(made).map((name) => `/tmp/${name}.svg`), 1.08);
   for (let from = 0; from < chosen.length; from += 50)
     compared.push(...await drawnBothWays(page, chosen.slice(from, from + 50).map((name) => `/content/art/${name}.svg`), 1.08));
   compared.sort((a, b) => (b.error ? 2 : b.offShare) - (a.error ? 2 : a.offShare));
