@@ -6,6 +6,7 @@
 configure_file(${WEB}/manifest.webmanifest ${SITE}/manifest.webmanifest COPYONLY)
 configure_file(${ICON} ${SITE}/icon.svg COPYONLY)
 configure_file(${LOGO} ${SITE}/logo.svg COPYONLY)
+configure_file(${WEB}/picture-worker.js ${SITE}/picture-worker.js COPYONLY)
 foreach(side 192 512)
     execute_process(COMMAND ${RSVG_CONVERT} --width ${side} --height ${side} --output ${SITE}/icon-${side}.png ${ICON}
         RESULT_VARIABLE failed)
@@ -33,7 +34,7 @@ if(NOT found EQUAL 1)
     message(FATAL_ERROR "Not one rest of the program beside islekeep.wasm: ${rest}")
 endif()
 set(files ./ index.html islekeep.js islekeep.wasm ${rest} islekeep.data islekeep.data.json
-    islekeep-art.data islekeep-art.data.json islekeep-effects.data islekeep-effects.data.json islekeep-music.data islekeep-music.data.json manifest.webmanifest icon.svg logo.svg icon-192.png icon-512.png)
+    islekeep-art.data islekeep-art.data.json islekeep-effects.data islekeep-effects.data.json islekeep-music.data islekeep-music.data.json manifest.webmanifest picture-worker.js icon.svg logo.svg icon-192.png icon-512.png)
 set(hashes "")
 # The program's files, which only work as a set of one build: the service worker keeps them only as the build made them.
 set(program islekeep.js islekeep.wasm ${rest})

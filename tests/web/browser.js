@@ -1743,6 +1743,151 @@ async function workerKeepsOneBuild() {
   server.close();
 }
 
+// A picture drawn both ways in the page: by the picture worker, and by the page itself from the browser's reading of
+// the SVG. Each gives the padded pixels, or null where the worker refused it.
+const drawnBothWays = (page, files, scale) => page.evaluate(async (files, scale) => {
+  const rasteriser = Module.islekeepRasteriser;
+  const inWorker = (name, width, height) => new Promise((resolve) => rasteriser.inWorker(name, width, height,
+    (pixels, w, h, error) => resolve(pixels ? {pixels, w, h} : {error}), (error) => resolve({error, refused: true})));
+  const inPage = (name, width, height) => new Promise((resolve) => rasteriser.inPage(name, width, height,
+    (pixels, w, h, error) => resolve(pixels ? {pixels, w, h} : {error})));
+  const compared = [];
+  for (const file of files) {
+    const text = new TextDecoder().decode(FS.readFile(file));
+    const element = /<svg[^>]*>/.exec(text)[0];
+    const width = Math.ceil(Number(/ width="([^"]*)"/.exec(element)[1]) * scale);
+    const height = Math.ceil(Number(/ height="([^"]*)"/.exec(element)[1]) * scale);
+    const [worker, own] = [await inWorker(file, width, height), await inPage(file, width, height)];
+    if (!worker.pixels || !own.pixels || worker.w !== own.w || worker.h !== own.h) {
+      compared.push({file, error: worker.error || own.error || `${worker.w}x${worker.h}, not ${own.w}x${own.h}`});
+      continue;
+    }
+    // Colours weighed by their cover, as they show once blended: a clear pixel's colour shows nowhere. A picture's
+    // last row or column, when it ends inside a pixel, is covered a little differently where several shapes run past
+    // its edge (the browser clips each shape; the worker cuts the whole picture once): there, and in the padding that
+    // repeats it, only a larger difference counts.
+    let largest = 0, off = 0;
+    for (let at = 0; at < own.pixels.length; ++at) {
+      const [a, b] = [worker.pixels[at], own.pixels[at]];
+      const [alphaA, alphaB] = [a >>> 24, b >>> 24];
+      let most = Math.abs(alphaA - alphaB);
+      for (const shift of [0, 8, 16])
+        most = Math.max(most, Math.abs(((a >>> shift) & 255) * alphaA - ((b >>> shift) & 255) * alphaB) / 255);
+      const [x, y] = [at % own.w, Math.floor(at / own.w)];
+      const edge = x < 2 || y < 2 || x >= own.w - 2 || y >= own.h - 2;
+      largest = Math.max(largest, most);
+      if (most > (edge ? 64 : 24)) ++off;
+    }
+    compared.push({file, width: own.w, height: own.h, largest: Math.round(largest), offShare: off / own.pixels.length});
+  }
+  return compared;
+}, files, scale);
+
+// The pictures, at a phone's size, drawn by the worker look like the browser's own: in no picture more than 1 in 200
+// pixels differs by more than 24 of 255 in cover or in a colour as it shows (64 at its edges).
+async function picturesFromTheWorkerLookTheSame(page) {
+  // The first package lists its pictures and the later ones, a name and its svg element a line.
+  const [first, later] = await page.evaluate(() => ['first', 'later'].map((list) =>
+    new TextDecoder().decode(FS.readFile(`/content/art/${list}.txt`)).split('\n').filter(Boolean)
+      .map((line) => line.split('\t')[0])));
+  // Every first picture, and every fourth of the rest, which come in a later package.
+  const chosen = [...first, ...later.filter((name, at) => at % 4 === 0)];
+  await until('the later pictures', () => page.evaluate((name) => FS.analyzePath(name).exists,
+                                                         `/content/art/${later[0]}.svg`), 60);
+  // And what our art uses rarely or may come to: a group that fades as one, a shape both filled and stroked that
+  // fades, gradients over the bounds of arcs and curves (whose control points lie outside them) and of a shape that is
+  // not square, dashes, and a sharp corner that SVG cuts off sooner than a canvas does.
+  const svg = (body) => `<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">${body}</svg>`;
+  const gradients = '<defs><radialGradient id="r"><stop offset="0" stop-color="#fff"/><stop offset="1" ' +
+    'stop-color="#004080"/></radialGradient><linearGradient id="l" x1="0" y1="0" x2="1" y2="1"><stop offset="0" ' +
+    'stop-color="#ff0"/><stop offset="1" stop-color="#f0f"/></linearGradient></defs>';
+  const made = {
+    group: svg('<g opacity="0.5"><rect x="4" y="4" width="40" height="40" fill="#d02020"/>' +
+               '<circle cx="40" cy="40" r="20" fill="#2040d0"/></g>'),
+    both: svg('<rect x="8" y="8" width="48" height="32" rx="6" fill="#20a040" stroke="#102010" stroke-width="8" ' +
+              'opacity="0.6"/>'),
+    bounds: svg(`${gradients}<ellipse cx="32" cy="14" rx="30" ry="10" fill="url(#r)"/>` +
+                '<path d="M4 62A28 20 0 0 1 60 62Z" fill="url(#l)"/><path d="M4 36C4 6 60 6 60 36Z" fill="url(#l)"/>'),
+    strokes: svg('<path d="M4 8H60" fill="none" stroke="#000" stroke-width="6" stroke-dasharray="10 4"/>' +
+                 '<path d="M20 62L32 14L44 62" fill="none" stroke="#803000" stroke-width="6"/>'),
+  };
+  await page.evaluate((made) => {
+    for (const [name, text] of Object.entries(made)) FS.writeFile(`/tmp/${name}.svg`, text);
+  }, made);
+  const compared = await drawnBothWays(page, Object.keys(made).map((name) => `/tmp/${name}.svg`), 1.08);
+  for (let from = 0; from < chosen.length; from += 50)
+    compared.push(...await drawnBothWays(page, chosen.slice(from, from + 50).map((name) => `/content/art/${name}.svg`), 1.08));
+  compared.sort((a, b) => (b.error ? 2 : b.offShare) - (a.error ? 2 : a.offShare));
+  figures.picturesComparedWorst = compared.slice(0, 8);
+  figures.picturesCompared = compared.length;
+  const wrong = compared.filter((each) => each.error || each.offShare > 0.005);
+  if (wrong.length > 0) fail(`${wrong.length} of ${compared.length} pictures from the worker differ from the ` +
+                             `browser's own: ${JSON.stringify(wrong.slice(0, 5))}`);
+}
+
+// A phone's first start: every picture comes from the picture worker, and the page spends no long task on them.
+async function picturesFromTheWorker() {
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, phone);
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await picturesDrawn(page);
+  const counted = await page.evaluate(() => {
+    const {asked, drawn, failed, fromWorker, refusedByWorker, longestMs, workerLongestMs} = Module.islekeepRasteriser;
+    return {asked, drawn, failed, fromWorker, refusedByWorker, longestMs, workerLongestMs};
+  });
+  figures.picturesFromTheWorker = counted;
+  if (!(counted.fromWorker === counted.asked && counted.failed === 0))
+    fail(`of ${counted.asked} pictures the worker drew ${counted.fromWorker}, the page ` +
+         `${counted.drawn - (counted.fromWorker || 0)} and ${counted.failed} failed`);
+  if (counted.longestMs > 0) fail(`the page drew pictures itself, for up to ${counted.longestMs} ms a task`);
+  if (!(counted.workerLongestMs < 50))
+    fail(`the page spent up to ${counted.workerLongestMs} ms handing a picture to the worker or taking one back`);
+  await picturesFromTheWorkerLookTheSame(page);
+  await browser.close();
+}
+
+// Where the picture worker cannot start, the page draws every picture itself; one that the worker refuses, too.
+async function picturesWithoutTheWorker() {
+  rmSync(profile, {recursive: true, force: true});
+  let browser = await launch();
+  page = await open(browser, phone);
+  await page.setRequestInterception(true);
+  page.on('request', (request) => request.url().endsWith('/picture-worker.js')
+    ? request.respond({status: 404, body: ''}) : request.continue());
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await picturesDrawn(page);
+  const counted = await page.evaluate(() => {
+    const {asked, drawn, failed, fromWorker, worker} = Module.islekeepRasteriser;
+    return {asked, drawn, failed, fromWorker, worker: !!worker};
+  });
+  if (counted.worker || counted.fromWorker > 0 || counted.failed > 0 || counted.drawn !== counted.asked)
+    fail(`without the worker's script: ${JSON.stringify(counted)}`);
+  await browser.close();
+
+  rmSync(profile, {recursive: true, force: true});
+  browser = await launch();
+  page = await open(browser, phone);
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await picturesDrawn(page);
+  const refused = await page.evaluate(() => new Promise((resolve) => {
+    const rasteriser = Module.islekeepRasteriser;
+    // A picture with an element our art does not use.
+    FS.writeFile('/tmp/refused.svg', '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" ' +
+                 'viewBox="0 0 40 20"><polygon points="0,0 40,0 20,20" fill="#c04020"/></svg>');
+    const before = rasteriser.refusedByWorker;
+    rasteriser.draw('/tmp/refused.svg', 40, 20, (pixels, w, h, error) => resolve({
+      refused: rasteriser.refusedByWorker - before, error, w, h,
+      middle: pixels ? pixels[(h >> 1) * w + (w >> 1)].toString(16) : null}));
+  }));
+  if (refused.refused !== 1 || refused.middle !== 'ffc04020')
+    fail(`a picture that the worker refuses: ${JSON.stringify(refused)}`);
+  await browser.close();
+}
+
 async function main() {
   let browser = await launch();
   page = await open(browser, portrait(540, 960));
@@ -1876,6 +2021,8 @@ async function main() {
   await callThatFindsTheRestGone();
   await startedAgainOverAnUpdate();
   await workerKeepsOneBuild();
+  await picturesFromTheWorker();
+  await picturesWithoutTheWorker();
 }
 
 main().catch(async (error) => {

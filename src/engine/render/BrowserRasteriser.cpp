@@ -13,9 +13,11 @@ namespace engine {
 #ifdef __EMSCRIPTEN__
 namespace {
 
-// The page rasterises a picture from its SVG as an image drawn into a canvas of the size asked for, off the game's
-// frames: in short tasks of its own between them, so that a large picture, such as an island, is read, drawn, and
-// turned into the atlas's pixels a band of rows at a time while the frames go on. Its
+// A picture is drawn from its SVG by the page's picture worker (web/picture-worker.js), off the page's thread: the page
+// only reads the file and hands its bytes over, and the answer's pixels come back handed over too. Where there is no
+// such worker, or it refuses a picture, the page draws it as an image into a canvas of the size asked for, off the
+// game's frames: in short tasks of its own between them, so that a large picture, such as an island, is read, drawn,
+// and turned into the atlas's pixels a band of rows at a time while the frames go on. Either way its
 // pixels come back straight, not premultiplied, as 0xAARRGGBB, with the colour of the clear pixels beside the drawn
 // ones taken from them and the edges repeated once all round, as the game's own rasteriser gives them.
 // clang-format off
@@ -29,9 +31,12 @@ EM_JS(int, BrowserRasteriserReady, (), {
 // the padded pixels and their size. Without `drawPixels` it is drawn in one step.
 EM_JS(void, BrowserRasteriserSetUp, (), {
     if (Module.islekeepRasteriser) return;
-    // Counted, for the page's tests: pictures asked for, drawn and failed, and the longest task spent on them, in
-    // milliseconds.
-    Module.islekeepRasteriser = {answers: [], work: [], busy: false, asked: 0, drawn: 0, failed: 0, longestMs: 0};
+    // Counted, for the page's tests: pictures asked for, drawn and failed, those the worker drew and refused, the
+    // longest task the page spent drawing them itself, and the longest it spent handing one to the worker or taking
+    // one back, in milliseconds.
+    Module.islekeepRasteriser = {answers: [], work: [], busy: false, asked: 0, drawn: 0, failed: 0, longestMs: 0,
+                                 fromWorker: 0, refusedByWorker: 0, workerLongestMs: 0, worker: null,
+                                 waiting: new Map(), nextId: 1};
     Module.islekeepRasteriser.picture = function(image, width, height, bandPixels, drawPixels) {
         // The size the game's own rasteriser gives: the picture fitted inside the size asked, rounded up, in floats.
         const naturalWidth = image.naturalWidth;
@@ -111,62 +116,132 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
             return {pixels: out, width: paddedWidth, height: h + 2};
         };
     };
+    // The picture drawn in the page, in tasks of its own; `answer` gets its pixels and padded size, or an error.
+    Module.islekeepRasteriser.inPage = function(name, width, height, answer) {
+        const rasteriser = Module.islekeepRasteriser;
+        // Rows of about this many pixels are taken at a time, and drawn at a time in a large picture; a task takes more
+        // while it has been this short.
+        const bandPixels = 65536;
+        const drawPixels = 196608;
+        const taskMs = 8;
+        // Work waits in the queue as steps, each of which says whether its picture is done.
+        function queue(step) {
+            rasteriser.work.push(function() {
+                try {
+                    return step();
+                } catch (error) {
+                    answer(null, 0, 0, String(error && error.message || error));
+                    return true;
+                }
+            });
+            if (rasteriser.busy) return;
+            rasteriser.busy = true;
+            setTimeout(work, 0);
+        }
+        function work() {
+            const start = performance.now();
+            while (rasteriser.work.length > 0 && performance.now() - start < taskMs)
+                if (rasteriser.work[0]()) rasteriser.work.shift();
+            rasteriser.longestMs = Math.max(rasteriser.longestMs, performance.now() - start);
+            if (rasteriser.work.length > 0) setTimeout(work, 0);
+            else rasteriser.busy = false;
+        }
+        queue(function() {
+            const url = URL.createObjectURL(new Blob([FS.readFile(name)], {type: 'image/svg+xml'}));
+            const image = new Image();
+            image.src = url;
+            image.decode().then(function() {
+                URL.revokeObjectURL(url);
+                let step = null;
+                queue(function() {
+                    step = step || rasteriser.picture(image, width, height, bandPixels, drawPixels);
+                    const done = step();
+                    if (done) answer(done.pixels, done.width, done.height, "");
+                    return !!done;
+                });
+            }, function(error) {
+                URL.revokeObjectURL(url);
+                answer(null, 0, 0, 'the browser cannot decode it: ' + String(error && error.message || error));
+            });
+            return true;
+        });
+    };
+    // The picture drawn by the worker; `refused` gets the error where it cannot draw it.
+    Module.islekeepRasteriser.inWorker = function(name, width, height, answer, refused) {
+        const rasteriser = Module.islekeepRasteriser;
+        const start = performance.now();
+        const read = FS.readFile(name);
+        // Handed over whole, so the bytes must be all of their buffer.
+        const svg = read.byteOffset == 0 && read.byteLength == read.buffer.byteLength ? read.buffer : read.slice().buffer;
+        const id = rasteriser.nextId++;
+        rasteriser.worker.postMessage({id: id, svg: svg, width: width, height: height}, [svg]);
+        rasteriser.waiting.set(id, {answer: answer, refused: refused});
+        rasteriser.workerLongestMs = Math.max(rasteriser.workerLongestMs, performance.now() - start);
+    };
+    // Where it can, the worker draws the picture, and else the page.
+    Module.islekeepRasteriser.draw = function(name, width, height, answer) {
+        const rasteriser = Module.islekeepRasteriser;
+        const inPage = function() {
+            rasteriser.inPage(name, width, height, answer);
+        };
+        if (!rasteriser.worker) return inPage();
+        try {
+            rasteriser.inWorker(name, width, height, answer, function() {
+                ++rasteriser.refusedByWorker;
+                inPage();
+            });
+        } catch (error) {
+            inPage();
+        }
+    };
+    // A worker that cannot start, or cannot draw there, leaves every picture to the page, those it holds among them.
+    function giveUp() {
+        const rasteriser = Module.islekeepRasteriser;
+        if (!rasteriser.worker) return;
+        rasteriser.worker.terminate();
+        rasteriser.worker = null;
+        const held = Array.from(rasteriser.waiting.values());
+        rasteriser.waiting.clear();
+        for (const each of held) each.refused('the worker stopped');
+    }
+    if (typeof Worker == 'function' && typeof OffscreenCanvas == 'function') {
+        try {
+            const worker = new Worker('picture-worker.js');
+            Module.islekeepRasteriser.worker = worker;
+            worker.onerror = function(event) {
+                event.preventDefault();
+                giveUp();
+            };
+            worker.onmessageerror = giveUp;
+            worker.onmessage = function(event) {
+                const rasteriser = Module.islekeepRasteriser;
+                const data = event.data;
+                if (data.ready !== undefined) {
+                    if (!data.ready) giveUp();
+                    return;
+                }
+                const job = rasteriser.waiting.get(data.id);
+                if (!job) return;
+                rasteriser.waiting.delete(data.id);
+                if (!data.pixels) return job.refused(data.error);
+                const start = performance.now();
+                ++rasteriser.fromWorker;
+                job.answer(data.pixels, data.width, data.height, "");
+                rasteriser.workerLongestMs = Math.max(rasteriser.workerLongestMs, performance.now() - start);
+            };
+        } catch (error) {
+            Module.islekeepRasteriser.worker = null;
+        }
+    }
 });
 
 EM_JS(void, BrowserRasteriserStart, (int ticket, const char* file, int width, int height), {
     const rasteriser = Module.islekeepRasteriser;
     ++rasteriser.asked;
-    // Rows of about this many pixels are taken at a time, and drawn at a time in a large picture; a task takes more
-    // while it has been this short.
-    const bandPixels = 65536;
-    const drawPixels = 196608;
-    const taskMs = 8;
-    function answer(pixels, paddedWidth, paddedHeight, error) {
+    rasteriser.draw(UTF8ToString(file), width, height, function(pixels, paddedWidth, paddedHeight, error) {
         if (pixels) ++rasteriser.drawn;
         else ++rasteriser.failed;
         rasteriser.answers.push({ticket: ticket, pixels: pixels, width: paddedWidth, height: paddedHeight, error: error});
-    }
-    // Work waits in the queue as steps, each of which says whether its picture is done.
-    function queue(step) {
-        rasteriser.work.push(function() {
-            try {
-                return step();
-            } catch (error) {
-                answer(null, 0, 0, String(error && error.message || error));
-                return true;
-            }
-        });
-        if (rasteriser.busy) return;
-        rasteriser.busy = true;
-        setTimeout(work, 0);
-    }
-    function work() {
-        const start = performance.now();
-        while (rasteriser.work.length > 0 && performance.now() - start < taskMs)
-            if (rasteriser.work[0]()) rasteriser.work.shift();
-        rasteriser.longestMs = Math.max(rasteriser.longestMs, performance.now() - start);
-        if (rasteriser.work.length > 0) setTimeout(work, 0);
-        else rasteriser.busy = false;
-    }
-    const name = UTF8ToString(file);
-    queue(function() {
-        const url = URL.createObjectURL(new Blob([FS.readFile(name)], {type: 'image/svg+xml'}));
-        const image = new Image();
-        image.src = url;
-        image.decode().then(function() {
-            URL.revokeObjectURL(url);
-            let step = null;
-            queue(function() {
-                step = step || rasteriser.picture(image, width, height, bandPixels, drawPixels);
-                const done = step();
-                if (done) answer(done.pixels, done.width, done.height, "");
-                return !!done;
-            });
-        }, function(error) {
-            URL.revokeObjectURL(url);
-            answer(null, 0, 0, 'the browser cannot decode it: ' + String(error && error.message || error));
-        });
-        return true;
     });
 });
 
