@@ -4,7 +4,6 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -250,7 +249,6 @@ public:
     void Forget() override {
         stateSet = false;
         viewport = glm::ivec2(0);
-        clearColor.reset();
         indexBuffer.Forget();
     }
 
@@ -277,13 +275,8 @@ private:
         glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(SDL_Vertex, tex_coord)));
     }
 
-    void ClearTo(SDL_Color color) {
+    static void ClearTo(SDL_Color color) {
         constexpr float kByte = 1.0f / 255;
-        const auto same = [&](SDL_Color held) {
-            return held.r == color.r && held.g == color.g && held.b == color.b && held.a == color.a;
-        };
-        if (clearColor && same(*clearColor)) return glClear(GL_COLOR_BUFFER_BIT);
-        clearColor = color;
         glClearColor(static_cast<float>(color.r) * kByte, static_cast<float>(color.g) * kByte,
                      static_cast<float>(color.b) * kByte, static_cast<float>(color.a) * kByte);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -298,8 +291,6 @@ private:
     glm::ivec2 size{0};
     glm::ivec2 projected{0};
     glm::ivec2 viewport{0};
-    // The colour the context clears to, once the sender has set it.
-    std::optional<SDL_Color> clearColor;
     // The first vertex that the attributes point at, or -1.
     int pointersAt = -1;
     bool begun = false;

@@ -283,6 +283,9 @@ Window::DrawingComparison Window::CompareDrawingWays() {
     DrawWhole();
     const std::vector<std::uint8_t> library = ReadPixels();
     renderer.SetDrawsDirectly(true);
+    // The second of two frames is the one compared: it is drawn on the state that the first set and uploaded, as the
+    // game's frames are.
+    Draw();
     Draw();
     const std::vector<std::uint8_t> direct = ReadPixels();
     drawn.pixels = direct.size() / 3;
