@@ -31,10 +31,13 @@ void Rasteriser::Add(std::uint64_t ticket, Job job, bool urgent) {
 
 void Rasteriser::RunFor(std::chrono::microseconds budget, bool onlyUrgent) {
     if (!workers.empty()) return;
-    const auto start = std::chrono::steady_clock::now();
     const std::scoped_lock held(lock);
+    const auto nothingToRun = [&] { return waiting.empty() || (onlyUrgent && urgentWaiting == 0); };
+    // Most frames find nothing waiting, and in a web page each look at the clock is a trip out to the page's script.
+    if (nothingToRun()) return;
+    const auto start = std::chrono::steady_clock::now();
     do {
-        if (waiting.empty() || (onlyUrgent && urgentWaiting == 0)) return;
+        if (nothingToRun()) return;
         Waiting next = TakeWaiting();
         finished.push_back(Run(next));
     } while (std::chrono::steady_clock::now() - start < budget);

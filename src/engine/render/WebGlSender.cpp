@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/HeldBytes.h"
 #endif
 
 namespace engine {
@@ -102,43 +103,63 @@ GLuint Link() {
     return 0;
 }
 
-// A buffer that grows to hold what a frame puts into it, and is filled in one upload.
+// A buffer that grows to hold what a frame puts into it, and is filled in one upload. One that keeps a copy of what it
+// holds uploads only the bytes that differ from the last frame's, and is bound only to upload them: it is the index
+// buffer, whose binding nothing else touches (SDL's renderer draws without indices).
 class Stream {
 public:
-    Stream(GLenum target) : target(target) { glGenBuffers(1, &name); }
+    Stream(GLenum target, bool keepsCopy) : target(target), keepsCopy(keepsCopy) { glGenBuffers(1, &name); }
     ~Stream() { glDeleteBuffers(1, &name); }
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
 
-    // Bound again each time: a flush of SDL's renderer binds a vertex buffer of its own even when it draws nothing.
+    // A buffer without a copy is bound again each time: a flush of SDL's renderer binds a vertex buffer of its own
+    // even when it draws nothing.
     void Fill(const void* bytes, std::size_t size) {
-        glBindBuffer(target, name);
+        bool bound = false;
         if (size > capacity) {
+            glBindBuffer(target, name);
+            bound = true;
             // Room for the next frames too, which are mostly about as large.
             capacity = std::max(size + size / 2, capacity * 2);
             glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+            held.Forget();
         }
+        HeldBytes::Range range{0, size};
+        if (keepsCopy) {
+            const auto changed = held.Change({static_cast<const std::byte*>(bytes), size});
+            if (!changed) return;
+            range = *changed;
+        }
+        if (!bound) glBindBuffer(target, name);
         // An upload of nothing would be read by WebGL as one of everything that follows the data's start.
-        if (size > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(size), bytes);
+        if (range.size > 0)
+            glBufferSubData(target, static_cast<GLintptr>(range.offset), static_cast<GLsizeiptr>(range.size),
+                            static_cast<const std::byte*>(bytes) + range.offset);
     }
+
+    // Whatever else has drawn may have bound another buffer: the next fill binds and uploads the whole again.
+    void Forget() { held.Forget(); }
 
 private:
     GLenum target;
+    bool keepsCopy;
     GLuint name = 0;
     std::size_t capacity = 0;
+    HeldBytes held;
 };
 
 // Each call here is a trip out to the page's script, so the context's state is set once and kept: nothing else
 // draws on the context while the sender is in use. When SDL's renderer has drawn after all, `Forget` has it set
-// again. Only the buffers are bound every frame (see Stream).
+// again. Only the vertex buffer is bound every frame (see Stream).
 class WebGlSender final : public TriangleSender {
 public:
     WebGlSender(SDL_Renderer* target, GLuint program)
         : target(target),
           program(program),
           projection(glGetUniformLocation(program, "u_projection")),
-          vertexBuffer(GL_ARRAY_BUFFER),
-          indexBuffer(GL_ELEMENT_ARRAY_BUFFER) {
+          vertexBuffer(GL_ARRAY_BUFFER, false),
+          indexBuffer(GL_ELEMENT_ARRAY_BUFFER, true) {
         glUseProgram(program);
         glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
         glUseProgram(0);
@@ -228,6 +249,7 @@ public:
     void Forget() override {
         stateSet = false;
         viewport = glm::ivec2(0);
+        indexBuffer.Forget();
     }
 
 private:

@@ -22,8 +22,14 @@ constexpr int kIconSide = 128;
 // The page draws with WebGL alone. A window made for it from the first is not made again by the renderer, which
 // would size the canvas over again, and each resize of a canvas with a drawing context costs the page a new buffer.
 constexpr Uint32 kPageWindowFlags = SDL_WINDOW_OPENGL;
+// Nothing is drawn with a depth test. Without a depth buffer, which SDL asks for unless told, the canvas takes less
+// memory, and the browser's clearing of a new frame's buffer is one with the frame's own clear.
+void AskForThePageContext() {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
 #else
 constexpr Uint32 kPageWindowFlags = 0;
+void AskForThePageContext() {}
 #endif
 
 template <auto Destroy>
@@ -98,6 +104,7 @@ Window::Window(const Options& options) : handles(std::make_unique<Handles>()), i
     if (!started || blind) throw DisplayError("there is no display to open a window on");
 
     const glm::ivec2 size = options.size == Vec2(0) ? LargestFit() : options.size;
+    AskForThePageContext();
     const Uint32 flags = options.offscreen ? Uint32{SDL_WINDOW_HIDDEN}
                                            : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | kPageWindowFlags;
     handles->window.reset(
@@ -276,6 +283,9 @@ Window::DrawingComparison Window::CompareDrawingWays() {
     DrawWhole();
     const std::vector<std::uint8_t> library = ReadPixels();
     renderer.SetDrawsDirectly(true);
+    // The second of two frames is the one compared: it is drawn on the state that the first set and uploaded, as the
+    // game's frames are.
+    Draw();
     Draw();
     const std::vector<std::uint8_t> direct = ReadPixels();
     drawn.pixels = direct.size() / 3;
