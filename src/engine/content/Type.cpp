@@ -6,6 +6,14 @@
 #include <mutex>
 #include <unordered_map>
 
+// The C++ ABI's run-time cast, which both the desktop's and the browser's C++ libraries provide (their headers
+// declare it only in part).
+namespace __cxxabiv1 {
+class __class_type_info;
+extern "C" void* __dynamic_cast(const void* object, const __class_type_info* from, const __class_type_info* to,
+                                std::ptrdiff_t hint);
+}  // namespace __cxxabiv1
+
 namespace engine {
 namespace {
 
@@ -73,8 +81,7 @@ void Type::Build(const TypeRecipe& recipe) {
         add = container->add;
         visit = container->visit;
         share = container->share;
-        target = container->target;
-        point = container->point;
+        targetClass = container->targetClass;
         for (std::size_t i = 0; i < container->argumentCount; ++i) arguments.emplace_back(*container->arguments[i]);
         bound = container->bound;
     }
@@ -110,7 +117,7 @@ void Type::BuildRecord(const RecordRecipe& record) {
     IndexFields();
     check = record.check;
     loaded = record.loaded;
-    includes = record.includes;
+    componentClass = record.componentClass;
     makeComponent = record.makeComponent;
 }
 
@@ -132,7 +139,42 @@ const Type& TypeSlot::Get() {
     return *type;
 }
 
-bool IsOfClass(const Tracked& object, const std::type_info& wanted, bool (*test)(const Tracked& object)) {
+namespace describing {
+
+// A reference of any class, as the RefCore that every Ref is.
+struct ReferenceAccess {
+    static Tracked* Target(const void* reference) { return static_cast<const RefCore*>(reference)->life.Get(); }
+    static void Set(void* reference, void* target, Life life) {
+        auto& core = *static_cast<RefCore*>(reference);
+        core.pointer = target;
+        core.life = std::move(life);
+    }
+};
+
+}  // namespace describing
+
+Tracked* Type::Target(const void* reference) const {
+    return describing::ReferenceAccess::Target(reference);
+}
+
+bool Type::Point(void* reference, Tracked* target) const {
+    void* const typed = target && IsOfClass(*target, *targetClass) ? AsClass(*target, *targetClass) : nullptr;
+    describing::ReferenceAccess::Set(reference, typed, typed ? target->GetLife() : Life());
+    return typed || !target;
+}
+
+bool Type::Includes(const Tracked* object) const {
+    return componentClass && object && IsOfClass(*object, *componentClass);
+}
+
+void* AsClass(Tracked& object, const std::type_info& wanted) {
+    // What a dynamic_cast compiles to, with the class given at run time. Tracked is a polymorphic class, so every
+    // class's type_info is a class type_info, which begins with its type_info.
+    return __cxxabiv1::__dynamic_cast(&object, reinterpret_cast<const __cxxabiv1::__class_type_info*>(&typeid(Tracked)),
+                                      reinterpret_cast<const __cxxabiv1::__class_type_info*>(&wanted), -1);
+}
+
+bool IsOfClass(const Tracked& object, const std::type_info& wanted) {
     using Pair = std::pair<const std::type_info*, const std::type_info*>;
     struct PairHash {
         std::size_t operator()(const Pair& pair) const {
@@ -155,7 +197,7 @@ bool IsOfClass(const Tracked& object, const std::type_info& wanted, bool (*test)
     Recent& slot = recent[static_cast<std::size_t>(mixed >> 56)];
     if (slot.pair == pair) return slot.answer;
     const auto [found, isNew] = known.try_emplace(pair, false);
-    if (isNew) found->second = test(object);
+    if (isNew) found->second = AsClass(const_cast<Tracked&>(object), wanted) != nullptr;
     slot = {pair, found->second};
     return found->second;
 }
