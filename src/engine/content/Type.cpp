@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -158,7 +159,7 @@ Tracked* Type::Target(const void* reference) const {
 }
 
 bool Type::Point(void* reference, Tracked* target) const {
-    void* const typed = target && IsOfClass(*target, *targetClass) ? AsClass(*target, *targetClass) : nullptr;
+    void* const typed = target ? AsClass(*target, *targetClass) : nullptr;
     describing::ReferenceAccess::Set(reference, typed, typed ? target->GetLife() : Life());
     return typed || !target;
 }
@@ -167,14 +168,15 @@ bool Type::Includes(const Tracked* object) const {
     return componentClass && object && IsOfClass(*object, *componentClass);
 }
 
-void* AsClass(Tracked& object, const std::type_info& wanted) {
-    // What a dynamic_cast compiles to, with the class given at run time. Tracked is a polymorphic class, so every
-    // class's type_info is a class type_info, which begins with its type_info.
-    return __cxxabiv1::__dynamic_cast(&object, reinterpret_cast<const __cxxabiv1::__class_type_info*>(&typeid(Tracked)),
-                                      reinterpret_cast<const __cxxabiv1::__class_type_info*>(&wanted), -1);
-}
+namespace {
 
-bool IsOfClass(const Tracked& object, const std::type_info& wanted) {
+constexpr std::ptrdiff_t kNotOfClass = PTRDIFF_MIN;
+
+// Where `object` holds its part of the class `wanted`, in bytes from the object as a Tracked, or kNotOfClass. The
+// answer depends on the object's own class alone, so each pair of classes is cast once: content resolves a reference
+// by trying it on one object and component after another, most of which it does not fit, and a failed cast walks
+// the object's whole class tree.
+std::ptrdiff_t OffsetAsClass(const Tracked& object, const std::type_info& wanted) {
     using Pair = std::pair<const std::type_info*, const std::type_info*>;
     struct PairHash {
         std::size_t operator()(const Pair& pair) const {
@@ -182,12 +184,12 @@ bool IsOfClass(const Tracked& object, const std::type_info& wanted) {
         }
     };
     // Filled on the game thread as content loads, like the content library itself.
-    static std::unordered_map<Pair, bool, PairHash> known;
+    static std::unordered_map<Pair, std::ptrdiff_t, PairHash> known;
     // The latest answers, each in a slot of its own pair's, before the table: a reference tried on one object
     // after another asks the same few pairs again and again.
     struct Recent {
         Pair pair{nullptr, nullptr};
-        bool answer = false;
+        std::ptrdiff_t offset = kNotOfClass;
     };
     static std::array<Recent, 256> recent;
     const Pair pair{&typeid(object), &wanted};
@@ -195,11 +197,29 @@ bool IsOfClass(const Tracked& object, const std::type_info& wanted) {
                                  static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pair.second))) *
                                 0x9E3779B97F4A7C15ull;
     Recent& slot = recent[static_cast<std::size_t>(mixed >> 56)];
-    if (slot.pair == pair) return slot.answer;
-    const auto [found, isNew] = known.try_emplace(pair, false);
-    if (isNew) found->second = AsClass(const_cast<Tracked&>(object), wanted) != nullptr;
+    if (slot.pair == pair) return slot.offset;
+    const auto [found, isNew] = known.try_emplace(pair, kNotOfClass);
+    if (isNew) {
+        // What a dynamic_cast compiles to, with the class given at run time. Tracked is a polymorphic class, so
+        // every class's type_info is a class type_info, which begins with its type_info.
+        const void* const cast = __cxxabiv1::__dynamic_cast(
+            &object, reinterpret_cast<const __cxxabiv1::__class_type_info*>(&typeid(Tracked)),
+            reinterpret_cast<const __cxxabiv1::__class_type_info*>(&wanted), -1);
+        if (cast) found->second = static_cast<const char*>(cast) - reinterpret_cast<const char*>(&object);
+    }
     slot = {pair, found->second};
     return found->second;
+}
+
+}  // namespace
+
+void* AsClass(Tracked& object, const std::type_info& wanted) {
+    const std::ptrdiff_t offset = OffsetAsClass(object, wanted);
+    return offset == kNotOfClass ? nullptr : reinterpret_cast<char*>(&object) + offset;
+}
+
+bool IsOfClass(const Tracked& object, const std::type_info& wanted) {
+    return OffsetAsClass(object, wanted) != kNotOfClass;
 }
 
 const Type* FindType(std::string_view name) {

@@ -257,12 +257,8 @@ struct TypeSlot {
 std::shared_ptr<void> Share(void* object, void (*erase)(void* object));
 
 // `object` as the class `wanted`, as a dynamic_cast to that class gives it; null when it is none. One function for
-// every class, which the content's hundreds of classes share.
+// every class, which the content's hundreds of classes share, and cast once for each pair of classes.
 void* AsClass(Tracked& object, const std::type_info& wanted);
-
-// Whether `object` is of the class `wanted`, which is asked once for each class of object: the answer depends on the
-// object's own class alone, and content resolves a reference by trying it on one object and component after
-// another, most of which it does not fit, while a failed cast walks the object's whole class tree.
 bool IsOfClass(const Tracked& object, const std::type_info& wanted);
 
 // The classes that REGISTER has made known; null for any other.
