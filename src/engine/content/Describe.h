@@ -325,25 +325,6 @@ bool ShareObject(void* pointer, const std::shared_ptr<void>& object, const Type&
     return base != nullptr;
 }
 
-template <class Class>
-bool Fits(const Tracked& object) {
-    return dynamic_cast<const Class*>(&object) != nullptr;
-}
-
-template <class T>
-Tracked* TargetOf(const void* reference) {
-    return static_cast<const T*>(reference)->GetLife().Get();
-}
-
-// An "incomplete type" error here means that the registering source file must include the target's header.
-template <class T, class Target>
-bool Point(void* reference, Tracked* target) {
-    Target* typed =
-        target && IsOfClass(*target, typeid(Target), &Fits<Target>) ? dynamic_cast<Target*>(target) : nullptr;
-    *static_cast<T*>(reference) = typed;
-    return typed || !target;
-}
-
 template <class T>
 BoundEvent& Bound(void* event) {
     return *static_cast<T*>(event);
@@ -387,12 +368,14 @@ constexpr void Fill(ContainerRecipe& type, std::shared_ptr<E>*) {
     type.share = &ShareObject<T, E>;
 }
 
+// An "incomplete type" error here means that the registering source file must include the target's header.
 template <class T, class Target>
 constexpr void Fill(ContainerRecipe& type, Ref<Target>*) {
+    // Every reference is pointed through the RefCore that it is.
+    static_assert(std::is_standard_layout_v<T> && std::is_base_of_v<RefCore, T>);
     type.kind = Type::Kind::Reference;
     type.name = TypeName<Target>();
-    type.target = &TargetOf<T>;
-    type.point = &Point<T, Target>;
+    type.targetClass = &typeid(Target);
 }
 
 template <class T, class... Args>
@@ -411,11 +394,6 @@ void CheckRecord(const void* record) {
 template <class T>
 void WhenLoaded(void* record) {
     static_cast<T*>(record)->OnLoaded();
-}
-
-template <class T>
-bool Includes(const Tracked* object) {
-    return object && IsOfClass(*object, typeid(T), &Fits<T>);
 }
 
 template <class T>
@@ -467,7 +445,7 @@ constexpr RecordRecipe RecordOf() {
     if constexpr (requires(const T& record) { record.Check(); }) type.check = &CheckRecord<T>;
     if constexpr (requires(T & record) { record.OnLoaded(); }) type.loaded = &WhenLoaded<T>;
     if constexpr (std::is_base_of_v<Component, T>) {
-        type.includes = &Includes<T>;
+        type.componentClass = &typeid(T);
         if constexpr (!std::is_abstract_v<T>) type.makeComponent = &MakeComponent<T>;
     }
     return type;

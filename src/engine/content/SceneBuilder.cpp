@@ -195,10 +195,8 @@ void SceneBuilder::ApplyChild(const ContentNode& member, Object& parent, std::sp
 
 void SceneBuilder::SettleSizes(Object& object) {
     // The first image, found through the table of known answers rather than a cast of each component.
-    const auto isImage = [](const Tracked& each) { return dynamic_cast<const Image*>(&each) != nullptr; };
     const auto components = object.Components();
-    const auto found =
-        algo::FindIf(components, [&](const auto& each) { return IsOfClass(*each, typeid(Image), isImage); });
+    const auto found = algo::FindIf(components, [&](const auto& each) { return IsOfClass(*each, typeid(Image)); });
     const Image* const image = found == components.end() ? nullptr : static_cast<const Image*>(found->get());
     if (image && object.anchorMin == object.anchorMax && !algo::BinarySearch(sized, &object))
         object.sizeDelta = image->sprite.Size();

@@ -2,9 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+
+// The C++ ABI's run-time cast, which both the desktop's and the browser's C++ libraries provide (their headers
+// declare it only in part).
+namespace __cxxabiv1 {
+class __class_type_info;
+extern "C" void* __dynamic_cast(const void* object, const __class_type_info* from, const __class_type_info* to,
+                                std::ptrdiff_t hint);
+}  // namespace __cxxabiv1
 
 namespace engine {
 namespace {
@@ -73,8 +82,7 @@ void Type::Build(const TypeRecipe& recipe) {
         add = container->add;
         visit = container->visit;
         share = container->share;
-        target = container->target;
-        point = container->point;
+        targetClass = container->targetClass;
         for (std::size_t i = 0; i < container->argumentCount; ++i) arguments.emplace_back(*container->arguments[i]);
         bound = container->bound;
     }
@@ -110,7 +118,7 @@ void Type::BuildRecord(const RecordRecipe& record) {
     IndexFields();
     check = record.check;
     loaded = record.loaded;
-    includes = record.includes;
+    componentClass = record.componentClass;
     makeComponent = record.makeComponent;
 }
 
@@ -132,7 +140,43 @@ const Type& TypeSlot::Get() {
     return *type;
 }
 
-bool IsOfClass(const Tracked& object, const std::type_info& wanted, bool (*test)(const Tracked& object)) {
+namespace describing {
+
+// A reference of any class, as the RefCore that every Ref is.
+struct ReferenceAccess {
+    static Tracked* Target(const void* reference) { return static_cast<const RefCore*>(reference)->life.Get(); }
+    static void Set(void* reference, void* target, Life life) {
+        auto& core = *static_cast<RefCore*>(reference);
+        core.pointer = target;
+        core.life = std::move(life);
+    }
+};
+
+}  // namespace describing
+
+Tracked* Type::Target(const void* reference) const {
+    return describing::ReferenceAccess::Target(reference);
+}
+
+bool Type::Point(void* reference, Tracked* target) const {
+    void* const typed = target ? AsClass(*target, *targetClass) : nullptr;
+    describing::ReferenceAccess::Set(reference, typed, typed ? target->GetLife() : Life());
+    return typed || !target;
+}
+
+bool Type::Includes(const Tracked* object) const {
+    return componentClass && object && IsOfClass(*object, *componentClass);
+}
+
+namespace {
+
+constexpr std::ptrdiff_t kNotOfClass = PTRDIFF_MIN;
+
+// Where `object` holds its part of the class `wanted`, in bytes from the object as a Tracked, or kNotOfClass. The
+// answer depends on the object's own class alone, so each pair of classes is cast once: content resolves a reference
+// by trying it on one object and component after another, most of which it does not fit, and a failed cast walks
+// the object's whole class tree.
+std::ptrdiff_t OffsetAsClass(const Tracked& object, const std::type_info& wanted) {
     using Pair = std::pair<const std::type_info*, const std::type_info*>;
     struct PairHash {
         std::size_t operator()(const Pair& pair) const {
@@ -140,12 +184,12 @@ bool IsOfClass(const Tracked& object, const std::type_info& wanted, bool (*test)
         }
     };
     // Filled on the game thread as content loads, like the content library itself.
-    static std::unordered_map<Pair, bool, PairHash> known;
+    static std::unordered_map<Pair, std::ptrdiff_t, PairHash> known;
     // The latest answers, each in a slot of its own pair's, before the table: a reference tried on one object
     // after another asks the same few pairs again and again.
     struct Recent {
         Pair pair{nullptr, nullptr};
-        bool answer = false;
+        std::ptrdiff_t offset = kNotOfClass;
     };
     static std::array<Recent, 256> recent;
     const Pair pair{&typeid(object), &wanted};
@@ -153,11 +197,29 @@ bool IsOfClass(const Tracked& object, const std::type_info& wanted, bool (*test)
                                  static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pair.second))) *
                                 0x9E3779B97F4A7C15ull;
     Recent& slot = recent[static_cast<std::size_t>(mixed >> 56)];
-    if (slot.pair == pair) return slot.answer;
-    const auto [found, isNew] = known.try_emplace(pair, false);
-    if (isNew) found->second = test(object);
+    if (slot.pair == pair) return slot.offset;
+    const auto [found, isNew] = known.try_emplace(pair, kNotOfClass);
+    if (isNew) {
+        // What a dynamic_cast compiles to, with the class given at run time. Tracked is a polymorphic class, so
+        // every class's type_info is a class type_info, which begins with its type_info.
+        const void* const cast = __cxxabiv1::__dynamic_cast(
+            &object, reinterpret_cast<const __cxxabiv1::__class_type_info*>(&typeid(Tracked)),
+            reinterpret_cast<const __cxxabiv1::__class_type_info*>(&wanted), -1);
+        if (cast) found->second = static_cast<const char*>(cast) - reinterpret_cast<const char*>(&object);
+    }
     slot = {pair, found->second};
     return found->second;
+}
+
+}  // namespace
+
+void* AsClass(Tracked& object, const std::type_info& wanted) {
+    const std::ptrdiff_t offset = OffsetAsClass(object, wanted);
+    return offset == kNotOfClass ? nullptr : reinterpret_cast<char*>(&object) + offset;
+}
+
+bool IsOfClass(const Tracked& object, const std::type_info& wanted) {
+    return OffsetAsClass(object, wanted) != kNotOfClass;
 }
 
 const Type* FindType(std::string_view name) {

@@ -136,17 +136,23 @@ struct Type {
     // Shared: stores an object of `exact` type, or answers false when that is no subclass of the element.
     bool (*share)(void* pointer, const std::shared_ptr<void>& object, const Type& exact) = nullptr;
 
-    // Reference. `point` answers false when the target is of the wrong class.
-    Tracked* (*target)(const void* reference) = nullptr;
-    bool (*point)(void* reference, Tracked* target) = nullptr;
+    // Reference: the class it points to.
+    const std::type_info* targetClass = nullptr;
 
     // Event
     std::vector<std::type_index> arguments;
     BoundEvent& (*bound)(void* event) = nullptr;
 
-    // Registered classes.
+    // Registered classes; a component's own class, for Includes.
     Component* (*makeComponent)() = nullptr;
-    bool (*includes)(const Tracked* object) = nullptr;
+    const std::type_info* componentClass = nullptr;
+
+    // A reference's target; null when it is empty.
+    Tracked* Target(const void* reference) const;
+    // Points a reference at `target`, or empties it and answers false when the target is of the wrong class.
+    bool Point(void* reference, Tracked* target) const;
+    // Whether `object` is of this component class; false for any type that is none.
+    bool Includes(const Tracked* object) const;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     // Sorts the fields by name for FindField, once they are all described.
@@ -201,8 +207,7 @@ struct ContainerRecipe {
     void* (*add)(void* container, const void* key) = nullptr;
     void (*visit)(void* container, const std::function<void(const void* key, Value element)>& each) = nullptr;
     bool (*share)(void* pointer, const std::shared_ptr<void>& object, const Type& exact) = nullptr;
-    Tracked* (*target)(const void* reference) = nullptr;
-    bool (*point)(void* reference, Tracked* target) = nullptr;
+    const std::type_info* targetClass = nullptr;
     const std::type_info* const* arguments = nullptr;
     std::size_t argumentCount = 0;
     BoundEvent& (*bound)(void* event) = nullptr;
@@ -218,7 +223,7 @@ struct RecordRecipe {
     std::uint16_t baseCount = 0;
     void (*check)(const void* record) = nullptr;
     void (*loaded)(void* record) = nullptr;
-    bool (*includes)(const Tracked* object) = nullptr;
+    const std::type_info* componentClass = nullptr;
     Component* (*makeComponent)() = nullptr;
 };
 
@@ -251,10 +256,10 @@ struct TypeSlot {
 // An object for a Type's `make`, owned by a shared pointer that deletes it with `erase`.
 std::shared_ptr<void> Share(void* object, void (*erase)(void* object));
 
-// Whether `object` is of the class `wanted`, as `test` tells, which is asked once for each class of object: the
-// answer depends on the object's own class alone, and content resolves a reference by trying it on one object and
-// component after another, most of which it does not fit.
-bool IsOfClass(const Tracked& object, const std::type_info& wanted, bool (*test)(const Tracked& object));
+// `object` as the class `wanted`, as a dynamic_cast to that class gives it; null when it is none. One function for
+// every class, which the content's hundreds of classes share, and cast once for each pair of classes.
+void* AsClass(Tracked& object, const std::type_info& wanted);
+bool IsOfClass(const Tracked& object, const std::type_info& wanted);
 
 // The classes that REGISTER has made known; null for any other.
 const Type* FindType(std::string_view name);

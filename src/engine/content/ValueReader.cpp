@@ -78,7 +78,7 @@ void ReadEvent(const ContentNode& node, Value value, Object* holder) {
 }
 
 bool IsEmptyLink(Value value) {
-    if (value.type->kind == Kind::Reference) return !value.type->target(value.address);
+    if (value.type->kind == Kind::Reference) return !value.type->Target(value.address);
     if (value.type->kind != Kind::Shared) return false;
     bool empty = true;
     value.type->visit(value.address, [&](const void*, Value) { empty = false; });

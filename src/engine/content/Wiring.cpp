@@ -58,9 +58,9 @@ void Locate(const ContentNode& node, std::string_view name, const Type* named, O
         return;
     }
     const auto matches = [&](Object& object) {
-        const auto isNamedClass = [&](const auto& component) { return named->includes(component.get()); };
+        const auto isNamedClass = [&](const auto& component) { return named->Includes(component.get()); };
         const bool called = name == "auto" || object.PathEndsWith(name) ||
-                            (named && named->includes && algo::AnyOf(object.Components(), isNamedClass));
+                            (named && named->componentClass && algo::AnyOf(object.Components(), isNamedClass));
         return called && take(object);
     };
     const Object* searched = nullptr;
@@ -75,14 +75,14 @@ void Locate(const ContentNode& node, std::string_view name, const Type* named, O
 
 bool PointAt(Value reference, Object& object, const Type* preferred) {
     const auto point = [&](Tracked* target) {
-        Tracked* const before = reference.type->target(reference.address);
-        if (reference.type->point(reference.address, target)) return true;
-        reference.type->point(reference.address, before);
+        Tracked* const before = reference.type->Target(reference.address);
+        if (reference.type->Point(reference.address, target)) return true;
+        reference.type->Point(reference.address, before);
         return false;
     };
-    if (preferred && preferred->includes)
+    if (preferred && preferred->componentClass)
         for (const auto& component : object.Components())
-            if (preferred->includes(component.get()) && point(component.get())) return true;
+            if (preferred->Includes(component.get()) && point(component.get())) return true;
     return point(&object) ||
            algo::AnyOf(object.Components(), [&](const auto& component) { return point(component.get()); });
 }
@@ -125,7 +125,7 @@ const OperationInfo* FindOperation(const Type& type, const BindingText& parts,
 }  // namespace
 
 void ResolveReference(const ContentNode& node, Value reference, Object* holder) {
-    reference.type->point(reference.address, nullptr);
+    reference.type->Point(reference.address, nullptr);
     if (node.IsNull()) return;
     const std::string_view name = node.Scalar();
     const std::string_view wanted = reference.type->name;
@@ -165,7 +165,7 @@ Binding ResolveBinding(const ContentNode& node, Object& holder, std::span<const 
     Locate(node, parts.target, targetClass, holder, wanted, [&](Object& object) {
         for (const bool onlyPreferred : {true, false}) {
             for (const auto& component : object.Components()) {
-                const bool isPreferred = preferred && preferred->includes && preferred->includes(component.get());
+                const bool isPreferred = preferred && preferred->Includes(component.get());
                 if ((isPreferred || !onlyPreferred) && bindTo(*component, *ValueOf(*component).type)) return true;
             }
         }

@@ -63,24 +63,46 @@ private:
 
 [[noreturn]] void ThrowEmptyReference(std::string_view typeName);
 
+namespace describing {
+struct ReferenceAccess;
+}
+
+// What every Ref holds, whatever the class of its target, so that content sets a reference of any class through
+// one function rather than one of each class's own.
+class RefCore {
+public:
+    const Life& GetLife() const { return life; }
+
+protected:
+    RefCore() = default;
+    RefCore(void* target, Life targetLife) : pointer(target), life(std::move(targetLife)) {}
+
+    // The target at its address as the class that the Ref names.
+    void* pointer = nullptr;
+    Life life;
+
+private:
+    friend struct describing::ReferenceAccess;
+};
+
 // A reference that reads as empty once its target is destroyed, and throws when used while empty.
 // It converts to and from a plain pointer, so it tests and compares like one.
 template <class T>
-class Ref {
+class Ref : public RefCore {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : pointer(target), life(target ? target->GetLife() : Life()) {}
+    Ref(T* target) : RefCore(target, target ? target->GetLife() : Life()) {}
     template <class U>
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
-        : pointer(other.Get()), life(other.GetLife()) {}
+        : RefCore(static_cast<T*>(other.Get()), other.GetLife()) {}
 
-    T* Get() const { return life.Get() ? pointer : nullptr; }
+    T* Get() const { return life.Get() ? static_cast<T*>(pointer) : nullptr; }
     operator T*() const { return Get(); }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
         if (!life.Get()) ThrowEmptyReference(TypeName<T>());
-        return pointer;
+        return static_cast<T*>(pointer);
     }
 
     // The same target as a derived class; empty when it is not one.
@@ -88,12 +110,6 @@ public:
     Ref<U> As() const {
         return dynamic_cast<U*>(Get());
     }
-
-    const Life& GetLife() const { return life; }
-
-private:
-    T* pointer = nullptr;
-    Life life;
 };
 
 }  // namespace engine

@@ -79,7 +79,7 @@ private:
     void Retarget(Value value) const {
         const Type& type = *value.type;
         switch (type.kind) {
-            case Type::Kind::Reference: type.point(value.address, CopyOf(type.target(value.address))); break;
+            case Type::Kind::Reference: type.Point(value.address, CopyOf(type.Target(value.address))); break;
             case Type::Kind::Event:
                 for (Binding& binding : type.bound(value.address).bindings) binding.target = CopyOf(binding.target);
                 break;

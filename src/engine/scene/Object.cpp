@@ -43,8 +43,7 @@ Component& Object::Add(std::unique_ptr<Component> component) {
     added.object = this;
     // Through the table of known answers: a failed cast walks the component's whole class tree, and a scene's
     // build adds tens of thousands of components that are not groups.
-    const auto isGroup = [](const Tracked& each) { return dynamic_cast<const CanvasGroup*>(&each) != nullptr; };
-    if (!firstGroup && IsOfClass(added, typeid(CanvasGroup), isGroup)) firstGroup = static_cast<CanvasGroup*>(&added);
+    if (!firstGroup && IsOfClass(added, typeid(CanvasGroup))) firstGroup = static_cast<CanvasGroup*>(&added);
     if (activeInHierarchy) added.Refresh();
     return added;
 }

@@ -25,8 +25,10 @@ public:
     HubReach& operator=(const HubReach&) = delete;
     ~HubReach() = default;
 
-    Parts operator->() const { return Parts(*std::invoke(Owner::HubOf, *owner)); }
-    Parts operator*() const { return Parts(*std::invoke(Owner::HubOf, *owner)); }
+    // Inline wherever a part is reached, with the struct's constructor, so that only the part used is looked up: a
+    // compiler left to itself may keep the constructor a call that binds every part at each use.
+    [[gnu::always_inline]] Parts operator->() const { return Parts(*std::invoke(Owner::HubOf, *owner)); }
+    [[gnu::always_inline]] Parts operator*() const { return Parts(*std::invoke(Owner::HubOf, *owner)); }
     explicit operator bool() const { return std::invoke(Owner::HubOf, *owner) != nullptr; }
 
 private:
@@ -84,11 +86,12 @@ public:                                                      \
 
 // The struct of the parts that HUB_PARTS declares, bound to a hub through the door. Outside the hub only HUB_PARTS
 // writes one (the layers' check names any other).
-#define HUB_PARTS_STRUCT(Parts, ...)                                                                    \
-    struct Parts {                                                                                      \
-        explicit Parts(::game::BaseGameController& hub) : ENGINE_RESCAN(HUB_PARTS_BIND(__VA_ARGS__)) {} \
-        const Parts* operator->() const { return this; }                                                \
-        ENGINE_RESCAN(HUB_PARTS_MEMBER(__VA_ARGS__))                                                    \
+#define HUB_PARTS_STRUCT(Parts, ...)                                           \
+    struct Parts {                                                             \
+        [[gnu::always_inline]] explicit Parts(::game::BaseGameController& hub) \
+            : ENGINE_RESCAN(HUB_PARTS_BIND(__VA_ARGS__)) {}                    \
+        const Parts* operator->() const { return this; }                       \
+        ENGINE_RESCAN(HUB_PARTS_MEMBER(__VA_ARGS__))                           \
     }
 #define HUB_PARTS_BIND(name, ...) \
     name(hub.*::game::HubDoor::ENGINE_JOIN(name, Part)) __VA_OPT__(, HUB_PARTS_BIND_AGAIN ENGINE_PARENS(__VA_ARGS__))

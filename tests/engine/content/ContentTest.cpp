@@ -143,6 +143,16 @@ public:
 };
 REGISTER(Sampler);
 
+// What a keeper points at by class: a larder, which a pantry holds away from its start, and a cellar.
+class Keeper : public Component {
+public:
+    static constexpr void Describe(auto& d) { FIELDS(d, larder, cellar); }
+
+    Ref<Larder> larder;
+    Ref<Cellar> cellar;
+};
+REGISTER(Keeper);
+
 using ContentTest = EngineTest;
 
 TEST_F(ContentTest, ReadsValuesAndBindings) {
@@ -212,6 +222,35 @@ Larder:
     EXPECT_EQ(plain.fruit, "plum");
     EXPECT_EQ(typeid(bought), typeid(HouseJam));
     EXPECT_EQ(bought.grams, 2);
+}
+
+// A reference takes the first thing on the named object that is of its class or a subclass, at that class's own
+// place in it, passes over what is not, and a copy's reference takes the copy's.
+TEST_F(ContentTest, AReferenceTakesItsClassAtItsOwnPlaceAndPassesOverAnother) {
+    const Ref<Object> original = Build(R"(
+Keeper: {larder: Store, cellar: Vault}
+children:
+  Store: {Cellar: {bottles: 1}, Pantry: {shelves: 1}}
+  Vault: {Larder: {shelves: 2}, Cellar: {name: deep, bottles: 2}})");
+    const Ref<Object> copy = Instantiate(*original);
+    for (const Object* keeper : {original.Get(), copy.Get()}) {
+        const Keeper& own = *keeper->GetComponent<Keeper>();
+        const Pantry* pantry = keeper->Find("Store")->GetComponent<Pantry>().Get();
+        const Larder* larder = pantry;
+        ASSERT_NE(static_cast<const void*>(larder), static_cast<const void*>(pantry));
+        EXPECT_EQ(own.larder.Get(), larder);
+        EXPECT_EQ(own.larder->shelves, 1);
+        EXPECT_EQ(own.cellar.Get(), keeper->Find("Vault")->GetComponent<Cellar>().Get());
+        EXPECT_EQ(own.cellar->name, "deep");
+    }
+    // A class named picks its own among the components; one that is not of the reference's class is refused.
+    const auto named =
+        Build("Keeper: {larder: Pantry}\nchildren: {Store: {Larder: {shelves: 3}, Pantry: {shelves: 4}}}");
+    EXPECT_EQ(named->GetComponent<Keeper>()->larder->shelves, 4);
+    EXPECT_THAT([] { Build("active: true\nKeeper: {cellar: Store}\nchildren: {Store: {Larder: {shelves: 1}}}"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("found no \"Store\" with Cellar")));
+    EXPECT_THAT([] { Build("active: true\nKeeper: {cellar: Larder}\nchildren: {Store: {Larder: {shelves: 1}}}"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("found no \"Larder\" with Cellar")));
 }
 
 // More classes than a scene's build keeps answers for at once.
