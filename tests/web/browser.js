@@ -556,6 +556,11 @@ async function loadingBarThroughAFlakyStart() {
   await shot(page, 'phone-loading-whole');
   await firstFrameOfPlay(page);
   await shot(page, 'phone-first-frame');
+  // The hub may start under the logo, before the game has drawn a frame whole: the loading screen fades a frame
+  // after that.
+  await until('the loading screen fading', () => page.evaluate(() => window.barShown.some((each) => each.gone)), 15)
+      .catch(async (error) => fail(`${error.message}: ${(await page.evaluate(() => window.barShown)).map(
+          (each) => each.value).join(' ')}`));
   const shown = await page.evaluate(() => window.barShown);
   figures.loadingBar = shown.map((each) => `${each.value}${each.gone ? ' (fading)' : ''}`).join(' ');
   const wrong = shown.filter((each) => each.text !== `${each.value}%` || each.width !== `${each.value}%`);

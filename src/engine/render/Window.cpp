@@ -283,18 +283,22 @@ Window::DrawingComparison Window::CompareDrawingWays() {
     DrawWhole();
     const std::vector<std::uint8_t> library = ReadPixels();
     renderer.SetDrawsDirectly(true);
-    // The second of two frames is the one compared: it is drawn on the state that the first set and uploaded, as the
-    // game's frames are.
+    // Two frames are compared: the first, drawn on the state set again after SDL's renderer drew, and the second,
+    // drawn on the state that the first set and uploaded, as the game's frames are. A pixel differs where it does in
+    // either.
     Draw();
+    const std::vector<std::uint8_t> first = ReadPixels();
     Draw();
-    const std::vector<std::uint8_t> direct = ReadPixels();
-    drawn.pixels = direct.size() / 3;
+    const std::vector<std::uint8_t> second = ReadPixels();
+    drawn.pixels = second.size() / 3;
     drawn.libraryPixels = library.size() / 3;
     drawn.batches = renderer.DrawCalls();
-    for (std::size_t i = 0; i + 2 < std::min(library.size(), direct.size()); i += 3) {
+    const std::size_t size = std::min({library.size(), first.size(), second.size()});
+    for (std::size_t i = 0; i + 2 < size; i += 3) {
         int difference = 0;
         for (std::size_t channel = i; channel < i + 3; ++channel)
-            difference = std::max(difference, std::abs(library[channel] - direct[channel]));
+            for (const std::vector<std::uint8_t>* direct : {&first, &second})
+                difference = std::max(difference, std::abs(library[channel] - (*direct)[channel]));
         drawn.differing += difference > 0 ? 1 : 0;
         drawn.largest = std::max(drawn.largest, difference);
     }

@@ -197,6 +197,7 @@ class TheSlowLaunch : public TheLaunch {
 protected:
     struct Seen {
         bool coversTheStart = false;
+        bool savedInTheStart = false;
         float alphaInTheStart = 0;
         float alphaInTheFrameAfter = 0;
         bool savedInTheFrameAfter = false;
@@ -208,17 +209,22 @@ protected:
         simulation.Launch();
         constexpr float kSlowFrame = 0.3f;
         const auto started = [] { return HubControls::Current() && PartsOf(*HubControls::Current()).initialized; };
-        for (int frame = 0; frame < 600 && !started(); ++frame) simulation.GetApp().Frame(kSlowFrame);
+        // The whole save, encoded, as the store holds it.
+        const auto save = [] { return Engine::Current().GetPreferences().GetString("Secrets"); };
+        std::string savedBeforeTheStart;
+        for (int frame = 0; frame < 600 && !started(); ++frame) {
+            savedBeforeTheStart = save();
+            simulation.GetApp().Frame(kSlowFrame);
+        }
         const auto logoAlpha = [] {
             return SplashScreenFade::Instance()->GetObject().Find("Logo")->GetComponent<Graphic>()->color.a;
         };
-        // The whole save, encoded, as the store holds it.
-        const auto save = [] { return Engine::Current().GetPreferences().GetString("Secrets"); };
         Seen seen;
         if (!started() || !SplashScreenFade::HasInstance()) return seen;
         seen.coversTheStart = SplashScreenFade::Covers();
         seen.alphaInTheStart = logoAlpha();
         const std::string savedByTheStart = save();
+        seen.savedInTheStart = savedByTheStart != savedBeforeTheStart;
         simulation.GetApp().Frame(kSlowFrame);
         seen.alphaInTheFrameAfter = logoAlpha();
         seen.savedInTheFrameAfter = save() != savedByTheStart;
@@ -238,6 +244,7 @@ TEST_F(TheSlowLaunch, AfterAPagesSplashTheLogoCoversTheHubsStartWholeAndFadesFro
     EXPECT_TRUE(seen.coversTheStart);
     EXPECT_FLOAT_EQ(seen.alphaInTheStart, 1);
     EXPECT_FLOAT_EQ(seen.alphaInTheFrameAfter, 0.75f);
+    EXPECT_TRUE(seen.savedInTheStart);
     EXPECT_FALSE(seen.savedInTheFrameAfter);
     EXPECT_TRUE(seen.boughtAtOnce);
 }
