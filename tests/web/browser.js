@@ -865,12 +865,18 @@ async function colours(page) {
 }
 
 // Until the page has rasterised every picture that the game asked it for.
+// Waits until every picture asked for is drawn or has failed, and again after a moment, as the game may ask for one
+// more meanwhile; gives the rasteriser's counts as they stood then, all read at once.
 async function picturesDrawn(page) {
-  await until('the pictures', () => page.evaluate(() => {
-    const {asked, drawn, failed} = (typeof Module !== 'undefined' && Module.islekeepRasteriser) || {asked: 0};
-    return asked > 0 && drawn + failed === asked;
+  const settled = () => until('the pictures', () => page.evaluate(() => {
+    const rasteriser = (typeof Module !== 'undefined' && Module.islekeepRasteriser) || {asked: 0};
+    const {asked, drawn, failed, fromWorker, refusedByWorker, longestMs, workerLongestMs, worker} = rasteriser;
+    return asked > 0 && drawn + failed === asked &&
+      {asked, drawn, failed, fromWorker, refusedByWorker, longestMs, workerLongestMs, worker: !!worker};
   }), 20);
+  await settled();
   await pause(0.5);
+  return settled();
 }
 
 // A phone takes the canvas's drawing context away, as it may from a page in the background or short of memory, and
@@ -1837,11 +1843,7 @@ async function picturesFromTheWorker() {
   page = await open(browser, phone);
   await page.goto(url, {waitUntil: 'load'});
   await firstFrameOfPlay(page);
-  await picturesDrawn(page);
-  const counted = await page.evaluate(() => {
-    const {asked, drawn, failed, fromWorker, refusedByWorker, longestMs, workerLongestMs} = Module.islekeepRasteriser;
-    return {asked, drawn, failed, fromWorker, refusedByWorker, longestMs, workerLongestMs};
-  });
+  const {worker, ...counted} = await picturesDrawn(page);
   figures.picturesFromTheWorker = counted;
   if (!(counted.fromWorker === counted.asked && counted.failed === 0))
     fail(`of ${counted.asked} pictures the worker drew ${counted.fromWorker}, the page ` +
@@ -1863,11 +1865,8 @@ async function picturesWithoutTheWorker() {
     ? request.respond({status: 404, body: ''}) : request.continue());
   await page.goto(url, {waitUntil: 'load'});
   await firstFrameOfPlay(page);
-  await picturesDrawn(page);
-  const counted = await page.evaluate(() => {
-    const {asked, drawn, failed, fromWorker, worker} = Module.islekeepRasteriser;
-    return {asked, drawn, failed, fromWorker, worker: !!worker};
-  });
+  const {asked, drawn, failed, fromWorker, worker} = await picturesDrawn(page);
+  const counted = {asked, drawn, failed, fromWorker, worker};
   if (counted.worker || counted.fromWorker > 0 || counted.failed > 0 || counted.drawn !== counted.asked)
     fail(`without the worker's script: ${JSON.stringify(counted)}`);
   await browser.close();
