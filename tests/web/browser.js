@@ -744,6 +744,10 @@ async function loadingBarFromTheWorker() {
   });
   await page.reload({waitUntil: 'load'});
   await firstFrameOfPlay(page);
+  // The loading screen fades a frame after the hub's start under the logo, which may be after the first frame of play.
+  await until('the loading screen fading', () => page.evaluate(() => window.barShown.some((each) => each.gone)), 15)
+      .catch(async (error) => fail(`${error.message}: ${(await page.evaluate(() => window.barShown)).map(
+          (each) => each.value).join(' ')}`));
   const {shown, copied, fromWorker} = await page.evaluate(() => ({
     shown: window.barShown, copied: window.responsesCopied, fromWorker: !!navigator.serviceWorker.controller}));
   if (!fromWorker) fail('the second start did not come from the service worker');
