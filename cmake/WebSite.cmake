@@ -37,7 +37,8 @@ set(files ./ index.html islekeep.js islekeep.wasm ${rest} islekeep.data islekeep
     islekeep-art.data islekeep-art.data.json islekeep-effects.data islekeep-effects.data.json islekeep-music.data islekeep-music.data.json manifest.webmanifest picture-worker.js icon.svg logo.svg icon-192.png icon-512.png)
 set(hashes "")
 # The program's files, which only work as a set of one build: the service worker keeps them only as the build made them.
-set(program islekeep.js islekeep.wasm ${rest})
+# The picture worker's script is one of them, as it answers the page's messages in the form the program's script asks.
+set(program islekeep.js islekeep.wasm ${rest} picture-worker.js)
 set(PROGRAM_DIGESTS "")
 foreach(file IN LISTS files)
     if(NOT file STREQUAL "./")

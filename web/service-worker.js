@@ -3,9 +3,10 @@
 // beside the old one and takes over at the next start.
 const version = '@VERSION@';
 const files = [@FILES@];
-// The program's script and its two files work only as a set of one build. A server that is being updated, or a cache
-// on the way, may answer one of them from another build: the version is then not kept, and the browser tries it
-// again at a later start, so that a page never starts from one build's first file beside another build's rest.
+// The program's script, its two files and the picture worker's script work only as a set of one build. A server that
+// is being updated, or a cache on the way, may answer one of them from another build: the version is then not kept,
+// and the browser tries it again at a later start, so that a page never starts from one build's first file beside
+// another build's rest, nor hands its pictures to another build's worker.
 const programDigests = @PROGRAM_DIGESTS@;
 const cacheName = 'islekeep-' + version;
 

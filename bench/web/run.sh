@@ -47,16 +47,18 @@ for slowdown, f in web['phone'].items():
           f.get('playLongestTaskMs', 0), f.get('chestLongestTaskMs', 0)))" "$1"
 }
 
-# Each file as it lies and as the build compressed it, and what the first frame of play waits for.
+# Each file as it lies and as the build compressed it, and what is downloaded before the first frame of play: what
+# that frame waits for, and the picture worker's script, which the page fetches as the game starts.
 download_figures() {
-    local site=$1 file bytes gzipped brotli first=" islekeep.js islekeep.wasm islekeep.data islekeep.data.json "
+    local site=$1 file bytes gzipped brotli
+    local first=" islekeep.js islekeep.wasm islekeep.data islekeep.data.json picture-worker.js "
     local total=0 packed=0 squeezed=0 first_total=0 first_packed=0 first_squeezed=0
     # The rest of the program is named by its content.
     local rest
     rest=$(cd "$site" && echo islekeep.deferred.*.wasm)
     echo "The download (gzip and Brotli as the build writes them beside each file):"
     for file in index.html islekeep.js islekeep.wasm $rest islekeep.data islekeep.data.json \
-        islekeep-art.data islekeep-art.data.json islekeep-effects.data islekeep-effects.data.json islekeep-music.data islekeep-music.data.json manifest.webmanifest service-worker.js icon.svg logo.svg icon-192.png icon-512.png; do
+        islekeep-art.data islekeep-art.data.json islekeep-effects.data islekeep-effects.data.json islekeep-music.data islekeep-music.data.json manifest.webmanifest service-worker.js picture-worker.js icon.svg logo.svg icon-192.png icon-512.png; do
         [[ -f $site/$file ]] || continue
         bytes=$(stat -c %s "$site/$file")
         gzipped=$bytes brotli=$bytes

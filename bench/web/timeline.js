@@ -6,16 +6,23 @@
 // thread spent the time: the program's functions compiled on their first call, script parsing and running, the
 // game's own work, and the stretches where it sat idle, waiting.
 // Usage: node timeline.js URL_OF_SITE [TURNS] [fresh], with puppeteer-core on NODE_PATH and CHROMIUM set; with
-// `fresh`, the second start opens in a new tab instead of reloading the first one's. GPU_COMPOSITING=1 composites
-// as profile.js does with it; LAZY_OUT=FILE writes each function compiled on its first call (its index in the
-// program, microseconds, ms from navigation). The trace runs on for three seconds after play, for the tasks from the one
-// that drew the first frame of play on (`fromTheStartTask`: that task, those over 50 ms and the longest).
+// `fresh`, the second start opens in a new tab instead of reloading the first one's. A reload keeps the tab's
+// renderer, which still holds the program it compiled for the first start, so its second start is faster than a
+// phone's from its home screen: each turn says which it was (`secondStart`), and `fresh` is the one to compare.
+// GPU_COMPOSITING=1 composites as profile.js does with it; LAZY_OUT=FILE writes each function compiled on its first
+// call (its index in the program, microseconds, ms from navigation). The trace runs on for three seconds after play,
+// for the tasks from the one that drew the first frame of play on (`fromTheStartTask`: that task, those over 50 ms and
+// the longest).
 const {emulatePhone, launch} = require('./chromium');
 const {rmSync} = require('node:fs');
 
 const [site, turnsText = '1', how = 'reload'] = process.argv.slice(2);
 // How long the trace runs on after the first frame of play.
 const afterPlayMs = 3000;
+// What each turn's second start was, printed with its figures.
+const secondStart = how === 'fresh' ? 'fresh: a new tab, as a start from the home screen'
+  : 'reload: the first start\'s tab again, whose renderer kept the program it compiled, so faster than a phone\'s ' +
+    'second start; measure with `fresh` for that';
 
 // Seconds from navigation to the first drawn frame that shows the buy button with its price and that the logo no
 // longer covers whole, as it stands at the end of the game's frame that drew it (`play`); and when that frame began
@@ -84,7 +91,7 @@ async function turn() {
     // The tasks after the first frame of play count too: what the start leaves to the frames after it.
     await new Promise((resolve) => setTimeout(resolve, afterPlayMs));
     const {traceEvents} = JSON.parse(Buffer.from(await page.tracing.stop()).toString('utf8'));
-    return analyse(figures, traceEvents);
+    return {secondStart, ...analyse(figures, traceEvents)};
   } finally {
     await browser.close();
     rmSync(profile, {recursive: true, force: true});

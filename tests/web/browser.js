@@ -871,13 +871,13 @@ async function colours(page) {
 // Until the page has rasterised every picture that the game asked it for.
 // Waits until every picture asked for is drawn or has failed, and again after a moment, as the game may ask for one
 // more meanwhile; gives the rasteriser's counts as they stood then, all read at once.
-async function picturesDrawn(page) {
+async function picturesDrawn(page, seconds = 20) {
   const settled = () => until('the pictures', () => page.evaluate(() => {
     const rasteriser = (typeof Module !== 'undefined' && Module.islekeepRasteriser) || {asked: 0};
     const {asked, drawn, failed, fromWorker, refusedByWorker, longestMs, workerLongestMs, worker} = rasteriser;
     return asked > 0 && drawn + failed === asked &&
       {asked, drawn, failed, fromWorker, refusedByWorker, longestMs, workerLongestMs, worker: !!worker};
-  }), 20);
+  }), seconds);
   await settled();
   await pause(0.5);
   return settled();
@@ -1706,56 +1706,70 @@ async function startedAgainOverAnUpdate() {
   }
 }
 
-// A service worker installed while the server is half-way through an update, which answers the worker's ask for the
-// program's first file with another build's: the worker keeps nothing of that version, so no page ever starts from one
-// build's first file beside another build's rest. Once the server's files are of one build again, the worker keeps
-// them, and the game starts from them without a network, its rest joined.
+// A service worker installed while the server is half-way through an update, which answers the worker's ask for one
+// of the program's files with another build's (its first file, or the picture worker's script, which speaks to the
+// program's): the worker keeps nothing of that version, so no page ever starts from one build's first file beside
+// another build's rest. Once the server's files are of one build again, the worker keeps them, and the game starts from
+// them without a network, its rest joined.
 async function workerKeepsOneBuild() {
-  const whole = readFileSync(path.join(process.env.ISLEKEEP_SITE, 'cmake/src/app/web/islekeep.whole.wasm'));
-  let halfUpdated = true;
-  let mixedAnswers = 0;
-  // The worker asks the server itself, past the browser's cache (so with a `Cache-Control`); the page does not.
-  const server = await shapingServer((name, ask, bytes, response, type, request) => {
-    if (name !== 'islekeep.wasm' || !halfUpdated || !request.headers['cache-control']) return false;
-    ++mixedAnswers;
-    response.writeHead(200, {'Content-Type': type, 'Content-Length': whole.length}).end(whole);
-    return true;
-  });
-  rmSync(profile, {recursive: true, force: true});
-  const browser = await launch();
-  page = await open(browser, portrait(540, 960));
-  await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
-  await firstFrameOfPlay(page);
-  const worker = () => page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.getRegistration();
-    const kept = (await caches.keys()).filter((name) => name.startsWith('islekeep-'));
-    return {installing: !!(registration && registration.installing), active: !!(registration && registration.active),
-            kept};
-  });
-  await page.evaluate(() => Module.registerWorker());
-  await until('the worker\'s ask for the first file', () => mixedAnswers > 0, 60);
-  const refused = await until('the worker\'s install over', async () => {
-    const now = await worker();
-    return !now.installing && now;
-  }, 60);
-  if (refused.active || refused.kept.length > 0)
-    fail(`the worker kept a version whose first file was another build's: ${JSON.stringify(refused)}`);
+  const site = process.env.ISLEKEEP_SITE;
+  const otherBuilds = {
+    'islekeep.wasm': readFileSync(path.join(site, 'cmake/src/app/web/islekeep.whole.wasm')),
+    'picture-worker.js': Buffer.concat([readFileSync(path.join(site, 'picture-worker.js')),
+                                        Buffer.from('\n// Another build.\n')]),
+  };
+  for (const [mixed, otherBuild] of Object.entries(otherBuilds)) {
+    let halfUpdated = true;
+    let mixedAnswers = 0;
+    // The worker asks the server itself, past the browser's cache (so with a `Cache-Control`); the page does not.
+    const server = await shapingServer((name, ask, bytes, response, type, request) => {
+      if (name !== mixed || !halfUpdated || !request.headers['cache-control']) return false;
+      ++mixedAnswers;
+      response.writeHead(200, {'Content-Type': type, 'Content-Length': otherBuild.length}).end(otherBuild);
+      return true;
+    });
+    rmSync(profile, {recursive: true, force: true});
+    const browser = await launch();
+    page = await open(browser, portrait(540, 960));
+    await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
+    await firstFrameOfPlay(page);
+    const worker = () => page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const kept = (await caches.keys()).filter((name) => name.startsWith('islekeep-'));
+      return {installing: !!(registration && registration.installing), active: !!(registration && registration.active),
+              kept};
+    });
+    await page.evaluate(() => Module.registerWorker());
+    await until(`the worker's ask for ${mixed}`, () => mixedAnswers > 0, 60);
+    const refused = await until('the worker\'s install over', async () => {
+      const now = await worker();
+      return !now.installing && now;
+    }, 60);
+    if (refused.active || refused.kept.length > 0)
+      fail(`the worker kept a version whose ${mixed} was another build's: ${JSON.stringify(refused)}`);
+    // The server whole again is tried after the last of them.
+    if (mixed !== Object.keys(otherBuilds).at(-1)) {
+      await browser.close();
+      server.close();
+      continue;
+    }
 
-  halfUpdated = false;
-  await page.evaluate(() => navigator.serviceWorker.register('service-worker.js'));
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  const kept = await worker();
-  if (kept.kept.length !== 1) fail(`the worker keeps ${JSON.stringify(kept.kept)}, not one version`);
-  await page.setOfflineMode(true);
-  await page.reload({waitUntil: 'load'});
-  // The rest is at hand at once here, yet its compile and join wait until the start is over.
-  if (await joinedInTheFirstFrameOfPlay(page))
-    fail('a start from the worker\'s copy joined the rest of the program before its first frame of play');
-  await firstFrameOfPlay(page);
-  await restOfTheProgramFetchedAhead('a start without a network from the worker\'s copy');
-  await page.setOfflineMode(false);
-  await browser.close();
-  server.close();
+    halfUpdated = false;
+    await page.evaluate(() => navigator.serviceWorker.register('service-worker.js'));
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const kept = await worker();
+    if (kept.kept.length !== 1) fail(`the worker keeps ${JSON.stringify(kept.kept)}, not one version`);
+    await page.setOfflineMode(true);
+    await page.reload({waitUntil: 'load'});
+    // The rest is at hand at once here, yet its compile and join wait until the start is over.
+    if (await joinedInTheFirstFrameOfPlay(page))
+      fail('a start from the worker\'s copy joined the rest of the program before its first frame of play');
+    await firstFrameOfPlay(page);
+    await restOfTheProgramFetchedAhead('a start without a network from the worker\'s copy');
+    await page.setOfflineMode(false);
+    await browser.close();
+    server.close();
+  }
 }
 
 // A picture drawn both ways in the page: by the picture worker, and by the page itself from the browser's reading of
@@ -1859,21 +1873,35 @@ async function picturesFromTheWorker() {
   await browser.close();
 }
 
-// Where the picture worker cannot start, the page draws every picture itself; one that the worker refuses, too.
+// Where the picture worker cannot start, or starts and then never answers, as one that dies without an error event
+// does, the page draws every picture itself, each once, those the silent worker held among them; one that the worker
+// refuses, too.
 async function picturesWithoutTheWorker() {
-  rmSync(profile, {recursive: true, force: true});
-  let browser = await launch();
-  page = await open(browser, phone);
-  await page.setRequestInterception(true);
-  page.on('request', (request) => request.url().endsWith('/picture-worker.js')
-    ? request.respond({status: 404, body: ''}) : request.continue());
-  await page.goto(url, {waitUntil: 'load'});
-  await firstFrameOfPlay(page);
-  const {asked, drawn, failed, fromWorker, worker} = await picturesDrawn(page);
-  const counted = {asked, drawn, failed, fromWorker, worker};
-  if (counted.worker || counted.fromWorker > 0 || counted.failed > 0 || counted.drawn !== counted.asked)
-    fail(`without the worker's script: ${JSON.stringify(counted)}`);
-  await browser.close();
+  const workers = {
+    'without the worker\'s script': {status: 404, body: ''},
+    'from a worker that never answers': {status: 200, contentType: 'text/javascript',
+                                         body: 'self.postMessage({ready: true});'},
+  };
+  let browser;
+  figures.picturesWithoutTheWorker = {};
+  for (const [how, answer] of Object.entries(workers)) {
+    rmSync(profile, {recursive: true, force: true});
+    browser = await launch();
+    page = await open(browser, phone);
+    await page.setRequestInterception(true);
+    page.on('request', (request) => request.url().endsWith('/picture-worker.js')
+      ? request.respond(answer) : request.continue());
+    await page.goto(url, {waitUntil: 'load'});
+    await firstFrameOfPlay(page);
+    // The silent worker is given up only once it has kept its pictures for a while.
+    const {asked, drawn, failed, fromWorker, refusedByWorker, worker} = await picturesDrawn(page, 40);
+    const counted = {asked, drawn, failed, fromWorker, refusedByWorker, worker};
+    const given = answer.status !== 200 || counted.refusedByWorker > 0;
+    if (counted.worker || counted.fromWorker > 0 || counted.failed > 0 || counted.drawn !== counted.asked || !given)
+      fail(`pictures ${how}: ${JSON.stringify(counted)}`);
+    figures.picturesWithoutTheWorker[how] = counted;
+    await browser.close();
+  }
 
   rmSync(profile, {recursive: true, force: true});
   browser = await launch();

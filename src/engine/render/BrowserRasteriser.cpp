@@ -36,7 +36,11 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
     // one back, in milliseconds.
     Module.islekeepRasteriser = {answers: [], work: [], busy: false, asked: 0, drawn: 0, failed: 0, longestMs: 0,
                                  fromWorker: 0, refusedByWorker: 0, workerLongestMs: 0, worker: null,
-                                 waiting: new Map(), nextId: 1};
+                                 waiting: new Map(), nextId: 1, watch: 0};
+    // The worker draws its pictures one after another, so while it holds any it answers one at least this often: the
+    // largest of our pictures takes it under a second here, and a phone four times slower a few. A worker that goes
+    // quiet for longer has stopped, as one may without an error event, and is given up.
+    const answerWithinMs = 10000;
     Module.islekeepRasteriser.picture = function(image, width, height, bandPixels, drawPixels) {
         // The size the game's own rasteriser gives: the picture fitted inside the size asked, rounded up, in floats.
         const naturalWidth = image.naturalWidth;
@@ -176,6 +180,8 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
         const id = rasteriser.nextId++;
         rasteriser.worker.postMessage({id: id, svg: svg, width: width, height: height}, [svg]);
         rasteriser.waiting.set(id, {answer: answer, refused: refused});
+        // Timed from the last answer, not from each picture, which waits behind those handed over before it.
+        if (!rasteriser.watch) rasteriser.watch = setTimeout(giveUp, answerWithinMs);
         rasteriser.workerLongestMs = Math.max(rasteriser.workerLongestMs, performance.now() - start);
     };
     // Where it can, the worker draws the picture, and else the page.
@@ -194,12 +200,15 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
             inPage();
         }
     };
-    // A worker that cannot start, or cannot draw there, leaves every picture to the page, those it holds among them.
+    // A worker that cannot start, cannot draw there or has stopped answering leaves every picture to the page, those it
+    // holds among them, for the rest of the session.
     function giveUp() {
         const rasteriser = Module.islekeepRasteriser;
         if (!rasteriser.worker) return;
         rasteriser.worker.terminate();
         rasteriser.worker = null;
+        clearTimeout(rasteriser.watch);
+        rasteriser.watch = 0;
         const held = Array.from(rasteriser.waiting.values());
         rasteriser.waiting.clear();
         for (const each of held) each.refused('the worker stopped');
@@ -216,6 +225,8 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
             worker.onmessage = function(event) {
                 const rasteriser = Module.islekeepRasteriser;
                 const data = event.data;
+                // An answer that comes after the worker was given up belongs to a picture that the page draws now.
+                if (rasteriser.worker !== worker) return;
                 if (data.ready !== undefined) {
                     if (!data.ready) giveUp();
                     return;
@@ -223,6 +234,8 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
                 const job = rasteriser.waiting.get(data.id);
                 if (!job) return;
                 rasteriser.waiting.delete(data.id);
+                clearTimeout(rasteriser.watch);
+                rasteriser.watch = rasteriser.waiting.size > 0 ? setTimeout(giveUp, answerWithinMs) : 0;
                 if (!data.pixels) return job.refused(data.error);
                 const start = performance.now();
                 ++rasteriser.fromWorker;
