@@ -250,7 +250,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
           if (gone(response.status)) outdated('the server answered ' + response.status + ' for ' + rest.file);
           throw new Error('the server answered ' + response.status);
         }
-        return response.arrayBuffer();
+        // As it comes, where the page reads its packages so (see packages.js).
+        return Module.bodyAsItComes ? Module.bodyAsItComes(response) : response.arrayBuffer();
       }).then(function (buffer) {
         var data = new Uint8Array(buffer);
         return digestLater(data).then(function (digest) {
