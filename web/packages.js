@@ -107,7 +107,8 @@ Module.releaseStart = function (reason) { removeRunDependency(reason); };
         folders[folder] = true;
       }
       if (!whilePlaying) return place(folder, name, data.subarray(file.start, file.end));
-      FS.writeFile(name + '.part', data.subarray(file.start, file.end));
+      // The package's bytes are this script's own (see bodyAsItComes), so the file takes them uncopied too.
+      FS.writeFile(name + '.part', data.subarray(file.start, file.end), {canOwn: true});
       FS.rename(name + '.part', name);
     };
     if (!whilePlaying) {

@@ -1196,6 +1196,10 @@ async function laterDownloadsReadAsTheyCome() {
   if (server.asked['islekeep-effects.data'] !== 2) fail(`the effects were asked for ${server.asked['islekeep-effects.data']} times, not twice`);
   const readWhole = (await page.evaluate(() => window.readWhole)).filter((name) => later.test(name));
   if (readWhole.length > 0) fail(`${readWhole.join(', ')} read whole at their end`);
+  // Nor does the page's icon cost a long task in the first seconds of play: the browser decodes it on the page's
+  // thread, an SVG as a whole document.
+  const icons = await page.evaluate(() => [...document.querySelectorAll('link[rel~="icon"]')].map((link) => link.href));
+  if (icons.length === 0 || icons.some((icon) => /\.svg$/.test(icon))) fail(`the page's icons are ${icons.join(', ')}`);
   await buy(page);
   expected = [];
   await browser.close();
