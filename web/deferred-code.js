@@ -250,8 +250,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
           if (gone(response.status)) outdated('the server answered ' + response.status + ' for ' + rest.file);
           throw new Error('the server answered ' + response.status);
         }
-        // As it comes, where the page reads its packages so (see packages.js).
-        return Module.bodyAsItComes ? Module.bodyAsItComes(response) : response.arrayBuffer();
+        return response.arrayBuffer();
       }).then(function (buffer) {
         var data = new Uint8Array(buffer);
         return digestLater(data).then(function (digest) {

@@ -15,40 +15,12 @@ Module.releaseStart = function (reason) { removeRunDependency(reason); };
     return new Promise(function (resolve) { setTimeout(resolve, seconds * 1000); });
   }
 
-  // A body read whole at its end is made one block by the browser in a single task, 50 to 150 ms of a slow phone's
-  // thread for a package of a megabyte, in the middle of the game's frames. Read as it comes, each piece takes a
-  // moment of its own, and putting them together at the end is a copy. A body cut short fails as a download does.
-  function bodyAsItComes(response) {
-    if (!response.body || !response.body.getReader) return response.arrayBuffer();
-    var reader = response.body.getReader();
-    var pieces = [];
-    var length = 0;
-    var more = function () {
-      return reader.read().then(function (step) {
-        if (!step.done) {
-          pieces.push(step.value);
-          length += step.value.length;
-          return more();
-        }
-        var whole = new Uint8Array(length);
-        var at = 0;
-        pieces.forEach(function (piece) {
-          whole.set(piece, at);
-          at += piece.length;
-        });
-        return whole.buffer;
-      });
-    };
-    return more();
-  }
-  Module.bodyAsItComes = bodyAsItComes;
-
   function persistently(url) {
     var attempt = 0;
     var once = function () {
       return fetch(url).then(function (response) {
         if (!response.ok) throw new Error('the server answered ' + response.status);
-        return bodyAsItComes(response);
+        return response.arrayBuffer();
       }).catch(function (error) {
         attempt += 1;
         console.warn('Fetching ' + url + ' again (' + (error && error.message || error) + ')');
@@ -107,7 +79,7 @@ Module.releaseStart = function (reason) { removeRunDependency(reason); };
         folders[folder] = true;
       }
       if (!whilePlaying) return place(folder, name, data.subarray(file.start, file.end));
-      // The package's bytes are this script's own (see bodyAsItComes), so the file takes them uncopied too.
+      // The package's bytes are this script's own, so the file takes them uncopied, as a first package's do.
       FS.writeFile(name + '.part', data.subarray(file.start, file.end), {canOwn: true});
       FS.rename(name + '.part', name);
     };

@@ -1142,10 +1142,11 @@ async function laterPackagesRefused() {
   await browser.close();
 }
 
-// The later packages and the rest of the program read as they come, a piece to a task: read whole at their end, each
-// was made one block in a task of its own, 50 to 150 ms of a slow phone's thread in the middle of play. Each file
-// unpacked from them holds the package's bytes, in order, however the pieces fell.
-async function laterDownloadsReadAsTheyCome() {
+// The later packages and the rest of the program served in small pieces, the first ask for the effects cut off part of
+// the way in: each file unpacked holds its package's bytes, in order, and the cut one is fetched again. Nor does the
+// page's icon cost a long task in the first seconds of play: the browser decodes it on the page's thread, an SVG as a
+// whole document.
+async function laterDownloadsInPieces() {
   rmSync(profile, {recursive: true, force: true});
   const later = /^islekeep(-[a-z]+\.data|\.deferred\.[0-9a-f]+\.wasm)$/;
   const piece = 16384;
@@ -1165,14 +1166,6 @@ async function laterDownloadsReadAsTheyCome() {
   });
   const browser = await launch();
   page = await open(browser, portrait(540, 960));
-  await page.evaluateOnNewDocument(() => {
-    window.readWhole = [];
-    const whole = Response.prototype.arrayBuffer;
-    Response.prototype.arrayBuffer = function () {
-      window.readWhole.push(this.url.replace(/^.*\//, ''));
-      return whole.apply(this, arguments);
-    };
-  });
   // The last file of each later package, which the most pieces come before, with the sum of its bytes.
   const site = process.env.ISLEKEEP_SITE;
   const sum = (bytes) => bytes.reduce((total, byte, at) => (total * 31 + byte + at) % 1000000007, 0);
@@ -1194,10 +1187,6 @@ async function laterDownloadsReadAsTheyCome() {
     if (file.sum !== lastFiles[at].sum) fail(`${file.name} did not come whole from its package`);
   });
   if (server.asked['islekeep-effects.data'] !== 2) fail(`the effects were asked for ${server.asked['islekeep-effects.data']} times, not twice`);
-  const readWhole = (await page.evaluate(() => window.readWhole)).filter((name) => later.test(name));
-  if (readWhole.length > 0) fail(`${readWhole.join(', ')} read whole at their end`);
-  // Nor does the page's icon cost a long task in the first seconds of play: the browser decodes it on the page's
-  // thread, an SVG as a whole document.
   const icons = await page.evaluate(() => [...document.querySelectorAll('link[rel~="icon"]')].map((link) => link.href));
   if (icons.length === 0 || icons.some((icon) => /\.svg$/.test(icon))) fail(`the page's icons are ${icons.join(', ')}`);
   await buy(page);
@@ -2080,7 +2069,7 @@ async function main() {
   await drawingContextTakenAway();
   await drawingContextLostDuringTheStart();
   await laterPackagesRefused();
-  await laterDownloadsReadAsTheyCome();
+  await laterDownloadsInPieces();
   await restOfTheProgramHeldBack();
   await comingBackWithoutTheRest();
   await troubledSavesWithoutTheRest();
