@@ -1174,7 +1174,7 @@ async function laterDownloadsInPieces() {
     const last = files.reduce((latest, file) => (file.end > latest.end ? file : latest));
     return {name: last.filename, sum: sum(readFileSync(path.join(site, name)).subarray(last.start, last.end))};
   });
-  expected = ['status of 404', 'response code (404)', 'ERR_CONTENT_LENGTH_MISMATCH', 'Unpacking islekeep-effects.data again'];
+  expected = ['status of 404', 'response code (404)', 'ERR_CONTENT_LENGTH_MISMATCH'];
   await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
   await firstFrameOfPlay(page);
   await restOfTheProgramFetchedAhead('a first start');
