@@ -1143,9 +1143,8 @@ async function laterPackagesRefused() {
 }
 
 // The later packages and the rest of the program served in small pieces, the first ask for the effects cut off part of
-// the way in: each file unpacked holds its package's bytes, in order, and the cut one is fetched again. Nor does the
-// page's icon cost a long task in the first seconds of play: the browser decodes it on the page's thread, an SVG as a
-// whole document.
+// the way in: each file unpacked holds its package's bytes, in order, and the cut one is fetched again. The page's icon
+// is no SVG: the browser decodes it on the page's thread once the page has loaded, an SVG as a whole document.
 async function laterDownloadsInPieces() {
   rmSync(profile, {recursive: true, force: true});
   const later = /^islekeep(-[a-z]+\.data|\.deferred\.[0-9a-f]+\.wasm)$/;
