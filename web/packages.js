@@ -79,7 +79,8 @@ Module.releaseStart = function (reason) { removeRunDependency(reason); };
         folders[folder] = true;
       }
       if (!whilePlaying) return place(folder, name, data.subarray(file.start, file.end));
-      FS.writeFile(name + '.part', data.subarray(file.start, file.end));
+      // The package's bytes are this script's own, so the file takes them uncopied, as a first package's do.
+      FS.writeFile(name + '.part', data.subarray(file.start, file.end), {canOwn: true});
       FS.rename(name + '.part', name);
     };
     if (!whilePlaying) {

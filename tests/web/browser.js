@@ -1146,6 +1146,58 @@ async function laterPackagesRefused() {
   await browser.close();
 }
 
+// The later packages and the rest of the program served in small pieces, the first ask for the effects cut off part of
+// the way in: each file unpacked holds its package's bytes, in order, and the cut one is fetched again. The page's icon
+// is no SVG: the browser decodes it on the page's thread once the page has loaded, an SVG as a whole document.
+async function laterDownloadsInPieces() {
+  rmSync(profile, {recursive: true, force: true});
+  const later = /^islekeep(-[a-z]+\.data|\.deferred\.[0-9a-f]+\.wasm)$/;
+  const piece = 16384;
+  // Each later download in small pieces, a moment apart; the first ask for the effects is cut off part of the way in.
+  const server = await shapingServer((name, ask, bytes, response, type) => {
+    if (name === 'service-worker.js') return response.writeHead(404).end(), true;
+    if (!later.test(name)) return false;
+    response.writeHead(200, {'Content-Type': type, 'Content-Length': bytes.length});
+    const end = name === 'islekeep-effects.data' && ask === 1 ? Math.floor(bytes.length / 2) : bytes.length;
+    const send = (at) => {
+      if (at >= end) return end < bytes.length ? response.socket.destroy() : response.end();
+      response.write(bytes.subarray(at, Math.min(end, at + piece)));
+      setTimeout(() => send(at + piece), 2);
+    };
+    send(0);
+    return true;
+  });
+  const browser = await launch();
+  page = await open(browser, portrait(540, 960));
+  // The last file of each later package, which the most pieces come before, with the sum of its bytes.
+  const site = process.env.ISLEKEEP_SITE;
+  const sum = (bytes) => bytes.reduce((total, byte, at) => (total * 31 + byte + at) % 1000000007, 0);
+  const lastFiles = ['islekeep-art.data', 'islekeep-effects.data', 'islekeep-music.data'].map((name) => {
+    const files = JSON.parse(readFileSync(path.join(site, `${name}.json`), 'utf8')).files;
+    const last = files.reduce((latest, file) => (file.end > latest.end ? file : latest));
+    return {name: last.filename, sum: sum(readFileSync(path.join(site, name)).subarray(last.start, last.end))};
+  });
+  expected = ['status of 404', 'response code (404)', 'ERR_CONTENT_LENGTH_MISMATCH'];
+  await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await restOfTheProgramFetchedAhead('a first start');
+  const unpacked = await until('the later packages unpacked', () => page.evaluate((lastFiles, sumText) => {
+    const sum = eval(sumText);
+    if (!lastFiles.every((file) => FS.analyzePath(file.name).exists)) return null;
+    return lastFiles.map((file) => ({name: file.name, sum: sum(FS.readFile(file.name))}));
+  }, lastFiles, sum.toString()), 60);
+  unpacked.forEach((file, at) => {
+    if (file.sum !== lastFiles[at].sum) fail(`${file.name} did not come whole from its package`);
+  });
+  if (server.asked['islekeep-effects.data'] !== 2) fail(`the effects were asked for ${server.asked['islekeep-effects.data']} times, not twice`);
+  const icons = await page.evaluate(() => [...document.querySelectorAll('link[rel~="icon"]')].map((link) => link.href));
+  if (icons.length === 0 || icons.some((icon) => /\.svg$/.test(icon))) fail(`the page's icons are ${icons.join(', ')}`);
+  await buy(page);
+  expected = [];
+  await browser.close();
+  server.close();
+}
+
 // The first lessons as a new player plays them: four towers, merged into one of level 3, placed where the hand shows.
 async function firstLessons(page) {
   for (let bought = 0; bought < 4; ++bought) await buy(page);
@@ -2048,6 +2100,7 @@ async function main() {
   await drawingContextTakenAway();
   await drawingContextLostDuringTheStart();
   await laterPackagesRefused();
+  await laterDownloadsInPieces();
   await restOfTheProgramHeldBack();
   await comingBackWithoutTheRest();
   await troubledSavesWithoutTheRest();
