@@ -329,6 +329,33 @@ TEST_F(TheLaunch, EachLaunchsLogoCoversTheScreenUntilItsOwnFadeBegins) {
     }
 }
 
+// A restart of the battle while the logo fades asks for the fade again: the one fade runs its course, the logo
+// growing fainter frame by frame, and goes when that fade ends, not when a later one would.
+TEST_F(TheLaunch, ARestartWhileTheLogoFadesLeavesItsOneFadeAsItWas) {
+    simulation.Launch();
+    ASSERT_TRUE(WaitUntil([] { return HubControls::Current() && PartsOf(*HubControls::Current()).initialized; }, 10));
+    ASSERT_TRUE(SplashScreenFade::HasInstance());
+    const Ref<SplashScreenFade> splash = SplashScreenFade::Instance();
+    const Ref<Graphic> logo = splash->GetObject().Find("Logo")->GetComponent<Graphic>();
+    // The launch scene's fade takes 0.4 s, 24 frames; the restart comes a quarter of the way in.
+    constexpr int kFadeFrames = 24;
+    std::vector<float> alphas{logo->color.a};
+    for (int frame = 0; frame < kFadeFrames / 4; ++frame) {
+        Frame();
+        alphas.push_back(logo->color.a);
+    }
+    PartsOf(*HubControls::Current()).uiController->RestartGame();
+    int framesLeft = 0;
+    for (; splash && framesLeft < 2 * kFadeFrames; ++framesLeft) {
+        alphas.push_back(logo->color.a);
+        Frame();
+    }
+    EXPECT_FALSE(splash) << "still there " << framesLeft << " frames after the restart";
+    EXPECT_TRUE(std::is_sorted(alphas.rbegin(), alphas.rend())) << testing::PrintToString(alphas);
+    EXPECT_NEAR(framesLeft, kFadeFrames - kFadeFrames / 4, 1);
+    EXPECT_FLOAT_EQ(alphas.back(), 0);
+}
+
 TEST_F(TheHub, TheOfferTriggerStartsAtTheIslandsVisitedAndIsThenLeftAlone) {
     EXPECT_EQ(PartsOf(Hub()).offerController->NextOfferTrigger(), 1);
     PartsOf(Hub()).offerController->SetOfferTrigger(4);
