@@ -356,6 +356,27 @@ TEST_F(TheLaunch, ARestartWhileTheLogoFadesLeavesItsOneFadeAsItWas) {
     EXPECT_FLOAT_EQ(alphas.back(), 0);
 }
 
+// Only the start under the logo comes at the end of the frame that opens the battle. A later one, a save loaded or
+// the battle opened again, has no logo over it: it comes in the frame after its scene, as it does without a page.
+TEST_F(TheLaunch, ALaterStartOfTheHubComesInTheFrameAfterItsSceneHoweverLongThePagesSplash) {
+    for (const double seenBefore : {0.0, 5.0}) {
+        simulation.Kill();
+        simulation.Options().app.splashSeenBefore = seenBefore;
+        Launch();
+        ASSERT_FALSE(SplashScreenFade::HasInstance()) << seenBefore;
+        const Ref<GameController> first = HubControls::Current();
+        ASSERT_TRUE(first && PartsOf(*first).initialized) << seenBefore;
+        Scenes::Load(Scenes::ActiveName());
+        for (int frame = 0; frame < 5 && first; ++frame) Frame();
+        ASSERT_FALSE(first) << seenBefore;
+        const Ref<GameController> later = HubControls::Current();
+        ASSERT_TRUE(later) << seenBefore;
+        EXPECT_FALSE(PartsOf(*later).initialized) << "started in its scene's frame, after a splash of " << seenBefore;
+        Frame();
+        EXPECT_TRUE(PartsOf(*later).initialized) << seenBefore;
+    }
+}
+
 TEST_F(TheHub, TheOfferTriggerStartsAtTheIslandsVisitedAndIsThenLeftAlone) {
     EXPECT_EQ(PartsOf(Hub()).offerController->NextOfferTrigger(), 1);
     PartsOf(Hub()).offerController->SetOfferTrigger(4);
