@@ -270,9 +270,9 @@ TEST_F(TheLaunch, LoadsTheBattleOnceHoweverOftenItIsAskedTo) {
     EXPECT_EQ(PartsOf(*HubControls::Current()).launches.RunsPlayed(), 1);
 }
 
-// A web page shows a splash of its own while the game comes, which the logo's delay takes in, and then the load's
-// short wait after it (12 frames, a quarter of a second at most): the battle comes that much sooner.
-TEST_F(TheLaunch, TheSplashSeenBeforeTheStartCountsTowardsTheLogosDelayAndTheLoadsWait) {
+// A web page's loading screen shows the same logo while the game comes: however briefly the player saw it there,
+// the logo's delay and the load's short wait after it are served, and the battle opens as soon as its scene is built.
+TEST_F(TheLaunch, AfterAPagesSplashHoweverShortTheBattleOpensOnceItsSceneIsBuilt) {
     const auto framesUntilTheBattle = [&](double seenBefore) {
         simulation.Kill();
         simulation.Options().app.splashSeenBefore = seenBefore;
@@ -281,18 +281,12 @@ TEST_F(TheLaunch, TheSplashSeenBeforeTheStartCountsTowardsTheLogosDelayAndTheLoa
         for (; Scenes::ActiveName() != "MainGame" && frames < 600; ++frames) Frame();
         return frames;
     };
-    const int unseen = framesUntilTheBattle(0);
-    struct Case {
-        double seenBefore;
-        int framesSooner;
-    };
-    // At 60 frames a second the delay is 48 frames.
-    for (const Case& each : {
-             Case{0.1, 6 + 3},    // the delay less 6 frames, and the load's wait 0.15 s: 9 frames in place of 12
-             Case{0.5, 30 + 12},  // the load's wait seen whole
-             Case{5, 48 + 11},    // the delay too, less the frame that builds the scene, which it gave no time to
-         })
-        EXPECT_NEAR(framesUntilTheBattle(each.seenBefore), unseen - each.framesSooner, 1) << each.seenBefore;
+    // Without a page the delay alone is 48 frames at 60 a second.
+    EXPECT_GT(framesUntilTheBattle(0), 48);
+    // After the launch's first frame: one that asks for the battle, one that builds its scene, one that opens it.
+    constexpr int kFramesToTheBattle = 3;
+    for (const double seenBefore : {0.05, 0.5, 5.0})
+        EXPECT_EQ(framesUntilTheBattle(seenBefore), kFramesToTheBattle) << seenBefore;
 }
 
 // However long the splash before the start, the battle scene is built in a frame of its own before the frame that
