@@ -333,8 +333,9 @@ TEST_F(TheLaunch, ARestartWhileTheLogoFadesLeavesItsOneFadeAsItWas) {
     const Ref<Graphic> logo = splash->GetObject().Find("Logo")->GetComponent<Graphic>();
     // The launch scene's fade takes 0.4 s, 24 frames; the restart comes a quarter of the way in.
     constexpr int kFadeFrames = 24;
+    constexpr int kRestartAt = kFadeFrames / 4;
     std::vector<float> alphas{logo->color.a};
-    for (int frame = 0; frame < kFadeFrames / 4; ++frame) {
+    for (int frame = 0; frame < kRestartAt; ++frame) {
         Frame();
         alphas.push_back(logo->color.a);
     }
@@ -346,7 +347,7 @@ TEST_F(TheLaunch, ARestartWhileTheLogoFadesLeavesItsOneFadeAsItWas) {
     }
     EXPECT_FALSE(splash) << "still there " << framesLeft << " frames after the restart";
     EXPECT_TRUE(std::is_sorted(alphas.rbegin(), alphas.rend())) << testing::PrintToString(alphas);
-    EXPECT_NEAR(framesLeft, kFadeFrames - kFadeFrames / 4, 1);
+    EXPECT_NEAR(framesLeft, kFadeFrames - kRestartAt, 1);
     EXPECT_FLOAT_EQ(alphas.back(), 0);
 }
 
