@@ -150,10 +150,11 @@ void GameController::OnDestroy() {
 Task GameController::WaitForAppController() {
     const auto appReady = [] { return BaseAppController::HasInstance() && AppController()->Initialized(); };
     // Never before the end of the frame that opened the battle: other controllers register with the hub when they
-    // are created, which is after it. After a web page's loading screen the logo covers the start whole, so the
-    // start comes at the end of that frame, and the frame after it, the first of play, is the one it would have
-    // had to itself. Otherwise it comes in the next frame, where the logo begins to fade.
-    if (Time::SplashSeenBefore() > 0) {
+    // are created, which is after it. After a web page's loading screen the logo covers the launch's start whole,
+    // so that start comes at the end of that frame, and the frame after it, the first of play, is the one it would
+    // have had to itself. Otherwise, and for every later start, which no logo covers, it comes in the next frame,
+    // where the logo, if any, begins to fade.
+    if (Time::SplashSeenBefore() > 0 && SplashScreenFade::Covers()) {
         co_await EndOfFrame{};
         while (!appReady()) co_await NextFrame{};
     } else {

@@ -270,9 +270,9 @@ TEST_F(TheLaunch, LoadsTheBattleOnceHoweverOftenItIsAskedTo) {
     EXPECT_EQ(PartsOf(*HubControls::Current()).launches.RunsPlayed(), 1);
 }
 
-// A web page shows a splash of its own while the game comes, which the logo's delay takes in, and then the load's
-// short wait after it (12 frames, a quarter of a second at most): the battle comes that much sooner.
-TEST_F(TheLaunch, TheSplashSeenBeforeTheStartCountsTowardsTheLogosDelayAndTheLoadsWait) {
+// A web page's loading screen shows the same logo while the game comes: however briefly the player saw it there,
+// the logo's delay and the load's short wait after it are served, and the battle opens as soon as its scene is built.
+TEST_F(TheLaunch, AfterAPagesSplashHoweverShortTheBattleOpensOnceItsSceneIsBuilt) {
     const auto framesUntilTheBattle = [&](double seenBefore) {
         simulation.Kill();
         simulation.Options().app.splashSeenBefore = seenBefore;
@@ -281,18 +281,12 @@ TEST_F(TheLaunch, TheSplashSeenBeforeTheStartCountsTowardsTheLogosDelayAndTheLoa
         for (; Scenes::ActiveName() != "MainGame" && frames < 600; ++frames) Frame();
         return frames;
     };
-    const int unseen = framesUntilTheBattle(0);
-    struct Case {
-        double seenBefore;
-        int framesSooner;
-    };
-    // At 60 frames a second the delay is 48 frames.
-    for (const Case& each : {
-             Case{0.1, 6 + 3},    // the delay less 6 frames, and the load's wait 0.15 s: 9 frames in place of 12
-             Case{0.5, 30 + 12},  // the load's wait seen whole
-             Case{5, 48 + 11},    // the delay too, less the frame that builds the scene, which it gave no time to
-         })
-        EXPECT_NEAR(framesUntilTheBattle(each.seenBefore), unseen - each.framesSooner, 1) << each.seenBefore;
+    // Without a page the delay alone is 48 frames at 60 a second.
+    EXPECT_GT(framesUntilTheBattle(0), 48);
+    // After the launch's first frame: one that asks for the battle, one that builds its scene, one that opens it.
+    constexpr int kFramesToTheBattle = 3;
+    for (const double seenBefore : {0.05, 0.5, 5.0})
+        EXPECT_EQ(framesUntilTheBattle(seenBefore), kFramesToTheBattle) << seenBefore;
 }
 
 // However long the splash before the start, the battle scene is built in a frame of its own before the frame that
@@ -326,6 +320,55 @@ TEST_F(TheLaunch, EachLaunchsLogoCoversTheScreenUntilItsOwnFadeBegins) {
         EXPECT_TRUE(SplashScreenFade::HasInstance()) << "fading on launch " << launch;
         Wait(2);
         EXPECT_FALSE(SplashScreenFade::HasInstance()) << launch;
+    }
+}
+
+// A restart of the battle while the logo fades asks for the fade again: the one fade runs its course, the logo
+// growing fainter frame by frame, and goes when that fade ends, not when a later one would.
+TEST_F(TheLaunch, ARestartWhileTheLogoFadesLeavesItsOneFadeAsItWas) {
+    simulation.Launch();
+    ASSERT_TRUE(WaitUntil([] { return HubControls::Current() && PartsOf(*HubControls::Current()).initialized; }, 10));
+    ASSERT_TRUE(SplashScreenFade::HasInstance());
+    const Ref<SplashScreenFade> splash = SplashScreenFade::Instance();
+    const Ref<Graphic> logo = splash->GetObject().Find("Logo")->GetComponent<Graphic>();
+    // The launch scene's fade takes 0.4 s, 24 frames; the restart comes a quarter of the way in.
+    constexpr int kFadeFrames = 24;
+    constexpr int kRestartAt = kFadeFrames / 4;
+    std::vector<float> alphas{logo->color.a};
+    for (int frame = 0; frame < kRestartAt; ++frame) {
+        Frame();
+        alphas.push_back(logo->color.a);
+    }
+    PartsOf(*HubControls::Current()).uiController->RestartGame();
+    int framesLeft = 0;
+    for (; splash && framesLeft < 2 * kFadeFrames; ++framesLeft) {
+        alphas.push_back(logo->color.a);
+        Frame();
+    }
+    EXPECT_FALSE(splash) << "still there " << framesLeft << " frames after the restart";
+    EXPECT_TRUE(std::is_sorted(alphas.rbegin(), alphas.rend())) << testing::PrintToString(alphas);
+    EXPECT_NEAR(framesLeft, kFadeFrames - kRestartAt, 1);
+    EXPECT_FLOAT_EQ(alphas.back(), 0);
+}
+
+// Only the start under the logo comes at the end of the frame that opens the battle. A later one, a save loaded or
+// the battle opened again, has no logo over it: it comes in the frame after its scene, as it does without a page.
+TEST_F(TheLaunch, ALaterStartOfTheHubComesInTheFrameAfterItsSceneHoweverLongThePagesSplash) {
+    for (const double seenBefore : {0.0, 5.0}) {
+        simulation.Kill();
+        simulation.Options().app.splashSeenBefore = seenBefore;
+        Launch();
+        ASSERT_FALSE(SplashScreenFade::HasInstance()) << seenBefore;
+        const Ref<GameController> first = HubControls::Current();
+        ASSERT_TRUE(first && PartsOf(*first).initialized) << seenBefore;
+        Scenes::Load(Scenes::ActiveName());
+        for (int frame = 0; frame < 5 && first; ++frame) Frame();
+        ASSERT_FALSE(first) << seenBefore;
+        const Ref<GameController> later = HubControls::Current();
+        ASSERT_TRUE(later) << seenBefore;
+        EXPECT_FALSE(PartsOf(*later).initialized) << "started in its scene's frame, after a splash of " << seenBefore;
+        Frame();
+        EXPECT_TRUE(PartsOf(*later).initialized) << seenBefore;
     }
 }
 

@@ -32,8 +32,9 @@ void SplashScreenFade::FadeOutScreen() {
 }
 
 void SplashScreenFade::FadeOut() {
-    if (didFadeOut) return;
-    StartTask(Fade());
+    // Every restart of the battle asks, and one may come while the logo fades: that fade goes on as it was.
+    if (didFadeOut || fade) return;
+    fade = StartTask(Fade());
 }
 
 void SplashScreenFade::UpdateAlpha(float alpha) {

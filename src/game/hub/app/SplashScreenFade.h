@@ -41,6 +41,7 @@ private:
     std::vector<Ref<Graphic>> splashSegments;
     bool destroyWhenDone = true;
     std::shared_ptr<AttributionTokens> attribution;
+    TaskHandle fade;
     bool fading = false;
     bool didFadeOut = false;
 };
