@@ -1,5 +1,6 @@
 #include "BusiestBattle.h"
 #include "Measures.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "game/base/BaseGameController.h"
 #include "game/battle/stage/creeps/EnemyController.h"
@@ -86,7 +87,8 @@ void BusiestBattleDrawOrder(benchmark::State& state) {
     std::size_t items = 0;
     for ([[maybe_unused]] const auto frame : state) {
         simulation.Frame();
-        state.SetIterationTime(bench::SecondsOf([&] { items = order.Collect().size(); }));
+        state.SetIterationTime(
+            bench::SecondsOf([&] { items = order.CollectShown(engine::Camera::MainView()).size(); }));
     }
     state.counters["items"] = static_cast<double>(items);
 }
@@ -106,7 +108,8 @@ void BusiestBattleDrawOrderColdCache(benchmark::State& state) {
         simulation.Frame();
         for (std::size_t at = 0; at < other.size(); at += 64) ++other[at];
         benchmark::ClobberMemory();
-        state.SetIterationTime(bench::SecondsOf([&] { items = order.Collect().size(); }));
+        state.SetIterationTime(
+            bench::SecondsOf([&] { items = order.CollectShown(engine::Camera::MainView()).size(); }));
     }
     benchmark::DoNotOptimize(other.data());
     state.counters["items"] = static_cast<double>(items);

@@ -20,23 +20,41 @@ constexpr std::size_t kReadAhead = 16;
 std::span<const DrawOrder::Item> DrawOrder::Collect() {
     Begin();
     const World& world = Engine::Current().GetWorld();
-    Visit<false>(world.SceneRoot(), {}, kNoGroup);
-    Visit<false>(world.KeptRoot(), {}, kNoGroup);
+    Visit<Walk::kWhole>(world.SceneRoot(), {}, kNoGroup);
+    Visit<Walk::kWhole>(world.KeptRoot(), {}, kNoGroup);
     Emit(kNoGroup);
     return sorted;
 }
 
 // Leaving items out keeps the order of the rest: an item's key ends with its place in the tree.
+std::span<const DrawOrder::Item> DrawOrder::CollectShown(const Rect& shownView) {
+    Begin();
+    view = shownView;
+    const World& world = Engine::Current().GetWorld();
+    if (ShowsInView(Item().clip)) {
+        Visit<Walk::kShown>(world.SceneRoot(), {}, kNoGroup);
+        Visit<Walk::kShown>(world.KeptRoot(), {}, kNoGroup);
+    }
+    Emit(kNoGroup);
+    return sorted;
+}
+
 std::span<const DrawOrder::Item> DrawOrder::CollectTouchable(Vec2 worldPoint) {
     Begin();
     touchPoint = worldPoint;
     const World& world = Engine::Current().GetWorld();
     if (Item().clip.Contains(worldPoint)) {
-        Visit<true>(world.SceneRoot(), {}, kNoGroup);
-        Visit<true>(world.KeptRoot(), {}, kNoGroup);
+        Visit<Walk::kTouchable>(world.SceneRoot(), {}, kNoGroup);
+        Visit<Walk::kTouchable>(world.KeptRoot(), {}, kNoGroup);
     }
     Emit(kNoGroup);
     return sorted;
+}
+
+// As the renderer tells whether a clip leaves anything of the view to draw.
+bool DrawOrder::ShowsInView(const Rect& clip) const {
+    const Rect shown = clip.Intersection(view);
+    return shown.Size().x > 0 && shown.Size().y > 0;
 }
 
 void DrawOrder::Begin() {
@@ -50,12 +68,12 @@ void DrawOrder::Begin() {
 }
 
 // Most objects change nothing of what their ancestors hand down, and pass it on as it came.
-template <bool kTouchable>
+template <DrawOrder::Walk kWalk>
 void DrawOrder::Visit(const Object& object, const Item& above, int group) {
     const CanvasGroup* fade = object.fade && object.fade->IsEnabled() ? object.fade : nullptr;
     const bool masks = object.mask && object.mask->IsEnabled();
     const SortingGroup* own = object.group && object.group->IsEnabled() ? object.group : nullptr;
-    if (!fade && !masks && !own) return VisitMembers<kTouchable>(object, above, group);
+    if (!fade && !masks && !own) return VisitMembers<kWalk>(object, above, group);
 
     Item inherited = above;
     if (fade) {
@@ -65,23 +83,27 @@ void DrawOrder::Visit(const Object& object, const Item& above, int group) {
     if (masks) inherited.clip = inherited.clip.Intersection(object.WorldRect());
     // A fade that lets touches through, or a clip that leaves the point out, does so for the whole tree below,
     // so a hit test need not look further: a group with no member left in it adds nothing to the order.
-    if (kTouchable && !(inherited.blocksTouches && inherited.clip.Contains(touchPoint))) return;
+    if (kWalk == Walk::kTouchable && !(inherited.blocksTouches && inherited.clip.Contains(touchPoint))) return;
+    // Likewise a fade to nothing leaves nothing of any colour below it, and a clip that leaves the view out cuts
+    // everything below it out too.
+    if (kWalk == Walk::kShown && (inherited.alpha == 0 || !ShowsInView(inherited.clip))) return;
     if (own) {
         // Nothing derives from a canvas, so its own type says it.
         inherited.onCanvas = inherited.onCanvas || typeid(*own) == typeid(Canvas);
         group = Add(object, {}, own->overrideSorting ? kNoGroup : group, own->sortingLayer, own->sortingOrder, true);
     }
-    VisitMembers<kTouchable>(object, inherited, group);
+    VisitMembers<kWalk>(object, inherited, group);
 }
 
-template <bool kTouchable>
+template <DrawOrder::Walk kWalk>
 void DrawOrder::VisitMembers(const Object& object, const Item& inherited, int group) {
     // What the children draw, which is what the tally of the tree leaves beside the object's own.
     int below = object.drawnGraphics;
     for (Graphic* graphic : object.graphics) {
         if (!graphic->IsEnabled()) continue;
         --below;
-        if (kTouchable && !graphic->catchesTouches) continue;
+        if (kWalk == Walk::kTouchable && !graphic->catchesTouches) continue;
+        if (kWalk == Walk::kShown && inherited.alpha * graphic->color.a < kInvisible) continue;
         Item item = inherited;
         item.graphic = graphic;
         Add(object, item, group, graphic->sortingLayer, graphic->sortingOrder, false);
@@ -102,7 +124,7 @@ void DrawOrder::VisitMembers(const Object& object, const Item& inherited, int gr
             ReadAhead(*child);
             drawing[count++] = child;
         }
-        for (std::size_t i = 0; i < count; ++i) Visit<kTouchable>(*drawing[i], inherited, group);
+        for (std::size_t i = 0; i < count; ++i) Visit<kWalk>(*drawing[i], inherited, group);
     }
 }
 

@@ -17,8 +17,15 @@ public:
         bool blocksTouches = true;
     };
 
+    // Less than this much of a colour left after its fades draws nothing.
+    static constexpr float kInvisible = 0.004f;
+
     // Valid until the scene changes. Once its buffers have grown it allocates nothing.
     std::span<const Item> Collect();
+    // The items of the list above that show something in `view` (in world units): some of their colour is left
+    // after their fades, and their clip holds part of the view. Drawing needs only these, in the same order, and it
+    // passes by whole trees that a fade has taken to nothing or a mask has cut out of the view.
+    std::span<const Item> CollectShown(const Rect& view);
     // The items of the list above that may take a touch at this world point: their graphic wants touches, no
     // fade lets touches through them and their clip holds the point. A hit test needs only these, in the
     // same order, and they are few.
@@ -35,12 +42,16 @@ private:
         int members;
     };
 
+    // Which of the items a walk lists: all, only those that show in `view`, or only those that may take a touch at
+    // `touchPoint`.
+    enum class Walk { kWhole, kShown, kTouchable };
+
     void Begin();
-    // With `kTouchable`, only the items that may take a touch at `touchPoint`.
-    template <bool kTouchable>
+    template <Walk kWalk>
     void Visit(const Object& object, const Item& above, int group);
-    template <bool kTouchable>
+    template <Walk kWalk>
     void VisitMembers(const Object& object, const Item& inherited, int group);
+    bool ShowsInView(const Rect& clip) const;
     void ReadAhead(const Object& object);
     int Add(const Object& object, const Item& item, int group, SortingLayer layer, int order, bool isGroup);
     void Emit(int group);
@@ -52,8 +63,9 @@ private:
     std::vector<bool> sortByHeight;
     std::vector<Item> unsorted;
     std::vector<Item> sorted;
-    // Of the last CollectTouchable.
+    // Of the last CollectTouchable, and of the last CollectShown.
     Vec2 touchPoint{0};
+    Rect view;
     // Keeps the reads ahead, whose values nothing needs.
     unsigned readAhead = 0;
 };

@@ -10,7 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr float kInvisible = 0.004f;
 constexpr Rect kWholeSprite{{0, 0}, {1, 1}};
 // SDL's software renderer works out texture coordinates in 32 bits, and for a much larger triangle reads outside the
 // texture.
@@ -88,7 +87,7 @@ void Renderer::Draw(Vec2 origin, SDL_Color bars) {
 
     // A graphic that fails is logged and the rest are drawn, with one guard for the whole run rather than one
     // for each graphic: in the browser each guarded call is a round trip through the page's script.
-    const std::span<const DrawOrder::Item> items = order.Collect();
+    const std::span<const DrawOrder::Item> items = order.CollectShown(view);
     clipOf.reset();
     for (std::size_t next = 0; next < items.size();)
         Log::Guarded([&] { DrawItems(items, next, view, steady, shaken); });
@@ -137,7 +136,7 @@ void Renderer::Clear(SDL_Color color) const {
             clipShows = shown.Size().x > 0 && shown.Size().y > 0;
             clip = steady.Bounds(shown);
         }
-        if (alpha * item.graphic->color.a < kInvisible || !clipShows) continue;
+        if (alpha * item.graphic->color.a < DrawOrder::kInvisible || !clipShows) continue;
         worldToPixels = item.onCanvas ? steady : shaken;
         SetTransform(item.graphic->GetObject().WorldMatrix());
         item.graphic->Draw(*this);

@@ -1,4 +1,5 @@
 #include "engine/EngineSettings.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/GameTest.h"
@@ -180,6 +181,36 @@ TEST_F(DrawOrderTest, ALongRowOfChildrenIsDrawnInTreeOrderWhateverItsGaps) {
     root->Find("C16")->GetComponent<SpriteRenderer>()->SetEnabled(false);
     root->Find("C69")->GetComponent<SpriteRenderer>()->SetEnabled(true);
     EXPECT_EQ(drawn(), expected());
+}
+
+// Drawing asks only for what shows: a graphic with no colour left, a tree faded to nothing and a tree masked out of the
+// view are left out, each coming back, in its place in the whole list, as soon as it shows again.
+TEST_F(DrawOrderTest, TheShownListLeavesOutWhatCannotBeSeenUntilItCan) {
+    const Ref<Object> root = Build(R"(
+children:
+  Seen: {SpriteRenderer: {}}
+  Clear: {SpriteRenderer: {color: "#ffffff00"}}
+  Faded: {CanvasGroup: {alpha: 0}, children: {Inside: {SpriteRenderer: {}}}}
+  Away: {position: [100000, 0], size: [10, 10], Mask: {}, children: {Cut: {SpriteRenderer: {}}}}
+  Last: {SpriteRenderer: {}})");
+    Frame();
+    const auto names = [](std::span<const DrawOrder::Item> items) {
+        std::vector<std::string> drawn;
+        for (const DrawOrder::Item& item : items) drawn.push_back(item.graphic->GetObject().Name());
+        return drawn;
+    };
+    const auto shown = [&] { return names(AppLocal<DrawOrder>().CollectShown(Camera::MainView())); };
+    const std::vector<std::string> whole{"Seen", "Clear", "Inside", "Cut", "Last"};
+    EXPECT_EQ(names(AppLocal<DrawOrder>().Collect()), whole);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Seen", "Last"}));
+
+    root->Find("Clear")->GetComponent<SpriteRenderer>()->SetAlpha(1);
+    root->Find("Faded")->GetComponent<CanvasGroup>()->SetAlpha(0.5f);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Seen", "Clear", "Inside", "Last"}));
+    root->Find("Away")->SetPosition(Vec2(0));
+    EXPECT_EQ(shown(), whole);
+    root->Find("Faded")->GetComponent<CanvasGroup>()->SetAlpha(0);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Seen", "Clear", "Cut", "Last"}));
 }
 
 // Moves its child out of its tree as the tree is destroyed.
