@@ -1925,6 +1925,49 @@ async function picturesFromTheWorker() {
   await browser.close();
 }
 
+// A page that stood still while the worker drew, as one a phone put in the background or froze does, or one held up by
+// a long task: the worker's answer waits for it, and the page does not take the time it stood for the worker's
+// silence. Here the worker holds its answers until told, and the page is held for longer than it waits for one.
+async function pictureWorkerWaitedForWhileThePageStood() {
+  rmSync(profile, {recursive: true, force: true});
+  const browser = await launch();
+  page = await open(browser, phone);
+  const own = readFileSync(path.join(process.env.ISLEKEEP_SITE, 'picture-worker.js'), 'utf8');
+  const holding = 'const held = []; const post = self.postMessage.bind(self);\n' +
+    'self.postMessage = (message, transfer) => message.id === undefined ? post(message, transfer) : ' +
+    'held.push([message, transfer]);\n' +
+    'self.addEventListener("message", (event) => { if (event.data.go) for (const each of held.splice(0)) post(...each); });\n';
+  await page.setRequestInterception(true);
+  page.on('request', (request) => request.url().endsWith('/picture-worker.js')
+    ? request.respond({status: 200, contentType: 'text/javascript', body: holding + own}) : request.continue());
+  // Until the page stands, the worker is told to answer at once.
+  const release = setInterval(() => page.evaluate(() => {
+    const {worker} = Module.islekeepRasteriser;
+    if (worker && !window.holdAnswers) worker.postMessage({go: true});
+  }).catch(() => {}), 50);
+  await page.goto(url, {waitUntil: 'load'});
+  await firstFrameOfPlay(page);
+  await picturesDrawn(page);
+  clearInterval(release);
+  const drawn = await page.evaluate(() => new Promise((resolve) => {
+    const rasteriser = Module.islekeepRasteriser;
+    window.holdAnswers = true;
+    FS.writeFile('/tmp/stood.svg', '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" ' +
+                 'viewBox="0 0 40 20"><rect width="40" height="20" fill="#2080c0"/></svg>');
+    const before = rasteriser.fromWorker;
+    rasteriser.draw('/tmp/stood.svg', 40, 20, (pixels, w, h, error) => resolve({
+      fromWorker: rasteriser.fromWorker - before, worker: !!rasteriser.worker, error,
+      middle: pixels ? pixels[(h >> 1) * w + (w >> 1)].toString(16) : null}));
+    // The page stands for longer than it waits for an answer; then the worker is told to answer.
+    const end = performance.now() + 12000;
+    while (performance.now() < end) {}
+    setTimeout(() => rasteriser.worker && rasteriser.worker.postMessage({go: true}), 0);
+  }));
+  if (drawn.fromWorker !== 1 || !drawn.worker || drawn.middle !== 'ff2080c0')
+    fail(`a picture the worker drew while the page stood: ${JSON.stringify(drawn)}`);
+  await browser.close();
+}
+
 // Where the picture worker cannot start, or starts and then never answers, as one that dies without an error event
 // does, the page draws every picture itself, each once, those the silent worker held among them; one that the worker
 // refuses, too.
@@ -2112,6 +2155,7 @@ async function main() {
   await workerKeepsOneBuild();
   await picturesFromTheWorker();
   await picturesWithoutTheWorker();
+  await pictureWorkerWaitedForWhileThePageStood();
 }
 
 main().catch(async (error) => {

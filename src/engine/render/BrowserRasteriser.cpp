@@ -41,6 +41,23 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
     // largest of our pictures takes it under a second here, and a phone four times slower a few. A worker that goes
     // quiet for longer has stopped, as one may without an error event, and is given up.
     const answerWithinMs = 10000;
+    // The worker's silence counts only while this page runs: a page in the background, frozen by the browser or held
+    // up by a long task takes none of its answers meanwhile, so a wait that comes due then, or this much late, counts
+    // again from there.
+    const lateMs = 1000;
+    function watchWorker() {
+        const rasteriser = Module.islekeepRasteriser;
+        clearTimeout(rasteriser.watch);
+        const due = performance.now() + answerWithinMs;
+        rasteriser.watch = setTimeout(function() {
+            if (document.hidden || performance.now() > due + lateMs) return watchWorker();
+            giveUp();
+        }, answerWithinMs);
+    }
+    document.addEventListener('visibilitychange', function() {
+        const rasteriser = Module.islekeepRasteriser;
+        if (!document.hidden && rasteriser.worker && rasteriser.watch) watchWorker();
+    });
     Module.islekeepRasteriser.picture = function(image, width, height, bandPixels, drawPixels) {
         // The size the game's own rasteriser gives: the picture fitted inside the size asked, rounded up, in floats.
         const naturalWidth = image.naturalWidth;
@@ -181,7 +198,7 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
         rasteriser.worker.postMessage({id: id, svg: svg, width: width, height: height}, [svg]);
         rasteriser.waiting.set(id, {answer: answer, refused: refused});
         // Timed from the last answer, not from each picture, which waits behind those handed over before it.
-        if (!rasteriser.watch) rasteriser.watch = setTimeout(giveUp, answerWithinMs);
+        if (!rasteriser.watch) watchWorker();
         rasteriser.workerLongestMs = Math.max(rasteriser.workerLongestMs, performance.now() - start);
     };
     // Where it can, the worker draws the picture, and else the page.
@@ -234,8 +251,12 @@ EM_JS(void, BrowserRasteriserSetUp, (), {
                 const job = rasteriser.waiting.get(data.id);
                 if (!job) return;
                 rasteriser.waiting.delete(data.id);
-                clearTimeout(rasteriser.watch);
-                rasteriser.watch = rasteriser.waiting.size > 0 ? setTimeout(giveUp, answerWithinMs) : 0;
+                if (rasteriser.waiting.size > 0) {
+                    watchWorker();
+                } else {
+                    clearTimeout(rasteriser.watch);
+                    rasteriser.watch = 0;
+                }
                 if (!data.pixels) return job.refused(data.error);
                 const start = performance.now();
                 ++rasteriser.fromWorker;
