@@ -1938,8 +1938,12 @@ async function pictureWorkerWaitedForWhileThePageStood() {
     'held.push([message, transfer]);\n' +
     'self.addEventListener("message", (event) => { if (event.data.go) for (const each of held.splice(0)) post(...each); });\n';
   await page.setRequestInterception(true);
-  page.on('request', (request) => request.url().endsWith('/picture-worker.js')
-    ? request.respond({status: 200, contentType: 'text/javascript', body: holding + own}) : request.continue());
+  let holdingServed = 0;
+  page.on('request', (request) => {
+    if (!request.url().endsWith('/picture-worker.js')) return request.continue();
+    holdingServed++;
+    return request.respond({status: 200, contentType: 'text/javascript', body: holding + own});
+  });
   // Until the page stands, the worker is told to answer at once.
   const release = setInterval(() => page.evaluate(() => {
     const {worker} = Module.islekeepRasteriser;
@@ -1963,7 +1967,10 @@ async function pictureWorkerWaitedForWhileThePageStood() {
     while (performance.now() < end) {}
     setTimeout(() => rasteriser.worker && rasteriser.worker.postMessage({go: true}), 0);
   }));
-  if (drawn.fromWorker !== 1 || !drawn.worker || drawn.middle !== 'ff2080c0')
+  // A worker that was not the holding one would answer while the page stood, and the case would show nothing.
+  if (holdingServed !== 1) fail(`the page took its picture worker ${holdingServed} times from the holding script`);
+  // A picture the game asked for just before the hold may come back with the one drawn here, so more than one is fine.
+  if (drawn.fromWorker < 1 || !drawn.worker || drawn.middle !== 'ff2080c0')
     fail(`a picture the worker drew while the page stood: ${JSON.stringify(drawn)}`);
   await browser.close();
 }
