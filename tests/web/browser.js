@@ -283,6 +283,11 @@ async function onAPhone() {
   const {drawn, failed, longestMs} = await pictures();
   figures.phonePicturesFromTheBrowser = drawn;
   figures.phoneLongestPictureMs = Math.round(longestMs);
+  // The page's longest task past the first frame of play, which starts the game, until the pictures are all in, as a
+  // figure: on this machine it is mostly the software drawing of a canvas of 1170 x 2532, and the game's own work.
+  // Taken before the island is drawn in the page below, whose draws whole are one long task of this case's own.
+  const tasks = await page.evaluate((from) => window.longTasks.filter(([start]) => start > from), playing);
+  figures.phoneLongestTaskAsPicturesCameMs = Math.round(Math.max(0, ...tasks.map(([, length]) => length)));
   if (failed > 0 || drawn < 20 || drawnByTheGame > 0)
     fail(`the browser drew ${drawn} of the battle's pictures, failed at ${failed}, and ${drawnByTheGame} did not fit`);
   // A large picture taken a band of rows at a time comes out as it does taken whole, at a size whose rows do not
@@ -324,10 +329,6 @@ async function onAPhone() {
   if (banding.drawnSteps < 10 || banding.size !== banding.drawnSize || banding.apart > banding.length / 1000)
     fail(`the island drawn in ${banding.drawnSteps} steps at ${banding.drawnSize} differs from it drawn whole at ` +
          `${banding.size}: ${banding.apart} of ${banding.length} pixels by more than 24, at most ${banding.farthest}`);
-  // The page's longest task past the first frame of play, which starts the game, as a figure: on this machine it is
-  // mostly the software drawing of a canvas of 1170 x 2532, and the game's own work.
-  const tasks = await page.evaluate((from) => window.longTasks.filter(([start]) => start > from), playing);
-  figures.phoneLongestTaskAsPicturesCameMs = Math.round(Math.max(0, ...tasks.map(([, length]) => length)));
   await pause(0.5);
   const before = await soundState(page);
   // A browser that lets sound start without a gesture could not tell a page that wakes it from one that does not.
