@@ -6,17 +6,19 @@
 // CHROMIUM set; QUERY is what bench.html takes (drawn, play), or `warm` for the game's own page started a second time,
 // from the service worker, on a slow phone's network, recorded from the navigation to three seconds after its first
 // frame of play (for the names, link the game with --profiling-funcs, as ISLEKEEP_WEB_BENCH_NAMES does the
-// benchmark). PROFILE_FILE keeps the profile for DevTools.
+// benchmark). PROFILE_FILE keeps the profile for DevTools, and `node profile.js --report PROFILE_FILE [QUERY]` reports
+// on a kept one again.
 // With GPU_COMPOSITING=1 the page is composited on the software GPU as a phone's is on its own: headless Chromium
 // otherwise composites in software and reads the whole canvas back at every frame, which makes each frame's task
 // 30 to 140 ms longer at 4x and hides what the game itself takes.
-const {rmSync, writeFileSync} = require('node:fs');
+const {readFileSync, rmSync, writeFileSync} = require('node:fs');
 const path = require('node:path');
-const {launch} = require('./chromium');
 
 const [site, query, slowdown, stretchCount = '3', keep] = process.argv.slice(2);
 
 async function record() {
+  // Only a recording needs the browser.
+  const {launch} = require('./chromium');
   const {browser, profile: profileFolder} = await launch('islekeep-profile-');
   try {
     const page = await browser.newPage();
@@ -110,7 +112,7 @@ async function recordWarmStart(page) {
 }
 
 // The samples' functions and their callers, each sample's time, and what the top of a list of totals says.
-function report(profile) {
+function report(profile, what) {
   const nodes = new Map(profile.nodes.map((node) => [node.id, node]));
   const caller = new Map();
   for (const node of profile.nodes) for (const child of node.children || []) caller.set(child, node.id);
@@ -177,11 +179,73 @@ function report(profile) {
     console.log(`  ${((each.start - profile.startTime) / 1000).toFixed(0).padStart(6)} ${length.toFixed(1).padStart(7)}  ` +
                 heaviest.slice(-6).join(' > '));
   }
+  frames(profile, what, nodes, caller, name, lasting);
+}
+
+// The benchmark's frames, each the run of samples inside its frame function (a collection of garbage that interrupts
+// one counts in it), and what the slowest twentieth of them do that the middle fifth do not: the functions' mean
+// time per frame in each, how many samples each kind of frame has, and its longest gap between two samples (a frame
+// whose thread was held up stands still there, wherever it was). With `drawn`, only the last frames count, those the
+// benchmark draws with every picture in (as many as its steady stretch has).
+function frames(profile, what, nodes, caller, name, lasting) {
+  const kSteadyFrames = 400;  // WebBench.cpp's steady stretch
+  const frameFunction = /::(Page|Play)Frame\(\)$/;
+  const list = [];
+  let open = null;
+  profile.samples.forEach((id, i) => {
+    const stack = [];
+    for (let each = id; each !== undefined; each = caller.get(each)) stack.push(name(nodes.get(each)));
+    const inFrame = stack.findIndex((each) => frameFunction.test(each));
+    if (inFrame < 0 && !(open && stack[0] === '(garbage collector)')) {
+      if (open) list.push(open);
+      open = null;
+      return;
+    }
+    if (!open) open = {ms: 0, samples: 0, longestGap: 0, collecting: 0, within: new Map()};
+    const ms = lasting(i);
+    open.ms += ms;
+    open.samples += 1;
+    open.longestGap = Math.max(open.longestGap, ms);
+    if (stack[0] === '(garbage collector)') open.collecting += ms;
+    for (const each of new Set(inFrame < 0 ? stack.slice(0, 1) : stack.slice(0, inFrame)))
+      open.within.set(each, (open.within.get(each) || 0) + ms);
+  });
+  if (open) list.push(open);
+  if (what === 'drawn') list.splice(0, Math.max(0, list.length - kSteadyFrames));
+  if (list.length < 40) return;
+  list.sort((a, b) => a.ms - b.ms);
+  const middle = list.slice(Math.floor(list.length * 0.4), Math.floor(list.length * 0.6));
+  const slowest = list.slice(Math.floor(list.length * 0.95));
+  const mean = (group, of) => group.reduce((sum, each) => sum + of(each), 0) / group.length;
+  const within = (group) => {
+    const sums = new Map();
+    for (const each of group)
+      for (const [called, ms] of each.within) sums.set(called, (sums.get(called) || 0) + ms / group.length);
+    return sums;
+  };
+  const [usual, slow] = [within(middle), within(slowest)];
+  const differences = [...new Set([...usual.keys(), ...slow.keys()])]
+      .map((each) => [each, usual.get(each) || 0, slow.get(each) || 0])
+      .sort((a, b) => (b[2] - b[1]) - (a[2] - a[1]));
+  const kind = (label, group) => `  ${label.padEnd(16)} ${mean(group, (each) => each.ms).toFixed(1).padStart(6)} ms, ` +
+      `${mean(group, (each) => each.samples).toFixed(1)} samples, the longest gap between two ` +
+      `${mean(group, (each) => each.longestGap).toFixed(1)} ms, collecting garbage ` +
+      `${mean(group, (each) => each.collecting).toFixed(2)} ms`;
+  console.log(`\nThe ${list.length} frames, in the mean per frame:\n${kind('the middle fifth', middle)}\n` +
+              `${kind('the slowest 5%', slowest)}\nWhat the slowest do more of (ms per frame, middle and slowest):`);
+  for (const [each, a, b] of differences.slice(0, 25))
+    console.log(`    ${a.toFixed(2).padStart(7)} ${b.toFixed(2).padStart(7)}  ${each.slice(0, 150)}`);
+}
+
+// A profile kept before is read again with `node profile.js --report PROFILE_FILE [QUERY]`.
+if (site === '--report') {
+  report(JSON.parse(readFileSync(query, 'utf8')), slowdown);
+  process.exit(0);
 }
 
 record().then((profile) => {
   if (keep) writeFileSync(keep, JSON.stringify(profile));
-  report(profile);
+  report(profile, query);
   process.exit(0);
 }, (error) => {
   console.error(error.message);
