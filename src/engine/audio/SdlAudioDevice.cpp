@@ -86,6 +86,15 @@ public:
         Mix_PlayChannel(voice, &excerpt, 0);
     }
 
+    bool ReadEffectAhead() override {
+        for (Effect& effect : effects) {
+            if (effect.read || !Exists(EffectPathOf(effect.name))) continue;
+            Read(effect);
+            return true;
+        }
+        return false;
+    }
+
     void StopEffect(int voice) override {
         Mix_HaltChannel(voice);
     }
