@@ -1120,11 +1120,15 @@ async function laterPackagesRefused() {
   bought = true;
   const sounds = () => page.evaluate(() => {
     const names = FS.analyzePath('/sounds').exists ? FS.readdir('/sounds') : [];
-    return {effects: names.filter((name) => /\.ogg$/.test(name) && !name.startsWith('music_')).length,
+    const effects = names.filter((name) => /\.ogg$/.test(name) && !name.startsWith('music_'));
+    return {effects: effects.length, named: effects.sort().join(' '),
             tracks: names.filter((name) => name.startsWith('music_')).length};
   });
+  // Only the effects of the first taps and drags come with the first package.
+  const firstEffects = 'sfx_roulette_buttonpress.ogg sfx_tower_merged.ogg sfx_tower_picked_up.ogg sfx_tower_placed_down.ogg';
   const early = await sounds();
-  if (early.effects + early.tracks > 0) fail(`${JSON.stringify(early)} sounds were there before their packages came`);
+  if (early.named !== firstEffects || early.tracks > 0)
+    fail(`${JSON.stringify(early)} sounds were there before their packages came`);
   const arrived = await until('the effects and the music after the server refused them', async () => {
     const now = await sounds();
     return now.effects > 10 && now.tracks > 0 && now;

@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/web/WebPage.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/ReadAhead.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -163,6 +164,11 @@ int main() try {
     running = std::make_unique<Running>();
     UseBrowserLanguage();
     running->game.Start();
+    // The few effects that come with the first package are read while the page's loading screen still hides the
+    // time it takes: the first of them to be read runs the decoder for the first time, which would otherwise hold
+    // up the player's first tap. The other effects are not here before the game plays.
+    while (running->game.GetEngine().GetAudio().ReadEffectAhead()) {
+    }
     emscripten_set_main_loop(Frame, 0, false);
     return 0;
 } catch (const std::exception& error) {

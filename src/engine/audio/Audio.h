@@ -29,6 +29,8 @@ public:
     void Suspend(bool suspend);
 
     bool HasSound(std::string_view name) const;
+    // Reads one more of the effects already at hand before it is first played (see AudioDevice::ReadEffectAhead).
+    bool ReadEffectAhead() { return device && device->ReadEffectAhead(); }
     // `volume` scales the bank's; the sound starts after `delay` seconds, `startTime` seconds in. It is dropped when
     // its cap or its spacing forbids it. An unknown name is an error, here and below.
     void Play(std::string_view name, float volume = 1, float delay = 0, float startTime = 0);

@@ -20,6 +20,9 @@ public:
     virtual int LoadEffect(std::string_view name) = 0;
     // Replaces whatever the voice was playing. Volumes run from 0 to 1; `startTime` is seconds into the effect.
     virtual void PlayEffect(int voice, int effect, float volume, float startTime) = 0;
+    // Reads the first effect whose file is here and that has not been read yet, so that its first play costs no more
+    // than a later one; answers whether there was one.
+    virtual bool ReadEffectAhead() { return false; }
     virtual void StopEffect(int voice) = 0;
     virtual void SetEffectsPaused(bool paused) = 0;
 

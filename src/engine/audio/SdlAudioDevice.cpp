@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Algorithms.h"
 #include "engine/core/HushedLibraries.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 
@@ -84,6 +86,15 @@ public:
         excerpt = {0, whole.samples.data() + skipped, static_cast<Uint32>(whole.samples.size() - skipped),
                    static_cast<Uint8>(MixerVolume(volume))};
         Mix_PlayChannel(voice, &excerpt, 0);
+    }
+
+    bool ReadEffectAhead() override {
+        for (Effect& effect : effects) {
+            if (effect.read || !Exists(EffectPathOf(effect.name))) continue;
+            Read(effect);
+            return true;
+        }
+        return false;
     }
 
     void StopEffect(int voice) override {
@@ -159,10 +170,15 @@ private:
     // The mixer reads WAV and Ogg Vorbis alike, converted to its own format and rate whole, so an effect at another
     // rate keeps every sample of its length. The samples are copied out to exactly their size, without the slack that
     // the mixer's conversion in place leaves allocated.
+    // The decoder reads its file a few bytes at a time and seeks about in it to find its length, so the file is
+    // read whole first and decoded from memory: in a web page each read of a file is a call into the page's script.
     void Read(Effect& effect) const {
         effect.read = true;
         const std::filesystem::path file = EffectPathOf(effect.name);
-        Mix_Chunk* const chunk = Mix_LoadWAV(file.c_str());
+        const std::optional<std::string> bytes = ReadFile(file);
+        if (!bytes) return Log::Error(fmt::format("Cannot play {}: it cannot be read", file.string()));
+        Mix_Chunk* const chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE);
         if (!chunk) return ReportUnreadable(file);
         effect.samples.assign(chunk->abuf, chunk->abuf + chunk->alen / bytesPerFrame * bytesPerFrame);
         Mix_FreeChunk(chunk);

@@ -224,3 +224,49 @@ TEST(SdlAudioDevice, PlaysEffectsAtTheRateTheOutputOpenedAt) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Where the effects come later, those already here can be read ahead of their first play, one a call: once read, an
+// effect plays from what was read, even with its file gone. One that has not come yet is passed over until it has,
+// and a file that cannot be read is told of once, when read ahead, and then plays as silence.
+TEST(SdlAudioDevice, ReadsTheEffectsAtHandAheadOfTheirFirstPlay) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const TemporaryFolder folder;
+    fs::copy_file(fs::path(ISLEKEEP_TESTS_FOLDER) / "engine/audio/music_tone.ogg", folder.Path() / "sfx_b.ogg");
+    WriteFileAtomically(folder.Path() / "sfx_d.wav", "RIFF, but nothing after", Durability::Unsynced);
+    std::vector<std::string> errors;
+    const Log::Capture capture([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    const std::unique_ptr<AudioDevice> device = OpenAudioDevice(folder.Path(), true);
+    ASSERT_NE(device, nullptr);
+    const int later = device->LoadEffect("sfx_a");
+    const int here = device->LoadEffect("sfx_b");
+    const int broken = device->LoadEffect("sfx_d");
+
+    EXPECT_TRUE(device->ReadEffectAhead());
+    fs::remove(folder.Path() / "sfx_b.ogg");
+    device->PlayEffect(0, here, 1, 0);
+    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_TRUE(errors.empty());
+
+    EXPECT_TRUE(device->ReadEffectAhead());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("sfx_d"), std::string::npos);
+    EXPECT_FALSE(device->ReadEffectAhead());
+
+    WriteFileAtomically(folder.Path() / "sfx_a.wav", SilentWav(), Durability::Unsynced);
+    EXPECT_TRUE(device->ReadEffectAhead());
+    fs::remove(folder.Path() / "sfx_a.wav");
+    EXPECT_FALSE(device->ReadEffectAhead());
+    device->PlayEffect(1, later, 1, 0);
+    device->PlayEffect(2, broken, 1, 0);
+    EXPECT_EQ(Mix_Playing(1), 1);
+    EXPECT_EQ(Mix_Playing(2), 0);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
