@@ -207,7 +207,9 @@ const music = (page) => page.evaluate(() => {
   const player = typeof Module !== 'undefined' && Module.islekeepMusic;
   const output = Module.SDL2 && Module.SDL2.audioContext;
   return player ? {state: player.state, playing: !!player.source, volume: player.gain ? player.gain.gain.value : -1,
-                   at: player.position(), output: output && output.state} : null;
+                   at: player.position(), output: output && output.state,
+                   rate: player.buffer ? player.buffer.sampleRate : 0, outputRate: output ? output.sampleRate : 0,
+                   heldBytes: player.buffer ? player.buffer.length * player.buffer.numberOfChannels * 4 : 0} : null;
 });
 const paused = (page) => page.evaluate(() => !!(Module._islekeep_paused && Module._islekeep_paused()));
 // The text of the notice that asks for the phone to be turned, empty while it is not shown.
@@ -345,6 +347,11 @@ async function onAPhone() {
     return now && now.playing && now.output === 'running' && now.volume > 0 && now;
   }, 60).catch(async (error) => fail(`${error.message}: ${JSON.stringify(await music(page))}`));
   figures.phoneMusicVolume = heard.volume;
+  // The track is decoded at a third of the output's rate: the whole of it at the output's rate took the page's thread
+  // for longer than a frame on a slow phone as the browser handed it over.
+  figures.phoneMusicHeldMB = +(heard.heldBytes / 1e6).toFixed(1);
+  if (!(heard.rate > 0 && heard.rate * 3 <= heard.outputRate + 1))
+    fail(`the music was decoded at ${heard.rate} Hz for an output at ${heard.outputRate} Hz`);
   await pause(1);
   if ((await music(page)).at <= heard.at) fail(`the music stands still at ${heard.at} s`);
   await page.evaluate(() => Module._islekeep_page_shown(0));

@@ -104,9 +104,23 @@ EM_JS(void, InstallPlayer, (), {
         try {
             var context = music.output() && music.context;
             if (!context) return failed('there is no audio output');
+            // The browser hands the decoded track over on the page's thread, copying every sample as it makes the
+            // buffer: at the output's rate a long track is tens of megabytes and stalls the game for a frame or more
+            // on a slow phone. The tracks hold next to nothing above 8 kHz (under -60 dB of the whole), so they are
+            // decoded at a third of the output's rate, which cuts that copy and what the track holds to a third; the
+            // output resamples as it plays. At half the rate the hand-over still took over 50 ms at times.
+            var decoder = context;
+            var Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+            if (Offline) {
+                try {
+                    decoder = new Offline(2, 1, Math.round(context.sampleRate / 3));
+                } catch (error) {
+                    decoder = context;
+                }
+            }
             // Older browsers answer only through the callbacks; newer ones also with a promise, whose refusal the
             // callback has already heard.
-            var promise = context.decodeAudioData(bytes.buffer, decoded, failed);
+            var promise = decoder.decodeAudioData(bytes.buffer, decoded, failed);
             if (promise && promise.catch) promise.catch(function(){});
         } catch (error) {
             failed(error);
