@@ -1971,8 +1971,10 @@ async function pictureWorkerWaitedForWhileThePageStood() {
     FS.writeFile('/tmp/stood.svg', '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" ' +
                  'viewBox="0 0 40 20"><rect width="40" height="20" fill="#2080c0"/></svg>');
     const before = rasteriser.fromWorker;
+    const refusedBefore = rasteriser.refusedByWorker;
     rasteriser.draw('/tmp/stood.svg', 40, 20, (pixels, w, h, error) => resolve({
-      fromWorker: rasteriser.fromWorker - before, worker: !!rasteriser.worker, error,
+      fromWorker: rasteriser.fromWorker - before, refused: rasteriser.refusedByWorker - refusedBefore,
+      worker: !!rasteriser.worker, error,
       middle: pixels ? pixels[(h >> 1) * w + (w >> 1)].toString(16) : null}));
     // The page stands for longer than it waits for an answer; then the worker is told to answer.
     const end = performance.now() + 12000;
@@ -1982,7 +1984,7 @@ async function pictureWorkerWaitedForWhileThePageStood() {
   // A worker that was not the holding one would answer while the page stood, and the case would show nothing.
   if (holdingServed !== 1) fail(`the page took its picture worker ${holdingServed} times from the holding script`);
   // A picture the game asked for just before the hold may come back with the one drawn here, so more than one is fine.
-  if (drawn.fromWorker < 1 || !drawn.worker || drawn.middle !== 'ff2080c0')
+  if (drawn.fromWorker < 1 || drawn.refused > 0 || !drawn.worker || drawn.middle !== 'ff2080c0')
     fail(`a picture the worker drew while the page stood: ${JSON.stringify(drawn)}`);
   await browser.close();
 }

@@ -106,9 +106,11 @@ EM_JS(void, InstallPlayer, (), {
             if (!context) return failed('there is no audio output');
             // The browser hands the decoded track over on the page's thread, copying every sample as it makes the
             // buffer: at the output's rate a long track is tens of megabytes and stalls the game for a frame or more
-            // on a slow phone. The tracks hold next to nothing above 8 kHz (under -60 dB of the whole), so they are
-            // decoded at a third of the output's rate, which cuts that copy and what the track holds to a third; the
-            // output resamples as it plays. At half the rate the hand-over still took over 50 ms at times.
+            // on a slow phone. So the track is decoded at a third of the output's rate, which cuts that copy and what
+            // the track holds to a third, and the output resamples it as it plays. Our track holds little above 8 kHz
+            // (about -50 dB of the whole), which that loses; the output's resampling adds faint mirrored copies of
+            // what lies below, which bring the share above 8 kHz to about -47 dB. At half the rate the hand-over still
+            // took over 50 ms at times. A brighter track would want a higher rate.
             var decoder = context;
             var Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
             if (Offline) {

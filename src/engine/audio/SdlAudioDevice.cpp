@@ -177,6 +177,7 @@ private:
         const std::filesystem::path file = EffectPathOf(effect.name);
         const std::optional<std::string> bytes = ReadFile(file);
         if (!bytes) return Log::Error(fmt::format("Cannot play {}: it cannot be read", file.string()));
+        if (bytes->empty()) return Log::Error(fmt::format("Cannot play {}: it is empty", file.string()));
         Mix_Chunk* const chunk =
             Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE);
         if (!chunk) return ReportUnreadable(file);

@@ -230,12 +230,14 @@ namespace {
 
 // Where the effects come later, those already here can be read ahead of their first play, one a call: once read, an
 // effect plays from what was read, even with its file gone. One that has not come yet is passed over until it has,
-// and a file that cannot be read is told of once, when read ahead, and then plays as silence.
+// and a file that cannot be read is told of once, when read ahead, and then plays as silence; an empty one is told
+// of as empty.
 TEST(SdlAudioDevice, ReadsTheEffectsAtHandAheadOfTheirFirstPlay) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const TemporaryFolder folder;
     fs::copy_file(fs::path(ISLEKEEP_TESTS_FOLDER) / "engine/audio/music_tone.ogg", folder.Path() / "sfx_b.ogg");
     WriteFileAtomically(folder.Path() / "sfx_d.wav", "RIFF, but nothing after", Durability::Unsynced);
+    WriteFileAtomically(folder.Path() / "sfx_e.ogg", "", Durability::Unsynced);
     std::vector<std::string> errors;
     const Log::Capture capture([&](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) errors.emplace_back(line);
@@ -245,6 +247,7 @@ TEST(SdlAudioDevice, ReadsTheEffectsAtHandAheadOfTheirFirstPlay) {
     const int later = device->LoadEffect("sfx_a");
     const int here = device->LoadEffect("sfx_b");
     const int broken = device->LoadEffect("sfx_d");
+    device->LoadEffect("sfx_e");
 
     EXPECT_TRUE(device->ReadEffectAhead());
     fs::remove(folder.Path() / "sfx_b.ogg");
@@ -255,6 +258,9 @@ TEST(SdlAudioDevice, ReadsTheEffectsAtHandAheadOfTheirFirstPlay) {
     EXPECT_TRUE(device->ReadEffectAhead());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("sfx_d"), std::string::npos);
+    EXPECT_TRUE(device->ReadEffectAhead());
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[1].find("sfx_e.ogg: it is empty"), std::string::npos) << errors[1];
     EXPECT_FALSE(device->ReadEffectAhead());
 
     WriteFileAtomically(folder.Path() / "sfx_a.wav", SilentWav(), Durability::Unsynced);
@@ -265,7 +271,7 @@ TEST(SdlAudioDevice, ReadsTheEffectsAtHandAheadOfTheirFirstPlay) {
     device->PlayEffect(2, broken, 1, 0);
     EXPECT_EQ(Mix_Playing(1), 1);
     EXPECT_EQ(Mix_Playing(2), 0);
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.size(), 2u);
 }
 
 }  // namespace
