@@ -127,6 +127,10 @@ void Atlas::Complete() {
     UploadFinished(false);
 }
 
+void Atlas::MakeFirstPage() {
+    if (pages.empty()) AddPage(kFirstPageSize);
+}
+
 Atlas::Region Atlas::For(Sprite sprite, float pixels) {
     if (!sprite) {
         std::vector<Raster>& rasters = sprites[nullptr];

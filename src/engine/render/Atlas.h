@@ -60,6 +60,9 @@ public:
     void Used(const SDL_Texture* texture);
     // Takes the window's scale as settled, waits for every picture asked for and uploads them all.
     void Complete();
+    // Makes the first page now, where no picture has needed one yet: the driver takes long to make a page, which is
+    // better spent while the window opens than in the first frames that draw.
+    void MakeFirstPage();
 
     // For measuring: the textures held, and how many of their pixels.
     int Pages() const { return static_cast<int>(pages.size()); }

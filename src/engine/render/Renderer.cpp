@@ -66,6 +66,8 @@ Renderer::Renderer(SDL_Renderer* target)
         Font::Get();
     } catch (const std::exception&) {
     }
+    // So is the atlas's first page, which every screen draws from.
+    atlas.MakeFirstPage();
 }
 
 void Renderer::Draw(Vec2 origin, SDL_Color bars) {

@@ -206,6 +206,21 @@ TEST_F(AtlasTest, APageNothingDrawsFromIsLetGo) {
     EXPECT_EQ(atlas.Pages(), 2);
 }
 
+TEST_F(AtlasTest, PicturesGoIntoTheFirstPageMadeAheadAndShowTheSame) {
+    Atlas plain = MakeAtlas(0);
+    const std::vector<std::uint32_t> expected = Shown(Whole(plain, [&] { return plain.For(coin, 60); }));
+    Atlas ahead = MakeAtlas(0);
+    ahead.MakeFirstPage();
+    ahead.MakeFirstPage();
+    ASSERT_EQ(ahead.Pages(), 1);
+    const std::size_t held = ahead.PixelsHeld();
+    EXPECT_EQ(held, plain.PixelsHeld());
+    const Atlas::Region region = Whole(ahead, [&] { return ahead.For(coin, 60); });
+    EXPECT_EQ(ahead.Pages(), 1);
+    EXPECT_EQ(ahead.PixelsHeld(), held);
+    EXPECT_EQ(Shown(region), expected);
+}
+
 // The pictures of a closed screen go with their page, and come back the same when the screen opens again, while
 // those still drawn stay as they are.
 TEST_F(AtlasTest, APictureOfALetGoPageIsRebuiltTheSame) {
@@ -276,8 +291,7 @@ constexpr std::uint32_t kGreen = 0xff00ff00;
 OutsideRasteriser::Answer Painted(const FakeOutside::Asked& asked) {
     const int width = asked.size.x + 2;
     const int height = asked.size.y + 2;
-    return {asked.ticket,
-            Bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, kGreen)}};
+    return {asked.ticket, Bitmap{width, height, Bitmap::Pixels(static_cast<std::size_t>(width) * height, kGreen)}};
 }
 
 TEST_F(AtlasTest, AnOutsideRasterisersPictureIsDrawnOnceItAnswersHoweverLate) {
