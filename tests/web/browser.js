@@ -1112,7 +1112,7 @@ async function laterPackagesRefused() {
   expected = ['status of 503', 'status of 404'];
   await page.goto(url, {waitUntil: 'load'});
   await firstFrameOfPlay(page);
-  // The pictures that the page rasterises from now on.
+  // The pictures that the page rasterises from now on, and the sounds that the game reads.
   await page.evaluate(() => {
     Module.picturesRead = [];
     const read = FS.readFile;
@@ -1120,11 +1120,20 @@ async function laterPackagesRefused() {
       if (/^\/content\/art\//.test(name)) Module.picturesRead.push(name);
       return read.apply(this, arguments);
     };
+    Module.soundsOpened = [];
+    const open = FS.open;
+    FS.open = function (name) {
+      if (/^\/?sounds\//.test(name)) Module.soundsOpened.push(name);
+      return open.apply(this, arguments);
+    };
   });
   // A tower is bought while the later pictures are refused: its turret is the first island's, and there.
   await buy(page);
   await pause(0.5);
   bought = true;
+  // The first tap's sound was read while the loading screen still covered the start, not as the player tapped.
+  const openedByTheTap = await page.evaluate(() => Module.soundsOpened);
+  if (openedByTheTap.length > 0) fail(`the first tap read ${openedByTheTap.join(', ')} as it played`);
   const sounds = () => page.evaluate(() => {
     const names = FS.analyzePath('/sounds').exists ? FS.readdir('/sounds') : [];
     const effects = names.filter((name) => /\.ogg$/.test(name) && !name.startsWith('music_'));

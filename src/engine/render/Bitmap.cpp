@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -21,8 +23,10 @@ Bitmap Bitmap::Adopt(SDL_Surface* surface) {
     if (!surface) return {};
     Bitmap bitmap{surface->w, surface->h};
     bitmap.pixels.resize(static_cast<std::size_t>(surface->w) * surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), surface->w * 4);
+    // The pixels are not cleared as they are sized, so a conversion that fails leaves them clear here.
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), surface->w * 4) != 0)
+        std::fill(bitmap.pixels.begin(), bitmap.pixels.end(), 0u);
     SDL_FreeSurface(surface);
     return bitmap;
 }
@@ -39,8 +43,9 @@ Bitmap Bitmap::AdoptPadded(SDL_Surface* surface) {
     Bitmap padded{width, height};
     padded.pixels.resize(static_cast<std::size_t>(width) * height);
     std::uint32_t* const rows = padded.pixels.data();
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_ARGB8888, rows + width + 1, width * 4);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, rows + width + 1, width * 4) != 0)
+        std::fill(padded.pixels.begin(), padded.pixels.end(), 0u);
     SDL_FreeSurface(surface);
     for (int y = 1; y < height - 1; ++y) {
         std::uint32_t* const row = rows + static_cast<std::ptrdiff_t>(y) * width;
