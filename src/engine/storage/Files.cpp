@@ -17,6 +17,15 @@ namespace fs = std::filesystem;
 constexpr mode_t kFileMode = 0644;
 constexpr std::size_t kReadChunk = 16 * 1024;
 
+// A page's folder lives in memory, where a sync has nothing to wait for and returns at once: the save outlasts the
+// page through the copy to the browser's storage. Each sync there is still a call out of the program, and a write
+// makes four of them, so none is made.
+#ifdef __EMSCRIPTEN__
+constexpr bool kSyncsMatter = false;
+#else
+constexpr bool kSyncsMatter = true;
+#endif
+
 void WriteNewFile(const fs::path& path, std::string_view bytes, Durability durability) {
     const FileDescriptor file = CreateNewFile(path, O_WRONLY);
     if (!file.IsValid()) throw StorageError("create", path, errno);
@@ -25,7 +34,8 @@ void WriteNewFile(const fs::path& path, std::string_view bytes, Durability durab
         if (written < 0 && errno != EINTR) throw StorageError("write", path, errno);
         if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (durability == Durability::Synced && fsync(file.Get()) != 0) throw StorageError("write", path, errno);
+    if (kSyncsMatter && durability == Durability::Synced && fsync(file.Get()) != 0)
+        throw StorageError("write", path, errno);
 }
 
 // Some file systems cannot sync a folder, and the rename has happened either way.
@@ -125,10 +135,13 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes, Durabilit
         unlink(temporary.c_str());
         throw;
     }
-    if (durability == Durability::Synced) SyncFolderOf(file);
+    if (kSyncsMatter && durability == Durability::Synced) SyncFolderOf(file);
 }
 
 FileDescriptor CreateNewFile(const fs::path& path, int openFlags) {
+    // Mostly nothing lies there, and the first try is the only call.
+    FileDescriptor created(path, openFlags | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (created.IsValid() || errno != EEXIST) return created;
     if (unlink(path.c_str()) != 0 && errno != ENOENT) return {};
     return FileDescriptor(path, openFlags | O_CREAT | O_EXCL | O_NOFOLLOW);
 }
