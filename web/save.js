@@ -162,19 +162,6 @@ Module.islekeepStorage = (function () {
     });
   }
 
-  // Runs `then` in a task of its own, soon after the one that asks.
-  var laterChannel = null;
-  var laterQueue = [];
-  function later(then) {
-    if (typeof MessageChannel === 'undefined') return setTimeout(then, 0);
-    if (!laterChannel) {
-      laterChannel = new MessageChannel();
-      laterChannel.port1.onmessage = function () { laterQueue.shift()(); };
-    }
-    laterQueue.push(then);
-    laterChannel.port2.postMessage(null);
-  }
-
   function release() {
     if (releasePage) releasePage();
     releasePage = null;
@@ -227,21 +214,13 @@ Module.islekeepStorage = (function () {
       copying = true;
       again = false;
       Module.saveCopying = true;
-      var start = function () {
-        copyOnce(function (error) {
-          copying = false;
-          if (again) return Module.islekeepStorage.copy();
-          Module.saveCopying = false;
-          report(error);
-          if (ended) release();
-        });
-      };
-      // The game asks at the end of the frame that wrote the folder: while the page shows, the copy starts in a task
-      // of its own, so that the frame is not held up by the storage (a message, which a browser does not hold back
-      // as it may a timer). Nothing writes the folder in between but a later frame, whose copy follows this one. A
-      // hidden page may be ended at any moment, and copies at once.
-      if (document.visibilityState === 'hidden') start();
-      else later(start);
+      copyOnce(function (error) {
+        copying = false;
+        if (again) return Module.islekeepStorage.copy();
+        Module.saveCopying = false;
+        report(error);
+        if (ended) release();
+      });
     },
     // The game has ended: the page lets another one play once its last copy is done.
     end: function () {

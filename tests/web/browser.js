@@ -1123,7 +1123,7 @@ async function laterPackagesRefused() {
     Module.soundsOpened = [];
     const open = FS.open;
     FS.open = function (name) {
-      if (/^\/?sounds\//.test(name)) Module.soundsOpened.push(name);
+      if (/^\/?sounds\/.*\.(ogg|wav)$/.test(name)) Module.soundsOpened.push(name);
       return open.apply(this, arguments);
     };
   });

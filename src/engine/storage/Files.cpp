@@ -18,8 +18,9 @@ constexpr mode_t kFileMode = 0644;
 constexpr std::size_t kReadChunk = 16 * 1024;
 
 // A page's folder lives in memory, where a sync has nothing to wait for and returns at once: the save outlasts the
-// page through the copy to the browser's storage. Each sync there is still a call out of the program, and a write
-// makes four of them, so none is made.
+// page through the copy to the browser's storage. Each sync there is still a call out of the program (a write makes
+// two, and opens and closes the folder for one of them), so none is made; the same build's playtest under node,
+// which writes to the disk, keeps no save that must outlast a crash.
 #ifdef __EMSCRIPTEN__
 constexpr bool kSyncsMatter = false;
 #else
